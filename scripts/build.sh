@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything into build/.
+# Configures (picking up newly added folders) and builds everything into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build -j"$(nproc)"

@@ -1,0 +1,53 @@
+#pragma once
+// The ".cb" colouring-book file: the name, the page count, a thumbnail and the
+// pages as image-file bytes, joined by the 15-byte separator and line ends.
+// Books are built and read whole, in memory. No GUI dependency.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace BookFile {
+
+// Splits the file into its fields; it may appear in no field.
+inline constexpr QByteArrayView kSeparator = "FILECB000000001";
+// Every line end we write. CR LF keeps the readers' "strip one line end" exact
+// for any image bytes: a page ending in CR or starting with LF still reads whole.
+inline constexpr QByteArrayView kLineEnd = "\r\n";
+
+struct Header {
+    QString name;          // the name as stored, without its line end
+    int pageCount = 0;     // what the page-count field says
+    QByteArray thumbnail;  // the thumbnail's image-file bytes, exactly
+};
+
+// What a writer puts in a book.
+struct Content {
+    QString name;
+    QByteArray thumbnail;
+    QList<QByteArray> pages;
+};
+
+// Empty when the content can be written and read back; otherwise why not.
+QString check(const Content &content);
+// The whole file. The content must pass check().
+QByteArray assemble(const Content &content);
+
+// Reads the named thumbnail and page files and writes the book at target.
+// Nothing is touched unless every file was read and the content passes
+// check(); an existing book at target is replaced only once the new one is
+// completely written. Returns empty on success, else a message for the user.
+QString writeBook(const QString &target, const QString &name, const QString &thumbnailPath,
+                  const QStringList &pagePaths);
+
+// nullopt: the bytes are not a book (fewer than four pieces).
+std::optional<Header> readHeader(const QByteArray &file);
+// The pages in book order, each with exactly one line end stripped on each side.
+std::optional<QList<QByteArray>> readPages(const QByteArray &file);
+
+// Reads a whole file as bytes; nullopt when it cannot be opened.
+std::optional<QByteArray> readFile(const QString &path);
+
+} // namespace BookFile

@@ -1,0 +1,122 @@
+#include "BookFile.h"
+#include "TestDir.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using BookFile::Content;
+
+namespace {
+
+QByteArray sep() { return BookFile::kSeparator.toByteArray(); }
+
+// A book as another program might have written it, with a chosen line end.
+QByteArray handMade(const QByteArray &le, const QByteArray &name, const QByteArray &thumb,
+                    const QList<QByteArray> &pages)
+{
+    QByteArray b = name + le + sep() + le + QByteArray::number(pages.size()) + le + sep() + thumb
+        + sep() + le;
+    for (const QByteArray &p : pages)
+        b += p + le + sep() + le;
+    return b;
+}
+
+} // namespace
+
+TEST(BookFile, RoundTripsNameThumbnailAndPagesExactly)
+{
+    // Pages that begin or end with white-space or line-end bytes come back whole.
+    const Content c{QStringLiteral("My  Book été"), QByteArray("\x89PNG\r\n thumb\n", 13),
+                    {QByteArray("\npage one\r"), QByteArray(" \r\n\tpage two \n\r"), QByteArray(),
+                     QByteArray("\0\xff\0", 3)}};
+    ASSERT_TRUE(BookFile::check(c).isEmpty());
+    const QByteArray file = BookFile::assemble(c);
+
+    const auto h = BookFile::readHeader(file);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->name, c.name);
+    EXPECT_EQ(h->pageCount, 4);
+    EXPECT_EQ(h->thumbnail, c.thumbnail);
+    EXPECT_EQ(BookFile::readPages(file), c.pages);
+}
+
+TEST(BookFile, BookWithoutPagesHasFourPieces)
+{
+    const QByteArray file = BookFile::assemble({QStringLiteral("Empty"), "T", {}});
+    EXPECT_EQ(file, "Empty\r\n" + sep() + "\r\n0\r\n" + sep() + "T" + sep() + "\r\n");
+    EXPECT_EQ(BookFile::readHeader(file)->pageCount, 0);
+    EXPECT_TRUE(BookFile::readPages(file)->isEmpty());
+}
+
+TEST(BookFile, ReadsBooksWithAnyLineEnd)
+{
+    for (const QByteArray le : {QByteArray("\r"), QByteArray("\n"), QByteArray("\r\n")}) {
+        SCOPED_TRACE(le.toHex().constData());
+        const QByteArray file = handMade(le, "Animals", "THUMB", {"page-1", "page-2"});
+        const auto h = BookFile::readHeader(file);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->name, QStringLiteral("Animals"));
+        EXPECT_EQ(h->pageCount, 2);
+        EXPECT_EQ(h->thumbnail, "THUMB");
+        EXPECT_EQ(BookFile::readPages(file), (QList<QByteArray>{"page-1", "page-2"}));
+    }
+}
+
+TEST(BookFile, PageCountFieldIsInformationOnly)
+{
+    // The page reader counts pieces; the header says what the field says.
+    QByteArray file = handMade("\n", "B", "T", {"a", "b", "c"});
+    file.replace("\n3\n", "\n  7 \n");
+    EXPECT_EQ(BookFile::readHeader(file)->pageCount, 7);
+    EXPECT_EQ(BookFile::readPages(file)->size(), 3);
+    file.replace("  7 ", "x");
+    EXPECT_EQ(BookFile::readHeader(file)->pageCount, 0);
+}
+
+TEST(BookFile, TooFewPiecesIsNotABook)
+{
+    for (const QByteArray bad : {QByteArray(), QByteArray("just some bytes"),
+                                 "a" + sep() + "b", "a" + sep() + "b" + sep() + "c"}) {
+        EXPECT_FALSE(BookFile::readHeader(bad));
+        EXPECT_FALSE(BookFile::readPages(bad));
+    }
+}
+
+TEST(BookFile, CheckRefusesWhatCouldNotBeReadBack)
+{
+    const struct { Content content; bool ok; } cases[] = {
+        {{QStringLiteral("Fine name"), "t", {"p"}}, true},
+        {{QStringLiteral("two\nlines"), "t", {"p"}}, false},
+        {{QStringLiteral("cr\rname"), "t", {"p"}}, false},
+        {{QStringLiteral("has FILECB000000001 in it"), "t", {"p"}}, false},
+        {{QStringLiteral("n"), "x" + sep(), {"p"}}, false},
+        {{QStringLiteral("n"), "t", {"p", "a" + sep() + "b"}}, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(BookFile::check(c.content).isEmpty(), c.ok) << c.content.name.toStdString();
+}
+
+TEST(BookFile, WriteBookReplacesOnlyWhenEverythingWasRead)
+{
+    TestDir dir;
+    const QString thumb = dir.write("thumb.png", "THUMB");
+    const QString p1 = dir.write("p1.png", "ONE");
+    const QString p2 = dir.write("p2.png", "TWO");
+    const QString target = dir.write("book.cb", "old book");
+
+    // A missing picture leaves the old book as it was.
+    EXPECT_FALSE(BookFile::writeBook(target, "New", thumb, {p1, dir.filePath("gone.png")}).isEmpty());
+    EXPECT_EQ(BookFile::readFile(target), QByteArray("old book"));
+    // So does a name that could not be read back.
+    EXPECT_FALSE(BookFile::writeBook(target, "a\nb", thumb, {p1}).isEmpty());
+    EXPECT_EQ(BookFile::readFile(target), QByteArray("old book"));
+
+    EXPECT_TRUE(BookFile::writeBook(target, "New", thumb, {p1, p2}).isEmpty());
+    const auto bytes = BookFile::readFile(target);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(BookFile::readHeader(*bytes)->name, QStringLiteral("New"));
+    EXPECT_EQ(BookFile::readPages(*bytes), (QList<QByteArray>{"ONE", "TWO"}));
+
+    // An unwritable target is an error, not a silent success.
+    EXPECT_FALSE(BookFile::writeBook(dir.filePath("no/such/folder/b.cb"), "x", thumb, {p1}).isEmpty());
+}
