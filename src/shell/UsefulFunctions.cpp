@@ -26,7 +26,8 @@ int cInt(const QString &text)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok ? toInteger(value) : 0;
+    // A number too large for a Double comes back as infinity, marked failed.
+    return ok || std::isinf(value) ? toInteger(value) : 0;
 }
 
 bool cBool(const QString &text)
