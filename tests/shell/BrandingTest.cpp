@@ -1,3 +1,4 @@
+#include "QStringPrinter.h"
 #include "Branding.h"
 #include "Icons.h"
 

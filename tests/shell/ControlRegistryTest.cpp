@@ -1,3 +1,4 @@
+#include "QStringPrinter.h"
 #include "ControlRegistry.h"
 
 #include <QLabel>
