@@ -168,3 +168,35 @@ TEST_F(WindowTranslation, ExportEdgeCases)
               line("FRMX_CAPTION", "") + line("FRMX_CMDGO", "Go") + line("FRMX_LBLMATH", "a < b > c")
                   + "<FRMX_LBLTWO>two\nlines</FRMX_LBLTWO>\n" + line("FRMX_TIBLANK", ""));
 }
+
+TEST_F(WindowTranslation, TabPanelsOfOneArrayShareTheirPanelKeys)
+{
+    aLangData = {line("FRMX_tabPages0", "Erste"), line("FRMX_tabPages1", "Zweite"),
+                 line("FRMX_tabPages10", "Falsch")};
+    QWidget w;
+    auto &reg = ControlRegistry::of(&w);
+    QTabWidget *tabs[2];
+    for (int i = 0; i < 2; ++i) {
+        tabs[i] = reg.add(new QTabWidget(&w), "tabPages", ControlKind::TabPanel, i);
+        tabs[i]->addTab(new QWidget, "First");
+        tabs[i]->addTab(new QWidget, "Second");
+    }
+    translateForm(&w, "FRMX");
+    for (QTabWidget *t : tabs) {
+        EXPECT_EQ(t->tabText(0), "Erste");
+        EXPECT_EQ(t->tabText(1), "Zweite");
+    }
+    // The export writes the same keys the translation reads.
+    EXPECT_EQ(getLangXML(&w, "FRMX").count(line("FRMX_TABPAGES1", "Zweite")), 2);
+}
+
+TEST_F(WindowTranslation, ToolbarSeparatorsKeepTheirState)
+{
+    aLangData = {line("FRMTEST_ToolItem1", "Trenner")};
+    TestWindow w;
+    QAction *separator = w.tbMain->actions().at(1);
+    ASSERT_TRUE(separator->isSeparator());
+    translateForm(&w, "FRMTEST");
+    EXPECT_TRUE(separator->isSeparator());
+    EXPECT_EQ(separator->text(), "");
+}
