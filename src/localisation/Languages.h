@@ -1,0 +1,73 @@
+#pragma once
+// The language of every window and message: the built-in English message
+// table, look-up of captions and messages by key, the language files, the
+// re-captioning of live windows and the help page.
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace modLanguages {
+
+// ---- Language state -------------------------------------------------------
+inline QString strLang;              // current language name
+inline QStringList aLangList;        // names the language chooser offers
+inline QStringList aLangData;        // current language's lines, product first
+inline QStringList aMessages;        // built-in message table: "KEY|text"
+inline QString langVersion = QStringLiteral("0");
+inline QString langVersionGlobal = QStringLiteral("0");
+inline QString helpVersion = QStringLiteral("1");
+inline QString langTransSource = QStringLiteral("Human");
+inline QString strLangShort = QStringLiteral("en");
+inline QString strHelpFile;          // the help page, one HTML document
+inline QPointer<QWidget> frmCalling; // window that opened the language chooser
+inline QString frmCallingName;       // its window key, or "Startup"
+
+// The product's default message rows (one "<KEY>text</KEY>" line each,
+// every line ending in "\n"), installed by the product profile at start-up.
+inline std::function<QString()> setMessagesLocalHook;
+// The built-in English help text; by default "HelpEN.txt" from the
+// Resources folder. The program installs the resource catalogue's accessor.
+inline std::function<QString()> helpENHook;
+
+// Puts the whole language state back to its initial values.
+void resetState();
+
+// ---- Messages and captions ------------------------------------------------
+void setMessages();
+QString getMessage(const QString &key);
+QString getCaption(const QString &key);
+void myMsgBox(const QString &name);
+
+// ---- Language files -------------------------------------------------------
+QStringList ListLangs();
+void LoadLang(const QString &languageName);
+QString googleLangString();
+// The 56 names offered when there is no language file.
+const QStringList &builtInLanguageNames();
+
+// ---- Windows ---------------------------------------------------------------
+void translateForm(QWidget *window, const QString &formName);
+QString getLangXML(QWidget *window, const QString &formName);
+
+// ---- Help page ------------------------------------------------------------
+void LoadHelp(const QString &languageName);
+void LoadHelpLocal();
+
+// ---- Shared by the parts of this module ------------------------------------
+namespace detail {
+QString sharedProgramFolder();      // created when missing
+std::optional<QString> readUtf8(const QString &path);
+// Walks "<LANGUAGE_GROUP" ... "</LANGUAGE_GROUP>" blocks in file order;
+// handle(groupText, name) returns true to stop. Always ends.
+void scanGroups(const QString &text,
+                const std::function<bool(const QString &group, const QString &name)> &handle);
+// Text after the first startTag up to the next "<" or ">".
+QString elementValue(const QString &text, const QString &startTag);
+// Text between the first startTag and the first endTag (tags excluded).
+QString between(const QString &text, const QString &startTag, const QString &endTag);
+QString withoutFirstStar(QString name);
+} // namespace detail
+} // namespace modLanguages

@@ -1,0 +1,119 @@
+#include "ControlRegistry.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QWidgetAction>
+
+ControlRegistry::ControlRegistry(QWidget *window) : QObject(window)
+{
+    setObjectName(QStringLiteral("controlRegistry"));
+}
+
+ControlRegistry &ControlRegistry::of(QWidget *window)
+{
+    Q_ASSERT(window);
+    if (auto *found = window->findChild<ControlRegistry *>(QString(), Qt::FindDirectChildrenOnly))
+        return *found;
+    return *new ControlRegistry(window);
+}
+
+const ControlRegistry *ControlRegistry::find(const QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    return window->findChild<ControlRegistry *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void ControlRegistry::addWidget(QWidget *widget, const QString &name, ControlKind kind, int index)
+{
+    if (!widget)
+        return;
+    widget->setObjectName(name);
+    m_controls.push_back({name, index < 0 ? -1 : index, kind, widget});
+}
+
+std::vector<RegisteredControl> ControlRegistry::controls() const
+{
+    std::vector<RegisteredControl> live;
+    live.reserve(m_controls.size());
+    for (const RegisteredControl &c : m_controls)
+        if (c.widget)
+            live.push_back(c);
+    return live;
+}
+
+QWidget *ControlRegistry::control(const QString &name, int index) const
+{
+    const int wanted = index < 0 ? -1 : index;
+    for (const RegisteredControl &c : m_controls)
+        if (c.widget && c.index == wanted && c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return c.widget;
+    return nullptr;
+}
+
+QList<int> ControlRegistry::indices(const QString &name) const
+{
+    QList<int> result;
+    for (const RegisteredControl &c : m_controls)
+        if (c.widget && c.index >= 0 && c.name.compare(name, Qt::CaseInsensitive) == 0)
+            result.append(c.index);
+    return result;
+}
+
+QAction *ControlRegistry::toolItem(const QString &name) const
+{
+    for (const RegisteredControl &c : m_controls) {
+        auto *bar = qobject_cast<QToolBar *>(c.widget.data());
+        if (c.kind != ControlKind::Toolbar || !bar)
+            continue;
+        for (QAction *a : bar->actions())
+            if (a->objectName().compare(name, Qt::CaseInsensitive) == 0)
+                return a;
+    }
+    return nullptr;
+}
+
+QMenuBar *ControlRegistry::menuBar() const
+{
+    if (m_menuBar)
+        return m_menuBar;
+    QWidget *w = window();
+    if (auto *main = qobject_cast<QMainWindow *>(w))
+        return qobject_cast<QMenuBar *>(main->menuWidget());
+    return w ? w->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+namespace ControlItems {
+QString itemName(const QAction *action)
+{
+    if (!action->objectName().isEmpty() || !action->menu())
+        return action->objectName();
+    return action->menu()->objectName();
+}
+
+bool isToolButton(const QAction *action)
+{
+    return !action->isSeparator() && !qobject_cast<const QWidgetAction *>(action);
+}
+
+static QList<QAction *> withoutSeparators(const QList<QAction *> &actions)
+{
+    QList<QAction *> result;
+    for (QAction *a : actions)
+        if (!a->isSeparator())
+            result.append(a);
+    return result;
+}
+
+QList<QAction *> topItems(const QMenuBar *menuBar)
+{
+    return menuBar ? withoutSeparators(menuBar->actions()) : QList<QAction *>();
+}
+
+QList<QAction *> childItems(const QAction *item)
+{
+    return item->menu() ? withoutSeparators(item->menu()->actions()) : QList<QAction *>();
+}
+} // namespace ControlItems

@@ -1,0 +1,40 @@
+#pragma once
+// Small helpers shared by every part: conversions of stored texts, zero
+// padding, the picture resize and the folder getters.
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+namespace modUsefulFunctions {
+// The one rule by which the program turns a fractional number into an
+// Integer: truncation toward zero, clamped to the Integer range (NaN is 0).
+int toInteger(double value);
+
+// Decimal text to Integer; blanks around the number are ignored, a text
+// without a number gives 0, values beyond the Integer range are clamped.
+int cInt(const QString &text);
+// True for "true", "1" or "-1" in any letter case; nothing is trimmed.
+bool cBool(const QString &text);
+// Prepends "0" until the text has at least length characters.
+QString PadZero(const QString &text, int length);
+
+// A new 32-bit picture of the source scaled to width x height (keeping the
+// proportions when asked) and, when bounds are given, shrunk until it fits.
+QImage resizeImage(const QImage &source, int width, int height, bool keepProportions,
+                   int boundWidth, int boundHeight);
+
+// Per-window hook of the open handlers; nothing to adjust on this platform.
+void AdjustButtons(QWidget *window);
+
+// Folder getters: absolute paths from the Folders service.
+QString getApplicationData();
+QString getPreferences();
+QString getSharedApplicationData();
+// The per-user program folder (child named after the program), created
+// when missing; returned whether or not the creation succeeded.
+QString getProgramFolder();
+
+// Creates one missing folder level readable by its owner only.
+bool makePrivateFolder(const QString &path);
+} // namespace modUsefulFunctions

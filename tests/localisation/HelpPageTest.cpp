@@ -1,0 +1,160 @@
+#include "LocalisationFixture.h"
+
+#include <QTextBrowser>
+
+using namespace modLanguages;
+
+namespace {
+const QString kHead = "<HTML><HEAD><meta Content-Type: text/html; charset=utf-8></HEAD><BODY>";
+const QString kTail = "</BODY></HTML>";
+
+QString helpGroup(const QString &name, const QString &body)
+{
+    return "<LANGUAGE_GROUP><LANGUAGE_NAME>" + name + "</LANGUAGE_NAME><TRANSLATION_ITEMS>" + body
+        + "</TRANSLATION_ITEMS></LANGUAGE_GROUP>\n";
+}
+
+QString wrapped(const QString &links)
+{
+    return "<font face='Helvetica'><h3><H1>Table of Contents</H1>" + links + "</h3></font>";
+}
+} // namespace
+
+using HelpPage = LocalisationTest;
+
+TEST_F(HelpPage, BuildsContentsLinksAndAnchors)
+{
+    writeHelp("<LOCALIZATION_FILE_VERSION>4</LOCALIZATION_FILE_VERSION>\n"
+              + helpGroup("English - English", "<APP_HELP_HTML>Intro<h1>Start</h1>Click.<h1>End</h1>Bye.</APP_HELP_HTML>"));
+    LoadHelp("English - English");
+    EXPECT_EQ(helpVersion, "4");
+    EXPECT_EQ(strHelpFile,
+              kHead + wrapped("<a href='#Start'>Start</a><BR><a href='#End'>End</a><BR>")
+                  + "Intro<a name='Start'></a><h1>Start</h1>Click.<a name='End'></a><h1>End</h1>Bye."
+                  + kTail);
+}
+
+TEST_F(HelpPage, PicksTheLanguageByNameLessItsFirstStar)
+{
+    writeHelp(helpGroup("English - English", "<h1>Hello</h1>")
+              + helpGroup("German - Deutsch", "<h1>Hallo</h1>"));
+    LoadHelp("German - Deutsch*");
+    EXPECT_TRUE(strHelpFile.contains("<h1>Hallo</h1>"));
+    LoadHelp("german - deutsch");
+    EXPECT_TRUE(strHelpFile.contains("<h1>Hallo</h1>"));
+    LoadHelp("Klingon");
+    EXPECT_EQ(strHelpFile, "");
+    EXPECT_EQ(helpVersion, "1");
+}
+
+TEST_F(HelpPage, BodyShapes)
+{
+    struct Case {
+        const char *what, *body, *expectedAfterContents;
+        const char *links;
+    } cases[] = {
+        {"no section", "Just text.", "Just text.", ""},
+        {"section without end tag", "<h1>Open", "<a name=''></a><h1>Open", "<a href='#'></a><BR>"},
+        {"empty body", "", "", ""},
+        {"capital section tag", "<H1>Big</H1>x", "<a name='Big'></a><h1>Big</H1>x",
+         "<a href='#Big'>Big</a><BR>"},
+    };
+    for (const Case &c : cases) {
+        writeHelp(helpGroup("English - English", QString::fromUtf8(c.body)));
+        LoadHelp("English - English");
+        EXPECT_EQ(strHelpFile, kHead + wrapped(QString::fromUtf8(c.links))
+                                   + QString::fromUtf8(c.expectedAfterContents) + kTail)
+            << c.what;
+    }
+}
+
+TEST_F(HelpPage, FillsEveryVariableWithCompanyAsProgramName)
+{
+    writeHelp(helpGroup("English - English",
+                        "<h1>About [ProgramName]</h1>[ProgramName] by [CompanyName] at [Website] [WebsiteURL]. [ProgramName]"));
+    LoadHelp("English - English");
+    EXPECT_FALSE(strHelpFile.contains("[ProgramName]"));
+    EXPECT_FALSE(strHelpFile.contains("Morvane Software"));
+    EXPECT_TRUE(strHelpFile.contains("<a href='#About ZVK Zirudave Zevu'>About ZVK Zirudave Zevu</a>"));
+    EXPECT_TRUE(strHelpFile.contains("<a name='About ZVK Zirudave Zevu'></a>"));
+    EXPECT_TRUE(strHelpFile.contains("ZVK Zirudave Zevu by ZVK Zirudave Zevu at www.zirudave.example "
+                                     "https://www.zirudave.example/. ZVK Zirudave Zevu"));
+}
+
+TEST_F(HelpPage, TitlesAreEscapedInTargetsButShownAsWritten)
+{
+    writeHelp(helpGroup("English - English", "<h1>Tom's <i>first</i> page</h1>Text"));
+    LoadHelp("English - English");
+    const QString target = "Tom&#39;s &lt;i&gt;first&lt;/i&gt; page";
+    EXPECT_TRUE(strHelpFile.contains("<a href='#" + target + "'>Tom's <i>first</i> page</a><BR>"));
+    EXPECT_TRUE(strHelpFile.contains("<a name='" + target + "'></a><h1>Tom's <i>first</i> page</h1>"));
+
+    // The viewer sees one link and one anchor of the same name.
+    QTextBrowser viewer;
+    viewer.setHtml(strHelpFile);
+    EXPECT_TRUE(viewer.toPlainText().contains("Tom's first page"));
+}
+
+TEST_F(HelpPage, ContentsHeadingStaysEnglish)
+{
+    aLangData = {"<MSG_TOC>Inhalt</MSG_TOC>"};
+    writeHelp(helpGroup("German - Deutsch", "<h1>Hallo</h1>"));
+    LoadHelp("German - Deutsch");
+    EXPECT_TRUE(strHelpFile.contains("<H1>Table of Contents</H1>"));
+    const QString first = strHelpFile;
+    LoadHelp("German - Deutsch");
+    EXPECT_EQ(strHelpFile, first);
+}
+
+TEST_F(HelpPage, WithoutTheFileNothingChanges)
+{
+    strHelpFile = "kept";
+    LoadHelp("English - English");
+    EXPECT_EQ(strHelpFile, "kept");
+}
+
+TEST_F(HelpPage, GroupWithoutEndTagEndsTheScan)
+{
+    writeHelp("<LANGUAGE_GROUP><LANGUAGE_NAME>English - English</LANGUAGE_NAME><TRANSLATION_ITEMS>x");
+    LoadHelp("English - English");
+    EXPECT_EQ(strHelpFile, "");
+}
+
+TEST_F(HelpPage, LocalHelpPrefersTheDefaultFolderFileAndIsNotWrapped)
+{
+    int hookCalls = 0;
+    helpENHook = [&] {
+        ++hookCalls;
+        return helpGroup("English - English", "<h1>Built in</h1>");
+    };
+    LoadHelpLocal();
+    EXPECT_EQ(strHelpFile, kHead + "<H1>Table of Contents</H1><a href='#Built in'>Built in</a><BR>"
+                               "<a name='Built in'></a><h1>Built in</h1>" + kTail);
+
+    dir.write("Default/HelpEN.xml",
+              ("<LOCALIZATION_FILE_VERSION>5</LOCALIZATION_FILE_VERSION>" + helpGroup("English - English", "<h1>File</h1>")).toUtf8());
+    LoadHelpLocal();
+    EXPECT_TRUE(strHelpFile.contains("<h1>File</h1>"));
+    EXPECT_EQ(helpVersion, "5");
+    EXPECT_EQ(hookCalls, 1);
+
+    // A file without the English group gives an empty page; an empty file
+    // changes nothing and the built-in text is not used either.
+    dir.write("Default/HelpEN.xml", helpGroup("German - Deutsch", "<h1>Nein</h1>").toUtf8());
+    LoadHelpLocal();
+    EXPECT_EQ(strHelpFile, "");
+    strHelpFile = "kept";
+    dir.write("Default/HelpEN.xml", "");
+    LoadHelpLocal();
+    EXPECT_EQ(strHelpFile, "kept");
+    EXPECT_EQ(hookCalls, 1);
+}
+
+TEST_F(HelpPage, LocalHelpReadsTheShippedTextByDefault)
+{
+    LoadHelpLocal(); // no Resources folder, nothing installed: nothing changes
+    EXPECT_EQ(strHelpFile, "");
+    dir.write("Resources/HelpEN.txt", helpGroup("English - English", "<h1>Shipped</h1>").toUtf8());
+    LoadHelpLocal();
+    EXPECT_TRUE(strHelpFile.contains("<h1>Shipped</h1>"));
+}

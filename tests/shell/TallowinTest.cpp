@@ -1,0 +1,195 @@
+#include "QStringPrinter.h"
+#include "Branding.h"
+#include "Folders.h"
+#include "Languages.h"
+#include "RecordingMessageBoxes.h"
+#include "Tallowin.h"
+#include "TestDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace modTallowin;
+
+namespace {
+// Runs one query on the store file through a connection of the test's own.
+QStringList column(const QString &file, const QString &sql)
+{
+    QStringList values;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "probe");
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql))
+                while (q.next())
+                    values << q.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("probe");
+    return values;
+}
+
+} // namespace
+
+class PrefsStore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Folders::instance().useRoot(dir.path());
+        modDoMorvane::doMorvane();
+        modLanguages::resetState();
+        modLanguages::setMessages();
+        DBPrefs.clear();
+    }
+    void TearDown() override
+    {
+        DBPrefs.clear();
+        Folders::instance().reset();
+    }
+    void makeStore()
+    {
+        setDBPaths();
+        createDatabase();
+        ASSERT_TRUE(QFile::exists(DBPrefs));
+    }
+    int rows(const QString &name)
+    {
+        return column(DBPrefs, "select count(*) from prefs where Name='" + name + "'")
+            .value(0).toInt();
+    }
+
+    TestDir dir;
+    RecordingMessageBoxes boxes;
+};
+
+TEST_F(PrefsStore, LivesInTheProgramFolderWithOwnerOnlyAccess)
+{
+    setDBPaths();
+    const QString folder = dir.filePath("AppData/ZVK Zirudave Zevu");
+    EXPECT_EQ(QFileInfo(DBPrefs).absoluteFilePath(), QFileInfo(folder + "/prefs.rsd").absoluteFilePath());
+    EXPECT_TRUE(QDir(folder).exists());
+    EXPECT_FALSE(QFile::exists(DBPrefs)); // located, not yet created
+
+    createDatabase();
+    ASSERT_TRUE(QFile::exists(DBPrefs));
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_FALSE(QFileInfo(DBPrefs).permissions() & others);
+    EXPECT_FALSE(QFileInfo(folder).permissions() & others);
+
+    const QStringList sql = column(DBPrefs, "select sql from sqlite_master where name='prefs'");
+    ASSERT_EQ(sql.size(), 1);
+    EXPECT_EQ(sql[0], "CREATE TABLE prefs ( Name TEXT, Value TEXT)");
+}
+
+TEST_F(PrefsStore, CreateLeavesAnExistingStoreAlone)
+{
+    makeStore();
+    savePrefsData("Language", "German - Deutsch");
+    createDatabase();
+    EXPECT_EQ(getPrefsData("Language", ""), "German - Deutsch");
+}
+
+TEST_F(PrefsStore, DefaultsFollowTheRules)
+{
+    // No path set at all: the caller's default.
+    EXPECT_EQ(getPrefsData("Language", "English - English"), "English - English");
+    // Path set, file missing: the empty text, and no file is made by reading.
+    setDBPaths();
+    EXPECT_EQ(getPrefsData("Language", "English - English"), "");
+    savePrefsData("Language", "x");
+    EXPECT_FALSE(QFile::exists(DBPrefs));
+
+    createDatabase();
+    EXPECT_EQ(getPrefsData("Language", "English - English"), "English - English");
+    savePrefsData("UserAgreement2", "");
+    EXPECT_EQ(getPrefsData("UserAgreement2", "default"), ""); // stored empty is not missing
+}
+
+TEST_F(PrefsStore, OneRowPerKeyAndTheLastWriteWins)
+{
+    makeStore();
+    savePrefsData("lastSize", "2");
+    EXPECT_EQ(rows("lastSize"), 1);
+    savePrefsData("lastSize", "4");
+    savePrefsData("lastSize", "3");
+    EXPECT_EQ(rows("lastSize"), 1);
+    EXPECT_EQ(getPrefsData("lastSize", "0"), "3");
+    savePrefsData("lastSong", "2");
+    EXPECT_EQ(column(DBPrefs, "select count(*) from prefs").value(0), "2");
+}
+
+TEST_F(PrefsStore, KeysAndValuesAreDataNeverSql)
+{
+    makeStore();
+    savePrefsData("ChoseLang", "True");
+    const QStringList tricky = {
+        "x'); DROP TABLE prefs; --",
+        "' OR '1'='1",
+        "it's \"quoted\"",
+        "Robert'); DELETE FROM prefs; --",
+        QString::fromUtf8("Deutsch – äöü 日本語"),
+        "two\nlines",
+        "%_ wildcard",
+    };
+    for (const QString &text : tricky) {
+        savePrefsData(text, text + " value");
+        savePrefsData("value of " + text, text);
+    }
+    for (const QString &text : tricky) {
+        EXPECT_EQ(getPrefsData(text, "none"), text + " value") << text.toStdString();
+        EXPECT_EQ(getPrefsData("value of " + text, "none"), text) << text.toStdString();
+    }
+    // Nothing else changed: the table and the plain row are still there.
+    EXPECT_EQ(getPrefsData("ChoseLang", ""), "True");
+    EXPECT_EQ(column(DBPrefs, "select count(*) from prefs").value(0).toInt(), 1 + 2 * tricky.size());
+    // A key that matches every row as SQL matches none as text.
+    EXPECT_EQ(getPrefsData("x' OR 'a'='a", "default"), "default");
+}
+
+TEST_F(PrefsStore, FailedCreationWarnsTwiceAndLeavesTheStoreInert)
+{
+    // A store path below a plain file can never be created.
+    const QString blocker = dir.write("blocker", "not a folder");
+    DBPrefs = blocker + "/prefs.rsd";
+    createDatabase();
+    ASSERT_EQ(boxes.texts.size(), 2);
+    EXPECT_EQ(boxes.texts[0],
+              "Unable to create a preferences database.  Your preferences will not be saved.");
+    EXPECT_EQ(boxes.texts[1], boxes.texts[0]);
+    EXPECT_EQ(getPrefsData("Language", "English - English"), "");
+    savePrefsData("Language", "German - Deutsch");
+    EXPECT_FALSE(QFile::exists(DBPrefs));
+}
+
+TEST_F(PrefsStore, UnusableFileReadsEmptyAndIsNeverWritten)
+{
+    setDBPaths();
+    const QByteArray garbage = "this is not a database, just text\n";
+    {
+        // A file that is not a database.
+        QFile f(DBPrefs);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(garbage);
+    }
+    EXPECT_EQ(getPrefsData("Language", "English - English"), "");
+    savePrefsData("Language", "German - Deutsch");
+    QFile f(DBPrefs);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), garbage);
+    f.close();
+
+    // A database without the table: the same.
+    QFile::remove(DBPrefs);
+    column(DBPrefs, "create table other (a TEXT)");
+    EXPECT_EQ(getPrefsData("Language", "English - English"), "");
+    savePrefsData("Language", "German - Deutsch");
+    EXPECT_TRUE(column(DBPrefs, "select count(*) from sqlite_master where name='prefs'").value(0) == "0");
+}
