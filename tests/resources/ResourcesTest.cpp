@@ -181,10 +181,14 @@ TEST_F(Catalogue, MaskedPicturesTakeTheirOwnMaskFile)
     const QImage mask = greys({{0, 255}});
     for (const auto &[name, maskName] : pairs) {
         SCOPED_TRACE(name);
+        // Only this pair's mask file exists and no mask is held, so a wrong
+        // pairing finds no mask.
+        restart();
+        const QByteArray maskFile = QByteArray(maskName) + ".png";
         const PictureItem *p = pictureNamed(name);
         ASSERT_NE(p, nullptr);
         writePicture(p->file, filled(2, 1, kRed));
-        writePicture(QByteArray(maskName) + ".png", mask);
+        writePicture(maskFile, mask);
         QImage *image = p->get();
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(alphas(*image), (std::vector<int>{255, 0}));
@@ -192,6 +196,7 @@ TEST_F(Catalogue, MaskedPicturesTakeTheirOwnMaskFile)
         // The mask came through the mask item's own accessor and is kept there.
         ASSERT_NE(p->mask, nullptr);
         EXPECT_NE(p->mask(), nullptr);
+        remove(maskFile);
     }
     // v_1_03081 is read from "v_1_0308.png" and takes "v_1_0308Mask1.png".
     writePicture("v_1_0308.png", filled(2, 1, kRed));
