@@ -50,7 +50,7 @@ TEST(BookFile, BookWithoutPagesHasFourPieces)
 
 TEST(BookFile, ReadsBooksWithAnyLineEnd)
 {
-    for (const QByteArray le : {QByteArray("\r"), QByteArray("\n"), QByteArray("\r\n")}) {
+    for (const QByteArray &le : {QByteArray("\r"), QByteArray("\n"), QByteArray("\r\n")}) {
         SCOPED_TRACE(le.toHex().constData());
         const QByteArray file = handMade(le, "Animals", "THUMB", {"page-1", "page-2"});
         const auto h = BookFile::readHeader(file);
@@ -75,7 +75,7 @@ TEST(BookFile, PageCountFieldIsInformationOnly)
 
 TEST(BookFile, TooFewPiecesIsNotABook)
 {
-    for (const QByteArray bad : {QByteArray(), QByteArray("just some bytes"),
+    for (const QByteArray &bad : {QByteArray(), QByteArray("just some bytes"),
                                  "a" + sep() + "b", "a" + sep() + "b" + sep() + "c"}) {
         EXPECT_FALSE(BookFile::readHeader(bad));
         EXPECT_FALSE(BookFile::readPages(bad));
