@@ -18,8 +18,8 @@ ZVK Zirudave Zevu is a colouring book for young children, made by Morvane Softwa
 The program is given to you as is, without any warranty of any kind. We have taken care to make it safe and friendly for children, but we cannot promise that it is free of faults or that it suits every purpose. You use it at your own risk. As far as the law allows, Morvane Software is not liable for any loss or damage that comes from using it.
 
 3. What it stores on this computer
-- A small settings file (your chosen language, colour, brush size, stamp, song and the last book opened), kept in your user data folder.
-- A Books folder in the same data folder, holding the fifteen colouring books that come with the program and any books you make or import.
+- A small settings file (your chosen language, colour, brush size, stamp, song and the last book opened), kept in the program's folder inside your user data folder.
+- A Books folder in the program's data folder, holding the fifteen colouring books that come with the program and any books you make or import.
 - Language and help files, only when you ask the program to fetch them.
 - A few temporary picture and page files that the program replaces as it works.
 The program collects no personal information and sends nothing about you or your child anywhere. It connects to the internet only when you ask it to check for or fetch language and help files.
