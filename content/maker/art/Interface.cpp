@@ -5,7 +5,6 @@
 #include "Paint.h"
 
 #include <QLinearGradient>
-#include <QRadialGradient>
 #include <QtMath>
 
 #include <cstdio>

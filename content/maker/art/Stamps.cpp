@@ -5,6 +5,8 @@
 
 #include <QtMath>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace art {
@@ -806,7 +808,10 @@ void makeStamps(Output &out)
         {iceCream}, {cupcake},  {teddy},     {rabbit},   {frog},     {pig},           {owl},
         {turtle},  {whale},     {snowman},   {leaf},     {gift},
     };
-    Q_ASSERT(stamps.size() == 40);
+    if (stamps.size() != 40) {
+        std::fprintf(stderr, "make_art: %zu stamps drawn, 40 wanted\n", stamps.size());
+        std::exit(1);
+    }
     for (size_t i = 0; i < stamps.size(); ++i) {
         const QString n = QStringLiteral("Stamp%1").arg(int(i + 1), 2, 10, QLatin1Char('0'));
         const QImage drawn = render(128, 128, 128, 128, stamps[i].draw);
