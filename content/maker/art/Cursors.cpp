@@ -1,0 +1,134 @@
+// The three tool cursors, 32 x 32 with transparency. Each has an ink outline
+// inside a white rim, so it shows on white paper and on dark colour alike.
+// The hot spots are fixed elsewhere; the drawings put the working point there:
+// stamp centre (16,16), bucket pouring lip (3,28), crayon tip (2,29).
+#include "Paint.h"
+
+#include <QtMath>
+
+namespace art {
+namespace {
+
+constexpr qreal Line = 1.6;
+
+void rimmed(QPainter &p, const QPainterPath &path, const QColor &fill)
+{
+    p.save();
+    p.setPen(QPen(Qt::white, Line + 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::white);
+    p.drawPath(path);
+    p.restore();
+    shape(p, path, fill, Line);
+}
+
+QImage cursorImage(const Drawing &d)
+{
+    return render(32, 32, 32, 32, d);
+}
+
+void stampCursor(QPainter &p)
+{
+    // A rubber stamp centred on (16,16): knob, neck, block and rubber.
+    QPainterPath outlineAll;
+    outlineAll.addEllipse(QPointF(16, 6.5), 4.5, 4.5);
+    outlineAll.addRect(QRectF(13, 9, 6, 6));
+    outlineAll.addRoundedRect(QRectF(5, 14, 22, 10), 2, 2);
+    outlineAll.addRect(QRectF(6.5, 24, 19, 3.5));
+    p.save();
+    p.setPen(QPen(Qt::white, Line + 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::white);
+    p.drawPath(merged(outlineAll));
+    p.restore();
+    QPainterPath rubber;
+    rubber.addRect(QRectF(6.5, 24, 19, 3.5));
+    shape(p, rubber, col::red, Line);
+    QPainterPath neck;
+    neck.addRect(QRectF(13, 9, 6, 6));
+    shape(p, neck, col::brown, Line);
+    QPainterPath block;
+    block.addRoundedRect(QRectF(5, 14, 22, 10), 2, 2);
+    shape(p, block, col::tan, Line);
+    QPainterPath knob;
+    knob.addEllipse(QPointF(16, 6.5), 4.5, 4.5);
+    shape(p, knob, col::red, Line);
+    // The centre mark where the stamp lands.
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(col::ink);
+    p.drawEllipse(QPointF(16.5, 16.5), 1.6, 1.6);
+    p.restore();
+}
+
+void bucketCursor(QPainter &p)
+{
+    // Tipped onto its side with the mouth facing left, a touch downwards; the
+    // lower end of the rim is the pouring lip at (3,28).
+    const qreal angle = -95;
+    const qreal a = qDegreesToRadians(angle);
+    const QPointF lipLocal(-7, 0);
+    const QPointF lipTurned(lipLocal.x() * qCos(a) - lipLocal.y() * qSin(a),
+                            lipLocal.x() * qSin(a) + lipLocal.y() * qCos(a));
+    p.translate(QPointF(3.5, 28.5) - lipTurned);
+    p.rotate(angle);
+    QPainterPath body;
+    body.moveTo(-7, 0);
+    body.lineTo(7, 0);
+    body.lineTo(5, 20);
+    body.lineTo(-5, 20);
+    body.closeSubpath();
+    rimmed(p, body, col::grey);
+    QPainterPath band;
+    band.moveTo(-6.6, 5);
+    band.lineTo(6.6, 5);
+    band.moveTo(-5.4, 16);
+    band.lineTo(5.4, 16);
+    line(p, band, 1.2);
+    QPainterPath mouth;
+    mouth.addEllipse(QPointF(0, 0), 7, 2);
+    shape(p, mouth, col::blue, Line);
+    // A drop of paint leaving the lip.
+    p.resetTransform();
+    QPainterPath drop;
+    drop.addEllipse(QPointF(5, 29.8), 2.4, 1.7);
+    shape(p, drop, col::blue, 1.2);
+}
+
+void crayonCursor(QPainter &p)
+{
+    // Lying from the tip at (2,29) up to the right.
+    p.translate(2.2, 29);
+    p.rotate(-45);
+    QPainterPath body;
+    body.moveTo(0, 0);
+    body.lineTo(8, -4);
+    body.lineTo(36, -4);
+    body.lineTo(36, 4);
+    body.lineTo(8, 4);
+    body.closeSubpath();
+    rimmed(p, body, col::red);
+    QPainterPath wrapper;
+    wrapper.addRect(QRectF(14, -4, 16, 8));
+    shape(p, wrapper, col::white, 1.2);
+    QPainterPath stripes;
+    stripes.moveTo(17, -4);
+    stripes.lineTo(17, 4);
+    stripes.moveTo(27, -4);
+    stripes.lineTo(27, 4);
+    line(p, stripes, 1.2);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(col::ink);
+    p.drawPolygon(QPolygonF({{0, 0}, {3, -1.5}, {3, 1.5}}));
+    p.restore();
+}
+
+} // namespace
+
+void makeCursors(Output &out)
+{
+    writePng(out, out.cursors, QStringLiteral("168.png"), cursorImage(stampCursor));
+    writePng(out, out.cursors, QStringLiteral("169.png"), cursorImage(bucketCursor));
+    writePng(out, out.cursors, QStringLiteral("170.png"), cursorImage(crayonCursor));
+}
+
+} // namespace art
