@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <random>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr QRgb kRgbMask = 0x00FFFFFF;
@@ -209,6 +213,29 @@ void Filler::FillNew4(int x, int y, QRgb newColor, QRgb oldColor, QImage &target
     };
     auto rightRun = [&](int px) {
         while (px < W) {
+#ifdef __SSE2__
+            // Four pixels at a time while they are fillable, share the last
+            // shade and none holds its colour yet: the common case on a page.
+            {
+                const __m128i rgb = _mm_set1_epi32(static_cast<int>(kRgbMask));
+                const __m128i c0 = _mm_set1_epi32(static_cast<int>(lastC & kRgbMask));
+                const __m128i m0 = _mm_set1_epi32(static_cast<int>(lastM & kRgbMask));
+                const __m128i m = _mm_set1_epi32(static_cast<int>(lastM));
+                while (px + 4 <= W) {
+                    const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(B + px)), rgb);
+                    const __m128i c = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(C + px)), rgb);
+                    const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(A + px)), rgb);
+                    const __m128i go = _mm_andnot_si128(_mm_cmpeq_epi32(a, m0),
+                                                        _mm_and_si128(_mm_cmpeq_epi32(b, rgb), _mm_cmpeq_epi32(c, c0)));
+                    if (_mm_movemask_epi8(go) != 0xFFFF)
+                        break;
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(A + px), m);
+                    px += 4;
+                }
+                if (px >= W)
+                    break;
+            }
+#endif
             if (!isWhite(B[px]))
                 break;
             const QRgb m = shadeOf(C[px]);
@@ -248,6 +275,16 @@ void Filler::FillNew4(int x, int y, QRgb newColor, QRgb oldColor, QImage &target
         int sy, x1, x2, dy;
         FillPop(sy, x1, x2, dy);
         setRow(sy);
+        // The segment pushed onward from here is usually the next one popped:
+        // fetch the rows two steps ahead now, so that narrow corridors do not
+        // wait on memory at every row.
+        const int ahead = sy - 2 * dy;
+        if (ahead >= 0 && ahead < H) {
+            const int cx = std::clamp(x1, 0, W - 1);
+            __builtin_prefetch(row(aBits, aStride, ahead) + cx, 1);
+            __builtin_prefetch(row(bBits, bStride, ahead) + cx);
+            __builtin_prefetch(row(cBits, cStride, ahead) + cx);
+        }
         int px = x1;
         int start;
         if (inside(px)) {

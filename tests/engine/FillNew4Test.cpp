@@ -439,6 +439,26 @@ TEST(Bucket, PicturesOfOtherSizesChangeNothing)
     EXPECT_EQ(target, before);
 }
 
+TEST(Bucket, OtherPictureFormats)
+{
+    // A grey-scale outline and an ARGB target work like RGB32 ones.
+    const Rows drawing = {"######",
+                          "#..5.#",
+                          "#..5.#",
+                          "######"};
+    QImage target = picture(drawing).convertToFormat(QImage::Format_ARGB32);
+    const QImage outline = picture(drawing).convertToFormat(QImage::Format_Grayscale8);
+    const QImage shade = picture(drawing).convertToFormat(QImage::Format_RGB888);
+    Filler f;
+    f.FillNew4(1, 1, kRed, kWhite, target, outline, shade, 0);
+    const Rows expected = {"######",
+                           "#***.#",
+                           "#***.#",
+                           "######"};
+    EXPECT_EQ(render(target, expected, picture(drawing)), join(expected));
+    EXPECT_EQ(target.format(), QImage::Format_ARGB32);
+}
+
 // ---------------------------------------------------------------------------
 // Random drawings against a direct reading of what the bucket colours.
 
