@@ -70,8 +70,7 @@ QImage maze(int side)
 }
 
 // A colouring page as the program gets it: anti-aliased black strokes of
-// several widths, some filled grey shapes, then scaled once like a page
-// fitted to the canvas.
+// several widths, thin grey hatching and a filled grey shape.
 QImage drawnPage(int w, int h)
 {
     QImage img = whitePage(w, h);
@@ -121,7 +120,7 @@ QImage drawnPage(int w, int h)
     p.setBrush(QColor(160, 160, 160));
     p.drawEllipse(QPointF(w * 0.25, h * 0.12), 80, 30);
     p.end();
-    return img.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return img;
 }
 
 // The three pictures of a page, prepared as the program prepares them.

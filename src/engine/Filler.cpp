@@ -98,6 +98,15 @@ inline const QRgb *row(const uchar *bits, qsizetype stride, int y)
     return reinterpret_cast<const QRgb *>(bits + stride * y);
 }
 
+inline void prefetch(const void *p)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
 } // namespace
 
 Filler::Filler()
@@ -281,9 +290,9 @@ void Filler::FillNew4(int x, int y, QRgb newColor, QRgb oldColor, QImage &target
         const int ahead = sy - 2 * dy;
         if (ahead >= 0 && ahead < H) {
             const int cx = std::clamp(x1, 0, W - 1);
-            __builtin_prefetch(row(aBits, aStride, ahead) + cx, 1);
-            __builtin_prefetch(row(bBits, bStride, ahead) + cx);
-            __builtin_prefetch(row(cBits, cStride, ahead) + cx);
+            prefetch(row(aBits, aStride, ahead) + cx);
+            prefetch(row(bBits, bStride, ahead) + cx);
+            prefetch(row(cBits, cStride, ahead) + cx);
         }
         int px = x1;
         int start;
