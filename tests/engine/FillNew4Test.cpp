@@ -293,6 +293,24 @@ TEST(Bucket, ShadeGreysTheColour)
     EXPECT_EQ(countRgb(target, kBlack), 20 * 12 - 18 * 10);
 }
 
+TEST(Bucket, EveryShadeIsMultipliedWithTheNewColour)
+{
+    QImage shade(256, 3, QImage::Format_RGB32);
+    for (int v = 0; v < 256; ++v)
+        for (int y = 0; y < 3; ++y)
+            shade.setPixel(v, y, qRgb(v, 255 - v, (v * 7) % 256));
+    QImage outline(256, 3, QImage::Format_RGB32);
+    outline.fill(0xFFFFFFFF);
+    for (const QRgb colour : {kRed, QRgb(0x3080C0), QRgb(0xFEFDFC)}) {
+        QImage target = outline.copy();
+        Filler f;
+        f.FillNew4(0, 1, colour, kWhite, target, outline, shade, 0);
+        for (int y = 0; y < 3; ++y)
+            for (int v = 0; v < 256; ++v)
+                ASSERT_TRUE(same(target.pixel(v, y), Filler::Multiply(shade.pixel(v, y), colour))) << v;
+    }
+}
+
 TEST(Bucket, SecondFillWithTheSameColourChangesNothing)
 {
     for (QRgb shadeGrey : {kWhite, grey(128)}) {
