@@ -1,6 +1,7 @@
 #pragma once
 // The outline the program colours against, made from a page as the page
-// loader makes it: light pixels whitened, a black frame.
+// loader makes it (at the page's own size): light pixels whitened by the
+// engine's clean-up, then the engine's black frame.
 #include <QImage>
 
 namespace PageOutline {
