@@ -18,3 +18,4 @@ QList<BookRecipe> builtInBooks();
 // The public-domain clip art the books are drawn from, relative to the
 // openclipart folder; listed in the credits.
 QStringList clipArtUsed();
+inline const QString kClipArtFolder = QStringLiteral("/usr/share/openclipart/svg/");

@@ -302,7 +302,6 @@ void scene(Page &pg, double groundY, int seed, bool sunOn)
 {
     if (sunOn) sun(pg, QPointF(pg.width() - 190, 180), 95);
     cloudShape(pg, QPointF(260, 170), 360, 170);
-    if (pg.width() > 1400) cloudShape(pg, QPointF(800, 120), 300, 130);
     hills(pg, groundY, 35, seed);
 }
 
@@ -362,7 +361,16 @@ void butterfly(Page &pg, QPointF c, double s, double rot, int style)
         m.scale(side, 1);
         pg.shape(M(m.map(lower)), pen);
         pg.shape(M(m.map(upper)), pen);
-        if (style >= 1) {
+        if (style == 3) {
+            // Wings within the wings, and a row of dots along the edge.
+            QTransform in = m;
+            in.translate(0.08 * s, 0);
+            in.scale(0.62, 0.62);
+            pg.shape(M(in.map(upper)), pen * 0.8);
+            pg.shape(M(in.map(lower)), pen * 0.8);
+            for (int k = 0; k < 4; ++k)
+                pg.shape(M(m.map(circle(QPointF((0.5 + k * 0.13) * s, (-0.78 + k * 0.09) * s), 0.05 * s))), pen * 0.8);
+        } else if (style >= 1) {
             pg.shape(M(m.map(circle(QPointF(0.6 * s, -0.45 * s), 0.18 * s))), pen * 0.8);
             pg.shape(M(m.map(circle(QPointF(0.42 * s, 0.42 * s), 0.12 * s))), pen * 0.8);
         }
@@ -475,7 +483,7 @@ void animal(Page &pg, Animal kind, QPointF c, double s)
             pg.shape(ellipse(b + QPointF(sx * s * 0.35, s * 1.25), s * 0.28, s * 0.14), L);
         if (kind == A::Owl)
             for (double sx : {-1.0, 1.0})
-                pg.shape(polygon({head + QPointF(sx * s * 0.5, -s * 0.7), head + QPointF(sx * s * 0.85, -s * 1.25), head + QPointF(sx * s * 0.95, -s * 0.4)}), L);
+                pg.shape(polygon({head + QPointF(sx * s * 0.35, -s * 0.1), head + QPointF(sx * s * 0.8, -s * 0.95), head + QPointF(sx * s * 0.9, s * 0.1)}), L);
         pg.shape(ellipse(b, s * 1.05, s * 1.3), L);
         if (kind == A::Penguin)
             pg.shape(ellipse(b + QPointF(0, s * 0.2), s * 0.7, s * 1.0), L);
@@ -587,7 +595,7 @@ void animal(Page &pg, Animal kind, QPointF c, double s)
 std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who)
 {
     const double H = who.height;
-    const double headR = who.grownUp ? H * 0.085 : H * 0.13;
+    const double headR = who.grownUp ? H * 0.1 : H * 0.13;
     const double L = std::max(7.0, H * 0.012);
     const double legLen = who.grownUp ? H * 0.42 : H * 0.33;
     const double bodyTop = feet.y() - legLen - (who.grownUp ? H * 0.3 : H * 0.28);

@@ -11,16 +11,18 @@ constexpr double kPi = 3.14159265358979323846;
 
 void scatterStars(Page &pg, int n, double rMin, double rMax, QRectF area, const QList<QRectF> &avoid = {})
 {
-    int placed = 0;
-    for (int tries = 0; placed < n && tries < 400; ++tries) {
-        const QPointF c(pg.rand(area.left(), area.right()), pg.rand(area.top(), area.bottom()));
+    QList<QPair<QPointF, double>> placed;
+    for (int tries = 0; placed.size() < n && tries < 600; ++tries) {
         const double r = pg.rand(rMin, rMax);
+        const QPointF c(pg.rand(area.left() + r, area.right() - r), pg.rand(area.top() + r, area.bottom() - r));
         bool clash = false;
         for (const QRectF &a : avoid)
             if (a.adjusted(-r - 20, -r - 20, r + 20, r + 20).contains(c)) clash = true;
+        for (const auto &[q, rq] : placed)
+            if (std::hypot(q.x() - c.x(), q.y() - c.y()) < r + rq + 40) clash = true;
         if (clash) continue;
         starShape(pg, c, r, r > 60);
-        ++placed;
+        placed.append({c, r});
     }
 }
 
@@ -100,8 +102,8 @@ QList<QImage> angels()
     QList<QImage> out;
     {   // One big angel among stars.
         Page pg(kWide, kTall, 101);
-        scatterStars(pg, 7, 40, 80, QRectF(80, 80, 1440, 1040), {QRectF(420, 80, 760, 1120)});
-        angel(pg, QPointF(800, 340), 150, 0);
+        scatterStars(pg, 8, 40, 80, QRectF(40, 40, 1520, 1120), {QRectF(360, 20, 880, 1180)});
+        angel(pg, QPointF(800, 320), 170, 0);
         out << pg.finish();
     }
     {   // On a cloud, under the moon.
@@ -155,7 +157,7 @@ QList<QImage> angels()
         cloudShape(pg, QPointF(1350, 180), 360, 180);
         hills(pg, 980, 50, 7);
         for (int i = 0; i < 6; ++i)
-            flower(pg, QPointF(140 + i * 265 + (i % 2) * 30, 1080 + (i % 2) * 40), 55, 6, i % 3);
+            flower(pg, QPointF(140 + i * 265 + (i % 2) * 30, 1070 + (i % 2) * 40), 80, 6, i % 3);
         angel(pg, QPointF(800, 280), 120, 0);
         out << pg.finish();
     }
@@ -272,7 +274,11 @@ QList<QImage> butterflies()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 301);
-        butterfly(pg, QPointF(800, 640), 520, 0, 0);
+        butterfly(pg, QPointF(800, 600), 520, 0, 0);
+        for (const QPointF c : {QPointF(130, 1060), QPointF(1470, 1060)})
+            flower(pg, c, 110, 6, 1);
+        heartShape(pg, QPointF(150, 150), 80);
+        heartShape(pg, QPointF(1450, 150), 80);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 302);
         butterfly(pg, QPointF(800, 640), 500, 0, 2);
@@ -298,11 +304,7 @@ QList<QImage> butterflies()
         out << pg.finish(); }
     {   // A detailed one with striped wings.
         Page pg(kWide, kTall, 306);
-        butterfly(pg, QPointF(800, 660), 480, 0, 2);
-        for (double side : {-1.0, 1.0}) {
-            for (int k = 0; k < 3; ++k)
-                pg.line(arc(QPointF(800 + side * 180, 660 - 120), 120 + k * 45, 80 + k * 40, side > 0 ? 100 : -100, side > 0 ? 80 : -80));
-        }
+        butterfly(pg, QPointF(800, 620), 520, 0, 3);
         out << pg.finish(); }
     {   // Garden with many.
         Page pg(kWide, kTall, 307);
@@ -345,10 +347,16 @@ void cupcake(Page &pg, QPointF c, double s)
 void iceCream(Page &pg, QPointF c, double s)
 {
     // c: top of the cone.
-    pg.shape(polygon({c + QPointF(-s * 0.6, 0), c + QPointF(s * 0.6, 0), c + QPointF(0, s * 1.6)}));
-    for (int i = 1; i <= 2; ++i) {
-        pg.line(segment(c + QPointF(-s * 0.6 + i * s * 0.4, 4), c + QPointF(s * 0.25, s * 1.0)));
+    const QPainterPath cone = polygon({c + QPointF(-s * 0.6, 0), c + QPointF(s * 0.6, 0), c + QPointF(0, s * 1.6)});
+    pg.shape(cone);
+    pg.painter().save();
+    pg.painter().setClipPath(cone);
+    for (int i = -3; i <= 3; ++i) {
+        pg.line(segment(c + QPointF(i * s * 0.3 - s, 0), c + QPointF(i * s * 0.3 + s, s * 1.6)));
+        pg.line(segment(c + QPointF(i * s * 0.3 + s, 0), c + QPointF(i * s * 0.3 - s, s * 1.6)));
     }
+    pg.painter().restore();
+    pg.line(cone, kLine);
     pg.shape(circle(c + QPointF(0, -s * 0.45), s * 0.6));
     pg.shape(circle(c + QPointF(0, -s * 1.15), s * 0.5));
     face(pg, c + QPointF(0, -s * 0.45), s * 0.35, 0);
@@ -385,13 +393,18 @@ QList<QImage> cuteThings()
         pg.shape(heart(QPointF(800, 600), 420));
         face(pg, QPointF(800, 560), 200, 2);
         for (int i = 0; i < 6; ++i)
-            heartShape(pg, QPointF(150 + (i % 3) * 650 * (i < 3 ? 1 : 1) + (i % 3 == 1 ? 0 : 0), i < 3 ? 180 : 1030), 60 + (i % 2) * 20);
+            heartShape(pg, QPointF(150 + (i % 3) * 650, i < 3 ? 180 : 1030), 60 + (i % 2) * 20);
+        for (const QPointF c : {QPointF(160, 600), QPointF(1440, 600)})
+            starShape(pg, c, 90, true);
+        for (const QPointF c : {QPointF(420, 330), QPointF(1180, 330), QPointF(420, 900), QPointF(1180, 900)})
+            heartShape(pg, c, 45);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 403);
         scene(pg, 1020, 43, false);
         animal(pg, Animal::Bear, QPointF(700, 470), 170);
-        balloon(pg, QPointF(1200, 330), 120, QPointF(900, 760));
-        balloon(pg, QPointF(1400, 450), 100, QPointF(910, 770));
+        balloon(pg, QPointF(1150, 260), 120, QPointF(880, 790));
+        balloon(pg, QPointF(1390, 400), 100, QPointF(885, 795));
+        pg.shape(ellipse(QPointF(870, 790), 50, 40));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 404);
         hills(pg, 1000, 40, 44);
@@ -407,6 +420,10 @@ QList<QImage> cuteThings()
             face(pg, QPointF(x, 1020), 70, 1);
         }
         cloudShape(pg, QPointF(800, 150), 300, 150);
+        sun(pg, QPointF(1420, 170), 85, true);
+        for (const QPointF c : {QPointF(180, 180), QPointF(420, 110), QPointF(1160, 110)})
+            starShape(pg, c, 55);
+        heartShape(pg, QPointF(800, 780), 90);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 406);
         iceCream(pg, QPointF(480, 560), 280);
@@ -498,7 +515,7 @@ void dragon(Page &pg, QPointF c, double s, int variant)
     pg.shape(ellipse(c + QPointF(-s * 0.75, s * 0.35), s * 0.6, s * 0.42));
     pg.solid(ellipse(c + QPointF(-s * 1.0, s * 0.22), s * 0.06, s * 0.09));
     pg.solid(ellipse(c + QPointF(-s * 0.75, s * 0.22), s * 0.06, s * 0.09));
-    pg.line(arc(c + QPointF(-s * 0.8, s * 0.4), s * 0.35, s * 0.2, 200, 120), kDetail);
+    pg.line(arc(c + QPointF(-s * 0.75, s * 0.3), s * 0.32, s * 0.2, 200, 140), kDetail);
     pg.tone(circle(c + QPointF(s * 0.1, s * 0.35), s * 0.15), 215);
     const QPointF eye = c + QPointF(-s * 0.15, -s * 0.2);
     if (variant == 1) {
@@ -534,13 +551,13 @@ QList<QImage> dragons()
     QList<QImage> out;
     {   Page pg(kWide, kTall, 501);
         scene(pg, 1060, 51);
-        dragon(pg, QPointF(420, 380), 170, 0);
+        dragon(pg, QPointF(360, 500), 185, 0);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 502);
         hills(pg, 1000, 40, 52);
         for (int i = 0; i < 4; ++i)
             stemFlower(pg, QPointF(1120 + (i % 2) * 260, 760 + (i / 2) * 150), 1010, 70, 7, i % 3);
-        dragon(pg, QPointF(330, 400), 150, 1);
+        dragon(pg, QPointF(300, 555), 150, 1);
         out << pg.finish(); }
     {   // Hatching from an egg.
         Page pg(kWide, kTall, 503);
@@ -575,18 +592,20 @@ QList<QImage> dragons()
     {   Page pg(kWide, kTall, 505);
         scene(pg, 1040, 55, false);
         castle(pg, QPointF(1220, 1060), 300);
-        dragon(pg, QPointF(300, 450), 140, 1);
+        dragon(pg, QPointF(300, 620), 140, 1);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 506);
         hills(pg, 1080, 30, 56);
-        dragon(pg, QPointF(220, 420), 110, 0);
-        dragon(pg, QPointF(980, 300), 95, 1);
-        heartShape(pg, QPointF(770, 200), 60);
+        dragon(pg, QPointF(200, 750), 110, 0);
+        dragon(pg, QPointF(1000, 790), 95, 1);
+        heartShape(pg, QPointF(780, 420), 70);
+        sun(pg, QPointF(1350, 200), 90);
+        cloudShape(pg, QPointF(330, 180), 380, 170);
         out << pg.finish(); }
     {   // Birthday cake.
         Page pg(kWide, kTall, 507);
         pg.shape(roundRect(QRectF(-20, 1000, 1640, 240), 0));
-        dragon(pg, QPointF(300, 360), 140, 1);
+        dragon(pg, QPointF(300, 580), 140, 1);
         pg.shape(roundRect(QRectF(1050, 780, 420, 220), 20));
         pg.shape(roundRect(QRectF(1100, 640, 320, 150), 20));
         pg.line(wave(870, 1050, 1470, 20, 4));
@@ -597,11 +616,11 @@ QList<QImage> dragons()
         out << pg.finish(); }
     {   // Reading under a tree, with butterflies.
         Page pg(kWide, kTall, 508);
-        scene(pg, 1000, 58);
-        tree(pg, QPointF(1300, 1020), 800);
-        dragon(pg, QPointF(280, 470), 130, 1);
-        butterfly(pg, QPointF(900, 300), 100, 15, 2);
-        butterfly(pg, QPointF(1050, 500), 80, -15, 1);
+        scene(pg, 1000, 58, false);
+        tree(pg, QPointF(1330, 1020), 680);
+        dragon(pg, QPointF(280, 610), 130, 1);
+        butterfly(pg, QPointF(820, 230), 100, 15, 2);
+        butterfly(pg, QPointF(1000, 420), 80, -15, 1);
         out << pg.finish(); }
     return out;
 }

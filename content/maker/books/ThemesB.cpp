@@ -304,17 +304,21 @@ QList<QImage> flowers()
         }
         for (int i = 0; i < 7; ++i) {
             const double a = -150 + i * 20;
-            flower(pg, polar(QPointF(600, 1000), 620 - (i % 2) * 120, a), 95, 6 + i % 3, i % 3, i * 20);
+            flower(pg, polar(QPointF(600, 1000), 620 - (i % 2) * 120, a), 125, 6 + i % 3, i % 3, i * 20);
         }
         pg.shape(vase);
         pg.line(wave(1250, 380, 820, 25, 3));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 706);
         // A wreath.
-        for (int i = 0; i < 16; ++i)
-            pg.shape(leaf(polar(QPointF(800, 600), 380, i * 22.5), polar(QPointF(800, 600), 380, i * 22.5 + 20) + (polar(QPointF(0, 0), 120, i * 22.5)), 40));
+        pg.shape(circle(QPointF(800, 600), 420).subtracted(circle(QPointF(800, 600), 340)));
+        for (int i = 0; i < 16; ++i) {
+            const double a = i * 22.5 + 11;
+            const double out = i % 2 ? 300 : 460;
+            pg.shape(leaf(polar(QPointF(800, 600), 380, a), polar(QPointF(800, 600), out, a + 10), 45));
+        }
         for (int i = 0; i < 8; ++i)
-            flower(pg, polar(QPointF(800, 600), 380, i * 45 + 11), 95, 6, i % 3, i * 15);
+            flower(pg, polar(QPointF(800, 600), 380, i * 45), 120, 6, i % 3, i * 15);
         heartShape(pg, QPointF(800, 620), 130);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 707);
@@ -350,6 +354,12 @@ QList<QImage> groovy()
     {   // Wavy stripes.
         Page pg(kWide, kTall, 801);
         for (int i = 0; i < 9; ++i) pg.line(wave(70 + i * 135, -20, 1620, 45, 2.5, i * 0.5), 12);
+        for (int i = 0; i < 4; ++i) {
+            const QPointF c(260 + i * 360, i % 2 ? 820 : 380);
+            pg.shape(circle(c, 150), 12);
+            pg.shape(circle(c, 90), 12);
+            pg.shape(circle(c, 35), 12);
+        }
         out << pg.finish(); }
     {   // Target rings that overlap.
         Page pg(kWide, kTall, 802);
@@ -445,7 +455,7 @@ QList<QImage> groovy()
             }
             pg.line(p, 12);
         }
-        for (int i = 0; i < 6; ++i) starShape(pg, QPointF(180 + i * 250, 230 + (i % 2) * 600 + 40), 45);
+        for (int i = 0; i < 6; ++i) starShape(pg, QPointF(180 + i * 250, 270 + (i % 2) * 600), 80);
         out << pg.finish(); }
     {   // Turning squares.
         Page pg(kWide, kTall, 808);
@@ -466,12 +476,12 @@ void ladybird(Page &pg, QPointF c, double s)
     for (double sx : {-1.0, 1.0})
         for (int k = -1; k <= 1; ++k)
             pg.line(segment(c + QPointF(sx * s * 0.6, k * s * 0.4), c + QPointF(sx * s * 1.2, k * s * 0.6 + s * 0.1)), std::max(7.0, s * 0.05));
-    pg.shape(circle(c + QPointF(0, -s * 0.9), s * 0.55));
+    pg.shape(circle(c + QPointF(0, -s * 1.05), s * 0.55));
     pg.shape(ellipse(c, s, s * 0.95));
     pg.line(segment(c + QPointF(0, -s * 0.95), c + QPointF(0, s * 0.95)), kLine);
     for (const QPointF d : {QPointF(-0.5, -0.3), QPointF(0.5, -0.3), QPointF(-0.45, 0.4), QPointF(0.45, 0.4), QPointF(-0.15, 0.1), QPointF(0.15, 0.1)})
         pg.shape(circle(c + d * s, s * 0.15));
-    face(pg, c + QPointF(0, -s * 1.05), s * 0.35, 0);
+    face(pg, c + QPointF(0, -s * 1.3), s * 0.3, 0);
 }
 
 void bee(Page &pg, QPointF c, double s, double rot)
@@ -571,12 +581,12 @@ QList<QImage> insects()
         dragonfly(pg, QPointF(800, 430), 380);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
-        hills(pg, 900, 20, 95);
+        scene(pg, 900, 95);
         ant(pg, QPointF(450, 850), 180);
         ant(pg, QPointF(1050, 900), 150);
-        pg.shape(leaf(QPointF(1200, 700), QPointF(1500, 500), 80));
-        pg.shape(circle(QPointF(1320, 300), 120));
-        pg.line(arc(QPointF(1320, 300), 120, 40, 0, -180));
+        pg.shape(ellipse(QPointF(1370, 1000), 140, 60));
+        pg.shape(leaf(QPointF(1250, 760), QPointF(1480, 560), 70));
+        pg.line(segment(QPointF(1250, 760), QPointF(1480, 560)));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // Ladybirds on a flower.
@@ -601,7 +611,7 @@ QList<QImage> insects()
         hills(pg, 1000, 50, 98);
         for (int i = 0; i < 3; ++i) {
             const QPointF c(350 + i * 400, 450 + (i % 2) * 200);
-            for (int k = 0; k < 3; ++k) pg.line(circle(c + QPointF(-130, 0), 80 + k * 40), 6);
+            for (int k = 0; k < 2; ++k) pg.line(circle(c + QPointF(120, 0), 70 + k * 45), 7);
             bee(pg, c, 110, 0);
         }
         out << pg.finish(); }
@@ -699,16 +709,17 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(200, 700, 1200, 380), 60));
         pg.shape(roundRect(QRectF(120, 600, 160, 560), 60));
         pg.shape(roundRect(QRectF(1320, 600, 160, 560), 60));
-        Person dad; dad.height = 860; dad.grownUp = true; dad.hair = 3; dad.rightArm = 60;
-        Person kid; kid.height = 560; kid.hair = 1; kid.dress = true; kid.leftArm = 60;
-        const auto h1 = person(pg, QPointF(600, 1100), dad);
-        person(pg, QPointF(980, 1100), kid);
-        QPainterPath book = polygon({h1.second + QPointF(-20, -60), h1.second + QPointF(120, -100), h1.second + QPointF(260, -60), h1.second + QPointF(260, 60), h1.second + QPointF(120, 20), h1.second + QPointF(-20, 60)});
+        Person dad; dad.height = 860; dad.grownUp = true; dad.hair = 3; dad.rightArm = 45;
+        Person kid; kid.height = 560; kid.hair = 1; kid.dress = true; kid.leftArm = 30;
+        const auto h1 = person(pg, QPointF(560, 1100), dad);
+        person(pg, QPointF(1080, 1100), kid);
+        const QPointF b = h1.second + QPointF(150, 0);
+        QPainterPath book = polygon({b + QPointF(-140, -60), b + QPointF(0, -100), b + QPointF(140, -60), b + QPointF(140, 60), b + QPointF(0, 20), b + QPointF(-140, 60)});
         pg.shape(book);
-        pg.line(segment(h1.second + QPointF(120, -100), h1.second + QPointF(120, 20)));
-        pg.shape(roundRect(QRectF(620, 120, 360, 280), 10));
-        pg.line(segment(QPointF(800, 120), QPointF(800, 400)));
-        pg.shape(circle(QPointF(1300, 250), 90));
+        pg.line(segment(b + QPointF(0, -100), b + QPointF(0, 20)));
+        pg.shape(roundRect(QRectF(620, 80, 360, 280), 10));
+        heartShape(pg, QPointF(800, 220), 80);
+        clock(pg, QPointF(1330, 230), 110);
         out << pg.finish(); }
     return out;
 }

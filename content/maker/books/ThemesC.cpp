@@ -1,6 +1,7 @@
 // Scribbles, space, stained glass, symmetry, food and drink.
 #include "Themes.h"
 #include "BookCheck.h"
+#include "Books.h"
 
 #include <QFile>
 #include <QSvgRenderer>
@@ -30,7 +31,7 @@ QPainterPath scribbleLoop(Page &pg, QPointF c, double r, int points)
 QList<QImage> scribbles()
 {
     QList<QImage> out;
-    const int loops[] = {3, 4, 5, 6, 7, 8, 10, 12};
+    const int loops[] = {5, 5, 6, 6, 7, 8, 10, 12};
     for (int n = 0; n < 8; ++n) {
         Page pg(kWide, kTall, 1201 + n);
         const double r = 520 - n * 38;
@@ -109,16 +110,18 @@ void moonFace(Page &pg, QPointF c, double r)
 
 void stars(Page &pg, int n, QRectF area, const QList<QRectF> &avoid)
 {
-    int placed = 0;
-    for (int tries = 0; placed < n && tries < 500; ++tries) {
-        const QPointF c(pg.rand(area.left(), area.right()), pg.rand(area.top(), area.bottom()));
-        const double r = pg.rand(28, 55);
+    QList<QPair<QPointF, double>> placed;
+    for (int tries = 0; placed.size() < n && tries < 600; ++tries) {
+        const double r = pg.rand(30, 58);
+        const QPointF c(pg.rand(area.left() + r, area.right() - r), pg.rand(area.top() + r, area.bottom() - r));
         bool clash = false;
         for (const QRectF &a : avoid)
             if (a.adjusted(-r - 25, -r - 25, r + 25, r + 25).contains(c)) clash = true;
+        for (const auto &[q, rq] : placed)
+            if (std::hypot(q.x() - c.x(), q.y() - c.y()) < r + rq + 40) clash = true;
         if (clash) continue;
-        pg.shape(star(c, r, r * 0.45, placed % 3 == 0 ? 4 : 5, pg.rand(-100, -80)));
-        ++placed;
+        pg.shape(star(c, r, r * 0.45, placed.size() % 3 == 0 ? 4 : 5, pg.rand(-100, -80)));
+        placed.append({c, r});
     }
 }
 
@@ -169,11 +172,11 @@ QList<QImage> space()
         pg.shape(ellipse(QPointF(800, 1250), 1100, 300));
         pg.shape(ellipse(QPointF(300, 1070), 90, 25));
         pg.shape(ellipse(QPointF(1300, 1100), 120, 30));
-        pg.shape(roundRect(QRectF(650, 330, 300, 420), 40));
+        pg.shape(roundRect(QRectF(640, 520, 320, 360), 40));
+        pg.shape(circle(QPointF(800, 458), 160), 12);
         Person a; a.height = 820; a.hair = 0; a.leftArm = 140; a.rightArm = 30;
         person(pg, QPointF(800, 1060), a);
-        pg.line(circle(QPointF(800, 320), 150), 12);
-        pg.line(arc(QPointF(800, 320), 110, 110, 30, 60), 8);
+        pg.line(arc(QPointF(800, 458), 138, 138, 100, 60), 8);
         planet(pg, QPointF(1300, 300), 130, true, 10);
         stars(pg, 7, QRectF(60, 60, 1480, 800), {QRectF(500, 60, 600, 1100), QRectF(1050, 120, 500, 360)});
         out << pg.finish(); }
@@ -361,6 +364,7 @@ void mandala(Page &pg, QPointF c, double R, int k, int layers)
         const int kind = pg.randInt(0, 3);
         const double off = (layer % 2) * 180.0 / k;
         const double depth = pg.rand(0.22, 0.35) * R;
+        pg.shape(circle(c, (kind == 1 || kind == 2) ? r + 30 : r - depth * 0.6));
         for (int i = 0; i < k; ++i) {
             const double a = off + i * 360.0 / k;
             switch (kind) {
@@ -386,7 +390,7 @@ QList<QImage> symmetry()
 {
     QList<QImage> out;
     struct M { int k, layers; double R; };
-    const M ms[] = {{6, 2, 560}, {8, 3, 560}, {10, 3, 560}, {12, 4, 570}, {7, 4, 560}, {16, 5, 570}};
+    const M ms[] = {{6, 2, 530}, {8, 3, 530}, {10, 3, 530}, {12, 4, 540}, {7, 4, 530}, {16, 5, 540}};
     int seed = 1501;
     for (const M &m : ms) {
         Page pg(kWide, kTall, seed++);
@@ -445,13 +449,11 @@ QList<QImage> symmetry()
 
 namespace {
 
-const QString kClipRoot = QStringLiteral("/usr/share/openclipart/svg/");
-
 // Draws a public-domain black-and-white clip art into a box: black lines
 // thickened so they hold at page size, everything else left white.
 void clip(Page &pg, const QString &file, QRectF box)
 {
-    QSvgRenderer svg(kClipRoot + file);
+    QSvgRenderer svg(kClipArtFolder + file);
     if (!svg.isValid()) {
         qWarning("clip art missing: %s", qPrintable(file));
         return;
@@ -519,7 +521,7 @@ QStringList clipArtUsedByFood()
         "food/meats_and_eggs/hot_dog_bw.svg", "food/pizza_pepperoni_bw.svg", "food/vegetables/corn_cob_bw.svg",
         "food/desserts/cone_soft_bw.svg", "food/desserts/cone_alt2_bw.svg", "food/desserts/cone2_bw_ganson.svg",
         "food/desserts/glace_2_bw_jean-victor_b_01.svg", "food/desserts/flat_cake_bw_jean-victor_01.svg",
-        "food/desserts/pie_cherry_bw.svg", "food/sandwich_one_bw_jean-vic_01.svg", "food/spaghetti_bw.svg",
+        "food/desserts/pie_cherry_bw.svg", "food/sandwich_one_bw_jean-vic_01.svg",
     };
 }
 
@@ -584,7 +586,7 @@ QList<QImage> foodAndDrink()
         clip(pg, "food/sandwich_one_bw_jean-vic_01.svg", QRectF(60, 60, 620, 360));
         clip(pg, "food/pizza_pepperoni_bw.svg", QRectF(720, 60, 520, 400));
         clip(pg, "food/desserts/cone2_bw_ganson.svg", QRectF(1280, 60, 260, 620));
-        clip(pg, "food/spaghetti_bw.svg", QRectF(60, 480, 620, 560));
+        clip(pg, "food/breads_and_carbs/muffin2_bw.svg", QRectF(60, 480, 620, 560));
         clip(pg, "food/beverages/apple_juice_box_bw.svg", QRectF(740, 520, 260, 500));
         clip(pg, "food/fruit/strawberry_simple_bw.svg", QRectF(1020, 560, 280, 460));
         out << pg.finish(); }

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
@@ -141,6 +142,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write in %s\n", qPrintable(content.path()));
         return 1;
     }
+    // The clip art comes from Debian's openclipart-svg; without it a book would
+    // quietly lose its pictures.
+    for (const QString &f : clipArtUsed())
+        if (!QFileInfo::exists(kClipArtFolder + f)) {
+            std::fprintf(stderr, "missing clip art %s%s (install openclipart-svg)\n", qPrintable(kClipArtFolder), qPrintable(f));
+            return 1;
+        }
     QList<BookRecipe> books;
     for (const BookRecipe &b : builtInBooks())
         if (only.isEmpty() || only == b.file) books << b;
