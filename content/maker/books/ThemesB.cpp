@@ -296,15 +296,15 @@ QList<QImage> flowers()
         vase.cubicTo(300, 1150, 350, 1500, 600, 1520);
         vase.cubicTo(850, 1500, 900, 1150, 730, 900);
         vase.closeSubpath();
+        const QPointF root(600, 1000);
         for (int i = 0; i < 7; ++i) {
-            const double a = -150 + i * 20;
-            const QPointF h = polar(QPointF(600, 1000), 620 - (i % 2) * 120, a);
-            pg.line(segment(QPointF(600, 950), h), 12);
-            pg.shape(leaf(polar(QPointF(600, 1000), 300, a), polar(QPointF(600, 1000), 420, a + (i % 2 ? 12 : -12)), 30));
+            const double a = -135 + i * 15;
+            pg.line(segment(QPointF(600, 950), polar(root, 700 - (i % 2) * 200, a)), 12);
+            pg.shape(leaf(polar(root, 260, a), polar(root, 420, a + (i % 2 ? 14 : -14)), 40));
         }
         for (int i = 0; i < 7; ++i) {
-            const double a = -150 + i * 20;
-            flower(pg, polar(QPointF(600, 1000), 620 - (i % 2) * 120, a), 125, 6 + i % 3, i % 3, i * 20);
+            const double a = -135 + i * 15;
+            flower(pg, polar(root, 700 - (i % 2) * 200, a), 120, 6 + i % 3, i % 3, i * 20);
         }
         pg.shape(vase);
         pg.line(wave(1250, 380, 820, 25, 3));
@@ -614,6 +614,10 @@ QList<QImage> insects()
             for (int k = 0; k < 2; ++k) pg.line(circle(c + QPointF(120, 0), 70 + k * 45), 7);
             bee(pg, c, 110, 0);
         }
+        for (const QPointF s : {QPointF(200, 150), QPointF(560, 110), QPointF(900, 200), QPointF(1100, 80), QPointF(1500, 450)})
+            starShape(pg, s, 45);
+        for (int i = 0; i < 4; ++i)
+            flower(pg, QPointF(250 + i * 370, 1080 + (i % 2) * 30), 70, 6, i % 3);
         out << pg.finish(); }
     return out;
 }
@@ -659,7 +663,10 @@ QList<QImage> people()
         hills(pg, 1000, 20, 114);
         Person g; g.height = 900; g.grownUp = true; g.hair = 3; g.dress = true; g.rightArm = 70;
         const auto gh = person(pg, QPointF(450, 1120), g);
+        pg.line(arc(QPointF(gh.second.x() + 90, gh.second.y() - 40), 70, 60, 0, 180), 14);
         pg.shape(roundRect(QRectF(gh.second.x() - 10, gh.second.y() - 40, 200, 130), 30));
+        for (int i = 0; i < 3; ++i)
+            drop(pg, QPointF(gh.second.x() + 360 + i * 40, gh.second.y() + 10 + i * 70), 28);
         pg.shape(polygon({QPointF(gh.second.x() + 180, gh.second.y() - 10), QPointF(gh.second.x() + 320, gh.second.y() - 90), QPointF(gh.second.x() + 330, gh.second.y() - 60), QPointF(gh.second.x() + 190, gh.second.y() + 30)}));
         Person k; k.height = 600; k.hair = 4; k.leftArm = 20; k.rightArm = 20;
         person(pg, QPointF(1000, 1120), k);
@@ -709,11 +716,11 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(200, 700, 1200, 380), 60));
         pg.shape(roundRect(QRectF(120, 600, 160, 560), 60));
         pg.shape(roundRect(QRectF(1320, 600, 160, 560), 60));
-        Person dad; dad.height = 860; dad.grownUp = true; dad.hair = 3; dad.rightArm = 45;
-        Person kid; kid.height = 560; kid.hair = 1; kid.dress = true; kid.leftArm = 30;
+        Person dad; dad.height = 860; dad.grownUp = true; dad.hair = 3; dad.rightArm = 35;
+        Person kid; kid.height = 560; kid.hair = 1; kid.dress = true; kid.leftArm = 60;
         const auto h1 = person(pg, QPointF(560, 1100), dad);
-        person(pg, QPointF(1080, 1100), kid);
-        const QPointF b = h1.second + QPointF(150, 0);
+        person(pg, QPointF(1200, 1100), kid);
+        const QPointF b = h1.second + QPointF(125, 0);
         QPainterPath book = polygon({b + QPointF(-140, -60), b + QPointF(0, -100), b + QPointF(140, -60), b + QPointF(140, 60), b + QPointF(0, 20), b + QPointF(-140, 60)});
         pg.shape(book);
         pg.line(segment(b + QPointF(0, -100), b + QPointF(0, 20)));
