@@ -60,6 +60,8 @@ TEST_P(BuiltInBook, ReadsAndEveryPageWorksWithTheBucket)
 
     for (qsizetype i = 0; i < pages->size(); ++i) {
         const QString where = QStringLiteral("%1 page %2").arg(QLatin1String(book.file)).arg(i + 1);
+        // The page loader trims white space from each page's bytes.
+        EXPECT_EQ(pages->at(i).trimmed().size(), pages->at(i).size()) << qPrintable(where);
         const QImage page = QImage::fromData(pages->at(i));
         ASSERT_FALSE(page.isNull()) << qPrintable(where) << " does not decode";
         const bool landscape = page.width() == 1600 && page.height() == 1200;
