@@ -1,0 +1,626 @@
+// Angels, animals, butterflies, cute things, dragons.
+#include "Themes.h"
+
+#include <cmath>
+
+using namespace Draw;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void scatterStars(Page &pg, int n, double rMin, double rMax, QRectF area, const QList<QRectF> &avoid = {})
+{
+    QList<QPair<QPointF, double>> placed;
+    for (int tries = 0; placed.size() < n && tries < 600; ++tries) {
+        const double r = pg.rand(rMin, rMax);
+        const QPointF c(pg.rand(area.left() + r, area.right() - r), pg.rand(area.top() + r, area.bottom() - r));
+        bool clash = false;
+        for (const QRectF &a : avoid)
+            if (a.adjusted(-r - 20, -r - 20, r + 20, r + 20).contains(c)) clash = true;
+        for (const auto &[q, rq] : placed)
+            if (std::hypot(q.x() - c.x(), q.y() - c.y()) < r + rq + 40) clash = true;
+        if (clash) continue;
+        starShape(pg, c, r, r > 60);
+        placed.append({c, r});
+    }
+}
+
+QPainterPath wingPath(QPointF sh, double s, double side)
+{
+    QPainterPath w;
+    w.moveTo(sh);
+    w.cubicTo(sh + QPointF(side * 0.4 * s, -1.6 * s), sh + QPointF(side * 2.2 * s, -2.0 * s), sh + QPointF(side * 2.6 * s, -1.1 * s));
+    // Scalloped lower edge back towards the body.
+    const QPointF a = sh + QPointF(side * 2.6 * s, -1.1 * s), b = sh + QPointF(side * 0.25 * s, 0.9 * s);
+    const int n = 4;
+    for (int i = 0; i < n; ++i) {
+        const QPointF p0 = a + (b - a) * (double(i) / n), p1 = a + (b - a) * (double(i + 1) / n);
+        const QPointF mid = (p0 + p1) / 2 + QPointF(side * 0.25 * s, 0.35 * s);
+        w.quadTo(mid, p1);
+    }
+    w.closeSubpath();
+    return w;
+}
+
+// An angel: head centre c, head radius s.
+void angel(Page &pg, QPointF c, double s, int variant)
+{
+    const QPointF sh = c + QPointF(0, s * 1.3);
+    for (double side : {-1.0, 1.0}) {
+        pg.shape(wingPath(sh, s, side));
+        for (int k = 1; k <= 2; ++k)
+            pg.line(arc(sh + QPointF(side * s * 0.9, -s * 0.5), s * 0.35 * k, s * 0.25 * k, side > 0 ? 200 : -20, side > 0 ? 100 : -100));
+    }
+    // Robe.
+    QPainterPath robe;
+    robe.moveTo(c + QPointF(-s * 0.55, s * 0.9));
+    robe.quadTo(c + QPointF(0, s * 0.7), c + QPointF(s * 0.55, s * 0.9));
+    robe.cubicTo(c + QPointF(s * 1.0, s * 2.2), c + QPointF(s * 1.4, s * 3.2), c + QPointF(s * 1.5, s * 3.6));
+    for (int i = 0; i < 5; ++i) {
+        const double x0 = 1.5 - i * 0.6, x1 = 1.5 - (i + 1) * 0.6;
+        robe.quadTo(c + QPointF(s * (x0 + x1) / 2, s * 3.9), c + QPointF(s * x1, s * 3.6));
+    }
+    robe.cubicTo(c + QPointF(-s * 1.4, s * 3.2), c + QPointF(-s * 1.0, s * 2.2), c + QPointF(-s * 0.55, s * 0.9));
+    pg.shape(robe);
+    pg.shape(roundRect(QRectF(c.x() - s * 0.8, c.y() + s * 1.9, s * 1.6, s * 0.3), s * 0.12));
+    // Sleeves meeting at the hands, holding something.
+    for (double side : {-1.0, 1.0}) {
+        QPainterPath sl;
+        sl.moveTo(c + QPointF(side * s * 0.5, s * 1.0));
+        sl.cubicTo(c + QPointF(side * s * 1.1, s * 1.3), c + QPointF(side * s * 0.8, s * 1.8), c + QPointF(side * s * 0.25, s * 1.75));
+        sl.lineTo(c + QPointF(side * s * 0.2, s * 1.45));
+        sl.quadTo(c + QPointF(side * s * 0.5, s * 1.4), c + QPointF(side * s * 0.3, s * 1.0));
+        sl.closeSubpath();
+        pg.shape(sl);
+    }
+    if (variant == 1) {
+        heartShape(pg, c + QPointF(0, s * 1.65), s * 0.45);
+    } else if (variant == 2) {
+        pg.shape(roundRect(QRectF(c.x() - s * 0.06, c.y() + s * 1.2, s * 0.12, s * 0.7), 4));
+        starShape(pg, c + QPointF(0, s * 1.1), s * 0.4);
+    } else {
+        pg.shape(circle(c + QPointF(-s * 0.2, s * 1.65), s * 0.16));
+        pg.shape(circle(c + QPointF(s * 0.2, s * 1.65), s * 0.16));
+    }
+    // Head, curls, halo.
+    for (int i = 0; i < 7; ++i)
+        pg.shape(circle(c + QPointF(std::cos(kPi + i * kPi / 6) * s * 0.95, std::sin(kPi + i * kPi / 6) * s * 0.8 + s * 0.05), s * 0.32));
+    pg.shape(circle(c, s));
+    for (int i = 0; i < 3; ++i)
+        pg.shape(circle(c + QPointF((i - 1) * s * 0.45, -s * 0.8), s * 0.3));
+    face(pg, c + QPointF(0, s * 0.2), s * 0.7, variant == 3 ? 1 : 0);
+    QPainterPath halo = ellipse(c + QPointF(0, -s * 1.45), s * 0.8, s * 0.22);
+    halo = halo.subtracted(ellipse(c + QPointF(0, -s * 1.45), s * 0.55, s * 0.1));
+    pg.shape(halo);
+}
+
+} // namespace
+
+QList<QImage> angels()
+{
+    QList<QImage> out;
+    {   // One big angel among stars.
+        Page pg(kWide, kTall, 101);
+        scatterStars(pg, 8, 40, 80, QRectF(40, 40, 1520, 1120), {QRectF(360, 20, 880, 1180)});
+        angel(pg, QPointF(800, 320), 170, 0);
+        out << pg.finish();
+    }
+    {   // On a cloud, under the moon.
+        Page pg(kWide, kTall, 102);
+        QPainterPath moon = circle(QPointF(1320, 230), 150).subtracted(circle(QPointF(1390, 180), 130));
+        pg.shape(moon);
+        scatterStars(pg, 8, 30, 55, QRectF(80, 60, 1440, 700), {QRectF(500, 60, 600, 900), QRectF(1150, 60, 340, 360)});
+        cloudShape(pg, QPointF(800, 1030), 1300, 380);
+        angel(pg, QPointF(800, 300), 125, 3);
+        out << pg.finish();
+    }
+    {   // Two angels with hearts.
+        Page pg(kWide, kTall, 103);
+        hills(pg, 1060, 40, 3);
+        angel(pg, QPointF(450, 330), 110, 1);
+        angel(pg, QPointF(1150, 330), 110, 1);
+        heartShape(pg, QPointF(800, 250), 90);
+        heartShape(pg, QPointF(800, 520), 60);
+        heartShape(pg, QPointF(800, 720), 45);
+        out << pg.finish();
+    }
+    {   // With a star wand, over clouds.
+        Page pg(kTall, kWide, 104);
+        cloudShape(pg, QPointF(250, 1400), 600, 300);
+        cloudShape(pg, QPointF(950, 1420), 600, 320);
+        cloudShape(pg, QPointF(600, 1500), 700, 300);
+        scatterStars(pg, 6, 35, 60, QRectF(60, 60, 1080, 1100), {QRectF(180, 100, 840, 1180)});
+        angel(pg, QPointF(600, 450), 170, 2);
+        out << pg.finish();
+    }
+    {   // Three little angels in a row.
+        Page pg(kWide, kTall, 105);
+        cloudShape(pg, QPointF(300, 1040), 700, 300);
+        cloudShape(pg, QPointF(1300, 1040), 700, 300);
+        cloudShape(pg, QPointF(800, 1080), 800, 300);
+        for (int i = 0; i < 3; ++i)
+            angel(pg, QPointF(300 + i * 500, 260 + (i == 1 ? -40 : 40)), 85, i);
+        out << pg.finish();
+    }
+    {   // With a rainbow.
+        Page pg(kWide, kTall, 106);
+        rainbow(pg, QPointF(800, 1250), 780, 75, 5);
+        cloudShape(pg, QPointF(180, 1120), 520, 260);
+        cloudShape(pg, QPointF(1420, 1120), 520, 260);
+        angel(pg, QPointF(800, 330), 120, 1);
+        out << pg.finish();
+    }
+    {   // In a flower meadow with the sun.
+        Page pg(kWide, kTall, 107);
+        sun(pg, QPointF(200, 200), 100);
+        cloudShape(pg, QPointF(1350, 180), 360, 180);
+        hills(pg, 980, 50, 7);
+        for (int i = 0; i < 6; ++i)
+            flower(pg, QPointF(140 + i * 265 + (i % 2) * 30, 1070 + (i % 2) * 40), 80, 6, i % 3);
+        angel(pg, QPointF(800, 280), 120, 0);
+        out << pg.finish();
+    }
+    {   // Cherubs among clouds and stars: detailed.
+        Page pg(kWide, kTall, 108);
+        cloudShape(pg, QPointF(350, 900), 600, 300);
+        cloudShape(pg, QPointF(1200, 950), 700, 320);
+        scatterStars(pg, 12, 25, 50, QRectF(60, 60, 1480, 1080), {QRectF(120, 60, 520, 780), QRectF(900, 80, 560, 780)});
+        angel(pg, QPointF(380, 230), 90, 2);
+        angel(pg, QPointF(1180, 280), 90, 1);
+        heartShape(pg, QPointF(800, 550), 70);
+        out << pg.finish();
+    }
+    return out;
+}
+
+
+QList<QImage> animals()
+{
+    QList<QImage> out;
+    using A = Animal;
+    struct One { A kind; double s; int seed; };
+    // Big single animals first, then scenes with friends.
+    for (const One &o : {One{A::Cat, 200, 201}, One{A::Dog, 200, 202}, One{A::Bunny, 180, 203}, One{A::Bear, 200, 204}}) {
+        Page pg(kWide, kTall, o.seed);
+        scene(pg, 1000, o.seed);
+        grassTufts(pg, 1040, 6);
+        animal(pg, o.kind, QPointF(800, 430), o.s);
+        if (o.kind == A::Cat) pg.shape(circle(QPointF(1250, 960), 90)), pg.line(arc(QPointF(1250, 960), 60, 90, 60, 240)), pg.line(arc(QPointF(1250, 960), 90, 50, 120, 240));
+        if (o.kind == A::Dog) pg.shape(roundRect(QRectF(1150, 900, 260, 90), 45)), pg.shape(circle(QPointF(1150, 945), 50)), pg.shape(circle(QPointF(1410, 945), 50));
+        if (o.kind == A::Bunny) {
+            QPainterPath carrot = polygon({QPointF(1180, 860), QPointF(1320, 860), QPointF(1250, 1100)});
+            pg.shape(leaf(QPointF(1250, 860), QPointF(1210, 760), 25));
+            pg.shape(leaf(QPointF(1250, 860), QPointF(1290, 760), 25));
+            pg.shape(carrot);
+            for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(1200 + i * 12, 910 + i * 50), QPointF(1240 + i * 8, 910 + i * 50)));
+        }
+        if (o.kind == A::Bear) heartShape(pg, QPointF(1250, 600), 110);
+        out << pg.finish();
+    }
+    {   // Farm friends.
+        Page pg(kWide, kTall, 205);
+        scene(pg, 820, 5);
+        animal(pg, A::Pig, QPointF(330, 620), 120);
+        animal(pg, A::Sheep, QPointF(800, 650), 110);
+        animal(pg, A::Chick, QPointF(1260, 720), 100);
+        out << pg.finish();
+    }
+    {   // Pond: frog and duck.
+        Page pg(kWide, kTall, 206);
+        scene(pg, 620, 6);
+        pg.shape(ellipse(QPointF(800, 960), 700, 200));
+        pg.shape(ellipse(QPointF(430, 950), 210, 70));
+        animal(pg, A::Frog, QPointF(430, 760), 120);
+        animal(pg, A::Duck, QPointF(1120, 690), 110);
+        for (int i = 0; i < 3; ++i) pg.line(wave(1060 + i * 30, 700 + i * 80, 900 + i * 80, 8, 2));
+        out << pg.finish();
+    }
+    {   // Owl at night.
+        Page pg(kWide, kTall, 207);
+        QPainterPath moon = circle(QPointF(1330, 220), 140).subtracted(circle(QPointF(1400, 170), 120));
+        pg.shape(moon);
+        scatterStars(pg, 8, 30, 50, QRectF(60, 60, 1480, 500), {QRectF(450, 60, 700, 1100), QRectF(1150, 60, 350, 330)});
+        QPainterPath branch = roundRect(QRectF(-40, 930, 1700, 70), 35);
+        pg.shape(branch);
+        pg.shape(leaf(QPointF(300, 935), QPointF(220, 820), 40));
+        pg.shape(leaf(QPointF(1300, 935), QPointF(1400, 830), 40));
+        animal(pg, A::Owl, QPointF(800, 480), 190);
+        out << pg.finish();
+    }
+    {   // Under the sea.
+        Page pg(kWide, kTall, 208);
+        pg.line(wave(110, -20, 1620, 25, 6), kLine);
+        hills(pg, 1080, 30, 8);
+        animal(pg, A::Fish, QPointF(520, 420), 150);
+        animal(pg, A::Turtle, QPointF(1130, 820), 110);
+        for (int i = 0; i < 6; ++i) pg.shape(circle(QPointF(300 + i * 45, 260 - i * 30), 18 + i * 3));
+        for (double x : {150.0, 1450.0}) {
+            QPainterPath weed;
+            weed.moveTo(x - 30, 1110);
+            weed.cubicTo(x - 80, 900, x + 60, 800, x, 600);
+            weed.cubicTo(x + 100, 800, x - 20, 900, x + 30, 1110);
+            weed.closeSubpath();
+            pg.shape(weed);
+        }
+        out << pg.finish();
+    }
+    {   // Jungle pals: elephant and lion.
+        Page pg(kWide, kTall, 209);
+        scene(pg, 960, 9);
+        tree(pg, QPointF(800, 1000), 700);
+        animal(pg, A::Elephant, QPointF(380, 520), 150);
+        animal(pg, A::Lion, QPointF(1220, 560), 130);
+        out << pg.finish();
+    }
+    {   // Penguin and mouse: a snowy day with a present.
+        Page pg(kWide, kTall, 210);
+        hills(pg, 900, 60, 10);
+        for (int i = 0; i < 10; ++i) {
+            const QPointF c(pg.rand(60, 1540), pg.rand(60, 330));
+            pg.shape(star(c, 26, 10, 6));
+        }
+        animal(pg, A::Penguin, QPointF(480, 560), 150);
+        animal(pg, A::Mouse, QPointF(1130, 620), 120);
+        pg.shape(roundRect(QRectF(680, 860, 240, 200), 10));
+        pg.shape(roundRect(QRectF(660, 820, 280, 60), 10));
+        pg.line(segment(QPointF(800, 820), QPointF(800, 1060)), kLine);
+        out << pg.finish();
+    }
+    return out;
+}
+
+QList<QImage> butterflies()
+{
+    QList<QImage> out;
+    {   Page pg(kWide, kTall, 301);
+        butterfly(pg, QPointF(800, 600), 520, 0, 0);
+        for (const QPointF c : {QPointF(130, 1060), QPointF(1470, 1060)})
+            flower(pg, c, 110, 6, 1);
+        heartShape(pg, QPointF(150, 150), 80);
+        heartShape(pg, QPointF(1450, 150), 80);
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 302);
+        butterfly(pg, QPointF(800, 640), 500, 0, 2);
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 303);
+        scene(pg, 980, 33);
+        for (int i = 0; i < 3; ++i)
+            stemFlower(pg, QPointF(330 + i * 470, 700 + (i % 2) * 80), 1000, 110, 8, i % 3);
+        butterfly(pg, QPointF(560, 430), 170, -20, 1);
+        butterfly(pg, QPointF(1100, 380), 150, 15, 2);
+        out << pg.finish(); }
+    {   Page pg(kTall, kWide, 304);
+        butterfly(pg, QPointF(600, 560), 380, 0, 1);
+        butterfly(pg, QPointF(330, 1250), 200, -25, 2);
+        butterfly(pg, QPointF(880, 1300), 200, 25, 0);
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 305);
+        sun(pg, QPointF(800, 600), 150);
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * 60.0 + 30;
+            butterfly(pg, QPointF(800 + std::cos(a * kPi / 180) * 520, 600 + std::sin(a * kPi / 180) * 390), 140, a + 90, i % 3);
+        }
+        out << pg.finish(); }
+    {   // A detailed one with striped wings.
+        Page pg(kWide, kTall, 306);
+        butterfly(pg, QPointF(800, 620), 520, 0, 3);
+        out << pg.finish(); }
+    {   // Garden with many.
+        Page pg(kWide, kTall, 307);
+        hills(pg, 1000, 40, 37);
+        for (int i = 0; i < 5; ++i)
+            flower(pg, QPointF(170 + i * 315, 1080), 70, 7, i % 3, i * 10);
+        for (int i = 0; i < 6; ++i)
+            butterfly(pg, QPointF(230 + (i % 3) * 570, 250 + (i / 3) * 400), 150, (i % 2 ? 18 : -18), (i + 1) % 3);
+        out << pg.finish(); }
+    {   // Two friends and a heart.
+        Page pg(kWide, kTall, 308);
+        butterfly(pg, QPointF(450, 600), 300, -15, 1);
+        butterfly(pg, QPointF(1150, 600), 300, 15, 2);
+        heartShape(pg, QPointF(800, 260), 90);
+        cloudShape(pg, QPointF(800, 1050), 700, 200);
+        out << pg.finish(); }
+    return out;
+}
+
+namespace {
+
+void cupcake(Page &pg, QPointF c, double s)
+{
+    // c: top of the wrapper.
+    QPainterPath cup = polygon({c + QPointF(-s, 0), c + QPointF(s, 0), c + QPointF(s * 0.75, s * 1.1), c + QPointF(-s * 0.75, s * 1.1)});
+    pg.shape(cup);
+    for (int i = -2; i <= 2; ++i)
+        pg.line(segment(c + QPointF(i * s * 0.33, 6), c + QPointF(i * s * 0.25, s * 1.1 - 6)));
+    QPainterPath icing;
+    icing.moveTo(c + QPointF(-s * 1.1, 0));
+    icing.cubicTo(c + QPointF(-s * 1.3, -s * 0.8), c + QPointF(-s * 0.4, -s * 0.7), c + QPointF(-s * 0.3, -s * 0.9));
+    icing.cubicTo(c + QPointF(-s * 0.2, -s * 1.5), c + QPointF(s * 0.5, -s * 1.4), c + QPointF(s * 0.4, -s * 0.9));
+    icing.cubicTo(c + QPointF(s * 1.0, -s * 0.9), c + QPointF(s * 1.4, -s * 0.4), c + QPointF(s * 1.1, 0));
+    icing.closeSubpath();
+    pg.shape(icing);
+    pg.shape(circle(c + QPointF(s * 0.05, -s * 1.45), s * 0.22));
+    face(pg, c + QPointF(0, -s * 0.4), s * 0.45, 0);
+}
+
+void iceCream(Page &pg, QPointF c, double s)
+{
+    // c: top of the cone.
+    const QPainterPath cone = polygon({c + QPointF(-s * 0.6, 0), c + QPointF(s * 0.6, 0), c + QPointF(0, s * 1.6)});
+    pg.shape(cone);
+    pg.painter().save();
+    pg.painter().setClipPath(cone);
+    for (int i = -3; i <= 3; ++i) {
+        pg.line(segment(c + QPointF(i * s * 0.3 - s, 0), c + QPointF(i * s * 0.3 + s, s * 1.6)));
+        pg.line(segment(c + QPointF(i * s * 0.3 + s, 0), c + QPointF(i * s * 0.3 - s, s * 1.6)));
+    }
+    pg.painter().restore();
+    pg.line(cone, kLine);
+    pg.shape(circle(c + QPointF(0, -s * 0.45), s * 0.6));
+    pg.shape(circle(c + QPointF(0, -s * 1.15), s * 0.5));
+    face(pg, c + QPointF(0, -s * 0.45), s * 0.35, 0);
+    pg.shape(circle(c + QPointF(s * 0.1, -s * 1.7), s * 0.15));
+}
+
+void mushroomHouse(Page &pg, QPointF base, double s)
+{
+    pg.shape(roundRect(QRectF(base.x() - s * 0.5, base.y() - s * 1.1, s, s * 1.1), s * 0.2));
+    pg.shape(roundRect(QRectF(base.x() - s * 0.2, base.y() - s * 0.6, s * 0.4, s * 0.6), s * 0.2));
+    QPainterPath cap;
+    cap.moveTo(base + QPointF(-s * 1.2, -s * 0.95));
+    cap.cubicTo(base + QPointF(-s * 1.1, -s * 2.3), base + QPointF(s * 1.1, -s * 2.3), base + QPointF(s * 1.2, -s * 0.95));
+    cap.closeSubpath();
+    pg.shape(cap);
+    for (const QPointF d : {QPointF(-0.6, -1.35), QPointF(0.1, -1.7), QPointF(0.65, -1.3)})
+        pg.shape(circle(base + d * s, s * 0.16));
+    pg.shape(circle(base + QPointF(s * 0.3, -s * 0.8), s * 0.12));
+}
+
+} // namespace
+
+QList<QImage> cuteThings()
+{
+    QList<QImage> out;
+    {   Page pg(kWide, kTall, 401);
+        cupcake(pg, QPointF(800, 600), 330);
+        heartShape(pg, QPointF(250, 300), 90);
+        heartShape(pg, QPointF(1350, 300), 90);
+        starShape(pg, QPointF(220, 900), 80, true);
+        starShape(pg, QPointF(1380, 900), 80, true);
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 402);
+        pg.shape(heart(QPointF(800, 600), 420));
+        face(pg, QPointF(800, 560), 200, 2);
+        for (int i = 0; i < 6; ++i)
+            heartShape(pg, QPointF(150 + (i % 3) * 650, i < 3 ? 180 : 1030), 60 + (i % 2) * 20);
+        for (const QPointF c : {QPointF(160, 600), QPointF(1440, 600)})
+            starShape(pg, c, 90, true);
+        for (const QPointF c : {QPointF(420, 330), QPointF(1180, 330), QPointF(420, 900), QPointF(1180, 900)})
+            heartShape(pg, c, 45);
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 403);
+        scene(pg, 1020, 43, false);
+        animal(pg, Animal::Bear, QPointF(700, 470), 170);
+        balloon(pg, QPointF(1150, 260), 120, QPointF(880, 790));
+        balloon(pg, QPointF(1390, 400), 100, QPointF(885, 795));
+        pg.shape(ellipse(QPointF(870, 790), 50, 40));
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 404);
+        hills(pg, 1000, 40, 44);
+        mushroomHouse(pg, QPointF(520, 1020), 300);
+        mushroomHouse(pg, QPointF(1180, 1040), 200);
+        sun(pg, QPointF(1350, 200), 100);
+        butterfly(pg, QPointF(950, 300), 110, 10, 1);
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 405);
+        rainbow(pg, QPointF(800, 1000), 700, 80, 5);
+        for (double x : {230.0, 1370.0}) {
+            pg.shape(cloud(QPointF(x, 1000), 480, 300));
+            face(pg, QPointF(x, 1020), 70, 1);
+        }
+        cloudShape(pg, QPointF(800, 150), 300, 150);
+        sun(pg, QPointF(1420, 170), 85, true);
+        for (const QPointF c : {QPointF(180, 180), QPointF(420, 110), QPointF(1160, 110)})
+            starShape(pg, c, 55);
+        heartShape(pg, QPointF(800, 780), 90);
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 406);
+        iceCream(pg, QPointF(480, 560), 280);
+        iceCream(pg, QPointF(1120, 620), 230);
+        starShape(pg, QPointF(800, 200), 70, false);
+        heartShape(pg, QPointF(800, 900), 70);
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 407);
+        // A kitten and a ball of wool.
+        pg.shape(roundRect(QRectF(-20, 1000, 1640, 240), 0));
+        animal(pg, Animal::Cat, QPointF(640, 450), 180);
+        pg.shape(circle(QPointF(1250, 880), 130));
+        for (int k = 0; k < 3; ++k) pg.line(arc(QPointF(1250, 880), 130 - k * 35, 60 + k * 20, 20 + k * 40, 140));
+        QPainterPath yarn;
+        yarn.moveTo(1130, 930);
+        yarn.cubicTo(1050, 1100, 900, 1000, 820, 1120);
+        pg.line(yarn);
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 408);
+        // Strawberry friend and little stars: the most detail.
+        QPainterPath berry;
+        berry.moveTo(800, 1080);
+        berry.cubicTo(400, 800, 420, 330, 800, 330);
+        berry.cubicTo(1180, 330, 1200, 800, 800, 1080);
+        pg.shape(berry);
+        for (int i = 0; i < 5; ++i)
+            pg.shape(petal(QPointF(800, 340), -90 + (i - 2) * 35, 0, 150, 40));
+        face(pg, QPointF(800, 640), 200, 0);
+        for (int i = 0; i < 14; ++i) {
+            const double a = i * 2.3;
+            const QPointF p(800 + std::cos(a) * (130 + (i % 3) * 50), 700 + std::sin(a) * (150 + (i % 2) * 60));
+            if (std::hypot(p.x() - 800, p.y() - 600) > 190)
+                pg.solid(ellipse(p, 8, 13));
+        }
+        scatterStars(pg, 10, 35, 60, QRectF(60, 60, 1480, 1080), {QRectF(380, 160, 840, 960)});
+        out << pg.finish(); }
+    return out;
+}
+
+namespace {
+
+// A friendly dragon facing left; c: head centre, s: head radius.
+void dragon(Page &pg, QPointF c, double s, int variant)
+{
+    const QPointF body = c + QPointF(s * 1.5, s * 1.7);
+    // Tail with a heart tip.
+    QPainterPath tail;
+    tail.moveTo(body + QPointF(s * 0.6, -s * 0.5));
+    tail.cubicTo(body + QPointF(s * 2.2, -s * 0.4), body + QPointF(s * 2.0, s * 0.9), body + QPointF(s * 2.9, s * 0.3));
+    tail.lineTo(body + QPointF(s * 2.95, s * 0.55));
+    tail.cubicTo(body + QPointF(s * 2.0, s * 1.3), body + QPointF(s * 1.6, s * 0.9), body + QPointF(s * 0.5, s * 0.7));
+    tail.closeSubpath();
+    pg.shape(tail);
+    pg.shape(heart(body + QPointF(s * 3.1, s * 0.35), s * 0.3));
+    // Back spikes.
+    for (int i = 0; i < 5; ++i) {
+        const double a = 200 + i * 30;
+        const QPointF p = body + QPointF(std::cos(a * kPi / 180) * s * 1.15, std::sin(a * kPi / 180) * s * 1.0);
+        const QPointF o = body + QPointF(std::cos(a * kPi / 180) * s * 1.5, std::sin(a * kPi / 180) * s * 1.35);
+        const QPointF n(-std::sin(a * kPi / 180) * s * 0.18, std::cos(a * kPi / 180) * s * 0.18);
+        pg.shape(polygon({p - n, o, p + n}));
+    }
+    // Back leg.
+    pg.shape(ellipse(body + QPointF(s * 0.6, s * 0.95), s * 0.45, s * 0.3));
+    // Wing.
+    QPainterPath wing;
+    const QPointF w0 = body + QPointF(s * 0.1, -s * 0.6);
+    wing.moveTo(w0);
+    wing.cubicTo(w0 + QPointF(s * 0.2, -s * 1.4), w0 + QPointF(s * 1.0, -s * 1.9), w0 + QPointF(s * 1.9, -s * 1.7));
+    wing.quadTo(w0 + QPointF(s * 1.6, -s * 1.0), w0 + QPointF(s * 1.7, -s * 0.6));
+    wing.quadTo(w0 + QPointF(s * 1.2, -s * 0.6), w0 + QPointF(s * 1.1, -s * 0.1));
+    wing.quadTo(w0 + QPointF(s * 0.6, -s * 0.3), w0 + QPointF(s * 0.5, s * 0.2));
+    wing.closeSubpath();
+    pg.shape(wing);
+    pg.line(segment(w0 + QPointF(s * 0.1, -s * 0.2), w0 + QPointF(s * 1.8, -s * 1.65)));
+    // Body and belly.
+    pg.shape(ellipse(body, s * 1.2, s * 1.05));
+    QPainterPath belly = ellipse(body + QPointF(-s * 0.35, s * 0.15), s * 0.6, s * 0.8);
+    pg.shape(belly);
+    for (int i = -1; i <= 1; ++i)
+        pg.line(arc(body + QPointF(-s * 0.35, s * 0.15 + i * s * 0.35 + s * 0.0), s * 0.58, s * 0.18, 200, 140));
+    // Front leg and arm.
+    pg.shape(ellipse(body + QPointF(-s * 0.5, s * 1.0), s * 0.45, s * 0.28));
+    pg.shape(ellipse(body + QPointF(-s * 0.95, s * 0.0), s * 0.35, s * 0.2));
+    // Horns, then head and snout.
+    for (double dx : {-0.3, 0.4})
+        pg.shape(polygon({c + QPointF(s * (dx - 0.2), -s * 0.8), c + QPointF(s * (dx + 0.15), -s * 1.5), c + QPointF(s * (dx + 0.25), -s * 0.75)}));
+    pg.shape(circle(c, s));
+    pg.shape(ellipse(c + QPointF(-s * 0.75, s * 0.35), s * 0.6, s * 0.42));
+    pg.solid(ellipse(c + QPointF(-s * 1.0, s * 0.22), s * 0.06, s * 0.09));
+    pg.solid(ellipse(c + QPointF(-s * 0.75, s * 0.22), s * 0.06, s * 0.09));
+    pg.line(arc(c + QPointF(-s * 0.75, s * 0.3), s * 0.32, s * 0.2, 200, 140), kDetail);
+    pg.tone(circle(c + QPointF(s * 0.1, s * 0.35), s * 0.15), 215);
+    const QPointF eye = c + QPointF(-s * 0.15, -s * 0.2);
+    if (variant == 1) {
+        pg.line(arc(eye, s * 0.16, s * 0.12, 20, 140), kDetail);
+    } else {
+        pg.shape(ellipse(eye, s * 0.2, s * 0.24), kDetail);
+        pg.solid(circle(eye + QPointF(-s * 0.04, s * 0.03), s * 0.11));
+    }
+}
+
+void castle(Page &pg, QPointF base, double s)
+{
+    for (double dx : {-1.0, 1.0}) {
+        pg.shape(QPainterPath(roundRect(QRectF(base.x() + dx * s * 0.8 - s * 0.25, base.y() - s * 1.6, s * 0.5, s * 1.6), 4)));
+        pg.shape(polygon({base + QPointF(dx * s * 0.8 - s * 0.35, -s * 1.6), base + QPointF(dx * s * 0.8, -s * 2.3), base + QPointF(dx * s * 0.8 + s * 0.35, -s * 1.6)}));
+    }
+    pg.shape(roundRect(QRectF(base.x() - s * 0.6, base.y() - s * 1.1, s * 1.2, s * 1.1), 4));
+    QPainterPath door;
+    door.moveTo(base + QPointF(-s * 0.25, 0));
+    door.lineTo(base + QPointF(-s * 0.25, -s * 0.4));
+    door.arcTo(QRectF(base.x() - s * 0.25, base.y() - s * 0.65, s * 0.5, s * 0.5), 180, -180);
+    door.lineTo(base + QPointF(s * 0.25, 0));
+    door.closeSubpath();
+    pg.shape(door);
+    for (double dx : {-1.0, 1.0})
+        pg.shape(roundRect(QRectF(base.x() + dx * s * 0.8 - s * 0.1, base.y() - s * 1.2, s * 0.2, s * 0.3), s * 0.1));
+}
+
+} // namespace
+
+QList<QImage> dragons()
+{
+    QList<QImage> out;
+    {   Page pg(kWide, kTall, 501);
+        scene(pg, 1060, 51);
+        dragon(pg, QPointF(360, 500), 185, 0);
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 502);
+        hills(pg, 1000, 40, 52);
+        for (int i = 0; i < 4; ++i)
+            stemFlower(pg, QPointF(1120 + (i % 2) * 260, 760 + (i / 2) * 150), 1010, 70, 7, i % 3);
+        dragon(pg, QPointF(300, 555), 150, 1);
+        out << pg.finish(); }
+    {   // Hatching from an egg.
+        Page pg(kWide, kTall, 503);
+        sun(pg, QPointF(1380, 200), 100);
+        hills(pg, 1040, 30, 53);
+        pg.shape(ellipse(QPointF(800, 760), 330, 360));
+        QPainterPath crack;
+        crack.moveTo(470, 700);
+        for (int i = 0; i <= 10; ++i) crack.lineTo(470 + i * 66, i % 2 ? 640 : 720);
+        crack.lineTo(1130, 1200);
+        crack.lineTo(470, 1200);
+        crack.closeSubpath();
+        QPainterPath upper = ellipse(QPointF(800, 760), 330, 360).subtracted(crack);
+        pg.painter().save();
+        pg.painter().setClipPath(ellipse(QPointF(800, 760), 330, 360));
+        pg.painter().restore();
+        dragon(pg, QPointF(700, 430), 130, 1);
+        QPainterPath lower = ellipse(QPointF(800, 760), 330, 360).intersected(crack);
+        pg.shape(lower);
+        pg.shape(circle(QPointF(820, 900), 40));
+        pg.shape(circle(QPointF(660, 960), 30));
+        pg.shape(circle(QPointF(980, 960), 30));
+        (void)upper;
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 504);
+        cloudShape(pg, QPointF(300, 900), 500, 250);
+        cloudShape(pg, QPointF(1250, 1000), 600, 280);
+        cloudShape(pg, QPointF(1300, 200), 380, 180);
+        balloon(pg, QPointF(250, 250), 110, QPointF(420, 650));
+        dragon(pg, QPointF(500, 450), 140, 0);
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 505);
+        scene(pg, 1040, 55, false);
+        castle(pg, QPointF(1220, 1060), 300);
+        dragon(pg, QPointF(300, 620), 140, 1);
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 506);
+        hills(pg, 1080, 30, 56);
+        dragon(pg, QPointF(200, 750), 110, 0);
+        dragon(pg, QPointF(1000, 790), 95, 1);
+        heartShape(pg, QPointF(780, 420), 70);
+        sun(pg, QPointF(1350, 200), 90);
+        cloudShape(pg, QPointF(330, 180), 380, 170);
+        out << pg.finish(); }
+    {   // Birthday cake.
+        Page pg(kWide, kTall, 507);
+        pg.shape(roundRect(QRectF(-20, 1000, 1640, 240), 0));
+        dragon(pg, QPointF(300, 580), 140, 1);
+        pg.shape(roundRect(QRectF(1050, 780, 420, 220), 20));
+        pg.shape(roundRect(QRectF(1100, 640, 320, 150), 20));
+        pg.line(wave(870, 1050, 1470, 20, 4));
+        for (int i = 0; i < 3; ++i) {
+            pg.shape(roundRect(QRectF(1165 + i * 85, 540, 30, 100), 8));
+            pg.shape(leaf(QPointF(1180 + i * 85, 530), QPointF(1180 + i * 85, 470), 18));
+        }
+        out << pg.finish(); }
+    {   // Reading under a tree, with butterflies.
+        Page pg(kWide, kTall, 508);
+        scene(pg, 1000, 58, false);
+        tree(pg, QPointF(1330, 1020), 680);
+        dragon(pg, QPointF(280, 610), 130, 1);
+        butterfly(pg, QPointF(820, 230), 100, 15, 2);
+        butterfly(pg, QPointF(1000, 420), 80, -15, 1);
+        out << pg.finish(); }
+    return out;
+}

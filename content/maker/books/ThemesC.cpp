@@ -1,0 +1,594 @@
+// Scribbles, space, stained glass, symmetry, food and drink.
+#include "Themes.h"
+#include "BookCheck.h"
+#include "Books.h"
+
+#include <QFile>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+using namespace Draw;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)); }
+
+QPainterPath scribbleLoop(Page &pg, QPointF c, double r, int points)
+{
+    QList<QPointF> pts;
+    double a = pg.rand(0, 360);
+    for (int i = 0; i < points; ++i) {
+        a += 360.0 / points * pg.rand(0.6, 1.4);
+        pts << polar(c, r * pg.rand(0.45, 1.0), a);
+    }
+    return smoothClosed(pts);
+}
+
+} // namespace
+
+QList<QImage> scribbles()
+{
+    QList<QImage> out;
+    const int loops[] = {5, 5, 6, 6, 7, 8, 10, 12};
+    for (int n = 0; n < 8; ++n) {
+        Page pg(kWide, kTall, 1201 + n);
+        const double r = 520 - n * 38;
+        for (int i = 0; i < loops[n]; ++i) {
+            const QPointF c(pg.rand(r * 0.7, kWide - r * 0.7), pg.rand(r * 0.6, kTall - r * 0.6));
+            pg.line(scribbleLoop(pg, c, r, 5 + (i % 4)), 11);
+        }
+        // A loop in a loop: little ones inside the picture for older hands.
+        for (int i = 0; i < n; ++i)
+            pg.line(scribbleLoop(pg, QPointF(pg.rand(150, 1450), pg.rand(150, 1050)), 110, 5), 9);
+        out << pg.finish();
+    }
+    return out;
+}
+
+namespace {
+
+void rocket(Page &pg, QPointF c, double s, double rot)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(rot);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    QPainterPath flame;
+    flame.moveTo(-s * 0.35, s * 1.2);
+    flame.cubicTo(-s * 0.5, s * 1.7, -s * 0.1, s * 1.8, 0, s * 2.2);
+    flame.cubicTo(s * 0.1, s * 1.8, s * 0.5, s * 1.7, s * 0.35, s * 1.2);
+    flame.closeSubpath();
+    pg.shape(M(flame));
+    pg.shape(M(ellipse(QPointF(0, s * 1.45), s * 0.15, s * 0.25)));
+    for (double sx : {-1.0, 1.0})
+        pg.shape(M(polygon({QPointF(sx * s * 0.4, s * 0.4), QPointF(sx * s * 0.9, s * 1.2), QPointF(sx * s * 0.9, s * 1.45), QPointF(sx * s * 0.4, s * 1.15)})));
+    QPainterPath body;
+    body.moveTo(0, -s * 1.6);
+    body.cubicTo(s * 0.7, -s * 1.0, s * 0.55, s * 0.6, s * 0.45, s * 1.25);
+    body.lineTo(-s * 0.45, s * 1.25);
+    body.cubicTo(-s * 0.55, s * 0.6, -s * 0.7, -s * 1.0, 0, -s * 1.6);
+    body.closeSubpath();
+    pg.shape(M(body));
+    pg.painter().save();
+    pg.painter().setClipPath(M(body));
+    pg.line(M(segment(QPointF(-s, -s * 0.95), QPointF(s, -s * 0.95))), kLine);
+    pg.line(M(segment(QPointF(-s, s * 0.95), QPointF(s, s * 0.95))), kLine);
+    pg.painter().restore();
+    pg.shape(M(circle(QPointF(0, -s * 0.35), s * 0.3)));
+    pg.shape(M(circle(QPointF(0, -s * 0.35), s * 0.2)));
+    pg.shape(M(circle(QPointF(0, s * 0.45), s * 0.15)));
+    pg.shape(M(roundRect(QRectF(-s * 0.08, s * 1.1, s * 0.16, s * 0.6), s * 0.08)));
+}
+
+void planet(Page &pg, QPointF c, double r, bool ring, double tilt = -15)
+{
+    QPainterPath band = ellipse(c, r * 1.8, r * 0.45).subtracted(ellipse(c, r * 1.3, r * 0.25));
+    band = rotated(band, c, tilt);
+    if (ring) pg.shape(band);
+    pg.shape(circle(c, r));
+    if (ring) {
+        QPainterPath front;
+        front.addRect(QRectF(c.x() - r * 2, c.y(), r * 4, r * 2));
+        pg.shape(band.intersected(rotated(front, c, tilt)));
+    } else {
+        pg.shape(circle(c + QPointF(-r * 0.35, -r * 0.3), r * 0.2));
+        pg.shape(circle(c + QPointF(r * 0.35, r * 0.25), r * 0.28));
+        pg.shape(circle(c + QPointF(r * 0.1, -r * 0.6), r * 0.12));
+    }
+}
+
+void moonFace(Page &pg, QPointF c, double r)
+{
+    pg.shape(circle(c, r));
+    pg.shape(circle(c + QPointF(-r * 0.5, -r * 0.5), r * 0.15));
+    pg.shape(circle(c + QPointF(r * 0.55, r * 0.45), r * 0.18));
+    pg.shape(circle(c + QPointF(r * 0.6, -r * 0.4), r * 0.1));
+    face(pg, c + QPointF(-r * 0.05, r * 0.05), r * 0.5, 1);
+}
+
+void stars(Page &pg, int n, QRectF area, const QList<QRectF> &avoid)
+{
+    QList<QPair<QPointF, double>> placed;
+    for (int tries = 0; placed.size() < n && tries < 600; ++tries) {
+        const double r = pg.rand(30, 58);
+        const QPointF c(pg.rand(area.left() + r, area.right() - r), pg.rand(area.top() + r, area.bottom() - r));
+        bool clash = false;
+        for (const QRectF &a : avoid)
+            if (a.adjusted(-r - 25, -r - 25, r + 25, r + 25).contains(c)) clash = true;
+        for (const auto &[q, rq] : placed)
+            if (std::hypot(q.x() - c.x(), q.y() - c.y()) < r + rq + 40) clash = true;
+        if (clash) continue;
+        pg.shape(star(c, r, r * 0.45, placed.size() % 3 == 0 ? 4 : 5, pg.rand(-100, -80)));
+        placed.append({c, r});
+    }
+}
+
+void ufo(Page &pg, QPointF c, double s)
+{
+    pg.shape(ellipse(c + QPointF(0, -s * 0.25), s * 0.55, s * 0.55));
+    animal(pg, Animal::Frog, c + QPointF(0, -s * 0.35), s * 0.3);
+    pg.shape(ellipse(c + QPointF(0, s * 0.15), s * 1.2, s * 0.35));
+    pg.shape(ellipse(c + QPointF(0, s * 0.05), s * 0.8, s * 0.12));
+    for (int i = -2; i <= 2; ++i) pg.shape(circle(c + QPointF(i * s * 0.4, s * 0.3), s * 0.08));
+}
+
+} // namespace
+
+QList<QImage> space()
+{
+    QList<QImage> out;
+    {   Page pg(kTall, kWide, 1301);
+        stars(pg, 9, QRectF(60, 60, 1080, 1480), {QRectF(300, 150, 600, 1350)});
+        rocket(pg, QPointF(600, 700), 300, 0);
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 1302);
+        planet(pg, QPointF(800, 600), 280, true);
+        stars(pg, 10, QRectF(60, 60, 1480, 1080), {QRectF(250, 380, 1100, 440)});
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 1303);
+        moonFace(pg, QPointF(600, 600), 380);
+        stars(pg, 10, QRectF(60, 60, 1480, 1080), {QRectF(180, 180, 840, 840)});
+        out << pg.finish(); }
+    {   // The planets in a row.
+        Page pg(kWide, kTall, 1304);
+        sun(pg, QPointF(-40, 600), 320, false);
+        planet(pg, QPointF(500, 430), 90, false);
+        planet(pg, QPointF(760, 760), 120, false);
+        planet(pg, QPointF(1100, 420), 150, true);
+        planet(pg, QPointF(1420, 850), 110, false);
+        stars(pg, 8, QRectF(380, 60, 1160, 1080), {QRectF(380, 300, 1220, 700)});
+        out << pg.finish(); }
+    {   // A rocket to the moon.
+        Page pg(kWide, kTall, 1305);
+        moonFace(pg, QPointF(1300, 280), 220);
+        planet(pg, QPointF(200, 1050), 250, false);
+        rocket(pg, QPointF(700, 620), 200, 45);
+        stars(pg, 7, QRectF(60, 60, 1480, 1080), {QRectF(400, 250, 600, 750), QRectF(1050, 40, 500, 500), QRectF(0, 780, 480, 420)});
+        out << pg.finish(); }
+    {   // An astronaut waving.
+        Page pg(kWide, kTall, 1306);
+        pg.shape(ellipse(QPointF(800, 1250), 1100, 300));
+        pg.shape(ellipse(QPointF(300, 1070), 90, 25));
+        pg.shape(ellipse(QPointF(1300, 1100), 120, 30));
+        pg.shape(roundRect(QRectF(640, 520, 320, 360), 40));
+        pg.shape(circle(QPointF(800, 458), 160), 12);
+        Person a; a.height = 820; a.hair = 0; a.leftArm = 140; a.rightArm = 30;
+        person(pg, QPointF(800, 1060), a);
+        pg.line(arc(QPointF(800, 458), 138, 138, 100, 60), 8);
+        planet(pg, QPointF(1300, 300), 130, true, 10);
+        stars(pg, 7, QRectF(60, 60, 1480, 800), {QRectF(500, 60, 600, 1100), QRectF(1050, 120, 500, 360)});
+        out << pg.finish(); }
+    {   // A friendly visitor.
+        Page pg(kWide, kTall, 1307);
+        planet(pg, QPointF(1350, 950), 200, false);
+        ufo(pg, QPointF(700, 500), 380);
+        stars(pg, 9, QRectF(60, 60, 1480, 1080), {QRectF(200, 150, 1000, 600), QRectF(1100, 700, 500, 500)});
+        out << pg.finish(); }
+    {   // Busy space: everything at once.
+        Page pg(kWide, kTall, 1308);
+        planet(pg, QPointF(1250, 300), 150, true, 20);
+        moonFace(pg, QPointF(250, 250), 150);
+        rocket(pg, QPointF(780, 560), 150, -30);
+        planet(pg, QPointF(300, 900), 120, false);
+        ufo(pg, QPointF(1250, 850), 180);
+        stars(pg, 12, QRectF(60, 60, 1480, 1080), {QRectF(900, 100, 700, 400), QRectF(80, 80, 350, 350), QRectF(550, 250, 450, 650), QRectF(150, 750, 300, 300), QRectF(1000, 700, 500, 300)});
+        out << pg.finish(); }
+    return out;
+}
+
+namespace {
+
+// Cuts a region into glass cells around the seeds, with thick leads between them.
+void glassCells(Page &pg, const QPainterPath &region, const QList<QPointF> &seeds, int lead = 5)
+{
+    const int w = pg.width(), h = pg.height();
+    QImage inside(w, h, QImage::Format_Grayscale8);
+    inside.fill(0);
+    {
+        QPainter p(&inside);
+        p.fillPath(region, Qt::white);
+    }
+    std::vector<int> cell(size_t(w) * h, -1);
+    for (int y = 0; y < h; ++y) {
+        const uchar *row = inside.constScanLine(y);
+        for (int x = 0; x < w; ++x) {
+            if (!row[x]) continue;
+            double best = 1e18;
+            int bi = 0;
+            for (int i = 0; i < seeds.size(); ++i) {
+                const double dx = x - seeds[i].x(), dy = y - seeds[i].y();
+                const double d = dx * dx + dy * dy;
+                if (d < best) { best = d; bi = i; }
+            }
+            cell[size_t(y) * w + x] = bi;
+        }
+    }
+    // Not a border = member; thicken the borders by eroding that.
+    std::vector<unsigned char> keep(size_t(w) * h, 1);
+    for (int y = 0; y + 1 < h; ++y)
+        for (int x = 0; x + 1 < w; ++x) {
+            const int c = cell[size_t(y) * w + x];
+            if (c < 0) continue;
+            const int r = cell[size_t(y) * w + x + 1], d = cell[size_t(y + 1) * w + x];
+            if ((r >= 0 && r != c) || (d >= 0 && d != c)) keep[size_t(y) * w + x] = 0;
+        }
+    const auto kept = BookCheck::erode(keep, w, h, lead);
+    pg.pixels([&](QImage &img) {
+        for (int y = 0; y < h; ++y) {
+            auto *row = reinterpret_cast<QRgb *>(img.scanLine(y));
+            for (int x = 0; x < w; ++x)
+                if (!kept[size_t(y) * w + x] && cell[size_t(y) * w + x] >= 0)
+                    row[x] = 0xFF000000;
+        }
+    });
+    pg.line(region, 16);
+}
+
+QList<QPointF> randomSeeds(Page &pg, const QRectF &box, int n)
+{
+    QList<QPointF> s;
+    for (int i = 0; i < n; ++i) s << QPointF(pg.rand(box.left(), box.right()), pg.rand(box.top(), box.bottom()));
+    return s;
+}
+
+QPainterPath archWindow(QRectF r)
+{
+    QPainterPath p;
+    p.moveTo(r.left(), r.bottom());
+    p.lineTo(r.left(), r.top() + r.width() / 2);
+    p.arcTo(QRectF(r.left(), r.top(), r.width(), r.width()), 180, -180);
+    p.lineTo(r.right(), r.bottom());
+    p.closeSubpath();
+    return p;
+}
+
+} // namespace
+
+QList<QImage> stainedGlass()
+{
+    QList<QImage> out;
+    {   Page pg(kTall, kWide, 1401);
+        const QPainterPath win = archWindow(QRectF(200, 100, 800, 1400));
+        glassCells(pg, win, randomSeeds(pg, QRectF(200, 100, 800, 1400), 18));
+        out << pg.finish(); }
+    {   // Rose window.
+        Page pg(kWide, kTall, 1402);
+        QList<QPointF> seeds{QPointF(800, 600)};
+        for (int ring = 1; ring <= 3; ++ring)
+            for (int i = 0; i < 6 * ring; ++i)
+                seeds << polar(QPointF(800, 600), ring * 150, i * 360.0 / (6 * ring) + ring * 7);
+        glassCells(pg, circle(QPointF(800, 600), 540), seeds);
+        out << pg.finish(); }
+    {   Page pg(kWide, kTall, 1403);
+        const QPainterPath hp = heart(QPointF(800, 560), 560);
+        glassCells(pg, hp, randomSeeds(pg, QRectF(200, 200, 1200, 900), 26));
+        out << pg.finish(); }
+    {   // Butterfly of glass.
+        Page pg(kWide, kTall, 1404);
+        QPainterPath wings;
+        for (double side : {1.0, -1.0}) {
+            QTransform m;
+            m.translate(800, 600);
+            m.scale(side * 560, 560);
+            QPainterPath u;
+            u.moveTo(0, -0.05);
+            u.cubicTo(0.3, -0.9, 1.1, -1.0, 0.95, -0.45);
+            u.cubicTo(0.9, -0.1, 0.5, 0.05, 0, 0.02);
+            u.closeSubpath();
+            QPainterPath l;
+            l.moveTo(0, 0.02);
+            l.cubicTo(0.6, 0.05, 0.85, 0.45, 0.6, 0.7);
+            l.cubicTo(0.4, 0.9, 0.1, 0.6, 0, 0.15);
+            l.closeSubpath();
+            wings = wings.united(m.map(u)).united(m.map(l));
+        }
+        QList<QPointF> seeds;
+        for (int i = 0; i < 10; ++i) {
+            const QPointF p(pg.rand(830, 1330), pg.rand(120, 1000));
+            seeds << p << QPointF(1600 - p.x(), p.y());
+        }
+        glassCells(pg, wings.simplified(), seeds);
+        pg.shape(ellipse(QPointF(800, 650), 45, 260));
+        pg.shape(circle(QPointF(800, 370), 60));
+        pg.line(segment(QPointF(780, 320), QPointF(700, 150)));
+        pg.line(segment(QPointF(820, 320), QPointF(900, 150)));
+        out << pg.finish(); }
+    {   // Mosaic over the whole page.
+        Page pg(kWide, kTall, 1405);
+        QPainterPath all;
+        all.addRect(QRectF(40, 40, 1520, 1120));
+        glassCells(pg, all, randomSeeds(pg, QRectF(40, 40, 1520, 1120), 34));
+        out << pg.finish(); }
+    {   // Flower window.
+        Page pg(kWide, kTall, 1406);
+        QPainterPath bg;
+        bg.addRoundedRect(QRectF(60, 60, 1480, 1080), 60, 60);
+        pg.shape(bg, 16);
+        for (int i = 0; i < 8; ++i) {
+            const QPainterPath pet = petal(QPointF(800, 600), i * 45, 120, 480, 130);
+            glassCells(pg, pet, {polar(QPointF(800, 600), 220, i * 45 - 8), polar(QPointF(800, 600), 380, i * 45 + 8)});
+        }
+        glassCells(pg, circle(QPointF(800, 600), 130), {QPointF(760, 560), QPointF(850, 640)});
+        for (const QPointF c : {QPointF(200, 200), QPointF(1400, 200), QPointF(200, 1000), QPointF(1400, 1000)})
+            glassCells(pg, circle(c, 100), {c + QPointF(-30, 0), c + QPointF(30, 10)});
+        out << pg.finish(); }
+    {   // Three arched windows.
+        Page pg(kWide, kTall, 1407);
+        for (int i = 0; i < 3; ++i) {
+            const QRectF r(120 + i * 480, 150 + (i == 1 ? -60 : 60), 400, 950 - (i == 1 ? -60 : 60));
+            glassCells(pg, archWindow(r), randomSeeds(pg, r, 9));
+        }
+        out << pg.finish(); }
+    {   // A star in a circle, fine pieces: the detailed one.
+        Page pg(kWide, kTall, 1408);
+        QList<QPointF> seeds;
+        for (int i = 0; i < 40; ++i) seeds << polar(QPointF(800, 600), pg.rand(230, 540), pg.rand(0, 360));
+        glassCells(pg, circle(QPointF(800, 600), 550).subtracted(star(QPointF(800, 600), 330, 150, 5)), seeds);
+        QList<QPointF> inner;
+        for (int i = 0; i < 5; ++i) inner << polar(QPointF(800, 600), 200, -90 + i * 72);
+        inner << QPointF(800, 600);
+        glassCells(pg, star(QPointF(800, 600), 330, 150, 5), inner);
+        out << pg.finish(); }
+    return out;
+}
+
+namespace {
+
+// Mirror-symmetric motif layers around the centre: k copies, each itself symmetric.
+void mandala(Page &pg, QPointF c, double R, int k, int layers)
+{
+    double r = R;
+    for (int layer = 0; layer < layers && r > 60; ++layer) {
+        const int kind = pg.randInt(0, 3);
+        const double off = (layer % 2) * 180.0 / k;
+        const double depth = pg.rand(0.22, 0.35) * R;
+        pg.shape(circle(c, (kind == 1 || kind == 2) ? r + 30 : r - depth * 0.6));
+        for (int i = 0; i < k; ++i) {
+            const double a = off + i * 360.0 / k;
+            switch (kind) {
+            case 0: pg.shape(petal(c, a, r - depth * 1.3, r, depth * 0.4 * 6.0 / k * 1.6)); break;
+            case 1: pg.shape(circle(polar(c, r - depth * 0.5, a), std::min(depth * 0.5, r * kPi / k * 0.9))); break;
+            case 2: {
+                const QPointF p = polar(c, r - depth * 0.5, a);
+                pg.shape(rotated(heart(p, std::min(depth * 0.55, r * kPi / k * 0.8)), p, a - 90));
+                break;
+            }
+            default: pg.shape(polygon({polar(c, r - depth, a - 180.0 / k * 0.8), polar(c, r, a), polar(c, r - depth, a + 180.0 / k * 0.8)}));
+            }
+        }
+        r -= depth;
+        pg.shape(circle(c, r));
+    }
+    flower(pg, c, std::max(50.0, r * 0.8), k, 1);
+}
+
+} // namespace
+
+QList<QImage> symmetry()
+{
+    QList<QImage> out;
+    struct M { int k, layers; double R; };
+    const M ms[] = {{6, 2, 530}, {8, 3, 530}, {10, 3, 530}, {12, 4, 540}, {7, 4, 530}, {16, 5, 540}};
+    int seed = 1501;
+    for (const M &m : ms) {
+        Page pg(kWide, kTall, seed++);
+        mandala(pg, QPointF(800, 600), m.R, m.k, m.layers);
+        for (const QPointF c : {QPointF(110, 110), QPointF(1490, 110), QPointF(110, 1090), QPointF(1490, 1090)})
+            flower(pg, c, 80, m.k, 0);
+        out << pg.finish();
+    }
+    {   // Four mirrored quarters.
+        Page pg(kWide, kTall, 1507);
+        QList<QPainterPath> motifs;
+        for (int i = 0; i < 6; ++i) {
+            const QPointF c(pg.rand(120, 700), pg.rand(120, 520));
+            motifs << (i % 2 ? heart(c, pg.rand(50, 90)) : leaf(c, c + QPointF(pg.rand(-150, 150), pg.rand(-150, 150)), 45));
+        }
+        pg.line(segment(QPointF(800, 0), QPointF(800, 1200)), kLine);
+        pg.line(segment(QPointF(0, 600), QPointF(1600, 600)), kLine);
+        for (const QPainterPath &m : motifs)
+            for (int q = 0; q < 4; ++q) {
+                QTransform t;
+                if (q & 1) t = t * QTransform(-1, 0, 0, 1, 1600, 0);
+                if (q & 2) t = t * QTransform(1, 0, 0, -1, 0, 1200);
+                pg.shape(t.map(m));
+            }
+        pg.shape(circle(QPointF(800, 600), 140));
+        pg.shape(star(QPointF(800, 600), 110, 50, 8));
+        out << pg.finish();
+    }
+    {   // A mirrored vase of curls.
+        Page pg(kTall, kWide, 1508);
+        QPainterPath half;
+        half.moveTo(600, 250);
+        half.lineTo(760, 250);
+        half.cubicTo(700, 400, 1000, 600, 950, 900);
+        half.cubicTo(900, 1200, 760, 1300, 800, 1450);
+        half.lineTo(600, 1450);
+        half.closeSubpath();
+        pg.shape(half.united(mirroredX(half, 600)).simplified());
+        for (int i = 0; i < 4; ++i) {
+            const QPointF p(680 + i * 20, 500 + i * 250);
+            const QPainterPath m = i % 2 ? heart(p, 60) : circle(p, 50);
+            pg.shape(m);
+            pg.shape(mirroredX(m, 600));
+        }
+        pg.line(segment(QPointF(600, 250), QPointF(600, 1450)), kLine);
+        for (int i = 0; i < 4; ++i) {
+            const QPainterPath l = leaf(QPointF(620, 240), polar(QPointF(620, 240), 260, -20 - i * 25), 50);
+            pg.shape(l);
+            pg.shape(mirroredX(l, 600));
+        }
+        pg.shape(circle(QPointF(600, 150), 70));
+        out << pg.finish();
+    }
+    return out;
+}
+
+namespace {
+
+// Draws a public-domain black-and-white clip art into a box: black lines
+// thickened so they hold at page size, everything else left white.
+void clip(Page &pg, const QString &file, QRectF box)
+{
+    QSvgRenderer svg(kClipArtFolder + file);
+    if (!svg.isValid()) {
+        qWarning("clip art missing: %s", qPrintable(file));
+        return;
+    }
+    QSizeF size = svg.defaultSize();
+    size.scale(box.size(), Qt::KeepAspectRatio);
+    const int scale = 2;   // drawn at twice the size, thickened, then smoothed down
+    const int w = int(size.width()) * scale, h = int(size.height()) * scale;
+    QImage art(w, h, QImage::Format_ARGB32_Premultiplied);
+    art.fill(Qt::transparent);
+    {
+        QPainter p(&art);
+        p.setRenderHint(QPainter::Antialiasing);
+        svg.render(&p, QRectF(0, 0, w, h));
+    }
+    std::vector<unsigned char> notLine(size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(art.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = row[x];
+            const int a = qAlpha(c);
+            const int lum = a ? (qRed(c) + qGreen(c) + qBlue(c)) * 255 / (3 * a) : 255;
+            notLine[size_t(y) * w + x] = !(a > 100 && lum < 140);
+        }
+    }
+    const auto keep = BookCheck::erode(notLine, w, h, 3);
+    QImage lines(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(lines.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            row[x] = keep[size_t(y) * w + x] ? 0xFFFFFFFF : 0xFF000000;
+    }
+    const QImage small = lines.scaled(int(size.width()), int(size.height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPointF at(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2);
+    pg.painter().save();
+    pg.painter().setCompositionMode(QPainter::CompositionMode_Darken);
+    pg.painter().drawImage(at, small);
+    pg.painter().restore();
+}
+
+void tablecloth(Page &pg, double y)
+{
+    QPainterPath cloth;
+    cloth.moveTo(-20, y);
+    for (int i = 0; i <= 16; ++i) cloth.quadTo(i * 100 + 50, y - 40, i * 100 + 100, y);
+    cloth.lineTo(1620, 1220);
+    cloth.lineTo(-20, 1220);
+    cloth.closeSubpath();
+    pg.shape(cloth);
+    for (int i = 1; i < 8; ++i) pg.line(segment(QPointF(i * 200, y + 10), QPointF(i * 200 + (i - 4) * 60, 1200)));
+}
+
+} // namespace
+
+QStringList clipArtUsedByFood()
+{
+    return {
+        "food/fruit/strawberry_simple_bw.svg", "food/fruit/apple_bw.svg", "food/fruit/pear_simple_bw.svg",
+        "food/fruit/orange_simple_bw.svg", "food/fruit/grapes_simple_bw.svg", "food/fruit/lemon_simple_bw.svg",
+        "food/fruit/peach_simple_bw.svg", "food/fruit/watermelon_simple_bw.svg",
+        "food/beverages/milk_bw.svg", "food/beverages/teacup_bw.svg", "food/beverages/apple_juice_box_bw.svg",
+        "food/beverages/orange_juice_box_bw.svg", "food/beverages/soft_drink_bw.svg",
+        "food/breads_and_carbs/pancakes_berries_bw.svg", "food/breads_and_carbs/muffin2_bw.svg",
+        "food/meats_and_eggs/fried_egg_bw.svg", "food/meats_and_eggs/hamburger_bw.svg", "food/fries_bw.svg",
+        "food/meats_and_eggs/hot_dog_bw.svg", "food/pizza_pepperoni_bw.svg", "food/vegetables/corn_cob_bw.svg",
+        "food/desserts/cone_soft_bw.svg", "food/desserts/cone_alt2_bw.svg", "food/desserts/cone2_bw_ganson.svg",
+        "food/desserts/glace_2_bw_jean-victor_b_01.svg", "food/desserts/flat_cake_bw_jean-victor_01.svg",
+        "food/desserts/pie_cherry_bw.svg", "food/sandwich_one_bw_jean-vic_01.svg",
+    };
+}
+
+QList<QImage> foodAndDrink()
+{
+    QList<QImage> out;
+    {   // One big strawberry.
+        Page pg(kWide, kTall, 1601);
+        tablecloth(pg, 1050);
+        clip(pg, "food/fruit/strawberry_simple_bw.svg", QRectF(300, 60, 1000, 960));
+        out << pg.finish(); }
+    {   // An apple and a pear.
+        Page pg(kWide, kTall, 1602);
+        tablecloth(pg, 1000);
+        clip(pg, "food/fruit/apple_bw.svg", QRectF(100, 200, 700, 780));
+        clip(pg, "food/fruit/pear_simple_bw.svg", QRectF(850, 100, 620, 880));
+        out << pg.finish(); }
+    {   // Fruit bowl.
+        Page pg(kWide, kTall, 1603);
+        tablecloth(pg, 1060);
+        clip(pg, "food/fruit/orange_simple_bw.svg", QRectF(80, 450, 480, 480));
+        clip(pg, "food/fruit/grapes_simple_bw.svg", QRectF(560, 80, 520, 560));
+        clip(pg, "food/fruit/lemon_simple_bw.svg", QRectF(1080, 150, 460, 380));
+        clip(pg, "food/fruit/peach_simple_bw.svg", QRectF(620, 640, 400, 400));
+        clip(pg, "food/fruit/watermelon_simple_bw.svg", QRectF(1080, 620, 460, 400));
+        out << pg.finish(); }
+    {   // Breakfast.
+        Page pg(kWide, kTall, 1604);
+        tablecloth(pg, 1080);
+        clip(pg, "food/breads_and_carbs/pancakes_berries_bw.svg", QRectF(60, 100, 760, 520));
+        clip(pg, "food/beverages/milk_bw.svg", QRectF(900, 60, 560, 560));
+        clip(pg, "food/meats_and_eggs/fried_egg_bw.svg", QRectF(80, 660, 620, 380));
+        clip(pg, "food/breads_and_carbs/muffin2_bw.svg", QRectF(850, 660, 500, 400));
+        out << pg.finish(); }
+    {   // Ice creams.
+        Page pg(kWide, kTall, 1605);
+        clip(pg, "food/desserts/cone_soft_bw.svg", QRectF(60, 120, 460, 1000));
+        clip(pg, "food/desserts/cone_alt2_bw.svg", QRectF(560, 80, 480, 1060));
+        clip(pg, "food/desserts/glace_2_bw_jean-victor_b_01.svg", QRectF(1080, 140, 460, 960));
+        out << pg.finish(); }
+    {   // Lunch.
+        Page pg(kWide, kTall, 1606);
+        tablecloth(pg, 1060);
+        clip(pg, "food/meats_and_eggs/hamburger_bw.svg", QRectF(60, 80, 700, 560));
+        clip(pg, "food/fries_bw.svg", QRectF(820, 60, 500, 440));
+        clip(pg, "food/beverages/soft_drink_bw.svg", QRectF(1300, 60, 260, 560));
+        clip(pg, "food/meats_and_eggs/hot_dog_bw.svg", QRectF(100, 640, 640, 400));
+        clip(pg, "food/vegetables/corn_cob_bw.svg", QRectF(840, 640, 640, 400));
+        out << pg.finish(); }
+    {   // Tea party.
+        Page pg(kWide, kTall, 1607);
+        tablecloth(pg, 1060);
+        clip(pg, "food/beverages/teacup_bw.svg", QRectF(60, 120, 720, 540));
+        clip(pg, "food/desserts/flat_cake_bw_jean-victor_01.svg", QRectF(820, 60, 720, 640));
+        clip(pg, "food/desserts/pie_cherry_bw.svg", QRectF(100, 700, 620, 340));
+        clip(pg, "food/beverages/orange_juice_box_bw.svg", QRectF(900, 700, 300, 360));
+        clip(pg, "food/beverages/apple_juice_box_bw.svg", QRectF(1220, 700, 300, 360));
+        out << pg.finish(); }
+    {   // Picnic: the detailed one.
+        Page pg(kWide, kTall, 1608);
+        tablecloth(pg, 1080);
+        clip(pg, "food/sandwich_one_bw_jean-vic_01.svg", QRectF(60, 60, 620, 360));
+        clip(pg, "food/pizza_pepperoni_bw.svg", QRectF(720, 60, 520, 400));
+        clip(pg, "food/desserts/cone2_bw_ganson.svg", QRectF(1280, 60, 260, 620));
+        clip(pg, "food/breads_and_carbs/muffin2_bw.svg", QRectF(60, 480, 620, 560));
+        clip(pg, "food/beverages/apple_juice_box_bw.svg", QRectF(740, 520, 260, 500));
+        clip(pg, "food/fruit/strawberry_simple_bw.svg", QRectF(1020, 560, 280, 460));
+        out << pg.finish(); }
+    return out;
+}

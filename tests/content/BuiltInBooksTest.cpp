@@ -1,0 +1,78 @@
+// The fifteen built-in books, as the build installs them in its Resources
+// folder: each reads with the program's own reader, and every page works with
+// the paint bucket once the page loader has cleaned it up.
+#include "BookCheck.h"
+#include "BookFile.h"
+#include "PageOutline.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Book {
+    const char *file;
+    const char *name;
+};
+
+const Book kBooks[] = {
+    {"CBAngels.cb", "Angels"},
+    {"CBAnimals.cb", "Animals"},
+    {"CBButterflies.cb", "Butterflies"},
+    {"CBCute.cb", "Cute Things"},
+    {"CBDragons.cb", "Dragons"},
+    {"CBEverydayThings.cb", "Everyday Things"},
+    {"CBFlowers.cb", "Flowers"},
+    {"CBFooddrink.cb", "Food and Drink"},
+    {"CBGroovy.cb", "Groovy"},
+    {"CBInsects.cb", "Insects"},
+    {"CBPeople.cb", "People"},
+    {"CBScribbles.cb", "Scribbles"},
+    {"CBSpace.cb", "Space"},
+    {"CBStainedglass.cb", "Stained Glass"},
+    {"CBSymmetry.cb", "Symmetry"},
+};
+
+void PrintTo(const Book &book, std::ostream *os) { *os << book.file; }
+
+class BuiltInBook : public testing::TestWithParam<Book> {};
+
+} // namespace
+
+TEST_P(BuiltInBook, ReadsAndEveryPageWorksWithTheBucket)
+{
+    const Book &book = GetParam();
+    const QString path = QStringLiteral(CB_RESOURCES_DIR "/") + QLatin1String(book.file);
+    const auto bytes = BookFile::readFile(path);
+    ASSERT_TRUE(bytes) << "missing: " << qPrintable(path);
+    const auto header = BookFile::readHeader(*bytes);
+    const auto pages = BookFile::readPages(*bytes);
+    ASSERT_TRUE(header && pages) << book.file << " is not a book";
+
+    EXPECT_EQ(header->name, QString::fromUtf8(book.name));
+    EXPECT_EQ(header->pageCount, pages->size()) << book.file;
+    EXPECT_GE(pages->size(), 8) << book.file;
+
+    const QImage thumb = QImage::fromData(header->thumbnail);
+    ASSERT_FALSE(thumb.isNull()) << book.file << ": thumbnail does not decode";
+    EXPECT_TRUE(thumb.width() >= 80 && thumb.width() <= 128 && thumb.height() >= 60 && thumb.height() <= 96)
+        << book.file << ": thumbnail " << thumb.width() << "x" << thumb.height();
+
+    for (qsizetype i = 0; i < pages->size(); ++i) {
+        const QString where = QStringLiteral("%1 page %2").arg(QLatin1String(book.file)).arg(i + 1);
+        // The page loader trims white space from each page's bytes.
+        EXPECT_EQ(pages->at(i).trimmed().size(), pages->at(i).size()) << qPrintable(where);
+        const QImage page = QImage::fromData(pages->at(i));
+        ASSERT_FALSE(page.isNull()) << qPrintable(where) << " does not decode";
+        const bool landscape = page.width() == 1600 && page.height() == 1200;
+        const bool portrait = page.width() == 1200 && page.height() == 1600;
+        EXPECT_TRUE(landscape || portrait) << qPrintable(where) << " is " << page.width() << "x" << page.height();
+        const BookCheck::Report r = BookCheck::check(PageOutline::make(page));
+        EXPECT_TRUE(r.ok()) << qPrintable(where) << ": " << qPrintable(r.describe());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, BuiltInBook, testing::ValuesIn(kBooks),
+                         [](const testing::TestParamInfo<Book> &info) {
+                             return std::string(info.param.file).substr(0, std::string(info.param.file).size() - 3);
+                         });
