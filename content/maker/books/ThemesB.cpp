@@ -196,45 +196,77 @@ QList<QImage> everydayThings()
         pg.shape(ellipse(QPointF(800, 1120), 500, 60));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 606);
-        // Bedtime table: lamp, books, a cup.
-        pg.shape(roundRect(QRectF(200, 860, 1200, 70), 20));
-        pg.shape(roundRect(QRectF(280, 930, 70, 280), 10));
-        pg.shape(roundRect(QRectF(1250, 930, 70, 280), 10));
-        lamp(pg, QPointF(480, 850), 380);
-        bookStack(pg, QPointF(900, 858), 300);
-        cup(pg, QPointF(1200, 760), 110);
-        QPainterPath moon = circle(QPointF(1300, 250), 120).subtracted(circle(QPointF(1360, 200), 100));
+        // Bedtime: the moon in the window, a lamp, books and a cup on the table.
+        const QRectF win(760, 80, 640, 430);
+        pg.shape(roundRect(win, 16));
+        QPainterPath moon = circle(QPointF(1000, 230), 95).subtracted(circle(QPointF(1050, 190), 80));
         pg.shape(moon);
-        pg.shape(roundRect(QRectF(760, 120, 360, 300), 10));
-        pg.line(segment(QPointF(940, 120), QPointF(940, 420)));
+        starShape(pg, QPointF(1220, 180), 45);
+        starShape(pg, QPointF(1300, 400), 35);
+        starShape(pg, QPointF(880, 410), 35);
+        pg.shape(roundRect(QRectF(win.left() - 30, win.bottom() - 10, win.width() + 60, 40), 12));
+        for (double sx : {-1.0, 1.0}) {   // curtains
+            const double x = sx < 0 ? win.left() - 40 : win.right() + 40;
+            QPainterPath c;
+            c.moveTo(x, 50);
+            c.lineTo(x - sx * 160, 50);
+            c.cubicTo(x - sx * 60, 250, x - sx * 160, 450, x - sx * 40, 560);
+            c.lineTo(x, 560);
+            c.closeSubpath();
+            stripes(pg, c, 55, 90);
+        }
+        pg.shape(roundRect(QRectF(650, 30, 860, 36), 14));
+        table(pg, 860, 120, 1480);
+        lamp(pg, QPointF(420, 850), 360);
+        bookStack(pg, QPointF(850, 858), 300);
+        cup(pg, QPointF(1240, 760), 110);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 607);
-        // Toys: ball, blocks, a boat.
-        pg.shape(roundRect(QRectF(-20, 1000, 1640, 240), 0));
-        ball(pg, QPointF(330, 800), 200);
+        // Toys on the rug: a teddy, blocks, a ball, a boat on the shelf.
+        pg.line(segment(QPointF(0, 820), QPointF(1600, 820)), kLine);
+        pg.shape(ellipse(QPointF(800, 1030), 760, 150));
+        pg.shape(ellipse(QPointF(800, 1030), 620, 100));
+        pg.shape(roundRect(QRectF(980, 300, 480, 34), 10));   // shelf with a boat
+        pg.shape(polygon({QPointF(1220, 80), QPointF(1220, 260), QPointF(1360, 260)}));
+        pg.shape(polygon({QPointF(1205, 110), QPointF(1205, 260), QPointF(1100, 260)}));
+        pg.shape(polygon({QPointF(1060, 250), QPointF(1400, 250), QPointF(1350, 300), QPointF(1110, 300)}));
+        animal(pg, Animal::Bear, QPointF(780, 560), 150);
         for (int i = 0; i < 3; ++i) {
-            pg.shape(roundRect(QRectF(700 + i * 190, 800, 180, 180), 10));
-            if (i == 0) starShape(pg, QPointF(790, 890), 60);
-            if (i == 1) heartShape(pg, QPointF(980, 890), 55);
-            if (i == 2) pg.shape(circle(QPointF(1170, 890), 55));
+            pg.shape(roundRect(QRectF(120 + i * 150, 880, 140, 140), 10));
+            if (i == 0) starShape(pg, QPointF(190, 950), 48);
+            if (i == 1) heartShape(pg, QPointF(340, 950), 45);
+            if (i == 2) pg.shape(circle(QPointF(490, 950), 45));
         }
-        pg.shape(roundRect(QRectF(795, 610, 180, 180), 10));
-        pg.shape(polygon({QPointF(885, 640), QPointF(945, 760), QPointF(825, 760)}));
-        pg.shape(polygon({QPointF(1200, 250), QPointF(1200, 600), QPointF(1420, 600)}));
-        pg.shape(polygon({QPointF(1040, 630), QPointF(1500, 630), QPointF(1420, 740), QPointF(1100, 740)}));
-        pg.line(segment(QPointF(1200, 250), QPointF(1200, 630)), 12);
+        for (int i = 0; i < 2; ++i) {
+            pg.shape(roundRect(QRectF(195 + i * 150, 740, 140, 140), 10));
+            pg.shape(polygon({QPointF(265 + i * 150, 765), QPointF(320 + i * 150, 855), QPointF(210 + i * 150, 855)}));
+        }
+        pg.shape(roundRect(QRectF(270, 600, 140, 140), 10));
+        pg.shape(circle(QPointF(340, 670), 45));
+        ball(pg, QPointF(1250, 930), 150);
+        starShape(pg, QPointF(180, 200), 70, true);
+        balloon(pg, QPointF(520, 220), 90, QPointF(560, 560));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 608);
-        // Bath time.
-        pg.line(segment(QPointF(0, 520), QPointF(1600, 520)), kLine);
-        for (int i = 0; i < 8; ++i) pg.line(segment(QPointF(i * 200 + 100, 0), QPointF(i * 200 + 100, 520)), kLine);
-        pg.shape(roundRect(QRectF(200, 640, 1200, 380), 120));
-        pg.shape(roundRect(QRectF(260, 1000, 80, 140), 20));
-        pg.shape(roundRect(QRectF(1260, 1000, 80, 140), 20));
-        for (int i = 0; i < 9; ++i)
-            pg.shape(circle(QPointF(300 + i * 125, 640 - (i % 2) * 30), 70 + (i % 3) * 10));
-        animal(pg, Animal::Duck, QPointF(800, 420), 80);
-        for (int i = 0; i < 6; ++i) pg.shape(circle(QPointF(200 + i * 240, 200 + (i % 2) * 120), 28 + (i % 3) * 10));
+        // Bath time: a duck on the bubbles.
+        for (int i = 0; i <= 8; ++i) pg.line(segment(QPointF(i * 200, 0), QPointF(i * 200, 560)), kDetail);
+        for (int j = 1; j <= 3; ++j) pg.line(segment(QPointF(0, j * 140), QPointF(1600, j * 140)), kDetail);
+        pg.line(segment(QPointF(0, 560), QPointF(1600, 560)), kLine);
+        pg.shape(roundRect(QRectF(1300, 140, 40, 420), 12));   // tap and pipe
+        pg.shape(roundRect(QRectF(1200, 120, 160, 60), 24));
+        pg.shape(ellipse(QPointF(1230, 230), 40, 30));
+        for (double x : {340.0, 1260.0}) pg.shape(ellipse(QPointF(x, 1120), 70, 60));   // feet
+        pg.shape(cloud(QPointF(800, 640), 1240, 300));   // bubbles above the water
+        animal(pg, Animal::Duck, QPointF(800, 400), 130);
+        pg.shape(roundRect(QRectF(180, 700, 1240, 400), 150));
+        pg.shape(roundRect(QRectF(150, 680, 1300, 70), 30));
+        for (const QPointF p : {QPointF(200, 250), QPointF(380, 110), QPointF(1000, 200), QPointF(1450, 320), QPointF(560, 330), QPointF(1120, 380)}) {
+            const double r = 34 + int(p.x()) % 3 * 12;
+            pg.shape(circle(p, r));
+            pg.line(arc(p, r * 0.6, r * 0.6, 100, 70), 6);
+        }
+        heartShape(pg, QPointF(800, 900), 80);
+        for (double x : {430.0, 1170.0}) starShape(pg, QPointF(x, 900), 60);
         out << pg.finish(); }
     return out;
 }
@@ -581,12 +613,25 @@ QList<QImage> insects()
         dragonfly(pg, QPointF(800, 430), 380);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
-        scene(pg, 900, 95);
-        ant(pg, QPointF(450, 850), 180);
-        ant(pg, QPointF(1050, 900), 150);
-        pg.shape(ellipse(QPointF(1370, 1000), 140, 60));
-        pg.shape(leaf(QPointF(1250, 760), QPointF(1480, 560), 70));
-        pg.line(segment(QPointF(1250, 760), QPointF(1480, 560)));
+        // Ants marching home, leaves on their backs.
+        sun(pg, QPointF(1420, 180), 90);
+        cloudShape(pg, QPointF(300, 160), 380, 170);
+        hills(pg, 600, 30, 95);
+        bee(pg, QPointF(760, 300), 100, -10);
+        QPainterPath hill;
+        hill.moveTo(1190, 1010);
+        hill.cubicTo(1240, 500, 1530, 500, 1590, 1010);
+        hill.closeSubpath();
+        pg.shape(hill);
+        pg.shape(ellipse(QPointF(1395, 710), 70, 48));
+        for (int i = 0; i < 3; ++i) {
+            const QPointF c(220 + i * 380, 880 - i * 20);
+            const double s = 135 - i * 10;
+            ant(pg, c, s);
+            pg.shape(leaf(c + QPointF(-s * 1.3, -s * 0.3), c + QPointF(-s * 0.2, -s * 1.9), s * 0.45));
+            pg.line(segment(c + QPointF(-s * 1.3, -s * 0.3), c + QPointF(-s * 0.2, -s * 1.9)));
+        }
+        for (int i = 0; i < 4; ++i) stemFlower(pg, QPointF(140 + i * 300, 1120 + (i % 2) * 20), 1200, 50, 6, i % 3);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // Ladybirds on a flower.
