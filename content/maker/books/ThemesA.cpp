@@ -117,12 +117,13 @@ QList<QImage> angels()
     }
     {   // Two angels with hearts.
         Page pg(kWide, kTall, 103);
-        hills(pg, 1060, 40, 3);
-        angel(pg, QPointF(450, 330), 110, 1);
-        angel(pg, QPointF(1150, 330), 110, 1);
-        heartShape(pg, QPointF(800, 250), 90);
-        heartShape(pg, QPointF(800, 520), 60);
-        heartShape(pg, QPointF(800, 720), 45);
+        hills(pg, 980, 40, 3);
+        for (int i = 0; i < 5; ++i)
+            stemFlower(pg, QPointF(160 + i * 320, 1010 + (i % 2) * 50), 1160, 70, 6 + i % 2, i % 3);
+        angel(pg, QPointF(430, 260), 125, 1);
+        angel(pg, QPointF(1170, 260), 125, 1);
+        heartShape(pg, QPointF(800, 630), 80);
+        heartShape(pg, QPointF(800, 850), 55);
         out << pg.finish();
     }
     {   // With a star wand, over clouds.
@@ -139,8 +140,9 @@ QList<QImage> angels()
         cloudShape(pg, QPointF(300, 1040), 700, 300);
         cloudShape(pg, QPointF(1300, 1040), 700, 300);
         cloudShape(pg, QPointF(800, 1080), 800, 300);
+        scatterStars(pg, 6, 25, 45, QRectF(40, 30, 1520, 330), {QRectF(150, 270, 300, 100), QRectF(650, 210, 300, 100), QRectF(1150, 270, 300, 100)});
         for (int i = 0; i < 3; ++i)
-            angel(pg, QPointF(300 + i * 500, 260 + (i == 1 ? -40 : 40)), 85, i);
+            angel(pg, QPointF(300 + i * 500, 500 + (i == 1 ? -60 : 0)), 92, i);
         out << pg.finish();
     }
     {   // With a rainbow.
@@ -316,10 +318,12 @@ QList<QImage> butterflies()
         out << pg.finish(); }
     {   // Two friends and a heart.
         Page pg(kWide, kTall, 308);
-        butterfly(pg, QPointF(450, 600), 300, -15, 1);
-        butterfly(pg, QPointF(1150, 600), 300, 15, 2);
-        heartShape(pg, QPointF(800, 260), 90);
-        cloudShape(pg, QPointF(800, 1050), 700, 200);
+        hills(pg, 1040, 25, 38);
+        for (int i = 0; i < 3; ++i)
+            stemFlower(pg, QPointF(300 + i * 500, 1000 + (i % 2) * 40), 1150, 75, 6 + i, i % 3);
+        butterfly(pg, QPointF(450, 560), 290, -15, 1);
+        butterfly(pg, QPointF(1150, 560), 290, 15, 2);
+        heartShape(pg, QPointF(800, 200), 90);
         out << pg.finish(); }
     return out;
 }
