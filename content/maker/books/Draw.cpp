@@ -855,8 +855,14 @@ std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who)
         for (double sx : {-1.0, 1.0}) {
             pg.shape(ellipse(headC + QPointF(sx * r * 1.15, r * 0.3), r * 0.34, r * 0.48), L);
         }
-    if (who.hair == 2)
-        pg.shape(roundRect(QRectF(headC.x() - r * 1.18, headC.y() - r * 0.6, r * 2.36, r * 2.05), r * 0.6), L);
+    if (who.hair == 2) {   // long hair, falling past the shoulders in soft curls
+        QList<QPointF> pts;
+        for (const QPointF p : {QPointF(-1.1, -0.3), QPointF(-0.75, -0.95), QPointF(0, -1.12), QPointF(0.75, -0.95), QPointF(1.1, -0.3),
+                                QPointF(1.2, 0.5), QPointF(1.28, 1.2), QPointF(0.95, 1.38), QPointF(0.72, 1.12), QPointF(0.55, 0.7),
+                                QPointF(-0.55, 0.7), QPointF(-0.72, 1.12), QPointF(-0.95, 1.38), QPointF(-1.28, 1.2), QPointF(-1.2, 0.5)})
+            pts << headC + p * r;
+        pg.shape(smoothClosed(pts), L);
+    }
     if (who.hair == 3) {
         QPainterPath puff;
         for (int i = 0; i < 11; ++i)
@@ -925,6 +931,11 @@ std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who)
     if (who.moustache)
         for (double sx : {-1.0, 1.0})
             pg.shape(leaf(faceC + QPointF(sx * fs * 0.03, fs * 0.18), faceC + QPointF(sx * fs * 0.42, fs * 0.22), fs * 0.1), D);
+    // Hands raised beside the head stay in front of the hair.
+    if (!who.armsFront) {
+        if (who.leftArm >= 120) pg.shape(circle(hands.first, H * 0.038), L);
+        if (who.rightArm >= 120) pg.shape(circle(hands.second, H * 0.038), L);
+    }
     if (who.partyHat) {
         const QPainterPath hat = polygon({headC + QPointF(-r * 0.5, -r * 0.75), headC + QPointF(r * 0.15, -r * 1.95), headC + QPointF(r * 0.6, -r * 0.6)});
         stripes(pg, hat, r * 0.3, -30, D, L);

@@ -749,10 +749,10 @@ QList<QImage> people()
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Person kid; kid.height = 640; kid.hair = 2; kid.top = 3; kid.sitting = true; kid.leftArm = 165; kid.rightArm = 165;
+        Person kid; kid.height = 640; kid.hair = 1; kid.dress = true; kid.top = 2; kid.sitting = true; kid.leftArm = 150; kid.rightArm = 150;
         const QPointF feet(410, 950);
         const double seatY = feet.y() - 640 * 0.28 * 0.55 + 25;
-        for (double dx : {-150.0, 150.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, seatY)), 9);
+        for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, seatY)), 9);
         person(pg, feet, kid);
         pg.shape(roundRect(QRectF(230, seatY - 5, 360, 40), 14));
         // Slide: ladder, platform, chute.
@@ -766,8 +766,8 @@ QList<QImage> people()
         chute.cubicTo(1300, 1080, 1260, 520, 1160, 450);
         chute.closeSubpath();
         pg.shape(chute);
-        Person boy; boy.height = 560; boy.hair = 0; boy.top = 4; boy.leftArm = 130; boy.rightArm = 140;
-        person(pg, QPointF(1450, 1170), boy);
+        Person boy; boy.height = 560; boy.hair = 0; boy.top = 4; boy.leftArm = 130; boy.rightArm = 120;
+        person(pg, QPointF(1390, 1170), boy);
         out << pg.finish(); }
     {   // At the beach.
         Page pg(kWide, kTall, 1104);
@@ -844,29 +844,42 @@ QList<QImage> people()
     {   // Making music.
         Page pg(kWide, kTall, 1107);
         hills(pg, 1060, 10, 115);
-        Person a; a.height = 680; a.hair = 3; a.top = 0; a.leftArm = -25; a.rightArm = -25; a.armsFront = true;
-        const auto ah = person(pg, QPointF(450, 1130), a);
+        Person a; a.height = 800; a.hair = 3; a.top = 0; a.leftArm = 12; a.rightArm = 12;
+        const auto ah = person(pg, QPointF(470, 1140), a);
         // A drum in front, sticks in the hands.
-        const QPointF d((ah.first.x() + ah.second.x()) / 2, ah.first.y() - 10);
-        const QPainterPath drum = roundRect(QRectF(d.x() - 160, d.y(), 320, 190), 20);
+        const QPointF d((ah.first.x() + ah.second.x()) / 2, ah.first.y() + 45);
+        const QPainterPath drum = roundRect(QRectF(d.x() - 170, d.y(), 340, 200), 20);
         pg.shape(drum);
         pg.painter().save();
         pg.painter().setClipPath(drum);
         QPainterPath zig;
-        zig.moveTo(d.x() - 160, d.y() + 30);
-        for (int i = 1; i <= 6; ++i) zig.lineTo(d.x() - 160 + i * 320 / 6.0, d.y() + (i % 2 ? 165 : 30));
+        zig.moveTo(d.x() - 170, d.y() + 30);
+        for (int i = 1; i <= 6; ++i) zig.lineTo(d.x() - 170 + i * 340 / 6.0, d.y() + (i % 2 ? 170 : 30));
         pg.line(zig);
         pg.painter().restore();
         pg.line(drum, kLine);
-        pg.shape(roundRect(QRectF(d.x() - 170, d.y() + 150, 340, 40), 14));
-        pg.shape(ellipse(d, 160, 40));
-        for (const QPointF &h : {ah.first, ah.second}) pg.line(segment(h, h + QPointF((h.x() - d.x()) * 0.2, -120)), 12);
-        Person b; b.height = 700; b.hair = 1; b.dress = true; b.top = 3; b.leftArm = 150; b.rightArm = 150; b.mood = 2;
-        person(pg, QPointF(1150, 1130), b);
-        musicNote(pg, QPointF(800, 360), 90);
+        pg.shape(roundRect(QRectF(d.x() - 180, d.y() + 160, 360, 40), 14));
+        pg.shape(ellipse(d, 170, 42));
+        for (const QPointF &h : {ah.first, ah.second}) {
+            const double in = h.x() < d.x() ? 1 : -1;
+            pg.line(segment(h, h + QPointF(in * 80, 40)), 12);
+            pg.shape(circle(h + QPointF(in * 80, 40), 12), kDetail);
+            pg.shape(circle(h, 800 * 0.038));
+        }
+        Person b; b.height = 800; b.hair = 1; b.dress = true; b.top = 3; b.leftArm = 150; b.rightArm = 150; b.mood = 2;
+        const auto bh = person(pg, QPointF(1130, 1140), b);
+        for (const QPointF &h : {bh.first, bh.second}) {   // maracas
+            pg.line(segment(h, h + QPointF(0, -70)), 14);
+            pg.shape(ellipse(h + QPointF(0, -115), 42, 55));
+            pg.line(wave(h.y() - 115, h.x() - 40, h.x() + 40, 8, 1.5), kDetail);
+            pg.shape(circle(h, 800 * 0.038));
+        }
+        stemFlower(pg, QPointF(1480, 960), 1100, 60, 6, 1);
+        stemFlower(pg, QPointF(120, 990), 1100, 55, 7, 2);
+        musicNote(pg, QPointF(800, 470), 90);
         musicNote(pg, QPointF(1000, 200), 70);
-        musicNote(pg, QPointF(180, 250), 80);
-        musicNote(pg, QPointF(1420, 300), 80);
+        musicNote(pg, QPointF(160, 330), 80);
+        musicNote(pg, QPointF(1440, 420), 80);
         out << pg.finish(); }
     {   // Reading a story together.
         Page pg(kWide, kTall, 1108);
