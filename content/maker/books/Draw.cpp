@@ -676,6 +676,17 @@ void table(Page &pg, double top, double x0, double x1)
     pg.shape(roundRect(QRectF(x0 + 30, top + 60, x1 - x0 - 60, 90), 10));
 }
 
+void jarShelf(Page &pg, QPointF left, int jars)
+{
+    pg.shape(roundRect(QRectF(left.x(), left.y(), jars * 120 + 20, 30), 8));
+    for (int i = 0; i < jars; ++i) {
+        const QRectF jar(left.x() + 20 + i * 120, left.y() - 120, 100, 120);
+        pg.shape(roundRect(jar, 20));
+        pg.shape(roundRect(QRectF(jar.left() + 10, jar.top() - 20, 80, 30), 8));
+        pg.shape(roundRect(QRectF(jar.left() + 18, jar.top() + 40, 64, 44), 8), kDetail);
+    }
+}
+
 void mixingBowl(Page &pg, QPointF rim, double w)
 {
     pg.shape(ellipse(rim, w, w * 0.19));
@@ -1022,8 +1033,8 @@ std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
     const QPainterPath headP = ellipse(head, s * 1.08, s * 0.92);
     pg.shape(M(headP), L);
     if (d.chefHat) {
-        pg.shape(M(cloud(head + QPointF(0, -s * 1.15), s * 1.2, s * 0.75)), L);
-        pg.shape(M(roundRect(QRectF(head.x() - s * 0.55, head.y() - s * 0.95, s * 1.1, s * 0.3), s * 0.06)), L);
+        pg.shape(M(cloud(head + QPointF(0, -s * 1.3), s * 1.7, s * 0.95)), L);
+        pg.shape(M(roundRect(QRectF(head.x() - s * 0.75, head.y() - s * 1.05, s * 1.5, s * 0.36), s * 0.08)), L);
     }
     // A wide muzzle across the lower face, nostrils and a big smile.
     const QPointF snout = head + QPointF(0, s * 0.52);

@@ -88,6 +88,7 @@ void cake(Page &pg, QPointF base, double s, int candles);  // a layered birthday
 void openBook(Page &pg, QPointF c, double s);             // pages open towards the viewer
 // A table top across the page from x0 to x1, legs running off the bottom.
 void table(Page &pg, double top, double x0, double x1);
+void jarShelf(Page &pg, QPointF left, int jars);            // left: the shelf's top left corner
 void mixingBowl(Page &pg, QPointF rim, double halfWidth);   // with a spoon in it
 void present(Page &pg, QRectF box);                          // with ribbon and bow
 void kite(Page &pg, QPointF top, double s);              // the string ties on at top + (0, 1.6 s)

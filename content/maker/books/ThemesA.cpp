@@ -532,9 +532,10 @@ QList<QImage> dragons()
         out << pg.finish(); }
     {   // Baking cupcakes.
         Page pg(kWide, kTall, 505);
-        pg.shape(roundRect(QRectF(1120, 120, 360, 300), 16));   // a window
-        pg.line(segment(QPointF(1300, 120), QPointF(1300, 420)));
-        pg.line(segment(QPointF(1120, 270), QPointF(1480, 270)));
+        pg.shape(roundRect(QRectF(1120, 80, 360, 300), 16));   // a window
+        pg.line(segment(QPointF(1300, 80), QPointF(1300, 380)));
+        pg.line(segment(QPointF(1120, 230), QPointF(1480, 230)));
+        jarShelf(pg, QPointF(720, 330), 3);
         Dragon d; d.size = 140; d.chefHat = true; d.leftArm = 55; d.rightArm = 55;
         dragon(pg, QPointF(520, 730), d);
         table(pg, 860, 80, 1520);

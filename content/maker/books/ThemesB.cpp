@@ -809,11 +809,7 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(560, 90, 480, 320), 20));   // window
         pg.line(segment(QPointF(800, 90), QPointF(800, 410)));
         pg.line(segment(QPointF(560, 250), QPointF(1040, 250)));
-        pg.shape(roundRect(QRectF(1140, 300, 380, 30), 8));   // shelf with jars
-        for (int i = 0; i < 3; ++i) {
-            pg.shape(roundRect(QRectF(1160 + i * 120, 180, 100, 120), 20));
-            pg.shape(roundRect(QRectF(1170 + i * 120, 160, 80, 30), 8));
-        }
+        jarShelf(pg, QPointF(1140, 300), 3);
         Person mum; mum.height = 900; mum.grownUp = true; mum.hair = 5; mum.glasses = true; mum.top = 5; mum.leftArm = 30; mum.rightArm = 35;
         Person kid; kid.height = 780; kid.hair = 0; kid.top = 5; kid.leftArm = 35; kid.rightArm = 40;
         person(pg, QPointF(400, 1180), mum);
