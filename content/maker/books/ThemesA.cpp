@@ -547,11 +547,11 @@ QList<QImage> dragons()
         Page pg(kWide, kTall, 506);
         QPainterPath moon = circle(QPointF(1330, 230), 130).subtracted(circle(QPointF(1400, 180), 115));
         pg.shape(moon);
-        scatterStars(pg, 9, 30, 55, QRectF(40, 40, 1520, 560), {QRectF(500, 40, 600, 560), QRectF(1150, 60, 330, 340)});
+        scatterStars(pg, 9, 30, 55, QRectF(40, 40, 1520, 560), {QRectF(420, 40, 700, 600), QRectF(1150, 60, 330, 340)});
         Dragon d; d.size = 140; d.asleep = true; d.tailLeft = true; d.leftArm = 10; d.rightArm = 10;
         dragon(pg, QPointF(800, 640), d);
         cloudShape(pg, QPointF(800, 960), 1250, 420);
-        snores(pg, QPointF(960, 420), 50);
+        snores(pg, QPointF(1000, 270), 42);
         out << pg.finish(); }
     {   // Mummy and baby.
         Page pg(kWide, kTall, 507);
@@ -566,6 +566,8 @@ QList<QImage> dragons()
     {   // Hatching from an egg.
         Page pg(kWide, kTall, 508);
         sun(pg, QPointF(1380, 200), 100);
+        cloudShape(pg, QPointF(280, 190), 380, 170);
+        butterfly(pg, QPointF(1220, 520), 80, 15, 1);
         hills(pg, 1040, 30, 58);
         const QPainterPath egg = ellipse(QPointF(800, 790), 330, 360);
         pg.shape(egg);
