@@ -401,6 +401,23 @@ void balloon(Page &pg, QPointF c, double r, QPointF stringEnd)
     pg.line(arc(c, r * 0.7, r * 0.8, 110, 50), 7);
 }
 
+void cupcake(Page &pg, QPointF c, double s)
+{
+    QPainterPath cup = polygon({c + QPointF(-s, 0), c + QPointF(s, 0), c + QPointF(s * 0.75, s * 1.1), c + QPointF(-s * 0.75, s * 1.1)});
+    pg.shape(cup);
+    for (int i = -2; i <= 2; ++i)
+        pg.line(segment(c + QPointF(i * s * 0.33, 6), c + QPointF(i * s * 0.25, s * 1.1 - 6)));
+    QPainterPath icing;
+    icing.moveTo(c + QPointF(-s * 1.1, 0));
+    icing.cubicTo(c + QPointF(-s * 1.3, -s * 0.8), c + QPointF(-s * 0.4, -s * 0.7), c + QPointF(-s * 0.3, -s * 0.9));
+    icing.cubicTo(c + QPointF(-s * 0.2, -s * 1.5), c + QPointF(s * 0.5, -s * 1.4), c + QPointF(s * 0.4, -s * 0.9));
+    icing.cubicTo(c + QPointF(s * 1.0, -s * 0.9), c + QPointF(s * 1.4, -s * 0.4), c + QPointF(s * 1.1, 0));
+    icing.closeSubpath();
+    pg.shape(icing);
+    pg.shape(circle(c + QPointF(s * 0.05, -s * 1.45), s * 0.22));
+    face(pg, c + QPointF(0, -s * 0.4), s * 0.45, 0);
+}
+
 void rainbow(Page &pg, QPointF c, double r, double band, int bands)
 {
     for (int i = 0; i < bands; ++i) {
@@ -592,82 +609,452 @@ void animal(Page &pg, Animal kind, QPointF c, double s)
     pg.solid(ellipse(head + QPointF(0, s * 0.22), s * 0.1, s * 0.07));
 }
 
+void stripes(Page &pg, const QPainterPath &region, double spacing, double degrees, double pen, double outline)
+{
+    pg.shape(region, outline);
+    const QRectF r = region.boundingRect();
+    const QPointF c = r.center();
+    const double reach = std::hypot(r.width(), r.height()) / 2 + pen;
+    pg.painter().save();
+    pg.painter().setClipPath(region);
+    for (double off = -reach + spacing / 2; off < reach; off += spacing) {
+        const QPointF n = polar(QPointF(), off, degrees + 90), d = polar(QPointF(), reach, degrees);
+        pg.line(segment(c + n - d, c + n + d), pen);
+    }
+    pg.painter().restore();
+    pg.line(region, outline);
+}
+
+void cake(Page &pg, QPointF base, double s, int candles)
+{
+    pg.shape(ellipse(base, s * 1.25, s * 0.14));
+    pg.shape(roundRect(QRectF(base.x() - s, base.y() - s * 0.6, s * 2, s * 0.55), s * 0.08));
+    pg.shape(roundRect(QRectF(base.x() - s * 0.72, base.y() - s * 1.05, s * 1.44, s * 0.47), s * 0.08));
+    // Icing drips over the lower tier, a row of dots on the upper one.
+    QPainterPath drip;
+    drip.moveTo(base + QPointF(-s, -s * 0.6));
+    drip.lineTo(base + QPointF(s, -s * 0.6));
+    drip.lineTo(base + QPointF(s, -s * 0.45));
+    for (int i = 0; i < 5; ++i) {
+        const double x0 = s - i * s * 0.4;
+        drip.quadTo(base + QPointF(x0 - s * 0.2, -s * 0.15), base + QPointF(x0 - s * 0.4, -s * 0.45));
+    }
+    drip.closeSubpath();
+    pg.shape(drip, kDetail);
+    for (int i = 0; i < 5; ++i)
+        pg.shape(circle(base + QPointF(-s * 0.5 + i * s * 0.25, -s * 0.8), s * 0.07), kDetail);
+    for (int i = 0; i < candles; ++i) {
+        const double x = base.x() + (i - (candles - 1) / 2.0) * s * 0.36;
+        pg.shape(roundRect(QRectF(x - s * 0.06, base.y() - s * 1.45, s * 0.12, s * 0.4), s * 0.04), kDetail);
+        pg.shape(leaf(QPointF(x, base.y() - s * 1.5), QPointF(x, base.y() - s * 1.78), s * 0.07), kDetail);
+    }
+}
+
+void openBook(Page &pg, QPointF c, double s)
+{
+    const QPainterPath cover = polygon({c + QPointF(-s * 1.08, -s * 0.52), c + QPointF(0, -s * 0.38), c + QPointF(s * 1.08, -s * 0.52),
+                                        c + QPointF(s * 1.08, s * 0.5), c + QPointF(0, s * 0.64), c + QPointF(-s * 1.08, s * 0.5)});
+    pg.shape(cover);
+    for (double sx : {-1.0, 1.0}) {
+        QPainterPath page;
+        page.moveTo(c + QPointF(0, -s * 0.42));
+        page.quadTo(c + QPointF(sx * s * 0.5, -s * 0.62), c + QPointF(sx * s, -s * 0.5));
+        page.lineTo(c + QPointF(sx * s, s * 0.42));
+        page.quadTo(c + QPointF(sx * s * 0.5, s * 0.32), c + QPointF(0, s * 0.52));
+        page.closeSubpath();
+        pg.shape(page, kDetail);
+        for (int k = 0; k < 3; ++k)
+            pg.line(segment(c + QPointF(sx * s * 0.22, -s * 0.25 + k * s * 0.22), c + QPointF(sx * s * 0.8, -s * 0.3 + k * s * 0.22)), 5);
+    }
+}
+
+void table(Page &pg, double top, double x0, double x1)
+{
+    pg.shape(roundRect(QRectF(x0 + 40, top + 30, 60, pg.height() + 100 - top), 10));
+    pg.shape(roundRect(QRectF(x1 - 100, top + 30, 60, pg.height() + 100 - top), 10));
+    pg.shape(roundRect(QRectF(x0, top, x1 - x0, 60), 14));
+    pg.shape(roundRect(QRectF(x0 + 30, top + 60, x1 - x0 - 60, 90), 10));
+}
+
+void jarShelf(Page &pg, QPointF left, int jars)
+{
+    pg.shape(roundRect(QRectF(left.x(), left.y(), jars * 120 + 20, 30), 8));
+    for (int i = 0; i < jars; ++i) {
+        const QRectF jar(left.x() + 20 + i * 120, left.y() - 120, 100, 120);
+        pg.shape(roundRect(jar, 20));
+        pg.shape(roundRect(QRectF(jar.left() + 10, jar.top() - 20, 80, 30), 8));
+        pg.shape(roundRect(QRectF(jar.left() + 18, jar.top() + 40, 64, 44), 8), kDetail);
+    }
+}
+
+void mixingBowl(Page &pg, QPointF rim, double w)
+{
+    pg.shape(ellipse(rim, w, w * 0.19));
+    pg.line(segment(rim + QPointF(w * 0.2, -w * 0.05), rim + QPointF(w * 0.58, -w * 0.8)), 16);
+    QPainterPath bowl;
+    bowl.moveTo(rim + QPointF(-w, 0));
+    bowl.cubicTo(rim + QPointF(-w, w * 0.67), rim + QPointF(w, w * 0.67), rim + QPointF(w, 0));
+    bowl.closeSubpath();
+    pg.shape(bowl);
+    pg.line(wave(rim.y() + w * 0.24, rim.x() - w * 0.76, rim.x() + w * 0.76, w * 0.07, 3));
+}
+
+void present(Page &pg, QRectF box)
+{
+    pg.shape(roundRect(box, 8));
+    pg.shape(roundRect(QRectF(box.left() - 12, box.top() - box.height() * 0.22, box.width() + 24, box.height() * 0.28), 8));
+    pg.shape(roundRect(QRectF(box.center().x() - box.width() * 0.09, box.top() - box.height() * 0.22, box.width() * 0.18, box.height() * 1.22), 4), kDetail);
+    const QPointF knot(box.center().x(), box.top() - box.height() * 0.22);
+    for (double sx : {-1.0, 1.0})
+        pg.shape(leaf(knot, knot + QPointF(sx * box.width() * 0.4, -box.height() * 0.3), box.width() * 0.1), kDetail);
+}
+
+void kite(Page &pg, QPointF top, double s)
+{
+    const QPointF bottom = top + QPointF(0, s * 1.6);
+    QPainterPath tail;
+    tail.moveTo(bottom);
+    tail.cubicTo(bottom + QPointF(s * 0.3, s * 0.5), bottom + QPointF(-s * 0.3, s * 0.8), bottom + QPointF(s * 0.1, s * 1.3));
+    pg.line(tail, 5);
+    for (double at : {0.35, 0.7, 1.0}) {
+        const QPointF p = tail.pointAtPercent(at);
+        pg.shape(polygon({p, p + QPointF(-s * 0.18, -s * 0.12), p + QPointF(-s * 0.18, s * 0.12)}), kDetail);
+        pg.shape(polygon({p, p + QPointF(s * 0.18, -s * 0.12), p + QPointF(s * 0.18, s * 0.12)}), kDetail);
+    }
+    pg.shape(polygon({top, top + QPointF(s * 0.55, s * 0.6), bottom, top + QPointF(-s * 0.55, s * 0.6)}));
+    pg.line(segment(top, bottom));
+    pg.line(segment(top + QPointF(-s * 0.55, s * 0.6), top + QPointF(s * 0.55, s * 0.6)));
+}
+
+void musicNote(Page &pg, QPointF head, double s)
+{
+    QPainterPath stem;
+    stem.addRect(QRectF(head.x() + s * 0.38, head.y() - s * 1.6, s * 0.16, s * 1.6));
+    QPainterPath flag;
+    flag.moveTo(head + QPointF(s * 0.46, -s * 1.6));
+    flag.cubicTo(head + QPointF(s * 0.9, -s * 1.3), head + QPointF(s * 1.1, -s * 1.0), head + QPointF(s * 0.85, -s * 0.6));
+    flag.cubicTo(head + QPointF(s * 0.9, -s * 0.95), head + QPointF(s * 0.7, -s * 1.15), head + QPointF(s * 0.46, -s * 1.2));
+    flag.closeSubpath();
+    pg.shape(stem.united(flag).simplified(), kDetail);
+    pg.shape(rotated(ellipse(head, s * 0.5, s * 0.36), head, -20), kDetail);
+}
+
+namespace {
+
+// A limb from a joint towards an angle: a rounded stroke, outlined.
+QPainterPath limb(QPointF from, QPointF to, double width)
+{
+    QPainterPathStroker st;
+    st.setWidth(width);
+    st.setCapStyle(Qt::RoundCap);
+    return st.createStroke(segment(from, to)).simplified();
+}
+
+QPainterPath sleeve(QPointF from, QPointF to, double width)
+{
+    QPainterPathStroker st;
+    st.setWidth(width);
+    st.setCapStyle(Qt::FlatCap);
+    return st.createStroke(segment(from, to)).simplified();
+}
+
+} // namespace
+
 std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who)
 {
     const double H = who.height;
-    const double headR = who.grownUp ? H * 0.1 : H * 0.13;
+    const double x = feet.x();
+    const double headR = who.grownUp ? H * 0.12 : H * 0.16;
     const double L = std::max(7.0, H * 0.012);
-    const double legLen = who.grownUp ? H * 0.42 : H * 0.33;
-    const double bodyTop = feet.y() - legLen - (who.grownUp ? H * 0.3 : H * 0.28);
+    const double D = std::max(5.0, H * 0.008);
+    const double legLen = (who.grownUp ? H * 0.38 : H * 0.28) * (who.sitting ? 0.55 : 1.0);
     const double hip = feet.y() - legLen;
-    const double shoulderW = who.grownUp ? H * 0.12 : H * 0.11;
-    const QPointF headC(feet.x(), bodyTop - headR * 0.95);
+    const double bodyTop = hip - (who.grownUp ? H * 0.3 : H * 0.26);
+    const double sw = who.grownUp ? H * 0.125 : H * 0.13;
+    const QPointF headC(x, bodyTop - headR * 0.82);
+
     // Legs and shoes.
     for (double sx : {-1.0, 1.0}) {
-        pg.shape(roundRect(QRectF(feet.x() + sx * H * 0.055 - H * 0.035, hip - 20, H * 0.07, legLen), H * 0.03), L);
-        pg.shape(ellipse(QPointF(feet.x() + sx * H * 0.075, feet.y()), H * 0.065, H * 0.03), L);
+        pg.shape(roundRect(QRectF(x + sx * H * 0.062 - H * 0.04, hip - H * 0.04, H * 0.08, legLen + H * 0.02), H * 0.03), L);
+        if (!who.dress && who.grownUp)   // trouser hem
+            pg.line(segment(QPointF(x + sx * H * 0.062 - H * 0.04, feet.y() - H * 0.07), QPointF(x + sx * H * 0.062 + H * 0.04, feet.y() - H * 0.07)), D);
+        QPainterPath shoe;
+        shoe.moveTo(x + sx * H * 0.02, feet.y());
+        shoe.cubicTo(x + sx * H * 0.02, feet.y() - H * 0.06, x + sx * H * 0.13, feet.y() - H * 0.07, x + sx * H * 0.14, feet.y());
+        shoe.closeSubpath();
+        pg.shape(shoe, L);
     }
-    // Arms (behind the body), from the shoulders.
+    if (who.sitting)   // the lap, seen from the front
+        pg.shape(roundRect(QRectF(x - sw * 1.1, hip - H * 0.05, sw * 2.2, H * 0.1), H * 0.04), L);
+
+    // Arms, from the shoulders.
     std::pair<QPointF, QPointF> hands;
-    const double armLen = who.grownUp ? H * 0.3 : H * 0.25;
-    for (double sx : {-1.0, 1.0}) {
-        const QPointF sh(feet.x() + sx * shoulderW * 0.8, bodyTop + H * 0.04);
-        const double ang = 90 - sx * (sx < 0 ? who.leftArm : who.rightArm);
-        const QPointF hand = polar(sh, armLen, ang);
-        QPainterPath arm;
-        arm.moveTo(sh);
-        arm.lineTo(hand);
-        QPainterPathStroker st;
-        st.setWidth(H * 0.055);
-        st.setCapStyle(Qt::RoundCap);
-        pg.shape(st.createStroke(arm).simplified(), L);
-        pg.shape(circle(hand, H * 0.035), L);
-        (sx < 0 ? hands.first : hands.second) = hand;
-    }
-    // Body: a shirt or a dress.
-    QPainterPath bodyP;
+    const double armLen = who.grownUp ? H * 0.29 : H * 0.24;
+    auto arms = [&] {
+        for (double sx : {-1.0, 1.0}) {
+            const QPointF sh(x + sx * sw * 0.78, bodyTop + H * 0.05);
+            const double ang = 90 - sx * (sx < 0 ? who.leftArm : who.rightArm);
+            const QPointF hand = polar(sh, armLen, ang);
+            pg.shape(limb(sh, hand, H * 0.06), L);
+            pg.shape(sleeve(sh, polar(sh, armLen * 0.42, ang), H * 0.085), L);
+            pg.shape(circle(hand, H * 0.038), L);
+            (sx < 0 ? hands.first : hands.second) = hand;
+        }
+    };
+    if (!who.armsFront) arms();
+
+    // Shorts or a skirt under the shirt, or a dress.
+    QPainterPath body;
     if (who.dress) {
-        bodyP.moveTo(feet.x() - shoulderW, bodyTop + H * 0.02);
-        bodyP.quadTo(feet.x(), bodyTop - H * 0.02, feet.x() + shoulderW, bodyTop + H * 0.02);
-        bodyP.lineTo(feet.x() + shoulderW * 1.9, hip + H * 0.06);
-        bodyP.quadTo(feet.x(), hip + H * 0.1, feet.x() - shoulderW * 1.9, hip + H * 0.06);
-        bodyP.closeSubpath();
-        pg.shape(bodyP, L);
-        pg.line(segment(QPointF(feet.x() - shoulderW * 0.9, hip - H * 0.1), QPointF(feet.x() + shoulderW * 0.9, hip - H * 0.1)), L);
+        body.moveTo(x - sw, bodyTop + H * 0.06);
+        body.quadTo(x - sw, bodyTop, x - sw * 0.55, bodyTop);
+        body.lineTo(x + sw * 0.55, bodyTop);
+        body.quadTo(x + sw, bodyTop, x + sw, bodyTop + H * 0.06);
+        body.cubicTo(x + sw * 1.05, hip - H * 0.05, x + sw * 1.6, hip, x + sw * 1.75, hip + H * 0.07);
+        for (int i = 0; i < 5; ++i) {   // a scalloped hem
+            const double x0 = x + sw * 1.75 - i * sw * 0.7;
+            body.quadTo(x0 - sw * 0.35, hip + H * 0.12, x0 - sw * 0.7, hip + H * 0.07);
+        }
+        body.cubicTo(x - sw * 1.6, hip, x - sw * 1.05, hip - H * 0.05, x - sw, bodyTop + H * 0.06);
+        body.closeSubpath();
     } else {
-        pg.shape(roundRect(QRectF(feet.x() - shoulderW * 0.95, hip - H * 0.02, shoulderW * 1.9, H * 0.09), H * 0.02), L);
-        bodyP = roundRect(QRectF(feet.x() - shoulderW, bodyTop, shoulderW * 2, hip - bodyTop), H * 0.05);
-        pg.shape(bodyP, L);
-        pg.shape(star(QPointF(feet.x(), bodyTop + (hip - bodyTop) * 0.45), H * 0.045, H * 0.022, 5), L * 0.8);
+        if (!who.sitting)
+            pg.shape(roundRect(QRectF(x - sw * 1.02, hip - H * 0.04, sw * 2.04, who.grownUp ? H * 0.09 : H * 0.15), H * 0.025), L);
+        body.moveTo(x - sw, bodyTop + H * 0.06);
+        body.quadTo(x - sw, bodyTop, x - sw * 0.55, bodyTop);
+        body.lineTo(x + sw * 0.55, bodyTop);
+        body.quadTo(x + sw, bodyTop, x + sw, bodyTop + H * 0.06);
+        body.lineTo(x + sw * 1.02, hip - H * 0.02);
+        body.quadTo(x + sw * 1.02, hip + H * 0.01, x + sw * 0.9, hip + H * 0.01);
+        body.lineTo(x - sw * 0.9, hip + H * 0.01);
+        body.quadTo(x - sw * 1.02, hip + H * 0.01, x - sw * 1.02, hip - H * 0.02);
+        body.closeSubpath();
     }
-    // Hair behind, head, hair in front.
+    pg.shape(body, L);
+    const QPointF chest(x, bodyTop + (hip - bodyTop) * 0.48);
+    switch (who.top) {
+    case 1: stripes(pg, body, H * 0.055, 0, D, L); break;
+    case 2:
+        pg.painter().save();
+        pg.painter().setClipPath(body);
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                pg.shape(circle(QPointF(x - sw * 0.75 + i * sw * 0.5 + (j % 2) * sw * 0.25, bodyTop + H * 0.06 + j * H * 0.06), H * 0.016), D);
+        pg.painter().restore();
+        break;
+    case 3: pg.shape(heart(chest, H * 0.05), D); break;
+    case 4:
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(x, bodyTop + H * 0.07 + i * H * 0.055), H * 0.014), D);
+        pg.shape(roundRect(QRectF(x + sw * 0.3, chest.y() - H * 0.06, sw * 0.45, H * 0.06), H * 0.01), D);
+        break;
+    case 5: {
+        QPainterPath apron = roundRect(QRectF(x - sw * 0.62, bodyTop + H * 0.06, sw * 1.24, hip - bodyTop + (who.dress ? H * 0.05 : H * 0.03)), H * 0.03);
+        pg.shape(apron, L);
+        pg.shape(roundRect(QRectF(x - sw * 0.35, hip - H * 0.08, sw * 0.7, H * 0.07), H * 0.015), D);
+        pg.shape(heart(QPointF(x, bodyTop + H * 0.12), H * 0.03), D);
+        break;
+    }
+    default: pg.shape(star(chest, H * 0.05, H * 0.024, 5), D); break;
+    }
+    // A round collar.
+    pg.shape(ellipse(QPointF(x, bodyTop + H * 0.005), headR * 0.55, H * 0.035), D);
+    if (who.armsFront) arms();
+
+    // Hair behind, ears, head, hair in front.
+    const double r = headR;
     if (who.hair == 1)
+        for (double sx : {-1.0, 1.0}) {
+            pg.shape(ellipse(headC + QPointF(sx * r * 1.15, r * 0.3), r * 0.34, r * 0.48), L);
+        }
+    if (who.hair == 2) {   // long hair, falling past the shoulders in soft curls
+        QList<QPointF> pts;
+        for (const QPointF p : {QPointF(-1.1, -0.3), QPointF(-0.75, -0.95), QPointF(0, -1.12), QPointF(0.75, -0.95), QPointF(1.1, -0.3),
+                                QPointF(1.2, 0.5), QPointF(1.28, 1.2), QPointF(0.95, 1.38), QPointF(0.72, 1.12), QPointF(0.55, 0.7),
+                                QPointF(-0.55, 0.7), QPointF(-0.72, 1.12), QPointF(-0.95, 1.38), QPointF(-1.28, 1.2), QPointF(-1.2, 0.5)})
+            pts << headC + p * r;
+        pg.shape(smoothClosed(pts), L);
+    }
+    if (who.hair == 3) {
+        QPainterPath puff;
+        for (int i = 0; i < 11; ++i)
+            puff = puff.united(circle(polar(headC, r * 0.98, 160 + i * 22), r * 0.38));
+        pg.shape(puff.simplified(), L);
+    }
+    if (who.hair == 5)
+        pg.shape(circle(headC + QPointF(0, -r * 1.05), r * 0.42), L);
+    if (who.hair == 6) {
+        pg.shape(leaf(headC + QPointF(r * 0.8, -r * 0.5), headC + QPointF(r * 1.75, r * 0.7), r * 0.4), L);
+        pg.shape(circle(headC + QPointF(r * 0.95, -r * 0.45), r * 0.16), D);
+    }
+    for (double sx : {-1.0, 1.0})
+        pg.shape(circle(headC + QPointF(sx * r * 0.98, r * 0.12), r * 0.2), L);
+    if (who.hair == 7)
         for (double sx : {-1.0, 1.0})
-            pg.shape(circle(headC + QPointF(sx * headR * 1.1, headR * 0.1), headR * 0.4), L);
-    if (who.hair == 2)
-        pg.shape(roundRect(QRectF(headC.x() - headR * 1.15, headC.y() - headR * 0.6, headR * 2.3, headR * 2.0), headR * 0.6), L);
-    if (who.hair == 3)
-        for (int i = 0; i < 9; ++i)
-            pg.shape(circle(polar(headC, headR * 0.95, 180 + i * 22.5), headR * 0.35), L);
-    pg.shape(circle(headC, headR), L);
+            pg.shape(cloud(headC + QPointF(sx * r * 0.95, -r * 0.25), r * 0.6, r * 0.55), L);
+    pg.shape(ellipse(headC, r, r * 0.95), L);
     QPainterPath fringe;
     if (who.hair == 4) {
-        fringe.moveTo(headC + QPointF(-headR * 1.05, -headR * 0.2));
-        fringe.cubicTo(headC + QPointF(-headR, -headR * 1.3), headC + QPointF(headR, -headR * 1.3), headC + QPointF(headR * 1.05, -headR * 0.2));
-        fringe.lineTo(headC + QPointF(headR * 1.6, -headR * 0.15));
-        fringe.lineTo(headC + QPointF(headR * 1.55, headR * 0.05));
-        fringe.lineTo(headC + QPointF(-headR * 1.05, -headR * 0.1));
+        fringe.moveTo(headC + QPointF(-r * 1.02, -r * 0.3));
+        fringe.cubicTo(headC + QPointF(-r, -r * 1.35), headC + QPointF(r, -r * 1.35), headC + QPointF(r * 1.02, -r * 0.3));
+        fringe.lineTo(headC + QPointF(r * 1.6, -r * 0.25));
+        fringe.quadTo(headC + QPointF(r * 1.65, -r * 0.1), headC + QPointF(r * 1.5, -r * 0.07));
+        fringe.lineTo(headC + QPointF(-r * 1.02, -r * 0.2));
         fringe.closeSubpath();
-    } else if (who.hair != 3) {
-        fringe.moveTo(headC + QPointF(-headR * 1.02, headR * 0.1));
-        fringe.cubicTo(headC + QPointF(-headR * 1.1, -headR * 1.3), headC + QPointF(headR * 1.1, -headR * 1.3), headC + QPointF(headR * 1.02, headR * 0.1));
-        fringe.cubicTo(headC + QPointF(headR * 0.7, -headR * 0.5), headC + QPointF(0, -headR * 0.3), headC + QPointF(-headR * 0.2, -headR * 0.6));
-        fringe.cubicTo(headC + QPointF(-headR * 0.5, -headR * 0.3), headC + QPointF(-headR * 0.8, -headR * 0.3), headC + QPointF(-headR * 1.02, headR * 0.1));
-        fringe.closeSubpath();
-    }
-    if (!fringe.isEmpty())
         pg.shape(fringe, L);
-    face(pg, headC + QPointF(0, headR * 0.15), headR * 0.75, 0);
+        pg.shape(circle(headC + QPointF(0, -r * 0.98), r * 0.12), D);
+    } else if (who.hair == 3) {
+        for (int i = 0; i < 5; ++i)
+            pg.shape(circle(headC + QPointF(-r * 0.6 + i * r * 0.3, -r * 0.72 + std::abs(i - 2) * r * 0.07), r * 0.2), D);
+    } else if (who.hair != 7) {
+        fringe.moveTo(headC + QPointF(-r * 1.02, r * 0.05));
+        fringe.cubicTo(headC + QPointF(-r * 1.1, -r * 1.3), headC + QPointF(r * 1.1, -r * 1.3), headC + QPointF(r * 1.02, r * 0.05));
+        if (who.hair == 0) {   // spiky tufts
+            fringe.quadTo(headC + QPointF(r * 0.85, -r * 0.35), headC + QPointF(r * 0.55, -r * 0.45));
+            fringe.lineTo(headC + QPointF(r * 0.45, -r * 0.3));
+            fringe.lineTo(headC + QPointF(r * 0.15, -r * 0.5));
+            fringe.lineTo(headC + QPointF(0, -r * 0.33));
+            fringe.lineTo(headC + QPointF(-r * 0.3, -r * 0.52));
+            fringe.lineTo(headC + QPointF(-r * 0.45, -r * 0.3));
+            fringe.quadTo(headC + QPointF(-r * 0.85, -r * 0.3), headC + QPointF(-r * 1.02, r * 0.05));
+        } else {               // a side parting
+            fringe.cubicTo(headC + QPointF(r * 0.7, -r * 0.5), headC + QPointF(0, -r * 0.35), headC + QPointF(-r * 0.2, -r * 0.62));
+            fringe.cubicTo(headC + QPointF(-r * 0.5, -r * 0.3), headC + QPointF(-r * 0.8, -r * 0.3), headC + QPointF(-r * 1.02, r * 0.05));
+        }
+        fringe.closeSubpath();
+        pg.shape(fringe, L);
+    }
+    if (who.hair == 1)   // bows on the pigtails
+        for (double sx : {-1.0, 1.0}) {
+            const QPointF bow = headC + QPointF(sx * r * 1.05, -r * 0.18);
+            for (double bx : {-1.0, 1.0})
+                pg.shape(polygon({bow, bow + QPointF(bx * r * 0.3, -r * 0.2), bow + QPointF(bx * r * 0.3, r * 0.2)}), D);
+            pg.shape(circle(bow, r * 0.08), D);
+        }
+    const QPointF faceC = headC + QPointF(0, r * 0.15);
+    const double fs = who.grownUp ? r * 0.9 : r * 0.8;
+    face(pg, faceC, fs, who.mood);
+    pg.line(arc(faceC + QPointF(0, fs * 0.05), fs * 0.08, fs * 0.07, 200, 140), D);   // a small nose
+    if (who.glasses) {
+        for (double sx : {-1.0, 1.0})
+            pg.line(circle(faceC + QPointF(sx * 0.36 * fs, -0.08 * fs), fs * 0.26), D);
+        pg.line(arc(faceC + QPointF(0, -0.08 * fs), fs * 0.11, fs * 0.08, 20, 140), D);
+    }
+    if (who.moustache)
+        for (double sx : {-1.0, 1.0})
+            pg.shape(leaf(faceC + QPointF(sx * fs * 0.03, fs * 0.18), faceC + QPointF(sx * fs * 0.42, fs * 0.22), fs * 0.1), D);
+    // Hands raised beside the head stay in front of the hair.
+    if (!who.armsFront) {
+        if (who.leftArm >= 120) pg.shape(circle(hands.first, H * 0.038), L);
+        if (who.rightArm >= 120) pg.shape(circle(hands.second, H * 0.038), L);
+    }
+    if (who.partyHat) {
+        const QPainterPath hat = polygon({headC + QPointF(-r * 0.5, -r * 0.75), headC + QPointF(r * 0.15, -r * 1.95), headC + QPointF(r * 0.6, -r * 0.6)});
+        stripes(pg, hat, r * 0.3, -30, D, L);
+        pg.shape(circle(headC + QPointF(r * 0.15, -r * 1.95), r * 0.16), D);
+    }
+    return hands;
+}
+
+std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
+{
+    const double s = d.size;
+    const double L = std::max(7.0, s * 0.06);
+    const double D = std::max(5.0, s * 0.045);
+    QTransform t;
+    t.translate(c.x(), c.y());
+    if (d.tailLeft) t.scale(-1, 1);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    const QPointF head(0, -s * 1.72);
+
+    // Tail curling up with a heart on the tip.
+    QPainterPath tail;
+    tail.moveTo(s * 0.5, s * 0.75);
+    tail.cubicTo(s * 1.6, s * 1.15, s * 2.3, s * 0.6, s * 2.05, -s * 0.35);
+    for (double at : {0.3, 0.55, 0.78}) {   // little spikes along the outside of the tail
+        const QPointF p = tail.pointAtPercent(at);
+        pg.shape(M(leaf(p, polar(p, s * 0.38, -tail.angleAtPercent(at) + 90), s * 0.13)), D);
+    }
+    {
+        QPainterPathStroker st;
+        st.setWidth(s * 0.36);
+        st.setCapStyle(Qt::RoundCap);
+        pg.shape(M(st.createStroke(tail).simplified()), L);
+    }
+    pg.shape(M(heart(QPointF(s * 2.05, -s * 0.66), s * 0.38)), L);
+    // Small wings behind the shoulders, ribs to the scallops.
+    QPainterPath wing;
+    const QPointF root(s * 0.55, -s * 0.55);
+    wing.moveTo(root);
+    wing.cubicTo(QPointF(s * 0.9, -s * 1.3), QPointF(s * 1.5, -s * 1.55), QPointF(s * 1.95, -s * 1.4));
+    wing.quadTo(QPointF(s * 1.75, -s * 1.0), QPointF(s * 1.85, -s * 0.65));
+    wing.quadTo(QPointF(s * 1.5, -s * 0.8), QPointF(s * 1.35, -s * 0.42));
+    wing.quadTo(QPointF(s * 1.05, -s * 0.55), QPointF(s * 0.85, -s * 0.2));
+    wing.closeSubpath();
+    for (double sx : {1.0, -1.0}) {
+        QTransform m;
+        m.scale(sx, 1);
+        pg.shape(M(m.map(wing)), L);
+        pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.85, -s * 0.65)))), D);
+        pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.35, -s * 0.42)))), D);
+    }
+
+    // Arms, feet, body and belly.
+    std::pair<QPointF, QPointF> hands;
+    auto arms = [&] {
+        for (double sx : {-1.0, 1.0}) {
+            const QPointF sh(sx * s * 0.72, -s * 0.42);
+            const double ang = 90 - sx * (sx < 0 ? d.leftArm : d.rightArm);
+            const QPointF hand = polar(sh, s * 0.62, ang);
+            const QPointF mid = (sh + hand) / 2;
+            pg.shape(M(rotated(ellipse(mid, s * 0.5, s * 0.22), mid, ang)), L);
+            (sx < 0 ? hands.first : hands.second) = t.map(hand);
+        }
+    };
+    const QPainterPath body = ellipse(QPointF(0, 0), s * 1.05, s * 1.1);
+    pg.shape(M(body), L);
+    if (!d.armsFront) arms();
+    const QPainterPath belly = ellipse(QPointF(0, s * 0.15), s * 0.64, s * 0.82);
+    stripes(pg, M(belly), s * 0.3, 0, D, L);
+    for (double sx : {-1.0, 1.0}) {
+        const QPointF f(sx * s * 0.58, s * 1.05);
+        pg.shape(M(ellipse(f, s * 0.42, s * 0.26)), L);
+        for (int k = -1; k <= 1; ++k)
+            pg.shape(M(circle(f + QPointF(k * s * 0.2, s * 0.14), s * 0.075)), D);
+    }
+    if (d.armsFront) arms();
+
+    // Horns and ears, the head, a snout and big eyes.
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(M(leaf(head + QPointF(sx * s * 0.42, -s * 0.6), head + QPointF(sx * s * 0.62, -s * 1.25), s * 0.17)), L);
+        pg.shape(M(leaf(head + QPointF(sx * s * 0.85, -s * 0.25), head + QPointF(sx * s * 1.5, -s * 0.45), s * 0.2)), L);
+    }
+    for (int k = -1; k <= 1; ++k)   // a little crest
+        pg.shape(M(leaf(head + QPointF(k * s * 0.2, -s * 0.75), head + QPointF(k * s * 0.3, -s * (k ? 1.08 : 1.18)), s * 0.1)), D);
+    const QPainterPath headP = ellipse(head, s * 1.08, s * 0.92);
+    pg.shape(M(headP), L);
+    if (d.chefHat) {
+        pg.shape(M(cloud(head + QPointF(0, -s * 1.3), s * 1.7, s * 0.95)), L);
+        pg.shape(M(roundRect(QRectF(head.x() - s * 0.75, head.y() - s * 1.05, s * 1.5, s * 0.36), s * 0.08)), L);
+    }
+    // A wide muzzle across the lower face, nostrils and a big smile.
+    const QPointF snout = head + QPointF(0, s * 0.52);
+    pg.shape(M(ellipse(snout, s * 0.78, s * 0.4).intersected(headP)), D);
+    for (double sx : {-1.0, 1.0})
+        pg.solid(M(ellipse(snout + QPointF(sx * s * 0.16, -s * 0.2), s * 0.05, s * 0.065)));
+    pg.line(M(arc(snout + QPointF(0, -s * 0.12), s * 0.34, s * 0.22, 200, 140)), D);
+    for (double sx : {-1.0, 1.0}) {
+        pg.tone(M(circle(head + QPointF(sx * s * 0.72, s * 0.1), s * 0.13)), 215);
+        const QPointF eye = head + QPointF(sx * s * 0.38, -s * 0.22);
+        if (d.asleep) {
+            pg.line(M(arc(eye + QPointF(0, -s * 0.05), s * 0.2, s * 0.14, 200, 140)), L);
+            continue;
+        }
+        pg.shape(M(ellipse(eye, s * 0.24, s * 0.29)), L);
+        pg.solid(M(ellipse(eye + QPointF(0, s * 0.05), s * 0.15, s * 0.18)));
+        pg.painter().setPen(Qt::NoPen);
+        pg.painter().setBrush(Qt::white);
+        pg.painter().drawPath(M(circle(eye + QPointF(s * 0.05, -s * 0.02), s * 0.06)));
+    }
     return hands;
 }
 

@@ -83,15 +83,47 @@ void rainbow(Page &pg, QPointF c, double r, double band, int bands);
 enum class Animal { Cat, Dog, Bear, Bunny, Pig, Mouse, Lion, Owl, Frog, Elephant, Chick, Fish, Turtle, Duck, Sheep, Penguin };
 void animal(Page &pg, Animal kind, QPointF c, double s);
 
-// A child or grown-up, standing, with arm poses.
+void cupcake(Page &pg, QPointF c, double s);             // c: top of the wrapper
+void cake(Page &pg, QPointF base, double s, int candles);  // a layered birthday cake
+void openBook(Page &pg, QPointF c, double s);             // pages open towards the viewer
+// A table top across the page from x0 to x1, legs running off the bottom.
+void table(Page &pg, double top, double x0, double x1);
+void jarShelf(Page &pg, QPointF left, int jars);            // left: the shelf's top left corner
+void mixingBowl(Page &pg, QPointF rim, double halfWidth);   // with a spoon in it
+void present(Page &pg, QRectF box);                          // with ribbon and bow
+void kite(Page &pg, QPointF top, double s);              // the string ties on at top + (0, 1.6 s)
+void musicNote(Page &pg, QPointF head, double s);
+// A white region with lines across it: stripes on a shirt, bands on a belly.
+void stripes(Page &pg, const QPainterPath &region, double spacing, double degrees = 0, double pen = kDetail, double outline = kLine);
+
+// A child or grown-up seen from the front, with arm poses and looks to vary.
 struct Person {
     double height = 700;
-    int hair = 0;        // 0 short, 1 pigtails, 2 long, 3 curly, 4 cap
+    int hair = 0;        // 0 short, 1 pigtails, 2 long, 3 curly, 4 cap, 5 bun, 6 ponytail, 7 grey tufts
     bool dress = false;
     bool grownUp = false;
     double leftArm = -30, rightArm = 30; // degrees from hanging down, outwards positive
+    int top = 0;         // shirt: 0 star, 1 stripes, 2 dots, 3 heart, 4 buttons and pocket, 5 apron
+    bool glasses = false;
+    bool moustache = false;
+    bool sitting = false; // short legs hanging from a seat; feet still at the given point
+    bool armsFront = false; // arms drawn over the body (holding something)
+    bool partyHat = false;
+    int mood = 0;        // as face()
 };
 // Returns the hand positions (left, right).
 std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who);
+
+// A round, friendly dragon sitting up and facing us.
+struct Dragon {
+    double size = 150;   // head radius
+    bool asleep = false;
+    bool tailLeft = false;
+    double leftArm = 20, rightArm = 20; // as Person
+    bool armsFront = false;
+    bool chefHat = false;
+};
+// c: the middle of the body. Returns the hand positions (left, right).
+std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d);
 
 } // namespace Draw

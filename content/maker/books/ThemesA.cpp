@@ -117,12 +117,13 @@ QList<QImage> angels()
     }
     {   // Two angels with hearts.
         Page pg(kWide, kTall, 103);
-        hills(pg, 1060, 40, 3);
-        angel(pg, QPointF(450, 330), 110, 1);
-        angel(pg, QPointF(1150, 330), 110, 1);
-        heartShape(pg, QPointF(800, 250), 90);
-        heartShape(pg, QPointF(800, 520), 60);
-        heartShape(pg, QPointF(800, 720), 45);
+        hills(pg, 980, 40, 3);
+        for (int i = 0; i < 5; ++i)
+            stemFlower(pg, QPointF(160 + i * 320, 1010 + (i % 2) * 50), 1160, 70, 6 + i % 2, i % 3);
+        angel(pg, QPointF(430, 260), 125, 1);
+        angel(pg, QPointF(1170, 260), 125, 1);
+        heartShape(pg, QPointF(800, 630), 80);
+        heartShape(pg, QPointF(800, 850), 55);
         out << pg.finish();
     }
     {   // With a star wand, over clouds.
@@ -139,8 +140,9 @@ QList<QImage> angels()
         cloudShape(pg, QPointF(300, 1040), 700, 300);
         cloudShape(pg, QPointF(1300, 1040), 700, 300);
         cloudShape(pg, QPointF(800, 1080), 800, 300);
+        scatterStars(pg, 6, 25, 45, QRectF(40, 30, 1520, 330), {QRectF(150, 270, 300, 100), QRectF(650, 210, 300, 100), QRectF(1150, 270, 300, 100)});
         for (int i = 0; i < 3; ++i)
-            angel(pg, QPointF(300 + i * 500, 260 + (i == 1 ? -40 : 40)), 85, i);
+            angel(pg, QPointF(300 + i * 500, 500 + (i == 1 ? -60 : 0)), 92, i);
         out << pg.finish();
     }
     {   // With a rainbow.
@@ -316,33 +318,17 @@ QList<QImage> butterflies()
         out << pg.finish(); }
     {   // Two friends and a heart.
         Page pg(kWide, kTall, 308);
-        butterfly(pg, QPointF(450, 600), 300, -15, 1);
-        butterfly(pg, QPointF(1150, 600), 300, 15, 2);
-        heartShape(pg, QPointF(800, 260), 90);
-        cloudShape(pg, QPointF(800, 1050), 700, 200);
+        hills(pg, 1040, 25, 38);
+        for (int i = 0; i < 3; ++i)
+            stemFlower(pg, QPointF(300 + i * 500, 1000 + (i % 2) * 40), 1150, 75, 6 + i, i % 3);
+        butterfly(pg, QPointF(450, 560), 290, -15, 1);
+        butterfly(pg, QPointF(1150, 560), 290, 15, 2);
+        heartShape(pg, QPointF(800, 200), 90);
         out << pg.finish(); }
     return out;
 }
 
 namespace {
-
-void cupcake(Page &pg, QPointF c, double s)
-{
-    // c: top of the wrapper.
-    QPainterPath cup = polygon({c + QPointF(-s, 0), c + QPointF(s, 0), c + QPointF(s * 0.75, s * 1.1), c + QPointF(-s * 0.75, s * 1.1)});
-    pg.shape(cup);
-    for (int i = -2; i <= 2; ++i)
-        pg.line(segment(c + QPointF(i * s * 0.33, 6), c + QPointF(i * s * 0.25, s * 1.1 - 6)));
-    QPainterPath icing;
-    icing.moveTo(c + QPointF(-s * 1.1, 0));
-    icing.cubicTo(c + QPointF(-s * 1.3, -s * 0.8), c + QPointF(-s * 0.4, -s * 0.7), c + QPointF(-s * 0.3, -s * 0.9));
-    icing.cubicTo(c + QPointF(-s * 0.2, -s * 1.5), c + QPointF(s * 0.5, -s * 1.4), c + QPointF(s * 0.4, -s * 0.9));
-    icing.cubicTo(c + QPointF(s * 1.0, -s * 0.9), c + QPointF(s * 1.4, -s * 0.4), c + QPointF(s * 1.1, 0));
-    icing.closeSubpath();
-    pg.shape(icing);
-    pg.shape(circle(c + QPointF(s * 0.05, -s * 1.45), s * 0.22));
-    face(pg, c + QPointF(0, -s * 0.4), s * 0.45, 0);
-}
 
 void iceCream(Page &pg, QPointF c, double s)
 {
@@ -465,67 +451,6 @@ QList<QImage> cuteThings()
 
 namespace {
 
-// A friendly dragon facing left; c: head centre, s: head radius.
-void dragon(Page &pg, QPointF c, double s, int variant)
-{
-    const QPointF body = c + QPointF(s * 1.5, s * 1.7);
-    // Tail with a heart tip.
-    QPainterPath tail;
-    tail.moveTo(body + QPointF(s * 0.6, -s * 0.5));
-    tail.cubicTo(body + QPointF(s * 2.2, -s * 0.4), body + QPointF(s * 2.0, s * 0.9), body + QPointF(s * 2.9, s * 0.3));
-    tail.lineTo(body + QPointF(s * 2.95, s * 0.55));
-    tail.cubicTo(body + QPointF(s * 2.0, s * 1.3), body + QPointF(s * 1.6, s * 0.9), body + QPointF(s * 0.5, s * 0.7));
-    tail.closeSubpath();
-    pg.shape(tail);
-    pg.shape(heart(body + QPointF(s * 3.1, s * 0.35), s * 0.3));
-    // Back spikes.
-    for (int i = 0; i < 5; ++i) {
-        const double a = 200 + i * 30;
-        const QPointF p = body + QPointF(std::cos(a * kPi / 180) * s * 1.15, std::sin(a * kPi / 180) * s * 1.0);
-        const QPointF o = body + QPointF(std::cos(a * kPi / 180) * s * 1.5, std::sin(a * kPi / 180) * s * 1.35);
-        const QPointF n(-std::sin(a * kPi / 180) * s * 0.18, std::cos(a * kPi / 180) * s * 0.18);
-        pg.shape(polygon({p - n, o, p + n}));
-    }
-    // Back leg.
-    pg.shape(ellipse(body + QPointF(s * 0.6, s * 0.95), s * 0.45, s * 0.3));
-    // Wing.
-    QPainterPath wing;
-    const QPointF w0 = body + QPointF(s * 0.1, -s * 0.6);
-    wing.moveTo(w0);
-    wing.cubicTo(w0 + QPointF(s * 0.2, -s * 1.4), w0 + QPointF(s * 1.0, -s * 1.9), w0 + QPointF(s * 1.9, -s * 1.7));
-    wing.quadTo(w0 + QPointF(s * 1.6, -s * 1.0), w0 + QPointF(s * 1.7, -s * 0.6));
-    wing.quadTo(w0 + QPointF(s * 1.2, -s * 0.6), w0 + QPointF(s * 1.1, -s * 0.1));
-    wing.quadTo(w0 + QPointF(s * 0.6, -s * 0.3), w0 + QPointF(s * 0.5, s * 0.2));
-    wing.closeSubpath();
-    pg.shape(wing);
-    pg.line(segment(w0 + QPointF(s * 0.1, -s * 0.2), w0 + QPointF(s * 1.8, -s * 1.65)));
-    // Body and belly.
-    pg.shape(ellipse(body, s * 1.2, s * 1.05));
-    QPainterPath belly = ellipse(body + QPointF(-s * 0.35, s * 0.15), s * 0.6, s * 0.8);
-    pg.shape(belly);
-    for (int i = -1; i <= 1; ++i)
-        pg.line(arc(body + QPointF(-s * 0.35, s * 0.15 + i * s * 0.35 + s * 0.0), s * 0.58, s * 0.18, 200, 140));
-    // Front leg and arm.
-    pg.shape(ellipse(body + QPointF(-s * 0.5, s * 1.0), s * 0.45, s * 0.28));
-    pg.shape(ellipse(body + QPointF(-s * 0.95, s * 0.0), s * 0.35, s * 0.2));
-    // Horns, then head and snout.
-    for (double dx : {-0.3, 0.4})
-        pg.shape(polygon({c + QPointF(s * (dx - 0.2), -s * 0.8), c + QPointF(s * (dx + 0.15), -s * 1.5), c + QPointF(s * (dx + 0.25), -s * 0.75)}));
-    pg.shape(circle(c, s));
-    pg.shape(ellipse(c + QPointF(-s * 0.75, s * 0.35), s * 0.6, s * 0.42));
-    pg.solid(ellipse(c + QPointF(-s * 1.0, s * 0.22), s * 0.06, s * 0.09));
-    pg.solid(ellipse(c + QPointF(-s * 0.75, s * 0.22), s * 0.06, s * 0.09));
-    pg.line(arc(c + QPointF(-s * 0.75, s * 0.3), s * 0.32, s * 0.2, 200, 140), kDetail);
-    pg.tone(circle(c + QPointF(s * 0.1, s * 0.35), s * 0.15), 215);
-    const QPointF eye = c + QPointF(-s * 0.15, -s * 0.2);
-    if (variant == 1) {
-        pg.line(arc(eye, s * 0.16, s * 0.12, 20, 140), kDetail);
-    } else {
-        pg.shape(ellipse(eye, s * 0.2, s * 0.24), kDetail);
-        pg.solid(circle(eye + QPointF(-s * 0.04, s * 0.03), s * 0.11));
-    }
-}
-
 void castle(Page &pg, QPointF base, double s)
 {
     for (double dx : {-1.0, 1.0}) {
@@ -544,83 +469,142 @@ void castle(Page &pg, QPointF base, double s)
         pg.shape(roundRect(QRectF(base.x() + dx * s * 0.8 - s * 0.1, base.y() - s * 1.2, s * 0.2, s * 0.3), s * 0.1));
 }
 
+// Zs rising from a sleeper.
+void snores(Page &pg, QPointF at, double s)
+{
+    for (int i = 0; i < 3; ++i) {
+        const double k = s * (1 + i * 0.35);
+        const QPointF p = at + QPointF(i * s * 1.3, -i * s * 1.4);
+        QPainterPath z;
+        z.moveTo(p);
+        z.lineTo(p + QPointF(k, 0));
+        z.lineTo(p + QPointF(0, k));
+        z.lineTo(p + QPointF(k, k));
+        pg.line(z, kDetail + 1);
+    }
+}
+
 } // namespace
 
 QList<QImage> dragons()
 {
     QList<QImage> out;
-    {   Page pg(kWide, kTall, 501);
+    {   // Hello!
+        Page pg(kWide, kTall, 501);
         scene(pg, 1060, 51);
-        dragon(pg, QPointF(360, 500), 185, 0);
+        Dragon d; d.size = 175; d.rightArm = 145;
+        dragon(pg, QPointF(760, 1085 - 1.31 * d.size), d);
+        grassTufts(pg, 1090, 5);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 502);
-        hills(pg, 1000, 40, 52);
-        for (int i = 0; i < 4; ++i)
-            stemFlower(pg, QPointF(1120 + (i % 2) * 260, 760 + (i / 2) * 150), 1010, 70, 7, i % 3);
-        dragon(pg, QPointF(300, 555), 150, 1);
+    {   // Flying a kite.
+        Page pg(kWide, kTall, 502);
+        cloudShape(pg, QPointF(260, 160), 340, 160);
+        hills(pg, 1040, 35, 52);
+        Dragon d; d.size = 150; d.rightArm = 130;
+        const auto hands = dragon(pg, QPointF(470, 1070 - 1.31 * d.size), d);
+        kite(pg, QPointF(1240, 110), 260);
+        QPainterPath str;
+        str.moveTo(hands.second);
+        str.cubicTo(hands.second + QPointF(250, -20), QPointF(1100, 600), QPointF(1240, 526));
+        pg.line(str, 5);
+        for (int i = 0; i < 2; ++i) stemFlower(pg, QPointF(1100 + i * 250, 880 + i * 60), 1060, 60, 6, i);
+        out << pg.finish(); }
+    {   // A story under the tree.
+        Page pg(kWide, kTall, 503);
+        scene(pg, 1010, 53, false);
+        tree(pg, QPointF(1280, 1030), 760);
+        Dragon d; d.size = 150; d.leftArm = -45; d.rightArm = -45; d.armsFront = true;
+        const auto hands = dragon(pg, QPointF(640, 1075 - 1.31 * d.size), d);
+        openBook(pg, (hands.first + hands.second) / 2 + QPointF(0, -20), 150);
+        for (int i = 0; i < 3; ++i)
+            pg.shape(roundRect(QRectF(1030 - i * 12, 1060 - (i + 1) * 55, 230 - i * 20, 55), 8));
+        butterfly(pg, QPointF(1000, 260), 80, 15, 2);
+        out << pg.finish(); }
+    {   // A field of flowers.
+        Page pg(kWide, kTall, 504);
+        sun(pg, QPointF(1400, 190), 90);
+        hills(pg, 900, 30, 54);
+        Dragon d; d.size = 145; d.leftArm = 130; d.rightArm = 130;
+        dragon(pg, QPointF(800, 1000 - 1.31 * d.size), d);
+        for (int i = 0; i < 5; ++i)
+            stemFlower(pg, QPointF(140 + i * 330, 960 + (i % 2) * 70), 1180, i % 2 ? 75 : 90, 6 + i % 3, i % 3);
+        butterfly(pg, QPointF(250, 250), 90, -15, 3);
+        out << pg.finish(); }
+    {   // Baking cupcakes.
+        Page pg(kWide, kTall, 505);
+        pg.shape(roundRect(QRectF(1120, 80, 360, 300), 16));   // a window
+        pg.line(segment(QPointF(1300, 80), QPointF(1300, 380)));
+        pg.line(segment(QPointF(1120, 230), QPointF(1480, 230)));
+        jarShelf(pg, QPointF(720, 330), 3);
+        Dragon d; d.size = 140; d.chefHat = true; d.leftArm = 55; d.rightArm = 55;
+        dragon(pg, QPointF(520, 730), d);
+        table(pg, 860, 80, 1520);
+        mixingBowl(pg, QPointF(520, 860), 210);
+        for (int i = 0; i < 3; ++i)
+            cupcake(pg, QPointF(940 + i * 200, 775), 75);
+        out << pg.finish(); }
+    {   // Asleep on a cloud.
+        Page pg(kWide, kTall, 506);
+        QPainterPath moon = circle(QPointF(1330, 230), 130).subtracted(circle(QPointF(1400, 180), 115));
+        pg.shape(moon);
+        scatterStars(pg, 9, 30, 55, QRectF(40, 40, 1520, 560), {QRectF(420, 40, 700, 600), QRectF(1150, 60, 330, 340)});
+        Dragon d; d.size = 140; d.asleep = true; d.tailLeft = true; d.leftArm = 10; d.rightArm = 10;
+        dragon(pg, QPointF(800, 640), d);
+        cloudShape(pg, QPointF(800, 960), 1250, 420);
+        snores(pg, QPointF(1000, 270), 42);
+        out << pg.finish(); }
+    {   // Mummy and baby.
+        Page pg(kWide, kTall, 507);
+        scene(pg, 1070, 57);
+        Dragon mum; mum.size = 150; mum.rightArm = 60;
+        dragon(pg, QPointF(560, 1090 - 1.31 * mum.size), mum);
+        Dragon baby; baby.size = 95; baby.tailLeft = true; baby.leftArm = 60; baby.rightArm = 120;
+        dragon(pg, QPointF(1110, 1100 - 1.31 * baby.size), baby);
+        heartShape(pg, QPointF(870, 470), 55);
+        heartShape(pg, QPointF(960, 360), 40);
         out << pg.finish(); }
     {   // Hatching from an egg.
-        Page pg(kWide, kTall, 503);
-        sun(pg, QPointF(1380, 200), 100);
-        hills(pg, 1040, 30, 53);
-        pg.shape(ellipse(QPointF(800, 760), 330, 360));
-        QPainterPath crack;
-        crack.moveTo(470, 700);
-        for (int i = 0; i <= 10; ++i) crack.lineTo(470 + i * 66, i % 2 ? 640 : 720);
-        crack.lineTo(1130, 1200);
-        crack.lineTo(470, 1200);
-        crack.closeSubpath();
-        QPainterPath upper = ellipse(QPointF(800, 760), 330, 360).subtracted(crack);
-        pg.painter().save();
-        pg.painter().setClipPath(ellipse(QPointF(800, 760), 330, 360));
-        pg.painter().restore();
-        dragon(pg, QPointF(700, 430), 130, 1);
-        QPainterPath lower = ellipse(QPointF(800, 760), 330, 360).intersected(crack);
-        pg.shape(lower);
-        pg.shape(circle(QPointF(820, 900), 40));
-        pg.shape(circle(QPointF(660, 960), 30));
-        pg.shape(circle(QPointF(980, 960), 30));
-        (void)upper;
-        out << pg.finish(); }
-    {   Page pg(kWide, kTall, 504);
-        cloudShape(pg, QPointF(300, 900), 500, 250);
-        cloudShape(pg, QPointF(1250, 1000), 600, 280);
-        cloudShape(pg, QPointF(1300, 200), 380, 180);
-        balloon(pg, QPointF(250, 250), 110, QPointF(420, 650));
-        dragon(pg, QPointF(500, 450), 140, 0);
-        out << pg.finish(); }
-    {   Page pg(kWide, kTall, 505);
-        scene(pg, 1040, 55, false);
-        castle(pg, QPointF(1220, 1060), 300);
-        dragon(pg, QPointF(300, 620), 140, 1);
-        out << pg.finish(); }
-    {   Page pg(kWide, kTall, 506);
-        hills(pg, 1080, 30, 56);
-        dragon(pg, QPointF(200, 750), 110, 0);
-        dragon(pg, QPointF(1000, 790), 95, 1);
-        heartShape(pg, QPointF(780, 420), 70);
-        sun(pg, QPointF(1350, 200), 90);
-        cloudShape(pg, QPointF(330, 180), 380, 170);
-        out << pg.finish(); }
-    {   // Birthday cake.
-        Page pg(kWide, kTall, 507);
-        pg.shape(roundRect(QRectF(-20, 1000, 1640, 240), 0));
-        dragon(pg, QPointF(300, 580), 140, 1);
-        pg.shape(roundRect(QRectF(1050, 780, 420, 220), 20));
-        pg.shape(roundRect(QRectF(1100, 640, 320, 150), 20));
-        pg.line(wave(870, 1050, 1470, 20, 4));
-        for (int i = 0; i < 3; ++i) {
-            pg.shape(roundRect(QRectF(1165 + i * 85, 540, 30, 100), 8));
-            pg.shape(leaf(QPointF(1180 + i * 85, 530), QPointF(1180 + i * 85, 470), 18));
-        }
-        out << pg.finish(); }
-    {   // Reading under a tree, with butterflies.
         Page pg(kWide, kTall, 508);
-        scene(pg, 1000, 58, false);
-        tree(pg, QPointF(1330, 1020), 680);
-        dragon(pg, QPointF(280, 610), 130, 1);
-        butterfly(pg, QPointF(820, 230), 100, 15, 2);
-        butterfly(pg, QPointF(1000, 420), 80, -15, 1);
+        sun(pg, QPointF(1380, 200), 100);
+        cloudShape(pg, QPointF(280, 190), 380, 170);
+        butterfly(pg, QPointF(1220, 520), 80, 15, 1);
+        hills(pg, 1040, 30, 58);
+        const QPainterPath egg = ellipse(QPointF(800, 790), 330, 360);
+        pg.shape(egg);
+        Dragon d; d.size = 120; d.leftArm = 140; d.rightArm = 140;
+        dragon(pg, QPointF(800, 720), d);
+        QPainterPath crack;
+        crack.moveTo(440, 760);
+        for (int i = 0; i <= 10; ++i) crack.lineTo(470 + i * 66, i % 2 ? 700 : 780);
+        crack.lineTo(1160, 760);
+        crack.lineTo(1160, 1200);
+        crack.lineTo(440, 1200);
+        crack.closeSubpath();
+        pg.shape(egg.intersected(crack));
+        for (const QPointF p : {QPointF(800, 960), QPointF(640, 880), QPointF(960, 880), QPointF(700, 1050), QPointF(900, 1050)})
+            pg.shape(circle(p, 35));
+        for (int i = 0; i < 3; ++i) stemFlower(pg, QPointF(180 + i * 150 + (i == 2 ? 1000 : 0), 880 + (i % 2) * 60), 1080, 55, 6, i);
+        out << pg.finish(); }
+    {   // A birthday.
+        Page pg(kWide, kTall, 509);
+        balloon(pg, QPointF(180, 230), 100, QPointF(260, 700));
+        balloon(pg, QPointF(1430, 200), 100, QPointF(1350, 700));
+        Dragon d; d.size = 135; d.leftArm = 120; d.rightArm = 120;
+        dragon(pg, QPointF(500, 660), d);
+        table(pg, 880, 120, 1480);
+        cake(pg, QPointF(1060, 870), 260, 3);
+        for (int i = 0; i < 5; ++i) {   // bunting
+            const QPointF p(620 + i * 170, 90 + (i % 2) * 20);
+            pg.shape(polygon({p, p + QPointF(130, 0), p + QPointF(65, 120)}));
+        }
+        pg.line(wave(90, 560, 1500, 10, 3), 6);
+        out << pg.finish(); }
+    {   // Home to the castle.
+        Page pg(kWide, kTall, 510);
+        scene(pg, 1040, 55, false);
+        castle(pg, QPointF(1180, 1060), 300);
+        Dragon d; d.size = 140; d.tailLeft = true; d.leftArm = 60;
+        dragon(pg, QPointF(480, 1070 - 1.31 * d.size), d);
         out << pg.finish(); }
     return out;
 }

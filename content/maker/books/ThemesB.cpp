@@ -196,45 +196,77 @@ QList<QImage> everydayThings()
         pg.shape(ellipse(QPointF(800, 1120), 500, 60));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 606);
-        // Bedtime table: lamp, books, a cup.
-        pg.shape(roundRect(QRectF(200, 860, 1200, 70), 20));
-        pg.shape(roundRect(QRectF(280, 930, 70, 280), 10));
-        pg.shape(roundRect(QRectF(1250, 930, 70, 280), 10));
-        lamp(pg, QPointF(480, 850), 380);
-        bookStack(pg, QPointF(900, 858), 300);
-        cup(pg, QPointF(1200, 760), 110);
-        QPainterPath moon = circle(QPointF(1300, 250), 120).subtracted(circle(QPointF(1360, 200), 100));
+        // Bedtime: the moon in the window, a lamp, books and a cup on the table.
+        const QRectF win(760, 80, 640, 430);
+        pg.shape(roundRect(win, 16));
+        QPainterPath moon = circle(QPointF(1000, 230), 95).subtracted(circle(QPointF(1050, 190), 80));
         pg.shape(moon);
-        pg.shape(roundRect(QRectF(760, 120, 360, 300), 10));
-        pg.line(segment(QPointF(940, 120), QPointF(940, 420)));
+        starShape(pg, QPointF(1220, 180), 45);
+        starShape(pg, QPointF(1300, 400), 35);
+        starShape(pg, QPointF(880, 410), 35);
+        pg.shape(roundRect(QRectF(win.left() - 30, win.bottom() - 10, win.width() + 60, 40), 12));
+        for (double sx : {-1.0, 1.0}) {   // curtains
+            const double x = sx < 0 ? win.left() - 40 : win.right() + 40;
+            QPainterPath c;
+            c.moveTo(x, 50);
+            c.lineTo(x - sx * 160, 50);
+            c.cubicTo(x - sx * 60, 250, x - sx * 160, 450, x - sx * 40, 560);
+            c.lineTo(x, 560);
+            c.closeSubpath();
+            stripes(pg, c, 55, 90);
+        }
+        pg.shape(roundRect(QRectF(650, 30, 860, 36), 14));
+        table(pg, 860, 120, 1480);
+        lamp(pg, QPointF(420, 850), 360);
+        bookStack(pg, QPointF(850, 858), 300);
+        cup(pg, QPointF(1240, 760), 110);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 607);
-        // Toys: ball, blocks, a boat.
-        pg.shape(roundRect(QRectF(-20, 1000, 1640, 240), 0));
-        ball(pg, QPointF(330, 800), 200);
+        // Toys on the rug: a teddy, blocks, a ball, a boat on the shelf.
+        pg.line(segment(QPointF(0, 820), QPointF(1600, 820)), kLine);
+        pg.shape(ellipse(QPointF(800, 1030), 760, 150));
+        pg.shape(ellipse(QPointF(800, 1030), 620, 100));
+        pg.shape(roundRect(QRectF(980, 300, 480, 34), 10));   // shelf with a boat
+        pg.shape(polygon({QPointF(1220, 80), QPointF(1220, 260), QPointF(1360, 260)}));
+        pg.shape(polygon({QPointF(1205, 110), QPointF(1205, 260), QPointF(1100, 260)}));
+        pg.shape(polygon({QPointF(1060, 250), QPointF(1400, 250), QPointF(1350, 300), QPointF(1110, 300)}));
+        animal(pg, Animal::Bear, QPointF(780, 560), 150);
         for (int i = 0; i < 3; ++i) {
-            pg.shape(roundRect(QRectF(700 + i * 190, 800, 180, 180), 10));
-            if (i == 0) starShape(pg, QPointF(790, 890), 60);
-            if (i == 1) heartShape(pg, QPointF(980, 890), 55);
-            if (i == 2) pg.shape(circle(QPointF(1170, 890), 55));
+            pg.shape(roundRect(QRectF(120 + i * 150, 880, 140, 140), 10));
+            if (i == 0) starShape(pg, QPointF(190, 950), 48);
+            if (i == 1) heartShape(pg, QPointF(340, 950), 45);
+            if (i == 2) pg.shape(circle(QPointF(490, 950), 45));
         }
-        pg.shape(roundRect(QRectF(795, 610, 180, 180), 10));
-        pg.shape(polygon({QPointF(885, 640), QPointF(945, 760), QPointF(825, 760)}));
-        pg.shape(polygon({QPointF(1200, 250), QPointF(1200, 600), QPointF(1420, 600)}));
-        pg.shape(polygon({QPointF(1040, 630), QPointF(1500, 630), QPointF(1420, 740), QPointF(1100, 740)}));
-        pg.line(segment(QPointF(1200, 250), QPointF(1200, 630)), 12);
+        for (int i = 0; i < 2; ++i) {
+            pg.shape(roundRect(QRectF(195 + i * 150, 740, 140, 140), 10));
+            pg.shape(polygon({QPointF(265 + i * 150, 765), QPointF(320 + i * 150, 855), QPointF(210 + i * 150, 855)}));
+        }
+        pg.shape(roundRect(QRectF(270, 600, 140, 140), 10));
+        pg.shape(circle(QPointF(340, 670), 45));
+        ball(pg, QPointF(1250, 930), 150);
+        starShape(pg, QPointF(180, 200), 70, true);
+        balloon(pg, QPointF(520, 220), 90, QPointF(560, 560));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 608);
-        // Bath time.
-        pg.line(segment(QPointF(0, 520), QPointF(1600, 520)), kLine);
-        for (int i = 0; i < 8; ++i) pg.line(segment(QPointF(i * 200 + 100, 0), QPointF(i * 200 + 100, 520)), kLine);
-        pg.shape(roundRect(QRectF(200, 640, 1200, 380), 120));
-        pg.shape(roundRect(QRectF(260, 1000, 80, 140), 20));
-        pg.shape(roundRect(QRectF(1260, 1000, 80, 140), 20));
-        for (int i = 0; i < 9; ++i)
-            pg.shape(circle(QPointF(300 + i * 125, 640 - (i % 2) * 30), 70 + (i % 3) * 10));
-        animal(pg, Animal::Duck, QPointF(800, 420), 80);
-        for (int i = 0; i < 6; ++i) pg.shape(circle(QPointF(200 + i * 240, 200 + (i % 2) * 120), 28 + (i % 3) * 10));
+        // Bath time: a duck on the bubbles.
+        for (int i = 0; i <= 8; ++i) pg.line(segment(QPointF(i * 200, 0), QPointF(i * 200, 560)), kDetail);
+        for (int j = 1; j <= 3; ++j) pg.line(segment(QPointF(0, j * 140), QPointF(1600, j * 140)), kDetail);
+        pg.line(segment(QPointF(0, 560), QPointF(1600, 560)), kLine);
+        pg.shape(roundRect(QRectF(1300, 140, 40, 420), 12));   // tap and pipe
+        pg.shape(roundRect(QRectF(1200, 120, 160, 60), 24));
+        pg.shape(ellipse(QPointF(1230, 230), 40, 30));
+        for (double x : {340.0, 1260.0}) pg.shape(ellipse(QPointF(x, 1120), 70, 60));   // feet
+        pg.shape(cloud(QPointF(800, 640), 1240, 300));   // bubbles above the water
+        animal(pg, Animal::Duck, QPointF(800, 400), 130);
+        pg.shape(roundRect(QRectF(180, 700, 1240, 400), 150));
+        pg.shape(roundRect(QRectF(150, 680, 1300, 70), 30));
+        for (const QPointF p : {QPointF(200, 250), QPointF(380, 110), QPointF(1000, 200), QPointF(1450, 320), QPointF(560, 330), QPointF(1120, 380)}) {
+            const double r = 34 + int(p.x()) % 3 * 12;
+            pg.shape(circle(p, r));
+            pg.line(arc(p, r * 0.6, r * 0.6, 100, 70), 6);
+        }
+        heartShape(pg, QPointF(800, 900), 80);
+        for (double x : {430.0, 1170.0}) starShape(pg, QPointF(x, 900), 60);
         out << pg.finish(); }
     return out;
 }
@@ -581,12 +613,25 @@ QList<QImage> insects()
         dragonfly(pg, QPointF(800, 430), 380);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
-        scene(pg, 900, 95);
-        ant(pg, QPointF(450, 850), 180);
-        ant(pg, QPointF(1050, 900), 150);
-        pg.shape(ellipse(QPointF(1370, 1000), 140, 60));
-        pg.shape(leaf(QPointF(1250, 760), QPointF(1480, 560), 70));
-        pg.line(segment(QPointF(1250, 760), QPointF(1480, 560)));
+        // Ants marching home, leaves on their backs.
+        sun(pg, QPointF(1420, 180), 90);
+        cloudShape(pg, QPointF(300, 160), 380, 170);
+        hills(pg, 600, 30, 95);
+        bee(pg, QPointF(760, 300), 100, -10);
+        QPainterPath hill;
+        hill.moveTo(1190, 1010);
+        hill.cubicTo(1240, 500, 1530, 500, 1590, 1010);
+        hill.closeSubpath();
+        pg.shape(hill);
+        pg.shape(ellipse(QPointF(1395, 710), 70, 48));
+        for (int i = 0; i < 3; ++i) {
+            const QPointF c(220 + i * 380, 880 - i * 20);
+            const double s = 135 - i * 10;
+            ant(pg, c, s);
+            pg.shape(leaf(c + QPointF(-s * 1.3, -s * 0.3), c + QPointF(-s * 0.2, -s * 1.9), s * 0.45));
+            pg.line(segment(c + QPointF(-s * 1.3, -s * 0.3), c + QPointF(-s * 0.2, -s * 1.9)));
+        }
+        for (int i = 0; i < 4; ++i) stemFlower(pg, QPointF(140 + i * 300, 1120 + (i % 2) * 20), 1200, 50, 6, i % 3);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // Ladybirds on a flower.
@@ -622,83 +667,260 @@ QList<QImage> insects()
     return out;
 }
 
+namespace {
+
+// Sand, a blanket or a rug: a plain area with a checked pattern.
+void checked(Page &pg, const QPainterPath &area, double cell)
+{
+    stripes(pg, area, cell, 0);
+    pg.painter().save();
+    pg.painter().setClipPath(area);
+    const QRectF r = area.boundingRect();
+    for (double x = r.left() + cell / 2; x < r.right(); x += cell)
+        pg.line(segment(QPointF(x, r.top()), QPointF(x + (r.center().x() - x) * 0.35, r.bottom())));
+    pg.painter().restore();
+    pg.line(area, kLine);
+}
+
+void apple(Page &pg, QPointF c, double r)
+{
+    pg.shape(leaf(c + QPointF(0, -r * 0.9), c + QPointF(r * 0.8, -r * 1.4), r * 0.25), kDetail);
+    pg.shape(circle(c, r));
+    pg.line(segment(c + QPointF(0, -r * 0.8), c + QPointF(-r * 0.1, -r * 1.3)));
+}
+
+void sofa(Page &pg, QRectF r)
+{
+    pg.shape(roundRect(QRectF(r.left() + 60, r.top(), r.width() - 120, r.height() * 0.6), 50));
+    pg.shape(roundRect(QRectF(r.left() + 60, r.top() + r.height() * 0.5, r.width() - 120, r.height() * 0.5), 30));
+    for (double x : {r.left(), r.right() - 160})
+        pg.shape(roundRect(QRectF(x, r.top() + r.height() * 0.3, 160, r.height() * 0.7), 60));
+}
+
+} // namespace
+
 QList<QImage> people()
 {
     QList<QImage> out;
     {   // Flying a kite.
         Page pg(kWide, kTall, 1101);
-        scene(pg, 1050, 111);
-        Person kid; kid.height = 760; kid.hair = 1; kid.dress = true; kid.rightArm = 120;
-        const auto hands = person(pg, QPointF(500, 1100), kid);
+        scene(pg, 1050, 111, false);
+        Person girl; girl.height = 720; girl.hair = 1; girl.dress = true; girl.rightArm = 125; girl.top = 2;
+        Person boy; boy.height = 680; boy.hair = 4; boy.leftArm = 150; boy.top = 1;
+        person(pg, QPointF(330, 1120), boy);
+        const auto hands = person(pg, QPointF(700, 1120), girl);
+        kite(pg, QPointF(1250, 120), 250);
         QPainterPath str;
         str.moveTo(hands.second);
-        str.cubicTo(hands.second + QPointF(300, -100), QPointF(1000, 500), QPointF(1150, 460));
+        str.cubicTo(hands.second + QPointF(250, -60), QPointF(1120, 620), QPointF(1250, 520));
         pg.line(str, 5);
-        pg.shape(polygon({QPointF(1150, 460), QPointF(1050, 330), QPointF(1150, 130), QPointF(1260, 330)}));
-        pg.line(segment(QPointF(1150, 130), QPointF(1150, 460)));
-        pg.line(segment(QPointF(1050, 330), QPointF(1260, 330)));
-        for (int i = 0; i < 3; ++i) pg.shape(polygon({QPointF(1170 + i * 60, 500 + i * 50), QPointF(1200 + i * 60, 470 + i * 50), QPointF(1230 + i * 60, 520 + i * 50)}));
+        stemFlower(pg, QPointF(1050, 900), 1080, 60, 6, 1);
+        stemFlower(pg, QPointF(1400, 950), 1090, 60, 7, 2);
         out << pg.finish(); }
-    {   // Balloons.
+    {   // A picnic.
         Page pg(kWide, kTall, 1102);
-        hills(pg, 1060, 20, 112);
-        Person kid; kid.height = 820; kid.hair = 2; kid.dress = true; kid.leftArm = 130;
-        const auto hands = person(pg, QPointF(900, 1120), kid);
-        balloon(pg, QPointF(380, 220), 120, hands.first);
-        balloon(pg, QPointF(620, 170), 110, hands.first);
-        balloon(pg, QPointF(450, 470), 100, hands.first);
+        sun(pg, QPointF(170, 160), 80);
+        cloudShape(pg, QPointF(820, 130), 340, 150);
+        hills(pg, 760, 20, 112);
+        tree(pg, QPointF(1380, 820), 640);
+        checked(pg, polygon({QPointF(180, 900), QPointF(1420, 900), QPointF(1560, 1170), QPointF(40, 1170)}), 70);
+        Person mum; mum.height = 980; mum.grownUp = true; mum.hair = 6; mum.top = 3; mum.sitting = true;
+        mum.leftArm = 20; mum.rightArm = 50;
+        const auto mh = person(pg, QPointF(360, 1080), mum);
+        Person kid; kid.height = 760; kid.hair = 3; kid.top = 1; kid.sitting = true; kid.leftArm = 50; kid.rightArm = 20;
+        const auto kh = person(pg, QPointF(1200, 1100), kid);
+        pg.shape(polygon({mh.second + QPointF(-10, 30), mh.second + QPointF(110, 30), mh.second + QPointF(50, -70)}));   // a sandwich
+        pg.line(segment(mh.second + QPointF(15, 10), mh.second + QPointF(85, 10)));
+        apple(pg, kh.first + QPointF(0, -20), 45);
+        // The basket.
+        pg.line(arc(QPointF(790, 950), 120, 120, 0, 180), 16);
+        const QPainterPath basket = roundRect(QRectF(640, 940, 300, 150), 24);
+        pg.shape(basket);
+        stripes(pg, basket, 38, 90);
+        pg.shape(roundRect(QRectF(620, 925, 340, 40), 14));
+        apple(pg, QPointF(740, 1125), 35);
+        apple(pg, QPointF(860, 1120), 35);
         out << pg.finish(); }
-    {   // Friends under a rainbow.
+    {   // The playground: a swing and a slide.
         Page pg(kWide, kTall, 1103);
-        rainbow(pg, QPointF(800, 1100), 760, 70, 5);
+        cloudShape(pg, QPointF(760, 150), 360, 160);
         hills(pg, 1080, 15, 113);
-        Person a; a.height = 700; a.hair = 0; a.rightArm = 25; a.leftArm = 40;
-        Person b; b.height = 680; b.hair = 1; b.dress = true; b.leftArm = 25; b.rightArm = 40;
-        person(pg, QPointF(640, 1130), a);
-        person(pg, QPointF(960, 1130), b);
+        // Swing frame.
+        for (double x : {90.0, 690.0})
+            pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
+        pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
+        Person kid; kid.height = 640; kid.hair = 1; kid.dress = true; kid.top = 2; kid.sitting = true; kid.leftArm = 150; kid.rightArm = 150;
+        const QPointF feet(410, 950);
+        const double seatY = feet.y() - 640 * 0.28 * 0.55 + 25;
+        for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, seatY)), 9);
+        person(pg, feet, kid);
+        pg.shape(roundRect(QRectF(230, seatY - 5, 360, 40), 14));
+        // Slide: ladder, platform, chute.
+        for (double x : {1000.0, 1120.0}) pg.shape(roundRect(QRectF(x, 420, 28, 690), 10));
+        for (int i = 0; i < 6; ++i) pg.shape(roundRect(QRectF(1010, 500 + i * 100, 128, 24), 8));
+        pg.shape(roundRect(QRectF(980, 400, 240, 50), 16));
+        QPainterPath chute;
+        chute.moveTo(1200, 420);
+        chute.cubicTo(1320, 460, 1360, 1000, 1560, 1040);
+        chute.lineTo(1560, 1110);
+        chute.cubicTo(1300, 1080, 1260, 520, 1160, 450);
+        chute.closeSubpath();
+        pg.shape(chute);
+        Person boy; boy.height = 560; boy.hair = 0; boy.top = 4; boy.leftArm = 130; boy.rightArm = 120;
+        person(pg, QPointF(1390, 1170), boy);
+        out << pg.finish(); }
+    {   // At the beach.
+        Page pg(kWide, kTall, 1104);
+        sun(pg, QPointF(1430, 170), 85);
+        QPainterPath sea;
+        sea.addPath(wave(560, -20, 1620, 14, 5));
+        sea.lineTo(1620, 760);
+        for (int i = 0; i < 8; ++i) sea.quadTo(1620 - i * 205 - 102, 700, 1620 - (i + 1) * 205, 760);
+        sea.closeSubpath();
+        pg.shape(sea);
+        pg.line(wave(640, 100, 600, 12, 3));
+        pg.line(wave(650, 900, 1300, 12, 3));
+        pg.shape(polygon({QPointF(1050, 470), QPointF(1130, 470), QPointF(1090, 360)}));
+        pg.shape(roundRect(QRectF(1000, 470, 190, 50), 20));   // a little boat
+        umbrella(pg, QPointF(230, 350), 260);
+        Person kid; kid.height = 700; kid.hair = 5; kid.dress = true; kid.top = 1; kid.rightArm = 40; kid.leftArm = 60;
+        const auto hands = person(pg, QPointF(650, 1130), kid);
+        // A bucket in one hand, a spade in the other.
+        const QPointF b = hands.second + QPointF(0, 60);
+        pg.line(arc(b, 60, 70, 0, 180), 8);
+        pg.shape(polygon({b + QPointF(-75, 0), b + QPointF(75, 0), b + QPointF(55, 130), b + QPointF(-55, 130)}));
+        pg.line(segment(hands.first, hands.first + QPointF(-40, 150)), 14);
+        pg.shape(leaf(hands.first + QPointF(-40, 140), hands.first + QPointF(-60, 260), 35));
+        // Sandcastle and starfish.
+        for (int i = 0; i < 3; ++i) {
+            const double x = 1080 + i * 140, h = i == 1 ? 260 : 170;
+            pg.shape(roundRect(QRectF(x, 1120 - h, 120, h), 8));
+            for (int k = 0; k < 3; ++k) pg.shape(roundRect(QRectF(x + k * 44, 1120 - h - 30, 32, 40), 6));
+        }
+        pg.shape(roundRect(QRectF(1050, 980, 440, 140), 10));
+        pg.shape(roundRect(QRectF(1240, 1040, 60, 80), 28));
+        pg.line(segment(QPointF(1290, 860 - 30), QPointF(1290, 760)));
+        pg.shape(polygon({QPointF(1290, 760), QPointF(1370, 785), QPointF(1290, 810)}));
+        starShape(pg, QPointF(930, 1080), 55, true);
+        starShape(pg, QPointF(120, 1100), 45, false);
+        out << pg.finish(); }
+    {   // Baking in the kitchen.
+        Page pg(kWide, kTall, 1105);
+        pg.shape(roundRect(QRectF(560, 90, 480, 320), 20));   // window
+        pg.line(segment(QPointF(800, 90), QPointF(800, 410)));
+        pg.line(segment(QPointF(560, 250), QPointF(1040, 250)));
+        jarShelf(pg, QPointF(1140, 300), 3);
+        Person mum; mum.height = 900; mum.grownUp = true; mum.hair = 5; mum.glasses = true; mum.top = 5; mum.leftArm = 30; mum.rightArm = 35;
+        Person kid; kid.height = 780; kid.hair = 0; kid.top = 5; kid.leftArm = 35; kid.rightArm = 40;
+        person(pg, QPointF(400, 1180), mum);
+        person(pg, QPointF(1250, 1180), kid);
+        table(pg, 900, 40, 1560);
+        mixingBowl(pg, QPointF(430, 900), 200);
+        for (int i = 0; i < 3; ++i) cupcake(pg, QPointF(720 + i * 160, 820), 60);
+        pg.shape(roundRect(QRectF(1180, 860, 300, 40), 20));   // rolling pin
+        for (double x : {1140.0, 1480.0}) pg.shape(roundRect(QRectF(x, 868, 60, 24), 12));
         out << pg.finish(); }
     {   // Gardening with Grandma.
-        Page pg(kWide, kTall, 1104);
+        Page pg(kWide, kTall, 1106);
         sun(pg, QPointF(1400, 180), 90);
-        hills(pg, 1000, 20, 114);
-        Person g; g.height = 900; g.grownUp = true; g.hair = 3; g.dress = true; g.rightArm = 70;
-        const auto gh = person(pg, QPointF(450, 1120), g);
+        cloudShape(pg, QPointF(700, 150), 320, 150);
+        hills(pg, 980, 20, 114);
+        Person g; g.height = 900; g.grownUp = true; g.hair = 5; g.glasses = true; g.dress = true; g.top = 2; g.rightArm = 70;
+        const auto gh = person(pg, QPointF(380, 1140), g);
         pg.line(arc(QPointF(gh.second.x() + 90, gh.second.y() - 40), 70, 60, 0, 180), 14);
         pg.shape(roundRect(QRectF(gh.second.x() - 10, gh.second.y() - 40, 200, 130), 30));
-        for (int i = 0; i < 3; ++i)
-            drop(pg, QPointF(gh.second.x() + 360 + i * 40, gh.second.y() + 10 + i * 70), 28);
-        pg.shape(polygon({QPointF(gh.second.x() + 180, gh.second.y() - 10), QPointF(gh.second.x() + 320, gh.second.y() - 90), QPointF(gh.second.x() + 330, gh.second.y() - 60), QPointF(gh.second.x() + 190, gh.second.y() + 30)}));
-        Person k; k.height = 600; k.hair = 4; k.leftArm = 20; k.rightArm = 20;
-        person(pg, QPointF(1000, 1120), k);
-        for (int i = 0; i < 3; ++i) stemFlower(pg, QPointF(1220 + i * 130, 860 + (i % 2) * 60), 1080, 55, 6, i % 3);
+        pg.shape(polygon({QPointF(gh.second.x() + 180, gh.second.y() - 10), QPointF(gh.second.x() + 320, gh.second.y() - 90),
+                          QPointF(gh.second.x() + 330, gh.second.y() - 60), QPointF(gh.second.x() + 190, gh.second.y() + 30)}));
+        for (int i = 0; i < 3; ++i) drop(pg, QPointF(gh.second.x() + 360 + i * 40, gh.second.y() + 10 + i * 70), 28);
+        Person k; k.height = 600; k.hair = 6; k.top = 4; k.leftArm = 25; k.rightArm = 25;
+        person(pg, QPointF(1000, 1140), k);
+        for (int i = 0; i < 3; ++i) stemFlower(pg, QPointF(1220 + i * 130, 860 + (i % 2) * 60), 1100, 55, 6, i % 3);
+        butterfly(pg, QPointF(1120, 420), 70, 20, 2);
+        out << pg.finish(); }
+    {   // Making music.
+        Page pg(kWide, kTall, 1107);
+        hills(pg, 1060, 10, 115);
+        Person a; a.height = 800; a.hair = 3; a.top = 0; a.leftArm = 12; a.rightArm = 12;
+        const auto ah = person(pg, QPointF(470, 1140), a);
+        // A drum in front, sticks in the hands.
+        const QPointF d((ah.first.x() + ah.second.x()) / 2, ah.first.y() + 45);
+        const QPainterPath drum = roundRect(QRectF(d.x() - 170, d.y(), 340, 200), 20);
+        pg.shape(drum);
+        pg.painter().save();
+        pg.painter().setClipPath(drum);
+        QPainterPath zig;
+        zig.moveTo(d.x() - 170, d.y() + 30);
+        for (int i = 1; i <= 6; ++i) zig.lineTo(d.x() - 170 + i * 340 / 6.0, d.y() + (i % 2 ? 170 : 30));
+        pg.line(zig);
+        pg.painter().restore();
+        pg.line(drum, kLine);
+        pg.shape(roundRect(QRectF(d.x() - 180, d.y() + 160, 360, 40), 14));
+        pg.shape(ellipse(d, 170, 42));
+        for (const QPointF &h : {ah.first, ah.second}) {
+            const double in = h.x() < d.x() ? 1 : -1;
+            pg.line(segment(h, h + QPointF(in * 80, 40)), 12);
+            pg.shape(circle(h + QPointF(in * 80, 40), 12), kDetail);
+            pg.shape(circle(h, 800 * 0.038));
+        }
+        Person b; b.height = 800; b.hair = 1; b.dress = true; b.top = 3; b.leftArm = 150; b.rightArm = 150; b.mood = 2;
+        const auto bh = person(pg, QPointF(1130, 1140), b);
+        for (const QPointF &h : {bh.first, bh.second}) {   // maracas
+            pg.line(segment(h, h + QPointF(0, -70)), 14);
+            pg.shape(ellipse(h + QPointF(0, -115), 42, 55));
+            pg.line(wave(h.y() - 115, h.x() - 40, h.x() + 40, 8, 1.5), kDetail);
+            pg.shape(circle(h, 800 * 0.038));
+        }
+        stemFlower(pg, QPointF(1480, 960), 1100, 60, 6, 1);
+        stemFlower(pg, QPointF(120, 990), 1100, 55, 7, 2);
+        musicNote(pg, QPointF(800, 470), 90);
+        musicNote(pg, QPointF(1000, 200), 70);
+        musicNote(pg, QPointF(160, 330), 80);
+        musicNote(pg, QPointF(1440, 420), 80);
+        out << pg.finish(); }
+    {   // Reading a story together.
+        Page pg(kWide, kTall, 1108);
+        pg.shape(roundRect(QRectF(620, 80, 360, 280), 10));
+        heartShape(pg, QPointF(800, 220), 80);
+        lamp(pg, QPointF(1400, 1150), 400);
+        sofa(pg, QRectF(60, 560, 1180, 560));
+        Person gp; gp.height = 900; gp.grownUp = true; gp.hair = 7; gp.glasses = true; gp.moustache = true; gp.top = 4;
+        gp.sitting = true; gp.leftArm = 15; gp.rightArm = 40;
+        const auto gh = person(pg, QPointF(420, 1110), gp);
+        Person kid; kid.height = 680; kid.hair = 1; kid.dress = true; kid.top = 2; kid.sitting = true; kid.leftArm = 45; kid.rightArm = 15;
+        const auto kh = person(pg, QPointF(900, 1110), kid);
+        openBook(pg, (gh.second + kh.first) / 2 + QPointF(0, -30), 170);
+        out << pg.finish(); }
+    {   // A birthday party.
+        Page pg(kWide, kTall, 1109);
+        for (int i = 0; i < 7; ++i) {
+            const QPointF p(80 + i * 210, 60 + (i % 2) * 25);
+            pg.shape(polygon({p, p + QPointF(150, 0), p + QPointF(75, 130)}));
+        }
+        pg.line(wave(60, 20, 1580, 12, 4), 6);
+        Person a; a.height = 700; a.hair = 0; a.top = 0; a.partyHat = true; a.leftArm = 140; a.rightArm = 30;
+        const auto ah = person(pg, QPointF(300, 1150), a);
+        balloon(pg, QPointF(190, 300), 95, ah.first);
+        Person b; b.height = 680; b.hair = 2; b.dress = true; b.top = 3; b.partyHat = true; b.leftArm = 30; b.rightArm = 140; b.mood = 2;
+        const auto bh = person(pg, QPointF(1320, 1150), b);
+        balloon(pg, QPointF(1440, 320), 95, bh.second);
+        table(pg, 880, 520, 1100);
+        cake(pg, QPointF(810, 870), 230, 4);
+        present(pg, QRectF(470, 1020, 180, 150));
+        present(pg, QRectF(980, 1040, 150, 130));
         out << pg.finish(); }
     {   // Walking the dog.
-        Page pg(kWide, kTall, 1105);
+        Page pg(kWide, kTall, 1110);
         scene(pg, 1000, 115);
-        Person k; k.height = 780; k.hair = 0; k.rightArm = 45;
-        const auto hands = person(pg, QPointF(520, 1120), k);
+        Person k; k.height = 760; k.hair = 6; k.top = 1; k.rightArm = 45;
+        const auto hands = person(pg, QPointF(520, 1130), k);
         animal(pg, Animal::Dog, QPointF(1100, 690), 130);
         QPainterPath leash;
         leash.moveTo(hands.second);
         leash.quadTo(QPointF(900, 900), QPointF(1050, 820));
         pg.line(leash, 6);
         out << pg.finish(); }
-    {   // A family picnic.
-        Page pg(kWide, kTall, 1106);
-        sun(pg, QPointF(200, 170), 80);
-        cloudShape(pg, QPointF(900, 140), 360, 150);
-        tree(pg, QPointF(1400, 900), 700);
-        pg.shape(polygon({QPointF(250, 1000), QPointF(1350, 1000), QPointF(1500, 1190), QPointF(100, 1190)}));
-        for (int i = 1; i < 4; ++i) pg.line(segment(QPointF(250 + i * 275, 1000), QPointF(100 + i * 350, 1190)));
-        Person mum; mum.height = 860; mum.grownUp = true; mum.hair = 2; mum.dress = true; mum.rightArm = 35;
-        Person dad; dad.height = 900; dad.grownUp = true; dad.hair = 0; dad.leftArm = 35;
-        Person kid; kid.height = 560; kid.hair = 1; kid.dress = true; kid.leftArm = 35; kid.rightArm = 35;
-        person(pg, QPointF(450, 1060), mum);
-        person(pg, QPointF(1080, 1060), dad);
-        person(pg, QPointF(770, 1080), kid);
-        out << pg.finish(); }
     {   // Building a snowman.
-        Page pg(kWide, kTall, 1107);
+        Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
         for (int i = 0; i < 12; ++i) pg.shape(star(QPointF(pg.rand(80, 1520), pg.rand(60, 380)), 25, 10, 6));
         pg.shape(circle(QPointF(1100, 900), 200));
@@ -708,25 +930,8 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(1020, 250, 160, 40), 10));
         pg.shape(roundRect(QRectF(1045, 160, 110, 100), 10));
         for (int i = 0; i < 3; ++i) pg.solid(circle(QPointF(1100, 540 + i * 55), 14));
-        Person k; k.height = 720; k.hair = 4; k.rightArm = 70; k.leftArm = 20;
-        person(pg, QPointF(500, 1120), k);
-        out << pg.finish(); }
-    {   // Reading a story together.
-        Page pg(kWide, kTall, 1108);
-        pg.shape(roundRect(QRectF(200, 700, 1200, 380), 60));
-        pg.shape(roundRect(QRectF(120, 600, 160, 560), 60));
-        pg.shape(roundRect(QRectF(1320, 600, 160, 560), 60));
-        Person dad; dad.height = 860; dad.grownUp = true; dad.hair = 3; dad.rightArm = 35;
-        Person kid; kid.height = 560; kid.hair = 1; kid.dress = true; kid.leftArm = 60;
-        const auto h1 = person(pg, QPointF(560, 1100), dad);
-        person(pg, QPointF(1200, 1100), kid);
-        const QPointF b = h1.second + QPointF(125, 0);
-        QPainterPath book = polygon({b + QPointF(-140, -60), b + QPointF(0, -100), b + QPointF(140, -60), b + QPointF(140, 60), b + QPointF(0, 20), b + QPointF(-140, 60)});
-        pg.shape(book);
-        pg.line(segment(b + QPointF(0, -100), b + QPointF(0, 20)));
-        pg.shape(roundRect(QRectF(620, 80, 360, 280), 10));
-        heartShape(pg, QPointF(800, 220), 80);
-        clock(pg, QPointF(1330, 230), 110);
+        Person k; k.height = 720; k.hair = 4; k.top = 1; k.rightArm = 70; k.leftArm = 20;
+        person(pg, QPointF(500, 1130), k);
         out << pg.finish(); }
     return out;
 }

@@ -172,11 +172,11 @@ QList<QImage> space()
         pg.shape(ellipse(QPointF(800, 1250), 1100, 300));
         pg.shape(ellipse(QPointF(300, 1070), 90, 25));
         pg.shape(ellipse(QPointF(1300, 1100), 120, 30));
-        pg.shape(roundRect(QRectF(640, 520, 320, 360), 40));
-        pg.shape(circle(QPointF(800, 458), 160), 12);
+        pg.shape(roundRect(QRectF(630, 560, 340, 330), 40));   // backpack
+        pg.shape(circle(QPointF(800, 500), 185), 12);          // helmet round the head
         Person a; a.height = 820; a.hair = 0; a.leftArm = 140; a.rightArm = 30;
         person(pg, QPointF(800, 1060), a);
-        pg.line(arc(QPointF(800, 458), 138, 138, 100, 60), 8);
+        pg.line(arc(QPointF(800, 500), 163, 163, 100, 60), 8);
         planet(pg, QPointF(1300, 300), 130, true, 10);
         stars(pg, 7, QRectF(60, 60, 1480, 800), {QRectF(500, 60, 600, 1100), QRectF(1050, 120, 500, 360)});
         out << pg.finish(); }
