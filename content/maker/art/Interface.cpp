@@ -685,12 +685,7 @@ void girlButton(QPainter &p)
     hair.quadTo(20, 22, 14, 34);
     shape(p, hair, col::brown, 3);
     face(p, {32, 40}, 24);
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 140, 160, 150));
-    p.drawEllipse(Pt(22, 44), 3, 2);
-    p.drawEllipse(Pt(42, 44), 3, 2);
-    p.restore();
+    cheeks(p, Pt(22, 44), Pt(42, 44), 3, 2, QColor(255, 140, 160, 150));
     polygon(p, {{32, 14}, {22, 8}, {22, 20}}, col::red, 2);
     polygon(p, {{32, 14}, {42, 8}, {42, 20}}, col::red, 2);
     circle(p, {32, 14}, 3, col::red, 2);
@@ -763,12 +758,7 @@ void smileButton(QPainter &p)
     m.quadTo(32, 52, 44, 36);
     m.quadTo(32, 42, 20, 36);
     shape(p, m, col::ink, 2);
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 140, 150, 150));
-    p.drawEllipse(Pt(17, 36), 4, 2.5);
-    p.drawEllipse(Pt(47, 36), 4, 2.5);
-    p.restore();
+    cheeks(p, Pt(17, 36), Pt(47, 36), 4, 2.5, QColor(255, 140, 150, 150));
 }
 
 } // namespace

@@ -91,6 +91,16 @@ void shine(QPainter &p, QPointF c, qreal rx, qreal ry, qreal angle)
     p.restore();
 }
 
+void cheeks(QPainter &p, QPointF left, QPointF right, qreal rx, qreal ry, const QColor &tint)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(tint);
+    p.drawEllipse(left, rx, ry);
+    p.drawEllipse(right, rx, ry);
+    p.restore();
+}
+
 void face(QPainter &p, QPointF c, qreal s, bool smile)
 {
     p.save();

@@ -62,6 +62,8 @@ void line(QPainter &p, const QPainterPath &path, qreal pen = 4, const QColor &c 
 void shine(QPainter &p, QPointF c, qreal rx, qreal ry, qreal angle = -30);
 // Two friendly eyes and a smile centred on c, for faces of size s.
 void face(QPainter &p, QPointF c, qreal s, bool smile = true);
+// Two rosy cheeks, soft ovals without outline.
+void cheeks(QPainter &p, QPointF left, QPointF right, qreal rx, qreal ry, const QColor &tint);
 QPainterPath starPath(QPointF c, qreal outer, qreal inner, int points = 5, qreal rotDeg = -90);
 QPainterPath heartPath(QPointF c, qreal size);
 // A title outline from the DejaVu font shipped with Debian (fonts-dejavu-core).

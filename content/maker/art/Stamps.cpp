@@ -74,12 +74,7 @@ void sun(QPainter &p)
     }
     circle(p, {64, 64}, 38, col::yellow, P);
     face(p, {64, 66}, 56);
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 140, 150, 150));
-    p.drawEllipse(Pt(42, 74), 7, 4);
-    p.drawEllipse(Pt(86, 74), 7, 4);
-    p.restore();
+    cheeks(p, Pt(42, 74), Pt(86, 74), 7, 4, QColor(255, 140, 150, 150));
 }
 
 void catFace(QPainter &p)
@@ -629,12 +624,7 @@ void rabbit(QPainter &p)
     m.moveTo(56, 102);
     m.quadTo(64, 106, 72, 102);
     line(p, m, 3);
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 150, 170, 140));
-    p.drawEllipse(Pt(38, 96), 7, 4);
-    p.drawEllipse(Pt(90, 96), 7, 4);
-    p.restore();
+    cheeks(p, Pt(38, 96), Pt(90, 96), 7, 4, QColor(255, 150, 170, 140));
 }
 
 void frog(QPainter &p)
@@ -650,12 +640,7 @@ void frog(QPainter &p)
     m.moveTo(28, 80);
     m.quadTo(64, 112, 100, 80);
     line(p, m, 4);
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 150, 170, 140));
-    p.drawEllipse(Pt(24, 72), 7, 4);
-    p.drawEllipse(Pt(104, 72), 7, 4);
-    p.restore();
+    cheeks(p, Pt(24, 72), Pt(104, 72), 7, 4, QColor(255, 150, 170, 140));
 }
 
 void pig(QPainter &p)
