@@ -1,0 +1,170 @@
+#include "BookWindowsFixture.h"
+#include "frmOpenZevu.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTreeWidget>
+
+namespace {
+struct Row {
+    QString name;
+    QString pages;
+    QString file;
+    QSize thumbnail; // empty: no picture
+    bool operator==(const Row &) const = default;
+};
+
+void PrintTo(const Row &r, std::ostream *os)
+{
+    *os << r.name.toStdString() << " | " << r.pages.toStdString() << " | "
+        << r.file.toStdString() << " | " << r.thumbnail.width() << "x" << r.thumbnail.height();
+}
+
+QList<Row> rows(const frmOpenZevu &w)
+{
+    QList<Row> out;
+    for (int i = 0; i < w.lstBooks()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = w.lstBooks()->topLevelItem(i);
+        const int tag = item->data(0, Qt::UserRole).toString().toInt();
+        const QImage &thumb = w.aImages().value(tag);
+        out.append({item->text(1), item->text(2), QFileInfo(item->text(3)).fileName(),
+                    thumb.isNull() ? QSize() : thumb.size()});
+    }
+    return out;
+}
+} // namespace
+
+class BookChooser : public BookWindowsTest {
+protected:
+    void TearDown() override
+    {
+        if (frmOpenZevu *w = frmOpenZevu::existing())
+            delete w;
+        frmOpenZevu::openBookHook = nullptr;
+        BookWindowsTest::TearDown();
+    }
+};
+
+TEST_F(BookChooser, EmptyFolderListsNothing)
+{
+    frmOpenZevu &w = frmOpenZevu::instance();
+    EXPECT_EQ(w.lstBooks()->topLevelItemCount(), 0);
+    EXPECT_EQ(w.lblStatus()->text(), "0Books - 0Pages");
+    EXPECT_EQ(w.windowTitle(), "Open Zevu");
+    EXPECT_EQ(w.lstBooks()->headerItem()->text(0), "Thumbnail");
+    EXPECT_EQ(w.lstBooks()->headerItem()->text(2), "Pages");
+}
+
+TEST_F(BookChooser, EveryBookGetsARowAndBadFilesLeaveItUsable)
+{
+    const QByteArray good = book("Farm Animals", 10, png(200, 50));
+    addBook("a_farm.cb", good);
+    addBook("b_tall.cb", book("Tall", 2, png(40, 80)));
+    addBook("c_empty.cb", book("Nothing Yet", 0, png(30, 30)));
+    addBook("d_truncated.cb", good.left(40));
+    addBook("e_text.cb", "just some notes, not a book\n");
+    addBook("f_badthumb.cb", book("Bad Thumb", 3, "GIF89a but not really"));
+    // Says 12 pages while holding 10: listed as it says.
+    QByteArray claims12 = good;
+    claims12.replace("\r\n10\r\n", "\r\n12\r\n");
+    addBook("g_claims12.cb", claims12);
+    addBook("H_UPPER.CB", book("Upper", 1, png(10, 10)));
+    addBook("temp.gif", png(5, 5));
+    addBook("notes.txt", "x");
+    QDir(books).mkdir("folder.cb.d");
+    const QStringList before = QDir(books).entryList(QDir::AllEntries | QDir::Hidden);
+
+    frmOpenZevu &w = frmOpenZevu::instance();
+
+    const QList<Row> expected = {
+        {"Farm Animals", "10", "a_farm.cb", {100, 25}},
+        {"Tall", "2", "b_tall.cb", {50, 100}},
+        {"Nothing Yet", "0", "c_empty.cb", {100, 100}},
+        {"d_truncated.cb", "0", "d_truncated.cb", {}},
+        {"e_text.cb", "0", "e_text.cb", {}},
+        {"Bad Thumb", "3", "f_badthumb.cb", {}},
+        {"Farm Animals", "12", "g_claims12.cb", {100, 25}},
+        {"Upper", "1", "H_UPPER.CB", {100, 100}},
+    };
+    EXPECT_EQ(rows(w), expected);
+    EXPECT_EQ(w.lblStatus()->text(), "8Books - 28Pages");
+    // The listing leaves the folder as it found it: no work file.
+    EXPECT_EQ(QDir(books).entryList(QDir::AllEntries | QDir::Hidden), before);
+    // Rows keep their full path for the double-click.
+    EXPECT_EQ(w.lstBooks()->topLevelItem(0)->text(3), QFileInfo(books + "/a_farm.cb").absoluteFilePath());
+}
+
+TEST_F(BookChooser, HugeBookCostsOnlyItsHeader)
+{
+    const QString path = addBook("huge.cb", book("Huge", 1, png(60, 30)));
+    QFile f(path);
+    ASSERT_TRUE(f.resize(200LL * 1024 * 1024)); // sparse: pages of zeros
+    frmOpenZevu &w = frmOpenZevu::instance();
+    EXPECT_EQ(rows(w), (QList<Row>{{"Huge", "1", "huge.cb", {100, 50}}}));
+}
+
+TEST_F(BookChooser, DoubleClickOpensTheSelectedBookAndRemembersIt)
+{
+    const QString first = addBook("one.cb", book("One", 1, png(10, 10)));
+    addBook("two.cb", book("Two", 2, png(10, 10)));
+    QStringList opened;
+    bool opens = true;
+    frmOpenZevu::openBookHook = [&](const QString &path) {
+        opened.append(path);
+        return opens;
+    };
+
+    frmOpenZevu *w = &frmOpenZevu::instance();
+    w->show();
+    // No row selected: nothing at all.
+    w->lstBooks_DoubleClick();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(frmOpenZevu::existing(), w);
+
+    // A book the main window refuses: the chooser stays, nothing is stored.
+    w->lstBooks()->topLevelItem(1)->setSelected(true);
+    opens = false;
+    w->lstBooks_DoubleClick();
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(frmOpenZevu::existing(), w);
+    EXPECT_EQ(modTallowin::getPrefsData("lastZevu", ""), "");
+
+    w->lstBooks()->topLevelItem(1)->setSelected(false);
+    w->lstBooks()->topLevelItem(0)->setSelected(true);
+    opens = true;
+    w->lstBooks_DoubleClick();
+    EXPECT_EQ(opened.last(), QFileInfo(first).absoluteFilePath());
+    EXPECT_EQ(frmOpenZevu::existing(), nullptr);
+    EXPECT_EQ(modTallowin::getPrefsData("lastZevu", ""), QFileInfo(first).absoluteFilePath());
+    flushDeletes();
+}
+
+TEST_F(BookChooser, DoubleClickOnABookThatWentAwayDoesNothing)
+{
+    const QString path = addBook("gone.cb", book("Gone", 1, png(10, 10)));
+    int calls = 0;
+    frmOpenZevu::openBookHook = [&](const QString &) { return ++calls, true; };
+    frmOpenZevu &w = frmOpenZevu::instance();
+    QFile::remove(path);
+    w.lstBooks()->topLevelItem(0)->setSelected(true);
+    w.lstBooks_DoubleClick();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(frmOpenZevu::existing(), &w);
+    EXPECT_EQ(modTallowin::getPrefsData("lastZevu", ""), "");
+}
+
+TEST_F(BookChooser, ListedOncePerWindowAndAnewAfterClosing)
+{
+    addBook("one.cb", book("One", 1, png(10, 10)));
+    frmOpenZevu *w = &frmOpenZevu::instance();
+    addBook("two.cb", book("Two", 1, png(10, 10)));
+    EXPECT_EQ(&frmOpenZevu::instance(), w);
+    EXPECT_EQ(w->lstBooks()->topLevelItemCount(), 1);
+
+    w->show();
+    w->close();
+    EXPECT_EQ(frmOpenZevu::existing(), nullptr);
+    flushDeletes();
+    EXPECT_EQ(frmOpenZevu::instance().lstBooks()->topLevelItemCount(), 2);
+}
