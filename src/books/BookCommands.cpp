@@ -142,10 +142,10 @@ std::optional<QByteArray> chooseImage(QString &lastDir)
     lastDir = QFileInfo(files.constFirst()).absolutePath();
 
     const QString path = files.constLast();
-    const auto bytes = BookFile::readFile(path);
+    QString why;
+    const auto bytes = BookFile::readFile(path, &why);
     if (!bytes) {
-        MessageBoxes::current().show(
-            QStringLiteral("Could not read \"%1\".").arg(QFileInfo(path).fileName()));
+        MessageBoxes::current().show(why);
         return std::nullopt;
     }
     if (bytes->isEmpty())
@@ -183,9 +183,10 @@ QString copyBook(const QString &source, const QString &booksFolder)
     const QString fileName = QFileInfo(source).fileName();
     const QString notImported = QStringLiteral("\"%1\" was not imported.").arg(fileName);
 
-    const auto bytes = BookFile::readFile(source);
+    QString why;
+    const auto bytes = BookFile::readFile(source, &why);
     if (!bytes) {
-        MessageBoxes::current().show(QStringLiteral("Could not read \"%1\".").arg(fileName));
+        MessageBoxes::current().show(why);
         return notImported;
     }
     if (!BookFile::readHeader(*bytes)) {

@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 
 using modLanguages::getCaption;
 
@@ -33,16 +32,6 @@ QString folderOf(const QString &file)
     return QFileInfo(file).absolutePath();
 }
 
-QString writeContent(const QString &target, const BookFile::Content &content)
-{
-    if (QString why = BookFile::check(content); !why.isEmpty())
-        return why;
-    QSaveFile out(target);
-    const QByteArray bytes = BookFile::assemble(content);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return QStringLiteral("Could not write the book \"%1\".").arg(target);
-    return {};
-}
 } // namespace
 
 frmMakeZevu &frmMakeZevu::instance()
@@ -234,10 +223,10 @@ void frmMakeZevu::cmbCompress_Action()
     content.name = m_txtName->text();
     for (int row = 0; row < m_fileList->count(); ++row) {
         const QString path = m_fileList->item(row)->text();
-        const auto page = BookFile::readFile(path);
+        QString why;
+        const auto page = BookFile::readFile(path, &why);
         if (!page)
-            return fail(QStringLiteral("Could not read the picture \"%1\". The book was not saved.")
-                            .arg(path));
+            return fail(why + QStringLiteral(" The book was not saved."));
         content.pages.append(*page);
     }
 
@@ -254,7 +243,7 @@ void frmMakeZevu::cmbCompress_Action()
                                          ".\nThe first page is used as the thumbnail."));
     }
 
-    if (const QString why = writeContent(target, content); !why.isEmpty())
+    if (const QString why = BookFile::writeBook(target, content); !why.isEmpty())
         return fail(why);
     m_txtStatus->setText(caption("MSG_SAVED") + QLatin1Char(' ') + target);
 }

@@ -77,10 +77,7 @@ BookRow readRow(const QString &path)
 {
     BookRow row;
     row.name = QFileInfo(path).fileName();
-    const auto file = BookFile::readFile(path);
-    if (!file)
-        return row;
-    const auto header = BookFile::readHeader(*file);
+    const auto header = BookFile::readHeaderFile(path);
     if (!header)
         return row;
     row.name = header->name;

@@ -2,6 +2,7 @@
 
 #include "Branding.h"
 #include "Folders.h"
+#include "Hooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,10 +103,7 @@ void LoadHelpLocal()
     } else if (helpENHook) {
         text = helpENHook();
     } else {
-        const QString builtIn =
-            QDir(Folders::instance().resources()).filePath(QStringLiteral("HelpEN.txt"));
-        if (!Folders::instance().resources().isEmpty() && QFile::exists(builtIn))
-            text = readUtf8(builtIn).value_or(QString());
+        Hooks::missing("modLanguages::helpENHook");
     }
     if (text.isEmpty())
         return;

@@ -28,8 +28,8 @@ inline QString frmCallingName;       // its window key, or "Startup"
 // The product's default message rows (one "<KEY>text</KEY>" line each,
 // every line ending in "\n"), installed by the product profile at start-up.
 inline std::function<QString()> setMessagesLocalHook;
-// The built-in English help text; by default "HelpEN.txt" from the
-// Resources folder. The program installs the resource catalogue's accessor.
+// The built-in English help text: the program installs the resource
+// catalogue's accessor, so the text is read once per run.
 inline std::function<QString()> helpENHook;
 
 // Puts the whole language state back to its initial values.

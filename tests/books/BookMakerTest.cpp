@@ -169,7 +169,7 @@ TEST_F(BookMaker, RefusalsWriteNothingAndNeverSaySaved)
          "The book's name must be on one line"},
         {"name with the separator", [](frmMakeZevu &w) { w.txtName()->setText("a FILECB000000001 b"); },
          target, true, "The book's name may not contain"},
-        {"page gone", [&](frmMakeZevu &) { QFile::remove(pages[1]); }, target, true, "Could not read the picture"},
+        {"page gone", [&](frmMakeZevu &) { QFile::remove(pages[1]); }, target, true, "Could not read \"p1.png\""},
         {"folder missing", [](frmMakeZevu &) {}, dir.filePath("nowhere/book.cb"), true,
          "Could not write the book"},
     };

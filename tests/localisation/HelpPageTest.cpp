@@ -149,12 +149,3 @@ TEST_F(HelpPage, LocalHelpPrefersTheDefaultFolderFileAndIsNotWrapped)
     EXPECT_EQ(strHelpFile, "kept");
     EXPECT_EQ(hookCalls, 1);
 }
-
-TEST_F(HelpPage, LocalHelpReadsTheShippedTextByDefault)
-{
-    LoadHelpLocal(); // no Resources folder, nothing installed: nothing changes
-    EXPECT_EQ(strHelpFile, "");
-    dir.write("Resources/HelpEN.txt", helpGroup("English - English", "<h1>Shipped</h1>").toUtf8());
-    LoadHelpLocal();
-    EXPECT_TRUE(strHelpFile.contains("<h1>Shipped</h1>"));
-}
