@@ -153,6 +153,7 @@ void frmOpenZevu::CreateControls()
                                ControlKind::StaticText);
     m_lblStatus->setTextFormat(Qt::PlainText);
     m_lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblStatus->setIndent(4);
 
     m_lstBooks->setFocus();
     resizeEvent(nullptr);
