@@ -3,10 +3,12 @@
 #include "BookFile.h"
 #include "BookThumbnail.h"
 #include "ControlRegistry.h"
+#include "MainControls.h"
 #include "Languages.h"
 #include "Tallowin.h"
 #include "UsefulFunctions.h"
 #include "Zirudavebook.h"
+#include "frmMain.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -155,16 +157,14 @@ void frmOpenZevu::CreateControls()
     m_lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lblStatus->setIndent(4);
 
+    m_lstBooks->setGeometry(20, 14, 560, 366);
+    m_lblStatus->setGeometry(0, 380, 600, 20);
+    // The list follows the window on all four sides; the status line keeps
+    // to the bottom and follows the width.
+    auto *locks = new EdgeLocks(this);
+    locks->set(m_lstBooks, {true, true, true, true});
+    locks->set(m_lblStatus, {true, false, true, true});
     m_lstBooks->setFocus();
-    resizeEvent(nullptr);
-}
-
-void frmOpenZevu::resizeEvent(QResizeEvent *)
-{
-    // The list keeps its margins on all four sides; the status line keeps
-    // its place at the bottom and follows the width.
-    m_lstBooks->setGeometry(20, 14, std::max(0, width() - 40), std::max(0, height() - 34));
-    m_lblStatus->setGeometry(0, height() - 20, width(), 20);
 }
 
 void frmOpenZevu::closeEvent(QCloseEvent *event)
@@ -239,7 +239,12 @@ void frmOpenZevu::lstBooks_DoubleClick()
     if (!file.isFile())
         return;
     const QString path = file.absoluteFilePath();
-    if (!openBookHook || !openBookHook(path))
+    frmMain *main = frmMain::instance();
+    // The main window replaces its pages only when the book opens; a book it
+    // refuses leaves them, and the chooser, as they were.
+    const QList<QByteArray> before = main->ImageArray;
+    main->OpenZevu(path);
+    if (main->ImageArray.isEmpty() || main->ImageArray.isSharedWith(before))
         return;
     close();
     modTallowin::savePrefsData(QStringLiteral("lastZevu"), path);

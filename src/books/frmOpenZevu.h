@@ -6,8 +6,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QTreeWidget;
 
@@ -19,10 +17,6 @@ public:
     static frmOpenZevu &instance();
     // The chooser when it exists, else nullptr.
     static frmOpenZevu *existing();
-
-    // Opens a book in the main window; true when the book opened. The
-    // program points it at the main window.
-    static inline std::function<bool(const QString &path)> openBookHook;
 
     // Fills the list and the status line from the Books folder.
     void LoadBooks();
@@ -37,7 +31,6 @@ public:
     const QList<QImage> &aImages() const { return m_aImages; }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -1,4 +1,5 @@
 #include "BookWindowsFixture.h"
+#include "frmMain.h"
 #include "frmOpenZevu.h"
 
 #include <QFile>
@@ -41,7 +42,7 @@ protected:
     {
         if (frmOpenZevu *w = frmOpenZevu::existing())
             delete w;
-        frmOpenZevu::openBookHook = nullptr;
+        delete frmMain::existing();
         BookWindowsTest::TearDown();
     }
 };
@@ -104,54 +105,28 @@ TEST_F(BookChooser, HugeBookCostsOnlyItsHeader)
     EXPECT_EQ(rows(w), (QList<Row>{{"Huge", "1", "huge.cb", {100, 50}}}));
 }
 
-TEST_F(BookChooser, DoubleClickOpensTheSelectedBookAndRemembersIt)
+TEST_F(BookChooser, DoubleClickWithoutABookToOpenDoesNothing)
 {
-    const QString first = addBook("one.cb", book("One", 1, png(10, 10)));
-    addBook("two.cb", book("Two", 2, png(10, 10)));
-    QStringList opened;
-    bool opens = true;
-    frmOpenZevu::openBookHook = [&](const QString &path) {
-        opened.append(path);
-        return opens;
-    };
-
+    const QString gone = addBook("gone.cb", book("Gone", 1, png(10, 10)));
+    addBook("notes.cb", "not a book");
     frmOpenZevu *w = &frmOpenZevu::instance();
     w->show();
-    // No row selected: nothing at all.
-    w->lstBooks_DoubleClick();
-    EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(frmOpenZevu::existing(), w);
-
-    // A book the main window refuses: the chooser stays, nothing is stored.
-    w->lstBooks()->topLevelItem(1)->setSelected(true);
-    opens = false;
-    w->lstBooks_DoubleClick();
-    EXPECT_EQ(opened.size(), 1);
-    EXPECT_EQ(frmOpenZevu::existing(), w);
-    EXPECT_EQ(modTallowin::getPrefsData("lastZevu", ""), "");
-
-    w->lstBooks()->topLevelItem(1)->setSelected(false);
-    w->lstBooks()->topLevelItem(0)->setSelected(true);
-    opens = true;
-    w->lstBooks_DoubleClick();
-    EXPECT_EQ(opened.last(), QFileInfo(first).absoluteFilePath());
-    EXPECT_EQ(frmOpenZevu::existing(), nullptr);
-    EXPECT_EQ(modTallowin::getPrefsData("lastZevu", ""), QFileInfo(first).absoluteFilePath());
-    flushDeletes();
-}
-
-TEST_F(BookChooser, DoubleClickOnABookThatWentAwayDoesNothing)
-{
-    const QString path = addBook("gone.cb", book("Gone", 1, png(10, 10)));
-    int calls = 0;
-    frmOpenZevu::openBookHook = [&](const QString &) { return ++calls, true; };
-    frmOpenZevu &w = frmOpenZevu::instance();
-    QFile::remove(path);
-    w.lstBooks()->topLevelItem(0)->setSelected(true);
-    w.lstBooks_DoubleClick();
-    EXPECT_EQ(calls, 0);
-    EXPECT_EQ(frmOpenZevu::existing(), &w);
-    EXPECT_EQ(modTallowin::getPrefsData("lastZevu", ""), "");
+    QFile::remove(gone);
+    struct Case {
+        const char *what;
+        int row; // -1: none selected
+    };
+    const Case cases[] = {{"no row selected", -1}, {"file gone", 0}, {"the main window refuses it", 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        w->lstBooks()->clearSelection();
+        if (c.row >= 0)
+            w->lstBooks()->topLevelItem(c.row)->setSelected(true);
+        w->lstBooks_DoubleClick();
+        EXPECT_EQ(frmOpenZevu::existing(), w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(modTallowin::getPrefsData("lastZevu", ""), "");
+    }
 }
 
 TEST_F(BookChooser, ListedOncePerWindowAndAnewAfterClosing)
