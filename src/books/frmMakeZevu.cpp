@@ -7,20 +7,16 @@
 #include "Languages.h"
 #include "MessageBoxes.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 
 using modLanguages::getCaption;
 
 namespace {
-QPointer<frmMakeZevu> g_window;
-
 QString caption(const char *key)
 {
     return getCaption(QString::fromLatin1(key));
@@ -31,47 +27,18 @@ QString folderOf(const QString &file)
 {
     return QFileInfo(file).absolutePath();
 }
-
 } // namespace
 
-frmMakeZevu &frmMakeZevu::instance()
-{
-    if (!g_window)
-        new frmMakeZevu;
-    return *g_window;
-}
-
-frmMakeZevu *frmMakeZevu::existing()
-{
-    return g_window.data();
-}
-
 frmMakeZevu::frmMakeZevu()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                           | Qt::WindowCloseButtonHint)
+    : OneWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                | Qt::WindowCloseButtonHint)
 {
-    g_window = this;
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Zevu Maker"));
     resize(600, 400);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     CreateControls();
-}
-
-frmMakeZevu::~frmMakeZevu()
-{
-    if (g_window == this)
-        g_window = nullptr;
-}
-
-void frmMakeZevu::closeEvent(QCloseEvent *event)
-{
-    // Closing discards the form: the next maker starts empty.
-    if (g_window == this)
-        g_window = nullptr;
-    event->accept();
 }
 
 void frmMakeZevu::CreateControls()

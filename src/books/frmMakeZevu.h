@@ -1,23 +1,18 @@
 #pragma once
 // The book maker: page pictures, a name and a thumbnail chosen by the user,
 // written as one book file where the user saves it.
+#include "OneWindow.h"
+
 #include <QString>
-#include <QWidget>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class frmMakeZevu : public QWidget {
+class frmMakeZevu : public OneWindow<frmMakeZevu> {
     Q_OBJECT
 public:
-    ~frmMakeZevu() override;
-    // The one maker, made on first use.
-    static frmMakeZevu &instance();
-    // The maker when it exists, else nullptr.
-    static frmMakeZevu *existing();
-
     // "Open Images": chooses the page pictures and suggests a name.
     void PushButton1_Action();
     // "Save Zevu": asks where, then writes the book.
@@ -36,10 +31,8 @@ public:
     QLineEdit *txtStatus() const { return m_txtStatus; }
     QString lastDir() const { return m_lastDir; }
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
+    friend class OneWindow<frmMakeZevu>;
     frmMakeZevu();
     void CreateControls();
     QString initialFolder() const;

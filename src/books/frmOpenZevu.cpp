@@ -10,21 +10,17 @@
 #include "Zirudavebook.h"
 #include "frmMain.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace {
-QPointer<frmOpenZevu> g_window;
-
 constexpr int kThumbColumn = 0;
 constexpr int kNameColumn = 1;
 constexpr int kPagesColumn = 2;
@@ -89,22 +85,8 @@ BookRow readRow(const QString &path)
 }
 } // namespace
 
-frmOpenZevu &frmOpenZevu::instance()
+frmOpenZevu::frmOpenZevu() : OneWindow(Qt::Window)
 {
-    if (!g_window)
-        new frmOpenZevu; // sets g_window before its open event runs
-    return *g_window;
-}
-
-frmOpenZevu *frmOpenZevu::existing()
-{
-    return g_window.data();
-}
-
-frmOpenZevu::frmOpenZevu() : QWidget(nullptr, Qt::Window)
-{
-    g_window = this;
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Open Zevu"));
     resize(600, 400);
     setMinimumSize(64, 64);
@@ -113,12 +95,6 @@ frmOpenZevu::frmOpenZevu() : QWidget(nullptr, Qt::Window)
         move(screen->availableGeometry().center() - rect().center());
     CreateControls();
     Event_Open();
-}
-
-frmOpenZevu::~frmOpenZevu()
-{
-    if (g_window == this)
-        g_window = nullptr;
 }
 
 void frmOpenZevu::CreateControls()
@@ -165,14 +141,6 @@ void frmOpenZevu::CreateControls()
     locks->set(m_lstBooks, {true, true, true, true});
     locks->set(m_lblStatus, {true, false, true, true});
     m_lstBooks->setFocus();
-}
-
-void frmOpenZevu::closeEvent(QCloseEvent *event)
-{
-    // A closed chooser is gone: the next one lists the folder anew.
-    if (g_window == this)
-        g_window = nullptr;
-    event->accept();
 }
 
 void frmOpenZevu::Event_Open()

@@ -3,21 +3,16 @@
 // name and page count; a double-click opens the book in the main window.
 #include <QImage>
 #include <QList>
+#include "OneWindow.h"
+
 #include <QString>
-#include <QWidget>
 
 class QLabel;
 class QTreeWidget;
 
-class frmOpenZevu : public QWidget {
+class frmOpenZevu : public OneWindow<frmOpenZevu> {
     Q_OBJECT
 public:
-    ~frmOpenZevu() override;
-    // The one chooser, made (and its books listed) on first use.
-    static frmOpenZevu &instance();
-    // The chooser when it exists, else nullptr.
-    static frmOpenZevu *existing();
-
     // Fills the list and the status line from the Books folder.
     void LoadBooks();
     // Adds one row for the book file at path and returns its page count.
@@ -30,10 +25,8 @@ public:
     // The rows' thumbnails, already scaled, in row-tag order.
     const QList<QImage> &aImages() const { return m_aImages; }
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
+    friend class OneWindow<frmOpenZevu>;
     frmOpenZevu();
     void CreateControls();
     void Event_Open();
