@@ -76,11 +76,17 @@ Result copyDefaultBooks(const QString &folder, const QString &lastBook)
         if (book.isDefault)
             builtInDefault = QDir(folder).filePath(name);
     }
-    if (!lastBook.isEmpty() && QFileInfo(lastBook).isFile())
-        result.defaultBook = QFileInfo(lastBook).absoluteFilePath();
-    else
-        result.defaultBook = builtInDefault;
+    result.defaultBook = chooseDefault(builtInDefault, lastBook);
     return result;
+}
+
+QString chooseDefault(const QString &builtInDefault, const QString &lastBook)
+{
+    if (!lastBook.isEmpty() && QFileInfo(lastBook).isFile())
+        return QFileInfo(lastBook).absoluteFilePath();
+    if (!builtInDefault.isEmpty() && QFileInfo(builtInDefault).isFile())
+        return builtInDefault;
+    return {};
 }
 
 } // namespace BooksFolder

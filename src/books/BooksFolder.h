@@ -38,6 +38,10 @@ struct Result {
 // file, else the default built-in book when it is there.
 Result copyDefaultBooks(const QString &folder, const QString &lastBook);
 
+// The book to open first: lastBook when it names an existing file, else
+// builtInDefault when that file exists, else empty.
+QString chooseDefault(const QString &builtInDefault, const QString &lastBook);
+
 // Writes one book unless a file of that name exists. The file appears
 // whole or not at all. False when it was missing and could not be written.
 bool writeBook(const QString &folder, const QString &fileName, const QByteArray &text);
