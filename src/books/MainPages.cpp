@@ -2,7 +2,6 @@
 // their file bytes; only the page on screen has pictures. Each page's
 // colouring is kept (as PNG bytes) while the book stays open.
 #include "BookFile.h"
-#include "BooksFolder.h"
 #include "Filler.h"
 #include "MainControls.h"
 #include "PagePictures.h"
@@ -20,31 +19,6 @@
 namespace {
 const QString kNoBook = QStringLiteral("No colouring book could be opened.");
 } // namespace
-
-void frmMain::createZevuFolder()
-{
-    modZirudavebook::ZevuFolder = BooksFolder::create();
-}
-
-void frmMain::copyDefaultBooks()
-{
-    for (const auto &book : BooksFolder::builtInBooks())
-        writebook(QString::fromLatin1(book.fileName), book.text(), book.isDefault);
-}
-
-void frmMain::writebook(const QString &fileName, const QByteArray &book, bool isDefault)
-{
-    const QString folder = modZirudavebook::ZevuFolder;
-    if (folder.isEmpty())
-        return;
-    // A shipped file that is missing is not written as an empty, broken book.
-    if (!book.isEmpty())
-        BooksFolder::writeBook(folder, fileName, book);
-    if (isDefault)
-        defaultZevu = BooksFolder::chooseDefault(
-            QDir(folder).filePath(fileName),
-            modTallowin::getPrefsData(QStringLiteral("lastZevu"), QString()));
-}
 
 void frmMain::OpenZevu(const QString &file)
 {
