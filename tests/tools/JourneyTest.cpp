@@ -149,8 +149,8 @@ TEST_F(WindowTest, AChildsJourneyFromAFreshProfileToTheNextStart)
         tool(w, "tiColors");
         const int palette = (k + 1) % 5 + 1;
         EXPECT_TRUE(w->control<QRadioButton>("rbColor", palette - 1)->isChecked()) << palette;
-        if (palette != 5)
-            EXPECT_TRUE(sameRgb(w->control<ColouredRect>("rColor", 0)->fillColor(), firsts[k]));
+        EXPECT_TRUE(palette == 5
+                    || sameRgb(w->control<ColouredRect>("rColor", 0)->fillColor(), firsts[k]));
     }
     click(w->control<ColouredRect>("rPal", 2)); // Dark
     EXPECT_EQ(pref("lastPalette"), "3");

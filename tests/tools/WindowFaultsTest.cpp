@@ -1,6 +1,7 @@
 // The window where things go wrong: edited settings, missing content, a
 // broken book, presses beside the page, a canvas that changes size.
 #include "BookFile.h"
+#include "Filler.h"
 #include "WindowFixture.h"
 
 #include <QBuffer>

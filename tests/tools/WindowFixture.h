@@ -19,6 +19,7 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QStringList>
@@ -61,6 +62,13 @@ protected:
         Res::testing::forgetEverything();
         modDoMorvane::doMorvane();
         modLanguages::resetState();
+        // The product's own messages of the tool panels and songs.
+        modLanguages::setMessagesLocalHook = [] {
+            return QStringLiteral("<MSG_MUTE>Mute</MSG_MUTE>\n<MSG_COLORS>Colors</MSG_COLORS>\n"
+                                  "<MSG_STAMPS>Stamps</MSG_STAMPS>\n"
+                                  "<MSG_BRUSHSIZES>Brush Sizes</MSG_BRUSHSIZES>\n"
+                                  "<MSG_SONGS>Songs</MSG_SONGS>\n");
+        };
         modLanguages::setMessages();
         modTallowin::setDBPaths();
         modTallowin::createDatabase();
@@ -75,6 +83,7 @@ protected:
         MessageBoxes::setCurrent(nullptr);
         modProgramSpecific::quitApplication = nullptr;
         modLanguages::resetState();
+        modLanguages::setMessagesLocalHook = nullptr;
         modMorvane::resetDefaults();
         modTallowin::DBPrefs.clear();
         Res::testing::forgetEverything();
@@ -103,10 +112,8 @@ protected:
     // Lets pending events (resizes, the page's refit) run.
     static void settle()
     {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QTest_wait(80);
-        }
+        // The page is fitted again 60 ms after the canvas's last resize.
+        QTest_wait(100);
     }
     static void QTest_wait(int ms)
     {
