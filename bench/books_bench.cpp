@@ -4,7 +4,7 @@
 #include "BookCommands.h"
 #include "BookDialogs.h"
 #include "BookFile.h"
-#include "Zirudavebook.h"
+#include "BooksFolder.h"
 #include "Filler.h"
 #include "frmOpenZevu.h"
 

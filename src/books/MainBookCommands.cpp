@@ -1,6 +1,6 @@
 // The book commands: chooser, maker, open image, import, save and print.
 #include "BookCommands.h"
-#include "Zirudavebook.h"
+#include "BooksFolder.h"
 #include "frmMain.h"
 #include "frmMakeZevu.h"
 #include "frmOpenZevu.h"

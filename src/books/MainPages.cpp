@@ -1,11 +1,178 @@
-// The pages of the open book: opening a book, showing a page, stepping, clearing.
+// frmMain: the Books folder and the pages of the open book. Pages are kept as
+// their file bytes; only the page on screen has pictures. Each page's
+// colouring is kept (as PNG bytes) while the book stays open.
+#include "BookFile.h"
+#include "Filler.h"
+#include "MainControls.h"
+#include "PagePictures.h"
+#include "Tallowin.h"
 #include "frmMain.h"
 
-void frmMain::goBack() {}
-void frmMain::goForward() {}
-void frmMain::LoadImage(const QString &, bool) {}
-void frmMain::LoadImageFromArray(int) {}
-void frmMain::OpenZevu(const QString &) {}
-void frmMain::saveTempImage() {}
-void frmMain::clearTempImage() {}
-void frmMain::doClear() {}
+#include <QDir>
+#include <QFileInfo>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+const QString kNoBook = QStringLiteral("No colouring book could be opened.");
+} // namespace
+
+void frmMain::OpenZevu(const QString &file)
+{
+    if (file.isEmpty()) {
+        if (ImageArray.isEmpty())
+            txtStatus->setText(kNoBook);
+        return;
+    }
+    const auto bytes = BookFile::readFile(file);
+    const auto pages = bytes ? PagePictures::bookPages(*bytes) : std::nullopt;
+    if (!pages) {
+        // The open book, if any, stays open.
+        txtStatus->setText(QStringLiteral("\"%1\" is not a colouring book that can be opened.")
+                               .arg(QFileInfo(file).fileName()));
+        return;
+    }
+    ImageArray = *pages;
+    ImageTempArray = QList<QByteArray>(ImageArray.size());
+    iImageArray = 0;
+    LoadImageFromArray(0);
+}
+
+void frmMain::LoadImageFromArray(int page)
+{
+    if (page < 0 || page >= ImageArray.size())
+        return;
+    if (ImageTempArray.size() != ImageArray.size())
+        ImageTempArray.resize(ImageArray.size());
+    iImageArray = page;
+    const QString ofPages = QStringLiteral(" of %1").arg(ImageArray.size());
+    if (!LoadImage(ImageArray.at(page), ImageTempArray.at(page))) {
+        txtStatus->setText(QStringLiteral("Image %1%2 cannot be shown.").arg(page + 1).arg(ofPages));
+        return;
+    }
+    txtStatus->setText(QStringLiteral("Loaded Image %1%2").arg(page + 1).arg(ofPages));
+}
+
+bool frmMain::LoadImage(const QByteArray &page, const QByteArray &state)
+{
+    if (!mFiller)
+        return false;
+    auto pictures = PagePictures::load(page, state, PaintArea->size(), *mFiller);
+    if (!pictures) {
+        // Nothing to colour: the canvas shows no page rather than the last one.
+        mPict = oPict = pPict = mBigMap = QImage();
+        PaintArea->update();
+        return false;
+    }
+    mPict = std::move(pictures->work);
+    oPict = std::move(pictures->outline);
+    pPict = std::move(pictures->shade);
+    m_pageTouched = false;
+    m_fittedCanvas = PaintArea->size();
+    mBigMap = QImage();
+    UpdateBigMap();
+    PaintArea->update();
+    return true;
+}
+
+void frmMain::goBack()
+{
+    if (ImageArray.isEmpty())
+        return;
+    saveTempImage();
+    int page = iImageArray - 1;
+    if (page < 0)
+        page = int(ImageArray.size()) - 1;
+    LoadImageFromArray(page);
+}
+
+void frmMain::goForward()
+{
+    if (ImageArray.isEmpty())
+        return;
+    saveTempImage();
+    int page = iImageArray + 1;
+    if (page >= ImageArray.size())
+        page = 0;
+    LoadImageFromArray(page);
+}
+
+void frmMain::saveTempImage()
+{
+    if (iImageArray < 0 || iImageArray >= ImageTempArray.size() || mPict.isNull())
+        return;
+    // A page left as it was shown keeps what it had: its own bytes, or the
+    // state it was shown from (at that state's own size, so nothing is lost
+    // to scaling).
+    if (!m_pageTouched)
+        return;
+    ImageTempArray[iImageArray] = PagePictures::encodeState(mPict);
+}
+
+void frmMain::clearTempImage()
+{
+    if (iImageArray >= 0 && iImageArray < ImageTempArray.size())
+        ImageTempArray[iImageArray] = QByteArray();
+}
+
+void frmMain::doClear()
+{
+    if (ImageArray.isEmpty())
+        return;
+    clearTempImage();
+    LoadImageFromArray(iImageArray);
+}
+
+void frmMain::refitPage()
+{
+    if (!pageShown() || iImageArray < 0 || iImageArray >= ImageArray.size())
+        return;
+    const QSize canvas = PaintArea->size();
+    if (canvas.width() < 1 || canvas.height() < 1)
+        return;
+    if (canvas == m_fittedCanvas)
+        return;
+    const bool touched = m_pageTouched;
+    QByteArray state = ImageTempArray.at(iImageArray);
+    if (touched)
+        state = PagePictures::encodeState(mPict);
+    if (LoadImage(ImageArray.at(iImageArray), state))
+        m_pageTouched = touched;
+}
+
+namespace {
+// Tells the window when a widget changes size.
+class ResizeWatcher : public QObject {
+public:
+    ResizeWatcher(QObject *parent, std::function<void()> changed)
+        : QObject(parent), m_changed(std::move(changed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_changed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+} // namespace
+
+void frmMain::watchCanvasSize()
+{
+    if (m_refitTimer)
+        return;
+    // A live resize sends many sizes: fit the page once they settle.
+    m_refitTimer = new QTimer(this);
+    m_refitTimer->setSingleShot(true);
+    m_refitTimer->setInterval(60);
+    connect(m_refitTimer, &QTimer::timeout, this, [this] { refitPage(); });
+    PaintArea->installEventFilter(new ResizeWatcher(this, [this] { m_refitTimer->start(); }));
+}

@@ -7,7 +7,7 @@
 #include "Languages.h"
 #include "Tallowin.h"
 #include "UsefulFunctions.h"
-#include "Zirudavebook.h"
+#include "BooksFolder.h"
 #include "frmMain.h"
 
 #include <QDir>

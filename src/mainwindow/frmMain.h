@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <QRgb>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,7 @@ class QCursor;
 class QGroupBox;
 class QLabel;
 class QPainter;
+class QTimer;
 class Filler;
 class MenuBar1;
 class Toolbar1;
@@ -149,7 +151,9 @@ public:
     void doSave();
     void goBack();
     void goForward();
-    void LoadImage(const QString &file, bool bNew);
+    // Shows a page from its bytes, with its stored colouring when state is
+    // not empty, fitted to the canvas; false when it cannot be shown.
+    bool LoadImage(const QByteArray &page, const QByteArray &state);
     void LoadImageFromArray(int page);
     void createZevuFolder();
     void copyDefaultBooks();
@@ -222,6 +226,26 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend struct frmMainTestAccess; // tests and benchmarks read the page pictures
+
+    // ---- Working state of the tools and the open book -------------------------
+    // A page is on screen with its three pictures at one size.
+    bool pageShown() const;
+    // Brings the display copy up to date over an area of the working picture.
+    void updateBigMap(const QRect &area);
+    // After a change to the page: display copy, then the canvas at once.
+    void showPageChange(const QRect &area);
+    // Fits the page on screen to the canvas's present size, colouring kept.
+    void refitPage();
+    void watchCanvasSize();
+    QPoint m_strokeEnd;           // where the crayon stroke has got to
+    QRect m_lastStamp;            // the part of the page the last stamp covered
+    bool m_pageTouched = false;   // the page on screen was coloured since shown
+    QSize m_fittedCanvas;         // the canvas size the page was fitted to
+    int m_savedPalette = 0;       // "lastPalette" and "lastSong" as the open found them
+    int m_savedSong = 0;
+    QTimer *m_refitTimer = nullptr;
+
     frmMain();
     void _CreateControls0();
     void _CreateControls1();

@@ -8,6 +8,25 @@
 
 SoundPlayer::~SoundPlayer() = default;
 
+namespace {
+SoundPlayer *replacement = nullptr;
+}
+
+SoundPlayer &SoundPlayer::current()
+{
+    if (replacement)
+        return *replacement;
+    // Never destroyed: its sound effects must not outlive the application
+    // object, which goes before static objects do.
+    static EffectSoundPlayer *own = new EffectSoundPlayer;
+    return *own;
+}
+
+void SoundPlayer::setCurrent(SoundPlayer *player)
+{
+    replacement = player;
+}
+
 EffectSoundPlayer::EffectSoundPlayer() = default;
 EffectSoundPlayer::~EffectSoundPlayer() = default;
 

@@ -13,6 +13,13 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer();
     virtual void play(const Sound &sound) = 0;
+
+    // The player in use: an EffectSoundPlayer, made on first use, unless
+    // replaced.
+    static SoundPlayer &current();
+    // Replaces the player in use; nullptr puts the program's own back. The
+    // caller keeps ownership.
+    static void setCurrent(SoundPlayer *player);
 };
 
 // Plays through QSoundEffect, one effect per file, made on first play and

@@ -1,7 +1,112 @@
-// The page canvas: painting the page, presses and drags with the tools.
+// frmMain: the page canvas. A press applies the current tool at the press
+// point, a crayon drag paints a stroke; after every change the display copy
+// is brought up to date and the canvas redrawn before the note sounds.
+#include "Brush.h"
+#include "Filler.h"
+#include "MainControls.h"
+#include "MessageBoxes.h"
+#include "StampArrays.h"
 #include "frmMain.h"
 
-void frmMain::PaintArea_Paint(QPainter &) {}
-bool frmMain::PaintArea_MouseDown(int, int) { return false; }
-void frmMain::PaintArea_MouseDrag(int, int) {}
-void frmMain::UpdateBigMap() {}
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+bool samePixel(QRgb a, QRgb b)
+{
+    return ((a ^ b) & 0xFFFFFF) == 0;
+}
+} // namespace
+
+bool frmMain::PaintArea_MouseDown(int x, int y)
+{
+    // No page, or a press beside the page: nothing to colour, no note.
+    if (!pageShown() || !mPict.rect().contains(x, y))
+        return false;
+
+    QRect changed = mPict.rect();
+    if (bBucket) {
+        const QRgb c = oPict.pixel(x, y);
+        if (samePixel(c, mColor) || samePixel(c, 0))
+            return false;
+        mFiller->FillNew4(x, y, mColor, mPict.pixel(x, y), mPict, oPict, pPict, 3);
+    } else if (bStamp) {
+        const int i = modProgramSpecific::validStamp(modProgramSpecific::iStamp) + 1;
+        const QImage *stamp = modProgramSpecific::pStamps[std::size_t(i)];
+        const QImage *mask = modProgramSpecific::pMasks[std::size_t(i)];
+        if (stamp)
+            drawStamp(x, y, mPict, *stamp, mask ? *mask : QImage(), iStampSize);
+        changed = m_lastStamp;
+    } else {
+        mFiller->Paint(x, y, mColor, mPict, oPict, iRad);
+        changed = QRect(x - iRad, y - iRad, 2 * iRad + 1, 2 * iRad + 1);
+    }
+    m_strokeEnd = QPoint(x, y);
+
+    showPageChange(changed);
+    PlaySongNote();
+    return true;
+}
+
+void frmMain::PaintArea_MouseDrag(int x, int y)
+{
+    if (!bCrayon || !pageShown())
+        return;
+    // Join the discs from the last position, so a fast movement still
+    // leaves one unbroken stroke.
+    const QRect changed =
+        Brush::paintStroke(*mFiller, m_strokeEnd, {x, y}, mColor, mPict, oPict, iRad);
+    m_strokeEnd = QPoint(x, y);
+    txtStatus->setText(QStringLiteral("(%1,%2)").arg(x).arg(y));
+    showPageChange(changed);
+}
+
+void frmMain::PaintArea_Paint(QPainter &g)
+{
+    if (mBigMap.isNull())
+        UpdateBigMap();
+    if (!mBigMap.isNull())
+        g.drawImage(0, 0, mBigMap);
+}
+
+void frmMain::UpdateBigMap()
+{
+    updateBigMap(mPict.rect());
+}
+
+bool frmMain::pageShown() const
+{
+    return !mPict.isNull() && mPict.size() == oPict.size() && mPict.size() == pPict.size()
+        && mFiller;
+}
+
+void frmMain::updateBigMap(const QRect &area)
+{
+    if (mPict.isNull())
+        return;
+    if (mBigMap.size() != mPict.size()) {
+        mBigMap = QImage(mPict.size(), QImage::Format_RGB32);
+        if (mBigMap.isNull()) {
+            MessageBoxes::current().show(QStringLiteral("Insufficient Memory."));
+            return;
+        }
+        // A new copy takes the whole picture.
+        QPainter painter(&mBigMap);
+        painter.drawImage(0, 0, mPict);
+        return;
+    }
+    const QRect rect = area.intersected(mPict.rect());
+    if (rect.isEmpty())
+        return;
+    QPainter painter(&mBigMap);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(rect.topLeft(), mPict, rect);
+}
+
+void frmMain::showPageChange(const QRect &area)
+{
+    m_pageTouched = true;
+    updateBigMap(area);
+    if (!mBigMap.isNull())
+        PaintArea->repaint(area.intersected(mBigMap.rect()));
+}

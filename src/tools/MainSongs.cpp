@@ -1,9 +1,60 @@
-// The songs: choosing one, its notes, and playing them.
+// frmMain: the songs, one note for each colouring click.
+#include "Languages.h"
+#include "SoundPlayer.h"
+#include "Songs.h"
+#include "Tallowin.h"
 #include "frmMain.h"
 
-void frmMain::LoadSong(const QString &) {}
-void frmMain::PlayNote(const QString &) {}
-void frmMain::PlaySongNote() {}
-void frmMain::doSongs() {}
-void frmMain::changeSong(int) {}
-bool frmMain::imgSong_MouseDown(int, int, int) { return false; }
+#include <QLabel>
+
+void frmMain::changeSong(int song)
+{
+    iSongCurrent = 0;
+    bMute = false;
+    if (song == 0) {
+        bMute = true;
+        txtSong->setText(modLanguages::getCaption(QStringLiteral("MSG_MUTE")));
+    } else if (const Songs::Song *s = Songs::byNumber(song)) {
+        LoadSong(QLatin1String(s->key));
+        txtSong->setText(QLatin1String(s->title));
+    }
+    modTallowin::savePrefsData(QStringLiteral("lastSong"), QString::number(song));
+}
+
+void frmMain::LoadSong(const QString &songKey)
+{
+    if (const Songs::Song *song = Songs::byKey(songKey))
+        songNotes = Songs::notesOf(*song);
+}
+
+void frmMain::PlayNote(const QString &note)
+{
+    if (bMute)
+        return;
+    // A note whose sound is missing stays silent.
+    if (const Sound *sound = Songs::noteSound(note))
+        SoundPlayer::current().play(*sound);
+}
+
+void frmMain::PlaySongNote()
+{
+    if (iSong == 1) {
+        const int last = int(songNotes.size()) - 1;
+        if (iSongCurrent >= 0 && iSongCurrent <= last)
+            PlayNote(songNotes.at(iSongCurrent));
+        if (last <= iSongCurrent)
+            iSongCurrent = -1;
+    }
+    iSongCurrent = iSongCurrent + 1;
+}
+
+bool frmMain::imgSong_MouseDown(int index, int, int)
+{
+    changeSong(index);
+    return false;
+}
+
+void frmMain::doSongs()
+{
+    showControls(QStringLiteral("Songs"));
+}

@@ -1,12 +1,108 @@
-// Tool choice, panels, cursors and brush sizes.
+// frmMain: the choice of tool with its panel and cursor, and the crayon's
+// brush sizes.
+#include "Brush.h"
+#include "Languages.h"
+#include "MainControls.h"
+#include "Tallowin.h"
 #include "frmMain.h"
 
-void frmMain::doBucket() {}
-void frmMain::doCrayon() {}
-void frmMain::doStamp() {}
-void frmMain::showControls(const QString &) {}
-void frmMain::doColors() {}
-void frmMain::changeSize(int) {}
-void frmMain::changeCursor(const QString &) {}
-bool frmMain::imgCrayon_MouseDown(int, int, int) { return false; }
-void frmMain::rbCrayon_Action(int) {}
+#include <QCursor>
+#include <QGroupBox>
+#include <QRadioButton>
+
+void frmMain::doBucket()
+{
+    bBucket = true;
+    bCrayon = false;
+    bStamp = false;
+    showControls(QStringLiteral("Bucket"));
+    changeCursor(QStringLiteral("Bucket"));
+}
+
+void frmMain::doCrayon()
+{
+    bBucket = false;
+    bCrayon = true;
+    bStamp = false;
+    showControls(QStringLiteral("Crayon"));
+    changeCursor(QStringLiteral("Crayon"));
+}
+
+void frmMain::doStamp()
+{
+    bBucket = false;
+    bCrayon = false;
+    bStamp = true;
+    showControls(QStringLiteral("Stamps"));
+    changeCursor(QStringLiteral("Stamp"));
+}
+
+void frmMain::doColors()
+{
+    togglePalette();
+    showControls(QStringLiteral("Colors"));
+}
+
+void frmMain::showControls(const QString &panel)
+{
+    canColors->hide();
+    canStamps->hide();
+    canCrayon->hide();
+    canSongs->hide();
+    grpControls->setTitle(QString());
+    grpControls->hide();
+
+    QWidget *shown = nullptr;
+    const char *caption = nullptr;
+    if (panel == QLatin1String("Colors") || panel == QLatin1String("Bucket")) {
+        shown = canColors;
+        caption = "MSG_COLORS";
+    } else if (panel == QLatin1String("Stamps")) {
+        shown = canStamps;
+        caption = "MSG_STAMPS";
+    } else if (panel == QLatin1String("Crayon")) {
+        shown = canCrayon;
+        caption = "MSG_BRUSHSIZES";
+    } else if (panel == QLatin1String("Songs")) {
+        shown = canSongs;
+        caption = "MSG_SONGS";
+    }
+    if (!shown)
+        return;
+    shown->show();
+    grpControls->setTitle(modLanguages::getCaption(QLatin1String(caption)));
+    grpControls->show();
+}
+
+void frmMain::changeCursor(const QString &tool)
+{
+    QCursor *cursor = tool == QLatin1String("Bucket")  ? cursBucket
+                      : tool == QLatin1String("Crayon") ? cursCrayon
+                      : tool == QLatin1String("Stamp")  ? cursStamp
+                                                        : nullptr;
+    // A cursor that did not load leaves the one shown.
+    if (cursor)
+        setCursor(*cursor);
+}
+
+void frmMain::changeSize(int size)
+{
+    const int radius = Brush::radiusOf(size);
+    if (radius < 0)
+        return;
+    iRad = radius;
+    if (auto *button = control<QRadioButton>(QStringLiteral("rbCrayon"), size))
+        button->setChecked(true);
+    modTallowin::savePrefsData(QStringLiteral("lastSize"), QString::number(size));
+}
+
+bool frmMain::imgCrayon_MouseDown(int index, int, int)
+{
+    changeSize(index);
+    return false;
+}
+
+void frmMain::rbCrayon_Action(int index)
+{
+    changeSize(index);
+}

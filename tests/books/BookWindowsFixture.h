@@ -12,7 +12,7 @@
 #include "RecordingMessageBoxes.h"
 #include "Tallowin.h"
 #include "TestDir.h"
-#include "Zirudavebook.h"
+#include "BooksFolder.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

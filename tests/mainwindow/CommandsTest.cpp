@@ -180,7 +180,8 @@ TEST_F(MainWindowTest, TheToolbarHoldsItsItemsAndDispatchesByName)
     for (QAction *item : w->tbMain->actions())
         if (!item->isSeparator())
             item->trigger();
-    EXPECT_EQ(routes.size(), 12);
+    // (a command may select a radio button, whose action is routed too)
+    EXPECT_EQ(routes.count("tbMain_Action"), 12);
     EXPECT_EQ(opened, (QStringList{"https://www.zirudave.example/",
                                    "https://books.zirudave.example/"}));
 }

@@ -14,7 +14,6 @@ TEST_F(MainWindowTest, OneWindowWithItsModelAtCreation)
     EXPECT_EQ(w->iPaletteCount, 5);
     EXPECT_EQ(w->iSong, 1);
     EXPECT_EQ(w->iSongCurrent, 0);
-    EXPECT_EQ(w->iRad, 5);
     EXPECT_EQ(w->iStampSize, 1);
     EXPECT_TRUE(w->bBucket);
     EXPECT_FALSE(w->bCrayon);
@@ -22,14 +21,10 @@ TEST_F(MainWindowTest, OneWindowWithItsModelAtCreation)
     EXPECT_TRUE(w->bMute);
     for (const auto *list : {&w->ImageArray, &w->ImageTempArray})
         EXPECT_TRUE(list->isEmpty());
-    for (const auto *palette : {&w->PaletteStandard, &w->PaletteBright, &w->PaletteDark,
-                                &w->PalettePastel, &w->PaletteRandom})
-        EXPECT_TRUE(palette->isEmpty());
-    EXPECT_TRUE(w->songNotes.isEmpty());
-    EXPECT_EQ(w->mFiller, nullptr);
-    EXPECT_EQ(w->cursBucket, nullptr);
     EXPECT_TRUE(w->defaultZevu.isEmpty());
     EXPECT_TRUE(w->oPict.isNull());
+    // The open sequence sets the brush, palettes, song, engine and cursors:
+    // see the tools' tests.
 
     // Opening gave it the branding title and left one menu bar in place.
     EXPECT_EQ(w->windowTitle(), "ZVK Zirudave Zevu");

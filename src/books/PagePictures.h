@@ -1,0 +1,41 @@
+#pragma once
+// The pictures of the page on screen, made from the page's bytes in memory:
+// the working picture the child colours, the outline master (light pixels
+// made pure white) and the shading copy, all three of one size, the page
+// fitted into the canvas with its proportions kept and framed in black.
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QSize>
+
+#include <optional>
+
+class Filler;
+
+namespace PagePictures {
+
+struct Page {
+    QImage work;
+    QImage outline;
+    QImage shade;
+};
+
+// Decodes image-file bytes, also when line ends or blanks surround them;
+// a null picture when they are not a picture.
+QImage decode(const QByteArray &bytes);
+
+// The page fitted into a canvas of this size. `state` is the page's stored
+// colouring ("" for none): it becomes the working picture, scaled to the
+// page's present size when the canvas has changed since it was stored.
+// nullopt when the page bytes are not a picture or the canvas is empty.
+std::optional<Page> load(const QByteArray &pageBytes, const QByteArray &state, QSize canvas,
+                         Filler &filler);
+
+// The stored form of a page's colouring: PNG bytes.
+QByteArray encodeState(const QImage &work);
+
+// The pages of a book file in book order; nullopt when the bytes are not a
+// book or hold no page.
+std::optional<QList<QByteArray>> bookPages(const QByteArray &book);
+
+} // namespace PagePictures

@@ -1,0 +1,219 @@
+// The Books folder with its built-in books, and the page pictures made from
+// a book's bytes.
+#include "BookFile.h"
+#include "BooksFolder.h"
+#include "Branding.h"
+#include "Filler.h"
+#include "Folders.h"
+#include "PagePictures.h"
+#include "Resources.h"
+#include "ResourcesTesting.h"
+#include "TestDir.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+class BooksFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Folders::instance().useRoot(dir.path());
+        Folders::instance().setResources(CB_RESOURCES_DIR);
+        Res::testing::forgetEverything();
+        modMorvane::mvProgName = "ZVK Zirudave Zevu";
+    }
+    void TearDown() override
+    {
+        Res::testing::forgetEverything();
+        Folders::instance().reset();
+    }
+    QString booksPath() const
+    {
+        return QDir(Folders::instance().sharedApplicationData())
+            .filePath("ZVK Zirudave Zevu/Books");
+    }
+    TestDir dir;
+};
+
+TEST_F(BooksFolderTest, FirstStartMakesTheFolderAndWritesEveryBook)
+{
+    const QString folder = BooksFolder::create();
+    ASSERT_EQ(folder, QDir(booksPath()).absolutePath());
+    ASSERT_TRUE(QFileInfo(folder).isDir());
+    const auto result = BooksFolder::copyDefaultBooks(folder, "");
+    EXPECT_TRUE(result.failed.isEmpty());
+    EXPECT_EQ(result.defaultBook, QDir(folder).filePath("CBSpace.cb"));
+    const QStringList expected = {
+        "CBAngels.cb", "CBAnimals.cb", "CBButterflies.cb", "CBCute.cb", "CBDragons.cb",
+        "CBEverydayThings.cb", "CBFlowers.cb", "CBFoodDrink.cb", "CBGroovy.cb",
+        "CBInsects.cb", "CBPeople.cb", "CBScribbles.cb", "CBSpace.cb",
+        "CBStainedGlass.cb", "CBSymmetry.cb"};
+    QStringList written = QDir(folder).entryList(QDir::Files, QDir::Name);
+    QStringList sorted = expected;
+    sorted.sort();
+    EXPECT_EQ(written, sorted);
+    QFile space(QDir(folder).filePath("CBSpace.cb"));
+    ASSERT_TRUE(space.open(QIODevice::ReadOnly));
+    EXPECT_EQ(space.readAll(), Res::CBSpace());
+}
+
+TEST_F(BooksFolderTest, MissingBooksComeBackAndChangedOnesAreKept)
+{
+    const QString folder = BooksFolder::create();
+    BooksFolder::copyDefaultBooks(folder, "");
+    QFile::remove(QDir(folder).filePath("CBAngels.cb"));
+    dir.write(QDir(dir.path()).relativeFilePath(QDir(folder).filePath("CBCute.cb")), "mine");
+    BooksFolder::copyDefaultBooks(folder, "");
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath("CBAngels.cb")));
+    QFile cute(QDir(folder).filePath("CBCute.cb"));
+    ASSERT_TRUE(cute.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cute.readAll(), "mine");
+}
+
+TEST_F(BooksFolderTest, TheRememberedBookOpensWhileItExists)
+{
+    const QString folder = BooksFolder::create();
+    const QString mine = dir.write("elsewhere/mine.cb", "x");
+    struct Case {
+        QString last;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"", QDir(folder).filePath("CBSpace.cb")},
+        {mine, mine},
+        {dir.filePath("elsewhere/gone.cb"), QDir(folder).filePath("CBSpace.cb")},
+        {dir.filePath("elsewhere"), QDir(folder).filePath("CBSpace.cb")}, // a folder
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(BooksFolder::copyDefaultBooks(folder, c.last).defaultBook, c.expected)
+            << c.last.toStdString();
+}
+
+TEST_F(BooksFolderTest, AFolderThatCannotBeMadeOrWrittenStopsNothing)
+{
+    // A file where the shared program folder should be.
+    dir.write(QDir(dir.path()).relativeFilePath(
+                  QDir(Folders::instance().sharedApplicationData()).filePath("ZVK Zirudave Zevu")),
+              "in the way");
+    EXPECT_TRUE(BooksFolder::create().isEmpty());
+    const auto none = BooksFolder::copyDefaultBooks("", "");
+    EXPECT_EQ(none.failed.size(), 15);
+    EXPECT_TRUE(none.defaultBook.isEmpty());
+
+    const QString readOnly = dir.filePath("readonly");
+    QDir().mkpath(readOnly);
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto result = BooksFolder::copyDefaultBooks(readOnly, "");
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                        | QFileDevice::ExeOwner);
+    if (QFileInfo(readOnly).isWritable() && result.failed.isEmpty())
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    EXPECT_EQ(result.failed.size(), 15);
+    EXPECT_TRUE(result.defaultBook.isEmpty());
+    EXPECT_TRUE(QDir(readOnly).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << "nothing half-written is left";
+}
+
+QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A 40 x 20 page: white, a light grey square, a dark grey square, a black line.
+QImage drawnPage()
+{
+    QImage page(40, 20, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    for (int y = 5; y < 10; ++y)
+        for (int x = 5; x < 10; ++x) {
+            page.setPixel(x, y, qRgb(200, 200, 200));     // sum 600: cleaned to white
+            page.setPixel(x + 10, y, qRgb(100, 100, 100)); // sum 300: kept
+        }
+    for (int y = 0; y < 20; ++y)
+        page.setPixel(30, y, qRgb(0, 0, 0));
+    return page;
+}
+
+TEST(PagePictures, APageIsFittedCleanedAndFramed)
+{
+    Filler filler;
+    const QByteArray bytes = "\r\n" + png(drawnPage()) + "\r\n";
+    struct Case {
+        QSize canvas;
+        QSize expected;
+    };
+    const Case cases[] = {{{40, 20}, {40, 20}}, {{80, 80}, {80, 40}}, {{20, 100}, {20, 10}}};
+    for (const Case &c : cases) {
+        const auto page = PagePictures::load(bytes, {}, c.canvas, filler);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->work.size(), c.expected);
+        EXPECT_EQ(page->outline.size(), c.expected);
+        EXPECT_EQ(page->shade.size(), c.expected);
+    }
+    const auto page = PagePictures::load(bytes, {}, {40, 20}, filler);
+    for (const QImage *p : {&page->work, &page->outline, &page->shade}) {
+        EXPECT_EQ(p->pixel(0, 7) & 0xFFFFFF, 0u) << "framed";
+        EXPECT_EQ(p->pixel(39, 0) & 0xFFFFFF, 0u);
+    }
+    EXPECT_EQ(page->outline.pixel(7, 7) & 0xFFFFFF, 0xFFFFFFu) << "light grey cleaned";
+    EXPECT_EQ(page->outline.pixel(17, 7) & 0xFFFFFF, 0x646464u) << "dark grey kept";
+    EXPECT_EQ(page->shade.pixel(7, 7) & 0xFFFFFF, 0xC8C8C8u) << "shading keeps the greys";
+    EXPECT_EQ(page->work.pixel(7, 7), page->shade.pixel(7, 7));
+}
+
+TEST(PagePictures, AStoredStateComesBackAtThePagesPresentSize)
+{
+    Filler filler;
+    const QByteArray bytes = png(drawnPage());
+    auto page = PagePictures::load(bytes, {}, {40, 20}, filler);
+    ASSERT_TRUE(page);
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 6; ++x)
+            page->work.setPixel(x, y, qRgb(255, 0, 0));
+    const QByteArray state = PagePictures::encodeState(page->work);
+
+    const auto same = PagePictures::load(bytes, state, {40, 20}, filler);
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->work, page->work.convertToFormat(QImage::Format_RGB32));
+
+    // The window grew: the colouring is scaled with the page.
+    const auto bigger = PagePictures::load(bytes, state, {80, 40}, filler);
+    ASSERT_TRUE(bigger);
+    EXPECT_EQ(bigger->work.size(), QSize(80, 40));
+    EXPECT_EQ(bigger->outline.size(), QSize(80, 40));
+    EXPECT_GT(qRed(bigger->work.pixel(7, 7)), 200);
+    EXPECT_LT(qGreen(bigger->work.pixel(7, 7)), 100);
+
+    // A state that is not a picture is dropped: the page shows uncoloured.
+    const auto broken = PagePictures::load(bytes, "not a picture", {40, 20}, filler);
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->work, broken->shade);
+}
+
+TEST(PagePictures, WhatIsNotAPageIsRefused)
+{
+    Filler filler;
+    EXPECT_FALSE(PagePictures::load("not a picture", {}, {40, 20}, filler));
+    EXPECT_FALSE(PagePictures::load(png(drawnPage()), {}, {0, 20}, filler));
+
+    const QByteArray good = png(drawnPage());
+    const auto book = [&](const QList<QByteArray> &pages) {
+        return BookFile::assemble({"Book", good, pages});
+    };
+    EXPECT_EQ(PagePictures::bookPages(book({good, good}))->size(), 2);
+    EXPECT_FALSE(PagePictures::bookPages(book({})));
+    EXPECT_FALSE(PagePictures::bookPages(book({good, "text, not a picture"})));
+    EXPECT_FALSE(PagePictures::bookPages("no book at all"));
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+// The window where things go wrong: edited settings, missing content, a
+// broken book, presses beside the page, a canvas that changes size.
+#include "BookFile.h"
+#include "Filler.h"
+#include "WindowFixture.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+TEST_F(WindowTest, SettingsOutOfRangeFallBackToTheirDefaults)
+{
+    struct Case {
+        const char *size, *stamp, *palette, *stampSize, *song, *red, *green, *blue;
+        int radius, iStamp, checkedPalette, iStampSize;
+        bool muted;
+        QRgb colour;
+    };
+    const Case cases[] = {
+        {"9", "77", "8", "5", "12", "300", "-4", "x", 20, 0, 0, 1, true, qRgb(255, 0, 0)},
+        {"-1", "-3", "-2", "-1", "-7", "", "20", "30", 20, 0, 0, 1, true, qRgb(0, 20, 30)},
+        {"4", "39", "5", "0", "6", "10", "20", "30", 100, 39, 4, 0, false, qRgb(10, 20, 30)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::pair<const char *, const char *> prefs[] = {
+            {"lastSize", c.size},       {"lastStamp", c.stamp}, {"lastPalette", c.palette},
+            {"lastStampSize", c.stampSize}, {"lastSong", c.song}, {"lastColorR", c.red},
+            {"lastColorG", c.green},    {"lastColorB", c.blue}};
+        for (auto [key, value] : prefs)
+            modTallowin::savePrefsData(key, value);
+        frmMain *w = open();
+        EXPECT_EQ(w->iRad, c.radius);
+        EXPECT_EQ(modProgramSpecific::iStamp, c.iStamp);
+        EXPECT_TRUE(w->control<QRadioButton>("rbColor", c.checkedPalette)->isChecked());
+        EXPECT_EQ(w->iStampSize, c.iStampSize);
+        EXPECT_TRUE(w->control<QRadioButton>("rbStampSize", c.iStampSize)->isChecked());
+        EXPECT_FALSE(Access::stamp(w).isNull()) << "the stamp preview is ready";
+        EXPECT_EQ(w->bMute, c.muted);
+        EXPECT_TRUE(sameRgb(Access::colour(w), c.colour));
+        quit();
+    }
+}
+
+TEST_F(WindowTest, SongSixHasNoButtonButComesBackFromTheSettings)
+{
+    modTallowin::savePrefsData("lastSong", "6");
+    frmMain *w = open();
+    EXPECT_EQ(w->txtSong->text(), "The wheels on the bus");
+    EXPECT_EQ(w->songNotes.size(), 28);
+}
+
+TEST_F(WindowTest, WithoutShippedContentTheWindowStillOpens)
+{
+    Folders::instance().setResources(dir.filePath("no such folder"));
+    Res::testing::forgetEverything();
+    frmMain *w = open();
+    EXPECT_TRUE(w->ImageArray.isEmpty());
+    EXPECT_EQ(w->txtStatus->text(), "No colouring book could be opened.");
+    EXPECT_TRUE(w->isVisible());
+    // Presses on the empty canvas and on the swatches do no harm and sound nothing.
+    click(w->control<Canvas>("imgSong", 1));
+    press(w->PaintArea, {10, 10});
+    moveTo(w->PaintArea, {50, 50});
+    release(w->PaintArea, {50, 50});
+    click(w->control<ColouredRect>("rColor", 2));
+    for (const char *item : {"tiForward", "tiBack", "tiClear", "tiCrayon"})
+        tool(w, item);
+    press(w->PaintArea, {10, 10});
+    EXPECT_TRUE(player.played.isEmpty());
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(WindowTest, ABooksFolderThatCannotBeMadeStillOpensTheWindow)
+{
+    // A file where the shared program folder belongs.
+    dir.write(QDir(dir.path()).relativeFilePath(QDir(Folders::instance().sharedApplicationData())
+                                                    .filePath(modMorvane::mvProgName)),
+              "in the way");
+    frmMain *w = open();
+    EXPECT_TRUE(w->ImageArray.isEmpty());
+    EXPECT_EQ(w->txtStatus->text(), "No colouring book could be opened.");
+}
+
+QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(WindowTest, ABookThatCannotBeShownIsRefusedAndTheOpenBookStays)
+{
+    frmMain *w = open();
+    const auto pages = w->ImageArray;
+    QImage picture(50, 50, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QString noPages = dir.write("none.cb", BookFile::assemble({"None", png(picture), {}}));
+    const QString textPage =
+        dir.write("text.cb", BookFile::assemble({"Text", png(picture), {png(picture), "words"}}));
+    const QString notABook = dir.write("plain.cb", "just some text");
+    for (const QString &book : {noPages, textPage, notABook, dir.filePath("missing.cb")}) {
+        w->OpenZevu(book);
+        EXPECT_EQ(w->ImageArray, pages);
+        EXPECT_TRUE(w->txtStatus->text().contains(QFileInfo(book).fileName()))
+            << w->txtStatus->text().toStdString();
+    }
+    // A page that looks like a picture but cannot be decoded: the window says so.
+    QByteArray damaged = png(picture);
+    damaged.truncate(60);
+    const QString broken = dir.write("broken.cb", BookFile::assemble({"B", png(picture), {damaged}}));
+    w->OpenZevu(broken);
+    EXPECT_EQ(w->txtStatus->text(), "Image 1 of 1 cannot be shown.");
+    press(w->PaintArea, {10, 10});
+    EXPECT_TRUE(player.played.isEmpty());
+}
+
+TEST_F(WindowTest, PressesBesideThePageAreRefused)
+{
+    frmMain *w = open();
+    click(w->control<Canvas>("imgSong", 1));
+    const QSize page = Access::work(w).size();
+    ASSERT_LT(page.width(), w->PaintArea->width()) << "the page is taller than wide";
+    const QImage before = Access::work(w).copy();
+    for (const char *item : {"tiBucket", "tiCrayon", "tiStamps"}) {
+        tool(w, item);
+        press(w->PaintArea, {page.width() + 5, 10});
+        release(w->PaintArea, {page.width() + 5, 10});
+        press(w->PaintArea, {-3, 10});
+        release(w->PaintArea, {-3, 10});
+    }
+    EXPECT_EQ(Access::work(w), before);
+    EXPECT_TRUE(player.played.isEmpty());
+}
+
+TEST_F(WindowTest, TheColouringFollowsTheCanvasWhenTheWindowGrows)
+{
+    frmMain *w = open();
+    tool(w, "tiCrayon");
+    w->control<QRadioButton>("rbCrayon", 3)->setChecked(true);
+    press(w->PaintArea, {100, 100});
+    release(w->PaintArea, {100, 100});
+    const QSize small = Access::work(w).size();
+    tool(w, "tiForward");
+
+    w->resizeContent(1600, 1000);
+    settle();
+    tool(w, "tiBack");
+    const QSize big = Access::work(w).size();
+    EXPECT_GT(big.height(), small.height());
+    EXPECT_EQ(Access::outline(w).size(), big);
+    EXPECT_EQ(Access::shade(w).size(), big);
+    const double scale = double(big.height()) / small.height();
+    const QPoint dab(int(100 * scale), int(100 * scale));
+    EXPECT_TRUE(sameRgb(Access::work(w).pixel(dab),
+                        Filler::Multiply(Access::outline(w).pixel(dab), Access::colour(w))))
+        << "the dab moved with the page";
+
+    // The page on screen follows at once, coloured or not.
+    w->resizeContent(1044, 696);
+    settle();
+    EXPECT_EQ(Access::work(w).size(), small);
+    EXPECT_EQ(Access::outline(w).size(), small);
+    // A bucket press works on pictures of one size.
+    tool(w, "tiBucket");
+    press(w->PaintArea, {small.width() / 2, small.height() / 2});
+    EXPECT_EQ(Access::work(w).size(), Access::shade(w).size());
+}
+
+} // namespace
