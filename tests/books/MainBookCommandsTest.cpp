@@ -1,57 +1,92 @@
-#include "BookWindowsFixture.h"
-#include "frmMain.h"
+// The book commands on a main window opened the way the program opens it,
+// on the shipped books.
+#include "../tools/WindowFixture.h"
+#include "BookTestKit.h"
+#include "QStringPrinter.h"
 #include "frmMakeZevu.h"
 #include "frmOpenZevu.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QDir>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 
-class MainBookCommands : public BookWindowsTest {
+using BookTestKit::book;
+using BookTestKit::png;
+
+class MainBookCommands : public WindowTest {
 protected:
     void SetUp() override
     {
-        BookWindowsTest::SetUp();
-        main = frmMain::instance();
-        main->showNormal();
-        // The main window has set up its own Books folder; the tests use theirs.
-        modZirudavebook::ZevuFolder = books;
+        WindowTest::SetUp();
+        modLanguages::setMessagesLocalHook = productMessages;
+        modLanguages::setMessages();
     }
     void TearDown() override
     {
         delete frmOpenZevu::existing();
         delete frmMakeZevu::existing();
-        delete frmMain::existing();
-        BookWindowsTest::TearDown();
+        WindowTest::TearDown();
     }
-    frmMain *main = nullptr;
+    QString status() const { return frmMain::existing()->txtStatus->text(); }
+    QByteArray file(const QString &path) { return BookFile::readFile(path).value_or(QByteArray()); }
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    FakeBookDialogs dialogs;
 };
 
 TEST_F(MainBookCommands, OpenZevuShowsOneChooserAndBringsItBack)
 {
-    addBook("one.cb", book("One", 1, png(10, 10)));
-    QAction *openZevu = main->controls().toolItem("tiOpen");
+    frmMain *w = open();
+    QAction *openZevu = w->controls().toolItem("tiOpen");
     ASSERT_TRUE(openZevu);
     openZevu->trigger();
     frmOpenZevu *chooser = frmOpenZevu::existing();
     ASSERT_TRUE(chooser);
     EXPECT_TRUE(chooser->isVisible());
-    EXPECT_EQ(chooser->lstBooks()->topLevelItemCount(), 1);
+    EXPECT_EQ(chooser->lstBooks()->topLevelItemCount(), 15);
+    EXPECT_EQ(chooser->lblStatus()->text(), "15Books - 127Pages");
 
     // Already open: the same window, its list unchanged.
-    addBook("two.cb", book("Two", 1, png(10, 10)));
+    dir.write("SharedData/ZVK Zirudave Zevu/Books/New.cb", book("New", 1, png(10, 10)));
     chooser->hide();
     openZevu->trigger();
     EXPECT_EQ(frmOpenZevu::existing(), chooser);
     EXPECT_TRUE(chooser->isVisible());
-    EXPECT_EQ(chooser->lstBooks()->topLevelItemCount(), 1);
+    EXPECT_EQ(chooser->lstBooks()->topLevelItemCount(), 15);
+}
+
+TEST_F(MainBookCommands, DoubleClickOpensTheBookAndTheNextStartOpensItAgain)
+{
+    frmMain *w = open();
+    w->doOpen();
+    frmOpenZevu *chooser = frmOpenZevu::existing();
+    QTreeWidgetItem *animals = nullptr;
+    for (int i = 0; i < chooser->lstBooks()->topLevelItemCount(); ++i)
+        if (chooser->lstBooks()->topLevelItem(i)->text(1) == "Animals")
+            animals = chooser->lstBooks()->topLevelItem(i);
+    ASSERT_TRUE(animals);
+    const QString path = animals->text(3);
+    animals->setSelected(true);
+    chooser->lstBooks_DoubleClick();
+
+    EXPECT_EQ(status(), "Loaded Image 1 of 10");
+    EXPECT_EQ(frmOpenZevu::existing(), nullptr);
+    EXPECT_EQ(modTallowin::getPrefsData("lastZevu", ""), path);
+    flushDeletes();
+
+    quit();
+    open();
+    EXPECT_EQ(status(), "Loaded Image 1 of 10");
+    EXPECT_EQ(frmMain::existing()->ImageArray.size(), 10);
 }
 
 TEST_F(MainBookCommands, MakeABookShowsOneMaker)
 {
-    QAction *makeBook = main->menuItem("mnuZevu");
+    frmMain *w = open();
+    QAction *makeBook = w->menuItem("mnuZevu");
     ASSERT_TRUE(makeBook);
     EXPECT_EQ(makeBook->text(), "Make a book");
     makeBook->trigger();
@@ -64,28 +99,84 @@ TEST_F(MainBookCommands, MakeABookShowsOneMaker)
     EXPECT_EQ(maker->txtName()->text(), "Kept");
 }
 
-TEST_F(MainBookCommands, ImportTellsWhatHappenedOnTheStatusLine)
+TEST_F(MainBookCommands, SaveWritesThePageAsShown)
 {
+    frmMain *w = open();
+    dialogs.saveAnswer = dir.filePath("first.png");
+    w->doSave();
+    dialogs.saveAnswer = dir.filePath("second");
+    w->doSave();
+    ASSERT_EQ(dialogs.saveRequests.size(), 2);
+    EXPECT_EQ(dialogs.saveRequests[0].suggestedName, "ZirudaveZevu0001");
+    EXPECT_EQ(dialogs.saveRequests[1].suggestedName, "ZirudaveZevu0002");
+    const QImage shown = Access::display(w);
+    ASSERT_FALSE(shown.isNull());
+    for (const char *name : {"first.png", "second.png"}) {
+        QImageReader saved(dir.filePath(name));
+        EXPECT_EQ(saved.format(), "png") << name;
+        EXPECT_EQ(saved.read().convertToFormat(shown.format()), shown) << name;
+    }
+}
+
+TEST_F(MainBookCommands, PrintsThePageOnOnePdfPage)
+{
+    frmMain *w = open();
+    const QImage before = Access::display(w);
+    dialogs.printTo = dir.filePath("page.pdf");
+    w->doPrint();
+    const QByteArray pdf = file(dialogs.printTo);
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
+    EXPECT_EQ(Access::display(w), before); // the page on screen keeps its frame
+}
+
+TEST_F(MainBookCommands, OpenImageReplacesTheBookWithOnePicture)
+{
+    frmMain *w = open();
+    const QString picture = dir.write("pics/cat.png", png(300, 200, 0xFFFFFFFF));
+    const QString text = dir.write("pics/notes.txt", "not a picture");
+
+    dialogs.openAnswers = {{text}};
+    w->doOpenFile();
+    EXPECT_EQ(boxes.shown, QStringList{"\"notes.txt\" is not a picture."});
+    EXPECT_EQ(w->ImageArray.size(), 8); // the open book stays
+    EXPECT_EQ(status(), "Loaded Image 1 of 8");
+
+    dialogs.openAnswers = {{picture}};
+    w->doOpenFile();
+    EXPECT_EQ(w->ImageArray, QList<QByteArray>{file(picture)});
+    EXPECT_EQ(status(), "Loaded Image 1 of 1");
+    EXPECT_FALSE(Access::display(w).isNull());
+    EXPECT_EQ(w->lastDir, dir.filePath("pics"));
+    EXPECT_EQ(dialogs.openRequests.last().initialFolder, dir.filePath("pics"));
+}
+
+TEST_F(MainBookCommands, ImportTellsWhatHappenedAndTheChooserListsIt)
+{
+    frmMain *w = open();
     const QString source = dir.write("downloads/Farm.cb", book("Farm", 2, png(10, 10)));
     dialogs.openAnswers = {{source}};
-    main->doImportZevu();
-    EXPECT_EQ(main->txtStatus->text(), "Imported Farm.cb");
-    EXPECT_EQ(main->lastDir, dir.filePath("downloads"));
-    EXPECT_EQ(dialogs.openRequests.last().initialFolder, "");
+    w->doImportZevu();
+    EXPECT_EQ(status(), "Imported Farm.cb");
+    EXPECT_EQ(w->lastDir, dir.filePath("downloads"));
+    EXPECT_EQ(file(QDir(modZirudavebook::ZevuFolder).filePath("Farm.cb")), file(source));
 
-    // The next import starts in the folder of the last one.
-    main->doImportZevu(); // cancelled
+    // Cancelled: nothing changes, and the next dialog starts where the last ended.
+    w->doImportZevu();
     EXPECT_EQ(dialogs.openRequests.last().initialFolder, dir.filePath("downloads"));
-    EXPECT_EQ(main->txtStatus->text(), "Imported Farm.cb");
+    EXPECT_EQ(status(), "Imported Farm.cb");
 
-    main->doOpen();
-    EXPECT_EQ(frmOpenZevu::existing()->lstBooks()->topLevelItemCount(), 1);
+    w->doOpen();
+    EXPECT_EQ(frmOpenZevu::existing()->lblStatus()->text(), "16Books - 129Pages");
 }
 
 TEST_F(MainBookCommands, SaveAndPrintWithNoPageShownDoNothing)
 {
-    main->doSave();
-    main->doPrint();
+    Folders::instance().setResources(dir.filePath("no resources"));
+    frmMain *w = open();
+    ASSERT_TRUE(Access::display(w).isNull());
+    w->doSave();
+    w->doPrint();
     EXPECT_TRUE(dialogs.saveRequests.isEmpty());
     EXPECT_EQ(dialogs.printDialogs, 0);
 }
