@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+
 namespace {
 struct Row {
     QString name;
@@ -71,6 +73,9 @@ TEST_F(BookChooser, EveryBookGetsARowAndBadFilesLeaveItUsable)
     claims12.replace("\r\n10\r\n", "\r\n12\r\n");
     addBook("g_claims12.cb", claims12);
     addBook("H_UPPER.CB", book("Upper", 1, png(10, 10)));
+    // Neither may stall the listing: a pipe nobody writes to, an endless device.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(books + "/i_pipe.cb").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", books + "/j_zero.cb"));
     addBook("temp.gif", png(5, 5));
     addBook("notes.txt", "x");
     QDir(books).mkdir("folder.cb.d");
@@ -87,9 +92,11 @@ TEST_F(BookChooser, EveryBookGetsARowAndBadFilesLeaveItUsable)
         {"Bad Thumb", "3", "f_badthumb.cb", {}},
         {"Farm Animals", "12", "g_claims12.cb", {100, 25}},
         {"Upper", "1", "H_UPPER.CB", {100, 100}},
+        {"i_pipe.cb", "0", "i_pipe.cb", {}},
+        {"j_zero.cb", "0", "j_zero.cb", {}},
     };
     EXPECT_EQ(rows(w), expected);
-    EXPECT_EQ(w.lblStatus()->text(), "8Books - 28Pages");
+    EXPECT_EQ(w.lblStatus()->text(), "10Books - 28Pages");
     // The listing leaves the folder as it found it: no work file.
     EXPECT_EQ(QDir(books).entryList(QDir::AllEntries | QDir::Hidden), before);
     // Rows keep their full path for the double-click.
