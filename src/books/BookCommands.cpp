@@ -121,7 +121,8 @@ void printPage(const QImage &page, Filler &filler)
 {
     if (page.isNull())
         return;
-    QPrinter printer;
+    // Full printer resolution costs nothing: the picture is never scaled here.
+    QPrinter printer(QPrinter::HighResolution);
     if (!BookDialogs::current().setUpPrinter(printer))
         return;
     drawFitted(printer, printablePage(page, filler));
