@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 
 namespace modLanguages {
 
@@ -66,10 +67,13 @@ void buildHelp(const QString &text, const QString &requestedName, bool wrapConte
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const qsizetype end = parts[i].indexOf(QStringLiteral("</h1>"), 0, Qt::CaseInsensitive);
         const QString title = end < 0 ? QString() : parts[i].left(end);
-        const QString target = attributeText(title);
-        contents += QStringLiteral("<a href='#") + target + QStringLiteral("'>") + title
+        // The link's fragment is the anchor's name percent-encoded ("%" or
+        // "#" in a title would otherwise change it); the viewer decodes it.
+        const QString anchor = attributeText(title);
+        const QString link = QString::fromLatin1(QUrl::toPercentEncoding(anchor));
+        contents += QStringLiteral("<a href='#") + link + QStringLiteral("'>") + title
             + QStringLiteral("</a><BR>");
-        pageBody += QStringLiteral("<a name='") + target + QStringLiteral("'></a><h1>") + parts[i];
+        pageBody += QStringLiteral("<a name='") + anchor + QStringLiteral("'></a><h1>") + parts[i];
     }
     if (wrapContents)
         contents = QStringLiteral("<font face='Helvetica'><h3>") + contents
