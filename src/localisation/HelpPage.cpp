@@ -35,8 +35,10 @@ QString attributeText(const QString &title)
     return escaped;
 }
 
+} // namespace
+
 // Builds strHelpFile from a help file's text for one language.
-void buildHelp(const QString &text, const QString &requestedName, bool wrapContents)
+void detail::buildHelp(const QString &text, const QString &requestedName, bool wrapContents)
 {
     static const QString versionTag = QStringLiteral("<LOCALIZATION_FILE_VERSION>");
     if (text.contains(versionTag, Qt::CaseInsensitive))
@@ -85,8 +87,6 @@ void buildHelp(const QString &text, const QString &requestedName, bool wrapConte
     fillHelpVariables(page);
     strHelpFile = page;
 }
-} // namespace
-
 void LoadHelp(const QString &languageName)
 {
     const QString file = QDir(sharedProgramFolder()).filePath(QStringLiteral("Help.xml"));
