@@ -69,5 +69,8 @@ QString elementValue(const QString &text, const QString &startTag);
 // Text between the first startTag and the first endTag (tags excluded).
 QString between(const QString &text, const QString &startTag, const QString &endTag);
 QString withoutFirstStar(QString name);
+// Builds strHelpFile from a help file's text, from the group named
+// requestedName (letter case ignored); empty when no group has that name.
+void buildHelp(const QString &text, const QString &requestedName, bool wrapContents);
 } // namespace detail
 } // namespace modLanguages

@@ -4,6 +4,7 @@
 #include "Folders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <cmath>
 #include <limits>
@@ -109,11 +110,17 @@ QString getProgramFolder()
 
 bool makePrivateFolder(const QString &path)
 {
-    QDir dir(path);
-    if (dir.exists())
+    // Every missing level is made, since on a new account even the per-user
+    // data folder may not exist yet; each is readable by its owner only, as
+    // the program folder holds the preferences, proxy credentials among them.
+    const QString absolute = QDir(path).absolutePath();
+    if (QDir(absolute).exists())
         return true;
-    // The program folder holds the preferences, proxy credentials among them.
-    return QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                  | QFileDevice::ExeOwner);
+    const QString parent = QFileInfo(absolute).path();
+    if (parent != absolute && !makePrivateFolder(parent))
+        return false;
+    return QDir().mkdir(absolute, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner)
+        || QDir(absolute).exists();
 }
 } // namespace modUsefulFunctions

@@ -30,6 +30,7 @@ QString getSharedApplicationData();
 // when missing; returned whether or not the creation succeeded.
 QString getProgramFolder();
 
-// Creates one missing folder level readable by its owner only.
+// Creates the folder with every missing level above it, each new level
+// readable by its owner only. True when the folder exists afterwards.
 bool makePrivateFolder(const QString &path);
 } // namespace modUsefulFunctions
