@@ -161,12 +161,11 @@ void TimerControl::setMode(int mode)
 
 // ---- Toolbar ----------------------------------------------------------------------
 
-namespace {
-QIcon iconOf(QImage *picture)
+QIcon resourceIcon(QImage *(*accessor)())
 {
+    QImage *picture = accessor ? accessor() : nullptr;
     return picture && !picture->isNull() ? QIcon(QPixmap::fromImage(*picture)) : QIcon();
 }
-} // namespace
 
 Toolbar1::Toolbar1(QWidget *parent) : QToolBar(parent)
 {
@@ -188,7 +187,7 @@ Toolbar1::Toolbar1(QWidget *parent) : QToolBar(parent)
     };
     const auto button = [this](const Item &i) {
         appendButton(QString::fromLatin1(i.name), QString::fromUtf8(i.caption),
-                     i.icon ? iconOf(i.icon()) : QIcon());
+                     resourceIcon(i.icon));
     };
     button({"tiBack", "Back", &Res::v_1_07091});
     button({"tiForward", "Forward", &Res::v_1_0801});

@@ -14,6 +14,9 @@
 
 class QPainter;
 
+// The icon made from a shipped picture; an empty icon when it is missing.
+QIcon resourceIcon(QImage *(*accessor)());
+
 // Which edges of its parent a control keeps its distance to.
 struct Locks {
     bool left = false, top = false, right = false, bottom = false;

@@ -40,7 +40,9 @@ QLabel *staticText(QWidget *parent, const QString &text)
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
+    // Drawn on the panel's own backdrop, so a text does not show as a
+    // lighter patch inside the group box.
+    label->setAutoFillBackground(false);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, Qt::black);

@@ -1,5 +1,6 @@
 #include "MenuBar1.h"
 
+#include "MainControls.h"
 #include "Resources.h"
 
 #include <QCoreApplication>
@@ -15,14 +16,6 @@ struct Item {
     QImage *(*icon)();
 };
 
-QIcon iconOf(QImage *(*icon)())
-{
-    if (!icon)
-        return {};
-    QImage *picture = icon();
-    return picture && !picture->isNull() ? QIcon(QPixmap::fromImage(*picture)) : QIcon();
-}
-
 // Builds one top menu and appends its items, found again by the menu's name.
 void build(MenuBar1 *bar, const char *name, const char *text, std::initializer_list<Item> items)
 {
@@ -37,7 +30,7 @@ void build(MenuBar1 *bar, const char *name, const char *text, std::initializer_l
             action->setSeparator(true);
         } else {
             action->setShortcut(QKeySequence(QString::fromLatin1(i.shortcut)));
-            action->setIcon(iconOf(i.icon));
+            action->setIcon(resourceIcon(i.icon));
         }
         target->addAction(action);
     }
