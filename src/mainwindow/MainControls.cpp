@@ -67,7 +67,7 @@ bool EdgeLocks::eventFilter(QObject *watched, QEvent *event)
 
 // ---- Presses ----------------------------------------------------------------------
 
-void PressTaker::pressAt(QMouseEvent *event)
+void PressWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -75,7 +75,7 @@ void PressTaker::pressAt(QMouseEvent *event)
     m_taken = onMouseDown && onMouseDown(p.x(), p.y());
 }
 
-void PressTaker::dragAt(QMouseEvent *event)
+void PressWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_taken || !(event->buttons() & Qt::LeftButton))
         return;
@@ -86,7 +86,7 @@ void PressTaker::dragAt(QMouseEvent *event)
 
 // ---- Canvas, rectangle, image well ------------------------------------------------
 
-Canvas::Canvas(QWidget *parent, int index) : QWidget(parent), m_index(index)
+Canvas::Canvas(QWidget *parent, int index) : PressWidget(parent), m_index(index)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -106,7 +106,7 @@ void Canvas::paintEvent(QPaintEvent *)
         onPaint(g);
 }
 
-ColouredRect::ColouredRect(QWidget *parent, int index) : QWidget(parent), m_index(index) {}
+ColouredRect::ColouredRect(QWidget *parent, int index) : PressWidget(parent), m_index(index) {}
 
 void ColouredRect::setFillColor(QRgb colour)
 {
