@@ -84,8 +84,10 @@ void initMainForm()
             feed->iTimBanner = 0;
             feed->loadBanner();
             w->imgBanner->setVisible(true);
-            if (feed->bannerRotate())
+            if (feed->bannerRotate()) {
+                w->timBanner->setEnabled(true);
                 w->timBanner->setMode(2);
+            }
         }
     } else {
         w->imgBanner->setVisible(false);
