@@ -1,9 +1,9 @@
 #include "MenuBar1.h"
 
 #include "MainControls.h"
+#include "ProgramSpecificWindows.h"
 #include "Resources.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -76,7 +76,7 @@ void MenuBar1::FileMenu()
            {"FileQuit", "&Quit", "Ctrl+Q", &Res::v_1_0907}});
     if (QAction *quit = topMenu(QStringLiteral("FileMenu"))->actions().constLast()) {
         quit->setMenuRole(QAction::QuitRole);
-        connect(quit, &QAction::triggered, this, [] { QCoreApplication::quit(); });
+        connect(quit, &QAction::triggered, this, [] { modProgramSpecific::eventFormUnload(); });
     }
 }
 

@@ -236,6 +236,7 @@ private:
     QHash<QString, MenuHandler> m_menuHandlers;
     bool m_opened = false;
     struct {
+        bool kept = false;
         QString status, song, panel;
     } m_keptTexts;
 };

@@ -81,6 +81,9 @@ TEST_F(MainWindowTest, TheMenuBarIsBuiltInFullAndLosesItsFileMenuOnOpen)
     // Nothing serves the Edit menu: its items show disabled.
     for (const QAction *a : bar->topMenu("EditMenu")->actions())
         EXPECT_EQ(a->isEnabled(), a->isSeparator()) << a->objectName().toStdString();
+    // The quit item quits as closing the window does.
+    bar->findChild<QAction *>("FileQuit")->trigger();
+    EXPECT_EQ(quitCodes, QList<int>{0});
     bar.reset();
 
     // Open, the window's bar has lost its File menu; doing it again changes nothing.
