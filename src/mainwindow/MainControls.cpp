@@ -8,20 +8,20 @@
 
 // ---- Edge locks ----------------------------------------------------------------
 
-void EdgeLocks::set(QWidget *control, Locks locks)
+void EdgeLockKeeper::set(QWidget *control, Locks locks)
 {
     m_locked.insert(control, Entry{control, locks});
     if (QWidget *parent = control->parentWidget())
         follow(parent);
 }
 
-Locks EdgeLocks::get(const QWidget *control) const
+Locks EdgeLockKeeper::get(const QWidget *control) const
 {
     auto it = m_locked.find(control);
     return it == m_locked.end() ? Locks{} : it->locks;
 }
 
-void EdgeLocks::follow(QWidget *parent)
+void EdgeLockKeeper::follow(QWidget *parent)
 {
     if (m_parentSize.contains(parent))
         return;
@@ -30,7 +30,7 @@ void EdgeLocks::follow(QWidget *parent)
     connect(parent, &QObject::destroyed, this, [this, parent] { m_parentSize.remove(parent); });
 }
 
-bool EdgeLocks::eventFilter(QObject *watched, QEvent *event)
+bool EdgeLockKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Resize)
         return false;

@@ -26,9 +26,9 @@ struct Locks {
 // moved by code keeps its new distances. Each parent's size is remembered;
 // when it changes by (dx, dy), a control locked right moves or stretches by
 // dx, one locked bottom by dy.
-class EdgeLocks : public QObject {
+class EdgeLockKeeper : public QObject {
 public:
-    explicit EdgeLocks(QObject *owner) : QObject(owner) {}
+    explicit EdgeLockKeeper(QObject *owner) : QObject(owner) {}
     void set(QWidget *control, Locks locks);
     Locks get(const QWidget *control) const;
 

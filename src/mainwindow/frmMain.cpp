@@ -35,7 +35,7 @@ frmMain::frmMain()
     theWindow = this;
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_registry = &ControlRegistry::of(this);
-    m_locks = new EdgeLocks(this);
+    m_locks = new EdgeLockKeeper(this);
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("content"));
     setCentralWidget(m_content);

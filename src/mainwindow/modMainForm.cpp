@@ -1,6 +1,6 @@
 #include "modMainForm.h"
 
-#include "BannerFeed.h"
+#include "BannerService.h"
 #include "Branding.h"
 #include "Icons.h"
 #include "Languages.h"
@@ -39,7 +39,7 @@ void initMainForm()
     frmMain *w = frmMain::instance();
     using namespace modMorvane;
 
-    if (BannerFeed *feed = modBannerFeed::feed.get()) {
+    if (BannerService *feed = modBannerService::feed.get()) {
         feed->iOrigTop = w->Frame1->y();
         feed->iOrigLeft = w->Frame1->x();
     }
@@ -77,7 +77,7 @@ void initMainForm()
                                     mvAWebCaptions.at(k).trimmed(), websiteIcon);
     }
 
-    BannerFeed *feed = modBannerFeed::feed.get();
+    BannerService *feed = modBannerService::feed.get();
     if (mvBanner && feed) {
         if (feed->getBannerData()) {
             feed->bannerIndex = 0;
@@ -153,7 +153,7 @@ void handleTbMainClickGlobal(const QString &name)
 
 void handleTimBanner()
 {
-    BannerFeed *feed = modBannerFeed::feed.get();
+    BannerService *feed = modBannerService::feed.get();
     if (!feed)
         return;
     feed->iTimBanner += 1;
@@ -168,7 +168,7 @@ void handleTimBanner()
 
 void handleBannerMousedown()
 {
-    BannerFeed *feed = modBannerFeed::feed.get();
+    BannerService *feed = modBannerService::feed.get();
     if (!feed || feed->bannerIndex < 0 || feed->bannerIndex > feed->lastIndex())
         return;
     UrlOpener::open(feed->linkURL(feed->bannerIndex));

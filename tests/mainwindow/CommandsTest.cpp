@@ -1,6 +1,6 @@
 // The menu bar, the toolbar and the shell module: structure, dispatch by
 // name, web links, the banner, and re-translation.
-#include "BannerFeed.h"
+#include "BannerService.h"
 #include "MenuBar1.h"
 #include "Resources.h"
 #include "MainWindowFixture.h"
@@ -263,7 +263,7 @@ TEST_F(MainWindowTest, WithoutAWebsiteCaptionTheButtonGoesAndLendsItsIcon)
 }
 
 namespace {
-class FakeBanner : public BannerFeed {
+class FakeBanner : public BannerService {
 public:
     bool getBannerData() override { return feedReads; }
     void loadBanner() override { shown << bannerIndex; }
@@ -280,7 +280,7 @@ public:
 TEST_F(MainWindowTest, TheBannerRotatesAndOpensOnlyWebLinks)
 {
     auto *feed = new FakeBanner;
-    modBannerFeed::feed.reset(feed);
+    modBannerService::feed.reset(feed);
     modMorvane::mvBanner = true;
     frmMain *w = open();
     EXPECT_TRUE(w->imgBanner->isVisibleTo(w));
@@ -305,7 +305,7 @@ TEST_F(MainWindowTest, TheBannerRotatesAndOpensOnlyWebLinks)
     EXPECT_FALSE(w->imgBanner->isVisibleTo(w));
     EXPECT_EQ(w->timBanner->mode(), 0);
     delete w;
-    modBannerFeed::feed.reset();
+    modBannerService::feed.reset();
 }
 
 TEST_F(MainWindowTest, ReTranslationKeepsWhatTheProgramSet)

@@ -66,7 +66,7 @@ TEST(MainControlsTest, EdgeLocksStretchOrMoveWithTheParent)
     for (const auto &c : cases) {
         QWidget parent;
         parent.resize(100, 100);
-        EdgeLocks locks(&parent);
+        EdgeLockKeeper locks(&parent);
         auto *child = new QWidget(&parent);
         child->setGeometry(10, 20, 30, 40);
         locks.set(child, c.locks);
