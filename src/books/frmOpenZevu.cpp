@@ -137,7 +137,7 @@ void frmOpenZevu::CreateControls()
     m_lblStatus->setGeometry(0, 380, 600, 20);
     // The list follows the window on all four sides; the status line keeps
     // to the bottom and follows the width.
-    auto *locks = new EdgeLocks(this);
+    auto *locks = new EdgeLockKeeper(this);
     locks->set(m_lstBooks, {true, true, true, true});
     locks->set(m_lblStatus, {true, false, true, true});
     m_lstBooks->setFocus();
