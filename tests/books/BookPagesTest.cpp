@@ -200,6 +200,28 @@ TEST(PagePictures, AStoredStateComesBackAtThePagesPresentSize)
     EXPECT_EQ(broken->work, broken->shade);
 }
 
+TEST(PagePictures, StatesComeBackExactlyAndDamagedOnesAreDropped)
+{
+    // Flat areas, a noisy strip and runs longer than one count holds.
+    QImage page(70000, 3, QImage::Format_RGB32);
+    page.fill(qRgb(10, 200, 30));
+    for (int x = 0; x < 300; ++x)
+        page.setPixel(x, 1, qRgb(x % 256, (x * 7) % 256, (x * 13) % 256));
+    const QByteArray state = PagePictures::encodeState(page);
+    EXPECT_LT(state.size(), 300 * 6 + 200);
+    EXPECT_EQ(PagePictures::decodeState(state), page);
+
+    QImage small(5, 4, QImage::Format_ARGB32);
+    small.fill(qRgba(1, 2, 3, 0)); // transparency is not kept
+    EXPECT_EQ(PagePictures::decodeState(PagePictures::encodeState(small)).pixel(4, 3),
+              qRgb(1, 2, 3));
+    EXPECT_EQ(PagePictures::decodeState(png(drawnPage())), drawnPage()) << "PNG states read";
+
+    const QByteArray good = PagePictures::encodeState(drawnPage());
+    for (const QByteArray &damaged : {good.left(good.size() - 1), good + "x", good.left(20)})
+        EXPECT_TRUE(PagePictures::decodeState(damaged).isNull());
+}
+
 TEST(PagePictures, WhatIsNotAPageIsRefused)
 {
     Filler filler;
