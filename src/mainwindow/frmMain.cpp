@@ -35,7 +35,7 @@ frmMain::frmMain()
     theWindow = this;
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_registry = &ControlRegistry::of(this);
-    m_locks = new EdgeLocks(this);
+    m_locks = new EdgeLockKeeper(this);
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("content"));
     setCentralWidget(m_content);
@@ -239,6 +239,7 @@ void frmMain::Event_Close()
 
 void frmMain::keepRunTimeTexts()
 {
+    m_keptTexts.kept = true;
     m_keptTexts.status = txtStatus->text();
     m_keptTexts.song = txtSong->text();
     m_keptTexts.panel = grpControls->title();
@@ -257,8 +258,9 @@ void frmMain::initListColumns()
     for (int k = 0; k + 1 < modMorvane::mvAWebCaptions.size(); ++k)
         if (QAction *link = tbMain->item(QStringLiteral("tbWebsite") + QString::number(k)))
             link->setText(modMorvane::mvAWebCaptions.at(k).trimmed());
-    if (!m_opened)
+    if (!m_opened || !m_keptTexts.kept)
         return;
+    m_keptTexts.kept = false;
     txtStatus->setText(m_keptTexts.status);
     txtSong->setText(m_keptTexts.song);
     grpControls->setTitle(m_keptTexts.panel);
