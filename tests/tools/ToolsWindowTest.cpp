@@ -150,3 +150,23 @@ TEST_F(WindowTest, SongsPlayNoteByNoteAndStartAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowTest, StampButtonsShowTheirThumbnailsInIndexOrder)
+{
+    frmMain *w = open();
+    for (int i = 0; i < 40; ++i) {
+        const QImage *thumb = modProgramSpecific::pThumbs[std::size_t(i + 1)];
+        ASSERT_NE(thumb, nullptr) << i;
+        EXPECT_EQ(w->control<Canvas>("imgStamp", i)->backdrop(), *thumb) << i;
+    }
+    EXPECT_EQ(modProgramSpecific::pStamps[0], nullptr);
+    EXPECT_EQ(modProgramSpecific::pMasks[0], Res::Stamp01Mask());
+    // A stamp without a mask of its own in the catalogue gets one.
+    click(w->control<Canvas>("imgStamp", 30));
+    EXPECT_TRUE(Access::stamp(w).hasAlphaChannel());
+    EXPECT_EQ(qAlpha(Access::stamp(w).pixel(0, 0)), 0) << "the corner is masked out";
+}
+
+} // namespace
