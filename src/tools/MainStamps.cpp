@@ -10,37 +10,12 @@
 #include <QPainter>
 
 namespace {
-using Accessor = QImage *(*)();
-struct Picture {
-    const char *name;
-    Accessor get;
-};
-// Every picture of the catalogue by name, from its one list of items.
-constexpr Picture kPictures[] = {
-#define CB_PICTURE(item, file) {#item, &Res::item},
-#define CB_MASKED(item, file, maskItem) {#item, &Res::item},
-#define CB_SOUND(item, file)
-#define CB_TEXT(item, file)
-#define CB_BOOK(item, file)
-#define CB_CURSOR(item, number)
-#include "ResourceItems.def"
-#undef CB_PICTURE
-#undef CB_MASKED
-#undef CB_SOUND
-#undef CB_TEXT
-#undef CB_BOOK
-#undef CB_CURSOR
-};
-
 // Stamp n (1 to 40) with a suffix: "" the stamp, "Mask", "th" the thumbnail.
 QImage *stampPicture(int n, const char *suffix)
 {
     const QByteArray name = QByteArrayLiteral("Stamp") + QByteArray::number(n).rightJustified(2, '0')
         + suffix;
-    for (const Picture &picture : kPictures)
-        if (name == picture.name)
-            return picture.get();
-    return nullptr;
+    return Res::pictureNamed(name);
 }
 
 QImage orNull(const QImage *picture)
