@@ -25,6 +25,9 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QDebug>
+#include <QScreen>
+#include <QWindow>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,6 +44,7 @@
 struct frmMainTestAccess {
     static const QImage &work(const frmMain *w) { return w->mPict; }
     static const QImage &outline(const frmMain *w) { return w->oPict; }
+    static QSize fittedCanvas(const frmMain *w) { return w->m_fittedCanvas; }
 };
 
 namespace {
@@ -82,18 +86,19 @@ void startServices(const QString &root)
     MessageBoxes::setCurrent(&g_boxes);
 }
 
-// Opens the window at 1920 x 1080 and waits until the page is painted.
+// Opens the window, maximised on the 1920 x 1080 screen, and returns once
+// the page is fitted to the canvas's final size and painted.
 frmMain *openWindow()
 {
     frmMain *w = frmMain::instance();
-    w->resizeContent(1920, 1080);
-    w->showNormal();
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents();
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 150)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QElapsedTimer waited;
+    waited.start();
+    // The window system tells the widget its maximised size by an event.
+    while ((w->size() != w->windowHandle()->geometry().size()
+            || frmMainTestAccess::fittedCanvas(w) != w->PaintArea->size())
+           && waited.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    w->PaintArea->repaint();
     return w;
 }
 
@@ -168,6 +173,10 @@ void BM_BucketPress(benchmark::State &state)
     state.counters["max_ms"] = percentile(times, 1.0);
     state.counters["page_w"] = frmMainTestAccess::work(w).width();
     state.counters["page_h"] = frmMainTestAccess::work(w).height();
+    state.counters["canvas_w"] = w->PaintArea->width();
+    state.counters["canvas_h"] = w->PaintArea->height();
+    state.counters["window_w"] = w->width();
+    state.counters["window_h"] = w->height();
     closeWindow();
 }
 BENCHMARK(BM_BucketPress)->Iterations(6)->Unit(benchmark::kMillisecond);
@@ -288,25 +297,27 @@ BENCHMARK(BM_PeakMemoryLargestBook)->Iterations(1)->Unit(benchmark::kMillisecond
 int main(int argc, char **argv)
 {
     g_mainStart = Clock::now();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // An offscreen screen of 1920 x 1080, on which the window opens maximised.
+    QTemporaryDir screenDir;
+    const QString screen = screenDir.filePath(QStringLiteral("screen.json"));
+    QFile config(screen);
+    if (config.open(QIODevice::WriteOnly))
+        config.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920,
+                        "height": 1080, "logicalDpi": 96, "logicalBpp": 32}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toLocal8Bit());
     QApplication app(argc, argv);
     {
         // main() to the first page on screen, as the program starts.
         QTemporaryDir root;
         startServices(root.path());
-        frmMain *w = frmMain::instance();
-        w->resizeContent(1920, 1080);
-        w->showNormal();
-        w->PaintArea->repaint();
+        openWindow();
         g_firstPageMs = ms(Clock::now() - g_mainStart);
         closeWindow();
         Res::testing::forgetEverything();
         const auto again = Clock::now();
         startServices(root.path());
-        w = frmMain::instance();
-        w->resizeContent(1920, 1080);
-        w->showNormal();
-        w->PaintArea->repaint();
+        openWindow();
         g_secondStartMs = ms(Clock::now() - again);
         closeWindow();
     }

@@ -169,10 +169,25 @@ void frmMain::watchCanvasSize()
 {
     if (m_refitTimer)
         return;
-    // A live resize sends many sizes: fit the page once they settle.
+    // A single change of size (the window maximised) is followed at once; a
+    // live resize sends many sizes, and the page then follows at most every
+    // 60 ms and once more when they settle.
     m_refitTimer = new QTimer(this);
     m_refitTimer->setSingleShot(true);
     m_refitTimer->setInterval(60);
-    connect(m_refitTimer, &QTimer::timeout, this, [this] { refitPage(); });
-    PaintArea->installEventFilter(new ResizeWatcher(this, [this] { m_refitTimer->start(); }));
+    connect(m_refitTimer, &QTimer::timeout, this, [this] {
+        if (m_refitPending) {
+            m_refitPending = false;
+            refitPage();
+            m_refitTimer->start();
+        }
+    });
+    PaintArea->installEventFilter(new ResizeWatcher(this, [this] {
+        if (m_refitTimer->isActive()) {
+            m_refitPending = true;
+            return;
+        }
+        refitPage();
+        m_refitTimer->start();
+    }));
 }

@@ -5,11 +5,16 @@
 #include "UsefulFunctions.h"
 
 #include <QBuffer>
+#include <QtEndian>
+
+#include <algorithm>
 #include <QImageReader>
 
 namespace PagePictures {
 
 namespace {
+const QByteArray kStateTag = QByteArrayLiteral("CBPAGESTATE1");
+
 QImage decodeExactly(const QByteArray &bytes)
 {
     QImage image;
@@ -31,6 +36,42 @@ bool looksLikePicture(const QByteArray &bytes)
     return canRead(bytes) || canRead(bytes.trimmed());
 }
 } // namespace
+
+QImage decodeState(const QByteArray &bytes)
+{
+    if (!bytes.startsWith(kStateTag))
+        return decode(bytes);
+    // Tag, width, height, then runs: a count (1 to 65535) and a pixel, each
+    // little-endian; runs never cross a row's end.
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData()) + kStateTag.size();
+    const auto *end = reinterpret_cast<const uchar *>(bytes.constData()) + bytes.size();
+    if (end - p < 8)
+        return {};
+    const quint32 width = qFromLittleEndian<quint32>(p);
+    const quint32 height = qFromLittleEndian<quint32>(p + 4);
+    p += 8;
+    if (width == 0 || height == 0 || quint64(width) * height > (quint64(1) << 28))
+        return {};
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < int(height); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        quint32 x = 0;
+        while (x < width) {
+            if (end - p < 6)
+                return {};
+            const quint32 count = qFromLittleEndian<quint16>(p);
+            const QRgb pixel = qFromLittleEndian<quint32>(p + 2);
+            p += 6;
+            if (count == 0 || count > width - x)
+                return {};
+            std::fill(row + x, row + x + count, pixel);
+            x += count;
+        }
+    }
+    return p == end ? image : QImage();
+}
 
 QImage decode(const QByteArray &bytes)
 {
@@ -63,7 +104,7 @@ std::optional<Page> load(const QByteArray &pageBytes, const QByteArray &state, Q
     filler.MakeBorder(result.shade);
     filler.MakeBorder(result.outline);
 
-    QImage stored = state.isEmpty() ? QImage() : decode(state);
+    QImage stored = state.isEmpty() ? QImage() : decodeState(state);
     if (stored.isNull()) {
         result.work = result.shade.copy();
     } else {
@@ -79,12 +120,33 @@ std::optional<Page> load(const QByteArray &pageBytes, const QByteArray &state, Q
 
 QByteArray encodeState(const QImage &work)
 {
+    // The page's pixels in runs of one colour: a page turn stores the page
+    // it leaves, and a coloured page is mostly flat areas. Packing runs is
+    // many times faster than a PNG or zlib encoder, and the state never
+    // leaves the program.
+    const QImage pixels = work.convertToFormat(QImage::Format_RGB32);
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    // Light compression: a page turn stores the page it leaves, and a
-    // coloured page is mostly flat areas that compress well at any level.
-    work.save(&buffer, "PNG", 80);
+    bytes.reserve(kStateTag.size() + 8 + pixels.height() * 64);
+    bytes += kStateTag;
+    uchar number[6];
+    qToLittleEndian<quint32>(quint32(pixels.width()), number);
+    bytes.append(reinterpret_cast<const char *>(number), 4);
+    qToLittleEndian<quint32>(quint32(pixels.height()), number);
+    bytes.append(reinterpret_cast<const char *>(number), 4);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        int x = 0;
+        while (x < pixels.width()) {
+            const QRgb pixel = row[x] | 0xFF000000;
+            int run = 1;
+            while (x + run < pixels.width() && run < 0xFFFF && (row[x + run] | 0xFF000000) == pixel)
+                ++run;
+            qToLittleEndian<quint16>(quint16(run), number);
+            qToLittleEndian<quint32>(pixel, number + 2);
+            bytes.append(reinterpret_cast<const char *>(number), 6);
+            x += run;
+        }
+    }
     return bytes;
 }
 

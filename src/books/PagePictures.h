@@ -31,8 +31,12 @@ QImage decode(const QByteArray &bytes);
 std::optional<Page> load(const QByteArray &pageBytes, const QByteArray &state, QSize canvas,
                          Filler &filler);
 
-// The stored form of a page's colouring: PNG bytes.
+// The stored form of a page's colouring, kept in memory while the book is
+// open: the pixels, losslessly packed. A state in any picture format (PNG)
+// reads back as well.
 QByteArray encodeState(const QImage &work);
+// A stored state back as a picture; null when it is damaged.
+QImage decodeState(const QByteArray &state);
 
 // The pages of a book file in book order; nullopt when the bytes are not a
 // book or hold no page.

@@ -245,6 +245,7 @@ private:
     int m_savedPalette = 0;       // "lastPalette" and "lastSong" as the open found them
     int m_savedSong = 0;
     QTimer *m_refitTimer = nullptr;
+    bool m_refitPending = false;
 
     frmMain();
     void _CreateControls0();

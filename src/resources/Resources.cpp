@@ -246,6 +246,16 @@ std::span<const ItemInfo> items()
     return infos;
 }
 
+QImage *pictureNamed(QByteArrayView name)
+{
+    for (int i = 0; i < kCount; ++i) {
+        const ItemInfo &info = kItems[i].info;
+        if ((info.kind == Kind::Picture || info.kind == Kind::MaskedPicture) && name == info.name)
+            return picture(Id(i));
+    }
+    return nullptr;
+}
+
 std::vector<const ItemInfo *> releaseOrder()
 {
     std::vector<const ItemInfo *> order;

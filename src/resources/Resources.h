@@ -57,6 +57,10 @@ struct ItemInfo {
 // The whole catalogue, in the order of ResourceItems.def.
 std::span<const ItemInfo> items();
 
+// The picture item of this name, through its accessor (so loaded and kept as
+// the accessor does); null for a name that is no picture item.
+QImage *pictureNamed(QByteArrayView name);
+
 // The shut-down release: after the event loop has returned, empties every
 // text and drops every sound and cursor, in releaseOrder(). Pictures stay
 // until the process ends.

@@ -34,6 +34,7 @@ bool frmMain::PaintArea_MouseDown(int x, int y)
         const int i = modProgramSpecific::validStamp(modProgramSpecific::iStamp) + 1;
         const QImage *stamp = modProgramSpecific::pStamps[std::size_t(i)];
         const QImage *mask = modProgramSpecific::pMasks[std::size_t(i)];
+        m_lastStamp = QRect();
         if (stamp)
             drawStamp(x, y, mPict, *stamp, mask ? *mask : QImage(), iStampSize);
         changed = m_lastStamp;

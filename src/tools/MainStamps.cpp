@@ -10,35 +10,13 @@
 #include <QPainter>
 
 namespace {
-using Accessor = QImage *(*)();
-// clang-format off
-constexpr Accessor kStamps[40] = {
-    Res::Stamp01, Res::Stamp02, Res::Stamp03, Res::Stamp04, Res::Stamp05, Res::Stamp06,
-    Res::Stamp07, Res::Stamp08, Res::Stamp09, Res::Stamp10, Res::Stamp11, Res::Stamp12,
-    Res::Stamp13, Res::Stamp14, Res::Stamp15, Res::Stamp16, Res::Stamp17, Res::Stamp18,
-    Res::Stamp19, Res::Stamp20, Res::Stamp21, Res::Stamp22, Res::Stamp23, Res::Stamp24,
-    Res::Stamp25, Res::Stamp26, Res::Stamp27, Res::Stamp28, Res::Stamp29, Res::Stamp30,
-    Res::Stamp31, Res::Stamp32, Res::Stamp33, Res::Stamp34, Res::Stamp35, Res::Stamp36,
-    Res::Stamp37, Res::Stamp38, Res::Stamp39, Res::Stamp40};
-constexpr Accessor kMasks[40] = {
-    Res::Stamp01Mask, Res::Stamp02Mask, Res::Stamp03Mask, Res::Stamp04Mask, Res::Stamp05Mask,
-    Res::Stamp06Mask, Res::Stamp07Mask, Res::Stamp08Mask, Res::Stamp09Mask, Res::Stamp10Mask,
-    Res::Stamp11Mask, Res::Stamp12Mask, Res::Stamp13Mask, Res::Stamp14Mask, Res::Stamp15Mask,
-    Res::Stamp16Mask, Res::Stamp17Mask, Res::Stamp18Mask, Res::Stamp19Mask, Res::Stamp20Mask,
-    Res::Stamp21Mask, Res::Stamp22Mask, Res::Stamp23Mask, Res::Stamp24Mask, Res::Stamp25Mask,
-    Res::Stamp26Mask, Res::Stamp27Mask, Res::Stamp28Mask, Res::Stamp29Mask, Res::Stamp30Mask,
-    Res::Stamp31Mask, Res::Stamp32Mask, Res::Stamp33Mask, Res::Stamp34Mask, Res::Stamp35Mask,
-    Res::Stamp36Mask, Res::Stamp37Mask, Res::Stamp38Mask, Res::Stamp39Mask, Res::Stamp40Mask};
-constexpr Accessor kThumbs[40] = {
-    Res::Stamp01th, Res::Stamp02th, Res::Stamp03th, Res::Stamp04th, Res::Stamp05th,
-    Res::Stamp06th, Res::Stamp07th, Res::Stamp08th, Res::Stamp09th, Res::Stamp10th,
-    Res::Stamp11th, Res::Stamp12th, Res::Stamp13th, Res::Stamp14th, Res::Stamp15th,
-    Res::Stamp16th, Res::Stamp17th, Res::Stamp18th, Res::Stamp19th, Res::Stamp20th,
-    Res::Stamp21th, Res::Stamp22th, Res::Stamp23th, Res::Stamp24th, Res::Stamp25th,
-    Res::Stamp26th, Res::Stamp27th, Res::Stamp28th, Res::Stamp29th, Res::Stamp30th,
-    Res::Stamp31th, Res::Stamp32th, Res::Stamp33th, Res::Stamp34th, Res::Stamp35th,
-    Res::Stamp36th, Res::Stamp37th, Res::Stamp38th, Res::Stamp39th, Res::Stamp40th};
-// clang-format on
+// Stamp n (1 to 40) with a suffix: "" the stamp, "Mask", "th" the thumbnail.
+QImage *stampPicture(int n, const char *suffix)
+{
+    const QByteArray name = QByteArrayLiteral("Stamp") + QByteArray::number(n).rightJustified(2, '0')
+        + suffix;
+    return Res::pictureNamed(name);
+}
 
 QImage orNull(const QImage *picture)
 {
@@ -50,12 +28,12 @@ void frmMain::initStamps()
 {
     using namespace modProgramSpecific;
     for (int i = 1; i <= Stamps::kCount; ++i)
-        pStamps[std::size_t(i)] = kStamps[i - 1]();
+        pStamps[std::size_t(i)] = stampPicture(i, "");
     pMasks[0] = Res::Stamp01Mask();
     for (int i = 1; i <= Stamps::kCount; ++i)
-        pMasks[std::size_t(i)] = kMasks[i - 1]();
+        pMasks[std::size_t(i)] = stampPicture(i, "Mask");
     for (int i = 1; i <= Stamps::kCount; ++i)
-        pThumbs[std::size_t(i)] = kThumbs[i - 1]();
+        pThumbs[std::size_t(i)] = stampPicture(i, "th");
 }
 
 bool frmMain::imgStamp_MouseDown(int index, int, int)

@@ -10,31 +10,32 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+namespace {
+// Each tool command: the switches, then the tool's panel, then its cursor.
+void chooseTool(frmMain &w, bool bucket, bool crayon, bool stamp, const char *panel,
+                const char *cursor)
+{
+    w.bBucket = bucket;
+    w.bCrayon = crayon;
+    w.bStamp = stamp;
+    w.showControls(QLatin1String(panel));
+    w.changeCursor(QLatin1String(cursor));
+}
+} // namespace
+
 void frmMain::doBucket()
 {
-    bBucket = true;
-    bCrayon = false;
-    bStamp = false;
-    showControls(QStringLiteral("Bucket"));
-    changeCursor(QStringLiteral("Bucket"));
+    chooseTool(*this, true, false, false, "Bucket", "Bucket");
 }
 
 void frmMain::doCrayon()
 {
-    bBucket = false;
-    bCrayon = true;
-    bStamp = false;
-    showControls(QStringLiteral("Crayon"));
-    changeCursor(QStringLiteral("Crayon"));
+    chooseTool(*this, false, true, false, "Crayon", "Crayon");
 }
 
 void frmMain::doStamp()
 {
-    bBucket = false;
-    bCrayon = false;
-    bStamp = true;
-    showControls(QStringLiteral("Stamps"));
-    changeCursor(QStringLiteral("Stamp"));
+    chooseTool(*this, false, false, true, "Stamps", "Stamp");
 }
 
 void frmMain::doColors()

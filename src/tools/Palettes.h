@@ -8,6 +8,7 @@
 
 namespace Palettes {
 
+// Colours are 0x00RRGGBB.
 using Palette = std::array<QRgb, 16>;
 
 inline constexpr int kCount = 5;        // palettes 1 to 5

@@ -8,6 +8,7 @@
 #include "PagePictures.h"
 #include "Resources.h"
 #include "ResourcesTesting.h"
+#include "PngBytes.h"
 #include "TestDir.h"
 
 #include <QBuffer>
@@ -120,15 +121,6 @@ TEST_F(BooksFolderTest, AFolderThatCannotBeMadeOrWrittenStopsNothing)
         << "nothing half-written is left";
 }
 
-QByteArray png(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A 40 x 20 page: white, a light grey square, a dark grey square, a black line.
 QImage drawnPage()
 {
@@ -147,7 +139,7 @@ QImage drawnPage()
 TEST(PagePictures, APageIsFittedCleanedAndFramed)
 {
     Filler filler;
-    const QByteArray bytes = "\r\n" + png(drawnPage()) + "\r\n";
+    const QByteArray bytes = "\r\n" + pngBytes(drawnPage()) + "\r\n";
     struct Case {
         QSize canvas;
         QSize expected;
@@ -174,7 +166,7 @@ TEST(PagePictures, APageIsFittedCleanedAndFramed)
 TEST(PagePictures, AStoredStateComesBackAtThePagesPresentSize)
 {
     Filler filler;
-    const QByteArray bytes = png(drawnPage());
+    const QByteArray bytes = pngBytes(drawnPage());
     auto page = PagePictures::load(bytes, {}, {40, 20}, filler);
     ASSERT_TRUE(page);
     for (int y = 2; y < 6; ++y)
@@ -200,13 +192,35 @@ TEST(PagePictures, AStoredStateComesBackAtThePagesPresentSize)
     EXPECT_EQ(broken->work, broken->shade);
 }
 
+TEST(PagePictures, StatesComeBackExactlyAndDamagedOnesAreDropped)
+{
+    // Flat areas, a noisy strip and runs longer than one count holds.
+    QImage page(70000, 3, QImage::Format_RGB32);
+    page.fill(qRgb(10, 200, 30));
+    for (int x = 0; x < 300; ++x)
+        page.setPixel(x, 1, qRgb(x % 256, (x * 7) % 256, (x * 13) % 256));
+    const QByteArray state = PagePictures::encodeState(page);
+    EXPECT_LT(state.size(), 300 * 6 + 200);
+    EXPECT_EQ(PagePictures::decodeState(state), page);
+
+    QImage small(5, 4, QImage::Format_ARGB32);
+    small.fill(qRgba(1, 2, 3, 0)); // transparency is not kept
+    EXPECT_EQ(PagePictures::decodeState(PagePictures::encodeState(small)).pixel(4, 3),
+              qRgb(1, 2, 3));
+    EXPECT_EQ(PagePictures::decodeState(pngBytes(drawnPage())), drawnPage()) << "PNG states read";
+
+    const QByteArray good = PagePictures::encodeState(drawnPage());
+    for (const QByteArray &damaged : {good.left(good.size() - 1), good + "x", good.left(20)})
+        EXPECT_TRUE(PagePictures::decodeState(damaged).isNull());
+}
+
 TEST(PagePictures, WhatIsNotAPageIsRefused)
 {
     Filler filler;
     EXPECT_FALSE(PagePictures::load("not a picture", {}, {40, 20}, filler));
-    EXPECT_FALSE(PagePictures::load(png(drawnPage()), {}, {0, 20}, filler));
+    EXPECT_FALSE(PagePictures::load(pngBytes(drawnPage()), {}, {0, 20}, filler));
 
-    const QByteArray good = png(drawnPage());
+    const QByteArray good = pngBytes(drawnPage());
     const auto book = [&](const QList<QByteArray> &pages) {
         return BookFile::assemble({"Book", good, pages});
     };

@@ -180,3 +180,14 @@ TEST_F(NoteSounds, EachNameFindsTheSoundNamedAfterIt)
 }
 
 } // namespace
+
+namespace {
+TEST_F(NoteSounds, PicturesAreFoundByTheirItemNames)
+{
+    EXPECT_EQ(Res::pictureNamed("Stamp05"), Res::Stamp05());
+    EXPECT_EQ(Res::pictureNamed("Stamp40th"), Res::Stamp40th());
+    EXPECT_NE(Res::pictureNamed("Stamp40th"), nullptr);
+    for (const char *name : {"noteC", "CBSpace", "XMLcursorBucket", "Stamp41", "", "stamp05"})
+        EXPECT_EQ(Res::pictureNamed(name), nullptr) << name;
+}
+} // namespace

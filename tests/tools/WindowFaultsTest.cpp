@@ -2,6 +2,7 @@
 // broken book, presses beside the page, a canvas that changes size.
 #include "BookFile.h"
 #include "Filler.h"
+#include "PngBytes.h"
 #include "WindowFixture.h"
 
 #include <QBuffer>
@@ -84,24 +85,15 @@ TEST_F(WindowTest, ABooksFolderThatCannotBeMadeStillOpensTheWindow)
     EXPECT_EQ(w->txtStatus->text(), "No colouring book could be opened.");
 }
 
-QByteArray png(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 TEST_F(WindowTest, ABookThatCannotBeShownIsRefusedAndTheOpenBookStays)
 {
     frmMain *w = open();
     const auto pages = w->ImageArray;
     QImage picture(50, 50, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    const QString noPages = dir.write("none.cb", BookFile::assemble({"None", png(picture), {}}));
+    const QString noPages = dir.write("none.cb", BookFile::assemble({"None", pngBytes(picture), {}}));
     const QString textPage =
-        dir.write("text.cb", BookFile::assemble({"Text", png(picture), {png(picture), "words"}}));
+        dir.write("text.cb", BookFile::assemble({"Text", pngBytes(picture), {pngBytes(picture), "words"}}));
     const QString notABook = dir.write("plain.cb", "just some text");
     for (const QString &book : {noPages, textPage, notABook, dir.filePath("missing.cb")}) {
         w->OpenZevu(book);
@@ -110,9 +102,9 @@ TEST_F(WindowTest, ABookThatCannotBeShownIsRefusedAndTheOpenBookStays)
             << w->txtStatus->text().toStdString();
     }
     // A page that looks like a picture but cannot be decoded: the window says so.
-    QByteArray damaged = png(picture);
+    QByteArray damaged = pngBytes(picture);
     damaged.truncate(60);
-    const QString broken = dir.write("broken.cb", BookFile::assemble({"B", png(picture), {damaged}}));
+    const QString broken = dir.write("broken.cb", BookFile::assemble({"B", pngBytes(picture), {damaged}}));
     w->OpenZevu(broken);
     EXPECT_EQ(w->txtStatus->text(), "Image 1 of 1 cannot be shown.");
     press(w->PaintArea, {10, 10});
