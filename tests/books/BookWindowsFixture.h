@@ -60,17 +60,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static constexpr std::pair<const char *, const char *> kProductMessages[] = {
-        {"MSG_ZIRUDAVEBOOK", "Zirudave Zevu"}, {"MSG_IMPORTED", "Imported"},
-        {"MSG_SAVEAS", "Save As"},             {"MSG_SAVED", "Saved"},
-        {"MSG_IMPORT", "Import"},              {"MSG_SELECT", "Select"},
-        {"MSG_IMAGE", "Image"},                {"MSG_FILES", "Files"},
-        {"MSG_OPEN", "Open"},                  {"MSG_CANCEL", "Cancel"},
-        {"MSG_NOTHUMB", "Thumbnail file not found"},
-        {"MSG_THUMBNAIL", "Thumbnail"},        {"MSG_NAME", "Name"},
-        {"MSG_PAGES", "Pages"},                {"MSG_BOOKS", "Books"},
-    };
-
     TestDir dir;
     QString books;
     FakeBookDialogs dialogs;
