@@ -28,6 +28,12 @@ public:
 
     // White inside, black outline.
     void shape(const QPainterPath &path, double pen = kLine);
+    void shape(const QRectF &rect, double pen = kLine)
+    {
+        QPainterPath p;
+        p.addRect(rect);
+        shape(p, pen);
+    }
     // Outline only: open strokes and inner lines.
     void line(const QPainterPath &path, double pen = kDetail);
     // Solid black (eyes, noses).

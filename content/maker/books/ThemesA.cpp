@@ -177,96 +177,222 @@ QList<QImage> angels()
 }
 
 
+namespace {
+
+// A window with curtains tied back, for pages indoors.
+void curtainedWindow(Page &pg, QRectF r)
+{
+    pg.shape(r);
+    pg.line(segment(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom())));
+    pg.line(segment(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y())));
+    for (double side : {-1.0, 1.0}) {
+        const double x = side < 0 ? r.left() : r.right();
+        QPainterPath c;
+        c.moveTo(x - side * 30, r.top() - 30);
+        c.lineTo(x + side * r.width() * 0.3, r.top() - 30);
+        c.cubicTo(QPointF(x + side * r.width() * 0.1, r.center().y()), QPointF(x + side * r.width() * 0.05, r.bottom()),
+                  QPointF(x + side * 20, r.bottom() + 40));
+        c.lineTo(x - side * 60, r.bottom() + 40);
+        c.closeSubpath();
+        pg.shape(c);
+    }
+    pg.shape(roundRect(QRectF(r.left() - 60, r.top() - 55, r.width() + 120, 40), 20));
+}
+
+// A wooden fence across the page: posts with pointed tops and two rails.
+void fence(Page &pg, double top, double bottom, double x0, double x1)
+{
+    pg.shape(QRectF(x0, top + (bottom - top) * 0.25, x1 - x0, 40));
+    pg.shape(QRectF(x0, top + (bottom - top) * 0.62, x1 - x0, 40));
+    for (double x = x0 + 20; x < x1 - 60; x += 170)
+        pg.shape(polygon({QPointF(x, bottom), QPointF(x, top + 40), QPointF(x + 35, top), QPointF(x + 70, top + 40), QPointF(x + 70, bottom)}));
+}
+
+void palm(Page &pg, QPointF base, double h)
+{
+    QPainterPath trunk;
+    trunk.moveTo(base + QPointF(-40, 0));
+    trunk.cubicTo(base + QPointF(-30, -h * 0.5), base + QPointF(20, -h * 0.8), base + QPointF(40, -h));
+    trunk.lineTo(base + QPointF(80, -h));
+    trunk.cubicTo(base + QPointF(60, -h * 0.8), base + QPointF(40, -h * 0.5), base + QPointF(40, 0));
+    trunk.closeSubpath();
+    pg.shape(trunk);
+    for (int i = 1; i < 6; ++i) pg.line(arc(base + QPointF(0, -h * i / 6.0), 40, 14, 20, 140), 6);
+    const QPointF top = base + QPointF(60, -h);
+    for (const double a : {-170.0, -135.0, -95.0, -60.0, -20.0, 20.0, 160.0})
+        pg.shape(leaf(top, top + QPointF(std::cos(a * kPi / 180) * h * 0.55, std::sin(a * kPi / 180) * h * 0.35 + h * 0.12), h * 0.09));
+    for (int i = 0; i < 3; ++i) pg.shape(circle(top + QPointF(-30 + i * 30, 30 + (i % 2) * 15), 26));
+}
+
+} // namespace
+
 QList<QImage> animals()
 {
     QList<QImage> out;
     using A = Animal;
-    struct One { A kind; double s; int seed; };
-    // Big single animals first, then scenes with friends.
-    for (const One &o : {One{A::Cat, 200, 201}, One{A::Dog, 200, 202}, One{A::Bunny, 180, 203}, One{A::Bear, 200, 204}}) {
-        Page pg(kWide, kTall, o.seed);
-        scene(pg, 1000, o.seed);
-        grassTufts(pg, 1040, 6);
-        animal(pg, o.kind, QPointF(800, 430), o.s);
-        if (o.kind == A::Cat) pg.shape(circle(QPointF(1250, 960), 90)), pg.line(arc(QPointF(1250, 960), 60, 90, 60, 240)), pg.line(arc(QPointF(1250, 960), 90, 50, 120, 240));
-        if (o.kind == A::Dog) pg.shape(roundRect(QRectF(1150, 900, 260, 90), 45)), pg.shape(circle(QPointF(1150, 945), 50)), pg.shape(circle(QPointF(1410, 945), 50));
-        if (o.kind == A::Bunny) {
-            QPainterPath carrot = polygon({QPointF(1180, 860), QPointF(1320, 860), QPointF(1250, 1100)});
-            pg.shape(leaf(QPointF(1250, 860), QPointF(1210, 760), 25));
-            pg.shape(leaf(QPointF(1250, 860), QPointF(1290, 760), 25));
-            pg.shape(carrot);
-            for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(1200 + i * 12, 910 + i * 50), QPointF(1240 + i * 8, 910 + i * 50)));
+    {   // A cat on a rug by the window, with a ball of wool.
+        Page pg(kWide, kTall, 201);
+        pg.line(segment(QPointF(-20, 820), QPointF(1620, 820)));
+        curtainedWindow(pg, QRectF(110, 170, 300, 380));
+        pg.shape(ellipse(QPointF(800, 1000), 620, 150));
+        pg.line(ellipse(QPointF(800, 1000), 520, 110));
+        animal(pg, A::Cat, QPointF(800, 390), 245);
+        const QPointF ball(1340, 930);
+        pg.shape(circle(ball, 120));
+        pg.line(arc(ball, 80, 120, 60, 240));
+        pg.line(arc(ball, 120, 60, 120, 240));
+        QPainterPath wool;
+        wool.moveTo(ball + QPointF(-110, 50));
+        wool.cubicTo(ball + QPointF(-250, 160), ball + QPointF(-350, 40), ball + QPointF(-420, 150));
+        pg.line(wool, 8);
+        out << pg.finish();
+    }
+    {   // A dog by its kennel, with a bone.
+        Page pg(kWide, kTall, 202);
+        hills(pg, 1000, 30, 2);
+        const QRectF k(1050, 470, 460, 520);
+        pg.shape(QRectF(k.left(), k.top() + 170, k.width(), k.height() - 170));
+        pg.shape(polygon({QPointF(k.left() - 50, k.top() + 190), k.topLeft() + QPointF(k.width() / 2, 0), QPointF(k.right() + 50, k.top() + 190)}));
+        pg.shape(roundRect(QRectF(k.center().x() - 110, k.top() + 290, 220, 230), 100));
+        pg.shape(roundRect(QRectF(k.center().x() - 90, k.top() + 200, 180, 60), 10));
+        animal(pg, A::Dog, QPointF(600, 330), 240);
+        pg.shape(roundRect(QRectF(230, 1040, 260, 70), 35));
+        for (const QPointF e : {QPointF(230, 1050), QPointF(230, 1100), QPointF(490, 1050), QPointF(490, 1100)}) pg.shape(circle(e, 34));
+        pg.painter().setPen(Qt::NoPen);
+        pg.painter().setBrush(Qt::white);
+        pg.painter().drawRoundedRect(QRectF(232, 1046, 256, 58), 25, 25);
+        out << pg.finish();
+    }
+    {   // A rabbit in the vegetable patch.
+        Page pg(kWide, kTall, 203);
+        hills(pg, 960, 25, 3);
+        for (int i = 0; i < 3; ++i) {
+            const QPointF top(1120 + i * 150, 930 + (i % 2) * 60);
+            pg.shape(leaf(top, top + QPointF(-50, -170), 30));
+            pg.shape(leaf(top, top + QPointF(50, -170), 30));
+            pg.shape(leaf(top, top + QPointF(0, -200), 30));
+            pg.shape(ellipse(top + QPointF(0, 10), 55, 25));
         }
-        if (o.kind == A::Bear) heartShape(pg, QPointF(1250, 600), 110);
+        for (int i = 0; i < 2; ++i) {    // lettuces
+            const QPointF c(220 + i * 230, 1040 + i * 40);
+            pg.shape(ellipse(c, 120, 80));
+            pg.line(arc(c + QPointF(0, 20), 80, 60, 200, 140));
+            pg.line(segment(c + QPointF(0, -70), c + QPointF(0, 60)));
+        }
+        animal(pg, A::Bunny, QPointF(800, 520), 210);
+        // It holds a carrot.
+        const QPainterPath carrot = polygon({QPointF(960, 860), QPointF(1060, 830), QPointF(1180, 1080)});
+        pg.shape(leaf(QPointF(1010, 845), QPointF(960, 740), 25));
+        pg.shape(leaf(QPointF(1010, 845), QPointF(1040, 730), 25));
+        pg.shape(carrot);
+        for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(1010 + i * 40, 900 + i * 60), QPointF(1050 + i * 35, 890 + i * 60)));
         out << pg.finish();
     }
-    {   // Farm friends.
+    {   // A bear with a honey pot and the sun.
+        Page pg(kWide, kTall, 204);
+        sun(pg, QPointF(200, 190), 95);
+        hills(pg, 1020, 35, 4);
+        animal(pg, A::Bear, QPointF(780, 330), 240);
+        const QPointF pot(1320, 850);
+        pg.shape(roundRect(QRectF(pot.x() - 170, pot.y() - 170, 340, 320), 120));
+        pg.shape(roundRect(QRectF(pot.x() - 130, pot.y() - 230, 260, 80), 20));
+        QPainterPath drip;
+        drip.moveTo(pot + QPointF(-160, -130));
+        drip.lineTo(pot + QPointF(160, -130));
+        drip.cubicTo(pot + QPointF(160, -40), pot + QPointF(90, -40), pot + QPointF(80, -110));
+        drip.cubicTo(pot + QPointF(60, 10), pot + QPointF(-20, 10), pot + QPointF(-20, -110));
+        drip.cubicTo(pot + QPointF(-60, -60), pot + QPointF(-150, -50), pot + QPointF(-160, -130));
+        pg.shape(drip);
+        heartShape(pg, QPointF(1320, 470), 90);
+        out << pg.finish();
+    }
+    {   // Farm friends by the barn: a pig in the mud, a sheep and a chick.
         Page pg(kWide, kTall, 205);
-        scene(pg, 820, 5);
-        animal(pg, A::Pig, QPointF(330, 620), 120);
-        animal(pg, A::Sheep, QPointF(800, 650), 110);
-        animal(pg, A::Chick, QPointF(1260, 720), 100);
+        hills(pg, 760, 20, 5);
+        const QRectF barn(950, 160, 600, 640);
+        pg.shape(polygon({QPointF(barn.left() - 40, barn.top() + 240), QPointF(barn.left() + 80, barn.top()), QPointF(barn.right() - 80, barn.top()),
+                          QPointF(barn.right() + 40, barn.top() + 240)}));
+        pg.shape(QRectF(barn.left(), barn.top() + 240, barn.width(), barn.height() - 240));
+        const QRectF door(barn.center().x() - 170, barn.top() + 380, 340, barn.height() - 380);
+        pg.shape(door);
+        pg.line(segment(door.topLeft(), door.bottomRight()));
+        pg.line(segment(door.topRight(), door.bottomLeft()));
+        pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
+        fence(pg, 620, 860, -20, 900);
+        pg.shape(ellipse(QPointF(420, 1060), 400, 110));
+        animal(pg, A::Pig, QPointF(420, 560), 190);
+        animal(pg, A::Sheep, QPointF(1180, 640), 150);
+        animal(pg, A::Chick, QPointF(860, 900), 80);
         out << pg.finish();
     }
-    {   // Pond: frog and duck.
+    {   // Pond: a frog on a lily pad and a duck among the reeds.
         Page pg(kWide, kTall, 206);
-        scene(pg, 620, 6);
-        pg.shape(ellipse(QPointF(800, 960), 700, 200));
-        pg.shape(ellipse(QPointF(430, 950), 210, 70));
-        animal(pg, A::Frog, QPointF(430, 760), 120);
-        animal(pg, A::Duck, QPointF(1120, 690), 110);
-        for (int i = 0; i < 3; ++i) pg.line(wave(1060 + i * 30, 700 + i * 80, 900 + i * 80, 8, 2));
+        hills(pg, 560, 30, 6);
+        pg.shape(ellipse(QPointF(800, 920), 780, 300));
+        for (int i = 0; i < 4; ++i) {
+            const double x = 60 + i * 90 + (i % 2) * 30;
+            pg.shape(roundRect(QRectF(x, 280 + (i % 2) * 60, 16, 520), 8));
+            pg.shape(roundRect(QRectF(x - 18, 280 + (i % 2) * 60, 52, 150), 26));
+        }
+        pg.shape(ellipse(QPointF(500, 1000), 300, 90).subtracted(polygon({QPointF(500, 1000), QPointF(820, 950), QPointF(820, 1060)})));
+        animal(pg, A::Frog, QPointF(500, 790), 170);
+        for (int i = 0; i < 2; ++i) pg.line(arc(QPointF(1170, 880), 300 + i * 70, 60 + i * 25, 180, 180));
+        animal(pg, A::Duck, QPointF(1170, 560), 160);
+        for (int i = 0; i < 3; ++i) pg.line(wave(1120 + i * 30, 900 + i * 80, 1150 + i * 80, 8, 2));
         out << pg.finish();
     }
-    {   // Owl at night.
+    {   // Owl on a branch at night.
         Page pg(kWide, kTall, 207);
-        QPainterPath moon = circle(QPointF(1330, 220), 140).subtracted(circle(QPointF(1400, 170), 120));
+        QPainterPath moon = circle(QPointF(1340, 220), 140).subtracted(circle(QPointF(1410, 170), 120));
         pg.shape(moon);
-        scatterStars(pg, 8, 30, 50, QRectF(60, 60, 1480, 500), {QRectF(450, 60, 700, 1100), QRectF(1150, 60, 350, 330)});
-        QPainterPath branch = roundRect(QRectF(-40, 930, 1700, 70), 35);
-        pg.shape(branch);
-        pg.shape(leaf(QPointF(300, 935), QPointF(220, 820), 40));
-        pg.shape(leaf(QPointF(1300, 935), QPointF(1400, 830), 40));
-        animal(pg, A::Owl, QPointF(800, 480), 190);
+        scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
+        pg.shape(roundRect(QRectF(-40, 1000, 1700, 90), 45));
+        for (const QPointF l : {QPointF(250, 1005), QPointF(1320, 1005), QPointF(1500, 1080)})
+            pg.shape(leaf(l, l + QPointF(l.x() > 800 ? 110 : -110, -130), 45));
+        animal(pg, A::Owl, QPointF(800, 400), 260);
         out << pg.finish();
     }
-    {   // Under the sea.
+    {   // Under the sea: a fish, a turtle, a starfish and seaweed.
         Page pg(kWide, kTall, 208);
-        pg.line(wave(110, -20, 1620, 25, 6), kLine);
-        hills(pg, 1080, 30, 8);
-        animal(pg, A::Fish, QPointF(520, 420), 150);
-        animal(pg, A::Turtle, QPointF(1130, 820), 110);
-        for (int i = 0; i < 6; ++i) pg.shape(circle(QPointF(300 + i * 45, 260 - i * 30), 18 + i * 3));
-        for (double x : {150.0, 1450.0}) {
+        pg.line(wave(90, -20, 1620, 25, 6), kLine);
+        hills(pg, 1060, 30, 8);
+        animal(pg, A::Fish, QPointF(560, 430), 210);
+        animal(pg, A::Turtle, QPointF(1140, 800), 150);
+        for (int i = 0; i < 5; ++i) pg.shape(circle(QPointF(240 + i * 40, 330 - i * 45), 20 + i * 4));
+        for (double x : {120.0, 1480.0}) {
             QPainterPath weed;
-            weed.moveTo(x - 30, 1110);
-            weed.cubicTo(x - 80, 900, x + 60, 800, x, 600);
-            weed.cubicTo(x + 100, 800, x - 20, 900, x + 30, 1110);
+            weed.moveTo(x - 40, 1120);
+            weed.cubicTo(x - 110, 900, x + 80, 700, x, 380);
+            weed.cubicTo(x + 130, 700, x - 20, 900, x + 40, 1120);
             weed.closeSubpath();
             pg.shape(weed);
         }
+        pg.shape(star(QPointF(420, 1000), 110, 50, 5));
+        face(pg, QPointF(420, 1005), 45, 0);
+        pg.shape(polygon({QPointF(700, 1110), QPointF(760, 980), QPointF(820, 1110)}));
+        for (int i = 1; i < 3; ++i) pg.line(segment(QPointF(760, 980), QPointF(700 + i * 40, 1110)), 6);
         out << pg.finish();
     }
-    {   // Jungle pals: elephant and lion.
+    {   // Jungle pals: an elephant and a lion under a palm tree.
         Page pg(kWide, kTall, 209);
-        scene(pg, 960, 9);
-        tree(pg, QPointF(800, 1000), 700);
-        animal(pg, A::Elephant, QPointF(380, 520), 150);
-        animal(pg, A::Lion, QPointF(1220, 560), 130);
+        hills(pg, 980, 30, 9);
+        palm(pg, QPointF(800, 1000), 780);
+        for (const QPointF b : {QPointF(120, 1020), QPointF(1490, 1040)})
+            for (int k = -1; k <= 1; ++k) pg.shape(leaf(b, b + QPointF(k * 110, -190 + std::abs(k) * 50), 40));
+        animal(pg, A::Elephant, QPointF(400, 420), 200);
+        animal(pg, A::Lion, QPointF(1220, 470), 175);
         out << pg.finish();
     }
-    {   // Penguin and mouse: a snowy day with a present.
+    {   // A penguin and a mouse in the snow with a present.
         Page pg(kWide, kTall, 210);
-        hills(pg, 900, 60, 10);
-        for (int i = 0; i < 10; ++i) {
-            const QPointF c(pg.rand(60, 1540), pg.rand(60, 330));
-            pg.shape(star(c, 26, 10, 6));
+        hills(pg, 880, 50, 10);
+        for (int i = 0; i < 9; ++i) {
+            const QPointF c(80 + i * 180 + pg.rand(-30, 30), pg.rand(60, 200));
+            pg.solid(star(c, 26, 10, 6));
         }
-        animal(pg, A::Penguin, QPointF(480, 560), 150);
-        animal(pg, A::Mouse, QPointF(1130, 620), 120);
-        pg.shape(roundRect(QRectF(680, 860, 240, 200), 10));
-        pg.shape(roundRect(QRectF(660, 820, 280, 60), 10));
-        pg.line(segment(QPointF(800, 820), QPointF(800, 1060)), kLine);
+        animal(pg, A::Penguin, QPointF(430, 440), 200);
+        animal(pg, A::Mouse, QPointF(1230, 560), 160);
+        present(pg, QRectF(700, 760, 300, 300));
         out << pg.finish();
     }
     return out;
