@@ -43,14 +43,45 @@ QPainterPath wingPath(QPointF sh, double s, double side)
     return w;
 }
 
-// An angel: head centre c, head radius s.
-void angel(Page &pg, QPointF c, double s, int variant)
+// How an angel holds its arms.
+enum class Pose { Holding, ArmsOpen, Wand };
+
+// A wide sleeve from the shoulder at `deg` (0 = straight down, positive out to
+// the side), a hand at its end. Returns the hand.
+QPointF sleeve(Page &pg, QPointF shoulder, double s, double side, double deg)
+{
+    const double a = (90 - side * deg) * kPi / 180;
+    const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
+    const QPointF cuff = shoulder + d * s * 1.2;
+    pg.shape(circle(cuff + d * s * 0.14, s * 0.17));
+    QPainterPath sl;
+    sl.moveTo(shoulder + n * s * 0.2);
+    sl.lineTo(cuff + n * s * 0.32);
+    sl.quadTo(cuff + d * s * 0.12, cuff - n * s * 0.32);
+    sl.lineTo(shoulder - n * s * 0.2);
+    sl.closeSubpath();
+    pg.shape(sl);
+    return cuff + d * s * 0.14;
+}
+
+// An angel: head centre c, head radius s. `holds`: 1 heart, 2 star wand, 3
+// asleep, else a posy; long hair or curls.
+void angel(Page &pg, QPointF c, double s, int holds, Pose pose = Pose::Holding, bool longHair = false)
 {
     const QPointF sh = c + QPointF(0, s * 1.3);
     for (double side : {-1.0, 1.0}) {
         pg.shape(wingPath(sh, s, side));
         for (int k = 1; k <= 2; ++k)
             pg.line(arc(sh + QPointF(side * s * 0.9, -s * 0.5), s * 0.35 * k, s * 0.25 * k, side > 0 ? 200 : -20, side > 0 ? 100 : -100));
+    }
+    if (longHair) {
+        QPainterPath hair;
+        hair.moveTo(c + QPointF(-s * 0.9, -s * 0.3));
+        hair.cubicTo(c + QPointF(-s * 1.1, s * 0.8), c + QPointF(-s * 1.2, s * 1.5), c + QPointF(-s * 0.8, s * 1.6));
+        hair.lineTo(c + QPointF(s * 0.8, s * 1.6));
+        hair.cubicTo(c + QPointF(s * 1.2, s * 1.5), c + QPointF(s * 1.1, s * 0.8), c + QPointF(s * 0.9, -s * 0.3));
+        hair.closeSubpath();
+        pg.shape(hair);
     }
     // Robe.
     QPainterPath robe;
@@ -64,32 +95,54 @@ void angel(Page &pg, QPointF c, double s, int variant)
     robe.cubicTo(c + QPointF(-s * 1.4, s * 3.2), c + QPointF(-s * 1.0, s * 2.2), c + QPointF(-s * 0.55, s * 0.9));
     pg.shape(robe);
     pg.shape(roundRect(QRectF(c.x() - s * 0.8, c.y() + s * 1.9, s * 1.6, s * 0.3), s * 0.12));
-    // Sleeves meeting at the hands, holding something.
-    for (double side : {-1.0, 1.0}) {
-        QPainterPath sl;
-        sl.moveTo(c + QPointF(side * s * 0.5, s * 1.0));
-        sl.cubicTo(c + QPointF(side * s * 1.1, s * 1.3), c + QPointF(side * s * 0.8, s * 1.8), c + QPointF(side * s * 0.25, s * 1.75));
-        sl.lineTo(c + QPointF(side * s * 0.2, s * 1.45));
-        sl.quadTo(c + QPointF(side * s * 0.5, s * 1.4), c + QPointF(side * s * 0.3, s * 1.0));
-        sl.closeSubpath();
-        pg.shape(sl);
-    }
-    if (variant == 1) {
-        heartShape(pg, c + QPointF(0, s * 1.65), s * 0.45);
-    } else if (variant == 2) {
-        pg.shape(roundRect(QRectF(c.x() - s * 0.06, c.y() + s * 1.2, s * 0.12, s * 0.7), 4));
-        starShape(pg, c + QPointF(0, s * 1.1), s * 0.4);
+    if (pose == Pose::Holding) {
+        // Sleeves meeting at the hands, holding something.
+        for (double side : {-1.0, 1.0}) {
+            QPainterPath sl;
+            sl.moveTo(c + QPointF(side * s * 0.5, s * 1.0));
+            sl.cubicTo(c + QPointF(side * s * 1.1, s * 1.3), c + QPointF(side * s * 0.8, s * 1.8), c + QPointF(side * s * 0.25, s * 1.75));
+            sl.lineTo(c + QPointF(side * s * 0.2, s * 1.45));
+            sl.quadTo(c + QPointF(side * s * 0.5, s * 1.4), c + QPointF(side * s * 0.3, s * 1.0));
+            sl.closeSubpath();
+            pg.shape(sl);
+        }
+        if (holds == 1) {
+            heartShape(pg, c + QPointF(0, s * 1.65), s * 0.45);
+        } else if (holds == 2) {
+            pg.shape(roundRect(QRectF(c.x() - s * 0.06, c.y() + s * 1.2, s * 0.12, s * 0.7), 4));
+            starShape(pg, c + QPointF(0, s * 1.1), s * 0.4);
+        } else {
+            pg.shape(circle(c + QPointF(-s * 0.2, s * 1.65), s * 0.16));
+            pg.shape(circle(c + QPointF(s * 0.2, s * 1.65), s * 0.16));
+        }
+    } else if (pose == Pose::ArmsOpen) {
+        for (double side : {-1.0, 1.0}) sleeve(pg, c + QPointF(side * s * 0.5, s * 1.05), s, side, 115);
     } else {
-        pg.shape(circle(c + QPointF(-s * 0.2, s * 1.65), s * 0.16));
-        pg.shape(circle(c + QPointF(s * 0.2, s * 1.65), s * 0.16));
+        // One arm holds a star wand high, the other waves.
+        sleeve(pg, c + QPointF(-s * 0.5, s * 1.05), s, -1, 60);
+        const QPointF hand = sleeve(pg, c + QPointF(s * 0.5, s * 1.05), s, 1, 120);
+        pg.shape(roundRect(QRectF(hand.x() - s * 0.06, hand.y() - s * 0.9, s * 0.12, s * 1.1), 4));
+        starShape(pg, hand + QPointF(0, -s * 1.05), s * 0.42, true);
+        pg.shape(circle(hand, s * 0.16));
     }
-    // Head, curls, halo.
-    for (int i = 0; i < 7; ++i)
-        pg.shape(circle(c + QPointF(std::cos(kPi + i * kPi / 6) * s * 0.95, std::sin(kPi + i * kPi / 6) * s * 0.8 + s * 0.05), s * 0.32));
+    // Head, hair, halo.
+    if (!longHair)
+        for (int i = 0; i < 7; ++i)
+            pg.shape(circle(c + QPointF(std::cos(kPi + i * kPi / 6) * s * 0.95, std::sin(kPi + i * kPi / 6) * s * 0.8 + s * 0.05), s * 0.32));
     pg.shape(circle(c, s));
-    for (int i = 0; i < 3; ++i)
-        pg.shape(circle(c + QPointF((i - 1) * s * 0.45, -s * 0.8), s * 0.3));
-    face(pg, c + QPointF(0, s * 0.2), s * 0.7, variant == 3 ? 1 : 0);
+    if (longHair) {
+        QPainterPath fringe;
+        fringe.moveTo(c + QPointF(-s * 0.98, s * 0.1));
+        fringe.cubicTo(c + QPointF(-s * 1.05, -s * 1.3), c + QPointF(s * 1.05, -s * 1.3), c + QPointF(s * 0.98, s * 0.1));
+        fringe.quadTo(c + QPointF(s * 0.7, -s * 0.5), c + QPointF(s * 0.1, -s * 0.45));
+        fringe.quadTo(c + QPointF(-s * 0.3, -s * 0.6), c + QPointF(-s * 0.98, s * 0.1));
+        fringe.closeSubpath();
+        pg.shape(fringe);
+    } else {
+        for (int i = 0; i < 3; ++i)
+            pg.shape(circle(c + QPointF((i - 1) * s * 0.45, -s * 0.8), s * 0.3));
+    }
+    face(pg, c + QPointF(0, s * 0.2), s * 0.7, holds == 3 ? 1 : 0);
     QPainterPath halo = ellipse(c + QPointF(0, -s * 1.45), s * 0.8, s * 0.22);
     halo = halo.subtracted(ellipse(c + QPointF(0, -s * 1.45), s * 0.55, s * 0.1));
     pg.shape(halo);
@@ -100,82 +153,74 @@ void angel(Page &pg, QPointF c, double s, int variant)
 QList<QImage> angels()
 {
     QList<QImage> out;
-    {   // One big angel among stars.
+    {   // One big angel, arms wide, among stars.
         Page pg(kWide, kTall, 101);
-        scatterStars(pg, 8, 40, 80, QRectF(40, 40, 1520, 1120), {QRectF(360, 20, 880, 1180)});
-        angel(pg, QPointF(800, 320), 170, 0);
+        scatterStars(pg, 6, 55, 90, QRectF(40, 40, 1520, 1120), {QRectF(200, 20, 1200, 1180)});
+        angel(pg, QPointF(800, 360), 200, 0, Pose::ArmsOpen);
         out << pg.finish();
     }
-    {   // On a cloud, under the moon.
+    {   // Asleep on a cloud, under the moon.
         Page pg(kWide, kTall, 102);
-        QPainterPath moon = circle(QPointF(1320, 230), 150).subtracted(circle(QPointF(1390, 180), 130));
+        QPainterPath moon = circle(QPointF(1320, 230), 160).subtracted(circle(QPointF(1395, 175), 140));
         pg.shape(moon);
-        scatterStars(pg, 8, 30, 55, QRectF(80, 60, 1440, 700), {QRectF(500, 60, 600, 900), QRectF(1150, 60, 340, 360)});
-        cloudShape(pg, QPointF(800, 1030), 1300, 380);
-        angel(pg, QPointF(800, 300), 125, 3);
+        scatterStars(pg, 4, 40, 60, QRectF(80, 60, 1440, 700), {QRectF(400, 40, 800, 900), QRectF(1150, 60, 340, 360)});
+        cloudShape(pg, QPointF(800, 1010), 1500, 440);
+        angel(pg, QPointF(800, 250), 150, 3);
         out << pg.finish();
     }
-    {   // Two angels with hearts.
+    {   // Two angels, one with a heart and one with a wand.
         Page pg(kWide, kTall, 103);
-        hills(pg, 980, 40, 3);
-        for (int i = 0; i < 5; ++i)
-            stemFlower(pg, QPointF(160 + i * 320, 1010 + (i % 2) * 50), 1160, 70, 6 + i % 2, i % 3);
-        angel(pg, QPointF(430, 260), 125, 1);
-        angel(pg, QPointF(1170, 260), 125, 1);
-        heartShape(pg, QPointF(800, 630), 80);
-        heartShape(pg, QPointF(800, 850), 55);
+        hills(pg, 1040, 30, 3);
+        for (int i = 0; i < 3; ++i)
+            flower(pg, QPointF(160 + i * 640, 1120), 75, 5, 1);
+        angel(pg, QPointF(420, 300), 150, 1, Pose::Holding, true);
+        angel(pg, QPointF(1180, 300), 150, 2, Pose::Wand);
         out << pg.finish();
     }
     {   // With a star wand, over clouds.
         Page pg(kTall, kWide, 104);
-        cloudShape(pg, QPointF(250, 1400), 600, 300);
-        cloudShape(pg, QPointF(950, 1420), 600, 320);
-        cloudShape(pg, QPointF(600, 1500), 700, 300);
-        scatterStars(pg, 6, 35, 60, QRectF(60, 60, 1080, 1100), {QRectF(180, 100, 840, 1180)});
-        angel(pg, QPointF(600, 450), 170, 2);
+        cloudShape(pg, QPointF(250, 1420), 600, 300);
+        cloudShape(pg, QPointF(950, 1440), 600, 320);
+        cloudShape(pg, QPointF(600, 1520), 700, 300);
+        angel(pg, QPointF(560, 500), 200, 2, Pose::Wand, true);
         out << pg.finish();
     }
-    {   // Three little angels in a row.
+    {   // Sitting in a crescent moon.
         Page pg(kWide, kTall, 105);
-        cloudShape(pg, QPointF(300, 1040), 700, 300);
-        cloudShape(pg, QPointF(1300, 1040), 700, 300);
-        cloudShape(pg, QPointF(800, 1080), 800, 300);
-        scatterStars(pg, 6, 25, 45, QRectF(40, 30, 1520, 330), {QRectF(150, 270, 300, 100), QRectF(650, 210, 300, 100), QRectF(1150, 270, 300, 100)});
-        for (int i = 0; i < 3; ++i)
-            angel(pg, QPointF(300 + i * 500, 500 + (i == 1 ? -60 : 0)), 92, i);
+        scatterStars(pg, 5, 40, 70, QRectF(40, 40, 1520, 1120), {QRectF(250, 20, 1100, 1180)});
+        const QPainterPath moon = circle(QPointF(800, 560), 560).subtracted(circle(QPointF(800, 300), 520));
+        pg.shape(moon, 12);
+        angel(pg, QPointF(800, 300), 130, 1, Pose::Holding, true);
         out << pg.finish();
     }
-    {   // With a rainbow.
+    {   // With a rainbow, arms wide.
         Page pg(kWide, kTall, 106);
         rainbow(pg, QPointF(800, 1250), 780, 75, 5);
-        cloudShape(pg, QPointF(180, 1120), 520, 260);
-        cloudShape(pg, QPointF(1420, 1120), 520, 260);
-        angel(pg, QPointF(800, 330), 120, 1);
+        cloudShape(pg, QPointF(180, 1120), 560, 280);
+        cloudShape(pg, QPointF(1420, 1120), 560, 280);
+        angel(pg, QPointF(800, 300), 135, 0, Pose::ArmsOpen, true);
         out << pg.finish();
     }
-    {   // In a flower meadow with the sun.
+    {   // Waving a wand over a flower meadow.
         Page pg(kWide, kTall, 107);
-        sun(pg, QPointF(200, 200), 100);
-        cloudShape(pg, QPointF(1350, 180), 360, 180);
-        hills(pg, 980, 50, 7);
-        for (int i = 0; i < 6; ++i)
-            flower(pg, QPointF(140 + i * 265 + (i % 2) * 30, 1070 + (i % 2) * 40), 80, 6, i % 3);
-        angel(pg, QPointF(800, 280), 120, 0);
+        hills(pg, 1000, 40, 7);
+        for (int i = 0; i < 4; ++i)
+            stemFlower(pg, QPointF(130 + i * 445, 900 + (i % 2) * 60), 1060, 85, 5 + i % 2, i % 2 ? 1 : 0);
+        angel(pg, QPointF(800, 280), 150, 0, Pose::Wand);
         out << pg.finish();
     }
-    {   // Cherubs among clouds and stars: detailed.
+    {   // Two friends, arms wide, with a big heart between them.
         Page pg(kWide, kTall, 108);
-        cloudShape(pg, QPointF(350, 900), 600, 300);
-        cloudShape(pg, QPointF(1200, 950), 700, 320);
-        scatterStars(pg, 12, 25, 50, QRectF(60, 60, 1480, 1080), {QRectF(120, 60, 520, 780), QRectF(900, 80, 560, 780)});
-        angel(pg, QPointF(380, 230), 90, 2);
-        angel(pg, QPointF(1180, 280), 90, 1);
-        heartShape(pg, QPointF(800, 550), 70);
+        cloudShape(pg, QPointF(400, 1060), 800, 330);
+        cloudShape(pg, QPointF(1200, 1070), 800, 330);
+        angel(pg, QPointF(400, 330), 120, 0, Pose::ArmsOpen);
+        angel(pg, QPointF(1200, 330), 120, 0, Pose::ArmsOpen, true);
+        heartShape(pg, QPointF(800, 560), 170);
+        face(pg, QPointF(800, 560), 80, 2);
         out << pg.finish();
     }
     return out;
 }
-
 
 namespace {
 
