@@ -1055,16 +1055,26 @@ std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
     const double s = d.size;
     const double L = std::max(7.0, s * 0.06);
     const double D = std::max(5.0, s * 0.045);
+    const bool fly = d.pose == DragonPose::Fly, lie = d.pose == DragonPose::Lie;
     QTransform t;
     t.translate(c.x(), c.y());
+    t.rotate(d.tilt);
     if (d.tailLeft) t.scale(-1, 1);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    const QPointF head(0, -s * 1.72);
+    const QPointF head = lie ? QPointF(-s * 0.35, -s * 0.45) : QPointF(0, -s * 1.72);
 
-    // Tail curling up with a heart on the tip.
+    // Tail curling up with a heart on the tip (streaming out behind in flight).
     QPainterPath tail;
-    tail.moveTo(s * 0.5, s * 0.75);
-    tail.cubicTo(s * 1.6, s * 1.15, s * 2.3, s * 0.6, s * 2.05, -s * 0.35);
+    if (lie) {
+        tail.moveTo(s * 2.2, s * 0.5);
+        tail.cubicTo(s * 3.0, s * 0.8, s * 3.4, s * 0.1, s * 3.05, -s * 0.4);
+    } else if (fly) {
+        tail.moveTo(s * 0.5, s * 0.75);
+        tail.cubicTo(s * 1.3, s * 1.7, s * 2.3, s * 1.5, s * 2.7, s * 0.75);
+    } else {
+        tail.moveTo(s * 0.5, s * 0.75);
+        tail.cubicTo(s * 1.6, s * 1.15, s * 2.3, s * 0.6, s * 2.05, -s * 0.35);
+    }
     for (double at : {0.3, 0.55, 0.78}) {   // little spikes along the outside of the tail
         const QPointF p = tail.pointAtPercent(at);
         pg.shape(M(leaf(p, polar(p, s * 0.38, -tail.angleAtPercent(at) + 90), s * 0.13)), D);
@@ -1075,7 +1085,7 @@ std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
         st.setCapStyle(Qt::RoundCap);
         pg.shape(M(st.createStroke(tail).simplified()), L);
     }
-    pg.shape(M(heart(QPointF(s * 2.05, -s * 0.66), s * 0.38)), L);
+    pg.shape(M(heart(tail.pointAtPercent(1) + QPointF(0, -s * 0.31), s * 0.38)), L);
     // Small wings behind the shoulders, ribs to the scallops.
     QPainterPath wing;
     const QPointF root(s * 0.55, -s * 0.55);
@@ -1087,7 +1097,17 @@ std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
     wing.closeSubpath();
     for (double sx : {1.0, -1.0}) {
         QTransform m;
+        if (lie) {   // one folded wing on the back
+            if (sx < 0) continue;
+            m.translate(s * 0.6, s * 0.2);
+        }
         m.scale(sx, 1);
+        if (fly) {   // spread wide and high
+            m.translate(root.x(), root.y());
+            m.rotate(-12);
+            m.scale(1.7, 1.7);
+            m.translate(-root.x(), -root.y());
+        }
         pg.shape(M(m.map(wing)), L);
         pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.85, -s * 0.65)))), D);
         pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.35, -s * 0.42)))), D);
@@ -1105,18 +1125,41 @@ std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
             (sx < 0 ? hands.first : hands.second) = t.map(hand);
         }
     };
-    const QPainterPath body = ellipse(QPointF(0, 0), s * 1.05, s * 1.1);
-    pg.shape(M(body), L);
-    if (!d.armsFront) arms();
-    const QPainterPath belly = ellipse(QPointF(0, s * 0.15), s * 0.64, s * 0.82);
-    stripes(pg, M(belly), s * 0.3, 0, D, L);
-    for (double sx : {-1.0, 1.0}) {
-        const QPointF f(sx * s * 0.58, s * 1.05);
-        pg.shape(M(ellipse(f, s * 0.42, s * 0.26)), L);
+    const auto foot = [&](QPointF f, double deg) {
+        pg.shape(M(rotated(ellipse(f, s * 0.42, s * 0.26), f, deg)), L);
         for (int k = -1; k <= 1; ++k)
             pg.shape(M(circle(f + QPointF(k * s * 0.2, s * 0.14), s * 0.075)), D);
+    };
+    if (lie) {
+        // Lying along the ground: spikes down the back, back feet behind, the
+        // chin resting on the front paws.
+        const QPainterPath body = ellipse(QPointF(s * 1.0, s * 0.35), s * 1.55, s * 0.75);
+        for (int k = 0; k < 4; ++k) {
+            const QPointF p(s * (0.6 + k * 0.5), -s * 0.38 + std::abs(k - 1.5) * s * 0.06);
+            pg.shape(M(leaf(p + QPointF(0, s * 0.1), p + QPointF(s * 0.1, -s * 0.3), s * 0.14)), D);
+        }
+        foot(QPointF(s * 2.05, s * 0.98), 0);
+        pg.shape(M(body), L);
+        for (const QPointF spot : {QPointF(s * 1.0, s * 0.1), QPointF(s * 1.6, s * 0.25), QPointF(s * 1.35, s * 0.6)})
+            pg.shape(M(ellipse(spot, s * 0.2, s * 0.14)), D);
+        foot(QPointF(s * 1.3, s * 1.0), 0);
+        for (double sx : {-1.0, 1.0}) {
+            const QPointF paw = head + QPointF(sx * s * 0.55, s * 1.35);
+            pg.shape(M(ellipse(paw, s * 0.36, s * 0.2)), L);
+            (sx < 0 ? hands.first : hands.second) = t.map(paw);
+        }
+    } else {
+        const QPainterPath body = ellipse(QPointF(0, 0), s * 1.05, s * 1.1);
+        if (fly)   // feet trailing below
+            for (double sx : {-1.0, 1.0}) foot(QPointF(sx * s * 0.45, s * 1.1), sx * 25);
+        pg.shape(M(body), L);
+        if (!d.armsFront) arms();
+        const QPainterPath belly = ellipse(QPointF(0, s * 0.15), s * 0.64, s * 0.82);
+        stripes(pg, M(belly), s * 0.3, 0, D, L);
+        if (!fly)
+            for (double sx : {-1.0, 1.0}) foot(QPointF(sx * s * 0.58, s * 1.05), 0);
+        if (d.armsFront) arms();
     }
-    if (d.armsFront) arms();
 
     // Horns and ears, the head, a snout and big eyes.
     for (double sx : {-1.0, 1.0}) {

@@ -622,22 +622,66 @@ QList<QImage> cuteThings()
 
 namespace {
 
+// A castle: a wall with battlements and a gate, two towers with pointed roofs
+// and flags, and a taller keep behind.
 void castle(Page &pg, QPointF base, double s)
 {
+    const auto battlements = [&](double x0, double x1, double top, int n) {
+        const double w = (x1 - x0) / (2 * n - 1);
+        for (int i = 0; i < n; ++i) pg.shape(QRectF(x0 + i * 2 * w, top - w * 0.8, w, w * 0.8 + 12));
+    };
+    const auto roof = [&](double x, double top, double w) {
+        pg.shape(roundRect(QRectF(x - 4, top - w * 1.6, 8, w * 0.5), 4));
+        pg.shape(polygon({QPointF(x + 4, top - w * 1.6), QPointF(x + w * 0.55, top - w * 1.45), QPointF(x + 4, top - w * 1.3)}));
+        pg.shape(polygon({QPointF(x - w * 0.65, top), QPointF(x, top - w * 1.15), QPointF(x + w * 0.65, top)}));
+    };
+    // The keep behind.
+    pg.shape(QRectF(base.x() - s * 0.3, base.y() - s * 2.1, s * 0.6, s * 1.2));
+    roof(base.x(), base.y() - s * 2.1, s * 0.45);
+    pg.shape(roundRect(QRectF(base.x() - s * 0.08, base.y() - s * 1.85, s * 0.16, s * 0.28), s * 0.08));
+    // The wall and gate.
+    const QRectF wall(base.x() - s * 0.75, base.y() - s * 1.0, s * 1.5, s * 1.0);
+    battlements(wall.left() + s * 0.05, wall.right() - s * 0.05, wall.top(), 4);
+    pg.shape(wall);
+    QPainterPath gate;
+    gate.moveTo(base + QPointF(-s * 0.28, 0));
+    gate.lineTo(base + QPointF(-s * 0.28, -s * 0.45));
+    gate.arcTo(QRectF(base.x() - s * 0.28, base.y() - s * 0.73, s * 0.56, s * 0.56), 180, -180);
+    gate.lineTo(base + QPointF(s * 0.28, 0));
+    gate.closeSubpath();
+    pg.shape(gate);
+    pg.painter().save();
+    pg.painter().setClipPath(gate);
+    for (int k = -2; k <= 2; ++k) pg.line(segment(base + QPointF(k * s * 0.11, -s * 0.8), base + QPointF(k * s * 0.11, 0)), kDetail);
+    pg.line(segment(base + QPointF(-s * 0.3, -s * 0.3), base + QPointF(s * 0.3, -s * 0.3)), kDetail);
+    pg.painter().restore();
+    pg.line(gate, kLine);
+    // Two towers.
     for (double dx : {-1.0, 1.0}) {
-        pg.shape(QPainterPath(roundRect(QRectF(base.x() + dx * s * 0.8 - s * 0.25, base.y() - s * 1.6, s * 0.5, s * 1.6), 4)));
-        pg.shape(polygon({base + QPointF(dx * s * 0.8 - s * 0.35, -s * 1.6), base + QPointF(dx * s * 0.8, -s * 2.3), base + QPointF(dx * s * 0.8 + s * 0.35, -s * 1.6)}));
+        const QRectF tower(base.x() + dx * s * 0.85 - s * 0.28, base.y() - s * 1.55, s * 0.56, s * 1.55);
+        battlements(tower.left() - s * 0.04, tower.right() + s * 0.04, tower.top(), 3);
+        pg.shape(tower);
+        roof(tower.center().x(), tower.top() - s * 0.2, s * 0.4);
+        QPainterPath window;
+        window.addRoundedRect(QRectF(tower.center().x() - s * 0.09, tower.top() + s * 0.35, s * 0.18, s * 0.32), s * 0.09, s * 0.09);
+        pg.shape(window);
+        for (int k = 0; k < 3; ++k)
+            pg.line(segment(QPointF(tower.left(), tower.top() + s * (0.85 + k * 0.22)), QPointF(tower.left() + s * 0.16, tower.top() + s * (0.85 + k * 0.22))), kDetail);
     }
-    pg.shape(roundRect(QRectF(base.x() - s * 0.6, base.y() - s * 1.1, s * 1.2, s * 1.1), 4));
-    QPainterPath door;
-    door.moveTo(base + QPointF(-s * 0.25, 0));
-    door.lineTo(base + QPointF(-s * 0.25, -s * 0.4));
-    door.arcTo(QRectF(base.x() - s * 0.25, base.y() - s * 0.65, s * 0.5, s * 0.5), 180, -180);
-    door.lineTo(base + QPointF(s * 0.25, 0));
-    door.closeSubpath();
-    pg.shape(door);
-    for (double dx : {-1.0, 1.0})
-        pg.shape(roundRect(QRectF(base.x() + dx * s * 0.8 - s * 0.1, base.y() - s * 1.2, s * 0.2, s * 0.3), s * 0.1));
+}
+
+// Bunting: triangles hanging from a rope that runs through their tops.
+void bunting(Page &pg, QPointF from, QPointF to, int flags, double sag)
+{
+    QPainterPath rope;
+    rope.moveTo(from);
+    rope.quadTo((from + to) / 2 + QPointF(0, sag * 2), to);
+    for (int i = 0; i < flags; ++i) {
+        const double t0 = (i + 0.15) / flags, t1 = (i + 0.85) / flags;
+        const QPointF a = rope.pointAtPercent(t0), b = rope.pointAtPercent(t1);
+        pg.shape(polygon({a, b, (a + b) / 2 + QPointF(0, (b.x() - a.x()) * 0.9)}));
+    }
+    pg.line(rope, kLine);
 }
 
 // Zs rising from a sleeper.
@@ -660,122 +704,164 @@ void snores(Page &pg, QPointF at, double s)
 QList<QImage> dragons()
 {
     QList<QImage> out;
-    {   // Hello!
+    {   // Hello! In front of its cave in the hills.
         Page pg(kWide, kTall, 501);
-        scene(pg, 1060, 51);
-        Dragon d; d.size = 175; d.rightArm = 145;
-        dragon(pg, QPointF(760, 1085 - 1.31 * d.size), d);
-        grassTufts(pg, 1090, 5);
+        QPainterPath rock;
+        rock.moveTo(-20, 1100);
+        rock.cubicTo(-20, 300, 500, 150, 700, 420);
+        rock.cubicTo(760, 520, 640, 1100, 640, 1100);
+        rock.closeSubpath();
+        pg.shape(rock);
+        QPainterPath cave;
+        cave.moveTo(80, 1100);
+        cave.cubicTo(80, 620, 470, 620, 470, 1100);
+        cave.closeSubpath();
+        pg.shape(cave);
+        hills(pg, 1060, 25, 51);
+        Dragon d; d.size = 185; d.rightArm = 145;
+        dragon(pg, QPointF(920, 1090 - 1.31 * d.size), d);
         out << pg.finish(); }
-    {   // Flying a kite.
+    {   // Flying over the hills and a winding road.
         Page pg(kWide, kTall, 502);
-        cloudShape(pg, QPointF(260, 160), 340, 160);
-        hills(pg, 1040, 35, 52);
-        Dragon d; d.size = 150; d.rightArm = 130;
-        const auto hands = dragon(pg, QPointF(470, 1070 - 1.31 * d.size), d);
-        kite(pg, QPointF(1240, 110), 260);
-        QPainterPath str;
-        str.moveTo(hands.second);
-        str.cubicTo(hands.second + QPointF(250, -20), QPointF(1100, 600), QPointF(1240, 526));
-        pg.line(str, 5);
-        for (int i = 0; i < 2; ++i) stemFlower(pg, QPointF(1100 + i * 250, 880 + i * 60), 1060, 60, 6, i);
+        hills(pg, 880, 60, 52);
+        QPainterPath road;
+        road.moveTo(700, 1220);
+        road.cubicTo(800, 1050, 1300, 1000, 1200, 860);
+        road.lineTo(1260, 860);
+        road.cubicTo(1400, 1000, 1000, 1080, 960, 1220);
+        road.closeSubpath();
+        pg.shape(road);
+        for (int i = 0; i < 2; ++i) tree(pg, QPointF(220 + i * 260, 1000 + i * 60), 320 - i * 40);
+        cloudShape(pg, QPointF(1360, 650), 380, 170);
+        Dragon d; d.size = 135; d.pose = DragonPose::Fly; d.tilt = -12; d.leftArm = 110; d.rightArm = 110;
+        dragon(pg, QPointF(760, 520), d);
         out << pg.finish(); }
-    {   // A story under the tree.
+    {   // Lying on a pile of treasure in its cave.
         Page pg(kWide, kTall, 503);
-        scene(pg, 1010, 53, false);
-        tree(pg, QPointF(1280, 1030), 760);
-        Dragon d; d.size = 150; d.leftArm = -45; d.rightArm = -45; d.armsFront = true;
-        const auto hands = dragon(pg, QPointF(640, 1075 - 1.31 * d.size), d);
-        openBook(pg, (hands.first + hands.second) / 2 + QPointF(0, -20), 150);
-        for (int i = 0; i < 3; ++i)
-            pg.shape(roundRect(QRectF(1030 - i * 12, 1060 - (i + 1) * 55, 230 - i * 20, 55), 8));
-        butterfly(pg, QPointF(1000, 260), 80, 15, 2);
+        QPainterPath arch;
+        arch.moveTo(-20, 1220);
+        arch.lineTo(-20, -20);
+        arch.lineTo(1620, -20);
+        arch.lineTo(1620, 1220);
+        arch.lineTo(1480, 1220);
+        arch.cubicTo(1500, 200, 100, 200, 120, 1220);
+        arch.closeSubpath();
+        pg.shape(arch);
+        QPainterPath pile;
+        pile.moveTo(80, 1220);
+        pile.cubicTo(300, 880, 1300, 880, 1520, 1220);
+        pile.closeSubpath();
+        pg.shape(pile);
+        for (int i = 0; i < 7; ++i) {   // coins on the pile
+            const QPointF p(330 + i * 150, 1110 - (i % 2) * 60 - (i > 1 && i < 5 ? 40 : 0));
+            pg.shape(ellipse(p, 48, 28));
+            pg.line(ellipse(p, 28, 15), 6);
+        }
+        const QRectF chest(1120, 700, 300, 220);
+        pg.shape(roundRect(QRectF(chest.left(), chest.top(), chest.width(), 90), 40));
+        pg.shape(QRectF(chest.left(), chest.top() + 80, chest.width(), chest.height() - 80));
+        pg.shape(roundRect(QRectF(chest.center().x() - 30, chest.top() + 60, 60, 70), 10));
+        Dragon d; d.size = 165; d.pose = DragonPose::Lie;
+        dragon(pg, QPointF(520, 790), d);
+        pg.shape(star(QPointF(1220, 580), 60, 26, 4));
+        pg.shape(star(QPointF(1380, 620), 45, 20, 4));
+        pg.shape(star(QPointF(800, 420), 50, 22, 4));
         out << pg.finish(); }
-    {   // A field of flowers.
+    {   // Smelling the flowers.
         Page pg(kWide, kTall, 504);
-        sun(pg, QPointF(1400, 190), 90);
         hills(pg, 900, 30, 54);
-        Dragon d; d.size = 145; d.leftArm = 130; d.rightArm = 130;
-        dragon(pg, QPointF(800, 1000 - 1.31 * d.size), d);
-        for (int i = 0; i < 5; ++i)
-            stemFlower(pg, QPointF(140 + i * 330, 960 + (i % 2) * 70), 1180, i % 2 ? 75 : 90, 6 + i % 3, i % 3);
-        butterfly(pg, QPointF(250, 250), 90, -15, 3);
+        Dragon d; d.size = 165; d.leftArm = 130; d.rightArm = 130;
+        dragon(pg, QPointF(800, 990 - 1.31 * d.size), d);
+        for (int i = 0; i < 4; ++i)
+            stemFlower(pg, QPointF(140 + i * 440 + (i > 1 ? 0 : 0), 960 + (i % 2) * 70), 1180, 95, 5 + i % 2, i % 2);
+        butterfly(pg, QPointF(260, 300), 120, -15, 1);
         out << pg.finish(); }
-    {   // Baking cupcakes.
+    {   // Lighting a campfire and toasting a marshmallow.
         Page pg(kWide, kTall, 505);
-        pg.shape(roundRect(QRectF(1120, 80, 360, 300), 16));   // a window
-        pg.line(segment(QPointF(1300, 80), QPointF(1300, 380)));
-        pg.line(segment(QPointF(1120, 230), QPointF(1480, 230)));
-        jarShelf(pg, QPointF(720, 330), 3);
-        Dragon d; d.size = 140; d.chefHat = true; d.leftArm = 55; d.rightArm = 55;
-        dragon(pg, QPointF(520, 730), d);
-        table(pg, 860, 80, 1520);
-        mixingBowl(pg, QPointF(520, 860), 210);
-        for (int i = 0; i < 3; ++i)
-            cupcake(pg, QPointF(940 + i * 200, 775), 75);
+        hills(pg, 960, 25, 55);
+        QPainterPath tent = polygon({QPointF(1080, 960), QPointF(1330, 420), QPointF(1580, 960)});
+        pg.shape(tent);
+        pg.shape(polygon({QPointF(1260, 960), QPointF(1330, 620), QPointF(1400, 960)}));
+        Dragon d; d.size = 150; d.tailLeft = true; d.leftArm = 70; d.rightArm = 100;
+        const auto hands = dragon(pg, QPointF(420, 1000 - 1.31 * d.size), d);
+        const QPointF fire(880, 1030);
+        for (int k = -1; k <= 1; k += 2)
+            pg.shape(rotated(roundRect(QRectF(fire.x() - 150, fire.y() - 30, 300, 60), 30), fire, k * 15));
+        QPainterPath flame;
+        flame.moveTo(fire + QPointF(-110, -20));
+        flame.cubicTo(fire + QPointF(-150, -160), fire + QPointF(-40, -200), fire + QPointF(-30, -320));
+        flame.cubicTo(fire + QPointF(40, -220), fire + QPointF(60, -260), fire + QPointF(60, -330));
+        flame.cubicTo(fire + QPointF(160, -220), fire + QPointF(150, -100), fire + QPointF(110, -20));
+        flame.closeSubpath();
+        pg.shape(flame);
+        pg.shape(rotated(ellipse(fire + QPointF(0, -90), 45, 90), fire + QPointF(0, -90), 0));
+        pg.line(segment(hands.second, fire + QPointF(60, -400)), 9);
+        pg.shape(roundRect(QRectF(fire.x() + 40, fire.y() - 460, 60, 70), 16));
+        for (const QPointF st : {QPointF(180, 150), QPointF(700, 110), QPointF(1200, 180)}) starShape(pg, st, 40);
         out << pg.finish(); }
-    {   // Asleep on a cloud.
+    {   // Curled up asleep on a cloud.
         Page pg(kWide, kTall, 506);
-        QPainterPath moon = circle(QPointF(1330, 230), 130).subtracted(circle(QPointF(1400, 180), 115));
+        QPainterPath moon = circle(QPointF(1330, 230), 150).subtracted(circle(QPointF(1400, 180), 130));
         pg.shape(moon);
-        scatterStars(pg, 9, 30, 55, QRectF(40, 40, 1520, 560), {QRectF(420, 40, 700, 600), QRectF(1150, 60, 330, 340)});
-        Dragon d; d.size = 140; d.asleep = true; d.tailLeft = true; d.leftArm = 10; d.rightArm = 10;
-        dragon(pg, QPointF(800, 640), d);
-        cloudShape(pg, QPointF(800, 960), 1250, 420);
-        snores(pg, QPointF(1000, 270), 42);
+        scatterStars(pg, 4, 40, 60, QRectF(40, 40, 1520, 420), {QRectF(100, 40, 1100, 600), QRectF(1150, 60, 330, 340)});
+        cloudShape(pg, QPointF(800, 900), 1500, 520);
+        Dragon d; d.size = 150; d.asleep = true; d.pose = DragonPose::Lie;
+        dragon(pg, QPointF(560, 640), d);
+        snores(pg, QPointF(560, 260), 45);
         out << pg.finish(); }
-    {   // Mummy and baby.
+    {   // Mummy and baby by a tree.
         Page pg(kWide, kTall, 507);
-        scene(pg, 1070, 57);
-        Dragon mum; mum.size = 150; mum.rightArm = 60;
-        dragon(pg, QPointF(560, 1090 - 1.31 * mum.size), mum);
-        Dragon baby; baby.size = 95; baby.tailLeft = true; baby.leftArm = 60; baby.rightArm = 120;
-        dragon(pg, QPointF(1110, 1100 - 1.31 * baby.size), baby);
-        heartShape(pg, QPointF(870, 470), 55);
-        heartShape(pg, QPointF(960, 360), 40);
+        hills(pg, 1070, 30, 57);
+        tree(pg, QPointF(180, 1090), 700);
+        Dragon mum; mum.size = 170; mum.rightArm = 60;
+        dragon(pg, QPointF(700, 1090 - 1.31 * mum.size), mum);
+        Dragon baby; baby.size = 110; baby.tailLeft = true; baby.leftArm = 60; baby.rightArm = 120;
+        dragon(pg, QPointF(1250, 1100 - 1.31 * baby.size), baby);
+        heartShape(pg, QPointF(1020, 470), 60);
+        heartShape(pg, QPointF(1120, 340), 45);
         out << pg.finish(); }
-    {   // Hatching from an egg.
+    {   // Hatching from an egg in the nest.
         Page pg(kWide, kTall, 508);
-        sun(pg, QPointF(1380, 200), 100);
-        cloudShape(pg, QPointF(280, 190), 380, 170);
-        butterfly(pg, QPointF(1220, 520), 80, 15, 1);
         hills(pg, 1040, 30, 58);
-        const QPainterPath egg = ellipse(QPointF(800, 790), 330, 360);
+        const QPainterPath egg = ellipse(QPointF(800, 740), 380, 420);
         pg.shape(egg);
-        Dragon d; d.size = 120; d.leftArm = 140; d.rightArm = 140;
-        dragon(pg, QPointF(800, 720), d);
+        Dragon d; d.size = 140; d.leftArm = 140; d.rightArm = 140;
+        dragon(pg, QPointF(800, 650), d);
         QPainterPath crack;
-        crack.moveTo(440, 760);
-        for (int i = 0; i <= 10; ++i) crack.lineTo(470 + i * 66, i % 2 ? 700 : 780);
-        crack.lineTo(1160, 760);
-        crack.lineTo(1160, 1200);
-        crack.lineTo(440, 1200);
+        crack.moveTo(400, 700);
+        for (int i = 0; i <= 10; ++i) crack.lineTo(430 + i * 74, i % 2 ? 630 : 720);
+        crack.lineTo(1200, 700);
+        crack.lineTo(1200, 1200);
+        crack.lineTo(400, 1200);
         crack.closeSubpath();
         pg.shape(egg.intersected(crack));
-        for (const QPointF p : {QPointF(800, 960), QPointF(640, 880), QPointF(960, 880), QPointF(700, 1050), QPointF(900, 1050)})
-            pg.shape(circle(p, 35));
-        for (int i = 0; i < 3; ++i) stemFlower(pg, QPointF(180 + i * 150 + (i == 2 ? 1000 : 0), 880 + (i % 2) * 60), 1080, 55, 6, i);
+        for (const QPointF p : {QPointF(800, 950), QPointF(620, 860), QPointF(980, 860), QPointF(680, 1060), QPointF(920, 1060)})
+            pg.shape(circle(p, 40));
+        QPainterPath nest;
+        nest.moveTo(300, 1000);
+        nest.cubicTo(400, 1220, 1200, 1220, 1300, 1000);
+        nest.cubicTo(1200, 1080, 400, 1080, 300, 1000);
+        nest.closeSubpath();
+        pg.shape(nest);
+        for (int i = 0; i < 5; ++i) pg.line(arc(QPointF(500 + i * 150, 1090), 80, 30, 200, 140), 6);
+        butterfly(pg, QPointF(1320, 300), 110, 15, 1);
         out << pg.finish(); }
-    {   // A birthday.
+    {   // A birthday, with bunting on a rope.
         Page pg(kWide, kTall, 509);
-        balloon(pg, QPointF(180, 230), 100, QPointF(260, 700));
-        balloon(pg, QPointF(1430, 200), 100, QPointF(1350, 700));
-        Dragon d; d.size = 135; d.leftArm = 120; d.rightArm = 120;
-        dragon(pg, QPointF(500, 660), d);
+        bunting(pg, QPointF(-20, 60), QPointF(1620, 60), 7, 40);
+        balloon(pg, QPointF(170, 400), 110, QPointF(250, 870));
+        balloon(pg, QPointF(1430, 380), 110, QPointF(1350, 870));
+        Dragon d; d.size = 150; d.leftArm = 120; d.rightArm = 120;
+        dragon(pg, QPointF(560, 640), d);
         table(pg, 880, 120, 1480);
-        cake(pg, QPointF(1060, 870), 260, 3);
-        for (int i = 0; i < 5; ++i) {   // bunting
-            const QPointF p(620 + i * 170, 90 + (i % 2) * 20);
-            pg.shape(polygon({p, p + QPointF(130, 0), p + QPointF(65, 120)}));
-        }
-        pg.line(wave(90, 560, 1500, 10, 3), 6);
+        cake(pg, QPointF(1080, 870), 280, 3);
         out << pg.finish(); }
     {   // Home to the castle.
         Page pg(kWide, kTall, 510);
-        scene(pg, 1040, 55, false);
-        castle(pg, QPointF(1180, 1060), 300);
-        Dragon d; d.size = 140; d.tailLeft = true; d.leftArm = 60;
-        dragon(pg, QPointF(480, 1070 - 1.31 * d.size), d);
+        hills(pg, 1060, 20, 55);
+        castle(pg, QPointF(1120, 1080), 420);
+        Dragon d; d.size = 150; d.tailLeft = true; d.leftArm = 60;
+        dragon(pg, QPointF(380, 1085 - 1.31 * d.size), d);
         out << pg.finish(); }
     return out;
 }
