@@ -719,11 +719,10 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // A picnic.
         Page pg(kWide, kTall, 1102);
-        sun(pg, QPointF(170, 160), 80);
-        cloudShape(pg, QPointF(820, 130), 340, 150);
         hills(pg, 760, 20, 112);
         tree(pg, QPointF(1380, 820), 640);
-        checked(pg, polygon({QPointF(180, 900), QPointF(1420, 900), QPointF(1560, 1170), QPointF(40, 1170)}), 70);
+        tree(pg, QPointF(180, 780), 480);
+        checked(pg, polygon({QPointF(180, 900), QPointF(1420, 900), QPointF(1560, 1170), QPointF(40, 1170)}), 120);
         Person mum; mum.height = 980; mum.grownUp = true; mum.hair = 6; mum.top = 3; mum.sitting = true;
         mum.leftArm = 20; mum.rightArm = 50;
         const auto mh = person(pg, QPointF(360, 1080), mum);
@@ -820,22 +819,24 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(1180, 860, 300, 40), 20));   // rolling pin
         for (double x : {1140.0, 1480.0}) pg.shape(roundRect(QRectF(x, 868, 60, 24), 12));
         out << pg.finish(); }
-    {   // Gardening with Grandma.
+    {   // Gardening with Grandma: the can waters the flowers.
         Page pg(kWide, kTall, 1106);
-        sun(pg, QPointF(1400, 180), 90);
-        cloudShape(pg, QPointF(700, 150), 320, 150);
         hills(pg, 980, 20, 114);
+        tree(pg, QPointF(1450, 1000), 760);
         Person g; g.height = 900; g.grownUp = true; g.hair = 5; g.glasses = true; g.dress = true; g.top = 2; g.rightArm = 70;
-        const auto gh = person(pg, QPointF(380, 1140), g);
-        pg.line(arc(QPointF(gh.second.x() + 90, gh.second.y() - 40), 70, 60, 0, 180), 14);
-        pg.shape(roundRect(QRectF(gh.second.x() - 10, gh.second.y() - 40, 200, 130), 30));
-        pg.shape(polygon({QPointF(gh.second.x() + 180, gh.second.y() - 10), QPointF(gh.second.x() + 320, gh.second.y() - 90),
-                          QPointF(gh.second.x() + 330, gh.second.y() - 60), QPointF(gh.second.x() + 190, gh.second.y() + 30)}));
-        for (int i = 0; i < 3; ++i) drop(pg, QPointF(gh.second.x() + 360 + i * 40, gh.second.y() + 10 + i * 70), 28);
-        Person k; k.height = 600; k.hair = 6; k.top = 4; k.leftArm = 25; k.rightArm = 25;
-        person(pg, QPointF(1000, 1140), k);
-        for (int i = 0; i < 3; ++i) stemFlower(pg, QPointF(1220 + i * 130, 860 + (i % 2) * 60), 1100, 55, 6, i % 3);
-        butterfly(pg, QPointF(1120, 420), 70, 20, 2);
+        const auto gh = person(pg, QPointF(300, 1140), g);
+        // The can: body, handle, and a spout leaning down to the flowers.
+        const QPointF h = gh.second;
+        pg.line(arc(QPointF(h.x() + 90, h.y() - 40), 70, 60, 0, 180), 14);
+        pg.shape(roundRect(QRectF(h.x() - 10, h.y() - 40, 200, 130), 30));
+        const QPointF tip(h.x() + 320, h.y() + 90);
+        pg.shape(polygon({QPointF(h.x() + 180, h.y() + 10), tip + QPointF(0, -25), tip + QPointF(10, 10), QPointF(h.x() + 185, h.y() + 60)}));
+        pg.shape(rotated(ellipse(tip + QPointF(10, -5), 22, 40), tip + QPointF(10, -5), -30));
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(50 + k * 70 + i * 15, 70 + i * 80 + k * 30), 24);
+        for (int i = 0; i < 2; ++i) stemFlower(pg, QPointF(tip.x() + 40 + i * 160, 930 + (i % 2) * 40), 1100, 70, 6, i % 2 ? 1 : 0);
+        Person k; k.height = 600; k.hair = 6; k.top = 4; k.leftArm = 140; k.rightArm = 25;
+        person(pg, QPointF(1420, 1150), k);
         out << pg.finish(); }
     {   // Making music.
         Page pg(kWide, kTall, 1107);
@@ -890,30 +891,49 @@ QList<QImage> people()
         const auto kh = person(pg, QPointF(900, 1110), kid);
         openBook(pg, (gh.second + kh.first) / 2 + QPointF(0, -30), 170);
         out << pg.finish(); }
-    {   // A birthday party.
+    {   // Painting pictures at the easel.
         Page pg(kWide, kTall, 1109);
-        for (int i = 0; i < 7; ++i) {
-            const QPointF p(80 + i * 210, 60 + (i % 2) * 25);
-            pg.shape(polygon({p, p + QPointF(150, 0), p + QPointF(75, 130)}));
-        }
-        pg.line(wave(60, 20, 1580, 12, 4), 6);
-        Person a; a.height = 700; a.hair = 0; a.top = 0; a.partyHat = true; a.leftArm = 140; a.rightArm = 30;
+        pg.line(segment(QPointF(-20, 900), QPointF(1620, 900)));
+        pg.shape(roundRect(QRectF(80, 80, 300, 240), 10));       // a framed picture on the wall
+        pg.shape(polygon({QPointF(110, 290), QPointF(210, 160), QPointF(300, 290)}));
+        pg.shape(circle(QPointF(310, 150), 36));
+        // The easel and its picture: a house under a rainbow.
+        for (const double dx : {-200.0, 200.0})
+            pg.shape(polygon({QPointF(800 + dx * 0.4 - 15, 160), QPointF(800 + dx * 0.4 + 15, 160), QPointF(800 + dx + 15, 1120), QPointF(800 + dx - 15, 1120)}));
+        const QRectF canvas(560, 240, 480, 400);
+        pg.shape(canvas);
+        pg.shape(roundRect(QRectF(540, 640, 520, 40), 10));
+        rainbow(pg, QPointF(800, 600), 200, 35, 3);
+        pg.shape(QRectF(700, 480, 200, 140));
+        pg.shape(polygon({QPointF(680, 485), QPointF(800, 400), QPointF(920, 485)}));
+        pg.shape(QRectF(780, 540, 40, 80));
+        Person a; a.height = 760; a.hair = 3; a.top = 5; a.rightArm = 130; a.leftArm = 30;
         const auto ah = person(pg, QPointF(300, 1150), a);
-        balloon(pg, QPointF(190, 300), 95, ah.first);
-        Person b; b.height = 680; b.hair = 2; b.dress = true; b.top = 3; b.partyHat = true; b.leftArm = 30; b.rightArm = 140; b.mood = 2;
-        const auto bh = person(pg, QPointF(1320, 1150), b);
-        balloon(pg, QPointF(1440, 320), 95, bh.second);
-        table(pg, 880, 520, 1100);
-        cake(pg, QPointF(810, 870), 230, 4);
-        present(pg, QRectF(470, 1020, 180, 150));
-        present(pg, QRectF(980, 1040, 150, 130));
+        pg.line(segment(ah.second, ah.second + QPointF(90, -80)), 12);     // the brush
+        pg.shape(leaf(ah.second + QPointF(90, -80), ah.second + QPointF(140, -125), 14), kDetail);
+        Person b; b.height = 700; b.hair = 2; b.dress = true; b.top = 3; b.leftArm = 60; b.rightArm = 30; b.mood = 2;
+        const auto bh = person(pg, QPointF(1300, 1150), b);
+        // A palette in her hand.
+        QPainterPath palette = ellipse(bh.first + QPointF(-40, 0), 120, 80).subtracted(circle(bh.first + QPointF(20, 20), 22));
+        pg.shape(palette);
+        for (int i = 0; i < 4; ++i) pg.shape(circle(bh.first + QPointF(-110 + i * 50, -30 + (i % 2) * 20), 18), kDetail);
+        // Paint pots on the floor.
+        for (int i = 0; i < 3; ++i) {
+            const QRectF pot(1020 + i * 130 - (i == 2 ? 780 : 0), 1060, 100, 110);
+            pg.shape(roundRect(pot, 14));
+            pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), 50, 16), kDetail);
+        }
         out << pg.finish(); }
     {   // Walking the dog.
         Page pg(kWide, kTall, 1110);
-        scene(pg, 1000, 115);
+        hills(pg, 1000, 30, 115);
+        for (int i = 0; i < 2; ++i) tree(pg, QPointF(1000 + i * 420, 1010 - i * 30), 560 - i * 80);
+        pg.shape(roundRect(QRectF(60, 700, 260, 60), 20));   // a bench
+        for (double x : {90.0, 260.0}) pg.shape(QRectF(x, 760, 30, 240));
+        pg.shape(roundRect(QRectF(60, 560, 260, 90), 20));
         Person k; k.height = 760; k.hair = 6; k.top = 1; k.rightArm = 45;
         const auto hands = person(pg, QPointF(520, 1130), k);
-        animal(pg, Animal::Dog, QPointF(1100, 690), 130);
+        animal(pg, Animal::Dog, QPointF(1100, 640), 150);
         QPainterPath leash;
         leash.moveTo(hands.second);
         leash.quadTo(QPointF(900, 900), QPointF(1050, 820));
@@ -922,7 +942,21 @@ QList<QImage> people()
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
-        for (int i = 0; i < 12; ++i) pg.shape(star(QPointF(pg.rand(80, 1520), pg.rand(60, 380)), 25, 10, 6));
+        for (int i = 0; i < 7; ++i) {   // snowflakes: six arms, each with a V near its end
+            const QPointF c(110 + i * 170 + (i > 4 ? 450 : 0) + pg.rand(-20, 20), pg.rand(90, 330));
+            const double r = pg.rand(55, 75), turn = pg.rand(0, 60);
+            QPainterPath f;
+            for (int k = 0; k < 6; ++k) {
+                const double a = (turn + k * 60) * 3.14159265358979 / 180;
+                const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
+                f.moveTo(c);
+                f.lineTo(c + d * r);
+                f.moveTo(c + d * r * 0.5 + n * r * 0.2);
+                f.lineTo(c + d * r * 0.7);
+                f.lineTo(c + d * r * 0.5 - n * r * 0.2);
+            }
+            pg.line(f, 7);
+        }
         pg.shape(circle(QPointF(1100, 900), 200));
         pg.shape(circle(QPointF(1100, 610), 140));
         pg.shape(circle(QPointF(1100, 390), 100));
