@@ -95,11 +95,16 @@ void car(Page &pg, QPointF c, double s)
 
 void umbrella(Page &pg, QPointF top, double s)
 {
+    // The shaft ends in a hook curling up: an outlined band, so it can be coloured.
     QPainterPath handle;
     handle.moveTo(top);
-    handle.lineTo(top + QPointF(0, s * 1.5));
-    handle.arcTo(QRectF(top.x(), top.y() + s * 1.35, s * 0.3, s * 0.3), 180, 180);
-    pg.line(handle, 16);
+    handle.lineTo(top + QPointF(0, s * 1.45));
+    handle.arcTo(QRectF(top.x() - s * 0.36, top.y() + s * 1.27, s * 0.36, s * 0.36), 0, -180);
+    handle.lineTo(top + QPointF(-s * 0.36, s * 1.38));
+    QPainterPathStroker band;
+    band.setWidth(std::max(16.0, s * 0.07));
+    band.setCapStyle(Qt::RoundCap);
+    pg.shape(band.createStroke(handle).simplified());
     QPainterPath canopy;
     canopy.moveTo(top + QPointF(-s, s * 0.55));
     canopy.cubicTo(top + QPointF(-s, -s * 0.3), top + QPointF(s, -s * 0.3), top + QPointF(s, s * 0.55));
@@ -157,7 +162,8 @@ QList<QImage> everydayThings()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 601);
-        clock(pg, QPointF(800, 600), 380);
+        pg.shape(roundRect(QRectF(100, 1050, 1400, 70), 20));   // on a shelf
+        clock(pg, QPointF(800, 560), 420);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 602);
         pg.shape(roundRect(QRectF(80, 900, 1440, 60), 20));
@@ -173,8 +179,8 @@ QList<QImage> everydayThings()
         }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 603);
-        sun(pg, QPointF(1380, 190), 100);
         cloudShape(pg, QPointF(300, 170), 380, 170);
+        cloudShape(pg, QPointF(1350, 150), 320, 150);
         hills(pg, 1000, 30, 63);
         house(pg, QPointF(700, 1010), 420);
         tree(pg, QPointF(1250, 1020), 620);
@@ -187,13 +193,29 @@ QList<QImage> everydayThings()
         cloudShape(pg, QPointF(330, 200), 400, 180);
         cloudShape(pg, QPointF(1250, 230), 380, 170);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 605);
-        cloudShape(pg, QPointF(350, 150), 520, 220);
-        cloudShape(pg, QPointF(1250, 140), 560, 230);
-        umbrella(pg, QPointF(800, 420), 420);
-        for (int i = 0; i < 9; ++i)
-            drop(pg, QPointF(180 + (i % 3) * 70 + (i / 3) * 520 + (i / 3 == 1 ? 0 : 0), 420 + (i % 3) * 170 + ((i / 3) % 2) * 80), 35);
-        pg.shape(ellipse(QPointF(800, 1120), 500, 60));
+    {   // Rain falls round the umbrella, never under it; boots wait by the puddle.
+        Page pg(kWide, kTall, 605);
+        cloudShape(pg, QPointF(200, 110), 460, 200);
+        cloudShape(pg, QPointF(1400, 110), 460, 200);
+        pg.shape(ellipse(QPointF(800, 1110), 620, 70));
+        umbrella(pg, QPointF(800, 300), 500);
+        for (int i = 0; i < 8; ++i) {
+            const double x = i < 4 ? 110 + (i % 2) * 110 : 1380 + (i % 2) * 110;
+            drop(pg, QPointF(x, 360 + (i % 4) * 150 + (i % 2) * 40), 40);
+        }
+        for (int i = 0; i < 2; ++i) {   // a pair of wellington boots
+            const double x = 1080 + i * 170;
+            QPainterPath boot;
+            boot.moveTo(x, 760);
+            boot.lineTo(x + 110, 760);
+            boot.lineTo(x + 110, 960);
+            boot.cubicTo(x + 190, 960, x + 200, 1050, x + 160, 1050);
+            boot.lineTo(x - 10, 1050);
+            boot.closeSubpath();
+            pg.shape(boot);
+            pg.shape(roundRect(QRectF(x - 12, 740, 134, 50), 14));
+            pg.line(segment(QPointF(x - 10, 1015), QPointF(x + 175, 1015)));
+        }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 606);
         // Bedtime: the moon in the window, a lamp, books and a cup on the table.
