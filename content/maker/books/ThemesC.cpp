@@ -134,36 +134,62 @@ void ufo(Page &pg, QPointF c, double s)
 
 } // namespace
 
+namespace {
+
+// The curve of a little world along the bottom of the page, with craters.
+void moonGround(Page &pg, double top, int seed)
+{
+    const double w = pg.width(), h = pg.height();
+    pg.shape(ellipse(QPointF(w / 2, top + w * 1.2), w * 1.3, w * 1.2));
+    for (int i = 0; i < 4; ++i) {
+        const double x = w * (0.12 + i * 0.25) + ((seed + i) % 3 - 1) * 40;
+        const double y = top + (h - top) * 0.55 + (i % 2) * 40 + std::abs(x - w / 2) * -0.04;
+        pg.shape(ellipse(QPointF(x, y), 80 - (i % 2) * 20, 26 - (i % 2) * 6));
+    }
+}
+
+} // namespace
+
 QList<QImage> space()
 {
     QList<QImage> out;
-    {   Page pg(kTall, kWide, 1301);
-        stars(pg, 9, QRectF(60, 60, 1080, 1480), {QRectF(300, 150, 600, 1350)});
-        rocket(pg, QPointF(600, 700), 300, 0);
+    {   // A rocket lifting off a little world.
+        Page pg(kTall, kWide, 1301);
+        moonGround(pg, 1400, 1);
+        planet(pg, QPointF(180, 230), 100, true, -20);
+        stars(pg, 5, QRectF(60, 60, 1080, 1200), {QRectF(230, 60, 740, 1400), QRectF(0, 100, 380, 260)});
+        rocket(pg, QPointF(600, 640), 330, 0);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 1302);
-        planet(pg, QPointF(800, 600), 280, true);
-        stars(pg, 10, QRectF(60, 60, 1480, 1080), {QRectF(250, 380, 1100, 440)});
+    {   // A ringed planet with a smile and two moons.
+        Page pg(kWide, kTall, 1302);
+        planet(pg, QPointF(800, 600), 340, true);
+        face(pg, QPointF(800, 540), 200, 0);
+        planet(pg, QPointF(200, 200), 90, false);
+        planet(pg, QPointF(1400, 1000), 110, false);
+        rocket(pg, QPointF(1390, 250), 110, 35);
+        stars(pg, 4, QRectF(60, 60, 1480, 1080), {QRectF(150, 220, 1300, 760), QRectF(60, 60, 300, 300), QRectF(1250, 850, 350, 350), QRectF(1200, 20, 400, 450)});
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 1303);
-        moonFace(pg, QPointF(600, 600), 380);
-        stars(pg, 10, QRectF(60, 60, 1480, 1080), {QRectF(180, 180, 840, 840)});
+    {   // The moon, asleep, and a rocket going round it.
+        Page pg(kWide, kTall, 1303);
+        moonFace(pg, QPointF(640, 620), 470);
+        rocket(pg, QPointF(1330, 420), 150, 30);
+        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(120, 100, 1040, 1040), QRectF(1100, 100, 460, 700)});
         out << pg.finish(); }
-    {   // The planets in a row.
+    {   // The planets in a row round the sun.
         Page pg(kWide, kTall, 1304);
-        sun(pg, QPointF(-40, 600), 320, false);
-        planet(pg, QPointF(500, 430), 90, false);
-        planet(pg, QPointF(760, 760), 120, false);
-        planet(pg, QPointF(1100, 420), 150, true);
-        planet(pg, QPointF(1420, 850), 110, false);
-        stars(pg, 8, QRectF(380, 60, 1160, 1080), {QRectF(380, 300, 1220, 700)});
+        sun(pg, QPointF(-60, 600), 420, false);
+        planet(pg, QPointF(560, 360), 120, false);
+        planet(pg, QPointF(720, 840), 150, false);
+        planet(pg, QPointF(1120, 450), 190, true);
+        planet(pg, QPointF(1400, 950), 140, false);
+        stars(pg, 5, QRectF(420, 60, 1120, 1080), {QRectF(400, 200, 1220, 900)});
         out << pg.finish(); }
     {   // A rocket to the moon.
         Page pg(kWide, kTall, 1305);
-        moonFace(pg, QPointF(1300, 280), 220);
-        planet(pg, QPointF(200, 1050), 250, false);
-        rocket(pg, QPointF(700, 620), 200, 45);
-        stars(pg, 7, QRectF(60, 60, 1480, 1080), {QRectF(400, 250, 600, 750), QRectF(1050, 40, 500, 500), QRectF(0, 780, 480, 420)});
+        moonFace(pg, QPointF(1280, 300), 260);
+        planet(pg, QPointF(220, 1020), 290, false);
+        rocket(pg, QPointF(720, 620), 240, 45);
+        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(350, 200, 700, 850), QRectF(1000, 20, 560, 600), QRectF(0, 700, 540, 500)});
         out << pg.finish(); }
     {   // An astronaut waving.
         Page pg(kWide, kTall, 1306);
@@ -178,20 +204,22 @@ QList<QImage> space()
         planet(pg, QPointF(1300, 300), 130, true, 10);
         stars(pg, 7, QRectF(60, 60, 1480, 800), {QRectF(500, 60, 600, 1100), QRectF(1050, 120, 500, 360)});
         out << pg.finish(); }
-    {   // A friendly visitor.
+    {   // A friendly visitor landing.
         Page pg(kWide, kTall, 1307);
-        planet(pg, QPointF(1350, 950), 200, false);
-        ufo(pg, QPointF(700, 500), 380);
-        stars(pg, 9, QRectF(60, 60, 1480, 1080), {QRectF(200, 150, 1000, 600), QRectF(1100, 700, 500, 500)});
+        moonGround(pg, 960, 7);
+        planet(pg, QPointF(1380, 220), 150, true, 15);
+        ufo(pg, QPointF(720, 520), 470);
+        pg.shape(polygon({QPointF(560, 700), QPointF(880, 700), QPointF(1010, 1010), QPointF(430, 1010)}));   // its beam
+        stars(pg, 4, QRectF(60, 60, 1480, 800), {QRectF(150, 150, 1150, 700), QRectF(1200, 40, 400, 360)});
         out << pg.finish(); }
     {   // Busy space: everything at once.
         Page pg(kWide, kTall, 1308);
-        planet(pg, QPointF(1250, 300), 150, true, 20);
-        moonFace(pg, QPointF(250, 250), 150);
-        rocket(pg, QPointF(780, 560), 150, -30);
-        planet(pg, QPointF(300, 900), 120, false);
-        ufo(pg, QPointF(1250, 850), 180);
-        stars(pg, 12, QRectF(60, 60, 1480, 1080), {QRectF(900, 100, 700, 400), QRectF(80, 80, 350, 350), QRectF(550, 250, 450, 650), QRectF(150, 750, 300, 300), QRectF(1000, 700, 500, 300)});
+        planet(pg, QPointF(1230, 300), 190, true, 20);
+        moonFace(pg, QPointF(260, 260), 200);
+        rocket(pg, QPointF(780, 600), 200, -30);
+        planet(pg, QPointF(300, 930), 170, false);
+        ufo(pg, QPointF(1230, 880), 260);
+        stars(pg, 6, QRectF(60, 60, 1480, 1080), {QRectF(850, 60, 750, 500), QRectF(40, 40, 450, 450), QRectF(500, 200, 560, 800), QRectF(100, 730, 420, 420), QRectF(880, 650, 700, 500)});
         out << pg.finish(); }
     return out;
 }
