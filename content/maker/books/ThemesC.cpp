@@ -162,11 +162,12 @@ QList<QImage> space()
         out << pg.finish(); }
     {   // A ringed planet with a smile and two moons.
         Page pg(kWide, kTall, 1302);
-        planet(pg, QPointF(800, 600), 340, true);
-        face(pg, QPointF(800, 540), 200, 0);
-        planet(pg, QPointF(200, 200), 90, false);
-        planet(pg, QPointF(1400, 1000), 110, false);
-        rocket(pg, QPointF(1390, 250), 110, 35);
+        planet(pg, QPointF(800, 600), 360, true);
+        face(pg, QPointF(800, 530), 210, 0);
+        planet(pg, QPointF(210, 210), 120, false);
+        planet(pg, QPointF(1380, 990), 130, false);
+        pg.shape(star(QPointF(1380, 220), 120, 55, 5));
+        face(pg, QPointF(1380, 230), 50, 1);
         stars(pg, 4, QRectF(60, 60, 1480, 1080), {QRectF(150, 220, 1300, 760), QRectF(60, 60, 300, 300), QRectF(1250, 850, 350, 350), QRectF(1200, 20, 400, 450)});
         out << pg.finish(); }
     {   // The moon, asleep, and a rocket going round it.
