@@ -536,25 +536,128 @@ void mushroomHouse(Page &pg, QPointF base, double s)
 
 } // namespace
 
+namespace {
+
+// A whale swimming, a spout of water above its blowhole.
+void whale(Page &pg, QPointF c, double s)
+{
+    // The tail rises behind and ends in a fluke of two lobes.
+    QPainterPath tail;
+    tail.moveTo(c + QPointF(s * 0.8, s * 0.15));
+    tail.cubicTo(c + QPointF(s * 1.2, s * 0.1), c + QPointF(s * 1.4, -s * 0.1), c + QPointF(s * 1.45, -s * 0.45));
+    QPainterPathStroker stalk;
+    stalk.setWidth(s * 0.3);
+    stalk.setCapStyle(Qt::RoundCap);
+    const QPointF tip = c + QPointF(s * 1.45, -s * 0.5);
+    pg.shape(leaf(tip, tip + QPointF(-s * 0.5, -s * 0.35), s * 0.16));
+    pg.shape(leaf(tip, tip + QPointF(s * 0.45, -s * 0.45), s * 0.16));
+    pg.shape(stalk.createStroke(tail).simplified());
+    QPainterPath body;
+    body.moveTo(c + QPointF(-s * 1.1, 0));
+    body.cubicTo(c + QPointF(-s * 1.1, -s * 0.9), c + QPointF(s * 0.7, -s * 0.9), c + QPointF(s * 1.0, -s * 0.1));
+    body.cubicTo(c + QPointF(s * 1.2, s * 0.4), c + QPointF(s * 0.8, s * 0.75), c + QPointF(0, s * 0.75));
+    body.cubicTo(c + QPointF(-s * 0.8, s * 0.75), c + QPointF(-s * 1.1, s * 0.5), c + QPointF(-s * 1.1, 0));
+    body.closeSubpath();
+    pg.shape(body);
+    QPainterPath belly;
+    belly.moveTo(c + QPointF(-s * 1.05, s * 0.25));
+    belly.cubicTo(c + QPointF(-s * 0.6, s * 0.35), c + QPointF(s * 0.4, s * 0.35), c + QPointF(s * 0.95, s * 0.3));
+    pg.line(belly, kLine);
+    for (int k = 0; k < 4; ++k)
+        pg.line(segment(c + QPointF(-s * (0.75 - k * 0.35), s * 0.33), c + QPointF(-s * (0.72 - k * 0.35), s * 0.7)), kDetail);
+    pg.shape(rotated(ellipse(c + QPointF(-s * 0.1, s * 0.45), s * 0.3, s * 0.12), c + QPointF(-s * 0.1, s * 0.45), 30));
+    face(pg, c + QPointF(-s * 0.5, -s * 0.15), s * 0.35, 0);
+    // The spout.
+    const QPointF hole = c + QPointF(-s * 0.1, -s * 0.7);
+    QPainterPath spout;
+    spout.moveTo(hole);
+    spout.cubicTo(hole + QPointF(-s * 0.1, -s * 0.3), hole + QPointF(-s * 0.5, -s * 0.5), hole + QPointF(-s * 0.6, -s * 0.35));
+    spout.cubicTo(hole + QPointF(-s * 0.5, -s * 0.7), hole + QPointF(-s * 0.1, -s * 0.7), hole + QPointF(0, -s * 0.45));
+    spout.cubicTo(hole + QPointF(s * 0.1, -s * 0.7), hole + QPointF(s * 0.5, -s * 0.7), hole + QPointF(s * 0.6, -s * 0.35));
+    spout.cubicTo(hole + QPointF(s * 0.5, -s * 0.5), hole + QPointF(s * 0.1, -s * 0.3), hole);
+    spout.closeSubpath();
+    pg.shape(spout);
+}
+
+// A snail on a leaf: a spiral shell and two feelers.
+void snail(Page &pg, QPointF c, double s)
+{
+    QPainterPath foot;
+    foot.moveTo(c + QPointF(-s * 1.4, s * 0.6));
+    foot.cubicTo(c + QPointF(-s * 1.5, -s * 0.4), c + QPointF(-s * 1.0, -s * 0.5), c + QPointF(-s * 0.9, s * 0.1));
+    foot.lineTo(c + QPointF(s * 1.2, s * 0.35));
+    foot.cubicTo(c + QPointF(s * 1.5, s * 0.45), c + QPointF(s * 1.4, s * 0.65), c + QPointF(s * 1.1, s * 0.65));
+    foot.closeSubpath();
+    for (double dx : {-0.25, 0.05}) {
+        const QPointF base = c + QPointF(-s * 1.15 + dx * s, -s * 0.3);
+        pg.line(segment(base, base + QPointF(-s * 0.1 + dx * s, -s * 0.55)), kLine);
+        pg.shape(circle(base + QPointF(-s * 0.1 + dx * s, -s * 0.6), s * 0.09));
+    }
+    pg.shape(foot);
+    face(pg, c + QPointF(-s * 1.15, 0), s * 0.28, 0);
+    const QPointF sc = c + QPointF(s * 0.2, -s * 0.3);
+    pg.shape(circle(sc, s * 0.85));
+    QPainterPath spiral;
+    for (int i = 0; i <= 90; ++i) {
+        const double a = i * 12 * 3.14159265358979 / 180, r = s * 0.75 * (1 - i / 100.0);
+        const QPointF q = sc + QPointF(std::cos(a) * r, std::sin(a) * r);
+        if (i == 0) spiral.moveTo(q); else spiral.lineTo(q);
+    }
+    pg.line(spiral, kLine);
+}
+
+// A cactus in a pot, with arms and a flower on top.
+void cactus(Page &pg, QPointF potTop, double s)
+{
+    const auto column = [&](QRectF r) { pg.shape(roundRect(r, r.width() / 2)); };
+    QPainterPath left;
+    left.moveTo(potTop + QPointF(-s * 0.35, -s * 0.9));
+    left.lineTo(potTop + QPointF(-s * 0.75, -s * 0.9));
+    left.lineTo(potTop + QPointF(-s * 0.75, -s * 1.6));
+    QPainterPath right;
+    right.moveTo(potTop + QPointF(s * 0.35, -s * 1.3));
+    right.lineTo(potTop + QPointF(s * 0.8, -s * 1.3));
+    right.lineTo(potTop + QPointF(s * 0.8, -s * 2.0));
+    QPainterPathStroker arm;
+    arm.setWidth(s * 0.36);
+    arm.setCapStyle(Qt::RoundCap);
+    arm.setJoinStyle(Qt::RoundJoin);
+    pg.shape(arm.createStroke(left).simplified());
+    pg.shape(arm.createStroke(right).simplified());
+    column(QRectF(potTop.x() - s * 0.42, potTop.y() - s * 2.4, s * 0.84, s * 2.6));
+    for (int k = -1; k <= 1; k += 2)
+        pg.line(segment(potTop + QPointF(k * s * 0.18, -s * 2.1), potTop + QPointF(k * s * 0.18, -s * 0.2)), kDetail);
+    face(pg, potTop + QPointF(0, -s * 1.25), s * 0.3, 0);
+    flower(pg, potTop + QPointF(0, -s * 2.45), s * 0.3, 5, 1);
+    pg.shape(polygon({potTop + QPointF(-s * 0.75, 0), potTop + QPointF(s * 0.75, 0), potTop + QPointF(s * 0.55, s * 0.95), potTop + QPointF(-s * 0.55, s * 0.95)}));
+    pg.shape(roundRect(QRectF(potTop.x() - s * 0.85, potTop.y() - s * 0.1, s * 1.7, s * 0.3), s * 0.08));
+    heartShape(pg, potTop + QPointF(0, s * 0.55), s * 0.2);
+}
+
+} // namespace
+
 QList<QImage> cuteThings()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 401);
-        cupcake(pg, QPointF(800, 600), 330);
-        heartShape(pg, QPointF(250, 300), 90);
-        heartShape(pg, QPointF(1350, 300), 90);
-        starShape(pg, QPointF(220, 900), 80, true);
-        starShape(pg, QPointF(1380, 900), 80, true);
+        cupcake(pg, QPointF(800, 660), 400);
+        heartShape(pg, QPointF(220, 300), 110);
+        heartShape(pg, QPointF(1380, 300), 110);
+        starShape(pg, QPointF(210, 920), 110, true);
+        starShape(pg, QPointF(1390, 920), 110, true);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 402);
-        pg.shape(heart(QPointF(800, 600), 420));
-        face(pg, QPointF(800, 560), 200, 2);
-        for (int i = 0; i < 6; ++i)
-            heartShape(pg, QPointF(150 + (i % 3) * 650, i < 3 ? 180 : 1030), 60 + (i % 2) * 20);
-        for (const QPointF c : {QPointF(160, 600), QPointF(1440, 600)})
-            starShape(pg, c, 90, true);
-        for (const QPointF c : {QPointF(420, 330), QPointF(1180, 330), QPointF(420, 900), QPointF(1180, 900)})
-            heartShape(pg, c, 45);
+        pg.shape(heart(QPointF(800, 640), 520));
+        pg.line(heart(QPointF(800, 640), 430));
+        face(pg, QPointF(800, 590), 220, 2);
+        // A bow on top.
+        for (double sx : {-1.0, 1.0})
+            pg.shape(polygon({QPointF(800, 420), QPointF(800 + sx * 190, 320), QPointF(800 + sx * 190, 520)}));
+        pg.shape(circle(QPointF(800, 420), 55));
+        for (int i = 0; i < 4; ++i)
+            heartShape(pg, QPointF(180 + (i % 2) * 1240, i < 2 ? 200 : 1000), 130);
+        for (const QPointF c : {QPointF(170, 600), QPointF(1430, 600)})
+            starShape(pg, c, 125, true);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 403);
         scene(pg, 1020, 43, false);
@@ -565,57 +668,55 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 404);
         hills(pg, 1000, 40, 44);
-        mushroomHouse(pg, QPointF(520, 1020), 300);
-        mushroomHouse(pg, QPointF(1180, 1040), 200);
-        sun(pg, QPointF(1350, 200), 100);
-        butterfly(pg, QPointF(950, 300), 110, 10, 1);
+        mushroomHouse(pg, QPointF(520, 1020), 320);
+        mushroomHouse(pg, QPointF(1180, 1040), 220);
+        snail(pg, QPointF(1060, 1110), 70);
+        butterfly(pg, QPointF(950, 300), 130, 10, 1);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 405);
-        rainbow(pg, QPointF(800, 1000), 700, 80, 5);
+        rainbow(pg, QPointF(800, 1000), 720, 85, 5);
         for (double x : {230.0, 1370.0}) {
-            pg.shape(cloud(QPointF(x, 1000), 480, 300));
-            face(pg, QPointF(x, 1020), 70, 1);
+            pg.shape(cloud(QPointF(x, 1000), 500, 320));
+            face(pg, QPointF(x, 1020), 75, 1);
         }
-        cloudShape(pg, QPointF(800, 150), 300, 150);
-        sun(pg, QPointF(1420, 170), 85, true);
-        for (const QPointF c : {QPointF(180, 180), QPointF(420, 110), QPointF(1160, 110)})
-            starShape(pg, c, 55);
-        heartShape(pg, QPointF(800, 780), 90);
+        for (const QPointF c : {QPointF(180, 180), QPointF(800, 120), QPointF(1420, 180)})
+            starShape(pg, c, 70, true);
+        heartShape(pg, QPointF(800, 760), 120);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 406);
-        iceCream(pg, QPointF(480, 560), 280);
-        iceCream(pg, QPointF(1120, 620), 230);
-        starShape(pg, QPointF(800, 200), 70, false);
-        heartShape(pg, QPointF(800, 900), 70);
+    {   // A whale in the waves.
+        Page pg(kWide, kTall, 406);
+        QPainterPath sea = wave(820, -20, 1620, 30, 5);
+        sea.lineTo(1620, 1220);
+        sea.lineTo(-20, 1220);
+        sea.closeSubpath();
+        pg.shape(sea);
+        pg.line(wave(1000, 100, 500, 15, 2));
+        pg.line(wave(1080, 1100, 1500, 15, 2));
+        whale(pg, QPointF(720, 720), 440);
+        cloudShape(pg, QPointF(1350, 180), 360, 170);
+        cloudShape(pg, QPointF(230, 160), 300, 140);
+        animal(pg, Animal::Fish, QPointF(1250, 1040), 75);
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(1420 + i * 30, 980 - i * 70), 20 + i * 6));
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 407);
-        // A kitten and a ball of wool.
-        pg.shape(roundRect(QRectF(-20, 1000, 1640, 240), 0));
-        animal(pg, Animal::Cat, QPointF(640, 450), 180);
-        pg.shape(circle(QPointF(1250, 880), 130));
-        for (int k = 0; k < 3; ++k) pg.line(arc(QPointF(1250, 880), 130 - k * 35, 60 + k * 20, 20 + k * 40, 140));
-        QPainterPath yarn;
-        yarn.moveTo(1130, 930);
-        yarn.cubicTo(1050, 1100, 900, 1000, 820, 1120);
-        pg.line(yarn);
-        out << pg.finish(); }
-    {   Page pg(kWide, kTall, 408);
-        // Strawberry friend and little stars: the most detail.
-        QPainterPath berry;
-        berry.moveTo(800, 1080);
-        berry.cubicTo(400, 800, 420, 330, 800, 330);
-        berry.cubicTo(1180, 330, 1200, 800, 800, 1080);
-        pg.shape(berry);
-        for (int i = 0; i < 5; ++i)
-            pg.shape(petal(QPointF(800, 340), -90 + (i - 2) * 35, 0, 150, 40));
-        face(pg, QPointF(800, 640), 200, 0);
-        for (int i = 0; i < 14; ++i) {
-            const double a = i * 2.3;
-            const QPointF p(800 + std::cos(a) * (130 + (i % 3) * 50), 700 + std::sin(a) * (150 + (i % 2) * 60));
-            if (std::hypot(p.x() - 800, p.y() - 600) > 190)
-                pg.solid(ellipse(p, 8, 13));
+    {   // A snail on a big leaf.
+        Page pg(kWide, kTall, 407);
+        const QPainterPath l = leaf(QPointF(40, 1100), QPointF(1560, 860), 260);
+        pg.shape(l);
+        pg.line(segment(QPointF(60, 1098), QPointF(1540, 862)));
+        for (int k = 1; k < 6; ++k) {
+            const QPointF m(60 + k * 250, 1098 - k * 40);
+            pg.line(segment(m, m + QPointF(140, 150)), kDetail);
         }
-        scatterStars(pg, 10, 35, 60, QRectF(60, 60, 1480, 1080), {QRectF(380, 160, 840, 960)});
+        snail(pg, QPointF(860, 660), 300);
+        flower(pg, QPointF(220, 230), 100, 6, 1);
+        heartShape(pg, QPointF(1400, 260), 100);
+        out << pg.finish(); }
+    {   // A cactus in a pot.
+        Page pg(kTall, kWide, 408);
+        pg.shape(roundRect(QRectF(60, 1420, 1080, 80), 30));   // windowsill
+        cactus(pg, QPointF(600, 1110), 400);
+        starShape(pg, QPointF(180, 260), 90, true);
+        heartShape(pg, QPointF(1040, 340), 90);
         out << pg.finish(); }
     return out;
 }
