@@ -447,37 +447,51 @@ QList<QImage> butterflies()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 301);
-        butterfly(pg, QPointF(800, 600), 520, 0, 0);
-        for (const QPointF c : {QPointF(130, 1060), QPointF(1470, 1060)})
-            flower(pg, c, 110, 6, 1);
-        heartShape(pg, QPointF(150, 150), 80);
-        heartShape(pg, QPointF(1450, 150), 80);
+        butterfly(pg, QPointF(800, 600), 610, 0, 0);
+        for (const QPointF c : {QPointF(150, 1040), QPointF(1450, 1040)})
+            flower(pg, c, 130, 6, 1);
+        heartShape(pg, QPointF(130, 150), 90);
+        heartShape(pg, QPointF(1470, 150), 90);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 302);
-        butterfly(pg, QPointF(800, 640), 500, 0, 2);
+    {   // Resting on a big flower.
+        Page pg(kWide, kTall, 302);
+        QPainterPath stem;
+        stem.moveTo(780, 1220);
+        stem.cubicTo(760, 1100, 820, 1000, 800, 900);
+        pg.line(stem, 30);
+        pg.shape(leaf(QPointF(790, 1100), QPointF(560, 980), 60));
+        pg.shape(leaf(QPointF(795, 1060), QPointF(1040, 960), 60));
+        flower(pg, QPointF(800, 930), 220, 8, 0);
+        flower(pg, QPointF(190, 1060), 120, 6, 1);
+        flower(pg, QPointF(1410, 1060), 120, 6, 1);
+        butterfly(pg, QPointF(800, 480), 470, 0, 2);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 303);
-        scene(pg, 980, 33);
+        scene(pg, 980, 33, false);
         for (int i = 0; i < 3; ++i)
             stemFlower(pg, QPointF(330 + i * 470, 700 + (i % 2) * 80), 1000, 110, 8, i % 3);
         butterfly(pg, QPointF(560, 430), 170, -20, 1);
         butterfly(pg, QPointF(1100, 380), 150, 15, 2);
         out << pg.finish(); }
     {   Page pg(kTall, kWide, 304);
-        butterfly(pg, QPointF(600, 560), 380, 0, 1);
-        butterfly(pg, QPointF(330, 1250), 200, -25, 2);
-        butterfly(pg, QPointF(880, 1300), 200, 25, 0);
+        butterfly(pg, QPointF(600, 560), 520, 0, 1);
+        butterfly(pg, QPointF(320, 1230), 280, -25, 2);
+        butterfly(pg, QPointF(880, 1280), 280, 25, 0);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 305);
-        sun(pg, QPointF(800, 600), 150);
+    {   // Six butterflies round a big flower.
+        Page pg(kWide, kTall, 305);
+        flower(pg, QPointF(800, 600), 250, 10, 2);
+        face(pg, QPointF(800, 600), 70, 1);
         for (int i = 0; i < 6; ++i) {
             const double a = i * 60.0 + 30;
-            butterfly(pg, QPointF(800 + std::cos(a * kPi / 180) * 520, 600 + std::sin(a * kPi / 180) * 390), 140, a + 90, i % 3);
+            butterfly(pg, QPointF(800 + std::cos(a * kPi / 180) * 560, 600 + std::sin(a * kPi / 180) * 420), 220, a + 90, i % 3);
         }
         out << pg.finish(); }
-    {   // A detailed one with striped wings.
+    {   // A detailed one with striped wings, flowers in the corners.
         Page pg(kWide, kTall, 306);
-        butterfly(pg, QPointF(800, 620), 520, 0, 3);
+        for (const QPointF c : {QPointF(130, 130), QPointF(1470, 130), QPointF(130, 1070), QPointF(1470, 1070)})
+            flower(pg, c, 120, 7, 0);
+        butterfly(pg, QPointF(800, 610), 590, 0, 3);
         out << pg.finish(); }
     {   // Garden with many.
         Page pg(kWide, kTall, 307);
