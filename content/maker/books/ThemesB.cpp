@@ -297,32 +297,38 @@ QList<QImage> flowers()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 701);
-        flower(pg, QPointF(800, 600), 480, 10, 0);
+        for (int k = 0; k < 4; ++k)
+            pg.shape(leaf(QPointF(800, 600), polar(QPointF(800, 600), 760, 45 + k * 90), 150));
+        flower(pg, QPointF(800, 600), 500, 10, 0);
+        flower(pg, QPointF(800, 600), 200, 8, 1, 20);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 702);
-        sun(pg, QPointF(1380, 190), 100);
         hills(pg, 1020, 30, 72);
+        butterfly(pg, QPointF(950, 140), 160, 15, 1);
         for (int i = 0; i < 5; ++i) {
-            const double x = 220 + i * 290, y = 560 + (i % 2) * 100;
+            const double x = 220 + i * 290, y = 480 + (i % 2) * 120;
             QPainterPath stem = roundRect(QRectF(x - 10, y, 20, 1080 - y), 10);
             pg.shape(stem, 8);
             pg.shape(leaf(QPointF(x, 980), QPointF(x - 110, 800), 35));
             QPainterPath tulip;
-            tulip.moveTo(x - 90, y - 130);
-            tulip.lineTo(x - 45, y - 70);
-            tulip.lineTo(x, y - 140);
-            tulip.lineTo(x + 45, y - 70);
-            tulip.lineTo(x + 90, y - 130);
-            tulip.cubicTo(x + 110, y - 10, x + 40, y + 20, x, y + 20);
-            tulip.cubicTo(x - 40, y + 20, x - 110, y - 10, x - 90, y - 130);
+            tulip.moveTo(x - 125, y - 180);
+            tulip.lineTo(x - 62, y - 95);
+            tulip.lineTo(x, y - 195);
+            tulip.lineTo(x + 62, y - 95);
+            tulip.lineTo(x + 125, y - 180);
+            tulip.cubicTo(x + 150, y - 10, x + 55, y + 30, x, y + 30);
+            tulip.cubicTo(x - 55, y + 30, x - 150, y - 10, x - 125, y - 180);
             tulip.closeSubpath();
             pg.shape(tulip);
         }
         out << pg.finish(); }
     {   Page pg(kTall, kWide, 703);
         // A sunflower, tall.
+        hills(pg, 1380, 30, 73);
         QPainterPath stem = roundRect(QRectF(575, 620, 50, 1000), 20);
         pg.shape(stem);
+        flower(pg, QPointF(170, 1440), 90, 6, 1);
+        flower(pg, QPointF(1030, 1460), 90, 6, 0);
         pg.shape(leaf(QPointF(600, 1150), QPointF(280, 950), 90));
         pg.shape(leaf(QPointF(600, 1000), QPointF(920, 850), 90));
         flower(pg, QPointF(600, 480), 400, 16, 2);
@@ -333,15 +339,15 @@ QList<QImage> flowers()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 704);
         // A pot of daisies.
-        pg.shape(polygon({QPointF(560, 800), QPointF(1040, 800), QPointF(970, 1150), QPointF(630, 1150)}));
-        pg.shape(roundRect(QRectF(530, 760, 540, 90), 20));
-        for (int i = 0; i < 3; ++i) heartShape(pg, QPointF(680 + i * 120, 980), 35);
+        pg.shape(polygon({QPointF(520, 760), QPointF(1080, 760), QPointF(1000, 1160), QPointF(600, 1160)}));
+        pg.shape(roundRect(QRectF(480, 720, 640, 100), 20));
+        for (int i = 0; i < 3; ++i) heartShape(pg, QPointF(660 + i * 140, 960), 50);
         for (int i = 0; i < 5; ++i) {
-            const QPointF h(440 + i * 180, 330 + (i % 2 ? -60 : 60));
-            pg.line(segment(QPointF(800 + (i - 2) * 30, 790), h), 14);
+            const QPointF h(360 + i * 220, 330 + (i % 2 ? -90 : 60));
+            pg.line(segment(QPointF(800 + (i - 2) * 40, 750), h), 16);
         }
         for (int i = 0; i < 5; ++i)
-            flower(pg, QPointF(440 + i * 180, 330 + (i % 2 ? -60 : 60)), 110, 8 + i % 2, i % 3, i * 12);
+            flower(pg, QPointF(360 + i * 220, 330 + (i % 2 ? -90 : 60)), 150, 8 + i % 2, i % 3, i * 12);
         out << pg.finish(); }
     {   Page pg(kTall, kWide, 705);
         // A bouquet in a vase.
@@ -377,7 +383,7 @@ QList<QImage> flowers()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 707);
         // A garden with a fence.
-        sun(pg, QPointF(200, 180), 90);
+        butterfly(pg, QPointF(230, 200), 170, -15, 2);
         cloudShape(pg, QPointF(1250, 160), 420, 170);
         pg.shape(roundRect(QRectF(-20, 560, 1640, 40), 8));
         pg.shape(roundRect(QRectF(-20, 700, 1640, 40), 8));
