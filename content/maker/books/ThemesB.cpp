@@ -599,16 +599,45 @@ void dragonfly(Page &pg, QPointF c, double s)
 
 void ant(Page &pg, QPointF c, double s)
 {
-    for (int k = 0; k < 3; ++k) {
-        const QPointF b = c + QPointF(-s * 0.2 + k * s * 0.3, s * 0.2);
-        pg.line(segment(b, b + QPointF(-s * 0.2 + k * s * 0.15, s * 0.7)), kDetail);
-    }
+    // Six legs from the middle part: three on the far side, three on the near.
+    for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < 3; ++k) {
+            const QPointF b = c + QPointF(-s * 0.2 + k * s * 0.2, s * 0.15);
+            const QPointF knee = b + QPointF((k - 1) * s * 0.35 + (side ? s * 0.12 : -s * 0.12), side ? s * 0.3 : s * 0.2);
+            QPainterPath leg;
+            leg.moveTo(b);
+            leg.lineTo(knee);
+            leg.lineTo(knee + QPointF((k - 1) * s * 0.15, side ? s * 0.45 : s * 0.5));
+            pg.line(leg, kDetail);
+        }
     pg.shape(ellipse(c + QPointF(-s * 0.9, 0), s * 0.55, s * 0.42));
     pg.shape(ellipse(c, s * 0.35, s * 0.28));
     pg.line(segment(c + QPointF(s * 0.8, -s * 0.4), c + QPointF(s * 0.95, -s * 0.95)));
     pg.line(segment(c + QPointF(s * 0.55, -s * 0.4), c + QPointF(s * 0.5, -s * 1.0)));
     pg.shape(circle(c + QPointF(s * 0.75, -s * 0.1), s * 0.38));
     face(pg, c + QPointF(s * 0.8, -s * 0.1), s * 0.28, 0);
+}
+
+// A firefly: a beetle with open wing cases and a tail that glows.
+void firefly(Page &pg, QPointF c, double s, double rot)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(rot);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    const QPointF tail(0, s * 0.95);
+    for (int k = 0; k < 10; ++k) {   // the glow: short rays round the tail
+        const double a = k * 36 + 18;
+        pg.line(M(segment(polar(tail, s * 0.55, a), polar(tail, s * 0.85, a))), kDetail);
+    }
+    pg.shape(M(circle(tail, s * 0.42)));
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(M(rotated(ellipse(QPointF(sx * s * 0.55, -s * 0.1), s * 0.55, s * 0.22), QPointF(sx * s * 0.2, -s * 0.2), sx * -35)));
+        pg.line(M(segment(QPointF(sx * s * 0.2, -s * 0.75), QPointF(sx * s * 0.45, -s * 1.15))), kDetail);
+    }
+    pg.shape(M(ellipse(QPointF(0, s * 0.2), s * 0.32, s * 0.55)));
+    pg.shape(M(circle(QPointF(0, -s * 0.5), s * 0.32)));
+    face(pg, t.map(QPointF(0, -s * 0.5)), s * 0.24, 0);
 }
 
 } // namespace
@@ -622,7 +651,7 @@ QList<QImage> insects()
         ladybird(pg, QPointF(800, 680), 300);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
-        scene(pg, 1000, 92);
+        scene(pg, 1000, 92, false);
         for (int i = 0; i < 3; ++i)
             stemFlower(pg, QPointF(300 + i * 500, 760 + (i % 2) * 90), 1000, 110, 7, i % 3);
         bee(pg, QPointF(560, 420), 170, -10);
@@ -631,7 +660,7 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 903);
         pg.shape(leaf(QPointF(-50, 1000), QPointF(1650, 900), 220));
         caterpillar(pg, QPointF(300, 820), 110, 7);
-        sun(pg, QPointF(1380, 200), 100);
+        butterfly(pg, QPointF(1330, 250), 200, 15, 2);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 904);
         cloudShape(pg, QPointF(300, 170), 400, 180);
@@ -641,25 +670,22 @@ QList<QImage> insects()
         dragonfly(pg, QPointF(800, 430), 380);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
-        // Ants marching home, leaves on their backs.
-        sun(pg, QPointF(1420, 180), 90);
-        cloudShape(pg, QPointF(300, 160), 380, 170);
+        // Ants marching home to their hill, leaves on their backs.
         hills(pg, 600, 30, 95);
-        bee(pg, QPointF(760, 300), 100, -10);
+        cloudShape(pg, QPointF(300, 160), 380, 170);
         QPainterPath hill;
-        hill.moveTo(1190, 1010);
-        hill.cubicTo(1240, 500, 1530, 500, 1590, 1010);
+        hill.moveTo(1200, 1010);
+        hill.cubicTo(1260, 330, 1580, 330, 1640, 1010);
         hill.closeSubpath();
         pg.shape(hill);
-        pg.shape(ellipse(QPointF(1395, 710), 70, 48));
+        pg.shape(ellipse(QPointF(1430, 640), 80, 55));
         for (int i = 0; i < 3; ++i) {
-            const QPointF c(220 + i * 380, 880 - i * 20);
-            const double s = 135 - i * 10;
+            const QPointF c(320 + i * 390, 900 - i * 30);
+            const double s = 140 - i * 10;
             ant(pg, c, s);
             pg.shape(leaf(c + QPointF(-s * 1.3, -s * 0.3), c + QPointF(-s * 0.2, -s * 1.9), s * 0.45));
             pg.line(segment(c + QPointF(-s * 1.3, -s * 0.3), c + QPointF(-s * 0.2, -s * 1.9)));
         }
-        for (int i = 0; i < 4; ++i) stemFlower(pg, QPointF(140 + i * 300, 1120 + (i % 2) * 20), 1200, 50, 6, i % 3);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // Ladybirds on a flower.
@@ -678,19 +704,15 @@ QList<QImage> insects()
         dragonfly(pg, QPointF(780, 320), 170);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
-        // Firefly night.
-        QPainterPath moon = circle(QPointF(1350, 220), 130).subtracted(circle(QPointF(1410, 170), 110));
+        // Fireflies at night over the meadow.
+        QPainterPath moon = circle(QPointF(1350, 220), 150).subtracted(circle(QPointF(1415, 165), 128));
         pg.shape(moon);
         hills(pg, 1000, 50, 98);
-        for (int i = 0; i < 3; ++i) {
-            const QPointF c(350 + i * 400, 450 + (i % 2) * 200);
-            for (int k = 0; k < 2; ++k) pg.line(circle(c + QPointF(120, 0), 70 + k * 45), 7);
-            bee(pg, c, 110, 0);
-        }
-        for (const QPointF s : {QPointF(200, 150), QPointF(560, 110), QPointF(900, 200), QPointF(1100, 80), QPointF(1500, 450)})
-            starShape(pg, s, 45);
+        firefly(pg, QPointF(380, 400), 230, -20);
+        firefly(pg, QPointF(900, 600), 190, 15);
+        firefly(pg, QPointF(1320, 700), 150, 30);
         for (int i = 0; i < 4; ++i)
-            flower(pg, QPointF(250 + i * 370, 1080 + (i % 2) * 30), 70, 6, i % 3);
+            stemFlower(pg, QPointF(180 + i * 420, 1000 + (i % 2) * 40), 1160, 95, 6, i % 2);
         out << pg.finish(); }
     return out;
 }
