@@ -387,7 +387,7 @@ namespace {
 void mandala(Page &pg, QPointF c, double R, int k, int layers)
 {
     double r = R;
-    for (int layer = 0; layer < layers && r > 60; ++layer) {
+    for (int layer = 0; layer < layers && r > 200; ++layer) {
         const int kind = pg.randInt(0, 3);
         const double off = (layer % 2) * 180.0 / k;
         const double depth = pg.rand(0.22, 0.35) * R;
@@ -408,7 +408,8 @@ void mandala(Page &pg, QPointF c, double R, int k, int layers)
         r -= depth;
         pg.shape(circle(c, r));
     }
-    flower(pg, c, std::max(50.0, r * 0.8), k, 1);
+    // A plain flower in the middle: many petals there would run into one black blot.
+    flower(pg, c, std::max(90.0, r * 0.8), std::min(k, 8), 1);
 }
 
 } // namespace
@@ -423,27 +424,35 @@ QList<QImage> symmetry()
         Page pg(kWide, kTall, seed++);
         mandala(pg, QPointF(800, 600), m.R, m.k, m.layers);
         for (const QPointF c : {QPointF(110, 110), QPointF(1490, 110), QPointF(110, 1090), QPointF(1490, 1090)})
-            flower(pg, c, 80, m.k, 0);
+            flower(pg, c, 80, std::min(m.k, 8), 0);
         out << pg.finish();
     }
-    {   // Four mirrored quarters.
+    {   // A quilt block: one quarter drawn, mirrored into the other three.
         Page pg(kWide, kTall, 1507);
-        QList<QPainterPath> motifs;
-        for (int i = 0; i < 6; ++i) {
-            const QPointF c(pg.rand(120, 700), pg.rand(120, 520));
-            motifs << (i % 2 ? heart(c, pg.rand(50, 90)) : leaf(c, c + QPointF(pg.rand(-150, 150), pg.rand(-150, 150)), 45));
-        }
-        pg.line(segment(QPointF(800, 0), QPointF(800, 1200)), kLine);
-        pg.line(segment(QPointF(0, 600), QPointF(1600, 600)), kLine);
-        for (const QPainterPath &m : motifs)
+        const QPointF c(800, 600);
+        pg.shape(roundRect(QRectF(60, 40, 1480, 1120), 60));
+        const auto mirrored4 = [&](const QPainterPath &quarter) {
             for (int q = 0; q < 4; ++q) {
                 QTransform t;
                 if (q & 1) t = t * QTransform(-1, 0, 0, 1, 1600, 0);
                 if (q & 2) t = t * QTransform(1, 0, 0, -1, 0, 1200);
-                pg.shape(t.map(m));
+                pg.shape(t.map(quarter));
             }
-        pg.shape(circle(QPointF(800, 600), 140));
-        pg.shape(star(QPointF(800, 600), 110, 50, 8));
+        };
+        mirrored4(roundRect(QRectF(60, 40, 260, 220), 60));                            // corner blocks
+        mirrored4(circle(QPointF(190, 150), 70));
+        mirrored4(rotated(heart(QPointF(420, 330), 150), QPointF(420, 330), -50));     // hearts facing in
+        mirrored4(leaf(QPointF(790, 140), QPointF(560, 60), 50));                        // leaves along the edges
+        mirrored4(leaf(QPointF(120, 590), QPointF(250, 380), 50));
+        mirrored4(circle(QPointF(600, 420), 40));
+        pg.shape(circle(c, 300));
+        pg.shape(star(c, 290, 140, 8, -90));
+        pg.shape(star(c, 140, 80, 8, -67.5));
+        pg.shape(circle(c, 60));
+        for (int i = 0; i < 4; ++i) {   // diamonds on the axes
+            const QPointF p = polar(c, 420, i * 90);
+            pg.shape(polygon({polar(p, 70, i * 90), polar(p, 45, i * 90 + 90), polar(p, 70, i * 90 + 180), polar(p, 45, i * 90 - 90)}));
+        }
         out << pg.finish();
     }
     {   // A mirrored vase of curls.
