@@ -18,7 +18,7 @@ QList<BookRecipe> builtInBooks()
         {"CBPeople.cb", "People", 0, people},
         {"CBScribbles.cb", "Scribbles", 3, scribbles},
         {"CBSpace.cb", "Space", 7, space, Young},
-        {"CBStainedglass.cb", "Stained Glass", 1, stainedGlass},
+        {"CBStainedglass.cb", "Stained Glass", 6, stainedGlass},
         {"CBSymmetry.cb", "Symmetry", 2, symmetry},
     };
 }

@@ -293,12 +293,63 @@ QPainterPath archWindow(QRectF r)
 
 } // namespace
 
+namespace {
+
+// One piece of a glass picture: a shape cut into a few panes.
+struct Pane {
+    QPainterPath shape;
+    int pieces = 1;
+};
+
+QList<QPointF> seedsIn(Page &pg, const QPainterPath &shape, int n)
+{
+    QList<QPointF> seeds;
+    const QRectF b = shape.boundingRect();
+    for (int tries = 0; seeds.size() < n && tries < 5000; ++tries) {
+        const QPointF p(pg.rand(b.left(), b.right()), pg.rand(b.top(), b.bottom()));
+        if (shape.contains(p)) seeds << p;
+    }
+    if (seeds.isEmpty()) seeds << b.center();
+    return seeds;
+}
+
+// A picture in glass: the panes (back to front, later ones cut out of earlier
+// ones), the rest of the frame cut into `background` panes around them.
+void glassPicture(Page &pg, const QPainterPath &frame, int background, const QList<Pane> &panes)
+{
+    QPainterPath covered;
+    QList<QPainterPath> visible;
+    for (qsizetype i = panes.size() - 1; i >= 0; --i) {
+        visible.prepend(panes[i].shape.intersected(frame).subtracted(covered).simplified());
+        covered = covered.united(panes[i].shape);
+    }
+    const QPainterPath rest = frame.subtracted(covered).simplified();
+    glassCells(pg, rest, seedsIn(pg, rest, background));
+    for (qsizetype i = 0; i < panes.size(); ++i)
+        if (!visible[i].isEmpty()) glassCells(pg, visible[i], seedsIn(pg, visible[i], panes[i].pieces));
+}
+
+QPainterPath rect(QRectF r)
+{
+    QPainterPath p;
+    p.addRoundedRect(r, 40, 40);
+    return p;
+}
+
+} // namespace
+
 QList<QImage> stainedGlass()
 {
     QList<QImage> out;
-    {   Page pg(kTall, kWide, 1401);
-        const QPainterPath win = archWindow(QRectF(200, 100, 800, 1400));
-        glassCells(pg, win, randomSeeds(pg, QRectF(200, 100, 800, 1400), 18));
+    {   // A flower in an arched window.
+        Page pg(kTall, kWide, 1401);
+        const QPointF c(600, 620);
+        QList<Pane> panes{{roundRect(QRectF(575, 700, 50, 820), 20), 2},
+                          {leaf(QPointF(600, 1250), QPointF(330, 1020), 110), 2},
+                          {leaf(QPointF(600, 1150), QPointF(880, 930), 110), 2}};
+        for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 330, 150), 1};
+        panes << Pane{circle(c, 120), 3};
+        glassPicture(pg, archWindow(QRectF(160, 100, 880, 1420)), 12, panes);
         out << pg.finish(); }
     {   // Rose window.
         Page pg(kWide, kTall, 1402);
@@ -308,9 +359,22 @@ QList<QImage> stainedGlass()
                 seeds << polar(QPointF(800, 600), ring * 150, i * 360.0 / (6 * ring) + ring * 7);
         glassCells(pg, circle(QPointF(800, 600), 540), seeds);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 1403);
-        const QPainterPath hp = heart(QPointF(800, 560), 560);
-        glassCells(pg, hp, randomSeeds(pg, QRectF(200, 200, 1200, 900), 26));
+    {   // The sun over the hills.
+        Page pg(kWide, kTall, 1403);
+        const QPointF c(800, 470);
+        QList<Pane> panes;
+        for (int i = 0; i < 12; ++i)
+            panes << Pane{polygon({polar(c, 250, i * 30 - 11), polar(c, 420, i * 30), polar(c, 250, i * 30 + 11)}), 1};
+        panes << Pane{circle(c, 240), 4};
+        QPainterPath hill1, hill2;
+        hill1.moveTo(40, 1160);
+        hill1.cubicTo(200, 700, 700, 760, 900, 1160);
+        hill1.closeSubpath();
+        hill2.moveTo(600, 1160);
+        hill2.cubicTo(900, 760, 1400, 700, 1560, 1160);
+        hill2.closeSubpath();
+        panes << Pane{hill1, 3} << Pane{hill2, 3};
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 12, panes);
         out << pg.finish(); }
     {   // Butterfly of glass.
         Page pg(kWide, kTall, 1404);
@@ -342,11 +406,19 @@ QList<QImage> stainedGlass()
         pg.line(segment(QPointF(780, 320), QPointF(700, 150)));
         pg.line(segment(QPointF(820, 320), QPointF(900, 150)));
         out << pg.finish(); }
-    {   // Mosaic over the whole page.
+    {   // A fish among bubbles and weed.
         Page pg(kWide, kTall, 1405);
-        QPainterPath all;
-        all.addRect(QRectF(40, 40, 1520, 1120));
-        glassCells(pg, all, randomSeeds(pg, QRectF(40, 40, 1520, 1120), 34));
+        const QPointF c(720, 560);
+        QList<Pane> panes{{leaf(QPointF(1380, 1160), QPointF(1320, 500), 90), 2},
+                          {leaf(QPointF(200, 1160), QPointF(260, 640), 80), 2},
+                          {polygon({c + QPointF(380, 0), c + QPointF(640, -240), c + QPointF(640, 240)}), 2},
+                          {leaf(c + QPointF(-60, -250), c + QPointF(180, -420), 90), 1},
+                          {ellipse(c, 450, 290), 6},
+                          {circle(c + QPointF(-270, -60), 70), 1}};
+        for (const QPointF b : {QPointF(260, 260), QPointF(330, 140), QPointF(1200, 200)})
+            panes << Pane{circle(b, 55), 1};
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 12, panes);
+        pg.solid(circle(c + QPointF(-270, -60), 30));
         out << pg.finish(); }
     {   // Flower window.
         Page pg(kWide, kTall, 1406);
@@ -361,22 +433,37 @@ QList<QImage> stainedGlass()
         for (const QPointF c : {QPointF(200, 200), QPointF(1400, 200), QPointF(200, 1000), QPointF(1400, 1000)})
             glassCells(pg, circle(c, 100), {c + QPointF(-30, 0), c + QPointF(30, 10)});
         out << pg.finish(); }
-    {   // Three arched windows.
+    {   // A cat under the moon.
         Page pg(kWide, kTall, 1407);
-        for (int i = 0; i < 3; ++i) {
-            const QRectF r(120 + i * 480, 150 + (i == 1 ? -60 : 60), 400, 950 - (i == 1 ? -60 : 60));
-            glassCells(pg, archWindow(r), randomSeeds(pg, r, 9));
-        }
+        const QPointF head(700, 430);
+        QPainterPath tail;
+        tail.moveTo(900, 1000);
+        tail.cubicTo(1150, 1050, 1250, 850, 1150, 700);
+        QPainterPathStroker st;
+        st.setWidth(90);
+        st.setCapStyle(Qt::RoundCap);
+        QList<Pane> panes{{circle(QPointF(1320, 250), 140), 1},
+                          {st.createStroke(tail).simplified(), 2},
+                          {ellipse(QPointF(700, 860), 300, 290), 4},
+                          {polygon({head + QPointF(-210, -80), head + QPointF(-190, -330), head + QPointF(-40, -190)}), 1},
+                          {polygon({head + QPointF(210, -80), head + QPointF(190, -330), head + QPointF(40, -190)}), 1},
+                          {circle(head, 230), 3}};
+        glassPicture(pg, archWindow(QRectF(160, 40, 1280, 1120)), 10, panes);
+        for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 85, -20), 26, 38));
+        pg.solid(polygon({head + QPointF(-28, 60), head + QPointF(28, 60), head + QPointF(0, 90)}));
         out << pg.finish(); }
     {   // A star in a circle, fine pieces: the detailed one.
         Page pg(kWide, kTall, 1408);
+        const QPointF c(800, 600);
+        const QPainterPath st = star(c, 400, 170, 5);
         QList<QPointF> seeds;
-        for (int i = 0; i < 40; ++i) seeds << polar(QPointF(800, 600), pg.rand(230, 540), pg.rand(0, 360));
-        glassCells(pg, circle(QPointF(800, 600), 550).subtracted(star(QPointF(800, 600), 330, 150, 5)), seeds);
+        for (int i = 0; i < 24; ++i) seeds << polar(c, pg.rand(300, 540), pg.rand(0, 360));
+        glassCells(pg, circle(c, 550).subtracted(st), seeds);
         QList<QPointF> inner;
-        for (int i = 0; i < 5; ++i) inner << polar(QPointF(800, 600), 200, -90 + i * 72);
-        inner << QPointF(800, 600);
-        glassCells(pg, star(QPointF(800, 600), 330, 150, 5), inner);
+        for (int i = 0; i < 5; ++i) inner << polar(c, 260, -90 + i * 72);
+        inner << c;
+        glassCells(pg, st, inner);
+        pg.line(st, 26);   // a heavy lead round the star so it reads at a glance
         out << pg.finish(); }
     return out;
 }
