@@ -414,12 +414,11 @@ QList<QImage> groovy()
     {   // Wavy stripes.
         Page pg(kWide, kTall, 801);
         for (int i = 0; i < 9; ++i) pg.line(wave(70 + i * 135, -20, 1620, 45, 2.5, i * 0.5), 12);
-        for (int i = 0; i < 4; ++i) {
-            const QPointF c(260 + i * 360, i % 2 ? 820 : 380);
-            pg.shape(circle(c, 150), 12);
-            pg.shape(circle(c, 90), 12);
-            pg.shape(circle(c, 35), 12);
-        }
+        // A big smiling face riding the waves, daisies either side.
+        pg.shape(circle(QPointF(800, 600), 330), 12);
+        face(pg, QPointF(800, 600), 260, 2);
+        flower(pg, QPointF(250, 330), 170, 8, 0);
+        flower(pg, QPointF(1350, 870), 170, 8, 0);
         out << pg.finish(); }
     {   // Target rings that overlap.
         Page pg(kWide, kTall, 802);
@@ -428,6 +427,8 @@ QList<QImage> groovy()
             pg.line(circle(a, i * 70), 11);
             pg.line(circle(b, i * 70), 11);
         }
+        pg.shape(heart(QPointF(800, 620), 330), 14);   // a heart where the rings meet
+        pg.line(heart(QPointF(800, 620), 250), 11);
         out << pg.finish(); }
     {   // Flower power.
         Page pg(kWide, kTall, 803);
@@ -460,14 +461,17 @@ QList<QImage> groovy()
             }
             pg.line(h, 12);
         }
+        pg.shape(star(QPointF(800, 620), 470, 230, 5), 14);   // a big star over the warped squares
+        face(pg, QPointF(800, 660), 150, 0);
         out << pg.finish(); }
     {   // Sunburst with circles.
         Page pg(kWide, kTall, 805);
         for (int i = 0; i < 16; ++i)
             pg.line(segment(QPointF(800, 600), polar(QPointF(800, 600), 1200, i * 22.5)), 12);
-        for (int i = 1; i <= 3; ++i)
-            pg.shape(circle(QPointF(800, 600), 120 * (4 - i)), 12);
-        pg.shape(circle(QPointF(800, 600), 60), 12);
+        // A sun with a face in the middle of its rays.
+        pg.shape(circle(QPointF(800, 600), 420), 12);
+        pg.shape(circle(QPointF(800, 600), 330), 12);
+        face(pg, QPointF(800, 600), 240, 1);
         out << pg.finish(); }
     {   // A lava lamp.
         Page pg(kTall, kWide, 806);
@@ -525,6 +529,7 @@ QList<QImage> groovy()
         }
         for (const QPointF c : {QPointF(130, 130), QPointF(1470, 130), QPointF(130, 1070), QPointF(1470, 1070)})
             flower(pg, c, 100, 6, 1);
+        flower(pg, QPointF(800, 600), 110, 6, 1);   // a flower at the heart of the squares
         out << pg.finish(); }
     return out;
 }
