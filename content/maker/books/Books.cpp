@@ -7,7 +7,7 @@ QList<BookRecipe> builtInBooks()
     return {
         {"CBAngels.cb", "Angels", 0, angels, Young},
         {"CBAnimals.cb", "Animals", 4, animals, Young},
-        {"CBButterflies.cb", "Butterflies", 2, butterflies},
+        {"CBButterflies.cb", "Butterflies", 1, butterflies},
         {"CBCute.cb", "Cute Things", 0, cuteThings, Young},
         {"CBDragons.cb", "Dragons", 0, dragons},
         {"CBEverydayThings.cb", "Everyday Things", 2, everydayThings, Young},
@@ -16,7 +16,7 @@ QList<BookRecipe> builtInBooks()
         {"CBGroovy.cb", "Groovy", 2, groovy},
         {"CBInsects.cb", "Insects", 1, insects},
         {"CBPeople.cb", "People", 0, people},
-        {"CBScribbles.cb", "Scribbles", 3, scribbles},
+        {"CBScribbles.cb", "Scribbles", 5, scribbles},
         {"CBSpace.cb", "Space", 7, space, Young},
         {"CBStainedglass.cb", "Stained Glass", 6, stainedGlass},
         {"CBSymmetry.cb", "Symmetry", 2, symmetry},

@@ -28,20 +28,96 @@ QPainterPath scribbleLoop(Page &pg, QPointF c, double r, int points)
 
 QList<QImage> scribbles()
 {
+    // Each page scribbles its own way: loops, zig-zags, a spiral, loop-the-loops,
+    // a star drawn in one go, bubbles, crossing ribbons, loops in loops.
     QList<QImage> out;
-    const int loops[] = {5, 5, 6, 6, 7, 8, 10, 12};
-    for (int n = 0; n < 8; ++n) {
-        Page pg(kWide, kTall, 1201 + n);
-        const double r = 520 - n * 38;
-        for (int i = 0; i < loops[n]; ++i) {
-            const QPointF c(pg.rand(r * 0.7, kWide - r * 0.7), pg.rand(r * 0.6, kTall - r * 0.6));
-            pg.line(scribbleLoop(pg, c, r, 5 + (i % 4)), 11);
+    const double pen = 11;
+    {   // Big loose loops.
+        Page pg(kWide, kTall, 1201);
+        for (int i = 0; i < 5; ++i) {
+            const QPointF c(pg.rand(360, kWide - 360), pg.rand(300, kTall - 300));
+            pg.line(scribbleLoop(pg, c, 520, 5 + (i % 4)), pen);
         }
-        // A loop in a loop: little ones inside the picture for older hands.
-        for (int i = 0; i < n; ++i)
+        out << pg.finish(); }
+    {   // One long zig-zag, back and forth across the page.
+        Page pg(kWide, kTall, 1202);
+        QPainterPath z;
+        z.moveTo(-20, 120);
+        for (int i = 0; i < 9; ++i)
+            z.lineTo(i % 2 ? -20 + pg.rand(0, 200) : 1620 - pg.rand(0, 200), 120 + (i + 1) * 110 + pg.rand(-40, 40));
+        z.lineTo(1620, 1180);
+        pg.line(z, pen);
+        QPainterPath z2;
+        z2.moveTo(160, -20);
+        for (int i = 0; i < 7; ++i) z2.lineTo(160 + (i + 1) * 190, i % 2 ? -20 : 1220);
+        pg.line(z2, pen);
+        out << pg.finish(); }
+    {   // A big loose spiral with two lines through it.
+        Page pg(kWide, kTall, 1203);
+        QPainterPath sp;
+        for (int i = 0; i <= 600; ++i) {
+            const double a = i * 0.035, r = 40 + i * 0.95;
+            const QPointF q(800 + std::cos(a) * r * 1.25, 600 + std::sin(a) * r);
+            if (i == 0) sp.moveTo(q); else sp.lineTo(q);
+        }
+        pg.line(sp, pen);
+        pg.line(wave(600, -20, 1620, 120, 1.5), pen);
+        pg.line(segment(QPointF(300, -20), QPointF(1300, 1220)), pen);
+        out << pg.finish(); }
+    {   // Loop-the-loops rolling across the page.
+        Page pg(kWide, kTall, 1204);
+        for (int row = 0; row < 3; ++row) {
+            QPainterPath l;
+            for (int i = 0; i <= 480; ++i) {
+                const double t = i * 0.05;
+                const QPointF q(-60 + t * 75 - std::sin(t) * 190, 230 + row * 370 - std::cos(t) * 190);
+                if (i == 0) l.moveTo(q); else l.lineTo(q);
+            }
+            pg.line(l, pen);
+        }
+        pg.line(segment(QPointF(-20, 1000), QPointF(1620, 200)), pen);
+        out << pg.finish(); }
+    {   // A star scribbled in one go, and a loop round it.
+        Page pg(kWide, kTall, 1205);
+        QPainterPath st;
+        for (int i = 0; i <= 7; ++i) {
+            const QPointF q = polar(QPointF(800, 620), 560, -90 + i * 144 * 7.0 / 7);
+            if (i == 0) st.moveTo(q); else st.lineTo(q);
+        }
+        pg.line(st, pen);
+        pg.line(ellipse(QPointF(800, 600), 720, 520), pen);
+        pg.line(scribbleLoop(pg, QPointF(800, 620), 260, 6), pen);
+        out << pg.finish(); }
+    {   // Bubbles of every size.
+        Page pg(kWide, kTall, 1206);
+        for (int i = 0; i < 16; ++i) {
+            const double r = pg.rand(90, 300);
+            pg.line(circle(QPointF(pg.rand(100, 1500), pg.rand(100, 1100)), r), pen);
+        }
+        out << pg.finish(); }
+    {   // Ribbons crossing.
+        Page pg(kWide, kTall, 1207);
+        for (int i = 0; i < 4; ++i) {
+            QPainterPath r;
+            const double phase = pg.rand(0, 6), amp = pg.rand(120, 260), y0 = 150 + i * 300;
+            for (int k = 0; k <= 80; ++k) {
+                const double x = -20 + k * 20.5;
+                const QPointF q(x, y0 + std::sin(x / 260 + phase) * amp);
+                if (k == 0) r.moveTo(q); else r.lineTo(q);
+            }
+            pg.line(r, pen);
+        }
+        for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(300 + i * 500, -20), QPointF(200 + i * 550, 1220)), pen);
+        out << pg.finish(); }
+    {   // Loops in loops: for older hands.
+        Page pg(kWide, kTall, 1208);
+        for (int i = 0; i < 9; ++i) {
+            const QPointF c(pg.rand(250, kWide - 250), pg.rand(220, kTall - 220));
+            pg.line(scribbleLoop(pg, c, 300, 5 + (i % 4)), pen);
+        }
+        for (int i = 0; i < 6; ++i)
             pg.line(scribbleLoop(pg, QPointF(pg.rand(150, 1450), pg.rand(150, 1050)), 110, 5), 9);
-        out << pg.finish();
-    }
+        out << pg.finish(); }
     return out;
 }
 
