@@ -592,23 +592,39 @@ void eraser(QPainter &p)
 
 void globe(QPainter &p)
 {
-    circle(p, {32, 32}, 28, col::blue, P);
-    QPainterPath land;
-    land.moveTo(16, 16);
-    land.cubicTo(30, 10, 34, 24, 26, 30);
-    land.cubicTo(20, 36, 28, 46, 20, 50);
-    land.cubicTo(10, 44, 6, 26, 16, 16);
-    land.moveTo(40, 14);
-    land.cubicTo(54, 18, 58, 34, 52, 44);
-    land.cubicTo(44, 48, 38, 40, 42, 32);
-    land.cubicTo(46, 26, 34, 22, 40, 14);
-    p.save();
+    // The world on a stand: sea, two continents, the lines of a globe.
+    QPainterPath arm;
+    arm.moveTo(10, 40);
+    arm.cubicTo(12, 58, 52, 58, 56, 36);
+    line(p, arm, 8, col::ink);
+    line(p, arm, 4, col::orange);
+    roundRect(p, {22, 54, 20, 7}, 3, col::orange, 3.5);
+    circle(p, {32, 30}, 24, col::blue, 4.5);
     QPainterPath disc;
-    disc.addEllipse(Pt(32, 32), 27, 27);
+    disc.addEllipse(QPointF(32, 30), 22, 22);
+    p.save();
     p.setClipPath(disc);
-    shape(p, land, col::green, 3);
+    QPainterPath land;   // the Americas on the left, Africa on the right
+    land.moveTo(14, 14);
+    land.cubicTo(22, 8, 30, 12, 28, 18);
+    land.cubicTo(26, 22, 22, 24, 24, 30);
+    land.cubicTo(28, 34, 26, 46, 22, 50);
+    land.cubicTo(18, 44, 18, 36, 16, 30);
+    land.cubicTo(10, 26, 8, 18, 14, 14);
+    land.moveTo(38, 14);
+    land.cubicTo(46, 12, 54, 18, 52, 26);
+    land.cubicTo(50, 34, 46, 40, 42, 46);
+    land.cubicTo(38, 40, 40, 32, 36, 28);
+    land.cubicTo(32, 22, 34, 16, 38, 14);
+    shape(p, land, col::green, 2.5);
+    QPainterPath grid;
+    grid.addEllipse(QPointF(32, 30), 10, 22);
+    grid.moveTo(8, 30);
+    grid.lineTo(56, 30);
+    line(p, grid, 1.6, col::ink);
     p.restore();
-    shine(p, {20, 20}, 6, 3, -45);
+    circle(p, {32, 30}, 24, Qt::transparent, 4.5);
+    shine(p, {22, 18}, 5, 2.5, -45);
 }
 
 // ---- song buttons ----
