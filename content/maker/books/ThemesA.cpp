@@ -52,16 +52,16 @@ QPointF sleeve(Page &pg, QPointF shoulder, double s, double side, double deg)
 {
     const double a = (90 - side * deg) * kPi / 180;
     const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
-    const QPointF cuff = shoulder + d * s * 1.2;
-    pg.shape(circle(cuff + d * s * 0.14, s * 0.17));
+    const QPointF cuff = shoulder + d * s * 1.1;
     QPainterPath sl;
     sl.moveTo(shoulder + n * s * 0.2);
     sl.lineTo(cuff + n * s * 0.32);
-    sl.quadTo(cuff + d * s * 0.12, cuff - n * s * 0.32);
+    sl.quadTo(cuff + d * s * 0.1, cuff - n * s * 0.32);
     sl.lineTo(shoulder - n * s * 0.2);
     sl.closeSubpath();
     pg.shape(sl);
-    return cuff + d * s * 0.14;
+    pg.shape(circle(cuff + d * s * 0.2, s * 0.17));   // the hand, out of the sleeve
+    return cuff + d * s * 0.2;
 }
 
 // An angel: head centre c, head radius s. `holds`: 1 heart, 2 star wand, 3
@@ -116,11 +116,11 @@ void angel(Page &pg, QPointF c, double s, int holds, Pose pose = Pose::Holding, 
             pg.shape(circle(c + QPointF(s * 0.2, s * 1.65), s * 0.16));
         }
     } else if (pose == Pose::ArmsOpen) {
-        for (double side : {-1.0, 1.0}) sleeve(pg, c + QPointF(side * s * 0.5, s * 1.05), s, side, 115);
+        for (double side : {-1.0, 1.0}) sleeve(pg, c + QPointF(side * s * 0.55, s * 1.3), s, side, 105);
     } else {
         // One arm holds a star wand high, the other waves.
-        sleeve(pg, c + QPointF(-s * 0.5, s * 1.05), s, -1, 60);
-        const QPointF hand = sleeve(pg, c + QPointF(s * 0.5, s * 1.05), s, 1, 120);
+        sleeve(pg, c + QPointF(-s * 0.55, s * 1.3), s, -1, 55);
+        const QPointF hand = sleeve(pg, c + QPointF(s * 0.55, s * 1.3), s, 1, 125);
         pg.shape(roundRect(QRectF(hand.x() - s * 0.06, hand.y() - s * 0.9, s * 0.12, s * 1.1), 4));
         starShape(pg, hand + QPointF(0, -s * 1.05), s * 0.42, true);
         pg.shape(circle(hand, s * 0.16));
