@@ -472,6 +472,40 @@ void animal(Page &pg, Animal kind, QPointF c, double s)
         face(pg, head + QPointF(-s * 1.55, -s * 0.15), s * 0.3, 0);
         return;
     }
+    case A::Duck: {
+        // Seen from the side, swimming to the left: a boat-shaped body with a
+        // tail flicked up, a round head, a long flat bill.
+        const QPointF b = head + QPointF(s * 0.45, s * 0.95);
+        QPainterPath body;
+        body.moveTo(b + QPointF(-s * 1.2, -s * 0.1));
+        body.cubicTo(b + QPointF(-s * 1.2, s * 0.8), b + QPointF(s * 1.0, s * 0.8), b + QPointF(s * 1.2, s * 0.2));
+        body.lineTo(b + QPointF(s * 1.55, -s * 0.55));
+        body.cubicTo(b + QPointF(s * 1.0, -s * 0.3), b + QPointF(s * 0.5, -s * 0.5), b + QPointF(0, -s * 0.45));
+        body.cubicTo(b + QPointF(-s * 0.6, -s * 0.45), b + QPointF(-s * 1.2, -s * 0.5), b + QPointF(-s * 1.2, -s * 0.1));
+        body.closeSubpath();
+        pg.shape(body, L);
+        QPainterPath wing;
+        wing.moveTo(b + QPointF(-s * 0.4, -s * 0.05));
+        wing.cubicTo(b + QPointF(-s * 0.2, s * 0.45), b + QPointF(s * 0.7, s * 0.4), b + QPointF(s * 0.95, -s * 0.1));
+        wing.cubicTo(b + QPointF(s * 0.5, s * 0.0), b + QPointF(0, -s * 0.15), b + QPointF(-s * 0.4, -s * 0.05));
+        wing.closeSubpath();
+        pg.shape(wing, L * 0.8);
+        QPainterPath bill;
+        bill.moveTo(head + QPointF(-s * 0.45, -s * 0.02));
+        bill.cubicTo(head + QPointF(-s * 1.1, -s * 0.12), head + QPointF(-s * 1.4, s * 0.08), head + QPointF(-s * 1.22, s * 0.24));
+        bill.cubicTo(head + QPointF(-s * 1.0, s * 0.34), head + QPointF(-s * 0.65, s * 0.34), head + QPointF(-s * 0.4, s * 0.28));
+        bill.closeSubpath();
+        pg.shape(bill, L);
+        pg.line(segment(head + QPointF(-s * 1.25, s * 0.14), head + QPointF(-s * 0.55, s * 0.15)), L * 0.8);
+        pg.shape(circle(head, s * 0.62), L);
+        pg.solid(ellipse(head + QPointF(-s * 0.15, -s * 0.12), s * 0.09, s * 0.12));
+        pg.tone(circle(head + QPointF(s * 0.12, s * 0.2), s * 0.12), 215);
+        QPainterPath tuft;
+        tuft.moveTo(head + QPointF(0, -s * 0.6));
+        tuft.cubicTo(head + QPointF(-s * 0.1, -s * 0.95), head + QPointF(s * 0.3, -s * 0.95), head + QPointF(s * 0.2, -s * 0.75));
+        pg.line(tuft, L);
+        return;
+    }
     default: break;
     }
     // Back parts.
@@ -507,7 +541,7 @@ void animal(Page &pg, Animal kind, QPointF c, double s)
                 const double a = i * 360.0 / 14 + ring * 360.0 / 28;
                 pg.shape(leaf(polar(head, s * 0.5, a), polar(head, s * (ring ? 1.4 : 1.7), a), s * 0.3), L);
             }
-    if (kind == A::Owl || kind == A::Chick || kind == A::Duck || kind == A::Penguin) {
+    if (kind == A::Owl || kind == A::Chick || kind == A::Penguin) {
         // Round bird: one body, wings, feet.
         const QPointF b = head + QPointF(0, s * 0.9);
         for (double sx : {-1.0, 1.0})
@@ -532,15 +566,7 @@ void animal(Page &pg, Animal kind, QPointF c, double s)
             pg.shape(leaf(head + QPointF(0, -s * 0.8), head + QPointF(s * 0.2, -s * 1.3), s * 0.1), L * 0.8);
         }
         face(pg, head + QPointF(0, -s * 0.05), s * 0.75, 0);
-        if (kind == A::Duck) {
-            pg.shape(ellipse(head + QPointF(0, s * 0.28), s * 0.5, s * 0.18), L);
-            pg.line(segment(head + QPointF(-s * 0.35, s * 0.28), head + QPointF(s * 0.35, s * 0.28)), L * 0.8);
-            QPainterPath tuft;
-            tuft.moveTo(head + QPointF(0, -s * 1.0));
-            tuft.cubicTo(head + QPointF(-s * 0.1, -s * 1.4), head + QPointF(s * 0.35, -s * 1.4), head + QPointF(s * 0.2, -s * 1.2));
-            pg.line(tuft, L);
-        } else
-            pg.shape(polygon({head + QPointF(-s * 0.15, s * 0.15), head + QPointF(s * 0.15, s * 0.15), head + QPointF(0, s * 0.4)}), L * 0.8);
+        pg.shape(polygon({head + QPointF(-s * 0.15, s * 0.15), head + QPointF(s * 0.15, s * 0.15), head + QPointF(0, s * 0.4)}), L * 0.8);
         return;
     }
     // Body and legs: each animal its own build.

@@ -382,7 +382,7 @@ QList<QImage> animals()
         pg.shape(ellipse(QPointF(500, 1000), 300, 90).subtracted(polygon({QPointF(500, 1000), QPointF(820, 950), QPointF(820, 1060)})));
         animal(pg, A::Frog, QPointF(500, 790), 170);
         for (int i = 0; i < 2; ++i) pg.line(arc(QPointF(1170, 880), 300 + i * 70, 60 + i * 25, 180, 180));
-        animal(pg, A::Duck, QPointF(1170, 560), 160);
+        animal(pg, A::Duck, QPointF(1130, 520), 190);
         for (int i = 0; i < 3; ++i) pg.line(wave(1120 + i * 30, 900 + i * 80, 1150 + i * 80, 8, 2));
         out << pg.finish();
     }
