@@ -14,7 +14,7 @@ QList<BookRecipe> builtInBooks()
         {"CBFlowers.cb", "Flowers", 6, flowers},
         {"CBFooddrink.cb", "Food and Drink", 3, foodAndDrink},
         {"CBGroovy.cb", "Groovy", 2, groovy},
-        {"CBInsects.cb", "Insects", 1, insects},
+        {"CBInsects.cb", "Insects", 0, insects},
         {"CBPeople.cb", "People", 0, people},
         {"CBScribbles.cb", "Scribbles", 5, scribbles},
         {"CBSpace.cb", "Space", 7, space, Young},
