@@ -499,15 +499,15 @@ QList<QImage> butterflies()
         for (int i = 0; i < 5; ++i)
             flower(pg, QPointF(170 + i * 315, 1080), 70, 7, i % 3, i * 10);
         for (int i = 0; i < 6; ++i)
-            butterfly(pg, QPointF(230 + (i % 3) * 570, 250 + (i / 3) * 400), 150, (i % 2 ? 18 : -18), (i + 1) % 3);
+            butterfly(pg, QPointF(260 + (i % 3) * 540, 240 + (i / 3) * 420), 215, (i % 2 ? 18 : -18), (i + 1) % 3);
         out << pg.finish(); }
     {   // Two friends and a heart.
         Page pg(kWide, kTall, 308);
         hills(pg, 1040, 25, 38);
         for (int i = 0; i < 3; ++i)
             stemFlower(pg, QPointF(300 + i * 500, 1000 + (i % 2) * 40), 1150, 75, 6 + i, i % 3);
-        butterfly(pg, QPointF(450, 560), 290, -15, 1);
-        butterfly(pg, QPointF(1150, 560), 290, 15, 2);
+        butterfly(pg, QPointF(440, 540), 350, -15, 1);
+        butterfly(pg, QPointF(1160, 540), 350, 15, 2);
         heartShape(pg, QPointF(800, 200), 90);
         out << pg.finish(); }
     return out;

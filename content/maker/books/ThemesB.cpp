@@ -695,8 +695,8 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 906);
         // Ladybirds on a flower.
         stemFlower(pg, QPointF(800, 450), 1150, 330, 8, 1);
-        ladybird(pg, QPointF(300, 850), 140);
-        ladybird(pg, QPointF(1300, 850), 140);
+        ladybird(pg, QPointF(300, 870), 170);
+        ladybird(pg, QPointF(1300, 870), 170);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 907);
         // Busy meadow: many friends.
