@@ -673,12 +673,31 @@ QList<QImage> cuteThings()
         for (const QPointF c : {QPointF(170, 600), QPointF(1430, 600)})
             starShape(pg, c, 125, true);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 403);
-        scene(pg, 1020, 43, false);
-        animal(pg, Animal::Bear, QPointF(700, 470), 170);
-        balloon(pg, QPointF(1150, 260), 120, QPointF(880, 790));
-        balloon(pg, QPointF(1390, 400), 100, QPointF(885, 795));
-        pg.shape(ellipse(QPointF(870, 790), 50, 40));
+    {   // A hot-air balloon with a chick in the basket.
+        Page pg(kWide, kTall, 403);
+        hills(pg, 1060, 30, 43);
+        cloudShape(pg, QPointF(250, 300), 380, 170);
+        cloudShape(pg, QPointF(1350, 620), 360, 160);
+        const QPointF c(800, 420);
+        for (double sx : {-1.0, 1.0})
+            pg.line(segment(c + QPointF(sx * 230, 250), c + QPointF(sx * 110, 520)), 8);
+        animal(pg, Animal::Chick, c + QPointF(0, 440), 80);
+        pg.shape(roundRect(QRectF(c.x() - 140, c.y() + 500, 280, 170), 20));
+        pg.line(segment(c + QPointF(-140, 560), c + QPointF(140, 560)));
+        QPainterPath envelope;
+        envelope.moveTo(c + QPointF(-230, 250));
+        envelope.cubicTo(c + QPointF(-480, 0), c + QPointF(-380, -380), c + QPointF(0, -380));
+        envelope.cubicTo(c + QPointF(380, -380), c + QPointF(480, 0), c + QPointF(230, 250));
+        envelope.closeSubpath();
+        pg.shape(envelope);
+        pg.painter().save();
+        pg.painter().setClipPath(envelope);
+        for (double rx : {130.0, 270.0})
+            pg.line(ellipse(c + QPointF(0, -60), rx, 330));
+        pg.painter().restore();
+        pg.line(envelope, kLine);
+        face(pg, c + QPointF(0, -40), 120, 0);
+        pg.shape(roundRect(QRectF(c.x() - 240, c.y() + 235, 480, 40), 16));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 404);
         hills(pg, 1000, 40, 44);
