@@ -997,28 +997,41 @@ QList<QImage> people()
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
-        for (int i = 0; i < 7; ++i) {   // snowflakes: six arms, each with a V near its end
-            const QPointF c(110 + i * 170 + (i > 4 ? 450 : 0) + pg.rand(-20, 20), pg.rand(90, 330));
-            const double r = pg.rand(55, 75), turn = pg.rand(0, 60);
+        for (int i = 0; i < 7; ++i) {   // snowflakes: six arms, each with a crossbar part way out
+            const QPointF c(100 + i * 160 + (i > 4 ? 420 : 0) + pg.rand(-15, 15), pg.rand(100, 330));
+            const double r = pg.rand(65, 85), turn = pg.rand(0, 60);
             QPainterPath f;
             for (int k = 0; k < 6; ++k) {
                 const double a = (turn + k * 60) * 3.14159265358979 / 180;
                 const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
                 f.moveTo(c);
                 f.lineTo(c + d * r);
-                f.moveTo(c + d * r * 0.5 + n * r * 0.2);
-                f.lineTo(c + d * r * 0.7);
-                f.lineTo(c + d * r * 0.5 - n * r * 0.2);
+                f.moveTo(c + d * r * 0.65 + n * r * 0.17);
+                f.lineTo(c + d * r * 0.65 - n * r * 0.17);
             }
-            pg.line(f, 7);
+            QPainterPathStroker arms;   // outlined, so each flake is a shape to colour
+            arms.setWidth(r * 0.2);
+            arms.setCapStyle(Qt::RoundCap);
+            arms.setJoinStyle(Qt::RoundJoin);
+            pg.shape(arms.createStroke(f).simplified(), kDetail);
         }
         pg.shape(circle(QPointF(1100, 900), 200));
         pg.shape(circle(QPointF(1100, 610), 140));
         pg.shape(circle(QPointF(1100, 390), 100));
-        face(pg, QPointF(1100, 390), 70, 0);
+        for (double sx : {-1.0, 1.0}) pg.solid(ellipse(QPointF(1100 + sx * 32, 355), 10, 13));   // coal eyes
+        pg.line(arc(QPointF(1100, 410), 38, 22, 200, 140), kDetail);
         pg.shape(roundRect(QRectF(1020, 250, 160, 40), 10));
         pg.shape(roundRect(QRectF(1045, 160, 110, 100), 10));
         for (int i = 0; i < 3; ++i) pg.solid(circle(QPointF(1100, 540 + i * 55), 14));
+        for (double sx : {-1.0, 1.0}) {   // stick arms with twig fingers
+            const QPointF from(1100 + sx * 130, 580), to(1100 + sx * 300, 470);
+            pg.line(segment(from, to), 14);
+            pg.line(segment(to, to + QPointF(sx * 50, -40)), 10);
+            pg.line(segment(to, to + QPointF(sx * 10, -60)), 10);
+        }
+        pg.shape(polygon({QPointF(1096, 372), QPointF(1185, 388), QPointF(1096, 400)}), kDetail);   // carrot nose
+        pg.shape(roundRect(QRectF(990, 470, 220, 50), 20));   // scarf
+        pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
         Person k; k.height = 720; k.hair = 4; k.top = 1; k.rightArm = 70; k.leftArm = 20;
         person(pg, QPointF(500, 1130), k);
         out << pg.finish(); }
