@@ -656,11 +656,12 @@ QList<QImage> insects()
         ladybird(pg, QPointF(800, 680), 300);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
-        scene(pg, 1000, 92, false);
+        hills(pg, 1000, 35, 92);
+        cloudShape(pg, QPointF(1330, 640), 340, 150);
         for (int i = 0; i < 3; ++i)
             stemFlower(pg, QPointF(300 + i * 500, 760 + (i % 2) * 90), 1000, 110, 7, i % 3);
-        bee(pg, QPointF(560, 420), 170, -10);
-        bee(pg, QPointF(1150, 330), 120, 10);
+        bee(pg, QPointF(560, 400), 230, -10);
+        bee(pg, QPointF(1200, 300), 160, 10);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
         pg.shape(leaf(QPointF(-50, 1000), QPointF(1650, 900), 220));
