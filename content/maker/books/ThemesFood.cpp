@@ -40,6 +40,7 @@ void seed(Page &pg, QPointF c, double s, double deg)
 // Sprinkles scattered inside a region, clear of its edge.
 void sprinkles(Page &pg, const QPainterPath &region, int n, double s, const QList<QPainterPath> &avoid = {})
 {
+    QList<QPointF> placed;
     for (int i = 0, tries = 0; i < n && tries < 2000; ++tries) {
         const QRectF b = region.boundingRect();
         const QPointF p(pg.rand(b.left(), b.right()), pg.rand(b.top(), b.bottom()));
@@ -47,7 +48,9 @@ void sprinkles(Page &pg, const QPainterPath &region, int n, double s, const QLis
         if (!region.contains(box)) continue;
         bool clear = true;
         for (const QPainterPath &a : avoid) clear = clear && !a.intersects(box);
+        for (const QPointF &q : placed) clear = clear && std::hypot(q.x() - p.x(), q.y() - p.y()) > s * 4;
         if (!clear) continue;
+        placed << p;
         pg.solid(rotated(roundRect(QRectF(p.x() - s * 1.4, p.y() - s * 0.4, s * 2.8, s * 0.8), s * 0.4), p, pg.rand(0, 180)));
         ++i;
     }
