@@ -1,19 +1,17 @@
-// Program entry: wires the shared services together and opens the main
-// window.
+// Program entry. The start-up sequence grows here as the shell is built;
+// for now it wires the shared services together and opens the main window.
 #include "Branding.h"
 #include "Languages.h"
 #include "Resources.h"
-#include "UrlOpener.h"
+#include "Wiring.h"
 #include "frmMain.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    modLanguages::helpENHook = [] { return QString::fromUtf8(Res::HelpEN()); };
-    UrlOpener::browser = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    wireServices();
     modDoMorvane::doMorvane();
     modLanguages::setMessages();
 

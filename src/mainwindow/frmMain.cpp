@@ -42,6 +42,10 @@ frmMain::frmMain()
 
     Layout();
     CreateControls();
+    // The window's size counts the toolbar, which exists from here on.
+    resizeContent(1044, 696);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     AddMenuHandlers();
     m_registry->beforeTranslate = [this] { keepRunTimeTexts(); };
     m_registry->afterTranslate = [this] { initListColumns(); };
@@ -68,8 +72,6 @@ void frmMain::Layout()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     resizeContent(1044, 696);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmMain::resizeContent(int width, int height)

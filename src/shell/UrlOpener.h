@@ -13,7 +13,7 @@ namespace UrlOpener {
 bool open(const QString &address);
 // True for an absolute http or https address with a host.
 bool isWebAddress(const QUrl &url);
-// The browser. Left unset, every open is refused (and fails loudly in a
-// debug build).
+// The browser, installed by the program's wiring. Left unset, every open is
+// refused, and a debug build stops.
 inline std::function<bool(const QUrl &url)> browser;
 } // namespace UrlOpener
