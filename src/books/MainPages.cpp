@@ -27,10 +27,17 @@ void frmMain::OpenZevu(const QString &file)
             txtStatus->setText(kNoBook);
         return;
     }
-    const auto bytes = BookFile::readFile(file);
-    const auto pages = bytes ? PagePictures::bookPages(*bytes) : std::nullopt;
+    // Whatever goes wrong, the open book (if any) stays open.
+    QString why;
+    const auto bytes = BookFile::readFile(file, &why);
+    if (!bytes) {
+        txtStatus->setText(why.isEmpty() ? QStringLiteral("\"%1\" cannot be read.")
+                                               .arg(QFileInfo(file).fileName())
+                                         : why);
+        return;
+    }
+    const auto pages = PagePictures::bookPages(*bytes);
     if (!pages) {
-        // The open book, if any, stays open.
         txtStatus->setText(QStringLiteral("\"%1\" is not a colouring book that can be opened.")
                                .arg(QFileInfo(file).fileName()));
         return;
