@@ -1,14 +1,12 @@
-// frmMain: the Books folder and the pages of the open book. Pages are kept as
+// frmMain: the pages of the open book. Pages are kept as
 // their file bytes; only the page on screen has pictures. Each page's
-// colouring is kept (as PNG bytes) while the book stays open.
+// colouring is kept in memory while the book stays open.
 #include "BookFile.h"
 #include "Filler.h"
 #include "MainControls.h"
 #include "PagePictures.h"
-#include "Tallowin.h"
 #include "frmMain.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QEvent>
 #include <QLabel>
