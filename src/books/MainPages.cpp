@@ -1,14 +1,12 @@
-// frmMain: the Books folder and the pages of the open book. Pages are kept as
+// frmMain: the pages of the open book. Pages are kept as
 // their file bytes; only the page on screen has pictures. Each page's
-// colouring is kept (as PNG bytes) while the book stays open.
+// colouring is kept in memory while the book stays open.
 #include "BookFile.h"
 #include "Filler.h"
 #include "MainControls.h"
 #include "PagePictures.h"
-#include "Tallowin.h"
 #include "frmMain.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QEvent>
 #include <QLabel>
@@ -27,10 +25,17 @@ void frmMain::OpenZevu(const QString &file)
             txtStatus->setText(kNoBook);
         return;
     }
-    const auto bytes = BookFile::readFile(file);
-    const auto pages = bytes ? PagePictures::bookPages(*bytes) : std::nullopt;
+    // Whatever goes wrong, the open book (if any) stays open.
+    QString why;
+    const auto bytes = BookFile::readFile(file, &why);
+    if (!bytes) {
+        txtStatus->setText(why.isEmpty() ? QStringLiteral("\"%1\" cannot be read.")
+                                               .arg(QFileInfo(file).fileName())
+                                         : why);
+        return;
+    }
+    const auto pages = PagePictures::bookPages(*bytes);
     if (!pages) {
-        // The open book, if any, stays open.
         txtStatus->setText(QStringLiteral("\"%1\" is not a colouring book that can be opened.")
                                .arg(QFileInfo(file).fileName()));
         return;

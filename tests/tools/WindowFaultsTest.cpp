@@ -132,10 +132,23 @@ TEST_F(WindowTest, PressesBesideThePageAreRefused)
 TEST_F(WindowTest, TheColouringFollowsTheCanvasWhenTheWindowGrows)
 {
     frmMain *w = open();
+    // A spot with no line near it.
+    const QImage &outline = Access::outline(w);
+    QPoint spot(-1, -1);
+    for (int y = 40; y < outline.height() - 40 && spot.x() < 0; y += 4)
+        for (int x = 40; x < outline.width() - 40 && spot.x() < 0; x += 4) {
+            bool clear = true;
+            for (int dy = -12; dy <= 12 && clear; ++dy)
+                for (int dx = -12; dx <= 12 && clear; ++dx)
+                    clear = sameRgb(outline.pixel(x + dx, y + dy), 0xFFFFFF);
+            if (clear)
+                spot = QPoint(x, y);
+        }
+    ASSERT_GE(spot.x(), 0);
     tool(w, "tiCrayon");
-    w->control<QRadioButton>("rbCrayon", 3)->setChecked(true);
-    press(w->PaintArea, {100, 100});
-    release(w->PaintArea, {100, 100});
+    w->control<QRadioButton>("rbCrayon", 1)->setChecked(true); // radius 10
+    press(w->PaintArea, spot);
+    release(w->PaintArea, spot);
     const QSize small = Access::work(w).size();
     tool(w, "tiForward");
 
@@ -147,9 +160,8 @@ TEST_F(WindowTest, TheColouringFollowsTheCanvasWhenTheWindowGrows)
     EXPECT_EQ(Access::outline(w).size(), big);
     EXPECT_EQ(Access::shade(w).size(), big);
     const double scale = double(big.height()) / small.height();
-    const QPoint dab(int(100 * scale), int(100 * scale));
-    EXPECT_TRUE(sameRgb(Access::work(w).pixel(dab),
-                        Filler::Multiply(Access::outline(w).pixel(dab), Access::colour(w))))
+    const QPoint moved(int(spot.x() * scale), int(spot.y() * scale));
+    EXPECT_TRUE(sameRgb(Access::work(w).pixel(moved), Access::colour(w)))
         << "the dab moved with the page";
 
     // The page on screen follows at once, coloured or not.
