@@ -1,6 +1,7 @@
 #pragma once
 // Every main-window test opens a fresh window with the product's branding,
 // all folders in a temporary one, a recording browser and a recorded quit.
+#include "BannerService.h"
 #include "Branding.h"
 #include "Folders.h"
 #include "Languages.h"
@@ -37,6 +38,7 @@ protected:
         modMainForm::hooks::showAbout = nullptr;
         modMainForm::hooks::showHelp = nullptr;
         modMainForm::hooks::showLanguageChooser = nullptr;
+        modBannerService::feed.reset();
         modLanguages::resetState();
         modMorvane::resetDefaults();
         Folders::instance().reset();
