@@ -2,6 +2,7 @@
 // for now it wires the shared services together and opens the program's
 // one window.
 #include "Languages.h"
+#include "NetWiring.h"
 #include "Resources.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     modLanguages::helpENHook = [] { return QString::fromUtf8(Res::HelpEN()); };
+    wireNet();
 
     int code = 0;
     {

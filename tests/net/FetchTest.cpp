@@ -227,22 +227,42 @@ TEST_F(ProxyFetchTest, ManualModeWithoutAServerConnectsDirectlyAndSendsNoCredent
     EXPECT_TRUE(log.startsWith(QStringLiteral("Proxy Server: \nProxy Port: 1\n\n")));
 }
 
-TEST_F(ProxyFetchTest, NoProxyIgnoresTheProxyEnvironment)
+// Sets environment variables for its lifetime.
+class Environment {
+public:
+    void set(const char *name, const QByteArray &value)
+    {
+        m_saved.emplace_back(name, qgetenv(name));
+        qputenv(name, value);
+    }
+    ~Environment()
+    {
+        for (const auto &[name, value] : m_saved) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+
+private:
+    std::vector<std::pair<const char *, QByteArray>> m_saved;
+};
+
+TEST_F(ProxyFetchTest, TheProxyEnvironmentIsNeverRead)
 {
-    const QByteArray saved = qgetenv("http_proxy"), savedUpper = qgetenv("HTTP_PROXY");
-    qputenv("http_proxy", proxy.url().toUtf8());
-    qputenv("HTTP_PROXY", proxy.url().toUtf8());
+    Environment env;
+    for (const char *name : {"http_proxy", "HTTP_PROXY", "https_proxy", "ALL_PROXY"})
+        env.set(name, proxy.url().toUtf8());
+    for (const char *name : {"no_proxy", "NO_PROXY"})
+        env.set(name, "127.0.0.1,localhost");
     for (const char *mode : {"0", "1"}) {
         pref("iProxy", QString::fromLatin1(mode));
         EXPECT_EQ(modUsefulFunctions::getURLSource(origin.url(), nullptr, 0, 30), "from origin");
     }
-    for (const auto &[name, value] : {std::pair{"http_proxy", saved}, std::pair{"HTTP_PROXY", savedUpper}}) {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
     EXPECT_TRUE(proxy.requests().isEmpty());
+    useManualProxy(QStringLiteral("127.0.0.1"), proxy.port(), false, QString(), QString());
+    EXPECT_EQ(modUsefulFunctions::getURLSource(origin.url(), nullptr, 0, 30), "from proxy");
     EXPECT_EQ(origin.requests().size(), 2);
 }
 
