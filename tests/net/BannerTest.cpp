@@ -2,7 +2,6 @@
 #include "LoopbackServer.h"
 #include "NetFixture.h"
 
-#include <QBuffer>
 
 using Response = LoopbackServer::Response;
 using Request = LoopbackServer::Request;
@@ -143,12 +142,7 @@ protected:
 
 TEST_F(BannerTest, AFeedShowsItsBannersAndRotatesNoFasterThanTheMinimum)
 {
-    QImage picture(4, 3, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    const QByteArray png = LoopbackServer::png(QSize(4, 3));
     LoopbackServer server([&](const Request &r) {
         Response out;
         out.body = r.target == "/feed" ? "rotate=true,rotateseconds=0|imageurl=" + server.url("/a.png").toUtf8()

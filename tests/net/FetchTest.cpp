@@ -1,7 +1,6 @@
 #include "LoopbackServer.h"
 #include "NetFixture.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -147,12 +146,7 @@ TEST_F(FetchTest, NothingListeningIsAConnectionError)
 
 TEST_F(FetchTest, PicturesDecodeAndAnythingElseIsNone)
 {
-    QImage picture(7, 5, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    const QByteArray png = LoopbackServer::png(QSize(7, 5));
     LoopbackServer server([&](const Request &r) {
         if (r.target == "/moved")
             return LoopbackServer::redirect("/pic.png");

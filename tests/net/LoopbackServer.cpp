@@ -1,6 +1,8 @@
 #include "LoopbackServer.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -99,6 +101,17 @@ LoopbackServer::Response LoopbackServer::redirect(const QByteArray &location, in
     r.status = status;
     r.headers.append({"Location", location});
     return r;
+}
+
+QByteArray LoopbackServer::png(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
 }
 
 void LoopbackServer::run(std::promise<quint16> *ready)

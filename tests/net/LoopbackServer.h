@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMutex>
 #include <QPair>
+#include <QSize>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QString>
@@ -49,6 +50,8 @@ public:
 
     // Common answers.
     static Response redirect(const QByteArray &location, int status = 302);
+    // The bytes of a PNG picture of that size.
+    static QByteArray png(QSize size);
 
 private:
     void run(std::promise<quint16> *ready);

@@ -138,26 +138,27 @@ frmProxy::frmProxy() : QWidget(nullptr, Qt::Window)
                         ControlKind::GroupBox);
     grpManual->setEnabled(false);
     const QPoint inManual(29, 100);
-    lblProxy = reg.add(rightLabel(place(new QLabel(QStringLiteral("HTTP Proxy:"), grpManual), inManual, 33, 120, 92, 20)),
-                       QStringLiteral("lblProxy"), ControlKind::StaticText);
-    txtServer = reg.add(place(new QLineEdit(grpManual), inManual, 137, 120, 151, 22), QStringLiteral("txtServer"),
-                        ControlKind::TextField);
-    lblPort = reg.add(rightLabel(place(new QLabel(QStringLiteral("Port:"), grpManual), inManual, 81, 152, 44, 20)),
-                      QStringLiteral("lblPort"), ControlKind::StaticText);
-    txtPort = reg.add(place(new QLineEdit(grpManual), inManual, 137, 152, 134, 22), QStringLiteral("txtPort"),
-                      ControlKind::TextField);
+    auto label = [&](const char *name, const char *caption, int left, int top, int width) {
+        return reg.add(rightLabel(place(new QLabel(QString::fromLatin1(caption), grpManual), inManual, left, top,
+                                        width, 20)),
+                       QString::fromLatin1(name), ControlKind::StaticText);
+    };
+    auto field = [&](const char *name, int top, int width) {
+        return reg.add(place(new QLineEdit(grpManual), inManual, 137, top, width, 22), QString::fromLatin1(name),
+                       ControlKind::TextField);
+    };
+    lblProxy = label("lblProxy", "HTTP Proxy:", 33, 120, 92);
+    txtServer = field("txtServer", 120, 151);
+    lblPort = label("lblPort", "Port:", 81, 152, 44);
+    txtPort = field("txtPort", 152, 134);
     UpDownArrows1 = reg.add(place(new UpDownArrows(grpManual), inManual, 275, 152, 13, 23),
                             QStringLiteral("UpDownArrows1"), ControlKind::UpDownArrows);
     chkAuth = reg.add(place(new QCheckBox(QStringLiteral("Use authentication"), grpManual), inManual, 137, 187, 151, 20),
                       QStringLiteral("chkAuth"), ControlKind::CheckBox);
-    lblUsername = reg.add(rightLabel(place(new QLabel(QStringLiteral("Username:"), grpManual), inManual, 33, 219, 100, 20)),
-                          QStringLiteral("lblUsername"), ControlKind::StaticText);
-    txtUser = reg.add(place(new QLineEdit(grpManual), inManual, 137, 217, 151, 22), QStringLiteral("txtUser"),
-                      ControlKind::TextField);
-    lblPassword = reg.add(rightLabel(place(new QLabel(QStringLiteral("Password:"), grpManual), inManual, 33, 253, 100, 20)),
-                          QStringLiteral("lblPassword"), ControlKind::StaticText);
-    txtPass = reg.add(place(new QLineEdit(grpManual), inManual, 137, 253, 151, 22), QStringLiteral("txtPass"),
-                      ControlKind::TextField);
+    lblUsername = label("lblUsername", "Username:", 33, 219, 100);
+    txtUser = field("txtUser", 217, 151);
+    lblPassword = label("lblPassword", "Password:", 33, 253, 100);
+    txtPass = field("txtPass", 253, 151);
     txtPass->setEchoMode(QLineEdit::Password);
 
     txtStatus = reg.add(place(new QLabel(QStringLiteral("Proxy Status"), grpProxy), inProxy, 29, 300, 281, 20),
