@@ -114,7 +114,9 @@ QString value()
 
 void set(const QString &password)
 {
-    if (password == g_password && g_keeping != Keeping::Unknown)
+    // Nothing new to keep: no keyring call (an empty password never typed
+    // needs none either).
+    if (password == g_password && (g_keeping != Keeping::Unknown || password.isEmpty()))
         return;
     g_password = password;
     ++g_generation;

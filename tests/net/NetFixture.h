@@ -27,6 +27,7 @@ public:
     }
     void write(const QString &key, const QString &value, std::function<void(bool)> done) override
     {
+        ++writes;
         auto answer = [this, key, value, done] {
             if (works)
                 secrets[key] = value;
@@ -45,6 +46,7 @@ public:
     bool works = true;
     bool holding = false;
     int reads = 0;
+    int writes = 0;
     std::map<QString, QString> secrets;
     std::vector<std::function<void()>> held;
 };

@@ -42,6 +42,8 @@ TEST_F(ProxyPasswordTest, ANewPasswordIsUsedAtOnceAndNeverWrittenToTheStore)
 {
     int changes = 0;
     ProxyPassword::changed = [&] { ++changes; };
+    ProxyPassword::set(QString()); // nothing typed: nothing to keep
+    EXPECT_EQ(keyring.writes, 0);
     keyring.works = false;
     ProxyPassword::set(QStringLiteral("typed"));
     EXPECT_EQ(ProxyPassword::value(), "typed");
@@ -51,6 +53,8 @@ TEST_F(ProxyPasswordTest, ANewPasswordIsUsedAtOnceAndNeverWrittenToTheStore)
 
     keyring.works = true;
     ProxyPassword::set(QStringLiteral("typed again"));
+    ProxyPassword::set(QStringLiteral("typed again"));
+    EXPECT_EQ(keyring.writes, 2);
     EXPECT_EQ(ProxyPassword::keeping(), Keeping::Keyring);
     EXPECT_EQ(keyring.secrets["proxy password"], "typed again");
 }
