@@ -1,4 +1,4 @@
-#include "LanguageDownloads.h"
+#include "LanguageFileDownloads.h"
 #include "LoopbackServer.h"
 #include "NetFixture.h"
 
