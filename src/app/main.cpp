@@ -1,9 +1,8 @@
 // Program entry. The start-up sequence grows here as the shell is built;
 // for now it wires the shared services together and opens the program's
 // one window.
-#include "Languages.h"
-#include "NetWiring.h"
 #include "Resources.h"
+#include "Wiring.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -11,8 +10,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    modLanguages::helpENHook = [] { return QString::fromUtf8(Res::HelpEN()); };
-    wireNet();
+    wireServices();
 
     int code = 0;
     {
