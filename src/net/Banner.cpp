@@ -2,6 +2,7 @@
 
 #include "Branding.h"
 #include "Fetch.h"
+#include "Hooks.h"
 #include "UsefulFunctions.h"
 
 #include <QHash>
@@ -198,9 +199,10 @@ void click()
     if (!link.isValid() || link.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return;
-    Q_ASSERT_X(openUrl, "modBanner::click", "openUrl hook not installed");
     if (openUrl)
         openUrl(link);
+    else
+        Hooks::missing("modBanner::openUrl");
 }
 
 void reset()

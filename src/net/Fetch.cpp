@@ -1,6 +1,7 @@
 #include "Fetch.h"
 
 #include "HttpGet.h"
+#include "Hooks.h"
 #include "Languages.h"
 #include "MessageBoxes.h"
 #include "ProxySettings.h"
@@ -68,9 +69,10 @@ HttpGet::Proxy proxyFor(const ProxySettings &settings, QString *log)
 void askForProxySettings()
 {
     MessageBoxes::current().show(modLanguages::getCaption(QStringLiteral("MSG_CONNECTION03")));
-    Q_ASSERT_X(showProxyWindow, "modNet::fetch", "showProxyWindow hook not installed");
     if (showProxyWindow)
         showProxyWindow();
+    else
+        Hooks::missing("modNet::showProxyWindow");
 }
 
 FetchResult fetchOnce(const QString &url, QString *log, int redirects, int timeoutSeconds)
