@@ -8,9 +8,13 @@
 #include "Languages.h"
 #include "ProxySettings.h"
 #include "Resources.h"
+#include "MainBannerHost.h"
+#include "UrlOpener.h"
 #include "frmProxy.h"
 
 #include <QDesktopServices>
+
+#include <memory>
 
 namespace {
 // Every hook the program must install. A new hook gets a row here and its
@@ -21,8 +25,9 @@ struct Hook {
 };
 const Hook kHooks[] = {
     {"modLanguages::helpENHook", [] { return bool(modLanguages::helpENHook); }},
+    {"UrlOpener::browser", [] { return bool(UrlOpener::browser); }},
     {"modNet::showProxyWindow", [] { return bool(modNet::showProxyWindow); }},
-    {"modBanner::openUrl", [] { return bool(modBanner::openUrl); }},
+    {"modBannerService::feed", [] { return bool(modBannerService::feed); }},
 };
 } // namespace
 
@@ -40,6 +45,10 @@ void wireServices()
     // The built-in English help comes from the resource catalogue, read once.
     modLanguages::helpENHook = [] { return QString::fromUtf8(Res::HelpEN()); };
 
+    // Every link the program opens goes to the system's browser, and only
+    // http and https addresses get that far.
+    UrlOpener::browser = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+
     // A reply asking for proxy credentials brings up the proxy settings.
     modNet::showProxyWindow = [] {
         frmProxy *window = frmProxy::instance();
@@ -47,8 +56,9 @@ void wireServices()
         window->raise();
         window->activateWindow();
     };
-    // The banner checks its links are http or https before it opens one.
-    modBanner::openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    // The banner, placed in the main window (it shows only when the branding
+    // switches it on).
+    modBannerService::feed = std::make_unique<NetBanner>(mainBannerHost());
     // The proxy password lives in the system keyring. start() reads it (and
     // moves an old clear-text one out of the preference store): it belongs
     // right after the store is located.

@@ -2,11 +2,11 @@
 
 #include "Branding.h"
 #include "Fetch.h"
-#include "Hooks.h"
 #include "UsefulFunctions.h"
 
 #include <QHash>
 #include <QRandomGenerator>
+#include <QUrl>
 
 #include <algorithm>
 #include <random>
@@ -37,7 +37,6 @@ int side(const QString &value)
     return std::clamp(modUsefulFunctions::cInt(value), 0, kMaxSide);
 }
 
-QHash<QString, QImage> g_pictures;
 } // namespace
 
 BannerFeed parseBannerFeed(const QString &reply)
@@ -130,89 +129,69 @@ BannerPlacement placeBanner(const clsBanner &b, QSize window, QPoint frameOrigin
     return p;
 }
 
-namespace modBanner {
-
-bool getBannerData()
+bool NetBanner::getBannerData()
 {
     if (modMorvane::mvBannerURL.isEmpty())
         return false;
     const BannerFeed feed =
         parseBannerFeed(modUsefulFunctions::getURLSource(modMorvane::mvBannerURL, nullptr, 0, 30));
-    bannerShuffle = feed.shuffle;
-    bannerRotate = feed.rotate;
-    bannerRotateSeconds = feed.rotateSeconds;
-    bannerArray = feed.banners;
+    m_shuffle = feed.shuffle;
+    m_rotate = feed.rotate;
+    m_rotateSeconds = feed.rotateSeconds;
+    m_banners = feed.banners;
     bannerIndex = 0;
-    if (!feed.isFeed || bannerArray.isEmpty())
+    if (!feed.isFeed || m_banners.isEmpty())
         modMorvane::mvBanner = false;
-    else if (bannerShuffle)
-        std::shuffle(bannerArray.begin(), bannerArray.end(), std::mt19937(QRandomGenerator::global()->generate()));
+    else if (m_shuffle)
+        std::shuffle(m_banners.begin(), m_banners.end(), std::mt19937(QRandomGenerator::global()->generate()));
     return modMorvane::mvBanner;
 }
 
-void sizeBanner(BannerHost &host)
+const clsBanner *NetBanner::current() const
 {
-    if (bannerIndex < 0 || bannerIndex >= bannerArray.size())
+    return bannerIndex >= 0 && bannerIndex < m_banners.size() ? &m_banners[bannerIndex] : nullptr;
+}
+
+int NetBanner::bannerRotateSeconds() const
+{
+    return std::max(m_rotateSeconds, kMinRotateSeconds);
+}
+
+QString NetBanner::linkURL(int index) const
+{
+    if (index < 0 || index >= m_banners.size())
+        return {};
+    const QString &link = m_banners[index].LinkURL;
+    const QUrl url(link, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const bool web = url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return web ? link : QString();
+}
+
+BannerPlacement NetBanner::sizeBanner()
+{
+    const clsBanner *b = current();
+    if (!b)
+        return {};
+    const BannerPlacement p =
+        placeBanner(*b, m_host.windowSize(), QPoint(iOrigLeft, iOrigTop), m_host.statusHeight());
+    m_locks.left |= p.locks.left;
+    m_locks.top |= p.locks.top;
+    m_locks.right |= p.locks.right;
+    m_locks.bottom |= p.locks.bottom;
+    m_host.setFrameGeometry(p.frame);
+    return p;
+}
+
+void NetBanner::loadBanner()
+{
+    const clsBanner *b = current();
+    if (!b)
         return;
-    const BannerPlacement p = placeBanner(bannerArray[bannerIndex], host.windowSize(),
-                                          QPoint(iOrigLeft, iOrigTop), host.statusHeight());
-    imageLocks.left |= p.locks.left;
-    imageLocks.top |= p.locks.top;
-    imageLocks.right |= p.locks.right;
-    imageLocks.bottom |= p.locks.bottom;
-    host.setFrameGeometry(p.frame);
+    const BannerPlacement p = sizeBanner();
+    auto cached = m_pictures.constFind(b->ImageURL);
+    if (cached == m_pictures.cend())
+        cached = m_pictures.insert(b->ImageURL, modUsefulFunctions::getPictureSource(b->ImageURL, nullptr, 0, 30));
+    m_host.showBanner(p.well, m_locks, *cached);
 }
-
-void loadBanner(BannerHost &host)
-{
-    if (bannerIndex < 0 || bannerIndex >= bannerArray.size())
-        return;
-    sizeBanner(host);
-    const clsBanner &b = bannerArray[bannerIndex];
-    auto cached = g_pictures.constFind(b.ImageURL);
-    if (cached == g_pictures.cend())
-        cached = g_pictures.insert(b.ImageURL,
-                                   modUsefulFunctions::getPictureSource(b.ImageURL, nullptr, 0, 30));
-    const BannerPlacement p = placeBanner(b, host.windowSize(), QPoint(iOrigLeft, iOrigTop),
-                                          host.statusHeight());
-    host.showBanner(p.well, imageLocks, *cached);
-}
-
-bool tick()
-{
-    if (bannerArray.isEmpty())
-        return false;
-    ++iTimBanner;
-    if (iTimBanner < std::max(bannerRotateSeconds, kMinRotateSeconds))
-        return false;
-    iTimBanner = 0;
-    bannerIndex = (bannerIndex + 1) % int(bannerArray.size());
-    return true;
-}
-
-void click()
-{
-    if (bannerIndex < 0 || bannerIndex >= bannerArray.size())
-        return;
-    const QUrl link(bannerArray[bannerIndex].LinkURL, QUrl::StrictMode);
-    const QString scheme = link.scheme().toLower();
-    if (!link.isValid() || link.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return;
-    if (openUrl)
-        openUrl(link);
-    else
-        Hooks::missing("modBanner::openUrl");
-}
-
-void reset()
-{
-    bannerArray.clear();
-    bannerIndex = iTimBanner = 0;
-    bannerShuffle = bannerRotate = false;
-    bannerRotateSeconds = iOrigTop = iOrigLeft = 0;
-    imageLocks = {};
-    g_pictures.clear();
-}
-
-} // namespace modBanner

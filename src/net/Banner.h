@@ -3,14 +3,15 @@
 // sizes and alignment; the main window shows the current one beside its
 // content frame, changes it on a timer and opens its link on a click.
 // Widget-free: the main window takes part through BannerHost.
+#include "BannerService.h"
+
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <QUrl>
-#include <functional>
 
 struct clsBanner {
     QString ImageURL;
@@ -61,37 +62,42 @@ public:
     virtual void showBanner(const QRect &well, const EdgeLocks &locks, const QImage &picture) = 0;
 };
 
-namespace modBanner {
-// Seconds a banner stays at least, whatever the feed asks.
-inline constexpr int kMinRotateSeconds = 5;
+// The banner the main window's shell module drives: it reads the feed,
+// places and shows the banner at bannerIndex, and answers rotation and links.
+class NetBanner : public BannerService {
+public:
+    // Seconds a banner stays at least, whatever the feed asks.
+    static constexpr int kMinRotateSeconds = 5;
 
-inline QList<clsBanner> bannerArray;
-inline int bannerIndex = 0;
-inline int iTimBanner = 0;
-inline bool bannerShuffle = false;
-inline bool bannerRotate = false;
-inline int bannerRotateSeconds = 0;
-inline int iOrigTop = 0;
-inline int iOrigLeft = 0;
-// Every lock any placement switched on; locks are never switched off.
-inline EdgeLocks imageLocks;
+    explicit NetBanner(BannerHost &host) : m_host(host) {}
 
-// Opens a banner's link; installed by the program (its one URL opener).
-inline std::function<void(const QUrl &)> openUrl;
+    // Fetches and reads the feed of mvBannerURL; false when there is no
+    // address, no feed or no banner (the banner is then off for the run).
+    bool getBannerData() override;
+    // Places and shows the banner at bannerIndex; each picture is fetched once.
+    void loadBanner() override;
+    // Lays out the frame for the banner at bannerIndex; returns where it and
+    // the image well go (nothing without a banner there).
+    BannerPlacement sizeBanner();
+    bool bannerRotate() const override { return m_rotate; }
+    int bannerRotateSeconds() const override;
+    int lastIndex() const override { return int(m_banners.size()) - 1; }
+    // The banner's link when it is an http or https address, else empty.
+    QString linkURL(int index) const override;
 
-// Fetches and reads the feed of mvBannerURL; false when there is no address,
-// no feed or no banner (the banner is then switched off for the run).
-bool getBannerData();
-// Places and shows bannerArray[bannerIndex]; its picture is fetched once.
-void loadBanner(BannerHost &host);
-// Lays out the frame and the image well for the current banner.
-void sizeBanner(BannerHost &host);
-// One tick of the one-second timer; true when the banner changed (the
-// caller then runs loadBanner).
-bool tick();
-// A click on the image well: opens the current banner's link when it is
-// http or https.
-void click();
-// Back to the state before any feed (tests).
-void reset();
-} // namespace modBanner
+    const QList<clsBanner> &banners() const { return m_banners; }
+    bool bannerShuffle() const { return m_shuffle; }
+    // Every lock any placement switched on; locks are never switched off.
+    EdgeLocks imageLocks() const { return m_locks; }
+
+private:
+    const clsBanner *current() const;
+
+    BannerHost &m_host;
+    QList<clsBanner> m_banners;
+    bool m_shuffle = false;
+    bool m_rotate = false;
+    int m_rotateSeconds = 0;
+    EdgeLocks m_locks;
+    QHash<QString, QImage> m_pictures;
+};

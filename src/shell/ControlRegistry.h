@@ -106,6 +106,9 @@ public:
     // items. Translation, the template export and icon overrides use it.
     void forEachItem(const std::function<void(const ControlItem &)> &visit) const;
 
+    // Called first by the window translation, for windows that keep texts
+    // set at run time across a change of language.
+    std::function<void()> beforeTranslate;
     // Called last by the window translation, for windows that need to redo
     // something after their captions changed.
     std::function<void()> afterTranslate;

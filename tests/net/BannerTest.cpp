@@ -124,23 +124,25 @@ TEST(BannerFeedTest, PlacementMakesRoomBesideOrAboveTheFrame)
 
 class BannerTest : public NetTest {
 protected:
-    void SetUp() override
-    {
-        NetTest::SetUp();
-        modBanner::reset();
-        modBanner::openUrl = [this](const QUrl &u) { opened.append(u.toString()); };
-    }
     void TearDown() override
     {
-        modBanner::reset();
-        modBanner::openUrl = nullptr;
         modMorvane::resetDefaults();
         NetTest::TearDown();
     }
-    QStringList opened;
+    // What the main window's timer does each second.
+    static bool tick(NetBanner &banner)
+    {
+        if (++banner.iTimBanner < banner.bannerRotateSeconds())
+            return false;
+        banner.iTimBanner = 0;
+        banner.bannerIndex = banner.bannerIndex >= banner.lastIndex() ? 0 : banner.bannerIndex + 1;
+        banner.loadBanner();
+        return true;
+    }
+    FakeHost host;
 };
 
-TEST_F(BannerTest, AFeedShowsItsBannersAndRotatesNoFasterThanTheMinimum)
+TEST_F(BannerTest, AFeedShowsItsBannersRotatesNoFasterThanTheMinimumAndOpensOnlyWebLinks)
 {
     const QByteArray png = LoopbackServer::png(QSize(4, 3));
     LoopbackServer server([&](const Request &r) {
@@ -154,34 +156,34 @@ TEST_F(BannerTest, AFeedShowsItsBannersAndRotatesNoFasterThanTheMinimum)
     });
     modMorvane::mvBanner = true;
     modMorvane::mvBannerURL = server.url(QStringLiteral("/feed"));
-    modBanner::iOrigLeft = 20;
-    ASSERT_TRUE(modBanner::getBannerData());
-    ASSERT_EQ(modBanner::bannerArray.size(), 3);
-    EXPECT_TRUE(modBanner::bannerRotate);
+    NetBanner banner(host);
+    banner.iOrigLeft = 20;
+    ASSERT_TRUE(banner.getBannerData());
+    ASSERT_EQ(banner.lastIndex(), 2);
+    EXPECT_TRUE(banner.bannerRotate());
+    EXPECT_EQ(banner.bannerRotateSeconds(), NetBanner::kMinRotateSeconds);
+    EXPECT_EQ(banner.linkURL(0), "https://a.example/");
+    EXPECT_EQ(banner.linkURL(1), "");
+    EXPECT_EQ(banner.linkURL(2), "");
+    EXPECT_EQ(banner.linkURL(3), "");
 
-    FakeHost host;
-    modBanner::loadBanner(host);
+    banner.loadBanner();
     EXPECT_EQ(host.well, QRect(894, 0, 130, 610));
     EXPECT_EQ(host.frame, QRect(20, 0, 864, 678));
     EXPECT_EQ(host.picture.size(), QSize(4, 3));
-    modBanner::click();
 
     std::vector<int> shownAt;
-    for (int second = 1; second <= 3 * modBanner::kMinRotateSeconds; ++second) {
-        if (modBanner::tick()) {
+    for (int second = 1; second <= 3 * NetBanner::kMinRotateSeconds; ++second)
+        if (tick(banner))
             shownAt.push_back(second);
-            modBanner::loadBanner(host);
-            modBanner::click();
-        }
-    }
-    const int n = modBanner::kMinRotateSeconds;
+    const int n = NetBanner::kMinRotateSeconds;
     EXPECT_EQ(shownAt, (std::vector<int>{n, 2 * n, 3 * n}));
-    EXPECT_EQ(modBanner::bannerIndex, 0);
+    EXPECT_EQ(banner.bannerIndex, 0);
+    EXPECT_EQ(host.shown, 4);
     // Locks only add up: right and top, then left and bottom.
     EXPECT_TRUE(host.locks == (EdgeLocks{true, true, true, true}));
-    // Each picture is fetched once; only the http(s) link opens.
+    // The feed and each picture are fetched once.
     EXPECT_EQ(server.requests().size(), 3);
-    EXPECT_EQ(opened, QStringList({"https://a.example/", "https://a.example/"}));
 }
 
 TEST_F(BannerTest, NoAddressNoFeedOrNoBannerMeansNoBanner)
@@ -192,7 +194,8 @@ TEST_F(BannerTest, NoAddressNoFeedOrNoBannerMeansNoBanner)
     };
     const Case cases[] = {{"error page", "<html>Not here</html>"}, {"feed without banners", "rotate=true,a=b|"}};
     modMorvane::mvBanner = true;
-    EXPECT_FALSE(modBanner::getBannerData());
+    NetBanner banner(host);
+    EXPECT_FALSE(banner.getBannerData());
     EXPECT_TRUE(modMorvane::mvBanner); // nothing fetched, nothing changed
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,13 +206,11 @@ TEST_F(BannerTest, NoAddressNoFeedOrNoBannerMeansNoBanner)
         });
         modMorvane::mvBanner = true;
         modMorvane::mvBannerURL = server.url();
-        EXPECT_FALSE(modBanner::getBannerData());
+        EXPECT_FALSE(banner.getBannerData());
         EXPECT_FALSE(modMorvane::mvBanner);
-        FakeHost host;
-        modBanner::loadBanner(host);
-        modBanner::click();
-        EXPECT_FALSE(modBanner::tick());
+        EXPECT_EQ(banner.lastIndex(), -1);
+        banner.loadBanner();
         EXPECT_EQ(host.shown, 0);
-        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(banner.linkURL(0), "");
     }
 }
