@@ -48,6 +48,13 @@ bool waitUntil(Done done, int ms)
     return true;
 }
 
+// Runs the pending events, deletions of closed windows included.
+inline void settle()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 inline void runEventsFor(int ms)
 {
     waitUntil([] { return false; }, ms);
