@@ -9,12 +9,11 @@
 #include "Startup.h"
 #include "TranslationTemplate.h"
 #include "UrlOpener.h"
+#include "frmMain.h"
 #include "frmSplash.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QMainWindow>
-#include <QPointer>
 
 int main(int argc, char **argv)
 {
@@ -23,21 +22,13 @@ int main(int argc, char **argv)
     modLanguages::setMessagesLocalHook = modProgramSpecific::setMessagesLocal;
     UrlOpener::browser = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     modDoMorvane::splashLauncher = [] { ShellWidgets::bringToFront(frmSplash::instance()); };
-    static QPointer<QMainWindow> mainWindow;
-    modStartup::mainWindow = []() -> QWidget * {
-        if (!mainWindow) {
-            mainWindow = new QMainWindow;
-            mainWindow->setAttribute(Qt::WA_DeleteOnClose);
-            mainWindow->setWindowTitle(modMorvane::mvProgName);
-            mainWindow->resize(1024, 768);
-        }
-        return mainWindow;
-    };
+    modStartup::mainWindow = []() -> QWidget * { return frmMain::instance(); };
     modProgramSpecific::templateWindows = {{QStringLiteral("FRMMAIN"), modStartup::mainWindow}};
 
     modMorvane::eventAppOpen();
     frmStartup::instance();
     const int code = app.exec();
+    delete frmMain::existing();
     // Texts, sounds and cursors go while the application object still exists.
     Res::releaseAll();
     return code;

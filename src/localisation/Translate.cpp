@@ -91,6 +91,9 @@ void translateForm(QWidget *window, const QString &formName)
 {
     if (!window)
         return;
+    if (const ControlRegistry *registry = ControlRegistry::find(window);
+        registry && registry->beforeTranslate)
+        registry->beforeTranslate();
     const QString title = getCaption(formName + QStringLiteral("_CAPTION"));
     if (!title.trimmed().isEmpty())
         window->setWindowTitle(title);

@@ -80,6 +80,9 @@ public:
     void setMenuBar(QMenuBar *menuBar) { m_menuBar = menuBar; }
     QMenuBar *menuBar() const;
 
+    // Called first by the window translation, for windows that keep texts
+    // set at run time across a change of language.
+    std::function<void()> beforeTranslate;
     // Called last by the window translation, for windows that need to redo
     // something after their captions changed.
     std::function<void()> afterTranslate;

@@ -1,5 +1,7 @@
 #include "ProgramSpecific.h"
 
+#include <QCoreApplication>
+
 namespace modProgramSpecific {
 
 namespace {
@@ -39,6 +41,14 @@ QString setMessagesLocal()
             + QStringLiteral("</") + key + QStringLiteral(">\n");
     }
     return rows;
+}
+
+void quit(int code)
+{
+    if (quitApplication)
+        quitApplication(code);
+    else
+        QCoreApplication::exit(code);
 }
 
 void resetStamps()

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace modProgramSpecific {
 // Document numbers of this product's language file and help file on the
@@ -29,6 +30,12 @@ void doInitProgram();
 // The product's twenty default messages, one "<KEY>text</KEY>" line each,
 // every line ending in a line end.
 QString setMessagesLocal();
+// Ends the run with an exit code (the main window closed, the agreement
+// refused), through quitApplication when it is set (tests record it), else
+// QCoreApplication::exit.
+void quit(int code);
+inline std::function<void(int code)> quitApplication;
+
 // Empties the stamp arrays and sets the current stamp back to 0.
 void resetStamps();
 } // namespace modProgramSpecific

@@ -7,17 +7,6 @@
 #include "frmAgreement.h"
 #include "frmLangs.h"
 
-#include <QCoreApplication>
-
-namespace modStartup {
-void quit(int code)
-{
-    if (quitHook)
-        quitHook(code);
-    else
-        QCoreApplication::exit(code);
-}
-} // namespace modStartup
 
 namespace {
 frmStartup *g_startup = nullptr;

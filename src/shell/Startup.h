@@ -13,9 +13,6 @@ namespace modStartup {
 // The main window's accessor (creates and sets it up on first use), called
 // by the splash window when its time is up.
 inline std::function<QWidget *()> mainWindow;
-// Ends the run with an exit code; QCoreApplication::exit unless replaced.
-inline std::function<void(int)> quitHook;
-void quit(int code);
 } // namespace modStartup
 
 class frmStartup : public QObject {

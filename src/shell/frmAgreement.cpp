@@ -3,6 +3,7 @@
 #include "Branding.h"
 #include "ControlRegistry.h"
 #include "Languages.h"
+#include "ProgramSpecific.h"
 #include "Resources.h"
 #include "ShellWidgets.h"
 #include "Startup.h"
@@ -105,7 +106,7 @@ void frmAgreement::closeEvent(QCloseEvent *event)
     event->accept();
     // Leaving without Next, by Cancel or the close box, ends the program.
     if (!m_accepted)
-        modStartup::quit(0);
+        modProgramSpecific::quit(0);
 }
 
 void frmAgreement::resizeEvent(QResizeEvent *event)

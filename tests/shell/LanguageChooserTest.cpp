@@ -1,4 +1,6 @@
 #include "StartupFixture.h"
+#include "frmMain.h"
+#include "modMainForm.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,7 +20,7 @@ QString prefixed(const QString &lines, const QString &prefix)
 }
 } // namespace
 
-// The program running with the stand-in main window, the chooser opened
+// The program running with its main window, the chooser opened
 // from its Change Language item; the language file's English group is the
 // windows' own export, as translators get it.
 class LanguageChooser : public ShellRun {
@@ -26,16 +28,17 @@ protected:
     void SetUp() override
     {
         ShellRun::SetUp();
+        modStartup::mainWindow = []() -> QWidget * { return frmMain::instance(); };
         modMorvane::eventAppOpen();
         QWidget *main = modStartup::mainWindow();
-        main->show();
         const QString english = modLanguages::getLangXML(main, "FRMMAIN")
             + modLanguages::getLangXML(frmAbout::instance(), "FRMABOUT");
         frmAbout::existing()->close();
         settle();
         QString file = languageFile(
-            "<FRMMAIN_CAPTION>Hauptfenster</FRMMAIN_CAPTION>\n<FRMMAIN_LBLSTATUS>Bereit</FRMMAIN_LBLSTATUS>\n"
             "<FRMMAIN_MNULANGUAGES>Sprachen</FRMMAIN_MNULANGUAGES>\n"
+            "<FRMMAIN_MNUCHANGELANGUAGES>Sprache wechseln</FRMMAIN_MNUCHANGELANGUAGES>\n"
+            "<FRMMAIN_TIBACK>Zurueck</FRMMAIN_TIBACK>\n"
             "<FRMABOUT_LBLVERSION>Fassung:</FRMABOUT_LBLVERSION>\n"
             "<FRMLANGS_CMDOK>Gut</FRMLANGS_CMDOK>\n<FRMLANGS_CAPTION>Sprachen</FRMLANGS_CAPTION>\n");
         file.replace("<TRANSLATION_ITEMS>\n</TRANSLATION_ITEMS>",
@@ -47,11 +50,19 @@ protected:
         modLanguages::LoadLang(modLanguages::strLang);
     }
 
+    // Opened as the main window's Change Language item does.
     frmLangs *openFromMain()
     {
-        modLanguages::frmCalling = main.data();
-        modLanguages::frmCallingName = "FRMMAIN";
-        return frmLangs::instance();
+        modMainForm::handleMenuGlobal("mnuChangeLanguages");
+        return frmLangs::existing();
+    }
+    static QString mainText(const char *item)
+    {
+        return frmMain::existing()->menuItem(QString::fromLatin1(item))->text();
+    }
+    static QString backButton()
+    {
+        return ControlRegistry::of(frmMain::existing()).toolItem("tiBack")->text();
     }
     void choose(frmLangs *chooser, const QString &name)
     {
@@ -73,8 +84,8 @@ TEST_F(LanguageChooser, OpensWithoutDownloadsAndAChoiceReCaptionsItselfTheCaller
 
     choose(chooser, "German - Deutsch");
     EXPECT_EQ(downloads.creates, 1);
-    EXPECT_EQ(main->windowTitle(), "Hauptfenster");
-    EXPECT_EQ(main->status->text(), "Bereit");
+    EXPECT_EQ(mainText("mnuChangeLanguages"), "Sprache wechseln");
+    EXPECT_EQ(backButton(), "Zurueck");
     EXPECT_EQ(chooser->cmdOK->text(), "Gut");
     EXPECT_EQ(chooser->windowTitle(), "Sprachen");
     EXPECT_EQ(chooser->lblSource->text(), "Translation Source: Computer");
@@ -87,8 +98,8 @@ TEST_F(LanguageChooser, OpensWithoutDownloadsAndAChoiceReCaptionsItselfTheCaller
     settle();
     choose(chooser, "English - English");
     EXPECT_EQ(downloads.creates, 1); // English needs no files
-    EXPECT_EQ(main->windowTitle(), "Main");
-    EXPECT_EQ(main->status->text(), "Ready");
+    EXPECT_EQ(mainText("mnuChangeLanguages"), "Change Language");
+    EXPECT_EQ(backButton(), "Back");
     EXPECT_EQ(chooser->cmdOK->text(), "OK");
     EXPECT_EQ(frmAbout::instance()->lblVersion->text(), "Version:");
 }
@@ -124,7 +135,7 @@ TEST_F(LanguageChooser, TypingAppliesOnlyAListedNameOnceItIsFinished)
     emit edit->editingFinished();
     emit edit->editingFinished();
     EXPECT_EQ(downloads.creates, 1);
-    EXPECT_EQ(main->status->text(), "Bereit");
+    EXPECT_EQ(backButton(), "Zurueck");
 }
 
 TEST_F(LanguageChooser, DeveloperButtonsShowOnlyWithTheMarkerInTheConfigurationFolder)
@@ -197,12 +208,15 @@ TEST_F(LanguageChooser, EveryWindowsExportHoldsTheKeysItsTranslationReads)
     struct Case {
         const char *key;
         QWidget *(*window)();
+        QStringList runTimeKeys; // texts the window puts back after a translation
     } cases[] = {
-        {"FRMAGREEMENT", [] { return static_cast<QWidget *>(frmAgreement::instance()); }},
-        {"FRMLANGS", [] { return static_cast<QWidget *>(frmLangs::instance()); }},
-        {"FRMABOUT", [] { return static_cast<QWidget *>(frmAbout::instance()); }},
-        {"FRMHELP", [] { return static_cast<QWidget *>(frmHelp::instance()); }},
-        {"FRMMAIN", [] { return modStartup::mainWindow(); }},
+        {"FRMAGREEMENT", [] { return static_cast<QWidget *>(frmAgreement::instance()); }, {}},
+        {"FRMLANGS", [] { return static_cast<QWidget *>(frmLangs::instance()); }, {}},
+        {"FRMABOUT", [] { return static_cast<QWidget *>(frmAbout::instance()); }, {}},
+        {"FRMHELP", [] { return static_cast<QWidget *>(frmHelp::instance()); }, {}},
+        {"FRMMAIN", [] { return modStartup::mainWindow(); },
+         {"FRMMAIN_CAPTION", "FRMMAIN_GRPCONTROLS", "FRMMAIN_TXTSONG", "FRMMAIN_TBWEBSITE",
+          "FRMMAIN_TBWEBSITE0"}},
     };
     for (const Case &c : cases) {
         QWidget *window = c.window();
@@ -211,6 +225,14 @@ TEST_F(LanguageChooser, EveryWindowsExportHoldsTheKeysItsTranslationReads)
         writeProductLanguage(languageFile(prefixed(exported, "T:")));
         modLanguages::LoadLang("German - Deutsch");
         modLanguages::translateForm(window, c.key);
-        EXPECT_EQ(modLanguages::getLangXML(window, c.key), prefixed(exported, "T:")) << c.key;
+
+        const QStringList before = exported.split('\n');
+        const QStringList after = modLanguages::getLangXML(window, c.key).split('\n');
+        ASSERT_EQ(after.size(), before.size()) << c.key;
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            const QString key = before[i].section('>', 0, 0).mid(1);
+            const bool kept = c.runTimeKeys.contains(key);
+            EXPECT_EQ(after[i], kept ? before[i] : prefixed(before[i], "T:")) << c.key;
+        }
     }
 }

@@ -126,7 +126,7 @@ protected:
             opened.append(url.toString());
             return true;
         };
-        modStartup::quitHook = [this](int code) { quits.append(code); };
+        modProgramSpecific::quitApplication = [this](int code) { quits.append(code); };
         modStartup::mainWindow = [this]() -> QWidget * {
             if (!main) {
                 main = new StandInMain;
@@ -139,7 +139,8 @@ protected:
         modProgramSpecific::templateWindows = {{QStringLiteral("FRMMAIN"), modStartup::mainWindow}};
         downloads.writeHelp = [this](const QString &text) { writeHelpFile(text); };
         LanguageDownloads::setCurrent(&downloads);
-        frmSplash::delayMs = 20;
+        // Long enough that no check races the hand-over; waitForMain() cuts it.
+        frmSplash::delayMs = 10000;
         frmStartup::reset();
     }
 
@@ -149,7 +150,7 @@ protected:
         frmStartup::reset();
         LanguageDownloads::setCurrent(nullptr);
         UrlOpener::browser = nullptr;
-        modStartup::quitHook = nullptr;
+        modProgramSpecific::quitApplication = nullptr;
         modStartup::mainWindow = nullptr;
         modDoMorvane::splashLauncher = nullptr;
         modProgramSpecific::templateWindows.clear();
@@ -196,6 +197,8 @@ protected:
     // Waits (briefly) for the splash to hand over to the main window.
     bool waitForMain() const
     {
+        if (frmSplash *splash = frmSplash::existing(); splash && splash->timSplash.isActive())
+            splash->timSplash.start(1);
         return waitUntil([this] { return main && main->isVisible(); }, 2000);
     }
 

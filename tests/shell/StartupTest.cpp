@@ -1,4 +1,6 @@
 #include "StartupFixture.h"
+#include "frmMain.h"
+#include "modMainForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,6 +52,7 @@ protected:
 TEST_F(Startup, FirstRunWalksAgreementChooserSplashToMainAndNextRunGoesStraightToSplash)
 {
     WindowlessWatch watch;
+    frmSplash::delayMs = 50; // the splash's own timer hands over here
     start();
     EXPECT_TRUE(QFile::exists(modTallowin::DBPrefs));
     EXPECT_EQ(visibleTitles(), QStringList{"frmAgreement"});
@@ -72,14 +75,13 @@ TEST_F(Startup, FirstRunWalksAgreementChooserSplashToMainAndNextRunGoesStraightT
     EXPECT_EQ(modLanguages::frmCallingName, "Startup");
 
     pressOK();
-    QApplication::processEvents();
     EXPECT_EQ(pref("ChoseLang"), "True");
     EXPECT_EQ(pref("Language"), "English - English");
     EXPECT_EQ(visibleTitles(), QStringList{"frmSplash"});
     EXPECT_EQ(frmSplash::existing()->windowTitle(), "ZVK Zirudave Zevu");
     EXPECT_TRUE(modLanguages::frmCallingName.isEmpty());
 
-    ASSERT_TRUE(waitForMain());
+    ASSERT_TRUE(waitUntil([this] { return main && main->isVisible(); }, 2000));
     EXPECT_EQ(visibleTitles(), QStringList{"QMainWindow"});
     // The splash fired once and stays hidden.
     runEventsFor(3 * frmSplash::delayMs);
@@ -181,4 +183,24 @@ TEST_F(Startup, AnUnwritableStoreIsReportedTwiceAndTheRunGoesOnFromMemory)
     // Nothing was kept: the next start asks again.
     start();
     EXPECT_EQ(visibleTitles(), QStringList{"frmAgreement"});
+}
+
+TEST_F(Startup, FirstRunEndsInTheMainWindowWhoseCloseEndsTheRunWithZero)
+{
+    modStartup::mainWindow = []() -> QWidget * { return frmMain::instance(); };
+    start();
+    tickAndNext();
+    pressOK();
+    EXPECT_EQ(visibleTitles(), QStringList{"frmSplash"});
+    if (frmSplash *splash = frmSplash::existing())
+        splash->timSplash.start(1);
+    ASSERT_TRUE(waitUntil([] { return frmMain::existing() && frmMain::existing()->isVisible(); }, 5000));
+    EXPECT_EQ(visibleTitles(), QStringList{"frmMain"});
+    EXPECT_EQ(frmMain::existing()->windowTitle(), "ZVK Zirudave Zevu");
+
+    // Closing it ends the run, whatever other window is open.
+    modMainForm::handleMenuGlobal("mnuAboutThis");
+    modMainForm::handleMenuGlobal("mnuViewHelp");
+    frmMain::existing()->close();
+    EXPECT_EQ(quits, QList<int>{0});
 }

@@ -1,0 +1,26 @@
+// Opens the main window at a given content size and saves a picture of it:
+//   mainwindow_shot <width> <height> <file.png>
+// For a person to look at the window under a virtual display.
+#include "Branding.h"
+#include "Languages.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 4)
+        return 2;
+    modDoMorvane::doMorvane();
+    modLanguages::setMessages();
+    frmMain *w = frmMain::instance();
+    w->showNormal();
+    w->resizeContent(QString::fromLatin1(argv[1]).toInt(), QString::fromLatin1(argv[2]).toInt());
+    QTimer::singleShot(800, [&] {
+        w->grab().save(QString::fromLocal8Bit(argv[3]));
+        app.quit();
+    });
+    return app.exec();
+}
