@@ -13,12 +13,12 @@
 #include "ShellWidgets.h"
 #include "Startup.h"
 #include "Tallowin.h"
+#include "TopWindows.h"
 #include "frmAgreement.h"
 #include "frmSplash.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -35,15 +35,6 @@ QWidget *firstVisibleWindow()
     return nullptr;
 }
 
-void closeAll()
-{
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (!w->parentWidget())
-            windows.append(w);
-    for (const QPointer<QWidget> &w : windows)
-        delete w.data();
-}
 
 // One start; answered: whether the agreement and language are stored.
 void oneStart(benchmark::State &state, bool answered)
@@ -74,8 +65,7 @@ void oneStart(benchmark::State &state, bool answered)
 
         state.PauseTiming();
         benchmark::DoNotOptimize(firstVisibleWindow());
-        closeAll();
-        QApplication::processEvents();
+        deleteAllWindows();
         state.ResumeTiming();
     }
     state.counters["QApplication_ms"] = g_applicationMs;

@@ -16,6 +16,7 @@
 #include "Startup.h"
 #include "Tallowin.h"
 #include "TestDir.h"
+#include "TopWindows.h"
 #include "TranslationTemplate.h"
 #include "UrlOpener.h"
 #include "frmAbout.h"
@@ -173,16 +174,7 @@ protected:
     }
 
     // Ends the run's windows, the hidden splash among them.
-    void closeAll()
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (!w->parentWidget())
-                windows.append(w);
-        for (const QPointer<QWidget> &w : windows)
-            delete w.data();
-        QApplication::processEvents();
-    }
+    void closeAll() { deleteAllWindows(); }
 
     static QStringList visibleTitles()
     {
