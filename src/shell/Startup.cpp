@@ -7,6 +7,7 @@
 #include "frmAgreement.h"
 #include "frmLangs.h"
 
+#include <QCoreApplication>
 
 namespace {
 frmStartup *g_startup = nullptr;
@@ -16,6 +17,7 @@ frmStartup *frmStartup::instance()
 {
     if (!g_startup) {
         g_startup = new frmStartup;
+        g_startup->setParent(QCoreApplication::instance());
         g_startup->doOpen();
     }
     return g_startup;

@@ -1,6 +1,8 @@
 #include "StartupFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -201,4 +203,21 @@ TEST(ProductProfile, TwentyMessagesInTheTableAndEmptyStampsBeforeTheMainWindow)
         EXPECT_TRUE(!modProgramSpecific::pStamps[i] && !modProgramSpecific::pMasks[i]
                     && !modProgramSpecific::pThumbs[i]);
     EXPECT_EQ(modProgramSpecific::iStamp, 0);
+}
+
+TEST_F(ShellWindows, AgreementTextFollowsTheWindowAndNothingHidesBehindIt)
+{
+    frmAgreement *agreement = frmAgreement::instance();
+    agreement->show();
+    for (const QSize size : {QSize(541, 417), QSize(800, 700), QSize(400, 300)}) {
+        agreement->resize(size);
+        settle();
+        const QRect text = agreement->txtEULA->geometry();
+        EXPECT_EQ(text.left(), 20);
+        EXPECT_EQ(text.right(), agreement->width() - 21) << size.width();
+        EXPECT_LT(text.bottom(), agreement->chkUser->y()) << size.height();
+        EXPECT_LT(agreement->chkUser->geometry().bottom(), agreement->cmdNext->y());
+        EXPECT_EQ(agreement->cmdNext->geometry().right(), agreement->width() - 21);
+        EXPECT_LE(agreement->cmdNext->geometry().bottom(), agreement->height());
+    }
 }
