@@ -1,11 +1,11 @@
 #include "BookFile.h"
 
+#include "Conversions.h"
+#include "WholeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <cmath>
-#include <limits>
 
 namespace BookFile {
 namespace {
@@ -50,18 +50,46 @@ QByteArray stripLineEnds(const QByteArray &piece, bool front, bool back)
     return piece.mid(begin, end - begin);
 }
 
-int toPageCount(const QByteArray &field)
+// The page count, read by the program's one text-to-integer rule, which
+// skips the line ends around the digits.
+int toPageCount(QByteArrayView field)
 {
-    bool ok = false;
-    const double v = field.trimmed().toDouble(&ok);
-    if (!ok || std::isnan(v))
-        return 0;
-    if (v >= std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (v <= std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
+    return modUsefulFunctions::cInt(QString::fromLatin1(field));
 }
+
+// Where the first three separators begin in the bytes seen so far, found
+// without splitting anything past them.
+struct HeaderScan {
+    qsizetype at[3] = {-1, -1, -1};
+    int found = 0;
+    qsizetype searchFrom = 0;
+
+    // Looks for the remaining separators in bytes [searchFrom, end of bytes).
+    bool advance(QByteArrayView bytes)
+    {
+        while (found < 3) {
+            const qsizetype hit = bytes.indexOf(kSeparator, searchFrom);
+            if (hit < 0) {
+                // A separator may straddle the end of what was read so far.
+                searchFrom = std::max(searchFrom, bytes.size() - kSeparator.size() + 1);
+                return false;
+            }
+            at[found++] = hit;
+            searchFrom = hit + kSeparator.size();
+        }
+        return true;
+    }
+
+    Header header(QByteArrayView bytes) const
+    {
+        const qsizetype sep = kSeparator.size();
+        Header h;
+        h.name = QString::fromUtf8(stripLineEnds(bytes.first(at[0]).toByteArray(), false, true));
+        h.pageCount = toPageCount(bytes.sliced(at[0] + sep, at[1] - at[0] - sep));
+        h.thumbnail = bytes.sliced(at[1] + sep, at[2] - at[1] - sep).toByteArray();
+        return h;
+    }
+};
 
 } // namespace
 
@@ -107,32 +135,17 @@ QByteArray assemble(const Content &content)
     return out;
 }
 
-std::optional<QByteArray> readFile(const QString &path)
+std::optional<QByteArray> readFile(const QString &path, QString *why)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return f.readAll();
+    return WholeFile::read(path, why);
 }
 
-QString writeBook(const QString &target, const QString &name, const QString &thumbnailPath,
-                  const QStringList &pagePaths)
+QString writeBook(const QString &target, const Content &content)
 {
-    Content content;
-    content.name = name;
-    const auto thumb = readFile(thumbnailPath);
-    if (!thumb)
-        return QStringLiteral("Could not read the thumbnail picture \"%1\".").arg(thumbnailPath);
-    content.thumbnail = *thumb;
-    for (const QString &path : pagePaths) {
-        const auto page = readFile(path);
-        if (!page)
-            return QStringLiteral("Could not read the picture \"%1\".").arg(QFileInfo(path).fileName());
-        content.pages.append(*page);
-    }
     if (QString why = check(content); !why.isEmpty())
         return why;
-
+    // Written beside the target and renamed over it once complete, so an
+    // existing book is never left half-replaced.
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return QStringLiteral("Could not write the book \"%1\".").arg(target);
@@ -142,16 +155,65 @@ QString writeBook(const QString &target, const QString &name, const QString &thu
     return {};
 }
 
+QString writeBook(const QString &target, const QString &name, const QString &thumbnailPath,
+                  const QStringList &pagePaths)
+{
+    Content content;
+    content.name = name;
+    QString why;
+    const auto thumb = readFile(thumbnailPath, &why);
+    if (!thumb)
+        return QStringLiteral("Could not read the thumbnail picture. %1").arg(why);
+    content.thumbnail = *thumb;
+    for (const QString &path : pagePaths) {
+        const auto page = readFile(path, &why);
+        if (!page)
+            return why;
+        content.pages.append(*page);
+    }
+    return writeBook(target, content);
+}
+
 std::optional<Header> readHeader(const QByteArray &file)
 {
-    const QList<QByteArray> pieces = split(file);
-    if (pieces.size() < 4)
+    HeaderScan scan;
+    if (!scan.advance(file))
         return std::nullopt;
-    Header h;
-    h.name = QString::fromUtf8(stripLineEnds(pieces[0], false, true));
-    h.pageCount = toPageCount(pieces[1]);
-    h.thumbnail = pieces[2];
-    return h;
+    return scan.header(file);
+}
+
+std::optional<Header> readHeaderFile(const QString &path, QString *why)
+{
+    QFile file;
+    if (!WholeFile::openRegular(file, path, why))
+        return std::nullopt;
+    // Reads on only until the thumbnail's closing separator: the pages,
+    // most of a book, are never read.
+    constexpr qint64 kChunk = qint64(1) << 16;
+    QByteArray bytes;
+    HeaderScan scan;
+    while (!scan.advance(bytes)) {
+        if (bytes.size() >= WholeFile::kMaxBytes) {
+            if (why)
+                *why = QStringLiteral("\"%1\" is not a book.").arg(QFileInfo(path).fileName());
+            return std::nullopt;
+        }
+        const qsizetype have = bytes.size();
+        bytes.resize(have + kChunk);
+        const qint64 got = file.read(bytes.data() + have, kChunk);
+        bytes.truncate(have + std::max<qint64>(got, 0));
+        if (got < 0) {
+            if (why)
+                *why = QStringLiteral("Could not read \"%1\".").arg(QFileInfo(path).fileName());
+            return std::nullopt;
+        }
+        if (got == 0) {
+            if (why)
+                *why = QStringLiteral("\"%1\" is not a book.").arg(QFileInfo(path).fileName());
+            return std::nullopt;
+        }
+    }
+    return scan.header(bytes);
 }
 
 std::optional<QList<QByteArray>> readPages(const QByteArray &file)

@@ -1,7 +1,8 @@
 #pragma once
 // The ".cb" colouring-book file: the name, the page count, a thumbnail and the
 // pages as image-file bytes, joined by the 15-byte separator and line ends.
-// Books are built and read whole, in memory. No GUI dependency.
+// Books are built and read whole, in memory, except that the header can be
+// read without the pages. No GUI dependency.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -35,19 +36,26 @@ QString check(const Content &content);
 // The whole file. The content must pass check().
 QByteArray assemble(const Content &content);
 
-// Reads the named thumbnail and page files and writes the book at target.
-// Nothing is touched unless every file was read and the content passes
+// Writes the book at target. Nothing is touched unless the content passes
 // check(); an existing book at target is replaced only once the new one is
 // completely written. Returns empty on success, else a message for the user.
+QString writeBook(const QString &target, const Content &content);
+// The same, with the thumbnail and the pages read from the named files;
+// nothing is touched unless every file was read.
 QString writeBook(const QString &target, const QString &name, const QString &thumbnailPath,
                   const QStringList &pagePaths);
 
-// nullopt: the bytes are not a book (fewer than four pieces).
+// nullopt: the bytes are not a book (fewer than four pieces). Looks no
+// further than the thumbnail's closing separator.
 std::optional<Header> readHeader(const QByteArray &file);
+// The header of the book file at path, reading the file only up to the end
+// of the thumbnail. nullopt, with *why set, when it is no book or unreadable.
+std::optional<Header> readHeaderFile(const QString &path, QString *why = nullptr);
 // The pages in book order, each with exactly one line end stripped on each side.
 std::optional<QList<QByteArray>> readPages(const QByteArray &file);
 
-// Reads a whole file as bytes; nullopt when it cannot be opened.
-std::optional<QByteArray> readFile(const QString &path);
+// Reads a whole book or picture file as bytes (regular files under the
+// program's size cap only); nullopt, with *why set, when it cannot.
+std::optional<QByteArray> readFile(const QString &path, QString *why = nullptr);
 
 } // namespace BookFile

@@ -44,24 +44,60 @@ inline int blue(QRgb c)
     return static_cast<int>(c & 255);
 }
 
-// Prepares a picture the engine writes: false for a null picture, otherwise
-// made 32-bit in place if it is not already.
-bool writable32(QImage &img)
+// The layouts the engine works on directly: 0xAARRGGBB words, alpha not
+// premultiplied. Any other layout, 32-bit ones included, is converted.
+bool isNative(const QImage &img)
 {
-    if (img.isNull())
-        return false;
-    if (img.depth() != 32)
-        img.convertTo(QImage::Format_RGB32);
-    return true;
+    return img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32;
 }
 
-// A 32-bit view of a picture the engine only reads (a shallow copy unless
+QImage::Format nativeFormatFor(const QImage &img)
+{
+    return img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+}
+
+// Makes a picture the engine is about to write native, in place, keeping its
+// alpha channel. Called only once the call is sure to write, so a call that
+// changes nothing leaves the picture's format as it was.
+void makeWritable(QImage &img)
+{
+    if (!isNative(img))
+        img.convertTo(nativeFormatFor(img));
+}
+
+// A native view of a picture the engine only reads (a shallow copy unless
 // it has to be converted).
 QImage readable32(const QImage &img)
 {
-    if (img.isNull() || img.depth() == 32)
+    if (img.isNull() || isNative(img))
         return img;
-    return img.convertToFormat(QImage::Format_RGB32);
+    return img.convertToFormat(nativeFormatFor(img));
+}
+
+// One pixel as the engine would see it once the picture is native; the
+// start tests read it before deciding whether to convert anything.
+QRgb nativePixel(const QImage &img, int x, int y)
+{
+    if (isNative(img))
+        return reinterpret_cast<const QRgb *>(img.constScanLine(y))[x];
+    return readable32(img.copy(x, y, 1, 1)).pixel(0, 0);
+}
+
+// Runs work(native) on a native form of picture; work returns whether it
+// wrote anything. A picture in another layout takes the native form only
+// when something was written.
+template <class Work>
+void writeThrough(QImage &picture, Work work)
+{
+    if (picture.isNull())
+        return;
+    if (isNative(picture)) {
+        work(picture);
+        return;
+    }
+    QImage native = readable32(picture);
+    if (work(native))
+        picture = std::move(native);
 }
 
 // Multiply with one fixed colour through three 256-entry tables, channels
@@ -156,8 +192,11 @@ void Filler::FillNew4(int x, int y, QRgb newColor, QRgb oldColor, QImage &target
         return;
     if (outline.size() != target.size() || shade.size() != target.size())
         return;
-    if (!writable32(target))
+    if (!sameRgb(nativePixel(target, x, y), oldColor) || !isWhite(nativePixel(outline, x, y))
+        || sameRgb(newColor, oldColor))
         return;
+    mFillStackPtr = 0;
+    makeWritable(target);
     // Take the writable surface first: if target shares its data with one of
     // the others, this is where it detaches.
     uchar *aBits = target.bits();
@@ -168,10 +207,6 @@ void Filler::FillNew4(int x, int y, QRgb newColor, QRgb oldColor, QImage &target
     const qsizetype bStride = outline32.bytesPerLine();
     const uchar *cBits = shade32.constBits();
     const qsizetype cStride = shade32.bytesPerLine();
-
-    if (!sameRgb(row(aBits, aStride, y)[x], oldColor) || !isWhite(row(bBits, bStride, y)[x])
-        || sameRgb(newColor, oldColor))
-        return;
 
     const Shader shader(newColor);
     // Pages are mostly white or flat, so the last shade and its product are
@@ -343,34 +378,37 @@ void Filler::Paint(int x, int y, QRgb color, QImage &dest, const QImage &source,
     const std::int64_t j1 = std::min<std::int64_t>(H - 1, cy + r);
     if (j0 > j1 || cx + r < 0 || cx - r >= W)
         return;
-    if (!writable32(dest))
-        return;
-    uchar *dBits = dest.bits();
-    const qsizetype dStride = dest.bytesPerLine();
     const QImage source32 = readable32(source);
     const uchar *sBits = source32.constBits();
     const qsizetype sStride = source32.bytesPerLine();
     const Shader shader(color);
     const std::int64_t r2 = r * r;
 
-    for (std::int64_t j = j0; j <= j1; ++j) {
-        const std::int64_t dy = j - cy;
-        // Widest dx with dx^2 + dy^2 <= r^2.
-        const std::int64_t rest = r2 - dy * dy;
-        std::int64_t dx = static_cast<std::int64_t>(std::sqrt(static_cast<double>(rest)));
-        while (dx * dx > rest)
-            --dx;
-        while ((dx + 1) * (dx + 1) <= rest)
-            ++dx;
-        const std::int64_t i0 = std::max<std::int64_t>(0, cx - dx);
-        const std::int64_t i1 = std::min<std::int64_t>(W - 1, cx + dx);
-        if (i0 > i1)
-            continue;
-        QRgb *d = row(dBits, dStride, static_cast<int>(j));
-        const QRgb *s = row(sBits, sStride, static_cast<int>(j));
-        for (std::int64_t i = i0; i <= i1; ++i)
-            d[i] = shader(s[i]);
-    }
+    writeThrough(dest, [&](QImage &d32) {
+        uchar *dBits = d32.bits();
+        const qsizetype dStride = d32.bytesPerLine();
+        bool wrote = false;
+        for (std::int64_t j = j0; j <= j1; ++j) {
+            const std::int64_t dy = j - cy;
+            // Widest dx with dx^2 + dy^2 <= r^2.
+            const std::int64_t rest = r2 - dy * dy;
+            std::int64_t dx = static_cast<std::int64_t>(std::sqrt(static_cast<double>(rest)));
+            while (dx * dx > rest)
+                --dx;
+            while ((dx + 1) * (dx + 1) <= rest)
+                ++dx;
+            const std::int64_t i0 = std::max<std::int64_t>(0, cx - dx);
+            const std::int64_t i1 = std::min<std::int64_t>(W - 1, cx + dx);
+            if (i0 > i1)
+                continue;
+            QRgb *d = row(dBits, dStride, static_cast<int>(j));
+            const QRgb *s = row(sBits, sStride, static_cast<int>(j));
+            for (std::int64_t i = i0; i <= i1; ++i)
+                d[i] = shader(s[i]);
+            wrote = true;
+        }
+        return wrote;
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -378,42 +416,52 @@ void Filler::Paint(int x, int y, QRgb color, QImage &dest, const QImage &source,
 
 void Filler::MakeBW(QImage &picture, int mode)
 {
-    if (mode < 0 || mode > 3 || !writable32(picture))
+    if (mode < 0 || mode > 3)
         return;
-    const int W = picture.width();
-    const int H = picture.height();
-    uchar *bits = picture.bits();
-    const qsizetype stride = picture.bytesPerLine();
-    for (int y = 0; y < H; ++y) {
-        QRgb *p = row(bits, stride, y);
-        for (int x = 0; x < W; ++x) {
-            const QRgb c = p[x];
-            if (isWhite(c) || isBlack(c))
-                continue;
-            const int s = Add(c);
-            switch (mode) {
-            case 0:
-                p[x] = kBlack;
-                break;
-            case 1:
-                p[x] = kWhite;
-                break;
-            case 2:
-                p[x] = s <= 200 ? kBlack : kWhite;
-                break;
-            default:
-                if (s >= 400)
-                    p[x] = kWhite;
-                break;
+    writeThrough(picture, [&](QImage &img) {
+        const int W = img.width();
+        const int H = img.height();
+        uchar *bits = img.bits();
+        const qsizetype stride = img.bytesPerLine();
+        bool wrote = false;
+        for (int y = 0; y < H; ++y) {
+            QRgb *p = row(bits, stride, y);
+            for (int x = 0; x < W; ++x) {
+                const QRgb c = p[x];
+                if (isWhite(c) || isBlack(c))
+                    continue;
+                const int s = Add(c);
+                QRgb to = c;
+                switch (mode) {
+                case 0:
+                    to = kBlack;
+                    break;
+                case 1:
+                    to = kWhite;
+                    break;
+                case 2:
+                    to = s <= 200 ? kBlack : kWhite;
+                    break;
+                default:
+                    if (s >= 400)
+                        to = kWhite;
+                    break;
+                }
+                if (to != c) {
+                    p[x] = to;
+                    wrote = true;
+                }
             }
         }
-    }
+        return wrote;
+    });
 }
 
 void Filler::MakeBorder(QImage &picture)
 {
-    if (!writable32(picture))
+    if (picture.isNull())
         return;
+    makeWritable(picture);
     const int W = picture.width();
     const int H = picture.height();
     uchar *bits = picture.bits();
@@ -429,8 +477,9 @@ void Filler::MakeBorder(QImage &picture)
 
 void Filler::removeBorder(QImage &picture)
 {
-    if (!writable32(picture))
+    if (picture.isNull())
         return;
+    makeWritable(picture);
     const int W = picture.width();
     const int H = picture.height();
     uchar *bits = picture.bits();
@@ -482,6 +531,11 @@ void Filler::walk(int width, int x0, int y0, Inside insideTest, Visit visitPixel
             m = 0;
     };
 
+    // A seed outside its own area colours nothing; a stack left over from
+    // an earlier call is dropped.
+    mFillStackPtr = 0;
+    if (!insideTest(x0, y0))
+        return;
     FillPush(y0, x0, x0, +1);
     FillPush(y0 + 1, x0, x0, -1);
     while (mFillStackPtr > 0) {
@@ -535,8 +589,12 @@ void Filler::Fill(int x, int y, QRgb newColor, QRgb oldColor, QImage &picture, c
     const int H = picture.height();
     if (x < 0 || x >= W || y < 0 || y >= H || boundary.size() != picture.size())
         return;
-    if (!writable32(picture))
+    // The area is where the boundary holds oldColor: the seed must lie in it.
+    const QRgb seedBound = nativePixel(boundary, x, y);
+    if (!sameRgb(nativePixel(picture, x, y), oldColor) || !isWhite(seedBound)
+        || !sameRgb(seedBound, oldColor) || sameRgb(newColor, oldColor))
         return;
+    makeWritable(picture);
     uchar *pBits = picture.bits();
     const qsizetype pStride = picture.bytesPerLine();
     const QImage boundary32 = readable32(boundary);
@@ -544,9 +602,6 @@ void Filler::Fill(int x, int y, QRgb newColor, QRgb oldColor, QImage &picture, c
     const qsizetype bStride = boundary32.bytesPerLine();
     auto pix = [&](int px, int py) -> QRgb & { return row(pBits, pStride, py)[px]; };
     auto bound = [&](int px, int py) { return row(bBits, bStride, py)[px]; };
-
-    if (!sameRgb(pix(x, y), oldColor) || !isWhite(bound(x, y)) || sameRgb(newColor, oldColor))
-        return;
 
     const QRgb fill = kOpaque | newColor;
     auto tintAt = [&](int px, int py) {
@@ -580,12 +635,13 @@ void Filler::PaintFill(int x, int y, QRgb newColor, QRgb oldColor, QImage &pictu
     mHeight = picture.height();
     const int W = picture.width();
     const int H = picture.height();
-    if (x < 0 || x >= W || y < 0 || y >= H || !writable32(picture))
+    // A negative radius reaches no pixel, not even the seed.
+    if (x < 0 || x >= W || y < 0 || y >= H || radius < 0
+        || !sameRgb(nativePixel(picture, x, y), oldColor))
         return;
+    makeWritable(picture);
     uchar *bits = picture.bits();
     const qsizetype stride = picture.bytesPerLine();
-    if (!sameRgb(row(bits, stride, y)[x], oldColor))
-        return;
     const QRgb fill = kOpaque | newColor;
     beginWalk(W, H);
     walk(
@@ -602,17 +658,18 @@ void Filler::FillWithTolerance(int x, int y, QRgb newColor, QRgb oldColor, int t
     mHeight = picture.height();
     const int W = picture.width();
     const int H = picture.height();
-    if (x < 0 || x >= W || y < 0 || y >= H || !writable32(picture))
+    if (x < 0 || x >= W || y < 0 || y >= H)
         return;
-    uchar *bits = picture.bits();
-    const qsizetype stride = picture.bytesPerLine();
     const int r0 = red(oldColor), g0 = green(oldColor), b0 = blue(oldColor);
     auto within = [&](QRgb p) {
         return std::abs(red(p) - r0) <= tolerance && std::abs(green(p) - g0) <= tolerance
             && std::abs(blue(p) - b0) <= tolerance;
     };
-    if (!within(row(bits, stride, y)[x]))
+    if (!within(nativePixel(picture, x, y)))
         return;
+    makeWritable(picture);
+    uchar *bits = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
     const QRgb fill = kOpaque | newColor;
     beginWalk(W, H);
     walk(
@@ -628,41 +685,45 @@ void Filler::FillWithTolerance(int x, int y, QRgb newColor, QRgb oldColor, int t
 
 void Filler::ConnectTheDots(QImage &picture)
 {
-    if (!writable32(picture))
-        return;
-    const int W = picture.width();
-    const int H = picture.height();
-    uchar *bits = picture.bits();
-    const qsizetype stride = picture.bytesPerLine();
-    static constexpr int kDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
-    static constexpr int kDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-    // Column by column, top to bottom, in place: a pixel painted black is
-    // seen as black by every later step.
-    for (int x = 1; x < W; ++x) {
-        for (int y = 1; y < H; ++y) {
-            if (!isBlack(row(bits, stride, y)[x]))
-                continue;
-            int blacks = 0;
-            QRgb *darkest = nullptr;
-            int darkestSum = 0;
-            for (int k = 0; k < 8; ++k) {
-                const int nx = x + kDx[k];
-                const int ny = y + kDy[k];
-                if (nx < 0 || nx >= W || ny < 0 || ny >= H)
+    writeThrough(picture, [&](QImage &img) {
+        const int W = img.width();
+        const int H = img.height();
+        uchar *bits = img.bits();
+        const qsizetype stride = img.bytesPerLine();
+        static constexpr int kDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+        static constexpr int kDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+        bool wrote = false;
+        // Column by column, top to bottom, in place: a pixel painted black is
+        // seen as black by every later step.
+        for (int x = 1; x < W; ++x) {
+            for (int y = 1; y < H; ++y) {
+                if (!isBlack(row(bits, stride, y)[x]))
                     continue;
-                QRgb &n = row(bits, stride, ny)[nx];
-                if (isBlack(n)) {
-                    ++blacks;
-                } else if (!isWhite(n)) {
-                    const int s = Add(n);
-                    if (!darkest || s < darkestSum) {
-                        darkest = &n;
-                        darkestSum = s;
+                int blacks = 0;
+                QRgb *darkest = nullptr;
+                int darkestSum = 0;
+                for (int k = 0; k < 8; ++k) {
+                    const int nx = x + kDx[k];
+                    const int ny = y + kDy[k];
+                    if (nx < 0 || nx >= W || ny < 0 || ny >= H)
+                        continue;
+                    QRgb &n = row(bits, stride, ny)[nx];
+                    if (isBlack(n)) {
+                        ++blacks;
+                    } else if (!isWhite(n)) {
+                        const int s = Add(n);
+                        if (!darkest || s < darkestSum) {
+                            darkest = &n;
+                            darkestSum = s;
+                        }
                     }
                 }
+                if (blacks <= 1 && darkest) {
+                    *darkest = kBlack;
+                    wrote = true;
+                }
             }
-            if (blacks <= 1 && darkest)
-                *darkest = kBlack;
         }
-    }
+        return wrote;
+    });
 }

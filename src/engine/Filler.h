@@ -6,8 +6,11 @@
 // reused from call to call so that a fill allocates nothing once they have
 // grown to the size of the pictures it works on.
 //
-// Pictures are 32-bit QImages (Format_RGB32 or ARGB32); a picture of another
-// depth is converted to Format_RGB32 first (in place when it is written).
+// Pictures are worked on as Format_RGB32 or Format_ARGB32; a picture in any
+// other layout (other 32-bit ones included) is read through a converted
+// copy, and a picture the engine writes is converted in place, to ARGB32
+// when it has an alpha channel and RGB32 otherwise, only once the call is
+// sure to change it. A call that changes nothing leaves the picture as it was.
 // Colours are QRgb values 0x00RRGGBB: only red, green and blue are compared,
 // and every pixel the engine writes is written opaque.
 // Where an operation takes two or three pictures they must have one size;
@@ -41,7 +44,7 @@ public:
     int iTolerance = 30;
 
     // Plain seed fill of the area of oldColor (as seen in boundary) around
-    // (x, y), written into picture; tint blends the area's outline with
+    // (x, y), written into picture; a seed outside that area colours nothing; tint blends the area's outline with
     // newColor, speckle leaves about one pixel in 200 white.
     void Fill(int x, int y, QRgb newColor, QRgb oldColor, QImage &picture, const QImage &boundary,
               bool tint, bool speckle);

@@ -2,9 +2,11 @@
 
 #include "Branding.h"
 #include "Folders.h"
+#include "Hooks.h"
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 
 namespace modLanguages {
 
@@ -33,8 +35,10 @@ QString attributeText(const QString &title)
     return escaped;
 }
 
+} // namespace
+
 // Builds strHelpFile from a help file's text for one language.
-void buildHelp(const QString &text, const QString &requestedName, bool wrapContents)
+void detail::buildHelp(const QString &text, const QString &requestedName, bool wrapContents)
 {
     static const QString versionTag = QStringLiteral("<LOCALIZATION_FILE_VERSION>");
     if (text.contains(versionTag, Qt::CaseInsensitive))
@@ -65,10 +69,13 @@ void buildHelp(const QString &text, const QString &requestedName, bool wrapConte
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const qsizetype end = parts[i].indexOf(QStringLiteral("</h1>"), 0, Qt::CaseInsensitive);
         const QString title = end < 0 ? QString() : parts[i].left(end);
-        const QString target = attributeText(title);
-        contents += QStringLiteral("<a href='#") + target + QStringLiteral("'>") + title
+        // The link's fragment is the anchor's name percent-encoded ("%" or
+        // "#" in a title would otherwise change it); the viewer decodes it.
+        const QString anchor = attributeText(title);
+        const QString link = QString::fromLatin1(QUrl::toPercentEncoding(anchor));
+        contents += QStringLiteral("<a href='#") + link + QStringLiteral("'>") + title
             + QStringLiteral("</a><BR>");
-        pageBody += QStringLiteral("<a name='") + target + QStringLiteral("'></a><h1>") + parts[i];
+        pageBody += QStringLiteral("<a name='") + anchor + QStringLiteral("'></a><h1>") + parts[i];
     }
     if (wrapContents)
         contents = QStringLiteral("<font face='Helvetica'><h3>") + contents
@@ -80,8 +87,6 @@ void buildHelp(const QString &text, const QString &requestedName, bool wrapConte
     fillHelpVariables(page);
     strHelpFile = page;
 }
-} // namespace
-
 void LoadHelp(const QString &languageName)
 {
     const QString file = QDir(sharedProgramFolder()).filePath(QStringLiteral("Help.xml"));
@@ -102,10 +107,7 @@ void LoadHelpLocal()
     } else if (helpENHook) {
         text = helpENHook();
     } else {
-        const QString builtIn =
-            QDir(Folders::instance().resources()).filePath(QStringLiteral("HelpEN.txt"));
-        if (!Folders::instance().resources().isEmpty() && QFile::exists(builtIn))
-            text = readUtf8(builtIn).value_or(QString());
+        Hooks::missing("modLanguages::helpENHook");
     }
     if (text.isEmpty())
         return;

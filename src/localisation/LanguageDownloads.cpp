@@ -1,6 +1,6 @@
 #include "LanguageDownloads.h"
 
-#include <QtGlobal>
+#include "Hooks.h"
 
 namespace {
 LanguageDownloads *g_current = nullptr;
@@ -19,8 +19,11 @@ public:
 LanguageDownloads &LanguageDownloads::current()
 {
     static NoDownloads none;
-    Q_ASSERT_X(g_current, "LanguageDownloads", "no language downloads installed");
-    return g_current ? *g_current : none;
+    if (!g_current) {
+        Hooks::missing("LanguageDownloads");
+        return none;
+    }
+    return *g_current;
 }
 
 void LanguageDownloads::setCurrent(LanguageDownloads *downloads)

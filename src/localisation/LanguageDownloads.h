@@ -22,7 +22,7 @@ public:
     virtual QString serviceAddress() const = 0;
 
     // The downloads in use. None installed is a wiring fault: debug builds
-    // stop, release builds get a stand-in that fetches nothing.
+    // stop, release builds log it and get a stand-in that fetches nothing.
     static LanguageDownloads &current();
     // Installs the downloads in use (the caller keeps ownership); nullptr
     // removes them.

@@ -2,6 +2,7 @@
 
 #include "Branding.h"
 #include "UsefulFunctions.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +23,10 @@ QString sharedProgramFolder()
 
 std::optional<QString> readUtf8(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = WholeFile::read(path);
+    if (!bytes)
         return std::nullopt;
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(*bytes);
 }
 
 void scanGroups(const QString &text,

@@ -28,8 +28,8 @@ inline QString frmCallingName;       // its window key, or "Startup"
 // The product's default message rows (one "<KEY>text</KEY>" line each,
 // every line ending in "\n"), installed by the product profile at start-up.
 inline std::function<QString()> setMessagesLocalHook;
-// The built-in English help text; by default "HelpEN.txt" from the
-// Resources folder. The program installs the resource catalogue's accessor.
+// The built-in English help text: the program installs the resource
+// catalogue's accessor, so the text is read once per run.
 inline std::function<QString()> helpENHook;
 
 // Puts the whole language state back to its initial values.
@@ -69,5 +69,8 @@ QString elementValue(const QString &text, const QString &startTag);
 // Text between the first startTag and the first endTag (tags excluded).
 QString between(const QString &text, const QString &startTag, const QString &endTag);
 QString withoutFirstStar(QString name);
+// Builds strHelpFile from a help file's text, from the group named
+// requestedName (letter case ignored); empty when no group has that name.
+void buildHelp(const QString &text, const QString &requestedName, bool wrapContents);
 } // namespace detail
 } // namespace modLanguages

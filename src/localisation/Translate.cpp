@@ -5,29 +5,11 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenuBar>
 #include <QTabWidget>
-#include <QToolBar>
 
 namespace modLanguages {
 
 namespace {
-// Key of a control: its name, and its index when it is 1 or more.
-QString controlKey(const QString &formName, const RegisteredControl &c)
-{
-    QString key = formName + QLatin1Char('_') + c.name;
-    if (c.index >= 1)
-        key += QString::number(c.index);
-    return key;
-}
-
-// Panel keys use the tab panel's name without its array index, both when
-// translating and when exporting, so a translator's file always fits.
-QString panelKey(const QString &formName, const RegisteredControl &c, int panel)
-{
-    return formName + QLatin1Char('_') + c.name + QString::number(panel);
-}
-
 // Language texts are plain: "&" must not turn into a keyboard mnemonic.
 QString asPlainCaption(QString text)
 {
@@ -102,41 +84,24 @@ void translateForm(QWidget *window, const QString &formName)
     if (!registry)
         return;
     const QString prefix = formName + QLatin1Char('_');
-
-    for (const RegisteredControl &c : registry->controls()) {
-        if (c.kind == ControlKind::TabPanel) {
-            if (auto *tabs = qobject_cast<QTabWidget *>(c.widget.data()))
-                for (int p = 0; p < tabs->count(); ++p) {
-                    const QString text = getCaption(panelKey(formName, c, p));
-                    if (!text.isEmpty())
-                        tabs->setTabText(p, asPlainCaption(text));
-                }
-        } else if (c.kind == ControlKind::Toolbar) {
-            if (auto *bar = qobject_cast<QToolBar *>(c.widget.data()))
-                for (QAction *item : bar->actions()) {
-                    if (!ControlItems::isToolButton(item))
-                        continue;
-                    const QString text = getCaption(prefix + item->objectName());
-                    if (!text.isEmpty())
-                        item->setText(asPlainCaption(text));
-                }
-        } else {
-            const QString text = getCaption(controlKey(formName, c));
-            if (!text.isEmpty())
-                setShownText(c, text);
+    registry->forEachItem([&](const ControlItem &item) {
+        const QString text = getCaption(prefix + item.key());
+        if (text.isEmpty())
+            return;
+        switch (item.type) {
+        case ControlItem::Type::Control:
+            setShownText(*item.control, text);
+            break;
+        case ControlItem::Type::Panel:
+            if (auto *tabs = qobject_cast<QTabWidget *>(item.control->widget.data()))
+                tabs->setTabText(item.panel, asPlainCaption(text));
+            break;
+        case ControlItem::Type::ToolButton:
+        case ControlItem::Type::MenuItem:
+            item.action->setText(asPlainCaption(text));
+            break;
         }
-    }
-
-    for (QAction *menu : ControlItems::topItems(registry->menuBar())) {
-        const QString text = getCaption(prefix + ControlItems::itemName(menu));
-        if (!text.isEmpty())
-            menu->setText(asPlainCaption(text));
-        for (QAction *item : ControlItems::childItems(menu)) {
-            const QString childText = getCaption(prefix + ControlItems::itemName(item));
-            if (!childText.isEmpty())
-                item->setText(asPlainCaption(childText));
-        }
-    }
+    });
 
     if (registry->afterTranslate)
         registry->afterTranslate();
@@ -147,30 +112,25 @@ QString getLangXML(QWidget *window, const QString &formName)
     if (!window)
         return {};
     QString result = templateLine(formName + QStringLiteral("_CAPTION"), window->windowTitle());
-    const ControlRegistry *registry = ControlRegistry::find(window);
-    if (registry) {
+    if (const ControlRegistry *registry = ControlRegistry::find(window)) {
         const QString prefix = formName + QLatin1Char('_');
-        for (const RegisteredControl &c : registry->controls()) {
-            if (c.kind == ControlKind::TabPanel) {
-                if (auto *tabs = qobject_cast<QTabWidget *>(c.widget.data()))
-                    for (int p = 0; p < tabs->count(); ++p)
-                        result += templateLine(panelKey(formName, c, p), tabs->tabText(p));
-            } else if (c.kind == ControlKind::Toolbar) {
-                if (auto *bar = qobject_cast<QToolBar *>(c.widget.data()))
-                    for (QAction *item : bar->actions())
-                        if (ControlItems::isToolButton(item))
-                            result += templateLine(prefix + item->objectName(), item->text());
-            } else {
-                const QString text = shownText(c);
-                if (!text.isEmpty())
-                    result += templateLine(controlKey(formName, c), text);
+        registry->forEachItem([&](const ControlItem &item) {
+            switch (item.type) {
+            case ControlItem::Type::Control:
+                // Only controls that show a text have a line.
+                if (const QString text = shownText(*item.control); !text.isEmpty())
+                    result += templateLine(prefix + item.key(), text);
+                break;
+            case ControlItem::Type::Panel:
+                if (auto *tabs = qobject_cast<QTabWidget *>(item.control->widget.data()))
+                    result += templateLine(prefix + item.key(), tabs->tabText(item.panel));
+                break;
+            case ControlItem::Type::ToolButton:
+            case ControlItem::Type::MenuItem:
+                result += templateLine(prefix + item.key(), item.action->text());
+                break;
             }
-        }
-        for (QAction *menu : ControlItems::topItems(registry->menuBar())) {
-            result += templateLine(prefix + ControlItems::itemName(menu), menu->text());
-            for (QAction *item : ControlItems::childItems(menu))
-                result += templateLine(prefix + ControlItems::itemName(item), item->text());
-        }
+        });
     }
     result.remove(QLatin1Char('&'));
     return result;

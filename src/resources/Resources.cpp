@@ -2,9 +2,9 @@
 #include "ResourcesTesting.h"
 
 #include "Folders.h"
+#include "WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPixmap>
 
 #include <memory>
@@ -141,7 +141,9 @@ QImage *picture(Id id)
     const QString path = filePath(id);
     if (path.isEmpty())
         return nullptr;
-    QImage loaded(path);
+    QImage loaded;
+    if (const auto bytes = WholeFile::read(path))
+        loaded.loadFromData(*bytes);
     if (loaded.isNull())
         return nullptr;
 
@@ -179,9 +181,8 @@ QByteArray text(Id id)
     if (!cache.tried) {
         cache.tried = true;
         const QString path = filePath(id);
-        QFile file(path);
-        if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
-            cache.text = file.readAll();  // raw bytes: books hold picture data
+        if (!path.isEmpty())
+            cache.text = WholeFile::read(path).value_or(QByteArray()); // raw bytes: books hold pictures
     }
     return cache.text;
 }

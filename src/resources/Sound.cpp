@@ -1,6 +1,8 @@
 #include "Sound.h"
 
 #include <QFile>
+
+#include "WholeFile.h"
 #include <QtEndian>
 
 #include <algorithm>
@@ -15,8 +17,8 @@ quint16 le16(const char *p) { return qFromLittleEndian<quint16>(p); }
 
 std::unique_ptr<Sound> Sound::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!WholeFile::openRegular(file, path))
         return nullptr;
     const qint64 size = file.size();
 

@@ -1,5 +1,7 @@
 #include "Branding.h"
 
+#include "Hooks.h"
+
 namespace modMorvane {
 void resetDefaults()
 {
@@ -43,5 +45,7 @@ void launchFull()
 {
     if (splashLauncher)
         splashLauncher();
+    else
+        Hooks::missing("modDoMorvane::splashLauncher");
 }
 } // namespace modDoMorvane

@@ -1,6 +1,7 @@
 #include "ControlRegistry.h"
 
 #include <QMainWindow>
+#include <QTabWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -83,6 +84,47 @@ QMenuBar *ControlRegistry::menuBar() const
     if (auto *main = qobject_cast<QMainWindow *>(w))
         return qobject_cast<QMenuBar *>(main->menuWidget());
     return w ? w->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QString ControlItem::key() const
+{
+    switch (type) {
+    case Type::Control:
+        return control->index >= 1 ? control->name + QString::number(control->index) : control->name;
+    case Type::Panel:
+        // The tab panel's name without its array index, so a translator's
+        // file always fits.
+        return control->name + QString::number(panel);
+    case Type::ToolButton:
+        return action->objectName();
+    case Type::MenuItem:
+        return ControlItems::itemName(action);
+    }
+    return {};
+}
+
+void ControlRegistry::forEachItem(const std::function<void(const ControlItem &)> &visit) const
+{
+    const std::vector<RegisteredControl> live = controls();
+    for (const RegisteredControl &c : live) {
+        if (c.kind == ControlKind::TabPanel) {
+            if (auto *tabs = qobject_cast<QTabWidget *>(c.widget.data()))
+                for (int p = 0; p < tabs->count(); ++p)
+                    visit({ControlItem::Type::Panel, &c, p, nullptr});
+        } else if (c.kind == ControlKind::Toolbar) {
+            if (auto *bar = qobject_cast<QToolBar *>(c.widget.data()))
+                for (QAction *item : bar->actions())
+                    if (ControlItems::isToolButton(item))
+                        visit({ControlItem::Type::ToolButton, &c, -1, item});
+        } else {
+            visit({ControlItem::Type::Control, &c, -1, nullptr});
+        }
+    }
+    for (QAction *menu : ControlItems::topItems(menuBar())) {
+        visit({ControlItem::Type::MenuItem, nullptr, -1, menu});
+        for (QAction *item : ControlItems::childItems(menu))
+            visit({ControlItem::Type::MenuItem, nullptr, -1, item});
+    }
 }
 
 namespace ControlItems {

@@ -44,6 +44,26 @@ struct RegisteredControl {
     QPointer<QWidget> widget;
 };
 
+// One place of a window that shows a caption or an icon, as the walker
+// meets it.
+struct ControlItem {
+    enum class Type {
+        Control,    // a registered control (tab panels and toolbars excepted)
+        Panel,      // one panel of a registered tab panel
+        ToolButton, // one button of a registered toolbar
+        MenuItem,   // a top menu of the menu bar, or one of its direct items
+    };
+    Type type = Type::Control;
+    const RegisteredControl *control = nullptr; // Control and Panel
+    int panel = -1;                             // Panel: its number
+    QAction *action = nullptr;                  // ToolButton and MenuItem
+
+    // The item's key within its window: the control's name (with its array
+    // index when 1 or more), the tab panel's name and panel number, or the
+    // action's item name.
+    QString key() const;
+};
+
 class ControlRegistry : public QObject {
     Q_OBJECT
 public:
@@ -79,6 +99,12 @@ public:
     // or a QMenuBar child of the window; nullptr when it has none.
     void setMenuBar(QMenuBar *menuBar) { m_menuBar = menuBar; }
     QMenuBar *menuBar() const;
+
+    // Walks every item of the window in one fixed order: the registered
+    // controls in creation order (a tab panel as its panels, a toolbar as its
+    // buttons), then each top menu of the menu bar followed by its direct
+    // items. Translation, the template export and icon overrides use it.
+    void forEachItem(const std::function<void(const ControlItem &)> &visit) const;
 
     // Called first by the window translation, for windows that keep texts
     // set at run time across a change of language.

@@ -4,9 +4,7 @@
 
 #include <QAbstractButton>
 #include <QIcon>
-#include <QMenu>
 #include <QPixmap>
-#include <QToolBar>
 
 namespace modIcons {
 
@@ -35,24 +33,17 @@ void changeFormIcons(QWidget *window, const QString &formKey)
     if (!registry)
         return;
     const QString prefix = formKey + QLatin1Char('_');
-    for (const RegisteredControl &c : registry->controls()) {
-        if (c.kind == ControlKind::Toolbar) {
-            if (auto *bar = qobject_cast<QToolBar *>(c.widget.data()))
-                for (QAction *item : bar->actions())
-                    if (ControlItems::isToolButton(item))
-                        applyTo(item, prefix + item->objectName());
-        } else if (c.kind == ControlKind::BevelButton) {
+    registry->forEachItem([&](const ControlItem &item) {
+        if (item.action) {
+            applyTo(item.action, prefix + item.key());
+        } else if (item.type == ControlItem::Type::Control
+                   && item.control->kind == ControlKind::BevelButton) {
             // Every element of a control array shares the key without index.
-            const QImage image = getIcon(prefix + c.name);
-            auto *button = qobject_cast<QAbstractButton *>(c.widget.data());
+            const QImage image = getIcon(prefix + item.control->name);
+            auto *button = qobject_cast<QAbstractButton *>(item.control->widget.data());
             if (button && !image.isNull())
                 button->setIcon(QIcon(QPixmap::fromImage(image)));
         }
-    }
-    for (QAction *menu : ControlItems::topItems(registry->menuBar())) {
-        applyTo(menu, prefix + ControlItems::itemName(menu));
-        for (QAction *item : ControlItems::childItems(menu))
-            applyTo(item, prefix + ControlItems::itemName(item));
-    }
+    });
 }
 } // namespace modIcons

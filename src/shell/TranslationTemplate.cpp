@@ -1,6 +1,7 @@
 #include "TranslationTemplate.h"
 
 #include "Branding.h"
+#include "Hooks.h"
 #include "Languages.h"
 #include "ProgramSpecific.h"
 #include "UrlOpener.h"
@@ -41,7 +42,8 @@ QString languageFileText()
              "<TRANSLATION_ITEMS>",
          })
         text += QLatin1String(line) + end;
-    Q_ASSERT_X(!templateWindows.empty(), "makeLanguageFile", "no template windows installed");
+    if (templateWindows.empty())
+        Hooks::missing("modProgramSpecific::templateWindows");
     for (const auto &[key, window] : templateWindows)
         text += modLanguages::getLangXML(window(), key);
     text += setMessagesLocal();

@@ -4,31 +4,12 @@
 #include "Folders.h"
 
 #include <QDir>
-#include <QLocale>
+#include <QFileInfo>
 #include <QPainter>
 #include <cmath>
 #include <limits>
 
 namespace modUsefulFunctions {
-
-int toInteger(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(value);
-}
-
-int cInt(const QString &text)
-{
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    // A number too large for a Double comes back as infinity, marked failed.
-    return ok || std::isinf(value) ? toInteger(value) : 0;
-}
 
 bool cBool(const QString &text)
 {
@@ -129,11 +110,17 @@ QString getProgramFolder()
 
 bool makePrivateFolder(const QString &path)
 {
-    QDir dir(path);
-    if (dir.exists())
+    // Every missing level is made, since on a new account even the per-user
+    // data folder may not exist yet; each is readable by its owner only, as
+    // the program folder holds the preferences, proxy credentials among them.
+    const QString absolute = QDir(path).absolutePath();
+    if (QDir(absolute).exists())
         return true;
-    // The program folder holds the preferences, proxy credentials among them.
-    return QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                  | QFileDevice::ExeOwner);
+    const QString parent = QFileInfo(absolute).path();
+    if (parent != absolute && !makePrivateFolder(parent))
+        return false;
+    return QDir().mkdir(absolute, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner)
+        || QDir(absolute).exists();
 }
 } // namespace modUsefulFunctions

@@ -4,16 +4,11 @@
 #include <QImage>
 #include <QString>
 
+#include "Conversions.h"
+
 class QWidget;
 
 namespace modUsefulFunctions {
-// The one rule by which the program turns a fractional number into an
-// Integer: truncation toward zero, clamped to the Integer range (NaN is 0).
-int toInteger(double value);
-
-// Decimal text to Integer; blanks around the number are ignored, a text
-// without a number gives 0, values beyond the Integer range are clamped.
-int cInt(const QString &text);
 // True for "true", "1" or "-1" in any letter case; nothing is trimmed.
 bool cBool(const QString &text);
 // Prepends "0" until the text has at least length characters.
@@ -35,6 +30,7 @@ QString getSharedApplicationData();
 // when missing; returned whether or not the creation succeeded.
 QString getProgramFolder();
 
-// Creates one missing folder level readable by its owner only.
+// Creates the folder with every missing level above it, each new level
+// readable by its owner only. True when the folder exists afterwards.
 bool makePrivateFolder(const QString &path);
 } // namespace modUsefulFunctions

@@ -2,6 +2,7 @@
 
 #include "Branding.h"
 #include "ControlRegistry.h"
+#include "Hooks.h"
 #include "Resources.h"
 #include "ShellWidgets.h"
 #include "Startup.h"
@@ -50,7 +51,8 @@ void frmSplash::eventOpen()
 void frmSplash::timSplash_Action()
 {
     timSplash.stop();
-    Q_ASSERT_X(modStartup::mainWindow, "frmSplash", "no main window installed");
+    if (!modStartup::mainWindow)
+        Hooks::missing("modStartup::mainWindow");
     QWidget *main = modStartup::mainWindow ? modStartup::mainWindow() : nullptr;
     // Without a main window the splash stays, so the program never runs on
     // with no window at all.

@@ -1,8 +1,11 @@
 #include "BookFile.h"
 #include "TestDir.h"
+#include "WholeFile.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <climits>
 
 using BookFile::Content;
 
@@ -119,4 +122,76 @@ TEST(BookFile, WriteBookReplacesOnlyWhenEverythingWasRead)
 
     // An unwritable target is an error, not a silent success.
     EXPECT_FALSE(BookFile::writeBook(dir.filePath("no/such/folder/b.cb"), "x", thumb, {p1}).isEmpty());
+}
+
+TEST(BookFile, WriteBookFromContentChecksAndReplacesAtomically)
+{
+    TestDir dir;
+    const QString target = dir.write("book.cb", "old book");
+    EXPECT_FALSE(BookFile::writeBook(target, Content{"a\nb", "T", {"P"}}).isEmpty());
+    EXPECT_EQ(BookFile::readFile(target), QByteArray("old book"));
+
+    // The maker may have no thumbnail to give.
+    const Content c{QStringLiteral("Made"), QByteArray(), {"ONE", "TWO"}};
+    EXPECT_TRUE(BookFile::writeBook(target, c).isEmpty());
+    EXPECT_EQ(BookFile::readFile(target), BookFile::assemble(c));
+    EXPECT_FALSE(BookFile::writeBook(dir.filePath("no/such/b.cb"), c).isEmpty());
+}
+
+TEST(BookFile, HeaderFileFindsSeparatorsAcrossReadChunks)
+{
+    // The header is read in 64 KiB steps; a separator may fall across one.
+    TestDir dir;
+    for (const qsizetype thumbSize : {0, 65536 - 40, 65536 - 26, 65536 - 24, 65536 - 10, 200000}) {
+        SCOPED_TRACE(thumbSize);
+        const Content c{QStringLiteral("Book"), QByteArray(thumbSize, 't'), {"page"}};
+        const QString path = dir.write("b.cb", BookFile::assemble(c));
+        const auto h = BookFile::readHeaderFile(path);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->name, c.name);
+        EXPECT_EQ(h->pageCount, 1);
+        EXPECT_EQ(h->thumbnail, c.thumbnail);
+    }
+}
+
+TEST(BookFile, HeaderFileReadsNoFurtherThanTheThumbnail)
+{
+    // Pages beyond what any whole read would take: the header still comes
+    // back at once, since nothing after the thumbnail is read.
+    TestDir dir;
+    const QString path =
+        dir.write("huge.cb", BookFile::assemble({QStringLiteral("Huge"), "THUMB", {"p"}}));
+    QFile f(path);
+    ASSERT_TRUE(f.resize(WholeFile::kMaxBytes + 1)); // sparse: costs no disk
+    EXPECT_FALSE(BookFile::readFile(path));
+    const auto h = BookFile::readHeaderFile(path);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->thumbnail, "THUMB");
+}
+
+TEST(BookFile, ReadersRefuseWhatIsNoBookFile)
+{
+    TestDir dir;
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.cb")));
+    const QString shortFile = dir.write("short.cb", "a" + sep() + "b" + sep() + "c");
+    for (const QString &path : {dir.filePath("zero.cb"), shortFile, dir.filePath("missing.cb")}) {
+        QString why;
+        EXPECT_FALSE(BookFile::readHeaderFile(path, &why)) << path.toStdString();
+        EXPECT_FALSE(why.isEmpty());
+    }
+    QString why;
+    EXPECT_FALSE(BookFile::readFile(dir.filePath("zero.cb"), &why));
+    EXPECT_FALSE(why.isEmpty());
+}
+
+TEST(BookFile, PageCountFollowsTheProgramsIntegerRule)
+{
+    const struct { const char *field; int count; } cases[] = {
+        {"\r\n12\r\n", 12}, {"\n 12.9 \n", 12}, {"\r1e3\r", 1000}, {"\n99999999999\n", INT_MAX},
+        {"\nx\n", 0}, {"", 0},
+    };
+    for (const auto &c : cases) {
+        const QByteArray file = "N\n" + sep() + c.field + sep() + "T" + sep() + "\n";
+        EXPECT_EQ(BookFile::readHeader(file)->pageCount, c.count) << c.field;
+    }
 }

@@ -1,6 +1,9 @@
 #include "LocalisationFixture.h"
 
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 
 using namespace modLanguages;
 
@@ -75,7 +78,7 @@ TEST_F(HelpPage, FillsEveryVariableWithCompanyAsProgramName)
     LoadHelp("English - English");
     EXPECT_FALSE(strHelpFile.contains("[ProgramName]"));
     EXPECT_FALSE(strHelpFile.contains("Morvane Software"));
-    EXPECT_TRUE(strHelpFile.contains("<a href='#About ZVK Zirudave Zevu'>About ZVK Zirudave Zevu</a>"));
+    EXPECT_TRUE(strHelpFile.contains("<a href='#About%20ZVK%20Zirudave%20Zevu'>About ZVK Zirudave Zevu</a>"));
     EXPECT_TRUE(strHelpFile.contains("<a name='About ZVK Zirudave Zevu'></a>"));
     EXPECT_TRUE(strHelpFile.contains("ZVK Zirudave Zevu by ZVK Zirudave Zevu at www.zirudave.example "
                                      "https://www.zirudave.example/. ZVK Zirudave Zevu"));
@@ -86,13 +89,45 @@ TEST_F(HelpPage, TitlesAreEscapedInTargetsButShownAsWritten)
     writeHelp(helpGroup("English - English", "<h1>Tom's <i>first</i> page</h1>Text"));
     LoadHelp("English - English");
     const QString target = "Tom&#39;s &lt;i&gt;first&lt;/i&gt; page";
-    EXPECT_TRUE(strHelpFile.contains("<a href='#" + target + "'>Tom's <i>first</i> page</a><BR>"));
+    EXPECT_TRUE(strHelpFile.contains("<a href='#Tom%26%2339%3Bs%20%26lt%3Bi%26gt%3Bfirst%26lt%3B%2Fi%26gt%3B%20page'>Tom's <i>first</i> page</a><BR>"));
     EXPECT_TRUE(strHelpFile.contains("<a name='" + target + "'></a><h1>Tom's <i>first</i> page</h1>"));
 
     // The viewer sees one link and one anchor of the same name.
     QTextBrowser viewer;
     viewer.setHtml(strHelpFile);
     EXPECT_TRUE(viewer.toPlainText().contains("Tom's first page"));
+}
+
+TEST_F(HelpPage, EveryContentsLinkLeadsToItsAnchor)
+{
+    // Titles as they stand in the help file, markup and entities included.
+    const QString titles[] = {"50% off", "100%ab", "a#b", "Tom's &quot;page&quot;", "x &lt; y",
+                              QString::fromUtf8("Über 日本"), "plain"};
+    QString body;
+    for (const QString &title : titles)
+        body += "<h1>" + title + "</h1>text";
+    writeHelp(helpGroup("English - English", body));
+    LoadHelp("English - English");
+
+    // What the viewer's document holds: each link's target and every anchor
+    // (the viewer takes a name attribute as it stands, entities and all).
+    QTextDocument doc;
+    doc.setHtml(strHelpFile);
+    QStringList hrefs, anchors;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        anchors << b.charFormat().anchorNames();
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.anchorHref().isEmpty() && !hrefs.contains(f.anchorHref()))
+                hrefs << f.anchorHref();
+            anchors << f.anchorNames();
+        }
+    }
+    ASSERT_EQ(hrefs.size(), std::size(titles));
+    for (qsizetype i = 0; i < hrefs.size(); ++i) {
+        const QString fragment = QUrl(hrefs[i]).fragment(QUrl::FullyDecoded);
+        EXPECT_TRUE(anchors.contains(fragment)) << fragment.toStdString();
+    }
 }
 
 TEST_F(HelpPage, ContentsHeadingStaysEnglish)
@@ -128,7 +163,7 @@ TEST_F(HelpPage, LocalHelpPrefersTheDefaultFolderFileAndIsNotWrapped)
         return helpGroup("English - English", "<h1>Built in</h1>");
     };
     LoadHelpLocal();
-    EXPECT_EQ(strHelpFile, kHead + "<H1>Table of Contents</H1><a href='#Built in'>Built in</a><BR>"
+    EXPECT_EQ(strHelpFile, kHead + "<H1>Table of Contents</H1><a href='#Built%20in'>Built in</a><BR>"
                                "<a name='Built in'></a><h1>Built in</h1>" + kTail);
 
     dir.write("Default/HelpEN.xml",
@@ -148,13 +183,4 @@ TEST_F(HelpPage, LocalHelpPrefersTheDefaultFolderFileAndIsNotWrapped)
     LoadHelpLocal();
     EXPECT_EQ(strHelpFile, "kept");
     EXPECT_EQ(hookCalls, 1);
-}
-
-TEST_F(HelpPage, LocalHelpReadsTheShippedTextByDefault)
-{
-    LoadHelpLocal(); // no Resources folder, nothing installed: nothing changes
-    EXPECT_EQ(strHelpFile, "");
-    dir.write("Resources/HelpEN.txt", helpGroup("English - English", "<h1>Shipped</h1>").toUtf8());
-    LoadHelpLocal();
-    EXPECT_TRUE(strHelpFile.contains("<h1>Shipped</h1>"));
 }

@@ -1,6 +1,9 @@
 #include "LocalisationFixture.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
 
 using namespace modLanguages;
 
@@ -215,4 +218,17 @@ TEST_F(LanguageFiles, PageTranslationFragmentOnlyForOwnSitesAndOtherLanguages)
         modMorvane::mvWebsiteURL = QString::fromLatin1(c.url);
         EXPECT_EQ(googleLangString(), QString::fromLatin1(c.expected)) << c.code << " " << c.url;
     }
+}
+
+TEST_F(LanguageFiles, ALanguageFileThatIsNoOrdinaryFileIsNotRead)
+{
+    // A pipe would block the start for ever; a device would never end.
+    const QString product = writeProduct(QString());
+    QFile::remove(product);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(product).constData(), 0600), 0);
+    modLanguages::LoadLang(QStringLiteral("German"));
+    EXPECT_TRUE(modLanguages::aLangData.isEmpty());
+    QFile::remove(product);
+    ASSERT_TRUE(QFile::link("/dev/zero", product));
+    EXPECT_EQ(modLanguages::ListLangs(), modLanguages::builtInLanguageNames());
 }

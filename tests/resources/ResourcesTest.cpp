@@ -14,6 +14,8 @@
 #include <map>
 #include <set>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A fresh run with its own Resources folder in a temporary directory.
@@ -525,3 +527,21 @@ TEST(Release, OrderIsTextsThenSoundsThenBooksThenCursorsEachItemOnce)
 }
 
 } // namespace
+
+TEST_F(Catalogue, SpecialFilesInPlaceOfItemsReadAsMissing)
+{
+    // A link to a device or a pipe where a text, book, sound or picture should
+    // be neither blocks nor aborts: the item is simply not there.
+    makeFolder();
+    const auto resource = [&](const char *file) { return dir.filePath(QStringLiteral("Resources/") + file); };
+    ASSERT_TRUE(QFile::link("/dev/zero", resource("HelpEN.txt")));
+    ASSERT_TRUE(QFile::link("/dev/zero", resource("CBSpace.cb")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(resource("installagreement.txt")).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(resource(kSounds[0].file)).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(resource(kPictures[0].file)).constData(), 0600), 0);
+    EXPECT_TRUE(Res::HelpEN().isEmpty());
+    EXPECT_TRUE(Res::CBSpace().isEmpty());
+    EXPECT_TRUE(Res::installagreement().isEmpty());
+    EXPECT_EQ(kSounds[0].get(), nullptr);
+    EXPECT_EQ(kPictures[0].get(), nullptr);
+}

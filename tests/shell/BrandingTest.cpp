@@ -43,7 +43,6 @@ TEST(Branding, HooksChangeNothing)
 
 TEST(Branding, LaunchFullRunsTheInstalledSplashLauncher)
 {
-    modDoMorvane::launchFull(); // nothing installed: nothing happens
     int calls = 0;
     modDoMorvane::splashLauncher = [&] { ++calls; };
     modDoMorvane::launchFull();

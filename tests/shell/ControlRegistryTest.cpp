@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -61,4 +62,33 @@ TEST(ControlRegistry, FindsToolItemsAndTheMenuBar)
     EXPECT_EQ(plainReg.menuBar(), nullptr);
     auto *own = new QMenuBar(&plain);
     EXPECT_EQ(plainReg.menuBar(), own);
+}
+
+TEST(ControlRegistry, WalksEveryItemInOneOrder)
+{
+    QMainWindow window;
+    auto &reg = ControlRegistry::of(&window);
+    reg.add(new QLabel(&window), "lblTitle", ControlKind::StaticText);
+    auto *tabs = reg.add(new QTabWidget(&window), "tabMain", ControlKind::TabPanel, 3);
+    tabs->addTab(new QWidget, "One");
+    tabs->addTab(new QWidget, "Two");
+    auto *bar = reg.add(new QToolBar(&window), "tbMain", ControlKind::Toolbar);
+    bar->addAction("Open")->setObjectName("tbOpen");
+    bar->addSeparator();
+    bar->addWidget(new QLabel("embedded"));
+    bar->addAction("Save")->setObjectName("tbSave");
+    reg.add(new QPushButton(&window), "cmdSize", ControlKind::BevelButton, 0);
+    reg.add(new QPushButton(&window), "cmdSize", ControlKind::BevelButton, 2);
+    QMenu *file = window.menuBar()->addMenu("File");
+    file->setObjectName("mnuFile");
+    file->addAction("Quit")->setObjectName("mnuQuit");
+    file->addSeparator();
+    QMenu *recent = file->addMenu("Recent");
+    recent->setObjectName("mnuRecent");
+    recent->addAction("deeper")->setObjectName("mnuDeeper"); // a third level is not walked
+
+    QStringList keys;
+    reg.forEachItem([&](const ControlItem &item) { keys << item.key(); });
+    EXPECT_EQ(keys, (QStringList{"lblTitle", "tabMain0", "tabMain1", "tbOpen", "tbSave", "cmdSize",
+                                 "cmdSize2", "mnuFile", "mnuQuit", "mnuRecent"}));
 }

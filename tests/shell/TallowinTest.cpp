@@ -193,3 +193,85 @@ TEST_F(PrefsStore, UnusableFileReadsEmptyAndIsNeverWritten)
     savePrefsData("Language", "German - Deutsch");
     EXPECT_TRUE(column(DBPrefs, "select count(*) from sqlite_master where name='prefs'").value(0) == "0");
 }
+
+TEST_F(PrefsStore, AFreshAccountWithoutDataFoldersStillKeepsSettings)
+{
+    // A new account: not even ".local" exists in the home folder.
+    QDir().mkpath(dir.filePath("home"));
+    const auto homePermissions = QFileInfo(dir.filePath("home")).permissions();
+    const QString data = dir.filePath("home/.local/share");
+    Folders::instance().setApplicationData(data);
+    setDBPaths();
+    createDatabase();
+    ASSERT_TRUE(QFile::exists(DBPrefs));
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    savePrefsData("UserAgreement2", "True");
+    EXPECT_EQ(getPrefsData("UserAgreement2", ""), "True");
+
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const QString &level : {dir.filePath("home/.local"), data, data + "/ZVK Zirudave Zevu"}) {
+        EXPECT_TRUE(QFileInfo(level).isDir()) << level.toStdString();
+        EXPECT_FALSE(QFileInfo(level).permissions() & others) << level.toStdString();
+    }
+    // The folder one level above the new ones is left as it was.
+    EXPECT_EQ(QFileInfo(dir.filePath("home")).permissions(), homePermissions);
+}
+
+TEST_F(PrefsStore, AStoreFileWithoutItsTableIsRepaired)
+{
+    // The program stopped between making the file and making its table.
+    setDBPaths();
+    {
+        QFile f(DBPrefs);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    createDatabase();
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    savePrefsData("Language", "German - Deutsch");
+    EXPECT_EQ(getPrefsData("Language", ""), "German - Deutsch");
+    createDatabase(); // a second start changes nothing
+    EXPECT_EQ(getPrefsData("Language", ""), "German - Deutsch");
+}
+
+TEST_F(PrefsStore, EveryTextComesBackExactly)
+{
+    makeStore();
+    const QString texts[] = {
+        QString(QChar(0xFEFF)) + "Size", QString(QChar(0xFFFE)) + "Size",
+        QString(QChar(0xFFFF)), QString(QChar(0xFFFE)), QString(QChar(0xFEFF)),
+        "Size", "a" + QString(QChar(0xFFFF)) + "b", QString::fromUtf16(u"\U0001F600 emoji"),
+        QString::fromUtf8("nul\0inside", 10), "",
+    };
+    for (const QString &text : texts)
+        savePrefsData(text, "value of " + text);
+    for (const QString &text : texts) {
+        savePrefsData("v", text);
+        EXPECT_EQ(getPrefsData("v", "none"), text) << text.toStdString();
+        EXPECT_EQ(getPrefsData(text, "none"), "value of " + text) << text.toStdString();
+    }
+    EXPECT_EQ(column(DBPrefs, "select count(*) from prefs").value(0).toInt(), std::size(texts) + 1);
+}
+
+TEST_F(PrefsStore, ReadsAndUpdatesStoresWrittenBefore)
+{
+    // Earlier versions bound every text as UTF-16.
+    makeStore();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "old");
+        db.setDatabaseName(DBPrefs);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        q.prepare("insert into prefs (Name, Value) values (?, ?)");
+        q.addBindValue(QString::fromUtf8("Sprache"));
+        q.addBindValue(QString::fromUtf8("Deutsch – äöü 日本語"));
+        ASSERT_TRUE(q.exec());
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("old");
+    EXPECT_EQ(getPrefsData("Sprache", ""), QString::fromUtf8("Deutsch – äöü 日本語"));
+    savePrefsData("Sprache", "English");
+    EXPECT_EQ(rows("Sprache"), 1);
+    EXPECT_EQ(getPrefsData("Sprache", ""), "English");
+}

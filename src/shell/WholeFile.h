@@ -1,0 +1,27 @@
+#pragma once
+// The one way the program reads a whole file (books, language and help files,
+// shipped texts, anything a user picks): only a regular file, only up to a
+// size cap, and never blocking on a pipe or reading a device without end.
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class QFile;
+
+namespace WholeFile {
+
+// Larger than any book, picture or text the program has a use for.
+inline constexpr qint64 kMaxBytes = qint64(1) << 30;
+
+// Opens path for reading when it is a regular file (links followed); a pipe,
+// a device or a folder is refused at once. On failure *why, when given, holds
+// a message for the user.
+bool openRegular(QFile &file, const QString &path, QString *why = nullptr);
+
+// The file's bytes; nullopt, with *why set, when it is not a regular file,
+// cannot be read or holds more than maxBytes.
+std::optional<QByteArray> read(const QString &path, QString *why = nullptr,
+                               qint64 maxBytes = kMaxBytes);
+
+} // namespace WholeFile

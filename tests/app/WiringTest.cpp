@@ -1,0 +1,45 @@
+#include "Wiring.h"
+
+#include "Branding.h"
+#include "Folders.h"
+#include "Languages.h"
+#include "ResourcesTesting.h"
+#include "TestDir.h"
+
+#include <gtest/gtest.h>
+
+TEST(Wiring, InstallsEveryHook)
+{
+    modLanguages::helpENHook = nullptr;
+    EXPECT_FALSE(unsetHooks().isEmpty());
+    wireServices();
+    EXPECT_TRUE(unsetHooks().isEmpty()) << unsetHooks().join(", ").toStdString();
+}
+
+TEST(Wiring, BuiltInHelpComesFromTheCatalogueOncePerRun)
+{
+    TestDir dir;
+    Folders::instance().useRoot(dir.path());
+    Res::testing::forgetEverything();
+    modDoMorvane::doMorvane();
+    modLanguages::resetState();
+    modLanguages::setMessages();
+    wireServices();
+
+    const auto help = [](const char *title) {
+        return QByteArray("<LANGUAGE_GROUP><LANGUAGE_NAME>English - English</LANGUAGE_NAME>"
+                          "<TRANSLATION_ITEMS><h1>")
+            + title + "</h1></TRANSLATION_ITEMS></LANGUAGE_GROUP>";
+    };
+    dir.write("Resources/HelpEN.txt", help("Shipped"));
+    modLanguages::LoadHelpLocal();
+    EXPECT_TRUE(modLanguages::strHelpFile.contains("<h1>Shipped</h1>"));
+    // The catalogue reads a text once per run: a changed file is not re-read.
+    dir.write("Resources/HelpEN.txt", help("Changed"));
+    modLanguages::LoadHelpLocal();
+    EXPECT_TRUE(modLanguages::strHelpFile.contains("<h1>Shipped</h1>"));
+
+    modLanguages::resetState();
+    Res::testing::forgetEverything();
+    Folders::instance().reset();
+}
