@@ -4,15 +4,11 @@
 //   shell_shots <folder>
 // For a person to look at the windows under a virtual display.
 #include "AppOpen.h"
-#include "Branding.h"
 #include "Folders.h"
-#include "Languages.h"
-#include "ProgramSpecific.h"
 #include "Resources.h"
-#include "ShellWidgets.h"
 #include "Startup.h"
-#include "TranslationTemplate.h"
 #include "UrlOpener.h"
+#include "Wiring.h"
 #include "frmAbout.h"
 #include "frmAgreement.h"
 #include "frmHelp.h"
@@ -41,11 +37,8 @@ int main(int argc, char **argv)
     QTemporaryDir profile;
     Folders::instance().useRoot(profile.path());
     Folders::instance().setResources(QString());
-    modLanguages::helpENHook = [] { return QString::fromUtf8(Res::HelpEN()); };
-    modLanguages::setMessagesLocalHook = modProgramSpecific::setMessagesLocal;
-    UrlOpener::browser = [](const QUrl &) { return true; };
-    modDoMorvane::splashLauncher = [] { ShellWidgets::bringToFront(frmSplash::instance()); };
-    modStartup::mainWindow = []() -> QWidget * { return frmMain::instance(); };
+    wireServices();
+    UrlOpener::browser = [](const QUrl &) { return true; }; // no browser for pictures
     frmSplash::delayMs = 1500;
 
     auto save = [&](QWidget *window, const char *name) {
