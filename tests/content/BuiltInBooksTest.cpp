@@ -13,24 +13,25 @@ namespace {
 struct Book {
     const char *file;
     const char *name;
+    bool young;   // for the youngest: fewer fiddly areas
 };
 
 const Book kBooks[] = {
-    {"CBAngels.cb", "Angels"},
-    {"CBAnimals.cb", "Animals"},
-    {"CBButterflies.cb", "Butterflies"},
-    {"CBCute.cb", "Cute Things"},
-    {"CBDragons.cb", "Dragons"},
-    {"CBEverydayThings.cb", "Everyday Things"},
-    {"CBFlowers.cb", "Flowers"},
-    {"CBFooddrink.cb", "Food and Drink"},
-    {"CBGroovy.cb", "Groovy"},
-    {"CBInsects.cb", "Insects"},
-    {"CBPeople.cb", "People"},
-    {"CBScribbles.cb", "Scribbles"},
-    {"CBSpace.cb", "Space"},
-    {"CBStainedglass.cb", "Stained Glass"},
-    {"CBSymmetry.cb", "Symmetry"},
+    {"CBAngels.cb", "Angels", true},
+    {"CBAnimals.cb", "Animals", true},
+    {"CBButterflies.cb", "Butterflies", false},
+    {"CBCute.cb", "Cute Things", true},
+    {"CBDragons.cb", "Dragons", false},
+    {"CBEverydayThings.cb", "Everyday Things", true},
+    {"CBFlowers.cb", "Flowers", false},
+    {"CBFooddrink.cb", "Food and Drink", false},
+    {"CBGroovy.cb", "Groovy", false},
+    {"CBInsects.cb", "Insects", false},
+    {"CBPeople.cb", "People", false},
+    {"CBScribbles.cb", "Scribbles", false},
+    {"CBSpace.cb", "Space", true},
+    {"CBStainedglass.cb", "Stained Glass", false},
+    {"CBSymmetry.cb", "Symmetry", false},
 };
 
 void PrintTo(const Book &book, std::ostream *os) { *os << book.file; }
@@ -67,7 +68,7 @@ TEST_P(BuiltInBook, ReadsAndEveryPageWorksWithTheBucket)
         const bool landscape = page.width() == 1600 && page.height() == 1200;
         const bool portrait = page.width() == 1200 && page.height() == 1600;
         EXPECT_TRUE(landscape || portrait) << qPrintable(where) << " is " << page.width() << "x" << page.height();
-        const BookCheck::Report r = BookCheck::check(PageOutline::make(page));
+        const BookCheck::Report r = BookCheck::check(PageOutline::make(page), book.young ? BookCheck::Reader::Young : BookCheck::Reader::Any);
         EXPECT_TRUE(r.ok()) << qPrintable(where) << ": " << qPrintable(r.describe());
     }
 }

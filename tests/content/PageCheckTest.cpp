@@ -55,7 +55,47 @@ QImage rooms(int cols, int rows, int room)
     return img;
 }
 
+// A strip of `big` closed 20 x 20 rooms, `tiny` closed 8 x 8 rooms and an open
+// white field `fieldWidth` wide, in a page 100 pixels tall.
+QImage strip(int big, int tiny, int fieldWidth)
+{
+    QImage img(4 + big * 24 + tiny * 12 + fieldWidth + 4, 100, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    int x = 4;
+    for (int i = 0; i < big; ++i, x += 24)
+        for (int y = 4; y < 24; ++y)
+            for (int dx = 0; dx < 20; ++dx) img.setPixel(x + dx, y, qRgb(255, 255, 255));
+    for (int i = 0; i < tiny; ++i, x += 12)
+        for (int y = 4; y < 12; ++y)
+            for (int dx = 0; dx < 8; ++dx) img.setPixel(x + dx, y, qRgb(255, 255, 255));
+    for (int y = 4; y < 96; ++y)
+        for (int dx = 0; dx < fieldWidth; ++dx) img.setPixel(x + dx, y, qRgb(255, 255, 255));
+    return img;
+}
+
 } // namespace
+
+TEST(PageCheck, LimitsFiddlyAreasAndEmptyPages)
+{
+    using R = BookCheck::Reader;
+    struct Case { const char *what; int big, tiny, field; R reader; bool ok; };
+    const Case cases[] = {
+        {"no fiddly areas", 12, 0, 0, R::Young, true},
+        {"30 fiddly areas for the youngest", 12, 30, 0, R::Young, true},
+        {"31 fiddly areas for the youngest", 12, 31, 0, R::Young, false},
+        {"31 fiddly areas for older children", 12, 31, 0, R::Any, true},
+        {"61 fiddly areas for older children", 12, 61, 0, R::Any, false},
+        {"background under 70 %", 12, 0, 300, R::Any, true},
+        {"background over 70 %", 12, 0, 2000, R::Any, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const BookCheck::Report r = BookCheck::check(strip(c.big, c.tiny, c.field), c.reader);
+        EXPECT_EQ(r.smallAreas, c.tiny);
+        EXPECT_TRUE(r.leaks.isEmpty());
+        EXPECT_EQ(r.ok(), c.ok) << qPrintable(r.describe());
+    }
+}
 
 TEST(PageCheck, CountsAreasOfFourHundredPixelsOrMore)
 {

@@ -1,7 +1,7 @@
 // The three tool cursors, 32 x 32 with transparency. Each has an ink outline
 // inside a white rim, so it shows on white paper and on dark colour alike.
 // The hot spots are fixed elsewhere; the drawings put the working point there:
-// stamp centre (16,16), bucket pouring lip (3,28), crayon tip (2,29).
+// stamp centre (16,16), the end of the bucket's paint stream (3,28), crayon tip (2,29).
 #include "Paint.h"
 
 #include <QtMath>
@@ -61,36 +61,50 @@ void stampCursor(QPainter &p)
 
 void bucketCursor(QPainter &p)
 {
-    // Tipped onto its side with the mouth facing left, a touch downwards; the
-    // lower end of the rim is the pouring lip at (3,28).
-    const qreal angle = -95;
+    // Upright, tipped to the left, paint pouring from the lip; the stream ends
+    // at the working point (3,28).
+    const qreal angle = -35;
     const qreal a = qDegreesToRadians(angle);
-    const QPointF lipLocal(-7, 0);
+    const QPointF lipLocal(-7, 0), lipAt(8.5, 14.5);
     const QPointF lipTurned(lipLocal.x() * qCos(a) - lipLocal.y() * qSin(a),
                             lipLocal.x() * qSin(a) + lipLocal.y() * qCos(a));
-    p.translate(QPointF(3.5, 28.5) - lipTurned);
+    QPainterPath stream;
+    stream.moveTo(lipAt);
+    stream.cubicTo(QPointF(5, 17), QPointF(3, 21), QPointF(3.2, 26.5));
+    QPainterPathStroker st;
+    st.setWidth(3);
+    st.setCapStyle(Qt::RoundCap);
+    rimmed(p, st.createStroke(stream).simplified(), col::blue);
+    QPainterPath drop;
+    drop.addEllipse(QPointF(3.2, 28), 2.2, 1.8);
+    rimmed(p, drop, col::blue);
+    p.save();
+    p.translate(lipAt - lipTurned);
     p.rotate(angle);
+    QPainterPath handle;
+    handle.moveTo(-7, 0);
+    handle.cubicTo(-7, -10, 7, -10, 7, 0);
+    p.save();
+    p.setPen(QPen(Qt::white, Line + 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(handle);
+    p.restore();
+    line(p, handle, Line);
     QPainterPath body;
     body.moveTo(-7, 0);
     body.lineTo(7, 0);
-    body.lineTo(5, 20);
-    body.lineTo(-5, 20);
+    body.lineTo(5, 15);
+    body.lineTo(-5, 15);
     body.closeSubpath();
     rimmed(p, body, col::grey);
     QPainterPath band;
-    band.moveTo(-6.6, 5);
-    band.lineTo(6.6, 5);
-    band.moveTo(-5.4, 16);
-    band.lineTo(5.4, 16);
+    band.moveTo(-6.4, 5);
+    band.lineTo(6.4, 5);
     line(p, band, 1.2);
     QPainterPath mouth;
     mouth.addEllipse(QPointF(0, 0), 7, 2);
     shape(p, mouth, col::blue, Line);
-    // A drop of paint leaving the lip.
-    p.resetTransform();
-    QPainterPath drop;
-    drop.addEllipse(QPointF(5, 29.8), 2.4, 1.7);
-    shape(p, drop, col::blue, 1.2);
+    p.restore();
 }
 
 void crayonCursor(QPainter &p)

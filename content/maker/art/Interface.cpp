@@ -592,23 +592,45 @@ void eraser(QPainter &p)
 
 void globe(QPainter &p)
 {
-    circle(p, {32, 32}, 28, col::blue, P);
-    QPainterPath land;
-    land.moveTo(16, 16);
-    land.cubicTo(30, 10, 34, 24, 26, 30);
-    land.cubicTo(20, 36, 28, 46, 20, 50);
-    land.cubicTo(10, 44, 6, 26, 16, 16);
-    land.moveTo(40, 14);
-    land.cubicTo(54, 18, 58, 34, 52, 44);
-    land.cubicTo(44, 48, 38, 40, 42, 32);
-    land.cubicTo(46, 26, 34, 22, 40, 14);
-    p.save();
+    // The world on a stand: sea, two continents, the lines of a globe.
+    QPainterPath arm;
+    arm.moveTo(10, 40);
+    arm.cubicTo(12, 58, 52, 58, 56, 36);
+    line(p, arm, 8, col::ink);
+    line(p, arm, 4, col::orange);
+    roundRect(p, {22, 54, 20, 7}, 3, col::orange, 3.5);
+    circle(p, {32, 30}, 24, col::blue, 4.5);
     QPainterPath disc;
-    disc.addEllipse(Pt(32, 32), 27, 27);
+    disc.addEllipse(QPointF(32, 30), 22, 22);
+    p.save();
     p.setClipPath(disc);
-    shape(p, land, col::green, 3);
+    QPainterPath land;   // the Americas on the left, Europe and Africa on the right
+    land.moveTo(14, 13);
+    land.cubicTo(20, 9, 28, 10, 29, 14);
+    land.cubicTo(30, 18, 26, 20, 24, 22);
+    land.cubicTo(22, 24, 21, 26, 22, 28);
+    land.lineTo(25, 31);
+    land.cubicTo(29, 33, 28, 40, 23, 48);
+    land.cubicTo(20, 42, 18, 36, 19, 31);
+    land.cubicTo(19, 28, 17, 24, 14, 22);
+    land.cubicTo(11, 20, 11, 15, 14, 13);
+    land.moveTo(38, 11);
+    land.cubicTo(42, 9, 47, 11, 46, 15);
+    land.cubicTo(45, 17, 42, 17, 41, 18);
+    land.cubicTo(46, 19, 52, 22, 51, 27);
+    land.cubicTo(50, 33, 46, 38, 44, 44);
+    land.cubicTo(41, 40, 41, 34, 38, 30);
+    land.cubicTo(35, 27, 35, 22, 37, 19);
+    land.cubicTo(36, 16, 36, 13, 38, 11);
+    shape(p, land, col::green, 2.5);
+    QPainterPath grid;
+    grid.addEllipse(QPointF(32, 30), 11, 22);
+    grid.moveTo(8, 30);
+    grid.lineTo(56, 30);
+    line(p, grid, 1.2, col::ink);
     p.restore();
-    shine(p, {20, 20}, 6, 3, -45);
+    circle(p, {32, 30}, 24, Qt::transparent, 4.5);
+    shine(p, {22, 18}, 5, 2.5, -45);
 }
 
 // ---- song buttons ----

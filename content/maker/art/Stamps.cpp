@@ -36,7 +36,7 @@ void star(QPainter &p)
 {
     shape(p, starPath({64, 68}, 58, 26), col::yellow, P);
     face(p, {64, 72}, 44);
-    shine(p, {44, 46}, 8, 4);
+    shine(p, {52, 54}, 5, 2.5);   // inside the body, clear of the arms' valleys
 }
 
 void heart(QPainter &p)
@@ -143,19 +143,23 @@ void butterfly(QPainter &p)
         p.save();
         p.translate(64, 64);
         p.scale(s, 1);
-        ellipse(p, {28, -22}, 30, 28, col::purple, P);
+        ellipse(p, {28, -18}, 30, 26, col::purple, P);
         ellipse(p, {24, 26}, 22, 22, col::pink, P);
-        circle(p, {32, -24}, 10, col::yellow, 3);
+        circle(p, {32, -20}, 10, col::yellow, 3);
         circle(p, {24, 28}, 7, col::yellow, 3);
         p.restore();
     }
-    ellipse(p, {64, 66}, 8, 40, col::ink, 0);
+    // The body covers the joins between the wings, so the stamp has no pinholes.
+    ellipse(p, {64, 70}, 12, 40, col::ink, 0);
+    circle(p, {64, 30}, 10, col::ink, 0);
     QPainterPath ant;
-    ant.moveTo(60, 30);
-    ant.quadTo(52, 14, 44, 10);
-    ant.moveTo(68, 30);
-    ant.quadTo(76, 14, 84, 10);
+    ant.moveTo(60, 24);
+    ant.quadTo(54, 10, 42, 5);
+    ant.moveTo(68, 24);
+    ant.quadTo(74, 10, 86, 5);
     line(p, ant, 4);
+    dot(p, {42, 5}, 4.5);
+    dot(p, {86, 5}, 4.5);
 }
 
 void apple(QPainter &p)
@@ -701,7 +705,11 @@ void turtle(QPainter &p)
     sp.moveTo(72, 50); sp.lineTo(80, 38);
     sp.moveTo(40, 68); sp.lineTo(20, 70);
     sp.moveTo(80, 68); sp.lineTo(100, 70);
+    p.save();
+    p.setClipPath(shell);   // the plate lines stop at the shell's edge
     line(p, sp, 3);
+    p.restore();
+    shape(p, shell, Qt::transparent, P);
 }
 
 void whale(QPainter &p)

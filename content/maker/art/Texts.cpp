@@ -25,7 +25,7 @@ The program is given to you as is, without any warranty of any kind. We have tak
 The program collects no personal information and sends nothing about you or your child anywhere. It connects to the internet only when you ask it to check for or fetch language and help files.
 
 4. Credits
-The pictures, stamps, cursors, note sounds and colouring books of ZVK Zirudave Zevu were drawn and made for this program by Morvane Software, with one exception: the Food and Drink colouring book is drawn from public-domain clip art of the Open Clip Art Library by Gerald G. and Jean-Victor Balin, turned into line drawings for colouring. The title lettering on the start picture is drawn from the DejaVu Sans font (Bitstream Vera and DejaVu licence).
+The pictures, stamps, cursors, note sounds and colouring books of ZVK Zirudave Zevu were all drawn and made for this program by Morvane Software. The title lettering on the start picture is drawn from the DejaVu Sans font (Bitstream Vera and DejaVu licence).
 
 5. Accepting
 Tick the box below and press Next to accept this agreement and start the program. If you do not agree, press Cancel and the program will close.

@@ -7,8 +7,11 @@ namespace BookCheck {
 
 QString Report::describe() const
 {
-    QString s = QStringLiteral("%1 areas of %2 px or more (need %3)")
-                    .arg(bigAreas).arg(kMinArea).arg(kMinAreas);
+    QString s = QStringLiteral("%1 areas of %2 px or more (need %3), %4 smaller (at most %5), background %6 %")
+                    .arg(bigAreas).arg(kMinArea).arg(kMinAreas).arg(smallAreas).arg(maxSmallAreas)
+                    .arg(qRound(biggestShare * 100));
+    if (biggestShare > kMaxBiggestShare)
+        s += QStringLiteral(" (at most %1 %)").arg(qRound(kMaxBiggestShare * 100));
     for (const Leak &l : leaks)
         s += QStringLiteral("; gap near (%1,%2): an area of %3 px splits into %4 pieces")
                  .arg(l.where.x()).arg(l.where.y()).arg(l.areaSize).arg(l.bigPieces);
@@ -106,15 +109,22 @@ std::vector<unsigned char> erode(const std::vector<unsigned char> &mask, int wid
     return out;
 }
 
-Report check(const QImage &outline)
+Report check(const QImage &outline, Reader reader)
 {
     Report report;
+    report.maxSmallAreas = reader == Reader::Young ? kMaxSmallAreasYoung : kMaxSmallAreas;
     const int w = outline.width(), h = outline.height();
     const auto white = whiteMask(outline);
     const Labels areas = label(white, w, h);
-    for (size_t i = 1; i < areas.sizes.size(); ++i)
+    int biggest = 0;
+    for (size_t i = 1; i < areas.sizes.size(); ++i) {
         if (areas.sizes[i] >= kMinArea)
             ++report.bigAreas;
+        else
+            ++report.smallAreas;
+        biggest = std::max(biggest, areas.sizes[i]);
+    }
+    report.biggestShare = w > 0 && h > 0 ? double(biggest) / (double(w) * h) : 0;
 
     const Labels pieces = label(erode(white, w, h, kThicken), w, h);
     // Each piece lies inside exactly one area: count the big pieces per area.

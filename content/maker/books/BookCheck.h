@@ -19,6 +19,16 @@ inline constexpr int kMinAreas = 12;
 inline constexpr int kThicken = 2;
 // A piece at least this big, cut off by the thickening, means a leaking gap.
 inline constexpr int kMinLeak = 2000;
+// White areas too small for a child to fill with the bucket (under kMinArea)
+// a page may have: fewer on pages for the youngest.
+inline constexpr int kMaxSmallAreas = 60;
+inline constexpr int kMaxSmallAreasYoung = 30;
+// The share of the page the biggest white area (the background) may take: more
+// and the picture is lost in white space.
+inline constexpr double kMaxBiggestShare = 0.70;
+
+// Who a page is for: pages for the youngest have fewer fiddly areas.
+enum class Reader { Any, Young };
 
 // A white area that thickening the lines cuts into several big pieces.
 struct Leak {
@@ -29,8 +39,15 @@ struct Leak {
 
 struct Report {
     int bigAreas = 0;      // 4-connected white areas of kMinArea pixels or more
+    int smallAreas = 0;    // and under kMinArea pixels
+    int maxSmallAreas = kMaxSmallAreas;
+    double biggestShare = 0; // the biggest white area as a share of the page
     QList<Leak> leaks;
-    bool ok() const { return bigAreas >= kMinAreas && leaks.isEmpty(); }
+    bool ok() const
+    {
+        return bigAreas >= kMinAreas && smallAreas <= maxSmallAreas && biggestShare <= kMaxBiggestShare
+            && leaks.isEmpty();
+    }
     QString describe() const;
 };
 
@@ -52,6 +69,6 @@ std::vector<unsigned char> erode(const std::vector<unsigned char> &mask, int wid
 
 // Checks a page outline as the page loader makes it: light pixels whitened,
 // a black frame drawn. Only pure white counts as colourable.
-Report check(const QImage &outline);
+Report check(const QImage &outline, Reader reader = Reader::Any);
 
 } // namespace BookCheck

@@ -3,23 +3,22 @@
 
 QList<BookRecipe> builtInBooks()
 {
+    constexpr auto Young = BookCheck::Reader::Young;
     return {
-        {"CBAngels.cb", "Angels", 0, angels},
-        {"CBAnimals.cb", "Animals", 4, animals},
-        {"CBButterflies.cb", "Butterflies", 2, butterflies},
-        {"CBCute.cb", "Cute Things", 0, cuteThings},
+        {"CBAngels.cb", "Angels", 0, angels, Young},
+        {"CBAnimals.cb", "Animals", 4, animals, Young},
+        {"CBButterflies.cb", "Butterflies", 1, butterflies},
+        {"CBCute.cb", "Cute Things", 0, cuteThings, Young},
         {"CBDragons.cb", "Dragons", 0, dragons},
-        {"CBEverydayThings.cb", "Everyday Things", 2, everydayThings},
+        {"CBEverydayThings.cb", "Everyday Things", 2, everydayThings, Young},
         {"CBFlowers.cb", "Flowers", 6, flowers},
         {"CBFooddrink.cb", "Food and Drink", 3, foodAndDrink},
         {"CBGroovy.cb", "Groovy", 2, groovy},
-        {"CBInsects.cb", "Insects", 1, insects},
+        {"CBInsects.cb", "Insects", 0, insects},
         {"CBPeople.cb", "People", 0, people},
-        {"CBScribbles.cb", "Scribbles", 3, scribbles},
-        {"CBSpace.cb", "Space", 7, space},
-        {"CBStainedglass.cb", "Stained Glass", 1, stainedGlass},
+        {"CBScribbles.cb", "Scribbles", 5, scribbles},
+        {"CBSpace.cb", "Space", 7, space, Young},
+        {"CBStainedglass.cb", "Stained Glass", 6, stainedGlass},
         {"CBSymmetry.cb", "Symmetry", 2, symmetry},
     };
 }
-
-QStringList clipArtUsed() { return clipArtUsedByFood(); }

@@ -472,14 +472,59 @@ void animal(Page &pg, Animal kind, QPointF c, double s)
         face(pg, head + QPointF(-s * 1.55, -s * 0.15), s * 0.3, 0);
         return;
     }
+    case A::Duck: {
+        // Seen from the side, swimming to the left: a boat-shaped body with a
+        // tail flicked up, a round head, a long flat bill.
+        const QPointF b = head + QPointF(s * 0.45, s * 0.95);
+        QPainterPath body;
+        body.moveTo(b + QPointF(-s * 1.2, -s * 0.1));
+        body.cubicTo(b + QPointF(-s * 1.2, s * 0.8), b + QPointF(s * 1.0, s * 0.8), b + QPointF(s * 1.2, s * 0.2));
+        body.lineTo(b + QPointF(s * 1.55, -s * 0.55));
+        body.cubicTo(b + QPointF(s * 1.0, -s * 0.3), b + QPointF(s * 0.5, -s * 0.5), b + QPointF(0, -s * 0.45));
+        body.cubicTo(b + QPointF(-s * 0.6, -s * 0.45), b + QPointF(-s * 1.2, -s * 0.5), b + QPointF(-s * 1.2, -s * 0.1));
+        body.closeSubpath();
+        pg.shape(body, L);
+        QPainterPath wing;
+        wing.moveTo(b + QPointF(-s * 0.4, -s * 0.05));
+        wing.cubicTo(b + QPointF(-s * 0.2, s * 0.45), b + QPointF(s * 0.7, s * 0.4), b + QPointF(s * 0.95, -s * 0.1));
+        wing.cubicTo(b + QPointF(s * 0.5, s * 0.0), b + QPointF(0, -s * 0.15), b + QPointF(-s * 0.4, -s * 0.05));
+        wing.closeSubpath();
+        pg.shape(wing, L * 0.8);
+        QPainterPath bill;
+        bill.moveTo(head + QPointF(-s * 0.45, -s * 0.02));
+        bill.cubicTo(head + QPointF(-s * 1.1, -s * 0.12), head + QPointF(-s * 1.4, s * 0.08), head + QPointF(-s * 1.22, s * 0.24));
+        bill.cubicTo(head + QPointF(-s * 1.0, s * 0.34), head + QPointF(-s * 0.65, s * 0.34), head + QPointF(-s * 0.4, s * 0.28));
+        bill.closeSubpath();
+        pg.shape(bill, L);
+        pg.line(segment(head + QPointF(-s * 1.25, s * 0.14), head + QPointF(-s * 0.55, s * 0.15)), L * 0.8);
+        pg.shape(circle(head, s * 0.62), L);
+        pg.solid(ellipse(head + QPointF(-s * 0.15, -s * 0.12), s * 0.09, s * 0.12));
+        pg.tone(circle(head + QPointF(s * 0.12, s * 0.2), s * 0.12), 215);
+        QPainterPath tuft;
+        tuft.moveTo(head + QPointF(0, -s * 0.6));
+        tuft.cubicTo(head + QPointF(-s * 0.1, -s * 0.95), head + QPointF(s * 0.3, -s * 0.95), head + QPointF(s * 0.2, -s * 0.75));
+        pg.line(tuft, L);
+        return;
+    }
     default: break;
     }
     // Back parts.
-    if (kind == A::Cat || kind == A::Dog || kind == A::Lion || kind == A::Mouse || kind == A::Pig) {
+    if (kind == A::Pig) {
+        // A curly tail: a small spiral.
+        QPainterPath tail;
+        const QPointF t = body + QPointF(s * 1.25, -s * 0.1);
+        tail.moveTo(body + QPointF(s * 0.95, s * 0.1));
+        for (int i = 0; i <= 40; ++i) {
+            const double a = 180 - i * 18, r = s * (0.28 - i * 0.005);
+            tail.lineTo(polar(t, r, a));
+        }
+        pg.line(tail, L);
+    }
+    if (kind == A::Cat || kind == A::Dog || kind == A::Lion || kind == A::Mouse) {
         QPainterPath tail;
         tail.moveTo(body + QPointF(s * 0.7, s * 0.3));
         tail.cubicTo(body + QPointF(s * 1.5, s * 0.3), body + QPointF(s * 1.3, -s * 0.8), body + QPointF(s * 1.6, -s * 0.9));
-        pg.line(tail, kind == A::Mouse || kind == A::Pig ? L : L * 2.2);
+        pg.line(tail, kind == A::Mouse ? L : L * 2.2);
         if (kind == A::Cat || kind == A::Dog || kind == A::Lion) {
             QPainterPath inner = tail;
             pg.painter().setPen(QPen(Qt::white, L * 0.6, Qt::SolidLine, Qt::RoundCap));
@@ -491,9 +536,12 @@ void animal(Page &pg, Animal kind, QPointF c, double s)
     }
     if (kind == A::Bunny) pg.shape(circle(body + QPointF(s * 0.75, s * 0.35), s * 0.28), L);
     if (kind == A::Lion)
-        for (int i = 0; i < 14; ++i)
-            pg.shape(circle(polar(head, s * 1.05, i * 360.0 / 14), s * 0.33), L);
-    if (kind == A::Owl || kind == A::Chick || kind == A::Duck || kind == A::Penguin) {
+        for (int ring = 0; ring < 2; ++ring)
+            for (int i = 0; i < 14; ++i) {
+                const double a = i * 360.0 / 14 + ring * 360.0 / 28;
+                pg.shape(leaf(polar(head, s * 0.5, a), polar(head, s * (ring ? 1.4 : 1.7), a), s * 0.3), L);
+            }
+    if (kind == A::Owl || kind == A::Chick || kind == A::Penguin) {
         // Round bird: one body, wings, feet.
         const QPointF b = head + QPointF(0, s * 0.9);
         for (double sx : {-1.0, 1.0})
@@ -518,30 +566,65 @@ void animal(Page &pg, Animal kind, QPointF c, double s)
             pg.shape(leaf(head + QPointF(0, -s * 0.8), head + QPointF(s * 0.2, -s * 1.3), s * 0.1), L * 0.8);
         }
         face(pg, head + QPointF(0, -s * 0.05), s * 0.75, 0);
-        if (kind == A::Duck)
-            pg.shape(ellipse(head + QPointF(0, s * 0.28), s * 0.42, s * 0.16), L);
-        else
-            pg.shape(polygon({head + QPointF(-s * 0.15, s * 0.15), head + QPointF(s * 0.15, s * 0.15), head + QPointF(0, s * 0.4)}), L * 0.8);
+        pg.shape(polygon({head + QPointF(-s * 0.15, s * 0.15), head + QPointF(s * 0.15, s * 0.15), head + QPointF(0, s * 0.4)}), L * 0.8);
         return;
     }
-    // Body and legs.
-    legs(0.55);
-    if (kind == A::Elephant) {
+    // Body and legs: each animal its own build.
+    if (kind == A::Pig) {
+        // Trotters with a split hoof.
+        for (double sx : {-1.0, 1.0}) {
+            const QRectF hoof(body.x() + sx * s * 0.6 - s * 0.22, body.y() + s * 0.5, s * 0.44, s * 0.4);
+            pg.shape(roundRect(hoof, s * 0.12), L);
+            pg.line(segment(QPointF(hoof.center().x(), hoof.bottom() - s * 0.15), QPointF(hoof.center().x(), hoof.bottom())), L * 0.8);
+        }
+        pg.shape(ellipse(body, s * 1.2, s * 0.8), L);
+    } else if (kind == A::Bunny) {
+        // Long feet, a pear-shaped body.
+        for (double sx : {-1.0, 1.0})
+            pg.shape(ellipse(body + QPointF(sx * s * 0.5, s * 0.85), s * 0.42, s * 0.18), L);
+        pg.shape(ellipse(body + QPointF(0, s * 0.05), s * 0.75, s * 0.85), L);
+        pg.shape(ellipse(body + QPointF(0, s * 0.2), s * 0.42, s * 0.5), L * 0.8);
+    } else if (kind == A::Mouse) {
+        legs(0.4);
+        pg.shape(ellipse(body + QPointF(0, s * 0.05), s * 0.7, s * 0.8), L);
+        pg.shape(ellipse(body + QPointF(0, s * 0.15), s * 0.38, s * 0.5), L * 0.8);
+    } else if (kind == A::Bear) {
+        // Big paws with pads.
+        for (double sx : {-1.0, 1.0}) {
+            const QPointF paw = body + QPointF(sx * s * 0.6, s * 0.75);
+            pg.shape(ellipse(paw, s * 0.36, s * 0.26), L);
+            pg.solid(ellipse(paw + QPointF(0, s * 0.04), s * 0.12, s * 0.08));
+            for (int k = -1; k <= 1; ++k) pg.solid(circle(paw + QPointF(k * s * 0.13, -s * 0.1), s * 0.045));
+        }
+        pg.shape(ellipse(body, s * 1.05, s * 0.95), L);
+        pg.shape(ellipse(body + QPointF(0, s * 0.1), s * 0.6, s * 0.6), L * 0.8);
+    } else if (kind == A::Elephant) {
+        legs(0.55);
         pg.shape(ellipse(body, s * 1.15, s * 0.95), L);
         for (double sx : {-1.0, 1.0})
             pg.shape(ellipse(head + QPointF(sx * s * 0.95, s * 0.05), s * 0.6, s * 0.75), L);
     } else if (kind == A::Sheep) {
+        legs(0.55);
         QPainterPath wool;
         for (int i = 0; i < 12; ++i)
             wool = wool.united(circle(body + QPointF(std::cos(rad(i * 30)) * s * 0.9, std::sin(rad(i * 30)) * s * 0.6), s * 0.35));
         pg.shape(wool.simplified(), L);
         pg.shape(ellipse(body, s * 0.7, s * 0.45), L * 0.8);
     } else if (kind == A::Frog) {
+        legs(0.55);
         pg.shape(ellipse(body + QPointF(0, -s * 0.2), s * 1.1, s * 0.8), L);
         pg.shape(ellipse(body + QPointF(0, -s * 0.1), s * 0.65, s * 0.5), L * 0.8);
     } else {
-        pg.shape(ellipse(body, s * 0.9, s * 0.85), L);
-        pg.shape(ellipse(body + QPointF(0, s * 0.1), s * 0.5, s * 0.55), L * 0.8);
+        legs(kind == A::Cat ? 0.45 : 0.55);
+        const double bw = kind == A::Cat ? 0.72 : 0.9;
+        pg.shape(ellipse(body, s * bw, s * 0.85), L);
+        pg.shape(ellipse(body + QPointF(0, s * 0.1), s * bw * 0.55, s * 0.55), L * 0.8);
+        if (kind == A::Dog) {
+            // A patch on the side and a collar with a tag.
+            pg.shape(ellipse(body + QPointF(-s * 0.62, -s * 0.1), s * 0.2, s * 0.3), L * 0.8);
+            pg.shape(roundRect(QRectF(head.x() - s * 0.6, head.y() + s * 0.85, s * 1.2, s * 0.22), s * 0.1), L);
+            pg.shape(circle(head + QPointF(0, s * 1.2), s * 0.15), L * 0.8);
+        }
     }
     // Ears behind the head.
     switch (kind) {
@@ -550,11 +633,7 @@ void animal(Page &pg, Animal kind, QPointF c, double s)
             pg.shape(polygon({head + QPointF(sx * s * 0.25, -s * 0.85), head + QPointF(sx * s * 0.75, -s * 1.35), head + QPointF(sx * s * 0.9, -s * 0.45)}), L);
         }
         break;
-    case A::Dog:
-        for (double sx : {-1.0, 1.0})
-            pg.shape(rotated(ellipse(head + QPointF(sx * s * 0.95, s * 0.05), s * 0.28, s * 0.6), head + QPointF(sx * s * 0.95, s * 0.05), sx * 20), L);
-        break;
-    case A::Bear: case A::Lion: case A::Pig: ears(0.7, -0.72, kind == A::Pig ? 0.22 : 0.3); break;
+    case A::Bear: case A::Lion: ears(0.7, -0.72, 0.3); break;
     case A::Mouse: ears(0.8, -0.75, 0.5); break;
     case A::Bunny:
         for (double sx : {-1.0, 1.0}) {
@@ -583,29 +662,71 @@ void animal(Page &pg, Animal kind, QPointF c, double s)
                 pg.line(segment(head + QPointF(sx * s * 0.45, s * 0.25 + k * s * 0.08), head + QPointF(sx * s * 1.15, s * 0.15 + k * s * 0.2)), L * 0.7);
     }
     if (kind == A::Elephant) {
-        QPainterPath trunk;
-        trunk.moveTo(head + QPointF(-s * 0.2, s * 0.2));
-        trunk.cubicTo(head + QPointF(-s * 0.25, s * 1.0), head + QPointF(s * 0.3, s * 1.1), head + QPointF(s * 0.5, s * 0.9));
-        trunk.lineTo(head + QPointF(s * 0.55, s * 1.05));
-        trunk.cubicTo(head + QPointF(s * 0.3, s * 1.35), head + QPointF(-s * 0.55, s * 1.2), head + QPointF(-s * 0.45, s * 0.3));
-        trunk.closeSubpath();
-        face(pg, head + QPointF(0, -s * 0.2), s * 0.8, 0);
-        pg.shape(trunk, L);
+        // A long trunk hanging down and curling up at the tip, with wrinkles.
+        QPainterPath mid;
+        mid.moveTo(head + QPointF(0, s * 0.15));
+        mid.cubicTo(head + QPointF(0, s * 1.1), head + QPointF(s * 0.3, s * 1.5), head + QPointF(s * 0.85, s * 1.2));
+        mid.quadTo(head + QPointF(s * 1.1, s * 1.0), head + QPointF(s * 1.05, s * 0.7));
+        QPainterPathStroker stroker;
+        stroker.setWidth(s * 0.36);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        face(pg, head + QPointF(0, -s * 0.25), s * 0.8, 0);
+        pg.shape(stroker.createStroke(mid).simplified(), L);
+        for (int k = 1; k <= 4; ++k) {
+            const double t = 0.12 + k * 0.1;
+            const QPointF p = mid.pointAtPercent(t);
+            const double a = mid.angleAtPercent(t);
+            pg.line(segment(polar(p, s * 0.14, -a + 90), polar(p, s * 0.14, -a - 90)), L * 0.8);
+        }
+        // Tusks either side of the trunk.
+        for (double sx : {-1.0, 1.0})
+            pg.shape(leaf(head + QPointF(sx * s * 0.3, s * 0.55), head + QPointF(sx * s * 0.55, s * 0.95), s * 0.08), L * 0.8);
         return;
     }
     if (kind == A::Sheep)
         pg.shape(cloud(head + QPointF(0, -s * 0.75), s * 1.1, s * 0.5), L);
+    if (kind == A::Cat)
+        for (int k = -1; k <= 1; ++k)
+            pg.line(segment(head + QPointF(k * s * 0.22, -s * 0.95), head + QPointF(k * s * 0.18, -s * 0.7)), L);
     if (kind == A::Pig) {
+        // Ears folded forward over the top of the head.
+        for (double sx : {-1.0, 1.0})
+            pg.shape(polygon({head + QPointF(sx * s * 0.25, -s * 0.9), head + QPointF(sx * s * 0.95, -s * 0.75),
+                              head + QPointF(sx * s * 0.75, -s * 0.3)}), L);
         face(pg, head + QPointF(0, -s * 0.15), s * 0.85, 0);
         pg.shape(ellipse(head + QPointF(0, s * 0.3), s * 0.35, s * 0.25), L);
         pg.solid(ellipse(head + QPointF(-s * 0.12, s * 0.3), s * 0.06, s * 0.09));
         pg.solid(ellipse(head + QPointF(s * 0.12, s * 0.3), s * 0.06, s * 0.09));
         return;
     }
+    if (kind == A::Dog)   // a patch round one eye
+        pg.shape(ellipse(head + QPointF(s * 0.32, -s * 0.12), s * 0.3, s * 0.28), L * 0.8);
     face(pg, head, s * 0.85, 0);
     // Muzzle and nose.
-    if (kind == A::Dog || kind == A::Bear || kind == A::Lion)
+    if (kind == A::Dog) {
+        pg.shape(ellipse(head + QPointF(0, s * 0.42), s * 0.45, s * 0.3), L * 0.8);
+        pg.solid(ellipse(head + QPointF(0, s * 0.3), s * 0.16, s * 0.11));
+        pg.line(segment(head + QPointF(0, s * 0.38), head + QPointF(0, s * 0.52)), L * 0.8);
+        pg.line(arc(head + QPointF(0, s * 0.47), s * 0.22, s * 0.12, 200, 140), L * 0.8);
+        // Floppy ears hanging down the sides of the head.
+        for (double sx : {-1.0, 1.0}) {
+            QPainterPath ear;
+            ear.moveTo(head + QPointF(sx * s * 0.45, -s * 0.85));
+            ear.cubicTo(head + QPointF(sx * s * 1.35, -s * 0.9), head + QPointF(sx * s * 1.4, s * 0.6), head + QPointF(sx * s * 1.05, s * 0.65));
+            ear.cubicTo(head + QPointF(sx * s * 0.8, s * 0.7), head + QPointF(sx * s * 0.75, -s * 0.2), head + QPointF(sx * s * 0.45, -s * 0.85));
+            ear.closeSubpath();
+            pg.shape(ear, L);
+        }
+        return;
+    }
+    if (kind == A::Bear || kind == A::Lion)
         pg.shape(ellipse(head + QPointF(0, s * 0.32), s * 0.32, s * 0.22), L * 0.8);
+    if (kind == A::Bunny) {
+        // Buck teeth under a little nose.
+        pg.shape(roundRect(QRectF(head.x() - s * 0.12, head.y() + s * 0.33, s * 0.24, s * 0.2), s * 0.04), L * 0.8);
+        pg.line(segment(head + QPointF(0, s * 0.33), head + QPointF(0, s * 0.52)), L * 0.7);
+    }
     pg.solid(ellipse(head + QPointF(0, s * 0.22), s * 0.1, s * 0.07));
 }
 
@@ -960,16 +1081,26 @@ std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
     const double s = d.size;
     const double L = std::max(7.0, s * 0.06);
     const double D = std::max(5.0, s * 0.045);
+    const bool fly = d.pose == DragonPose::Fly, lie = d.pose == DragonPose::Lie;
     QTransform t;
     t.translate(c.x(), c.y());
+    t.rotate(d.tilt);
     if (d.tailLeft) t.scale(-1, 1);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    const QPointF head(0, -s * 1.72);
+    const QPointF head = lie ? QPointF(-s * 0.35, -s * 0.45) : QPointF(0, -s * 1.72);
 
-    // Tail curling up with a heart on the tip.
+    // Tail curling up with a heart on the tip (streaming out behind in flight).
     QPainterPath tail;
-    tail.moveTo(s * 0.5, s * 0.75);
-    tail.cubicTo(s * 1.6, s * 1.15, s * 2.3, s * 0.6, s * 2.05, -s * 0.35);
+    if (lie) {
+        tail.moveTo(s * 2.2, s * 0.5);
+        tail.cubicTo(s * 3.0, s * 0.8, s * 3.4, s * 0.1, s * 3.05, -s * 0.4);
+    } else if (fly) {
+        tail.moveTo(s * 0.5, s * 0.75);
+        tail.cubicTo(s * 1.3, s * 1.7, s * 2.3, s * 1.5, s * 2.7, s * 0.75);
+    } else {
+        tail.moveTo(s * 0.5, s * 0.75);
+        tail.cubicTo(s * 1.6, s * 1.15, s * 2.3, s * 0.6, s * 2.05, -s * 0.35);
+    }
     for (double at : {0.3, 0.55, 0.78}) {   // little spikes along the outside of the tail
         const QPointF p = tail.pointAtPercent(at);
         pg.shape(M(leaf(p, polar(p, s * 0.38, -tail.angleAtPercent(at) + 90), s * 0.13)), D);
@@ -980,7 +1111,7 @@ std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
         st.setCapStyle(Qt::RoundCap);
         pg.shape(M(st.createStroke(tail).simplified()), L);
     }
-    pg.shape(M(heart(QPointF(s * 2.05, -s * 0.66), s * 0.38)), L);
+    pg.shape(M(heart(tail.pointAtPercent(1) + QPointF(0, -s * 0.31), s * 0.38)), L);
     // Small wings behind the shoulders, ribs to the scallops.
     QPainterPath wing;
     const QPointF root(s * 0.55, -s * 0.55);
@@ -992,7 +1123,17 @@ std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
     wing.closeSubpath();
     for (double sx : {1.0, -1.0}) {
         QTransform m;
+        if (lie) {   // one folded wing on the back
+            if (sx < 0) continue;
+            m.translate(s * 0.6, s * 0.2);
+        }
         m.scale(sx, 1);
+        if (fly) {   // spread wide and high
+            m.translate(root.x(), root.y());
+            m.rotate(-12);
+            m.scale(1.7, 1.7);
+            m.translate(-root.x(), -root.y());
+        }
         pg.shape(M(m.map(wing)), L);
         pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.85, -s * 0.65)))), D);
         pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.35, -s * 0.42)))), D);
@@ -1010,18 +1151,41 @@ std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
             (sx < 0 ? hands.first : hands.second) = t.map(hand);
         }
     };
-    const QPainterPath body = ellipse(QPointF(0, 0), s * 1.05, s * 1.1);
-    pg.shape(M(body), L);
-    if (!d.armsFront) arms();
-    const QPainterPath belly = ellipse(QPointF(0, s * 0.15), s * 0.64, s * 0.82);
-    stripes(pg, M(belly), s * 0.3, 0, D, L);
-    for (double sx : {-1.0, 1.0}) {
-        const QPointF f(sx * s * 0.58, s * 1.05);
-        pg.shape(M(ellipse(f, s * 0.42, s * 0.26)), L);
+    const auto foot = [&](QPointF f, double deg) {
+        pg.shape(M(rotated(ellipse(f, s * 0.42, s * 0.26), f, deg)), L);
         for (int k = -1; k <= 1; ++k)
             pg.shape(M(circle(f + QPointF(k * s * 0.2, s * 0.14), s * 0.075)), D);
+    };
+    if (lie) {
+        // Lying along the ground: spikes down the back, back feet behind, the
+        // chin resting on the front paws.
+        const QPainterPath body = ellipse(QPointF(s * 1.0, s * 0.35), s * 1.55, s * 0.75);
+        for (int k = 0; k < 4; ++k) {
+            const QPointF p(s * (0.6 + k * 0.5), -s * 0.38 + std::abs(k - 1.5) * s * 0.06);
+            pg.shape(M(leaf(p + QPointF(0, s * 0.1), p + QPointF(s * 0.1, -s * 0.3), s * 0.14)), D);
+        }
+        foot(QPointF(s * 2.05, s * 0.98), 0);
+        pg.shape(M(body), L);
+        for (const QPointF spot : {QPointF(s * 1.0, s * 0.1), QPointF(s * 1.6, s * 0.25), QPointF(s * 1.35, s * 0.6)})
+            pg.shape(M(ellipse(spot, s * 0.2, s * 0.14)), D);
+        foot(QPointF(s * 1.3, s * 1.0), 0);
+        for (double sx : {-1.0, 1.0}) {
+            const QPointF paw = head + QPointF(sx * s * 0.55, s * 1.35);
+            pg.shape(M(ellipse(paw, s * 0.36, s * 0.2)), L);
+            (sx < 0 ? hands.first : hands.second) = t.map(paw);
+        }
+    } else {
+        const QPainterPath body = ellipse(QPointF(0, 0), s * 1.05, s * 1.1);
+        if (fly)   // feet trailing below
+            for (double sx : {-1.0, 1.0}) foot(QPointF(sx * s * 0.45, s * 1.1), sx * 25);
+        pg.shape(M(body), L);
+        if (!d.armsFront) arms();
+        const QPainterPath belly = ellipse(QPointF(0, s * 0.15), s * 0.64, s * 0.82);
+        stripes(pg, M(belly), s * 0.3, 0, D, L);
+        if (!fly)
+            for (double sx : {-1.0, 1.0}) foot(QPointF(sx * s * 0.58, s * 1.05), 0);
+        if (d.armsFront) arms();
     }
-    if (d.armsFront) arms();
 
     // Horns and ears, the head, a snout and big eyes.
     for (double sx : {-1.0, 1.0}) {

@@ -28,6 +28,12 @@ public:
 
     // White inside, black outline.
     void shape(const QPainterPath &path, double pen = kLine);
+    void shape(const QRectF &rect, double pen = kLine)
+    {
+        QPainterPath p;
+        p.addRect(rect);
+        shape(p, pen);
+    }
     // Outline only: open strokes and inner lines.
     void line(const QPainterPath &path, double pen = kDetail);
     // Solid black (eyes, noses).
@@ -114,8 +120,12 @@ struct Person {
 // Returns the hand positions (left, right).
 std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who);
 
-// A round, friendly dragon sitting up and facing us.
+// A round, friendly dragon facing us: sitting up, flying with wings spread, or
+// lying on its tummy with its chin on its paws.
+enum class DragonPose { Sit, Fly, Lie };
 struct Dragon {
+    DragonPose pose = DragonPose::Sit;
+    double tilt = 0;     // degrees, the whole dragon turned about its middle
     double size = 150;   // head radius
     bool asleep = false;
     bool tailLeft = false;

@@ -12,7 +12,6 @@ QList<QImage> dragons();
 QList<QImage> everydayThings();
 QList<QImage> flowers();
 QList<QImage> foodAndDrink();
-QStringList clipArtUsedByFood();
 QList<QImage> groovy();
 QList<QImage> insects();
 QList<QImage> people();

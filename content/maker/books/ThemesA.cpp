@@ -43,14 +43,45 @@ QPainterPath wingPath(QPointF sh, double s, double side)
     return w;
 }
 
-// An angel: head centre c, head radius s.
-void angel(Page &pg, QPointF c, double s, int variant)
+// How an angel holds its arms.
+enum class Pose { Holding, ArmsOpen, Wand };
+
+// A wide sleeve from the shoulder at `deg` (0 = straight down, positive out to
+// the side), a hand at its end. Returns the hand.
+QPointF sleeve(Page &pg, QPointF shoulder, double s, double side, double deg)
+{
+    const double a = (90 - side * deg) * kPi / 180;
+    const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
+    const QPointF cuff = shoulder + d * s * 1.1;
+    QPainterPath sl;
+    sl.moveTo(shoulder + n * s * 0.2);
+    sl.lineTo(cuff + n * s * 0.32);
+    sl.quadTo(cuff + d * s * 0.1, cuff - n * s * 0.32);
+    sl.lineTo(shoulder - n * s * 0.2);
+    sl.closeSubpath();
+    pg.shape(sl);
+    pg.shape(circle(cuff + d * s * 0.2, s * 0.17));   // the hand, out of the sleeve
+    return cuff + d * s * 0.2;
+}
+
+// An angel: head centre c, head radius s. `holds`: 1 heart, 2 star wand, 3
+// asleep, else a posy; long hair or curls.
+void angel(Page &pg, QPointF c, double s, int holds, Pose pose = Pose::Holding, bool longHair = false)
 {
     const QPointF sh = c + QPointF(0, s * 1.3);
     for (double side : {-1.0, 1.0}) {
         pg.shape(wingPath(sh, s, side));
         for (int k = 1; k <= 2; ++k)
             pg.line(arc(sh + QPointF(side * s * 0.9, -s * 0.5), s * 0.35 * k, s * 0.25 * k, side > 0 ? 200 : -20, side > 0 ? 100 : -100));
+    }
+    if (longHair) {
+        QPainterPath hair;
+        hair.moveTo(c + QPointF(-s * 0.9, -s * 0.3));
+        hair.cubicTo(c + QPointF(-s * 1.1, s * 0.8), c + QPointF(-s * 1.2, s * 1.5), c + QPointF(-s * 0.8, s * 1.6));
+        hair.lineTo(c + QPointF(s * 0.8, s * 1.6));
+        hair.cubicTo(c + QPointF(s * 1.2, s * 1.5), c + QPointF(s * 1.1, s * 0.8), c + QPointF(s * 0.9, -s * 0.3));
+        hair.closeSubpath();
+        pg.shape(hair);
     }
     // Robe.
     QPainterPath robe;
@@ -64,32 +95,54 @@ void angel(Page &pg, QPointF c, double s, int variant)
     robe.cubicTo(c + QPointF(-s * 1.4, s * 3.2), c + QPointF(-s * 1.0, s * 2.2), c + QPointF(-s * 0.55, s * 0.9));
     pg.shape(robe);
     pg.shape(roundRect(QRectF(c.x() - s * 0.8, c.y() + s * 1.9, s * 1.6, s * 0.3), s * 0.12));
-    // Sleeves meeting at the hands, holding something.
-    for (double side : {-1.0, 1.0}) {
-        QPainterPath sl;
-        sl.moveTo(c + QPointF(side * s * 0.5, s * 1.0));
-        sl.cubicTo(c + QPointF(side * s * 1.1, s * 1.3), c + QPointF(side * s * 0.8, s * 1.8), c + QPointF(side * s * 0.25, s * 1.75));
-        sl.lineTo(c + QPointF(side * s * 0.2, s * 1.45));
-        sl.quadTo(c + QPointF(side * s * 0.5, s * 1.4), c + QPointF(side * s * 0.3, s * 1.0));
-        sl.closeSubpath();
-        pg.shape(sl);
-    }
-    if (variant == 1) {
-        heartShape(pg, c + QPointF(0, s * 1.65), s * 0.45);
-    } else if (variant == 2) {
-        pg.shape(roundRect(QRectF(c.x() - s * 0.06, c.y() + s * 1.2, s * 0.12, s * 0.7), 4));
-        starShape(pg, c + QPointF(0, s * 1.1), s * 0.4);
+    if (pose == Pose::Holding) {
+        // Sleeves meeting at the hands, holding something.
+        for (double side : {-1.0, 1.0}) {
+            QPainterPath sl;
+            sl.moveTo(c + QPointF(side * s * 0.5, s * 1.0));
+            sl.cubicTo(c + QPointF(side * s * 1.1, s * 1.3), c + QPointF(side * s * 0.8, s * 1.8), c + QPointF(side * s * 0.25, s * 1.75));
+            sl.lineTo(c + QPointF(side * s * 0.2, s * 1.45));
+            sl.quadTo(c + QPointF(side * s * 0.5, s * 1.4), c + QPointF(side * s * 0.3, s * 1.0));
+            sl.closeSubpath();
+            pg.shape(sl);
+        }
+        if (holds == 1) {
+            heartShape(pg, c + QPointF(0, s * 1.65), s * 0.45);
+        } else if (holds == 2) {
+            pg.shape(roundRect(QRectF(c.x() - s * 0.06, c.y() + s * 1.2, s * 0.12, s * 0.7), 4));
+            starShape(pg, c + QPointF(0, s * 1.1), s * 0.4);
+        } else {
+            pg.shape(circle(c + QPointF(-s * 0.2, s * 1.65), s * 0.16));
+            pg.shape(circle(c + QPointF(s * 0.2, s * 1.65), s * 0.16));
+        }
+    } else if (pose == Pose::ArmsOpen) {
+        for (double side : {-1.0, 1.0}) sleeve(pg, c + QPointF(side * s * 0.55, s * 1.3), s, side, 105);
     } else {
-        pg.shape(circle(c + QPointF(-s * 0.2, s * 1.65), s * 0.16));
-        pg.shape(circle(c + QPointF(s * 0.2, s * 1.65), s * 0.16));
+        // One arm holds a star wand high, the other waves.
+        sleeve(pg, c + QPointF(-s * 0.55, s * 1.3), s, -1, 55);
+        const QPointF hand = sleeve(pg, c + QPointF(s * 0.55, s * 1.3), s, 1, 125);
+        pg.shape(roundRect(QRectF(hand.x() - s * 0.06, hand.y() - s * 0.9, s * 0.12, s * 1.1), 4));
+        starShape(pg, hand + QPointF(0, -s * 1.05), s * 0.42, true);
+        pg.shape(circle(hand, s * 0.16));
     }
-    // Head, curls, halo.
-    for (int i = 0; i < 7; ++i)
-        pg.shape(circle(c + QPointF(std::cos(kPi + i * kPi / 6) * s * 0.95, std::sin(kPi + i * kPi / 6) * s * 0.8 + s * 0.05), s * 0.32));
+    // Head, hair, halo.
+    if (!longHair)
+        for (int i = 0; i < 7; ++i)
+            pg.shape(circle(c + QPointF(std::cos(kPi + i * kPi / 6) * s * 0.95, std::sin(kPi + i * kPi / 6) * s * 0.8 + s * 0.05), s * 0.32));
     pg.shape(circle(c, s));
-    for (int i = 0; i < 3; ++i)
-        pg.shape(circle(c + QPointF((i - 1) * s * 0.45, -s * 0.8), s * 0.3));
-    face(pg, c + QPointF(0, s * 0.2), s * 0.7, variant == 3 ? 1 : 0);
+    if (longHair) {
+        QPainterPath fringe;
+        fringe.moveTo(c + QPointF(-s * 0.98, s * 0.1));
+        fringe.cubicTo(c + QPointF(-s * 1.05, -s * 1.3), c + QPointF(s * 1.05, -s * 1.3), c + QPointF(s * 0.98, s * 0.1));
+        fringe.quadTo(c + QPointF(s * 0.7, -s * 0.5), c + QPointF(s * 0.1, -s * 0.45));
+        fringe.quadTo(c + QPointF(-s * 0.3, -s * 0.6), c + QPointF(-s * 0.98, s * 0.1));
+        fringe.closeSubpath();
+        pg.shape(fringe);
+    } else {
+        for (int i = 0; i < 3; ++i)
+            pg.shape(circle(c + QPointF((i - 1) * s * 0.45, -s * 0.8), s * 0.3));
+    }
+    face(pg, c + QPointF(0, s * 0.2), s * 0.7, holds == 3 ? 1 : 0);
     QPainterPath halo = ellipse(c + QPointF(0, -s * 1.45), s * 0.8, s * 0.22);
     halo = halo.subtracted(ellipse(c + QPointF(0, -s * 1.45), s * 0.55, s * 0.1));
     pg.shape(halo);
@@ -100,173 +153,291 @@ void angel(Page &pg, QPointF c, double s, int variant)
 QList<QImage> angels()
 {
     QList<QImage> out;
-    {   // One big angel among stars.
+    {   // One big angel, arms wide, among stars.
         Page pg(kWide, kTall, 101);
-        scatterStars(pg, 8, 40, 80, QRectF(40, 40, 1520, 1120), {QRectF(360, 20, 880, 1180)});
-        angel(pg, QPointF(800, 320), 170, 0);
+        scatterStars(pg, 6, 55, 90, QRectF(40, 40, 1520, 1120), {QRectF(200, 20, 1200, 1180)});
+        angel(pg, QPointF(800, 360), 200, 0, Pose::ArmsOpen);
         out << pg.finish();
     }
-    {   // On a cloud, under the moon.
+    {   // Asleep on a cloud, under the moon.
         Page pg(kWide, kTall, 102);
-        QPainterPath moon = circle(QPointF(1320, 230), 150).subtracted(circle(QPointF(1390, 180), 130));
+        QPainterPath moon = circle(QPointF(1320, 230), 160).subtracted(circle(QPointF(1395, 175), 140));
         pg.shape(moon);
-        scatterStars(pg, 8, 30, 55, QRectF(80, 60, 1440, 700), {QRectF(500, 60, 600, 900), QRectF(1150, 60, 340, 360)});
-        cloudShape(pg, QPointF(800, 1030), 1300, 380);
-        angel(pg, QPointF(800, 300), 125, 3);
+        scatterStars(pg, 4, 40, 60, QRectF(80, 60, 1440, 700), {QRectF(400, 40, 800, 900), QRectF(1150, 60, 340, 360)});
+        cloudShape(pg, QPointF(800, 1010), 1500, 440);
+        angel(pg, QPointF(800, 250), 150, 3);
         out << pg.finish();
     }
-    {   // Two angels with hearts.
+    {   // Two angels, one with a heart and one with a wand.
         Page pg(kWide, kTall, 103);
-        hills(pg, 980, 40, 3);
-        for (int i = 0; i < 5; ++i)
-            stemFlower(pg, QPointF(160 + i * 320, 1010 + (i % 2) * 50), 1160, 70, 6 + i % 2, i % 3);
-        angel(pg, QPointF(430, 260), 125, 1);
-        angel(pg, QPointF(1170, 260), 125, 1);
-        heartShape(pg, QPointF(800, 630), 80);
-        heartShape(pg, QPointF(800, 850), 55);
+        hills(pg, 1040, 30, 3);
+        for (int i = 0; i < 3; ++i)
+            flower(pg, QPointF(160 + i * 640, 1120), 75, 5, 1);
+        angel(pg, QPointF(420, 300), 150, 1, Pose::Holding, true);
+        angel(pg, QPointF(1180, 300), 150, 2, Pose::Wand);
         out << pg.finish();
     }
     {   // With a star wand, over clouds.
         Page pg(kTall, kWide, 104);
-        cloudShape(pg, QPointF(250, 1400), 600, 300);
-        cloudShape(pg, QPointF(950, 1420), 600, 320);
-        cloudShape(pg, QPointF(600, 1500), 700, 300);
-        scatterStars(pg, 6, 35, 60, QRectF(60, 60, 1080, 1100), {QRectF(180, 100, 840, 1180)});
-        angel(pg, QPointF(600, 450), 170, 2);
+        cloudShape(pg, QPointF(250, 1420), 600, 300);
+        cloudShape(pg, QPointF(950, 1440), 600, 320);
+        cloudShape(pg, QPointF(600, 1520), 700, 300);
+        angel(pg, QPointF(560, 500), 200, 2, Pose::Wand, true);
         out << pg.finish();
     }
-    {   // Three little angels in a row.
+    {   // Sitting in a crescent moon.
         Page pg(kWide, kTall, 105);
-        cloudShape(pg, QPointF(300, 1040), 700, 300);
-        cloudShape(pg, QPointF(1300, 1040), 700, 300);
-        cloudShape(pg, QPointF(800, 1080), 800, 300);
-        scatterStars(pg, 6, 25, 45, QRectF(40, 30, 1520, 330), {QRectF(150, 270, 300, 100), QRectF(650, 210, 300, 100), QRectF(1150, 270, 300, 100)});
-        for (int i = 0; i < 3; ++i)
-            angel(pg, QPointF(300 + i * 500, 500 + (i == 1 ? -60 : 0)), 92, i);
+        scatterStars(pg, 5, 40, 70, QRectF(40, 40, 1520, 1120), {QRectF(250, 20, 1100, 1180)});
+        const QPainterPath moon = circle(QPointF(800, 560), 560).subtracted(circle(QPointF(800, 300), 520));
+        pg.shape(moon, 12);
+        angel(pg, QPointF(800, 300), 130, 1, Pose::Holding, true);
         out << pg.finish();
     }
-    {   // With a rainbow.
+    {   // With a rainbow, arms wide.
         Page pg(kWide, kTall, 106);
         rainbow(pg, QPointF(800, 1250), 780, 75, 5);
-        cloudShape(pg, QPointF(180, 1120), 520, 260);
-        cloudShape(pg, QPointF(1420, 1120), 520, 260);
-        angel(pg, QPointF(800, 330), 120, 1);
+        cloudShape(pg, QPointF(180, 1120), 560, 280);
+        cloudShape(pg, QPointF(1420, 1120), 560, 280);
+        angel(pg, QPointF(800, 300), 135, 0, Pose::ArmsOpen, true);
         out << pg.finish();
     }
-    {   // In a flower meadow with the sun.
+    {   // Waving a wand over a flower meadow.
         Page pg(kWide, kTall, 107);
-        sun(pg, QPointF(200, 200), 100);
-        cloudShape(pg, QPointF(1350, 180), 360, 180);
-        hills(pg, 980, 50, 7);
-        for (int i = 0; i < 6; ++i)
-            flower(pg, QPointF(140 + i * 265 + (i % 2) * 30, 1070 + (i % 2) * 40), 80, 6, i % 3);
-        angel(pg, QPointF(800, 280), 120, 0);
+        hills(pg, 1000, 40, 7);
+        for (int i = 0; i < 4; ++i)
+            stemFlower(pg, QPointF(130 + i * 445, 900 + (i % 2) * 60), 1060, 85, 5 + i % 2, i % 2 ? 1 : 0);
+        angel(pg, QPointF(800, 280), 150, 0, Pose::Wand);
         out << pg.finish();
     }
-    {   // Cherubs among clouds and stars: detailed.
+    {   // Two friends, arms wide, with a big heart between them.
         Page pg(kWide, kTall, 108);
-        cloudShape(pg, QPointF(350, 900), 600, 300);
-        cloudShape(pg, QPointF(1200, 950), 700, 320);
-        scatterStars(pg, 12, 25, 50, QRectF(60, 60, 1480, 1080), {QRectF(120, 60, 520, 780), QRectF(900, 80, 560, 780)});
-        angel(pg, QPointF(380, 230), 90, 2);
-        angel(pg, QPointF(1180, 280), 90, 1);
-        heartShape(pg, QPointF(800, 550), 70);
+        cloudShape(pg, QPointF(400, 1060), 800, 330);
+        cloudShape(pg, QPointF(1200, 1070), 800, 330);
+        angel(pg, QPointF(400, 330), 120, 0, Pose::ArmsOpen);
+        angel(pg, QPointF(1200, 330), 120, 0, Pose::ArmsOpen, true);
+        heartShape(pg, QPointF(800, 560), 170);
+        face(pg, QPointF(800, 560), 80, 2);
         out << pg.finish();
     }
     return out;
 }
 
+namespace {
+
+// A window with curtains tied back, for pages indoors.
+void curtainedWindow(Page &pg, QRectF r)
+{
+    pg.shape(r);
+    pg.line(segment(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom())));
+    pg.line(segment(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y())));
+    for (double side : {-1.0, 1.0}) {
+        const double x = side < 0 ? r.left() : r.right();
+        QPainterPath c;
+        c.moveTo(x - side * 30, r.top() - 30);
+        c.lineTo(x + side * r.width() * 0.3, r.top() - 30);
+        c.cubicTo(QPointF(x + side * r.width() * 0.1, r.center().y()), QPointF(x + side * r.width() * 0.05, r.bottom()),
+                  QPointF(x + side * 20, r.bottom() + 40));
+        c.lineTo(x - side * 60, r.bottom() + 40);
+        c.closeSubpath();
+        pg.shape(c);
+    }
+    pg.shape(roundRect(QRectF(r.left() - 60, r.top() - 55, r.width() + 120, 40), 20));
+}
+
+// A wooden fence across the page: posts with pointed tops and two rails.
+void fence(Page &pg, double top, double bottom, double x0, double x1)
+{
+    pg.shape(QRectF(x0, top + (bottom - top) * 0.25, x1 - x0, 40));
+    pg.shape(QRectF(x0, top + (bottom - top) * 0.62, x1 - x0, 40));
+    for (double x = x0 + 20; x < x1 - 60; x += 170)
+        pg.shape(polygon({QPointF(x, bottom), QPointF(x, top + 40), QPointF(x + 35, top), QPointF(x + 70, top + 40), QPointF(x + 70, bottom)}));
+}
+
+void palm(Page &pg, QPointF base, double h)
+{
+    QPainterPath trunk;
+    trunk.moveTo(base + QPointF(-40, 0));
+    trunk.cubicTo(base + QPointF(-30, -h * 0.5), base + QPointF(20, -h * 0.8), base + QPointF(40, -h));
+    trunk.lineTo(base + QPointF(80, -h));
+    trunk.cubicTo(base + QPointF(60, -h * 0.8), base + QPointF(40, -h * 0.5), base + QPointF(40, 0));
+    trunk.closeSubpath();
+    pg.shape(trunk);
+    for (int i = 1; i < 6; ++i) pg.line(arc(base + QPointF(0, -h * i / 6.0), 40, 14, 20, 140), 6);
+    const QPointF top = base + QPointF(60, -h);
+    for (const double a : {-170.0, -135.0, -95.0, -60.0, -20.0, 20.0, 160.0})
+        pg.shape(leaf(top, top + QPointF(std::cos(a * kPi / 180) * h * 0.55, std::sin(a * kPi / 180) * h * 0.35 + h * 0.12), h * 0.09));
+    for (int i = 0; i < 3; ++i) pg.shape(circle(top + QPointF(-30 + i * 30, 30 + (i % 2) * 15), 26));
+}
+
+} // namespace
 
 QList<QImage> animals()
 {
     QList<QImage> out;
     using A = Animal;
-    struct One { A kind; double s; int seed; };
-    // Big single animals first, then scenes with friends.
-    for (const One &o : {One{A::Cat, 200, 201}, One{A::Dog, 200, 202}, One{A::Bunny, 180, 203}, One{A::Bear, 200, 204}}) {
-        Page pg(kWide, kTall, o.seed);
-        scene(pg, 1000, o.seed);
-        grassTufts(pg, 1040, 6);
-        animal(pg, o.kind, QPointF(800, 430), o.s);
-        if (o.kind == A::Cat) pg.shape(circle(QPointF(1250, 960), 90)), pg.line(arc(QPointF(1250, 960), 60, 90, 60, 240)), pg.line(arc(QPointF(1250, 960), 90, 50, 120, 240));
-        if (o.kind == A::Dog) pg.shape(roundRect(QRectF(1150, 900, 260, 90), 45)), pg.shape(circle(QPointF(1150, 945), 50)), pg.shape(circle(QPointF(1410, 945), 50));
-        if (o.kind == A::Bunny) {
-            QPainterPath carrot = polygon({QPointF(1180, 860), QPointF(1320, 860), QPointF(1250, 1100)});
-            pg.shape(leaf(QPointF(1250, 860), QPointF(1210, 760), 25));
-            pg.shape(leaf(QPointF(1250, 860), QPointF(1290, 760), 25));
-            pg.shape(carrot);
-            for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(1200 + i * 12, 910 + i * 50), QPointF(1240 + i * 8, 910 + i * 50)));
+    {   // A cat on a rug by the window, with a ball of wool.
+        Page pg(kWide, kTall, 201);
+        pg.line(segment(QPointF(-20, 820), QPointF(1620, 820)));
+        curtainedWindow(pg, QRectF(110, 170, 300, 380));
+        pg.shape(ellipse(QPointF(800, 1000), 620, 150));
+        pg.line(ellipse(QPointF(800, 1000), 520, 110));
+        animal(pg, A::Cat, QPointF(800, 390), 245);
+        const QPointF ball(1340, 930);
+        pg.shape(circle(ball, 120));
+        pg.line(arc(ball, 80, 120, 60, 240));
+        pg.line(arc(ball, 120, 60, 120, 240));
+        QPainterPath wool;
+        wool.moveTo(ball + QPointF(-110, 50));
+        wool.cubicTo(ball + QPointF(-250, 160), ball + QPointF(-350, 40), ball + QPointF(-420, 150));
+        pg.line(wool, 8);
+        out << pg.finish();
+    }
+    {   // A dog by its kennel, with a bone.
+        Page pg(kWide, kTall, 202);
+        hills(pg, 1000, 30, 2);
+        const QRectF k(1050, 470, 460, 520);
+        pg.shape(QRectF(k.left(), k.top() + 170, k.width(), k.height() - 170));
+        pg.shape(polygon({QPointF(k.left() - 50, k.top() + 190), k.topLeft() + QPointF(k.width() / 2, 0), QPointF(k.right() + 50, k.top() + 190)}));
+        pg.shape(roundRect(QRectF(k.center().x() - 110, k.top() + 290, 220, 230), 100));
+        pg.shape(roundRect(QRectF(k.center().x() - 90, k.top() + 200, 180, 60), 10));
+        animal(pg, A::Dog, QPointF(600, 330), 240);
+        pg.shape(roundRect(QRectF(230, 1040, 260, 70), 35));
+        for (const QPointF e : {QPointF(230, 1050), QPointF(230, 1100), QPointF(490, 1050), QPointF(490, 1100)}) pg.shape(circle(e, 34));
+        pg.painter().setPen(Qt::NoPen);
+        pg.painter().setBrush(Qt::white);
+        pg.painter().drawRoundedRect(QRectF(232, 1046, 256, 58), 25, 25);
+        out << pg.finish();
+    }
+    {   // A rabbit in the vegetable patch.
+        Page pg(kWide, kTall, 203);
+        hills(pg, 960, 25, 3);
+        for (int i = 0; i < 3; ++i) {
+            const QPointF top(1120 + i * 150, 930 + (i % 2) * 60);
+            pg.shape(leaf(top, top + QPointF(-50, -170), 30));
+            pg.shape(leaf(top, top + QPointF(50, -170), 30));
+            pg.shape(leaf(top, top + QPointF(0, -200), 30));
+            pg.shape(ellipse(top + QPointF(0, 10), 55, 25));
         }
-        if (o.kind == A::Bear) heartShape(pg, QPointF(1250, 600), 110);
+        for (int i = 0; i < 2; ++i) {    // lettuces
+            const QPointF c(220 + i * 230, 1040 + i * 40);
+            pg.shape(ellipse(c, 120, 80));
+            pg.line(arc(c + QPointF(0, 20), 80, 60, 200, 140));
+            pg.line(segment(c + QPointF(0, -70), c + QPointF(0, 60)));
+        }
+        animal(pg, A::Bunny, QPointF(800, 520), 210);
+        // It holds a carrot.
+        const QPainterPath carrot = polygon({QPointF(960, 860), QPointF(1060, 830), QPointF(1180, 1080)});
+        pg.shape(leaf(QPointF(1010, 845), QPointF(960, 740), 25));
+        pg.shape(leaf(QPointF(1010, 845), QPointF(1040, 730), 25));
+        pg.shape(carrot);
+        for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(1010 + i * 40, 900 + i * 60), QPointF(1050 + i * 35, 890 + i * 60)));
         out << pg.finish();
     }
-    {   // Farm friends.
+    {   // A bear with a honey pot and the sun.
+        Page pg(kWide, kTall, 204);
+        sun(pg, QPointF(200, 190), 95);
+        hills(pg, 1020, 35, 4);
+        animal(pg, A::Bear, QPointF(780, 330), 240);
+        const QPointF pot(1320, 850);
+        pg.shape(roundRect(QRectF(pot.x() - 170, pot.y() - 170, 340, 320), 120));
+        pg.shape(roundRect(QRectF(pot.x() - 130, pot.y() - 230, 260, 80), 20));
+        QPainterPath drip;
+        drip.moveTo(pot + QPointF(-160, -130));
+        drip.lineTo(pot + QPointF(160, -130));
+        drip.cubicTo(pot + QPointF(160, -40), pot + QPointF(90, -40), pot + QPointF(80, -110));
+        drip.cubicTo(pot + QPointF(60, 10), pot + QPointF(-20, 10), pot + QPointF(-20, -110));
+        drip.cubicTo(pot + QPointF(-60, -60), pot + QPointF(-150, -50), pot + QPointF(-160, -130));
+        pg.shape(drip);
+        heartShape(pg, QPointF(1320, 470), 90);
+        out << pg.finish();
+    }
+    {   // Farm friends by the barn: a pig in the mud, a sheep and a chick.
         Page pg(kWide, kTall, 205);
-        scene(pg, 820, 5);
-        animal(pg, A::Pig, QPointF(330, 620), 120);
-        animal(pg, A::Sheep, QPointF(800, 650), 110);
-        animal(pg, A::Chick, QPointF(1260, 720), 100);
+        hills(pg, 760, 20, 5);
+        const QRectF barn(950, 160, 600, 640);
+        pg.shape(polygon({QPointF(barn.left() - 40, barn.top() + 240), QPointF(barn.left() + 80, barn.top()), QPointF(barn.right() - 80, barn.top()),
+                          QPointF(barn.right() + 40, barn.top() + 240)}));
+        pg.shape(QRectF(barn.left(), barn.top() + 240, barn.width(), barn.height() - 240));
+        const QRectF door(barn.center().x() - 170, barn.top() + 380, 340, barn.height() - 380);
+        pg.shape(door);
+        pg.line(segment(door.topLeft(), door.bottomRight()));
+        pg.line(segment(door.topRight(), door.bottomLeft()));
+        pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
+        fence(pg, 620, 860, -20, 900);
+        pg.shape(ellipse(QPointF(420, 1060), 400, 110));
+        animal(pg, A::Pig, QPointF(420, 560), 190);
+        animal(pg, A::Sheep, QPointF(1180, 640), 150);
+        animal(pg, A::Chick, QPointF(860, 900), 80);
         out << pg.finish();
     }
-    {   // Pond: frog and duck.
+    {   // Pond: a frog on a lily pad and a duck among the reeds.
         Page pg(kWide, kTall, 206);
-        scene(pg, 620, 6);
-        pg.shape(ellipse(QPointF(800, 960), 700, 200));
-        pg.shape(ellipse(QPointF(430, 950), 210, 70));
-        animal(pg, A::Frog, QPointF(430, 760), 120);
-        animal(pg, A::Duck, QPointF(1120, 690), 110);
-        for (int i = 0; i < 3; ++i) pg.line(wave(1060 + i * 30, 700 + i * 80, 900 + i * 80, 8, 2));
+        hills(pg, 560, 30, 6);
+        pg.shape(ellipse(QPointF(800, 920), 780, 300));
+        for (int i = 0; i < 4; ++i) {
+            const double x = 60 + i * 90 + (i % 2) * 30;
+            pg.shape(roundRect(QRectF(x, 280 + (i % 2) * 60, 16, 520), 8));
+            pg.shape(roundRect(QRectF(x - 18, 280 + (i % 2) * 60, 52, 150), 26));
+        }
+        pg.shape(ellipse(QPointF(500, 1000), 300, 90).subtracted(polygon({QPointF(500, 1000), QPointF(820, 950), QPointF(820, 1060)})));
+        animal(pg, A::Frog, QPointF(500, 790), 170);
+        for (int i = 0; i < 2; ++i) pg.line(arc(QPointF(1170, 880), 300 + i * 70, 60 + i * 25, 180, 180));
+        animal(pg, A::Duck, QPointF(1130, 520), 190);
+        for (int i = 0; i < 3; ++i) pg.line(wave(1120 + i * 30, 900 + i * 80, 1150 + i * 80, 8, 2));
         out << pg.finish();
     }
-    {   // Owl at night.
+    {   // Owl on a branch at night.
         Page pg(kWide, kTall, 207);
-        QPainterPath moon = circle(QPointF(1330, 220), 140).subtracted(circle(QPointF(1400, 170), 120));
+        QPainterPath moon = circle(QPointF(1340, 220), 140).subtracted(circle(QPointF(1410, 170), 120));
         pg.shape(moon);
-        scatterStars(pg, 8, 30, 50, QRectF(60, 60, 1480, 500), {QRectF(450, 60, 700, 1100), QRectF(1150, 60, 350, 330)});
-        QPainterPath branch = roundRect(QRectF(-40, 930, 1700, 70), 35);
-        pg.shape(branch);
-        pg.shape(leaf(QPointF(300, 935), QPointF(220, 820), 40));
-        pg.shape(leaf(QPointF(1300, 935), QPointF(1400, 830), 40));
-        animal(pg, A::Owl, QPointF(800, 480), 190);
+        scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
+        pg.shape(roundRect(QRectF(-40, 1000, 1700, 90), 45));
+        for (const QPointF l : {QPointF(250, 1005), QPointF(1320, 1005), QPointF(1500, 1080)})
+            pg.shape(leaf(l, l + QPointF(l.x() > 800 ? 110 : -110, -130), 45));
+        animal(pg, A::Owl, QPointF(800, 400), 260);
         out << pg.finish();
     }
-    {   // Under the sea.
+    {   // Under the sea: a fish, a turtle, a starfish and seaweed.
         Page pg(kWide, kTall, 208);
-        pg.line(wave(110, -20, 1620, 25, 6), kLine);
-        hills(pg, 1080, 30, 8);
-        animal(pg, A::Fish, QPointF(520, 420), 150);
-        animal(pg, A::Turtle, QPointF(1130, 820), 110);
-        for (int i = 0; i < 6; ++i) pg.shape(circle(QPointF(300 + i * 45, 260 - i * 30), 18 + i * 3));
-        for (double x : {150.0, 1450.0}) {
+        pg.line(wave(90, -20, 1620, 25, 6), kLine);
+        hills(pg, 1060, 30, 8);
+        animal(pg, A::Fish, QPointF(560, 430), 210);
+        animal(pg, A::Turtle, QPointF(1140, 800), 150);
+        for (int i = 0; i < 5; ++i) pg.shape(circle(QPointF(240 + i * 40, 330 - i * 45), 20 + i * 4));
+        for (double x : {120.0, 1480.0}) {
             QPainterPath weed;
-            weed.moveTo(x - 30, 1110);
-            weed.cubicTo(x - 80, 900, x + 60, 800, x, 600);
-            weed.cubicTo(x + 100, 800, x - 20, 900, x + 30, 1110);
+            weed.moveTo(x - 40, 1120);
+            weed.cubicTo(x - 110, 900, x + 80, 700, x, 380);
+            weed.cubicTo(x + 130, 700, x - 20, 900, x + 40, 1120);
             weed.closeSubpath();
             pg.shape(weed);
         }
+        pg.shape(star(QPointF(420, 1000), 110, 50, 5));
+        face(pg, QPointF(420, 1005), 45, 0);
+        pg.shape(polygon({QPointF(700, 1110), QPointF(760, 980), QPointF(820, 1110)}));
+        for (int i = 1; i < 3; ++i) pg.line(segment(QPointF(760, 980), QPointF(700 + i * 40, 1110)), 6);
         out << pg.finish();
     }
-    {   // Jungle pals: elephant and lion.
+    {   // Jungle pals: an elephant and a lion under a palm tree.
         Page pg(kWide, kTall, 209);
-        scene(pg, 960, 9);
-        tree(pg, QPointF(800, 1000), 700);
-        animal(pg, A::Elephant, QPointF(380, 520), 150);
-        animal(pg, A::Lion, QPointF(1220, 560), 130);
+        hills(pg, 980, 30, 9);
+        palm(pg, QPointF(800, 1000), 780);
+        for (const QPointF b : {QPointF(120, 1020), QPointF(1490, 1040)})
+            for (int k = -1; k <= 1; ++k) pg.shape(leaf(b, b + QPointF(k * 110, -190 + std::abs(k) * 50), 40));
+        animal(pg, A::Elephant, QPointF(400, 420), 200);
+        animal(pg, A::Lion, QPointF(1220, 470), 175);
         out << pg.finish();
     }
-    {   // Penguin and mouse: a snowy day with a present.
+    {   // A penguin and a mouse in the snow with a present.
         Page pg(kWide, kTall, 210);
-        hills(pg, 900, 60, 10);
-        for (int i = 0; i < 10; ++i) {
-            const QPointF c(pg.rand(60, 1540), pg.rand(60, 330));
-            pg.shape(star(c, 26, 10, 6));
+        hills(pg, 880, 50, 10);
+        for (int i = 0; i < 9; ++i) {
+            const QPointF c(80 + i * 180 + pg.rand(-30, 30), pg.rand(60, 200));
+            pg.solid(star(c, 26, 10, 6));
         }
-        animal(pg, A::Penguin, QPointF(480, 560), 150);
-        animal(pg, A::Mouse, QPointF(1130, 620), 120);
-        pg.shape(roundRect(QRectF(680, 860, 240, 200), 10));
-        pg.shape(roundRect(QRectF(660, 820, 280, 60), 10));
-        pg.line(segment(QPointF(800, 820), QPointF(800, 1060)), kLine);
+        animal(pg, A::Penguin, QPointF(430, 440), 200);
+        animal(pg, A::Mouse, QPointF(1230, 560), 160);
+        present(pg, QRectF(700, 760, 300, 300));
         out << pg.finish();
     }
     return out;
@@ -276,37 +447,51 @@ QList<QImage> butterflies()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 301);
-        butterfly(pg, QPointF(800, 600), 520, 0, 0);
-        for (const QPointF c : {QPointF(130, 1060), QPointF(1470, 1060)})
-            flower(pg, c, 110, 6, 1);
-        heartShape(pg, QPointF(150, 150), 80);
-        heartShape(pg, QPointF(1450, 150), 80);
+        butterfly(pg, QPointF(800, 600), 610, 0, 0);
+        for (const QPointF c : {QPointF(150, 1040), QPointF(1450, 1040)})
+            flower(pg, c, 130, 6, 1);
+        heartShape(pg, QPointF(130, 150), 90);
+        heartShape(pg, QPointF(1470, 150), 90);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 302);
-        butterfly(pg, QPointF(800, 640), 500, 0, 2);
+    {   // Resting on a big flower.
+        Page pg(kWide, kTall, 302);
+        QPainterPath stem;
+        stem.moveTo(780, 1220);
+        stem.cubicTo(760, 1100, 820, 1000, 800, 900);
+        pg.line(stem, 30);
+        pg.shape(leaf(QPointF(790, 1100), QPointF(560, 980), 60));
+        pg.shape(leaf(QPointF(795, 1060), QPointF(1040, 960), 60));
+        flower(pg, QPointF(800, 930), 220, 8, 0);
+        flower(pg, QPointF(190, 1060), 120, 6, 1);
+        flower(pg, QPointF(1410, 1060), 120, 6, 1);
+        butterfly(pg, QPointF(800, 480), 470, 0, 2);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 303);
-        scene(pg, 980, 33);
+        scene(pg, 980, 33, false);
         for (int i = 0; i < 3; ++i)
             stemFlower(pg, QPointF(330 + i * 470, 700 + (i % 2) * 80), 1000, 110, 8, i % 3);
         butterfly(pg, QPointF(560, 430), 170, -20, 1);
         butterfly(pg, QPointF(1100, 380), 150, 15, 2);
         out << pg.finish(); }
     {   Page pg(kTall, kWide, 304);
-        butterfly(pg, QPointF(600, 560), 380, 0, 1);
-        butterfly(pg, QPointF(330, 1250), 200, -25, 2);
-        butterfly(pg, QPointF(880, 1300), 200, 25, 0);
+        butterfly(pg, QPointF(600, 560), 520, 0, 1);
+        butterfly(pg, QPointF(320, 1230), 280, -25, 2);
+        butterfly(pg, QPointF(880, 1280), 280, 25, 0);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 305);
-        sun(pg, QPointF(800, 600), 150);
+    {   // Six butterflies round a big flower.
+        Page pg(kWide, kTall, 305);
+        flower(pg, QPointF(800, 600), 250, 10, 2);
+        face(pg, QPointF(800, 600), 70, 1);
         for (int i = 0; i < 6; ++i) {
             const double a = i * 60.0 + 30;
-            butterfly(pg, QPointF(800 + std::cos(a * kPi / 180) * 520, 600 + std::sin(a * kPi / 180) * 390), 140, a + 90, i % 3);
+            butterfly(pg, QPointF(800 + std::cos(a * kPi / 180) * 560, 600 + std::sin(a * kPi / 180) * 420), 220, a + 90, i % 3);
         }
         out << pg.finish(); }
-    {   // A detailed one with striped wings.
+    {   // A detailed one with striped wings, flowers in the corners.
         Page pg(kWide, kTall, 306);
-        butterfly(pg, QPointF(800, 620), 520, 0, 3);
+        for (const QPointF c : {QPointF(130, 130), QPointF(1470, 130), QPointF(130, 1070), QPointF(1470, 1070)})
+            flower(pg, c, 120, 7, 0);
+        butterfly(pg, QPointF(800, 610), 590, 0, 3);
         out << pg.finish(); }
     {   // Garden with many.
         Page pg(kWide, kTall, 307);
@@ -314,15 +499,15 @@ QList<QImage> butterflies()
         for (int i = 0; i < 5; ++i)
             flower(pg, QPointF(170 + i * 315, 1080), 70, 7, i % 3, i * 10);
         for (int i = 0; i < 6; ++i)
-            butterfly(pg, QPointF(230 + (i % 3) * 570, 250 + (i / 3) * 400), 150, (i % 2 ? 18 : -18), (i + 1) % 3);
+            butterfly(pg, QPointF(260 + (i % 3) * 540, 240 + (i / 3) * 420), 215, (i % 2 ? 18 : -18), (i + 1) % 3);
         out << pg.finish(); }
     {   // Two friends and a heart.
         Page pg(kWide, kTall, 308);
         hills(pg, 1040, 25, 38);
         for (int i = 0; i < 3; ++i)
             stemFlower(pg, QPointF(300 + i * 500, 1000 + (i % 2) * 40), 1150, 75, 6 + i, i % 3);
-        butterfly(pg, QPointF(450, 560), 290, -15, 1);
-        butterfly(pg, QPointF(1150, 560), 290, 15, 2);
+        butterfly(pg, QPointF(440, 540), 350, -15, 1);
+        butterfly(pg, QPointF(1160, 540), 350, 15, 2);
         heartShape(pg, QPointF(800, 200), 90);
         out << pg.finish(); }
     return out;
@@ -365,108 +550,272 @@ void mushroomHouse(Page &pg, QPointF base, double s)
 
 } // namespace
 
+namespace {
+
+// A whale swimming, a spout of water above its blowhole.
+void whale(Page &pg, QPointF c, double s)
+{
+    // The tail rises behind and ends in a fluke of two lobes.
+    QPainterPath tail;
+    tail.moveTo(c + QPointF(s * 0.8, s * 0.15));
+    tail.cubicTo(c + QPointF(s * 1.2, s * 0.1), c + QPointF(s * 1.4, -s * 0.1), c + QPointF(s * 1.45, -s * 0.45));
+    QPainterPathStroker stalk;
+    stalk.setWidth(s * 0.3);
+    stalk.setCapStyle(Qt::RoundCap);
+    const QPointF tip = c + QPointF(s * 1.45, -s * 0.5);
+    pg.shape(leaf(tip, tip + QPointF(-s * 0.5, -s * 0.35), s * 0.16));
+    pg.shape(leaf(tip, tip + QPointF(s * 0.45, -s * 0.45), s * 0.16));
+    pg.shape(stalk.createStroke(tail).simplified());
+    QPainterPath body;
+    body.moveTo(c + QPointF(-s * 1.1, 0));
+    body.cubicTo(c + QPointF(-s * 1.1, -s * 0.9), c + QPointF(s * 0.7, -s * 0.9), c + QPointF(s * 1.0, -s * 0.1));
+    body.cubicTo(c + QPointF(s * 1.2, s * 0.4), c + QPointF(s * 0.8, s * 0.75), c + QPointF(0, s * 0.75));
+    body.cubicTo(c + QPointF(-s * 0.8, s * 0.75), c + QPointF(-s * 1.1, s * 0.5), c + QPointF(-s * 1.1, 0));
+    body.closeSubpath();
+    pg.shape(body);
+    QPainterPath belly;
+    belly.moveTo(c + QPointF(-s * 1.05, s * 0.25));
+    belly.cubicTo(c + QPointF(-s * 0.6, s * 0.35), c + QPointF(s * 0.4, s * 0.35), c + QPointF(s * 0.95, s * 0.3));
+    pg.line(belly, kLine);
+    for (int k = 0; k < 4; ++k)
+        pg.line(segment(c + QPointF(-s * (0.75 - k * 0.35), s * 0.33), c + QPointF(-s * (0.72 - k * 0.35), s * 0.7)), kDetail);
+    pg.shape(rotated(ellipse(c + QPointF(-s * 0.1, s * 0.45), s * 0.3, s * 0.12), c + QPointF(-s * 0.1, s * 0.45), 30));
+    face(pg, c + QPointF(-s * 0.5, -s * 0.15), s * 0.35, 0);
+    // The spout.
+    const QPointF hole = c + QPointF(-s * 0.1, -s * 0.7);
+    QPainterPath spout;
+    spout.moveTo(hole);
+    spout.cubicTo(hole + QPointF(-s * 0.1, -s * 0.3), hole + QPointF(-s * 0.5, -s * 0.5), hole + QPointF(-s * 0.6, -s * 0.35));
+    spout.cubicTo(hole + QPointF(-s * 0.5, -s * 0.7), hole + QPointF(-s * 0.1, -s * 0.7), hole + QPointF(0, -s * 0.45));
+    spout.cubicTo(hole + QPointF(s * 0.1, -s * 0.7), hole + QPointF(s * 0.5, -s * 0.7), hole + QPointF(s * 0.6, -s * 0.35));
+    spout.cubicTo(hole + QPointF(s * 0.5, -s * 0.5), hole + QPointF(s * 0.1, -s * 0.3), hole);
+    spout.closeSubpath();
+    pg.shape(spout);
+}
+
+// A snail on a leaf: a spiral shell and two feelers.
+void snail(Page &pg, QPointF c, double s)
+{
+    QPainterPath foot;
+    foot.moveTo(c + QPointF(-s * 1.4, s * 0.6));
+    foot.cubicTo(c + QPointF(-s * 1.5, -s * 0.4), c + QPointF(-s * 1.0, -s * 0.5), c + QPointF(-s * 0.9, s * 0.1));
+    foot.lineTo(c + QPointF(s * 1.2, s * 0.35));
+    foot.cubicTo(c + QPointF(s * 1.5, s * 0.45), c + QPointF(s * 1.4, s * 0.65), c + QPointF(s * 1.1, s * 0.65));
+    foot.closeSubpath();
+    for (double dx : {-0.25, 0.05}) {
+        const QPointF base = c + QPointF(-s * 1.15 + dx * s, -s * 0.3);
+        pg.line(segment(base, base + QPointF(-s * 0.1 + dx * s, -s * 0.55)), kLine);
+        pg.shape(circle(base + QPointF(-s * 0.1 + dx * s, -s * 0.6), s * 0.09));
+    }
+    pg.shape(foot);
+    face(pg, c + QPointF(-s * 1.15, 0), s * 0.28, 0);
+    const QPointF sc = c + QPointF(s * 0.2, -s * 0.3);
+    pg.shape(circle(sc, s * 0.85));
+    QPainterPath spiral;
+    for (int i = 0; i <= 90; ++i) {
+        const double a = i * 12 * 3.14159265358979 / 180, r = s * 0.75 * (1 - i / 100.0);
+        const QPointF q = sc + QPointF(std::cos(a) * r, std::sin(a) * r);
+        if (i == 0) spiral.moveTo(q); else spiral.lineTo(q);
+    }
+    pg.line(spiral, kLine);
+}
+
+// A cactus in a pot, with arms and a flower on top.
+void cactus(Page &pg, QPointF potTop, double s)
+{
+    const auto column = [&](QRectF r) { pg.shape(roundRect(r, r.width() / 2)); };
+    QPainterPath left;
+    left.moveTo(potTop + QPointF(-s * 0.35, -s * 0.9));
+    left.lineTo(potTop + QPointF(-s * 0.75, -s * 0.9));
+    left.lineTo(potTop + QPointF(-s * 0.75, -s * 1.6));
+    QPainterPath right;
+    right.moveTo(potTop + QPointF(s * 0.35, -s * 1.3));
+    right.lineTo(potTop + QPointF(s * 0.8, -s * 1.3));
+    right.lineTo(potTop + QPointF(s * 0.8, -s * 2.0));
+    QPainterPathStroker arm;
+    arm.setWidth(s * 0.36);
+    arm.setCapStyle(Qt::RoundCap);
+    arm.setJoinStyle(Qt::RoundJoin);
+    pg.shape(arm.createStroke(left).simplified());
+    pg.shape(arm.createStroke(right).simplified());
+    column(QRectF(potTop.x() - s * 0.42, potTop.y() - s * 2.4, s * 0.84, s * 2.6));
+    for (int k = -1; k <= 1; k += 2)
+        pg.line(segment(potTop + QPointF(k * s * 0.18, -s * 2.1), potTop + QPointF(k * s * 0.18, -s * 0.2)), kDetail);
+    face(pg, potTop + QPointF(0, -s * 1.25), s * 0.3, 0);
+    flower(pg, potTop + QPointF(0, -s * 2.45), s * 0.3, 5, 1);
+    pg.shape(polygon({potTop + QPointF(-s * 0.75, 0), potTop + QPointF(s * 0.75, 0), potTop + QPointF(s * 0.55, s * 0.95), potTop + QPointF(-s * 0.55, s * 0.95)}));
+    pg.shape(roundRect(QRectF(potTop.x() - s * 0.85, potTop.y() - s * 0.1, s * 1.7, s * 0.3), s * 0.08));
+    heartShape(pg, potTop + QPointF(0, s * 0.55), s * 0.2);
+}
+
+} // namespace
+
 QList<QImage> cuteThings()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 401);
-        cupcake(pg, QPointF(800, 600), 330);
-        heartShape(pg, QPointF(250, 300), 90);
-        heartShape(pg, QPointF(1350, 300), 90);
-        starShape(pg, QPointF(220, 900), 80, true);
-        starShape(pg, QPointF(1380, 900), 80, true);
+        cupcake(pg, QPointF(800, 660), 400);
+        heartShape(pg, QPointF(220, 300), 110);
+        heartShape(pg, QPointF(1380, 300), 110);
+        starShape(pg, QPointF(210, 920), 110, true);
+        starShape(pg, QPointF(1390, 920), 110, true);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 402);
-        pg.shape(heart(QPointF(800, 600), 420));
-        face(pg, QPointF(800, 560), 200, 2);
-        for (int i = 0; i < 6; ++i)
-            heartShape(pg, QPointF(150 + (i % 3) * 650, i < 3 ? 180 : 1030), 60 + (i % 2) * 20);
-        for (const QPointF c : {QPointF(160, 600), QPointF(1440, 600)})
-            starShape(pg, c, 90, true);
-        for (const QPointF c : {QPointF(420, 330), QPointF(1180, 330), QPointF(420, 900), QPointF(1180, 900)})
-            heartShape(pg, c, 45);
+        pg.shape(heart(QPointF(800, 640), 520));
+        pg.line(heart(QPointF(800, 640), 430));
+        face(pg, QPointF(800, 590), 220, 2);
+        // A bow on top.
+        for (double sx : {-1.0, 1.0})
+            pg.shape(polygon({QPointF(800, 420), QPointF(800 + sx * 190, 320), QPointF(800 + sx * 190, 520)}));
+        pg.shape(circle(QPointF(800, 420), 55));
+        for (int i = 0; i < 4; ++i)
+            heartShape(pg, QPointF(180 + (i % 2) * 1240, i < 2 ? 200 : 1000), 130);
+        for (const QPointF c : {QPointF(170, 600), QPointF(1430, 600)})
+            starShape(pg, c, 125, true);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 403);
-        scene(pg, 1020, 43, false);
-        animal(pg, Animal::Bear, QPointF(700, 470), 170);
-        balloon(pg, QPointF(1150, 260), 120, QPointF(880, 790));
-        balloon(pg, QPointF(1390, 400), 100, QPointF(885, 795));
-        pg.shape(ellipse(QPointF(870, 790), 50, 40));
+    {   // A hot-air balloon with a chick in the basket.
+        Page pg(kWide, kTall, 403);
+        hills(pg, 1060, 30, 43);
+        cloudShape(pg, QPointF(250, 300), 380, 170);
+        cloudShape(pg, QPointF(1350, 620), 360, 160);
+        const QPointF c(800, 420);
+        for (double sx : {-1.0, 1.0})
+            pg.line(segment(c + QPointF(sx * 230, 250), c + QPointF(sx * 110, 520)), 8);
+        animal(pg, Animal::Chick, c + QPointF(0, 440), 80);
+        pg.shape(roundRect(QRectF(c.x() - 140, c.y() + 500, 280, 170), 20));
+        pg.line(segment(c + QPointF(-140, 560), c + QPointF(140, 560)));
+        QPainterPath envelope;
+        envelope.moveTo(c + QPointF(-230, 250));
+        envelope.cubicTo(c + QPointF(-480, 0), c + QPointF(-380, -380), c + QPointF(0, -380));
+        envelope.cubicTo(c + QPointF(380, -380), c + QPointF(480, 0), c + QPointF(230, 250));
+        envelope.closeSubpath();
+        pg.shape(envelope);
+        pg.painter().save();
+        pg.painter().setClipPath(envelope);
+        for (double rx : {130.0, 270.0})
+            pg.line(ellipse(c + QPointF(0, -60), rx, 330));
+        pg.painter().restore();
+        pg.line(envelope, kLine);
+        face(pg, c + QPointF(0, -40), 120, 0);
+        pg.shape(roundRect(QRectF(c.x() - 240, c.y() + 235, 480, 40), 16));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 404);
         hills(pg, 1000, 40, 44);
-        mushroomHouse(pg, QPointF(520, 1020), 300);
-        mushroomHouse(pg, QPointF(1180, 1040), 200);
-        sun(pg, QPointF(1350, 200), 100);
-        butterfly(pg, QPointF(950, 300), 110, 10, 1);
+        mushroomHouse(pg, QPointF(520, 1020), 320);
+        mushroomHouse(pg, QPointF(1180, 1040), 220);
+        snail(pg, QPointF(1060, 1110), 70);
+        butterfly(pg, QPointF(950, 300), 130, 10, 1);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 405);
-        rainbow(pg, QPointF(800, 1000), 700, 80, 5);
+        rainbow(pg, QPointF(800, 1000), 720, 85, 5);
         for (double x : {230.0, 1370.0}) {
-            pg.shape(cloud(QPointF(x, 1000), 480, 300));
-            face(pg, QPointF(x, 1020), 70, 1);
+            pg.shape(cloud(QPointF(x, 1000), 500, 320));
+            face(pg, QPointF(x, 1020), 75, 1);
         }
-        cloudShape(pg, QPointF(800, 150), 300, 150);
-        sun(pg, QPointF(1420, 170), 85, true);
-        for (const QPointF c : {QPointF(180, 180), QPointF(420, 110), QPointF(1160, 110)})
-            starShape(pg, c, 55);
-        heartShape(pg, QPointF(800, 780), 90);
+        for (const QPointF c : {QPointF(180, 180), QPointF(800, 120), QPointF(1420, 180)})
+            starShape(pg, c, 70, true);
+        heartShape(pg, QPointF(800, 760), 120);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 406);
-        iceCream(pg, QPointF(480, 560), 280);
-        iceCream(pg, QPointF(1120, 620), 230);
-        starShape(pg, QPointF(800, 200), 70, false);
-        heartShape(pg, QPointF(800, 900), 70);
+    {   // A whale in the waves.
+        Page pg(kWide, kTall, 406);
+        QPainterPath sea = wave(820, -20, 1620, 30, 5);
+        sea.lineTo(1620, 1220);
+        sea.lineTo(-20, 1220);
+        sea.closeSubpath();
+        pg.shape(sea);
+        pg.line(wave(1000, 100, 500, 15, 2));
+        pg.line(wave(1080, 1100, 1500, 15, 2));
+        whale(pg, QPointF(720, 720), 440);
+        cloudShape(pg, QPointF(1350, 180), 360, 170);
+        cloudShape(pg, QPointF(230, 160), 300, 140);
+        animal(pg, Animal::Fish, QPointF(1250, 1040), 75);
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(1420 + i * 30, 980 - i * 70), 20 + i * 6));
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 407);
-        // A kitten and a ball of wool.
-        pg.shape(roundRect(QRectF(-20, 1000, 1640, 240), 0));
-        animal(pg, Animal::Cat, QPointF(640, 450), 180);
-        pg.shape(circle(QPointF(1250, 880), 130));
-        for (int k = 0; k < 3; ++k) pg.line(arc(QPointF(1250, 880), 130 - k * 35, 60 + k * 20, 20 + k * 40, 140));
-        QPainterPath yarn;
-        yarn.moveTo(1130, 930);
-        yarn.cubicTo(1050, 1100, 900, 1000, 820, 1120);
-        pg.line(yarn);
-        out << pg.finish(); }
-    {   Page pg(kWide, kTall, 408);
-        // Strawberry friend and little stars: the most detail.
-        QPainterPath berry;
-        berry.moveTo(800, 1080);
-        berry.cubicTo(400, 800, 420, 330, 800, 330);
-        berry.cubicTo(1180, 330, 1200, 800, 800, 1080);
-        pg.shape(berry);
-        for (int i = 0; i < 5; ++i)
-            pg.shape(petal(QPointF(800, 340), -90 + (i - 2) * 35, 0, 150, 40));
-        face(pg, QPointF(800, 640), 200, 0);
-        for (int i = 0; i < 14; ++i) {
-            const double a = i * 2.3;
-            const QPointF p(800 + std::cos(a) * (130 + (i % 3) * 50), 700 + std::sin(a) * (150 + (i % 2) * 60));
-            if (std::hypot(p.x() - 800, p.y() - 600) > 190)
-                pg.solid(ellipse(p, 8, 13));
+    {   // A snail on a big leaf.
+        Page pg(kWide, kTall, 407);
+        const QPainterPath l = leaf(QPointF(40, 1100), QPointF(1560, 860), 260);
+        pg.shape(l);
+        pg.line(segment(QPointF(60, 1098), QPointF(1540, 862)));
+        for (int k = 1; k < 6; ++k) {
+            const QPointF m(60 + k * 250, 1098 - k * 40);
+            pg.line(segment(m, m + QPointF(140, 150)), kDetail);
         }
-        scatterStars(pg, 10, 35, 60, QRectF(60, 60, 1480, 1080), {QRectF(380, 160, 840, 960)});
+        snail(pg, QPointF(860, 660), 300);
+        flower(pg, QPointF(220, 230), 100, 6, 1);
+        heartShape(pg, QPointF(1400, 260), 100);
+        out << pg.finish(); }
+    {   // A cactus in a pot.
+        Page pg(kTall, kWide, 408);
+        pg.shape(roundRect(QRectF(60, 1420, 1080, 80), 30));   // windowsill
+        cactus(pg, QPointF(600, 1110), 400);
+        starShape(pg, QPointF(180, 260), 90, true);
+        heartShape(pg, QPointF(1040, 340), 90);
         out << pg.finish(); }
     return out;
 }
 
 namespace {
 
+// A castle: a wall with battlements and a gate, two towers with pointed roofs
+// and flags, and a taller keep behind.
 void castle(Page &pg, QPointF base, double s)
 {
+    const auto battlements = [&](double x0, double x1, double top, int n) {
+        const double w = (x1 - x0) / (2 * n - 1);
+        for (int i = 0; i < n; ++i) pg.shape(QRectF(x0 + i * 2 * w, top - w * 0.8, w, w * 0.8 + 12));
+    };
+    const auto roof = [&](double x, double top, double w) {
+        pg.shape(roundRect(QRectF(x - 4, top - w * 1.6, 8, w * 0.5), 4));
+        pg.shape(polygon({QPointF(x + 4, top - w * 1.6), QPointF(x + w * 0.55, top - w * 1.45), QPointF(x + 4, top - w * 1.3)}));
+        pg.shape(polygon({QPointF(x - w * 0.65, top), QPointF(x, top - w * 1.15), QPointF(x + w * 0.65, top)}));
+    };
+    // The keep behind.
+    pg.shape(QRectF(base.x() - s * 0.3, base.y() - s * 2.1, s * 0.6, s * 1.2));
+    roof(base.x(), base.y() - s * 2.1, s * 0.45);
+    pg.shape(roundRect(QRectF(base.x() - s * 0.08, base.y() - s * 1.85, s * 0.16, s * 0.28), s * 0.08));
+    // The wall and gate.
+    const QRectF wall(base.x() - s * 0.75, base.y() - s * 1.0, s * 1.5, s * 1.0);
+    battlements(wall.left() + s * 0.05, wall.right() - s * 0.05, wall.top(), 4);
+    pg.shape(wall);
+    QPainterPath gate;
+    gate.moveTo(base + QPointF(-s * 0.28, 0));
+    gate.lineTo(base + QPointF(-s * 0.28, -s * 0.45));
+    gate.arcTo(QRectF(base.x() - s * 0.28, base.y() - s * 0.73, s * 0.56, s * 0.56), 180, -180);
+    gate.lineTo(base + QPointF(s * 0.28, 0));
+    gate.closeSubpath();
+    pg.shape(gate);
+    pg.painter().save();
+    pg.painter().setClipPath(gate);
+    for (int k = -2; k <= 2; ++k) pg.line(segment(base + QPointF(k * s * 0.11, -s * 0.8), base + QPointF(k * s * 0.11, 0)), kDetail);
+    pg.line(segment(base + QPointF(-s * 0.3, -s * 0.3), base + QPointF(s * 0.3, -s * 0.3)), kDetail);
+    pg.painter().restore();
+    pg.line(gate, kLine);
+    // Two towers.
     for (double dx : {-1.0, 1.0}) {
-        pg.shape(QPainterPath(roundRect(QRectF(base.x() + dx * s * 0.8 - s * 0.25, base.y() - s * 1.6, s * 0.5, s * 1.6), 4)));
-        pg.shape(polygon({base + QPointF(dx * s * 0.8 - s * 0.35, -s * 1.6), base + QPointF(dx * s * 0.8, -s * 2.3), base + QPointF(dx * s * 0.8 + s * 0.35, -s * 1.6)}));
+        const QRectF tower(base.x() + dx * s * 0.85 - s * 0.28, base.y() - s * 1.55, s * 0.56, s * 1.55);
+        battlements(tower.left() - s * 0.04, tower.right() + s * 0.04, tower.top(), 3);
+        pg.shape(tower);
+        roof(tower.center().x(), tower.top() - s * 0.2, s * 0.4);
+        QPainterPath window;
+        window.addRoundedRect(QRectF(tower.center().x() - s * 0.09, tower.top() + s * 0.35, s * 0.18, s * 0.32), s * 0.09, s * 0.09);
+        pg.shape(window);
+        for (int k = 0; k < 3; ++k)
+            pg.line(segment(QPointF(tower.left(), tower.top() + s * (0.85 + k * 0.22)), QPointF(tower.left() + s * 0.16, tower.top() + s * (0.85 + k * 0.22))), kDetail);
     }
-    pg.shape(roundRect(QRectF(base.x() - s * 0.6, base.y() - s * 1.1, s * 1.2, s * 1.1), 4));
-    QPainterPath door;
-    door.moveTo(base + QPointF(-s * 0.25, 0));
-    door.lineTo(base + QPointF(-s * 0.25, -s * 0.4));
-    door.arcTo(QRectF(base.x() - s * 0.25, base.y() - s * 0.65, s * 0.5, s * 0.5), 180, -180);
-    door.lineTo(base + QPointF(s * 0.25, 0));
-    door.closeSubpath();
-    pg.shape(door);
-    for (double dx : {-1.0, 1.0})
-        pg.shape(roundRect(QRectF(base.x() + dx * s * 0.8 - s * 0.1, base.y() - s * 1.2, s * 0.2, s * 0.3), s * 0.1));
+}
+
+// Bunting: triangles hanging from a rope that runs through their tops.
+void bunting(Page &pg, QPointF from, QPointF to, int flags, double sag)
+{
+    QPainterPath rope;
+    rope.moveTo(from);
+    rope.quadTo((from + to) / 2 + QPointF(0, sag * 2), to);
+    for (int i = 0; i < flags; ++i) {
+        const double t0 = (i + 0.15) / flags, t1 = (i + 0.85) / flags;
+        const QPointF a = rope.pointAtPercent(t0), b = rope.pointAtPercent(t1);
+        pg.shape(polygon({a, b, (a + b) / 2 + QPointF(0, (b.x() - a.x()) * 0.9)}));
+    }
+    pg.line(rope, kLine);
 }
 
 // Zs rising from a sleeper.
@@ -489,122 +838,164 @@ void snores(Page &pg, QPointF at, double s)
 QList<QImage> dragons()
 {
     QList<QImage> out;
-    {   // Hello!
+    {   // Hello! In front of its cave in the hills.
         Page pg(kWide, kTall, 501);
-        scene(pg, 1060, 51);
-        Dragon d; d.size = 175; d.rightArm = 145;
-        dragon(pg, QPointF(760, 1085 - 1.31 * d.size), d);
-        grassTufts(pg, 1090, 5);
+        QPainterPath rock;
+        rock.moveTo(-20, 1100);
+        rock.cubicTo(-20, 300, 500, 150, 700, 420);
+        rock.cubicTo(760, 520, 640, 1100, 640, 1100);
+        rock.closeSubpath();
+        pg.shape(rock);
+        QPainterPath cave;
+        cave.moveTo(80, 1100);
+        cave.cubicTo(80, 620, 470, 620, 470, 1100);
+        cave.closeSubpath();
+        pg.shape(cave);
+        hills(pg, 1060, 25, 51);
+        Dragon d; d.size = 185; d.rightArm = 145;
+        dragon(pg, QPointF(920, 1090 - 1.31 * d.size), d);
         out << pg.finish(); }
-    {   // Flying a kite.
+    {   // Flying over the hills and a winding road.
         Page pg(kWide, kTall, 502);
-        cloudShape(pg, QPointF(260, 160), 340, 160);
-        hills(pg, 1040, 35, 52);
-        Dragon d; d.size = 150; d.rightArm = 130;
-        const auto hands = dragon(pg, QPointF(470, 1070 - 1.31 * d.size), d);
-        kite(pg, QPointF(1240, 110), 260);
-        QPainterPath str;
-        str.moveTo(hands.second);
-        str.cubicTo(hands.second + QPointF(250, -20), QPointF(1100, 600), QPointF(1240, 526));
-        pg.line(str, 5);
-        for (int i = 0; i < 2; ++i) stemFlower(pg, QPointF(1100 + i * 250, 880 + i * 60), 1060, 60, 6, i);
+        hills(pg, 880, 60, 52);
+        QPainterPath road;
+        road.moveTo(700, 1220);
+        road.cubicTo(800, 1050, 1300, 1000, 1200, 860);
+        road.lineTo(1260, 860);
+        road.cubicTo(1400, 1000, 1000, 1080, 960, 1220);
+        road.closeSubpath();
+        pg.shape(road);
+        for (int i = 0; i < 2; ++i) tree(pg, QPointF(220 + i * 260, 1000 + i * 60), 320 - i * 40);
+        cloudShape(pg, QPointF(1360, 650), 380, 170);
+        Dragon d; d.size = 135; d.pose = DragonPose::Fly; d.tilt = -12; d.leftArm = 110; d.rightArm = 110;
+        dragon(pg, QPointF(760, 520), d);
         out << pg.finish(); }
-    {   // A story under the tree.
+    {   // Lying on a pile of treasure in its cave.
         Page pg(kWide, kTall, 503);
-        scene(pg, 1010, 53, false);
-        tree(pg, QPointF(1280, 1030), 760);
-        Dragon d; d.size = 150; d.leftArm = -45; d.rightArm = -45; d.armsFront = true;
-        const auto hands = dragon(pg, QPointF(640, 1075 - 1.31 * d.size), d);
-        openBook(pg, (hands.first + hands.second) / 2 + QPointF(0, -20), 150);
-        for (int i = 0; i < 3; ++i)
-            pg.shape(roundRect(QRectF(1030 - i * 12, 1060 - (i + 1) * 55, 230 - i * 20, 55), 8));
-        butterfly(pg, QPointF(1000, 260), 80, 15, 2);
+        QPainterPath arch;
+        arch.moveTo(-20, 1220);
+        arch.lineTo(-20, -20);
+        arch.lineTo(1620, -20);
+        arch.lineTo(1620, 1220);
+        arch.lineTo(1480, 1220);
+        arch.cubicTo(1500, 200, 100, 200, 120, 1220);
+        arch.closeSubpath();
+        pg.shape(arch);
+        QPainterPath pile;
+        pile.moveTo(80, 1220);
+        pile.cubicTo(300, 880, 1300, 880, 1520, 1220);
+        pile.closeSubpath();
+        pg.shape(pile);
+        for (int i = 0; i < 7; ++i) {   // coins on the pile
+            const QPointF p(330 + i * 150, 1110 - (i % 2) * 60 - (i > 1 && i < 5 ? 40 : 0));
+            pg.shape(ellipse(p, 48, 28));
+            pg.line(ellipse(p, 28, 15), 6);
+        }
+        const QRectF chest(1120, 700, 300, 220);
+        pg.shape(roundRect(QRectF(chest.left(), chest.top(), chest.width(), 90), 40));
+        pg.shape(QRectF(chest.left(), chest.top() + 80, chest.width(), chest.height() - 80));
+        pg.shape(roundRect(QRectF(chest.center().x() - 30, chest.top() + 60, 60, 70), 10));
+        Dragon d; d.size = 165; d.pose = DragonPose::Lie;
+        dragon(pg, QPointF(520, 790), d);
+        pg.shape(star(QPointF(1220, 580), 60, 26, 4));
+        pg.shape(star(QPointF(1380, 620), 45, 20, 4));
+        pg.shape(star(QPointF(800, 420), 50, 22, 4));
         out << pg.finish(); }
-    {   // A field of flowers.
+    {   // Smelling the flowers.
         Page pg(kWide, kTall, 504);
-        sun(pg, QPointF(1400, 190), 90);
         hills(pg, 900, 30, 54);
-        Dragon d; d.size = 145; d.leftArm = 130; d.rightArm = 130;
-        dragon(pg, QPointF(800, 1000 - 1.31 * d.size), d);
-        for (int i = 0; i < 5; ++i)
-            stemFlower(pg, QPointF(140 + i * 330, 960 + (i % 2) * 70), 1180, i % 2 ? 75 : 90, 6 + i % 3, i % 3);
-        butterfly(pg, QPointF(250, 250), 90, -15, 3);
+        Dragon d; d.size = 165; d.leftArm = 130; d.rightArm = 130;
+        dragon(pg, QPointF(800, 990 - 1.31 * d.size), d);
+        for (int i = 0; i < 4; ++i)
+            stemFlower(pg, QPointF(140 + i * 440 + (i > 1 ? 0 : 0), 960 + (i % 2) * 70), 1180, 95, 5 + i % 2, i % 2);
+        butterfly(pg, QPointF(260, 300), 120, -15, 1);
         out << pg.finish(); }
-    {   // Baking cupcakes.
+    {   // Lighting a campfire and toasting a marshmallow.
         Page pg(kWide, kTall, 505);
-        pg.shape(roundRect(QRectF(1120, 80, 360, 300), 16));   // a window
-        pg.line(segment(QPointF(1300, 80), QPointF(1300, 380)));
-        pg.line(segment(QPointF(1120, 230), QPointF(1480, 230)));
-        jarShelf(pg, QPointF(720, 330), 3);
-        Dragon d; d.size = 140; d.chefHat = true; d.leftArm = 55; d.rightArm = 55;
-        dragon(pg, QPointF(520, 730), d);
-        table(pg, 860, 80, 1520);
-        mixingBowl(pg, QPointF(520, 860), 210);
-        for (int i = 0; i < 3; ++i)
-            cupcake(pg, QPointF(940 + i * 200, 775), 75);
+        hills(pg, 960, 25, 55);
+        QPainterPath tent = polygon({QPointF(1080, 960), QPointF(1330, 420), QPointF(1580, 960)});
+        pg.shape(tent);
+        pg.shape(polygon({QPointF(1260, 960), QPointF(1330, 620), QPointF(1400, 960)}));
+        Dragon d; d.size = 150; d.tailLeft = true; d.leftArm = 70; d.rightArm = 100;
+        const auto hands = dragon(pg, QPointF(420, 1000 - 1.31 * d.size), d);
+        const QPointF fire(880, 1030);
+        for (int k = -1; k <= 1; k += 2)
+            pg.shape(rotated(roundRect(QRectF(fire.x() - 150, fire.y() - 30, 300, 60), 30), fire, k * 15));
+        QPainterPath flame;
+        flame.moveTo(fire + QPointF(-110, -20));
+        flame.cubicTo(fire + QPointF(-150, -160), fire + QPointF(-40, -200), fire + QPointF(-30, -320));
+        flame.cubicTo(fire + QPointF(40, -220), fire + QPointF(60, -260), fire + QPointF(60, -330));
+        flame.cubicTo(fire + QPointF(160, -220), fire + QPointF(150, -100), fire + QPointF(110, -20));
+        flame.closeSubpath();
+        pg.shape(flame);
+        pg.shape(rotated(ellipse(fire + QPointF(0, -90), 45, 90), fire + QPointF(0, -90), 0));
+        pg.line(segment(hands.second, fire + QPointF(60, -400)), 9);
+        pg.shape(roundRect(QRectF(fire.x() + 40, fire.y() - 460, 60, 70), 16));
+        for (const QPointF st : {QPointF(180, 150), QPointF(700, 110), QPointF(1200, 180)}) starShape(pg, st, 40);
         out << pg.finish(); }
-    {   // Asleep on a cloud.
+    {   // Curled up asleep on a cloud.
         Page pg(kWide, kTall, 506);
-        QPainterPath moon = circle(QPointF(1330, 230), 130).subtracted(circle(QPointF(1400, 180), 115));
+        QPainterPath moon = circle(QPointF(1330, 230), 150).subtracted(circle(QPointF(1400, 180), 130));
         pg.shape(moon);
-        scatterStars(pg, 9, 30, 55, QRectF(40, 40, 1520, 560), {QRectF(420, 40, 700, 600), QRectF(1150, 60, 330, 340)});
-        Dragon d; d.size = 140; d.asleep = true; d.tailLeft = true; d.leftArm = 10; d.rightArm = 10;
-        dragon(pg, QPointF(800, 640), d);
-        cloudShape(pg, QPointF(800, 960), 1250, 420);
-        snores(pg, QPointF(1000, 270), 42);
+        scatterStars(pg, 4, 40, 60, QRectF(40, 40, 1520, 420), {QRectF(100, 40, 1100, 600), QRectF(1150, 60, 330, 340)});
+        cloudShape(pg, QPointF(800, 900), 1500, 520);
+        Dragon d; d.size = 150; d.asleep = true; d.pose = DragonPose::Lie;
+        dragon(pg, QPointF(560, 640), d);
+        snores(pg, QPointF(560, 260), 45);
         out << pg.finish(); }
-    {   // Mummy and baby.
+    {   // Mummy and baby by a tree.
         Page pg(kWide, kTall, 507);
-        scene(pg, 1070, 57);
-        Dragon mum; mum.size = 150; mum.rightArm = 60;
-        dragon(pg, QPointF(560, 1090 - 1.31 * mum.size), mum);
-        Dragon baby; baby.size = 95; baby.tailLeft = true; baby.leftArm = 60; baby.rightArm = 120;
-        dragon(pg, QPointF(1110, 1100 - 1.31 * baby.size), baby);
-        heartShape(pg, QPointF(870, 470), 55);
-        heartShape(pg, QPointF(960, 360), 40);
+        hills(pg, 1070, 30, 57);
+        tree(pg, QPointF(180, 1090), 700);
+        Dragon mum; mum.size = 170; mum.rightArm = 60;
+        dragon(pg, QPointF(700, 1090 - 1.31 * mum.size), mum);
+        Dragon baby; baby.size = 110; baby.tailLeft = true; baby.leftArm = 60; baby.rightArm = 120;
+        dragon(pg, QPointF(1250, 1100 - 1.31 * baby.size), baby);
+        heartShape(pg, QPointF(1020, 470), 60);
+        heartShape(pg, QPointF(1120, 340), 45);
         out << pg.finish(); }
-    {   // Hatching from an egg.
+    {   // Hatching from an egg in the nest.
         Page pg(kWide, kTall, 508);
-        sun(pg, QPointF(1380, 200), 100);
-        cloudShape(pg, QPointF(280, 190), 380, 170);
-        butterfly(pg, QPointF(1220, 520), 80, 15, 1);
         hills(pg, 1040, 30, 58);
-        const QPainterPath egg = ellipse(QPointF(800, 790), 330, 360);
+        const QPainterPath egg = ellipse(QPointF(800, 740), 380, 420);
         pg.shape(egg);
-        Dragon d; d.size = 120; d.leftArm = 140; d.rightArm = 140;
-        dragon(pg, QPointF(800, 720), d);
+        Dragon d; d.size = 140; d.leftArm = 140; d.rightArm = 140;
+        dragon(pg, QPointF(800, 650), d);
         QPainterPath crack;
-        crack.moveTo(440, 760);
-        for (int i = 0; i <= 10; ++i) crack.lineTo(470 + i * 66, i % 2 ? 700 : 780);
-        crack.lineTo(1160, 760);
-        crack.lineTo(1160, 1200);
-        crack.lineTo(440, 1200);
+        crack.moveTo(400, 700);
+        for (int i = 0; i <= 10; ++i) crack.lineTo(430 + i * 74, i % 2 ? 630 : 720);
+        crack.lineTo(1200, 700);
+        crack.lineTo(1200, 1200);
+        crack.lineTo(400, 1200);
         crack.closeSubpath();
         pg.shape(egg.intersected(crack));
-        for (const QPointF p : {QPointF(800, 960), QPointF(640, 880), QPointF(960, 880), QPointF(700, 1050), QPointF(900, 1050)})
-            pg.shape(circle(p, 35));
-        for (int i = 0; i < 3; ++i) stemFlower(pg, QPointF(180 + i * 150 + (i == 2 ? 1000 : 0), 880 + (i % 2) * 60), 1080, 55, 6, i);
+        for (const QPointF p : {QPointF(800, 950), QPointF(620, 860), QPointF(980, 860), QPointF(680, 1060), QPointF(920, 1060)})
+            pg.shape(circle(p, 40));
+        QPainterPath nest;
+        nest.moveTo(300, 1000);
+        nest.cubicTo(400, 1220, 1200, 1220, 1300, 1000);
+        nest.cubicTo(1200, 1080, 400, 1080, 300, 1000);
+        nest.closeSubpath();
+        pg.shape(nest);
+        for (int i = 0; i < 5; ++i) pg.line(arc(QPointF(500 + i * 150, 1090), 80, 30, 200, 140), 6);
+        butterfly(pg, QPointF(1320, 300), 110, 15, 1);
         out << pg.finish(); }
-    {   // A birthday.
+    {   // A birthday, with bunting on a rope.
         Page pg(kWide, kTall, 509);
-        balloon(pg, QPointF(180, 230), 100, QPointF(260, 700));
-        balloon(pg, QPointF(1430, 200), 100, QPointF(1350, 700));
-        Dragon d; d.size = 135; d.leftArm = 120; d.rightArm = 120;
-        dragon(pg, QPointF(500, 660), d);
+        bunting(pg, QPointF(-20, 60), QPointF(1620, 60), 7, 40);
+        balloon(pg, QPointF(170, 400), 110, QPointF(250, 870));
+        balloon(pg, QPointF(1430, 380), 110, QPointF(1350, 870));
+        Dragon d; d.size = 150; d.leftArm = 120; d.rightArm = 120;
+        dragon(pg, QPointF(560, 640), d);
         table(pg, 880, 120, 1480);
-        cake(pg, QPointF(1060, 870), 260, 3);
-        for (int i = 0; i < 5; ++i) {   // bunting
-            const QPointF p(620 + i * 170, 90 + (i % 2) * 20);
-            pg.shape(polygon({p, p + QPointF(130, 0), p + QPointF(65, 120)}));
-        }
-        pg.line(wave(90, 560, 1500, 10, 3), 6);
+        cake(pg, QPointF(1080, 870), 280, 3);
         out << pg.finish(); }
     {   // Home to the castle.
         Page pg(kWide, kTall, 510);
-        scene(pg, 1040, 55, false);
-        castle(pg, QPointF(1180, 1060), 300);
-        Dragon d; d.size = 140; d.tailLeft = true; d.leftArm = 60;
-        dragon(pg, QPointF(480, 1070 - 1.31 * d.size), d);
+        hills(pg, 1060, 20, 55);
+        castle(pg, QPointF(1120, 1080), 420);
+        Dragon d; d.size = 150; d.tailLeft = true; d.leftArm = 60;
+        dragon(pg, QPointF(380, 1085 - 1.31 * d.size), d);
         out << pg.finish(); }
     return out;
 }

@@ -95,11 +95,16 @@ void car(Page &pg, QPointF c, double s)
 
 void umbrella(Page &pg, QPointF top, double s)
 {
+    // The shaft ends in a hook curling up: an outlined band, so it can be coloured.
     QPainterPath handle;
     handle.moveTo(top);
-    handle.lineTo(top + QPointF(0, s * 1.5));
-    handle.arcTo(QRectF(top.x(), top.y() + s * 1.35, s * 0.3, s * 0.3), 180, 180);
-    pg.line(handle, 16);
+    handle.lineTo(top + QPointF(0, s * 1.45));
+    handle.arcTo(QRectF(top.x() - s * 0.36, top.y() + s * 1.27, s * 0.36, s * 0.36), 0, -180);
+    handle.lineTo(top + QPointF(-s * 0.36, s * 1.38));
+    QPainterPathStroker band;
+    band.setWidth(std::max(16.0, s * 0.07));
+    band.setCapStyle(Qt::RoundCap);
+    pg.shape(band.createStroke(handle).simplified());
     QPainterPath canopy;
     canopy.moveTo(top + QPointF(-s, s * 0.55));
     canopy.cubicTo(top + QPointF(-s, -s * 0.3), top + QPointF(s, -s * 0.3), top + QPointF(s, s * 0.55));
@@ -157,7 +162,8 @@ QList<QImage> everydayThings()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 601);
-        clock(pg, QPointF(800, 600), 380);
+        pg.shape(roundRect(QRectF(100, 1050, 1400, 70), 20));   // on a shelf
+        clock(pg, QPointF(800, 560), 420);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 602);
         pg.shape(roundRect(QRectF(80, 900, 1440, 60), 20));
@@ -173,8 +179,8 @@ QList<QImage> everydayThings()
         }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 603);
-        sun(pg, QPointF(1380, 190), 100);
         cloudShape(pg, QPointF(300, 170), 380, 170);
+        cloudShape(pg, QPointF(1350, 150), 320, 150);
         hills(pg, 1000, 30, 63);
         house(pg, QPointF(700, 1010), 420);
         tree(pg, QPointF(1250, 1020), 620);
@@ -187,13 +193,29 @@ QList<QImage> everydayThings()
         cloudShape(pg, QPointF(330, 200), 400, 180);
         cloudShape(pg, QPointF(1250, 230), 380, 170);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 605);
-        cloudShape(pg, QPointF(350, 150), 520, 220);
-        cloudShape(pg, QPointF(1250, 140), 560, 230);
-        umbrella(pg, QPointF(800, 420), 420);
-        for (int i = 0; i < 9; ++i)
-            drop(pg, QPointF(180 + (i % 3) * 70 + (i / 3) * 520 + (i / 3 == 1 ? 0 : 0), 420 + (i % 3) * 170 + ((i / 3) % 2) * 80), 35);
-        pg.shape(ellipse(QPointF(800, 1120), 500, 60));
+    {   // Rain falls round the umbrella, never under it; boots wait by the puddle.
+        Page pg(kWide, kTall, 605);
+        cloudShape(pg, QPointF(200, 110), 460, 200);
+        cloudShape(pg, QPointF(1400, 110), 460, 200);
+        pg.shape(ellipse(QPointF(800, 1110), 620, 70));
+        umbrella(pg, QPointF(800, 300), 500);
+        for (int i = 0; i < 8; ++i) {
+            const double x = i < 4 ? 110 + (i % 2) * 110 : 1380 + (i % 2) * 110;
+            drop(pg, QPointF(x, 360 + (i % 4) * 150 + (i % 2) * 40), 40);
+        }
+        for (int i = 0; i < 2; ++i) {   // a pair of wellington boots
+            const double x = 1080 + i * 170;
+            QPainterPath boot;
+            boot.moveTo(x, 760);
+            boot.lineTo(x + 110, 760);
+            boot.lineTo(x + 110, 960);
+            boot.cubicTo(x + 190, 960, x + 200, 1050, x + 160, 1050);
+            boot.lineTo(x - 10, 1050);
+            boot.closeSubpath();
+            pg.shape(boot);
+            pg.shape(roundRect(QRectF(x - 12, 740, 134, 50), 14));
+            pg.line(segment(QPointF(x - 10, 1015), QPointF(x + 175, 1015)));
+        }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 606);
         // Bedtime: the moon in the window, a lamp, books and a cup on the table.
@@ -275,32 +297,38 @@ QList<QImage> flowers()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 701);
-        flower(pg, QPointF(800, 600), 480, 10, 0);
+        for (int k = 0; k < 4; ++k)
+            pg.shape(leaf(QPointF(800, 600), polar(QPointF(800, 600), 760, 45 + k * 90), 150));
+        flower(pg, QPointF(800, 600), 500, 10, 0);
+        flower(pg, QPointF(800, 600), 200, 8, 1, 20);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 702);
-        sun(pg, QPointF(1380, 190), 100);
         hills(pg, 1020, 30, 72);
+        butterfly(pg, QPointF(950, 140), 160, 15, 1);
         for (int i = 0; i < 5; ++i) {
-            const double x = 220 + i * 290, y = 560 + (i % 2) * 100;
+            const double x = 220 + i * 290, y = 480 + (i % 2) * 120;
             QPainterPath stem = roundRect(QRectF(x - 10, y, 20, 1080 - y), 10);
             pg.shape(stem, 8);
             pg.shape(leaf(QPointF(x, 980), QPointF(x - 110, 800), 35));
             QPainterPath tulip;
-            tulip.moveTo(x - 90, y - 130);
-            tulip.lineTo(x - 45, y - 70);
-            tulip.lineTo(x, y - 140);
-            tulip.lineTo(x + 45, y - 70);
-            tulip.lineTo(x + 90, y - 130);
-            tulip.cubicTo(x + 110, y - 10, x + 40, y + 20, x, y + 20);
-            tulip.cubicTo(x - 40, y + 20, x - 110, y - 10, x - 90, y - 130);
+            tulip.moveTo(x - 125, y - 180);
+            tulip.lineTo(x - 62, y - 95);
+            tulip.lineTo(x, y - 195);
+            tulip.lineTo(x + 62, y - 95);
+            tulip.lineTo(x + 125, y - 180);
+            tulip.cubicTo(x + 150, y - 10, x + 55, y + 30, x, y + 30);
+            tulip.cubicTo(x - 55, y + 30, x - 150, y - 10, x - 125, y - 180);
             tulip.closeSubpath();
             pg.shape(tulip);
         }
         out << pg.finish(); }
     {   Page pg(kTall, kWide, 703);
         // A sunflower, tall.
+        hills(pg, 1380, 30, 73);
         QPainterPath stem = roundRect(QRectF(575, 620, 50, 1000), 20);
         pg.shape(stem);
+        flower(pg, QPointF(170, 1440), 90, 6, 1);
+        flower(pg, QPointF(1030, 1460), 90, 6, 0);
         pg.shape(leaf(QPointF(600, 1150), QPointF(280, 950), 90));
         pg.shape(leaf(QPointF(600, 1000), QPointF(920, 850), 90));
         flower(pg, QPointF(600, 480), 400, 16, 2);
@@ -311,15 +339,15 @@ QList<QImage> flowers()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 704);
         // A pot of daisies.
-        pg.shape(polygon({QPointF(560, 800), QPointF(1040, 800), QPointF(970, 1150), QPointF(630, 1150)}));
-        pg.shape(roundRect(QRectF(530, 760, 540, 90), 20));
-        for (int i = 0; i < 3; ++i) heartShape(pg, QPointF(680 + i * 120, 980), 35);
+        pg.shape(polygon({QPointF(520, 760), QPointF(1080, 760), QPointF(1000, 1160), QPointF(600, 1160)}));
+        pg.shape(roundRect(QRectF(480, 720, 640, 100), 20));
+        for (int i = 0; i < 3; ++i) heartShape(pg, QPointF(660 + i * 140, 960), 50);
         for (int i = 0; i < 5; ++i) {
-            const QPointF h(440 + i * 180, 330 + (i % 2 ? -60 : 60));
-            pg.line(segment(QPointF(800 + (i - 2) * 30, 790), h), 14);
+            const QPointF h(360 + i * 220, 330 + (i % 2 ? -90 : 60));
+            pg.line(segment(QPointF(800 + (i - 2) * 40, 750), h), 16);
         }
         for (int i = 0; i < 5; ++i)
-            flower(pg, QPointF(440 + i * 180, 330 + (i % 2 ? -60 : 60)), 110, 8 + i % 2, i % 3, i * 12);
+            flower(pg, QPointF(360 + i * 220, 330 + (i % 2 ? -90 : 60)), 150, 8 + i % 2, i % 3, i * 12);
         out << pg.finish(); }
     {   Page pg(kTall, kWide, 705);
         // A bouquet in a vase.
@@ -355,7 +383,7 @@ QList<QImage> flowers()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 707);
         // A garden with a fence.
-        sun(pg, QPointF(200, 180), 90);
+        butterfly(pg, QPointF(230, 200), 170, -15, 2);
         cloudShape(pg, QPointF(1250, 160), 420, 170);
         pg.shape(roundRect(QRectF(-20, 560, 1640, 40), 8));
         pg.shape(roundRect(QRectF(-20, 700, 1640, 40), 8));
@@ -386,12 +414,11 @@ QList<QImage> groovy()
     {   // Wavy stripes.
         Page pg(kWide, kTall, 801);
         for (int i = 0; i < 9; ++i) pg.line(wave(70 + i * 135, -20, 1620, 45, 2.5, i * 0.5), 12);
-        for (int i = 0; i < 4; ++i) {
-            const QPointF c(260 + i * 360, i % 2 ? 820 : 380);
-            pg.shape(circle(c, 150), 12);
-            pg.shape(circle(c, 90), 12);
-            pg.shape(circle(c, 35), 12);
-        }
+        // A big smiling face riding the waves, daisies either side.
+        pg.shape(circle(QPointF(800, 600), 330), 12);
+        face(pg, QPointF(800, 600), 260, 2);
+        flower(pg, QPointF(250, 330), 170, 8, 0);
+        flower(pg, QPointF(1350, 870), 170, 8, 0);
         out << pg.finish(); }
     {   // Target rings that overlap.
         Page pg(kWide, kTall, 802);
@@ -400,6 +427,8 @@ QList<QImage> groovy()
             pg.line(circle(a, i * 70), 11);
             pg.line(circle(b, i * 70), 11);
         }
+        pg.shape(heart(QPointF(800, 620), 330), 14);   // a heart where the rings meet
+        pg.line(heart(QPointF(800, 620), 250), 11);
         out << pg.finish(); }
     {   // Flower power.
         Page pg(kWide, kTall, 803);
@@ -432,14 +461,17 @@ QList<QImage> groovy()
             }
             pg.line(h, 12);
         }
+        pg.shape(star(QPointF(800, 620), 470, 230, 5), 14);   // a big star over the warped squares
+        face(pg, QPointF(800, 660), 150, 0);
         out << pg.finish(); }
     {   // Sunburst with circles.
         Page pg(kWide, kTall, 805);
         for (int i = 0; i < 16; ++i)
             pg.line(segment(QPointF(800, 600), polar(QPointF(800, 600), 1200, i * 22.5)), 12);
-        for (int i = 1; i <= 3; ++i)
-            pg.shape(circle(QPointF(800, 600), 120 * (4 - i)), 12);
-        pg.shape(circle(QPointF(800, 600), 60), 12);
+        // A sun with a face in the middle of its rays.
+        pg.shape(circle(QPointF(800, 600), 420), 12);
+        pg.shape(circle(QPointF(800, 600), 330), 12);
+        face(pg, QPointF(800, 600), 240, 1);
         out << pg.finish(); }
     {   // A lava lamp.
         Page pg(kTall, kWide, 806);
@@ -497,6 +529,7 @@ QList<QImage> groovy()
         }
         for (const QPointF c : {QPointF(130, 130), QPointF(1470, 130), QPointF(130, 1070), QPointF(1470, 1070)})
             flower(pg, c, 100, 6, 1);
+        flower(pg, QPointF(800, 600), 110, 6, 1);   // a flower at the heart of the squares
         out << pg.finish(); }
     return out;
 }
@@ -571,16 +604,45 @@ void dragonfly(Page &pg, QPointF c, double s)
 
 void ant(Page &pg, QPointF c, double s)
 {
-    for (int k = 0; k < 3; ++k) {
-        const QPointF b = c + QPointF(-s * 0.2 + k * s * 0.3, s * 0.2);
-        pg.line(segment(b, b + QPointF(-s * 0.2 + k * s * 0.15, s * 0.7)), kDetail);
-    }
+    // Six legs from the middle part: three on the far side, three on the near.
+    for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < 3; ++k) {
+            const QPointF b = c + QPointF(-s * 0.2 + k * s * 0.2, s * 0.15);
+            const QPointF knee = b + QPointF((k - 1) * s * 0.35 + (side ? s * 0.12 : -s * 0.12), side ? s * 0.3 : s * 0.2);
+            QPainterPath leg;
+            leg.moveTo(b);
+            leg.lineTo(knee);
+            leg.lineTo(knee + QPointF((k - 1) * s * 0.15, side ? s * 0.45 : s * 0.5));
+            pg.line(leg, kDetail);
+        }
     pg.shape(ellipse(c + QPointF(-s * 0.9, 0), s * 0.55, s * 0.42));
     pg.shape(ellipse(c, s * 0.35, s * 0.28));
     pg.line(segment(c + QPointF(s * 0.8, -s * 0.4), c + QPointF(s * 0.95, -s * 0.95)));
     pg.line(segment(c + QPointF(s * 0.55, -s * 0.4), c + QPointF(s * 0.5, -s * 1.0)));
     pg.shape(circle(c + QPointF(s * 0.75, -s * 0.1), s * 0.38));
     face(pg, c + QPointF(s * 0.8, -s * 0.1), s * 0.28, 0);
+}
+
+// A firefly: a beetle with open wing cases and a tail that glows.
+void firefly(Page &pg, QPointF c, double s, double rot)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(rot);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    const QPointF tail(0, s * 0.95);
+    for (int k = 0; k < 10; ++k) {   // the glow: short rays round the tail
+        const double a = k * 36 + 18;
+        pg.line(M(segment(polar(tail, s * 0.55, a), polar(tail, s * 0.85, a))), kDetail);
+    }
+    pg.shape(M(circle(tail, s * 0.42)));
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(M(rotated(ellipse(QPointF(sx * s * 0.55, -s * 0.1), s * 0.55, s * 0.22), QPointF(sx * s * 0.2, -s * 0.2), sx * -35)));
+        pg.line(M(segment(QPointF(sx * s * 0.2, -s * 0.75), QPointF(sx * s * 0.45, -s * 1.15))), kDetail);
+    }
+    pg.shape(M(ellipse(QPointF(0, s * 0.2), s * 0.32, s * 0.55)));
+    pg.shape(M(circle(QPointF(0, -s * 0.5), s * 0.32)));
+    face(pg, t.map(QPointF(0, -s * 0.5)), s * 0.24, 0);
 }
 
 } // namespace
@@ -594,16 +656,17 @@ QList<QImage> insects()
         ladybird(pg, QPointF(800, 680), 300);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
-        scene(pg, 1000, 92);
+        hills(pg, 1000, 35, 92);
+        cloudShape(pg, QPointF(1330, 640), 340, 150);
         for (int i = 0; i < 3; ++i)
             stemFlower(pg, QPointF(300 + i * 500, 760 + (i % 2) * 90), 1000, 110, 7, i % 3);
-        bee(pg, QPointF(560, 420), 170, -10);
-        bee(pg, QPointF(1150, 330), 120, 10);
+        bee(pg, QPointF(560, 400), 230, -10);
+        bee(pg, QPointF(1200, 300), 160, 10);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
         pg.shape(leaf(QPointF(-50, 1000), QPointF(1650, 900), 220));
         caterpillar(pg, QPointF(300, 820), 110, 7);
-        sun(pg, QPointF(1380, 200), 100);
+        butterfly(pg, QPointF(1330, 250), 200, 15, 2);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 904);
         cloudShape(pg, QPointF(300, 170), 400, 180);
@@ -613,31 +676,28 @@ QList<QImage> insects()
         dragonfly(pg, QPointF(800, 430), 380);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
-        // Ants marching home, leaves on their backs.
-        sun(pg, QPointF(1420, 180), 90);
-        cloudShape(pg, QPointF(300, 160), 380, 170);
+        // Ants marching home to their hill, leaves on their backs.
         hills(pg, 600, 30, 95);
-        bee(pg, QPointF(760, 300), 100, -10);
+        cloudShape(pg, QPointF(300, 160), 380, 170);
         QPainterPath hill;
-        hill.moveTo(1190, 1010);
-        hill.cubicTo(1240, 500, 1530, 500, 1590, 1010);
+        hill.moveTo(1200, 1010);
+        hill.cubicTo(1260, 330, 1580, 330, 1640, 1010);
         hill.closeSubpath();
         pg.shape(hill);
-        pg.shape(ellipse(QPointF(1395, 710), 70, 48));
+        pg.shape(ellipse(QPointF(1430, 640), 80, 55));
         for (int i = 0; i < 3; ++i) {
-            const QPointF c(220 + i * 380, 880 - i * 20);
-            const double s = 135 - i * 10;
+            const QPointF c(320 + i * 390, 900 - i * 30);
+            const double s = 140 - i * 10;
             ant(pg, c, s);
             pg.shape(leaf(c + QPointF(-s * 1.3, -s * 0.3), c + QPointF(-s * 0.2, -s * 1.9), s * 0.45));
             pg.line(segment(c + QPointF(-s * 1.3, -s * 0.3), c + QPointF(-s * 0.2, -s * 1.9)));
         }
-        for (int i = 0; i < 4; ++i) stemFlower(pg, QPointF(140 + i * 300, 1120 + (i % 2) * 20), 1200, 50, 6, i % 3);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // Ladybirds on a flower.
         stemFlower(pg, QPointF(800, 450), 1150, 330, 8, 1);
-        ladybird(pg, QPointF(300, 850), 140);
-        ladybird(pg, QPointF(1300, 850), 140);
+        ladybird(pg, QPointF(300, 870), 170);
+        ladybird(pg, QPointF(1300, 870), 170);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 907);
         // Busy meadow: many friends.
@@ -650,19 +710,15 @@ QList<QImage> insects()
         dragonfly(pg, QPointF(780, 320), 170);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
-        // Firefly night.
-        QPainterPath moon = circle(QPointF(1350, 220), 130).subtracted(circle(QPointF(1410, 170), 110));
+        // Fireflies at night over the meadow.
+        QPainterPath moon = circle(QPointF(1350, 220), 150).subtracted(circle(QPointF(1415, 165), 128));
         pg.shape(moon);
         hills(pg, 1000, 50, 98);
-        for (int i = 0; i < 3; ++i) {
-            const QPointF c(350 + i * 400, 450 + (i % 2) * 200);
-            for (int k = 0; k < 2; ++k) pg.line(circle(c + QPointF(120, 0), 70 + k * 45), 7);
-            bee(pg, c, 110, 0);
-        }
-        for (const QPointF s : {QPointF(200, 150), QPointF(560, 110), QPointF(900, 200), QPointF(1100, 80), QPointF(1500, 450)})
-            starShape(pg, s, 45);
+        firefly(pg, QPointF(380, 400), 230, -20);
+        firefly(pg, QPointF(900, 600), 190, 15);
+        firefly(pg, QPointF(1320, 700), 150, 30);
         for (int i = 0; i < 4; ++i)
-            flower(pg, QPointF(250 + i * 370, 1080 + (i % 2) * 30), 70, 6, i % 3);
+            stemFlower(pg, QPointF(180 + i * 420, 1000 + (i % 2) * 40), 1160, 95, 6, i % 2);
         out << pg.finish(); }
     return out;
 }
@@ -719,11 +775,10 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // A picnic.
         Page pg(kWide, kTall, 1102);
-        sun(pg, QPointF(170, 160), 80);
-        cloudShape(pg, QPointF(820, 130), 340, 150);
         hills(pg, 760, 20, 112);
         tree(pg, QPointF(1380, 820), 640);
-        checked(pg, polygon({QPointF(180, 900), QPointF(1420, 900), QPointF(1560, 1170), QPointF(40, 1170)}), 70);
+        tree(pg, QPointF(180, 780), 480);
+        checked(pg, polygon({QPointF(180, 900), QPointF(1420, 900), QPointF(1560, 1170), QPointF(40, 1170)}), 120);
         Person mum; mum.height = 980; mum.grownUp = true; mum.hair = 6; mum.top = 3; mum.sitting = true;
         mum.leftArm = 20; mum.rightArm = 50;
         const auto mh = person(pg, QPointF(360, 1080), mum);
@@ -820,22 +875,24 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(1180, 860, 300, 40), 20));   // rolling pin
         for (double x : {1140.0, 1480.0}) pg.shape(roundRect(QRectF(x, 868, 60, 24), 12));
         out << pg.finish(); }
-    {   // Gardening with Grandma.
+    {   // Gardening with Grandma: the can waters the flowers.
         Page pg(kWide, kTall, 1106);
-        sun(pg, QPointF(1400, 180), 90);
-        cloudShape(pg, QPointF(700, 150), 320, 150);
         hills(pg, 980, 20, 114);
+        tree(pg, QPointF(1450, 1000), 760);
         Person g; g.height = 900; g.grownUp = true; g.hair = 5; g.glasses = true; g.dress = true; g.top = 2; g.rightArm = 70;
-        const auto gh = person(pg, QPointF(380, 1140), g);
-        pg.line(arc(QPointF(gh.second.x() + 90, gh.second.y() - 40), 70, 60, 0, 180), 14);
-        pg.shape(roundRect(QRectF(gh.second.x() - 10, gh.second.y() - 40, 200, 130), 30));
-        pg.shape(polygon({QPointF(gh.second.x() + 180, gh.second.y() - 10), QPointF(gh.second.x() + 320, gh.second.y() - 90),
-                          QPointF(gh.second.x() + 330, gh.second.y() - 60), QPointF(gh.second.x() + 190, gh.second.y() + 30)}));
-        for (int i = 0; i < 3; ++i) drop(pg, QPointF(gh.second.x() + 360 + i * 40, gh.second.y() + 10 + i * 70), 28);
-        Person k; k.height = 600; k.hair = 6; k.top = 4; k.leftArm = 25; k.rightArm = 25;
-        person(pg, QPointF(1000, 1140), k);
-        for (int i = 0; i < 3; ++i) stemFlower(pg, QPointF(1220 + i * 130, 860 + (i % 2) * 60), 1100, 55, 6, i % 3);
-        butterfly(pg, QPointF(1120, 420), 70, 20, 2);
+        const auto gh = person(pg, QPointF(300, 1140), g);
+        // The can: body, handle, and a spout leaning down to the flowers.
+        const QPointF h = gh.second;
+        pg.line(arc(QPointF(h.x() + 90, h.y() - 40), 70, 60, 0, 180), 14);
+        pg.shape(roundRect(QRectF(h.x() - 10, h.y() - 40, 200, 130), 30));
+        const QPointF tip(h.x() + 320, h.y() + 90);
+        pg.shape(polygon({QPointF(h.x() + 180, h.y() + 10), tip + QPointF(0, -25), tip + QPointF(10, 10), QPointF(h.x() + 185, h.y() + 60)}));
+        pg.shape(rotated(ellipse(tip + QPointF(10, -5), 22, 40), tip + QPointF(10, -5), -30));
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(50 + k * 70 + i * 15, 70 + i * 80 + k * 30), 24);
+        for (int i = 0; i < 2; ++i) stemFlower(pg, QPointF(tip.x() + 40 + i * 160, 930 + (i % 2) * 40), 1100, 70, 6, i % 2 ? 1 : 0);
+        Person k; k.height = 600; k.hair = 6; k.top = 4; k.leftArm = 140; k.rightArm = 25;
+        person(pg, QPointF(1420, 1150), k);
         out << pg.finish(); }
     {   // Making music.
         Page pg(kWide, kTall, 1107);
@@ -890,30 +947,49 @@ QList<QImage> people()
         const auto kh = person(pg, QPointF(900, 1110), kid);
         openBook(pg, (gh.second + kh.first) / 2 + QPointF(0, -30), 170);
         out << pg.finish(); }
-    {   // A birthday party.
+    {   // Painting pictures at the easel.
         Page pg(kWide, kTall, 1109);
-        for (int i = 0; i < 7; ++i) {
-            const QPointF p(80 + i * 210, 60 + (i % 2) * 25);
-            pg.shape(polygon({p, p + QPointF(150, 0), p + QPointF(75, 130)}));
-        }
-        pg.line(wave(60, 20, 1580, 12, 4), 6);
-        Person a; a.height = 700; a.hair = 0; a.top = 0; a.partyHat = true; a.leftArm = 140; a.rightArm = 30;
+        pg.line(segment(QPointF(-20, 900), QPointF(1620, 900)));
+        pg.shape(roundRect(QRectF(80, 80, 300, 240), 10));       // a framed picture on the wall
+        pg.shape(polygon({QPointF(110, 290), QPointF(210, 160), QPointF(300, 290)}));
+        pg.shape(circle(QPointF(310, 150), 36));
+        // The easel and its picture: a house under a rainbow.
+        for (const double dx : {-200.0, 200.0})
+            pg.shape(polygon({QPointF(800 + dx * 0.4 - 15, 160), QPointF(800 + dx * 0.4 + 15, 160), QPointF(800 + dx + 15, 1120), QPointF(800 + dx - 15, 1120)}));
+        const QRectF canvas(560, 240, 480, 400);
+        pg.shape(canvas);
+        pg.shape(roundRect(QRectF(540, 640, 520, 40), 10));
+        rainbow(pg, QPointF(800, 600), 200, 35, 3);
+        pg.shape(QRectF(700, 480, 200, 140));
+        pg.shape(polygon({QPointF(680, 485), QPointF(800, 400), QPointF(920, 485)}));
+        pg.shape(QRectF(780, 540, 40, 80));
+        Person a; a.height = 760; a.hair = 3; a.top = 5; a.rightArm = 130; a.leftArm = 30;
         const auto ah = person(pg, QPointF(300, 1150), a);
-        balloon(pg, QPointF(190, 300), 95, ah.first);
-        Person b; b.height = 680; b.hair = 2; b.dress = true; b.top = 3; b.partyHat = true; b.leftArm = 30; b.rightArm = 140; b.mood = 2;
-        const auto bh = person(pg, QPointF(1320, 1150), b);
-        balloon(pg, QPointF(1440, 320), 95, bh.second);
-        table(pg, 880, 520, 1100);
-        cake(pg, QPointF(810, 870), 230, 4);
-        present(pg, QRectF(470, 1020, 180, 150));
-        present(pg, QRectF(980, 1040, 150, 130));
+        pg.line(segment(ah.second, ah.second + QPointF(90, -80)), 12);     // the brush
+        pg.shape(leaf(ah.second + QPointF(90, -80), ah.second + QPointF(140, -125), 14), kDetail);
+        Person b; b.height = 700; b.hair = 2; b.dress = true; b.top = 3; b.leftArm = 60; b.rightArm = 30; b.mood = 2;
+        const auto bh = person(pg, QPointF(1300, 1150), b);
+        // A palette in her hand.
+        QPainterPath palette = ellipse(bh.first + QPointF(-40, 0), 120, 80).subtracted(circle(bh.first + QPointF(20, 20), 22));
+        pg.shape(palette);
+        for (int i = 0; i < 4; ++i) pg.shape(circle(bh.first + QPointF(-110 + i * 50, -30 + (i % 2) * 20), 18), kDetail);
+        // Paint pots on the floor.
+        for (int i = 0; i < 3; ++i) {
+            const QRectF pot(1020 + i * 130 - (i == 2 ? 780 : 0), 1060, 100, 110);
+            pg.shape(roundRect(pot, 14));
+            pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), 50, 16), kDetail);
+        }
         out << pg.finish(); }
     {   // Walking the dog.
         Page pg(kWide, kTall, 1110);
-        scene(pg, 1000, 115);
+        hills(pg, 1000, 30, 115);
+        for (int i = 0; i < 2; ++i) tree(pg, QPointF(1000 + i * 420, 1010 - i * 30), 560 - i * 80);
+        pg.shape(roundRect(QRectF(60, 700, 260, 60), 20));   // a bench
+        for (double x : {90.0, 260.0}) pg.shape(QRectF(x, 760, 30, 240));
+        pg.shape(roundRect(QRectF(60, 560, 260, 90), 20));
         Person k; k.height = 760; k.hair = 6; k.top = 1; k.rightArm = 45;
         const auto hands = person(pg, QPointF(520, 1130), k);
-        animal(pg, Animal::Dog, QPointF(1100, 690), 130);
+        animal(pg, Animal::Dog, QPointF(1100, 640), 150);
         QPainterPath leash;
         leash.moveTo(hands.second);
         leash.quadTo(QPointF(900, 900), QPointF(1050, 820));
@@ -922,14 +998,41 @@ QList<QImage> people()
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
-        for (int i = 0; i < 12; ++i) pg.shape(star(QPointF(pg.rand(80, 1520), pg.rand(60, 380)), 25, 10, 6));
+        for (int i = 0; i < 7; ++i) {   // snowflakes: six arms, each with a crossbar part way out
+            const QPointF c(100 + i * 160 + (i > 4 ? 420 : 0) + pg.rand(-15, 15), pg.rand(100, 330));
+            const double r = pg.rand(65, 85), turn = pg.rand(0, 60);
+            QPainterPath f;
+            for (int k = 0; k < 6; ++k) {
+                const double a = (turn + k * 60) * 3.14159265358979 / 180;
+                const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
+                f.moveTo(c);
+                f.lineTo(c + d * r);
+                f.moveTo(c + d * r * 0.65 + n * r * 0.17);
+                f.lineTo(c + d * r * 0.65 - n * r * 0.17);
+            }
+            QPainterPathStroker arms;   // outlined, so each flake is a shape to colour
+            arms.setWidth(r * 0.2);
+            arms.setCapStyle(Qt::RoundCap);
+            arms.setJoinStyle(Qt::RoundJoin);
+            pg.shape(arms.createStroke(f).simplified(), kDetail);
+        }
         pg.shape(circle(QPointF(1100, 900), 200));
         pg.shape(circle(QPointF(1100, 610), 140));
         pg.shape(circle(QPointF(1100, 390), 100));
-        face(pg, QPointF(1100, 390), 70, 0);
+        for (double sx : {-1.0, 1.0}) pg.solid(ellipse(QPointF(1100 + sx * 32, 355), 10, 13));   // coal eyes
+        pg.line(arc(QPointF(1100, 410), 38, 22, 200, 140), kDetail);
         pg.shape(roundRect(QRectF(1020, 250, 160, 40), 10));
         pg.shape(roundRect(QRectF(1045, 160, 110, 100), 10));
         for (int i = 0; i < 3; ++i) pg.solid(circle(QPointF(1100, 540 + i * 55), 14));
+        for (double sx : {-1.0, 1.0}) {   // stick arms with twig fingers
+            const QPointF from(1100 + sx * 130, 580), to(1100 + sx * 300, 470);
+            pg.line(segment(from, to), 14);
+            pg.line(segment(to, to + QPointF(sx * 50, -40)), 10);
+            pg.line(segment(to, to + QPointF(sx * 10, -60)), 10);
+        }
+        pg.shape(polygon({QPointF(1096, 372), QPointF(1185, 388), QPointF(1096, 400)}), kDetail);   // carrot nose
+        pg.shape(roundRect(QRectF(990, 470, 220, 50), 20));   // scarf
+        pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
         Person k; k.height = 720; k.hair = 4; k.top = 1; k.rightArm = 70; k.leftArm = 20;
         person(pg, QPointF(500, 1130), k);
         out << pg.finish(); }

@@ -1,10 +1,8 @@
-// Scribbles, space, stained glass, symmetry, food and drink.
+// Scribbles, space, stained glass, symmetry.
 #include "Themes.h"
 #include "BookCheck.h"
 #include "Books.h"
 
-#include <QFile>
-#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -30,20 +28,96 @@ QPainterPath scribbleLoop(Page &pg, QPointF c, double r, int points)
 
 QList<QImage> scribbles()
 {
+    // Each page scribbles its own way: loops, zig-zags, a spiral, loop-the-loops,
+    // a star drawn in one go, bubbles, crossing ribbons, loops in loops.
     QList<QImage> out;
-    const int loops[] = {5, 5, 6, 6, 7, 8, 10, 12};
-    for (int n = 0; n < 8; ++n) {
-        Page pg(kWide, kTall, 1201 + n);
-        const double r = 520 - n * 38;
-        for (int i = 0; i < loops[n]; ++i) {
-            const QPointF c(pg.rand(r * 0.7, kWide - r * 0.7), pg.rand(r * 0.6, kTall - r * 0.6));
-            pg.line(scribbleLoop(pg, c, r, 5 + (i % 4)), 11);
+    const double pen = 11;
+    {   // Big loose loops.
+        Page pg(kWide, kTall, 1201);
+        for (int i = 0; i < 5; ++i) {
+            const QPointF c(pg.rand(360, kWide - 360), pg.rand(300, kTall - 300));
+            pg.line(scribbleLoop(pg, c, 520, 5 + (i % 4)), pen);
         }
-        // A loop in a loop: little ones inside the picture for older hands.
-        for (int i = 0; i < n; ++i)
+        out << pg.finish(); }
+    {   // One long zig-zag, back and forth across the page.
+        Page pg(kWide, kTall, 1202);
+        QPainterPath z;
+        z.moveTo(-20, 120);
+        for (int i = 0; i < 9; ++i)
+            z.lineTo(i % 2 ? -20 + pg.rand(0, 200) : 1620 - pg.rand(0, 200), 120 + (i + 1) * 110 + pg.rand(-40, 40));
+        z.lineTo(1620, 1180);
+        pg.line(z, pen);
+        QPainterPath z2;
+        z2.moveTo(160, -20);
+        for (int i = 0; i < 7; ++i) z2.lineTo(160 + (i + 1) * 190, i % 2 ? -20 : 1220);
+        pg.line(z2, pen);
+        out << pg.finish(); }
+    {   // A big loose spiral with two lines through it.
+        Page pg(kWide, kTall, 1203);
+        QPainterPath sp;
+        for (int i = 0; i <= 600; ++i) {
+            const double a = i * 0.035, r = 40 + i * 0.95;
+            const QPointF q(800 + std::cos(a) * r * 1.25, 600 + std::sin(a) * r);
+            if (i == 0) sp.moveTo(q); else sp.lineTo(q);
+        }
+        pg.line(sp, pen);
+        pg.line(wave(600, -20, 1620, 120, 1.5), pen);
+        pg.line(segment(QPointF(300, -20), QPointF(1300, 1220)), pen);
+        out << pg.finish(); }
+    {   // Loop-the-loops rolling across the page.
+        Page pg(kWide, kTall, 1204);
+        for (int row = 0; row < 3; ++row) {
+            QPainterPath l;
+            for (int i = 0; i <= 480; ++i) {
+                const double t = i * 0.05;
+                const QPointF q(-60 + t * 75 - std::sin(t) * 190, 230 + row * 370 - std::cos(t) * 190);
+                if (i == 0) l.moveTo(q); else l.lineTo(q);
+            }
+            pg.line(l, pen);
+        }
+        pg.line(segment(QPointF(-20, 1000), QPointF(1620, 200)), pen);
+        out << pg.finish(); }
+    {   // A star scribbled in one go, and a loop round it.
+        Page pg(kWide, kTall, 1205);
+        QPainterPath st;
+        for (int i = 0; i <= 7; ++i) {
+            const QPointF q = polar(QPointF(800, 620), 560, -90 + i * 144 * 7.0 / 7);
+            if (i == 0) st.moveTo(q); else st.lineTo(q);
+        }
+        pg.line(st, pen);
+        pg.line(ellipse(QPointF(800, 600), 720, 520), pen);
+        pg.line(scribbleLoop(pg, QPointF(800, 620), 260, 6), pen);
+        out << pg.finish(); }
+    {   // Bubbles of every size.
+        Page pg(kWide, kTall, 1206);
+        for (int i = 0; i < 16; ++i) {
+            const double r = pg.rand(90, 300);
+            pg.line(circle(QPointF(pg.rand(100, 1500), pg.rand(100, 1100)), r), pen);
+        }
+        out << pg.finish(); }
+    {   // Ribbons crossing.
+        Page pg(kWide, kTall, 1207);
+        for (int i = 0; i < 4; ++i) {
+            QPainterPath r;
+            const double phase = pg.rand(0, 6), amp = pg.rand(120, 260), y0 = 150 + i * 300;
+            for (int k = 0; k <= 80; ++k) {
+                const double x = -20 + k * 20.5;
+                const QPointF q(x, y0 + std::sin(x / 260 + phase) * amp);
+                if (k == 0) r.moveTo(q); else r.lineTo(q);
+            }
+            pg.line(r, pen);
+        }
+        for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(300 + i * 500, -20), QPointF(200 + i * 550, 1220)), pen);
+        out << pg.finish(); }
+    {   // Loops in loops: for older hands.
+        Page pg(kWide, kTall, 1208);
+        for (int i = 0; i < 9; ++i) {
+            const QPointF c(pg.rand(250, kWide - 250), pg.rand(220, kTall - 220));
+            pg.line(scribbleLoop(pg, c, 300, 5 + (i % 4)), pen);
+        }
+        for (int i = 0; i < 6; ++i)
             pg.line(scribbleLoop(pg, QPointF(pg.rand(150, 1450), pg.rand(150, 1050)), 110, 5), 9);
-        out << pg.finish();
-    }
+        out << pg.finish(); }
     return out;
 }
 
@@ -136,36 +210,63 @@ void ufo(Page &pg, QPointF c, double s)
 
 } // namespace
 
+namespace {
+
+// The curve of a little world along the bottom of the page, with craters.
+void moonGround(Page &pg, double top, int seed)
+{
+    const double w = pg.width(), h = pg.height();
+    pg.shape(ellipse(QPointF(w / 2, top + w * 1.2), w * 1.3, w * 1.2));
+    for (int i = 0; i < 4; ++i) {
+        const double x = w * (0.12 + i * 0.25) + ((seed + i) % 3 - 1) * 40;
+        const double y = top + (h - top) * 0.55 + (i % 2) * 40 + std::abs(x - w / 2) * -0.04;
+        pg.shape(ellipse(QPointF(x, y), 80 - (i % 2) * 20, 26 - (i % 2) * 6));
+    }
+}
+
+} // namespace
+
 QList<QImage> space()
 {
     QList<QImage> out;
-    {   Page pg(kTall, kWide, 1301);
-        stars(pg, 9, QRectF(60, 60, 1080, 1480), {QRectF(300, 150, 600, 1350)});
-        rocket(pg, QPointF(600, 700), 300, 0);
+    {   // A rocket lifting off a little world.
+        Page pg(kTall, kWide, 1301);
+        moonGround(pg, 1400, 1);
+        planet(pg, QPointF(180, 230), 100, true, -20);
+        stars(pg, 5, QRectF(60, 60, 1080, 1200), {QRectF(230, 60, 740, 1400), QRectF(0, 100, 380, 260)});
+        rocket(pg, QPointF(600, 640), 330, 0);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 1302);
-        planet(pg, QPointF(800, 600), 280, true);
-        stars(pg, 10, QRectF(60, 60, 1480, 1080), {QRectF(250, 380, 1100, 440)});
+    {   // A ringed planet with a smile and two moons.
+        Page pg(kWide, kTall, 1302);
+        planet(pg, QPointF(800, 600), 360, true);
+        face(pg, QPointF(800, 530), 210, 0);
+        planet(pg, QPointF(210, 210), 120, false);
+        planet(pg, QPointF(1380, 990), 130, false);
+        pg.shape(star(QPointF(1380, 220), 120, 55, 5));
+        face(pg, QPointF(1380, 230), 50, 1);
+        stars(pg, 4, QRectF(60, 60, 1480, 1080), {QRectF(150, 220, 1300, 760), QRectF(60, 60, 300, 300), QRectF(1250, 850, 350, 350), QRectF(1200, 20, 400, 450)});
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 1303);
-        moonFace(pg, QPointF(600, 600), 380);
-        stars(pg, 10, QRectF(60, 60, 1480, 1080), {QRectF(180, 180, 840, 840)});
+    {   // The moon, asleep, and a rocket going round it.
+        Page pg(kWide, kTall, 1303);
+        moonFace(pg, QPointF(640, 620), 470);
+        rocket(pg, QPointF(1330, 420), 150, 30);
+        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(120, 100, 1040, 1040), QRectF(1100, 100, 460, 700)});
         out << pg.finish(); }
-    {   // The planets in a row.
+    {   // The planets in a row round the sun.
         Page pg(kWide, kTall, 1304);
-        sun(pg, QPointF(-40, 600), 320, false);
-        planet(pg, QPointF(500, 430), 90, false);
-        planet(pg, QPointF(760, 760), 120, false);
-        planet(pg, QPointF(1100, 420), 150, true);
-        planet(pg, QPointF(1420, 850), 110, false);
-        stars(pg, 8, QRectF(380, 60, 1160, 1080), {QRectF(380, 300, 1220, 700)});
+        sun(pg, QPointF(-60, 600), 420, false);
+        planet(pg, QPointF(560, 360), 120, false);
+        planet(pg, QPointF(720, 840), 150, false);
+        planet(pg, QPointF(1120, 450), 190, true);
+        planet(pg, QPointF(1400, 950), 140, false);
+        stars(pg, 5, QRectF(420, 60, 1120, 1080), {QRectF(400, 200, 1220, 900)});
         out << pg.finish(); }
     {   // A rocket to the moon.
         Page pg(kWide, kTall, 1305);
-        moonFace(pg, QPointF(1300, 280), 220);
-        planet(pg, QPointF(200, 1050), 250, false);
-        rocket(pg, QPointF(700, 620), 200, 45);
-        stars(pg, 7, QRectF(60, 60, 1480, 1080), {QRectF(400, 250, 600, 750), QRectF(1050, 40, 500, 500), QRectF(0, 780, 480, 420)});
+        moonFace(pg, QPointF(1280, 300), 260);
+        planet(pg, QPointF(220, 1020), 290, false);
+        rocket(pg, QPointF(720, 620), 240, 45);
+        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(350, 200, 700, 850), QRectF(1000, 20, 560, 600), QRectF(0, 700, 540, 500)});
         out << pg.finish(); }
     {   // An astronaut waving.
         Page pg(kWide, kTall, 1306);
@@ -180,20 +281,22 @@ QList<QImage> space()
         planet(pg, QPointF(1300, 300), 130, true, 10);
         stars(pg, 7, QRectF(60, 60, 1480, 800), {QRectF(500, 60, 600, 1100), QRectF(1050, 120, 500, 360)});
         out << pg.finish(); }
-    {   // A friendly visitor.
+    {   // A friendly visitor landing.
         Page pg(kWide, kTall, 1307);
-        planet(pg, QPointF(1350, 950), 200, false);
-        ufo(pg, QPointF(700, 500), 380);
-        stars(pg, 9, QRectF(60, 60, 1480, 1080), {QRectF(200, 150, 1000, 600), QRectF(1100, 700, 500, 500)});
+        moonGround(pg, 960, 7);
+        planet(pg, QPointF(1380, 220), 150, true, 15);
+        ufo(pg, QPointF(720, 520), 470);
+        pg.shape(polygon({QPointF(560, 700), QPointF(880, 700), QPointF(1010, 1010), QPointF(430, 1010)}));   // its beam
+        stars(pg, 4, QRectF(60, 60, 1480, 800), {QRectF(150, 150, 1150, 700), QRectF(1200, 40, 400, 360)});
         out << pg.finish(); }
     {   // Busy space: everything at once.
         Page pg(kWide, kTall, 1308);
-        planet(pg, QPointF(1250, 300), 150, true, 20);
-        moonFace(pg, QPointF(250, 250), 150);
-        rocket(pg, QPointF(780, 560), 150, -30);
-        planet(pg, QPointF(300, 900), 120, false);
-        ufo(pg, QPointF(1250, 850), 180);
-        stars(pg, 12, QRectF(60, 60, 1480, 1080), {QRectF(900, 100, 700, 400), QRectF(80, 80, 350, 350), QRectF(550, 250, 450, 650), QRectF(150, 750, 300, 300), QRectF(1000, 700, 500, 300)});
+        planet(pg, QPointF(1230, 300), 190, true, 20);
+        moonFace(pg, QPointF(260, 260), 200);
+        rocket(pg, QPointF(780, 600), 200, -30);
+        planet(pg, QPointF(300, 930), 170, false);
+        ufo(pg, QPointF(1230, 880), 260);
+        stars(pg, 6, QRectF(60, 60, 1480, 1080), {QRectF(850, 60, 750, 500), QRectF(40, 40, 450, 450), QRectF(500, 200, 560, 800), QRectF(100, 730, 420, 420), QRectF(880, 650, 700, 500)});
         out << pg.finish(); }
     return out;
 }
@@ -266,12 +369,63 @@ QPainterPath archWindow(QRectF r)
 
 } // namespace
 
+namespace {
+
+// One piece of a glass picture: a shape cut into a few panes.
+struct Pane {
+    QPainterPath shape;
+    int pieces = 1;
+};
+
+QList<QPointF> seedsIn(Page &pg, const QPainterPath &shape, int n)
+{
+    QList<QPointF> seeds;
+    const QRectF b = shape.boundingRect();
+    for (int tries = 0; seeds.size() < n && tries < 5000; ++tries) {
+        const QPointF p(pg.rand(b.left(), b.right()), pg.rand(b.top(), b.bottom()));
+        if (shape.contains(p)) seeds << p;
+    }
+    if (seeds.isEmpty()) seeds << b.center();
+    return seeds;
+}
+
+// A picture in glass: the panes (back to front, later ones cut out of earlier
+// ones), the rest of the frame cut into `background` panes around them.
+void glassPicture(Page &pg, const QPainterPath &frame, int background, const QList<Pane> &panes)
+{
+    QPainterPath covered;
+    QList<QPainterPath> visible;
+    for (qsizetype i = panes.size() - 1; i >= 0; --i) {
+        visible.prepend(panes[i].shape.intersected(frame).subtracted(covered).simplified());
+        covered = covered.united(panes[i].shape);
+    }
+    const QPainterPath rest = frame.subtracted(covered).simplified();
+    glassCells(pg, rest, seedsIn(pg, rest, background));
+    for (qsizetype i = 0; i < panes.size(); ++i)
+        if (!visible[i].isEmpty()) glassCells(pg, visible[i], seedsIn(pg, visible[i], panes[i].pieces));
+}
+
+QPainterPath rect(QRectF r)
+{
+    QPainterPath p;
+    p.addRoundedRect(r, 40, 40);
+    return p;
+}
+
+} // namespace
+
 QList<QImage> stainedGlass()
 {
     QList<QImage> out;
-    {   Page pg(kTall, kWide, 1401);
-        const QPainterPath win = archWindow(QRectF(200, 100, 800, 1400));
-        glassCells(pg, win, randomSeeds(pg, QRectF(200, 100, 800, 1400), 18));
+    {   // A flower in an arched window.
+        Page pg(kTall, kWide, 1401);
+        const QPointF c(600, 620);
+        QList<Pane> panes{{roundRect(QRectF(575, 700, 50, 820), 20), 2},
+                          {leaf(QPointF(600, 1250), QPointF(330, 1020), 110), 2},
+                          {leaf(QPointF(600, 1150), QPointF(880, 930), 110), 2}};
+        for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 330, 150), 1};
+        panes << Pane{circle(c, 120), 3};
+        glassPicture(pg, archWindow(QRectF(160, 100, 880, 1420)), 12, panes);
         out << pg.finish(); }
     {   // Rose window.
         Page pg(kWide, kTall, 1402);
@@ -281,9 +435,22 @@ QList<QImage> stainedGlass()
                 seeds << polar(QPointF(800, 600), ring * 150, i * 360.0 / (6 * ring) + ring * 7);
         glassCells(pg, circle(QPointF(800, 600), 540), seeds);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 1403);
-        const QPainterPath hp = heart(QPointF(800, 560), 560);
-        glassCells(pg, hp, randomSeeds(pg, QRectF(200, 200, 1200, 900), 26));
+    {   // The sun over the hills.
+        Page pg(kWide, kTall, 1403);
+        const QPointF c(800, 470);
+        QList<Pane> panes;
+        for (int i = 0; i < 12; ++i)
+            panes << Pane{polygon({polar(c, 250, i * 30 - 11), polar(c, 420, i * 30), polar(c, 250, i * 30 + 11)}), 1};
+        panes << Pane{circle(c, 240), 4};
+        QPainterPath hill1, hill2;
+        hill1.moveTo(40, 1160);
+        hill1.cubicTo(200, 700, 700, 760, 900, 1160);
+        hill1.closeSubpath();
+        hill2.moveTo(600, 1160);
+        hill2.cubicTo(900, 760, 1400, 700, 1560, 1160);
+        hill2.closeSubpath();
+        panes << Pane{hill1, 3} << Pane{hill2, 3};
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 12, panes);
         out << pg.finish(); }
     {   // Butterfly of glass.
         Page pg(kWide, kTall, 1404);
@@ -315,11 +482,19 @@ QList<QImage> stainedGlass()
         pg.line(segment(QPointF(780, 320), QPointF(700, 150)));
         pg.line(segment(QPointF(820, 320), QPointF(900, 150)));
         out << pg.finish(); }
-    {   // Mosaic over the whole page.
+    {   // A fish among bubbles and weed.
         Page pg(kWide, kTall, 1405);
-        QPainterPath all;
-        all.addRect(QRectF(40, 40, 1520, 1120));
-        glassCells(pg, all, randomSeeds(pg, QRectF(40, 40, 1520, 1120), 34));
+        const QPointF c(720, 560);
+        QList<Pane> panes{{leaf(QPointF(1380, 1160), QPointF(1320, 500), 90), 2},
+                          {leaf(QPointF(200, 1160), QPointF(260, 640), 80), 2},
+                          {polygon({c + QPointF(380, 0), c + QPointF(640, -240), c + QPointF(640, 240)}), 2},
+                          {leaf(c + QPointF(-60, -250), c + QPointF(180, -420), 90), 1},
+                          {ellipse(c, 450, 290), 6},
+                          {circle(c + QPointF(-270, -60), 70), 1}};
+        for (const QPointF b : {QPointF(260, 260), QPointF(330, 140), QPointF(1200, 200)})
+            panes << Pane{circle(b, 55), 1};
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 12, panes);
+        pg.solid(circle(c + QPointF(-270, -60), 30));
         out << pg.finish(); }
     {   // Flower window.
         Page pg(kWide, kTall, 1406);
@@ -334,22 +509,37 @@ QList<QImage> stainedGlass()
         for (const QPointF c : {QPointF(200, 200), QPointF(1400, 200), QPointF(200, 1000), QPointF(1400, 1000)})
             glassCells(pg, circle(c, 100), {c + QPointF(-30, 0), c + QPointF(30, 10)});
         out << pg.finish(); }
-    {   // Three arched windows.
+    {   // A cat under the moon.
         Page pg(kWide, kTall, 1407);
-        for (int i = 0; i < 3; ++i) {
-            const QRectF r(120 + i * 480, 150 + (i == 1 ? -60 : 60), 400, 950 - (i == 1 ? -60 : 60));
-            glassCells(pg, archWindow(r), randomSeeds(pg, r, 9));
-        }
+        const QPointF head(700, 430);
+        QPainterPath tail;
+        tail.moveTo(900, 1000);
+        tail.cubicTo(1150, 1050, 1250, 850, 1150, 700);
+        QPainterPathStroker st;
+        st.setWidth(90);
+        st.setCapStyle(Qt::RoundCap);
+        QList<Pane> panes{{circle(QPointF(1320, 250), 140), 1},
+                          {st.createStroke(tail).simplified(), 2},
+                          {ellipse(QPointF(700, 860), 300, 290), 4},
+                          {polygon({head + QPointF(-210, -80), head + QPointF(-190, -330), head + QPointF(-40, -190)}), 1},
+                          {polygon({head + QPointF(210, -80), head + QPointF(190, -330), head + QPointF(40, -190)}), 1},
+                          {circle(head, 230), 3}};
+        glassPicture(pg, archWindow(QRectF(160, 40, 1280, 1120)), 10, panes);
+        for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 85, -20), 26, 38));
+        pg.solid(polygon({head + QPointF(-28, 60), head + QPointF(28, 60), head + QPointF(0, 90)}));
         out << pg.finish(); }
     {   // A star in a circle, fine pieces: the detailed one.
         Page pg(kWide, kTall, 1408);
+        const QPointF c(800, 600);
+        const QPainterPath st = star(c, 400, 170, 5);
         QList<QPointF> seeds;
-        for (int i = 0; i < 40; ++i) seeds << polar(QPointF(800, 600), pg.rand(230, 540), pg.rand(0, 360));
-        glassCells(pg, circle(QPointF(800, 600), 550).subtracted(star(QPointF(800, 600), 330, 150, 5)), seeds);
+        for (int i = 0; i < 24; ++i) seeds << polar(c, pg.rand(300, 540), pg.rand(0, 360));
+        glassCells(pg, circle(c, 550).subtracted(st), seeds);
         QList<QPointF> inner;
-        for (int i = 0; i < 5; ++i) inner << polar(QPointF(800, 600), 200, -90 + i * 72);
-        inner << QPointF(800, 600);
-        glassCells(pg, star(QPointF(800, 600), 330, 150, 5), inner);
+        for (int i = 0; i < 5; ++i) inner << polar(c, 260, -90 + i * 72);
+        inner << c;
+        glassCells(pg, st, inner);
+        pg.line(st, 26);   // a heavy lead round the star so it reads at a glance
         out << pg.finish(); }
     return out;
 }
@@ -360,7 +550,7 @@ namespace {
 void mandala(Page &pg, QPointF c, double R, int k, int layers)
 {
     double r = R;
-    for (int layer = 0; layer < layers && r > 60; ++layer) {
+    for (int layer = 0; layer < layers && r > 200; ++layer) {
         const int kind = pg.randInt(0, 3);
         const double off = (layer % 2) * 180.0 / k;
         const double depth = pg.rand(0.22, 0.35) * R;
@@ -381,7 +571,8 @@ void mandala(Page &pg, QPointF c, double R, int k, int layers)
         r -= depth;
         pg.shape(circle(c, r));
     }
-    flower(pg, c, std::max(50.0, r * 0.8), k, 1);
+    // A plain flower in the middle: many petals there would run into one black blot.
+    flower(pg, c, std::max(90.0, r * 0.8), std::min(k, 8), 1);
 }
 
 } // namespace
@@ -396,27 +587,35 @@ QList<QImage> symmetry()
         Page pg(kWide, kTall, seed++);
         mandala(pg, QPointF(800, 600), m.R, m.k, m.layers);
         for (const QPointF c : {QPointF(110, 110), QPointF(1490, 110), QPointF(110, 1090), QPointF(1490, 1090)})
-            flower(pg, c, 80, m.k, 0);
+            flower(pg, c, 80, std::min(m.k, 8), 0);
         out << pg.finish();
     }
-    {   // Four mirrored quarters.
+    {   // A quilt block: one quarter drawn, mirrored into the other three.
         Page pg(kWide, kTall, 1507);
-        QList<QPainterPath> motifs;
-        for (int i = 0; i < 6; ++i) {
-            const QPointF c(pg.rand(120, 700), pg.rand(120, 520));
-            motifs << (i % 2 ? heart(c, pg.rand(50, 90)) : leaf(c, c + QPointF(pg.rand(-150, 150), pg.rand(-150, 150)), 45));
-        }
-        pg.line(segment(QPointF(800, 0), QPointF(800, 1200)), kLine);
-        pg.line(segment(QPointF(0, 600), QPointF(1600, 600)), kLine);
-        for (const QPainterPath &m : motifs)
+        const QPointF c(800, 600);
+        pg.shape(roundRect(QRectF(60, 40, 1480, 1120), 60));
+        const auto mirrored4 = [&](const QPainterPath &quarter) {
             for (int q = 0; q < 4; ++q) {
                 QTransform t;
                 if (q & 1) t = t * QTransform(-1, 0, 0, 1, 1600, 0);
                 if (q & 2) t = t * QTransform(1, 0, 0, -1, 0, 1200);
-                pg.shape(t.map(m));
+                pg.shape(t.map(quarter));
             }
-        pg.shape(circle(QPointF(800, 600), 140));
-        pg.shape(star(QPointF(800, 600), 110, 50, 8));
+        };
+        mirrored4(roundRect(QRectF(60, 40, 260, 220), 60));                            // corner blocks
+        mirrored4(circle(QPointF(190, 150), 70));
+        mirrored4(rotated(heart(QPointF(420, 330), 150), QPointF(420, 330), -50));     // hearts facing in
+        mirrored4(leaf(QPointF(790, 140), QPointF(560, 60), 50));                        // leaves along the edges
+        mirrored4(leaf(QPointF(120, 590), QPointF(250, 380), 50));
+        mirrored4(circle(QPointF(600, 420), 40));
+        pg.shape(circle(c, 300));
+        pg.shape(star(c, 290, 140, 8, -90));
+        pg.shape(star(c, 140, 80, 8, -67.5));
+        pg.shape(circle(c, 60));
+        for (int i = 0; i < 4; ++i) {   // diamonds on the axes
+            const QPointF p = polar(c, 420, i * 90);
+            pg.shape(polygon({polar(p, 70, i * 90), polar(p, 45, i * 90 + 90), polar(p, 70, i * 90 + 180), polar(p, 45, i * 90 - 90)}));
+        }
         out << pg.finish();
     }
     {   // A mirrored vase of curls.
@@ -444,151 +643,5 @@ QList<QImage> symmetry()
         pg.shape(circle(QPointF(600, 150), 70));
         out << pg.finish();
     }
-    return out;
-}
-
-namespace {
-
-// Draws a public-domain black-and-white clip art into a box: black lines
-// thickened so they hold at page size, everything else left white.
-void clip(Page &pg, const QString &file, QRectF box)
-{
-    QSvgRenderer svg(kClipArtFolder + file);
-    if (!svg.isValid()) {
-        qWarning("clip art missing: %s", qPrintable(file));
-        return;
-    }
-    QSizeF size = svg.defaultSize();
-    size.scale(box.size(), Qt::KeepAspectRatio);
-    const int scale = 2;   // drawn at twice the size, thickened, then smoothed down
-    const int w = int(size.width()) * scale, h = int(size.height()) * scale;
-    QImage art(w, h, QImage::Format_ARGB32_Premultiplied);
-    art.fill(Qt::transparent);
-    {
-        QPainter p(&art);
-        p.setRenderHint(QPainter::Antialiasing);
-        svg.render(&p, QRectF(0, 0, w, h));
-    }
-    std::vector<unsigned char> notLine(size_t(w) * h);
-    for (int y = 0; y < h; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(art.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const QRgb c = row[x];
-            const int a = qAlpha(c);
-            const int lum = a ? (qRed(c) + qGreen(c) + qBlue(c)) * 255 / (3 * a) : 255;
-            notLine[size_t(y) * w + x] = !(a > 100 && lum < 140);
-        }
-    }
-    const auto keep = BookCheck::erode(notLine, w, h, 3);
-    QImage lines(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(lines.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            row[x] = keep[size_t(y) * w + x] ? 0xFFFFFFFF : 0xFF000000;
-    }
-    const QImage small = lines.scaled(int(size.width()), int(size.height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QPointF at(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2);
-    pg.painter().save();
-    pg.painter().setCompositionMode(QPainter::CompositionMode_Darken);
-    pg.painter().drawImage(at, small);
-    pg.painter().restore();
-}
-
-void tablecloth(Page &pg, double y)
-{
-    QPainterPath cloth;
-    cloth.moveTo(-20, y);
-    for (int i = 0; i <= 16; ++i) cloth.quadTo(i * 100 + 50, y - 40, i * 100 + 100, y);
-    cloth.lineTo(1620, 1220);
-    cloth.lineTo(-20, 1220);
-    cloth.closeSubpath();
-    pg.shape(cloth);
-    for (int i = 1; i < 8; ++i) pg.line(segment(QPointF(i * 200, y + 10), QPointF(i * 200 + (i - 4) * 60, 1200)));
-}
-
-} // namespace
-
-QStringList clipArtUsedByFood()
-{
-    return {
-        "food/fruit/strawberry_simple_bw.svg", "food/fruit/apple_bw.svg", "food/fruit/pear_simple_bw.svg",
-        "food/fruit/orange_simple_bw.svg", "food/fruit/grapes_simple_bw.svg", "food/fruit/lemon_simple_bw.svg",
-        "food/fruit/peach_simple_bw.svg", "food/fruit/watermelon_simple_bw.svg",
-        "food/beverages/milk_bw.svg", "food/beverages/teacup_bw.svg", "food/beverages/apple_juice_box_bw.svg",
-        "food/beverages/orange_juice_box_bw.svg", "food/beverages/soft_drink_bw.svg",
-        "food/breads_and_carbs/pancakes_berries_bw.svg", "food/breads_and_carbs/muffin2_bw.svg",
-        "food/meats_and_eggs/fried_egg_bw.svg", "food/meats_and_eggs/hamburger_bw.svg", "food/fries_bw.svg",
-        "food/meats_and_eggs/hot_dog_bw.svg", "food/pizza_pepperoni_bw.svg", "food/vegetables/corn_cob_bw.svg",
-        "food/desserts/cone_soft_bw.svg", "food/desserts/cone_alt2_bw.svg", "food/desserts/cone2_bw_ganson.svg",
-        "food/desserts/glace_2_bw_jean-victor_b_01.svg", "food/desserts/flat_cake_bw_jean-victor_01.svg",
-        "food/desserts/pie_cherry_bw.svg", "food/sandwich_one_bw_jean-vic_01.svg",
-    };
-}
-
-QList<QImage> foodAndDrink()
-{
-    QList<QImage> out;
-    {   // One big strawberry.
-        Page pg(kWide, kTall, 1601);
-        tablecloth(pg, 1050);
-        clip(pg, "food/fruit/strawberry_simple_bw.svg", QRectF(300, 60, 1000, 960));
-        out << pg.finish(); }
-    {   // An apple and a pear.
-        Page pg(kWide, kTall, 1602);
-        tablecloth(pg, 1000);
-        clip(pg, "food/fruit/apple_bw.svg", QRectF(100, 200, 700, 780));
-        clip(pg, "food/fruit/pear_simple_bw.svg", QRectF(850, 100, 620, 880));
-        out << pg.finish(); }
-    {   // Fruit bowl.
-        Page pg(kWide, kTall, 1603);
-        tablecloth(pg, 1060);
-        clip(pg, "food/fruit/orange_simple_bw.svg", QRectF(80, 450, 480, 480));
-        clip(pg, "food/fruit/grapes_simple_bw.svg", QRectF(560, 80, 520, 560));
-        clip(pg, "food/fruit/lemon_simple_bw.svg", QRectF(1080, 150, 460, 380));
-        clip(pg, "food/fruit/peach_simple_bw.svg", QRectF(620, 640, 400, 400));
-        clip(pg, "food/fruit/watermelon_simple_bw.svg", QRectF(1080, 620, 460, 400));
-        out << pg.finish(); }
-    {   // Breakfast.
-        Page pg(kWide, kTall, 1604);
-        tablecloth(pg, 1080);
-        clip(pg, "food/breads_and_carbs/pancakes_berries_bw.svg", QRectF(60, 100, 760, 520));
-        clip(pg, "food/beverages/milk_bw.svg", QRectF(900, 60, 560, 560));
-        clip(pg, "food/meats_and_eggs/fried_egg_bw.svg", QRectF(80, 660, 620, 380));
-        clip(pg, "food/breads_and_carbs/muffin2_bw.svg", QRectF(850, 660, 500, 400));
-        out << pg.finish(); }
-    {   // Ice creams.
-        Page pg(kWide, kTall, 1605);
-        clip(pg, "food/desserts/cone_soft_bw.svg", QRectF(60, 120, 460, 1000));
-        clip(pg, "food/desserts/cone_alt2_bw.svg", QRectF(560, 80, 480, 1060));
-        clip(pg, "food/desserts/glace_2_bw_jean-victor_b_01.svg", QRectF(1080, 140, 460, 960));
-        out << pg.finish(); }
-    {   // Lunch.
-        Page pg(kWide, kTall, 1606);
-        tablecloth(pg, 1060);
-        clip(pg, "food/meats_and_eggs/hamburger_bw.svg", QRectF(60, 80, 700, 560));
-        clip(pg, "food/fries_bw.svg", QRectF(820, 60, 500, 440));
-        clip(pg, "food/beverages/soft_drink_bw.svg", QRectF(1300, 60, 260, 560));
-        clip(pg, "food/meats_and_eggs/hot_dog_bw.svg", QRectF(100, 640, 640, 400));
-        clip(pg, "food/vegetables/corn_cob_bw.svg", QRectF(840, 640, 640, 400));
-        out << pg.finish(); }
-    {   // Tea party.
-        Page pg(kWide, kTall, 1607);
-        tablecloth(pg, 1060);
-        clip(pg, "food/beverages/teacup_bw.svg", QRectF(60, 120, 720, 540));
-        clip(pg, "food/desserts/flat_cake_bw_jean-victor_01.svg", QRectF(820, 60, 720, 640));
-        clip(pg, "food/desserts/pie_cherry_bw.svg", QRectF(100, 700, 620, 340));
-        clip(pg, "food/beverages/orange_juice_box_bw.svg", QRectF(900, 700, 300, 360));
-        clip(pg, "food/beverages/apple_juice_box_bw.svg", QRectF(1220, 700, 300, 360));
-        out << pg.finish(); }
-    {   // Picnic: the detailed one.
-        Page pg(kWide, kTall, 1608);
-        tablecloth(pg, 1080);
-        clip(pg, "food/sandwich_one_bw_jean-vic_01.svg", QRectF(60, 60, 620, 360));
-        clip(pg, "food/pizza_pepperoni_bw.svg", QRectF(720, 60, 520, 400));
-        clip(pg, "food/desserts/cone2_bw_ganson.svg", QRectF(1280, 60, 260, 620));
-        clip(pg, "food/breads_and_carbs/muffin2_bw.svg", QRectF(60, 480, 620, 560));
-        clip(pg, "food/beverages/apple_juice_box_bw.svg", QRectF(740, 520, 260, 500));
-        clip(pg, "food/fruit/strawberry_simple_bw.svg", QRectF(1020, 560, 280, 460));
-        out << pg.finish(); }
     return out;
 }

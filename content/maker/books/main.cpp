@@ -8,7 +8,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
@@ -142,13 +141,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write in %s\n", qPrintable(content.path()));
         return 1;
     }
-    // The clip art comes from Debian's openclipart-svg; without it a book would
-    // quietly lose its pictures.
-    for (const QString &f : clipArtUsed())
-        if (!QFileInfo::exists(kClipArtFolder + f)) {
-            std::fprintf(stderr, "missing clip art %s%s (install openclipart-svg)\n", qPrintable(kClipArtFolder), qPrintable(f));
-            return 1;
-        }
     QList<BookRecipe> books;
     for (const BookRecipe &b : builtInBooks())
         if (only.isEmpty() || only == b.file) books << b;
@@ -163,7 +155,7 @@ int main(int argc, char **argv)
             QStringList notes;
             for (int i = 0; i < pages.size(); ++i) {
                 const int bars = sealGaps(pages[i]);
-                const BookCheck::Report r = BookCheck::check(PageOutline::make(pages[i]));
+                const BookCheck::Report r = BookCheck::check(PageOutline::make(pages[i]), recipe.reader);
                 if (!r.ok()) ++failures;
                 notes << QStringLiteral("  page %1: %2%3%4").arg(i + 1).arg(r.ok() ? "ok, " : "FAILS, ", r.describe(),
                                                                       bars ? QStringLiteral(", %1 sealing rounds").arg(bars) : QString());
