@@ -46,12 +46,15 @@ void wireServices()
     modLanguages::helpENHook = [] { return QString::fromUtf8(Res::HelpEN()); };
     // The product's default messages join the built-in message table.
     modLanguages::setMessagesLocalHook = modProgramSpecific::setMessagesLocal;
-    UrlOpener::browser = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     // The start-up ends in the splash window, which hands over to the main window.
     modDoMorvane::splashLauncher = [] { ShellWidgets::bringToFront(frmSplash::instance()); };
     modStartup::mainWindow = []() -> QWidget * { return frmMain::instance(); };
     // The product's own windows whose captions the translation template holds.
     modProgramSpecific::templateWindows = {{QStringLiteral("FRMMAIN"), modStartup::mainWindow}};
+
+    // Every link the program opens goes to the system's browser, and only
+    // http and https addresses get that far.
+    UrlOpener::browser = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 
     for (const QString &name : unsetHooks())
         Hooks::missing(name.toLatin1().constData());

@@ -8,20 +8,20 @@
 
 // ---- Edge locks ----------------------------------------------------------------
 
-void EdgeLocks::set(QWidget *control, Locks locks)
+void EdgeLockKeeper::set(QWidget *control, Locks locks)
 {
     m_locked.insert(control, Entry{control, locks});
     if (QWidget *parent = control->parentWidget())
         follow(parent);
 }
 
-Locks EdgeLocks::get(const QWidget *control) const
+Locks EdgeLockKeeper::get(const QWidget *control) const
 {
     auto it = m_locked.find(control);
     return it == m_locked.end() ? Locks{} : it->locks;
 }
 
-void EdgeLocks::follow(QWidget *parent)
+void EdgeLockKeeper::follow(QWidget *parent)
 {
     if (m_parentSize.contains(parent))
         return;
@@ -30,7 +30,7 @@ void EdgeLocks::follow(QWidget *parent)
     connect(parent, &QObject::destroyed, this, [this, parent] { m_parentSize.remove(parent); });
 }
 
-bool EdgeLocks::eventFilter(QObject *watched, QEvent *event)
+bool EdgeLockKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Resize)
         return false;
@@ -67,7 +67,7 @@ bool EdgeLocks::eventFilter(QObject *watched, QEvent *event)
 
 // ---- Presses ----------------------------------------------------------------------
 
-void PressTaker::pressAt(QMouseEvent *event)
+void PressWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -75,7 +75,7 @@ void PressTaker::pressAt(QMouseEvent *event)
     m_taken = onMouseDown && onMouseDown(p.x(), p.y());
 }
 
-void PressTaker::dragAt(QMouseEvent *event)
+void PressWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_taken || !(event->buttons() & Qt::LeftButton))
         return;
@@ -86,7 +86,7 @@ void PressTaker::dragAt(QMouseEvent *event)
 
 // ---- Canvas, rectangle, image well ------------------------------------------------
 
-Canvas::Canvas(QWidget *parent, int index) : QWidget(parent), m_index(index)
+Canvas::Canvas(QWidget *parent, int index) : PressWidget(parent), m_index(index)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -106,7 +106,7 @@ void Canvas::paintEvent(QPaintEvent *)
         onPaint(g);
 }
 
-ColouredRect::ColouredRect(QWidget *parent, int index) : QWidget(parent), m_index(index) {}
+ColouredRect::ColouredRect(QWidget *parent, int index) : PressWidget(parent), m_index(index) {}
 
 void ColouredRect::setFillColor(QRgb colour)
 {
@@ -161,12 +161,11 @@ void TimerControl::setMode(int mode)
 
 // ---- Toolbar ----------------------------------------------------------------------
 
-namespace {
-QIcon iconOf(QImage *picture)
+QIcon resourceIcon(QImage *(*accessor)())
 {
+    QImage *picture = accessor ? accessor() : nullptr;
     return picture && !picture->isNull() ? QIcon(QPixmap::fromImage(*picture)) : QIcon();
 }
-} // namespace
 
 Toolbar1::Toolbar1(QWidget *parent) : QToolBar(parent)
 {
@@ -188,7 +187,7 @@ Toolbar1::Toolbar1(QWidget *parent) : QToolBar(parent)
     };
     const auto button = [this](const Item &i) {
         appendButton(QString::fromLatin1(i.name), QString::fromUtf8(i.caption),
-                     i.icon ? iconOf(i.icon()) : QIcon());
+                     resourceIcon(i.icon));
     };
     button({"tiBack", "Back", &Res::v_1_07091});
     button({"tiForward", "Forward", &Res::v_1_0801});

@@ -14,6 +14,9 @@
 
 class QPainter;
 
+// The icon made from a shipped picture; an empty icon when it is missing.
+QIcon resourceIcon(QImage *(*accessor)());
+
 // Which edges of its parent a control keeps its distance to.
 struct Locks {
     bool left = false, top = false, right = false, bottom = false;
@@ -23,9 +26,9 @@ struct Locks {
 // moved by code keeps its new distances. Each parent's size is remembered;
 // when it changes by (dx, dy), a control locked right moves or stretches by
 // dx, one locked bottom by dy.
-class EdgeLocks : public QObject {
+class EdgeLockKeeper : public QObject {
 public:
-    explicit EdgeLocks(QObject *owner) : QObject(owner) {}
+    explicit EdgeLockKeeper(QObject *owner) : QObject(owner) {}
     void set(QWidget *control, Locks locks);
     Locks get(const QWidget *control) const;
 
@@ -40,25 +43,27 @@ private:
     QHash<const QWidget *, QSize> m_parentSize;
 };
 
-// Press handling shared by the clickable kinds: a press goes to onMouseDown
-// (position relative to the control); when it returns true the press is
-// taken and moves go to onMouseDrag until the button is released.
-class PressTaker {
+// A control that reports presses: a press goes to onMouseDown (position
+// relative to the control); when it returns true the press is taken and
+// moves go to onMouseDrag until the button is released.
+class PressWidget : public QWidget {
+    Q_OBJECT
 public:
+    explicit PressWidget(QWidget *parent) : QWidget(parent) {}
     std::function<bool(int x, int y)> onMouseDown;
     std::function<void(int x, int y)> onMouseDrag;
 
 protected:
-    void pressAt(QMouseEvent *event);
-    void dragAt(QMouseEvent *event);
-    void releasePress() { m_taken = false; }
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *) override { m_taken = false; }
 
 private:
     bool m_taken = false;
 };
 
 // A drawing surface: draws its backdrop picture, then whatever onPaint draws.
-class Canvas : public QWidget, public PressTaker {
+class Canvas : public PressWidget {
     Q_OBJECT
 public:
     explicit Canvas(QWidget *parent, int index = -1);
@@ -69,9 +74,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override { pressAt(event); }
-    void mouseMoveEvent(QMouseEvent *event) override { dragAt(event); }
-    void mouseReleaseEvent(QMouseEvent *) override { releasePress(); }
 
 private:
     int m_index;
@@ -79,7 +81,7 @@ private:
 };
 
 // A rectangle filled with one colour inside a 1-pixel black border.
-class ColouredRect : public QWidget, public PressTaker {
+class ColouredRect : public PressWidget {
     Q_OBJECT
 public:
     explicit ColouredRect(QWidget *parent, int index = -1);
@@ -89,9 +91,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override { pressAt(event); }
-    void mouseMoveEvent(QMouseEvent *event) override { dragAt(event); }
-    void mouseReleaseEvent(QMouseEvent *) override { releasePress(); }
 
 private:
     int m_index;
@@ -99,18 +98,15 @@ private:
 };
 
 // Shows one picture from its top-left corner.
-class ImageWell : public QWidget, public PressTaker {
+class ImageWell : public PressWidget {
     Q_OBJECT
 public:
-    explicit ImageWell(QWidget *parent) : QWidget(parent) {}
+    explicit ImageWell(QWidget *parent) : PressWidget(parent) {}
     void setPicture(const QImage &picture);
     const QImage &picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override { pressAt(event); }
-    void mouseMoveEvent(QMouseEvent *event) override { dragAt(event); }
-    void mouseReleaseEvent(QMouseEvent *) override { releasePress(); }
 
 private:
     QImage m_picture;

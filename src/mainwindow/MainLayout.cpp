@@ -40,12 +40,29 @@ QLabel *staticText(QWidget *parent, const QString &text)
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
+    // Drawn on the panel's own backdrop, so a text does not show as a
+    // lighter patch inside the group box.
+    label->setAutoFillBackground(false);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(p);
     return label;
+}
+
+// One element of a radio-button array; its Action (a change to selected)
+// goes to the array's handler with the element's index.
+void addRadio(frmMain *w, QWidget *panel, const QString &name, int index, const QString &caption,
+              QRect designed, void (frmMain::*action)(int), const char *handlerName)
+{
+    auto *rb = place(w, new QRadioButton(caption, panel), name, ControlKind::RadioButton, index,
+                     designed.left(), designed.top(), designed.width(), designed.height(), leftTop);
+    QObject::connect(rb, &QRadioButton::toggled, w, [w, index, action, handlerName](bool on) {
+        if (!on)
+            return;
+        w->routed(handlerName, index);
+        (w->*action)(index);
+    });
 }
 
 QImage pictureOf(QImage *(*accessor)())
@@ -156,17 +173,10 @@ void frmMain::_CreateControls1()
     static const int crayonTops[] = {479, 513, 548, 583, 618};
     static const char *const crayonCaptions[] = {"Small", "Medium", "Large", "Gigantic",
                                                  "Enormous"};
-    for (int i = 0; i < 5; ++i) {
-        auto *rb = place(this, new QRadioButton(QString::fromLatin1(crayonCaptions[i]), canCrayon),
-                         QStringLiteral("rbCrayon"), ControlKind::RadioButton, i, 864,
-                         crayonTops[i], 136, 20, leftTop);
-        connect(rb, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (!on)
-                return;
-            routed("rbCrayon_Action", i);
-            rbCrayon_Action(i);
-        });
-    }
+    for (int i = 0; i < 5; ++i)
+        addRadio(this, canCrayon, QStringLiteral("rbCrayon"), i,
+                 QString::fromLatin1(crayonCaptions[i]), QRect(864, crayonTops[i], 136, 20),
+                 &frmMain::rbCrayon_Action, "rbCrayon_Action");
 
     // Palettes.
     canColors = place(this, new Canvas(grpControls), QStringLiteral("canColors"),
@@ -183,17 +193,9 @@ void frmMain::_CreateControls1()
     }
     static const int colorTops[] = {379, 413, 447, 481, 514};
     static const char *const colorCaptions[] = {"Standard", "Light", "Dark", "Pastel", "Random"};
-    for (int i = 0; i < 5; ++i) {
-        auto *rb = place(this, new QRadioButton(QString::fromLatin1(colorCaptions[i]), canColors),
-                         QStringLiteral("rbColor"), ControlKind::RadioButton, i, 859,
-                         colorTops[i], 137, 20, leftTop);
-        connect(rb, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (!on)
-                return;
-            routed("rbColor_Action", i);
-            rbColor_Action(i);
-        });
-    }
+    for (int i = 0; i < 5; ++i)
+        addRadio(this, canColors, QStringLiteral("rbColor"), i, QString::fromLatin1(colorCaptions[i]),
+                 QRect(859, colorTops[i], 137, 20), &frmMain::rbColor_Action, "rbColor_Action");
 
     // Songs.
     canSongs = place(this, new Canvas(grpControls), QStringLiteral("canSongs"),
@@ -235,16 +237,8 @@ constexpr int stampGrid[8][5] = {
 void addStampSize(frmMain *w, int i)
 {
     static const int lefts[] = {869, 917, 958};
-    static const char *const captions[] = {"1", "2", "3"};
-    auto *rb = place(w, new QRadioButton(QString::fromLatin1(captions[i]), w->canStamps),
-                     QStringLiteral("rbStampSize"), ControlKind::RadioButton, i, lefts[i], 340, 40,
-                     20, leftTop);
-    QObject::connect(rb, &QRadioButton::toggled, w, [w, i](bool on) {
-        if (!on)
-            return;
-        w->routed("rbStampSize_Action", i);
-        w->rbStampSize_Action(i);
-    });
+    addRadio(w, w->canStamps, QStringLiteral("rbStampSize"), i, QString::number(i + 1),
+             QRect(lefts[i], 340, 40, 20), &frmMain::rbStampSize_Action, "rbStampSize_Action");
 }
 } // namespace
 

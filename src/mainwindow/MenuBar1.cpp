@@ -1,8 +1,9 @@
 #include "MenuBar1.h"
 
+#include "MainControls.h"
+#include "ProgramSpecificWindows.h"
 #include "Resources.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -14,14 +15,6 @@ struct Item {
     const char *shortcut; // "" for none
     QImage *(*icon)();
 };
-
-QIcon iconOf(QImage *(*icon)())
-{
-    if (!icon)
-        return {};
-    QImage *picture = icon();
-    return picture && !picture->isNull() ? QIcon(QPixmap::fromImage(*picture)) : QIcon();
-}
 
 // Builds one top menu and appends its items, found again by the menu's name.
 void build(MenuBar1 *bar, const char *name, const char *text, std::initializer_list<Item> items)
@@ -37,7 +30,7 @@ void build(MenuBar1 *bar, const char *name, const char *text, std::initializer_l
             action->setSeparator(true);
         } else {
             action->setShortcut(QKeySequence(QString::fromLatin1(i.shortcut)));
-            action->setIcon(iconOf(i.icon));
+            action->setIcon(resourceIcon(i.icon));
         }
         target->addAction(action);
     }
@@ -83,7 +76,7 @@ void MenuBar1::FileMenu()
            {"FileQuit", "&Quit", "Ctrl+Q", &Res::v_1_0907}});
     if (QAction *quit = topMenu(QStringLiteral("FileMenu"))->actions().constLast()) {
         quit->setMenuRole(QAction::QuitRole);
-        connect(quit, &QAction::triggered, this, [] { QCoreApplication::quit(); });
+        connect(quit, &QAction::triggered, this, [] { modProgramSpecific::eventFormUnload(); });
     }
 }
 

@@ -35,13 +35,17 @@ frmMain::frmMain()
     theWindow = this;
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_registry = &ControlRegistry::of(this);
-    m_locks = new EdgeLocks(this);
+    m_locks = new EdgeLockKeeper(this);
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("content"));
     setCentralWidget(m_content);
 
     Layout();
     CreateControls();
+    // The window's size counts the toolbar, which exists from here on.
+    resizeContent(1044, 696);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     AddMenuHandlers();
     m_registry->beforeTranslate = [this] { keepRunTimeTexts(); };
     m_registry->afterTranslate = [this] { initListColumns(); };
@@ -68,8 +72,6 @@ void frmMain::Layout()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     resizeContent(1044, 696);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmMain::resizeContent(int width, int height)
@@ -239,6 +241,7 @@ void frmMain::Event_Close()
 
 void frmMain::keepRunTimeTexts()
 {
+    m_keptTexts.kept = true;
     m_keptTexts.status = txtStatus->text();
     m_keptTexts.song = txtSong->text();
     m_keptTexts.panel = grpControls->title();
@@ -257,8 +260,9 @@ void frmMain::initListColumns()
     for (int k = 0; k + 1 < modMorvane::mvAWebCaptions.size(); ++k)
         if (QAction *link = tbMain->item(QStringLiteral("tbWebsite") + QString::number(k)))
             link->setText(modMorvane::mvAWebCaptions.at(k).trimmed());
-    if (!m_opened)
+    if (!m_opened || !m_keptTexts.kept)
         return;
+    m_keptTexts.kept = false;
     txtStatus->setText(m_keptTexts.status);
     txtSong->setText(m_keptTexts.song);
     grpControls->setTitle(m_keptTexts.panel);

@@ -32,7 +32,7 @@ class TimerControl;
 class Canvas;
 class ColouredRect;
 class ImageWell;
-class EdgeLocks;
+class EdgeLockKeeper;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -194,7 +194,7 @@ public:
     {
         return m_registry->control<W>(name, index);
     }
-    EdgeLocks &locks() const { return *m_locks; }
+    EdgeLockKeeper &locks() const { return *m_locks; }
     // The content area: the parent of every control but the toolbar.
     QWidget *content() const { return m_content; }
     // Resizes the window so that its content area gets this size.
@@ -231,11 +231,12 @@ private:
     void keepRunTimeTexts();
 
     ControlRegistry *m_registry = nullptr;
-    EdgeLocks *m_locks = nullptr;
+    EdgeLockKeeper *m_locks = nullptr;
     QWidget *m_content = nullptr;
     QHash<QString, MenuHandler> m_menuHandlers;
     bool m_opened = false;
     struct {
+        bool kept = false;
         QString status, song, panel;
     } m_keptTexts;
 };

@@ -1,6 +1,6 @@
 #include "modMainForm.h"
 
-#include "BannerFeed.h"
+#include "BannerService.h"
 #include "Branding.h"
 #include "Icons.h"
 #include "Languages.h"
@@ -43,7 +43,7 @@ void initMainForm()
     frmMain *w = frmMain::instance();
     using namespace modMorvane;
 
-    if (BannerFeed *feed = modBannerFeed::feed.get()) {
+    if (BannerService *feed = modBannerService::feed.get()) {
         feed->iOrigTop = w->Frame1->y();
         feed->iOrigLeft = w->Frame1->x();
     }
@@ -81,15 +81,17 @@ void initMainForm()
                                     mvAWebCaptions.at(k).trimmed(), websiteIcon);
     }
 
-    BannerFeed *feed = modBannerFeed::feed.get();
+    BannerService *feed = modBannerService::feed.get();
     if (mvBanner && feed) {
         if (feed->getBannerData()) {
             feed->bannerIndex = 0;
             feed->iTimBanner = 0;
             feed->loadBanner();
             w->imgBanner->setVisible(true);
-            if (feed->bannerRotate())
+            if (feed->bannerRotate()) {
+                w->timBanner->setEnabled(true);
                 w->timBanner->setMode(2);
+            }
         }
     } else {
         w->imgBanner->setVisible(false);
@@ -152,7 +154,7 @@ void handleTbMainClickGlobal(const QString &name)
 
 void handleTimBanner()
 {
-    BannerFeed *feed = modBannerFeed::feed.get();
+    BannerService *feed = modBannerService::feed.get();
     if (!feed)
         return;
     feed->iTimBanner += 1;
@@ -167,7 +169,7 @@ void handleTimBanner()
 
 void handleBannerMousedown()
 {
-    BannerFeed *feed = modBannerFeed::feed.get();
+    BannerService *feed = modBannerService::feed.get();
     if (!feed || feed->bannerIndex < 0 || feed->bannerIndex > feed->lastIndex())
         return;
     UrlOpener::open(feed->linkURL(feed->bannerIndex));

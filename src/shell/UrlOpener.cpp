@@ -1,6 +1,6 @@
 #include "UrlOpener.h"
 
-#include <QtGlobal>
+#include "Hooks.h"
 
 namespace UrlOpener {
 
@@ -19,9 +19,8 @@ bool open(const QString &address)
                  qUtf8Printable(address.left(200)));
         return false;
     }
-    Q_ASSERT_X(browser, "UrlOpener::open", "no browser installed");
     if (!browser) {
-        qWarning("No browser installed to open %s", qUtf8Printable(url.toString()));
+        Hooks::missing("UrlOpener::browser");
         return false;
     }
     return browser(url);

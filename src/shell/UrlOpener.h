@@ -17,7 +17,7 @@ bool isWebAddress(const QUrl &url);
 // system's default application for it, through the same browser hook;
 // returns whether it was handed on.
 bool openFile(const QString &path);
-// The browser. Left unset, every open is refused (and fails loudly in a
-// debug build).
+// The browser, installed by the program's wiring. Left unset, every open is
+// refused, and a debug build stops.
 inline std::function<bool(const QUrl &url)> browser;
 } // namespace UrlOpener

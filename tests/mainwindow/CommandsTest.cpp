@@ -1,10 +1,12 @@
 // The menu bar, the toolbar and the shell module: structure, dispatch by
 // name, web links, the banner, and re-translation.
-#include "BannerFeed.h"
+#include "BannerService.h"
 #include "MenuBar1.h"
+#include "Resources.h"
 #include "MainWindowFixture.h"
 #include "RecordingMessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -80,6 +82,9 @@ TEST_F(MainWindowTest, TheMenuBarIsBuiltInFullAndLosesItsFileMenuOnOpen)
     // Nothing serves the Edit menu: its items show disabled.
     for (const QAction *a : bar->topMenu("EditMenu")->actions())
         EXPECT_EQ(a->isEnabled(), a->isSeparator()) << a->objectName().toStdString();
+    // The quit item quits as closing the window does.
+    bar->findChild<QAction *>("FileQuit")->trigger();
+    EXPECT_EQ(quitCodes, QList<int>{0});
     bar.reset();
 
     // Open, the window's bar has lost its File menu; doing it again changes nothing.
@@ -236,10 +241,15 @@ TEST_F(MainWindowTest, WebLinkButtonsFollowTheBranding)
 
 TEST_F(MainWindowTest, WithoutAWebsiteCaptionTheButtonGoesAndLendsItsIcon)
 {
+    // The shipped pictures, so the website button has an icon to lend.
+    Folders::instance().setResources(QCoreApplication::applicationDirPath() + "/../Resources");
     modMorvane::mvWebsiteCaption.clear();
     frmMain *w = open();
     EXPECT_EQ(w->tbMain->item("tbWebsite"), nullptr);
     ASSERT_NE(w->tbMain->item("tbWebsite0"), nullptr);
+    const QImage lent = w->tbMain->item("tbWebsite0")->icon().pixmap(32).toImage();
+    ASSERT_FALSE(lent.isNull());
+    EXPECT_EQ(lent, resourceIcon(&Res::v_1_03081).pixmap(32).toImage());
     EXPECT_EQ(w->tbMain->actions().size(), 13);
 
     // Without an address the website button opens nothing; with one it
@@ -253,7 +263,7 @@ TEST_F(MainWindowTest, WithoutAWebsiteCaptionTheButtonGoesAndLendsItsIcon)
 }
 
 namespace {
-class FakeBanner : public BannerFeed {
+class FakeBanner : public BannerService {
 public:
     bool getBannerData() override { return feedReads; }
     void loadBanner() override { shown << bannerIndex; }
@@ -270,7 +280,7 @@ public:
 TEST_F(MainWindowTest, TheBannerRotatesAndOpensOnlyWebLinks)
 {
     auto *feed = new FakeBanner;
-    modBannerFeed::feed.reset(feed);
+    modBannerService::feed.reset(feed);
     modMorvane::mvBanner = true;
     frmMain *w = open();
     EXPECT_TRUE(w->imgBanner->isVisibleTo(w));
@@ -295,7 +305,7 @@ TEST_F(MainWindowTest, TheBannerRotatesAndOpensOnlyWebLinks)
     EXPECT_FALSE(w->imgBanner->isVisibleTo(w));
     EXPECT_EQ(w->timBanner->mode(), 0);
     delete w;
-    modBannerFeed::feed.reset();
+    modBannerService::feed.reset();
 }
 
 TEST_F(MainWindowTest, ReTranslationKeepsWhatTheProgramSet)
@@ -305,18 +315,31 @@ TEST_F(MainWindowTest, ReTranslationKeepsWhatTheProgramSet)
     w->txtSong->setText("Twinkle Twinkle");
     w->grpControls->setTitle("Stamps");
 
-    modLanguages::aLangData = QStringList{
-        "<FRMMAIN_CAPTION>Ohne Titel</FRMMAIN_CAPTION>",
-        "<FRMMAIN_tbWebsite>Besuchen</FRMMAIN_tbWebsite>",
-        "<FRMMAIN_grpControls>Paletten</FRMMAIN_grpControls>",
-        "<FRMMAIN_txtSong>Keins</FRMMAIN_txtSong>",
-        "<FRMMAIN_txtStatus>Bereit</FRMMAIN_txtStatus>",
-        "<FRMMAIN_lblSong>Aktuelles Lied:</FRMMAIN_lblSong>",
-        "<FRMMAIN_tiBack>Zurück</FRMMAIN_tiBack>",
-    };
+    // A language file that holds every key the program also sets.
+    const QString items = QStringLiteral(
+        "<FRMMAIN_CAPTION>Ohne Titel</FRMMAIN_CAPTION>\n"
+        "<FRMMAIN_tbWebsite>Besuchen</FRMMAIN_tbWebsite>\n"
+        "<FRMMAIN_tbWebsite0>Bücher</FRMMAIN_tbWebsite0>\n"
+        "<FRMMAIN_grpControls>Paletten</FRMMAIN_grpControls>\n"
+        "<FRMMAIN_txtSong>Keins</FRMMAIN_txtSong>\n"
+        "<FRMMAIN_txtStatus>Bereit</FRMMAIN_txtStatus>\n"
+        "<FRMMAIN_lblSong>Aktuelles Lied:</FRMMAIN_lblSong>\n"
+        "<FRMMAIN_tiBack>Zurück</FRMMAIN_tiBack>\n");
+    dir.write("SharedData/ZVK Zirudave Zevu/Localization.xml",
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LOCALIZATION>\n"
+                             "<LOCALIZATION_FILE_VERSION>3.0</LOCALIZATION_FILE_VERSION>\n"
+                             "<LANGUAGE_GROUP xml:lang=\"de\">\n"
+                             "<LANGUAGE_NAME>Deutsch - German</LANGUAGE_NAME>\n"
+                             "<TRANSLATION_ITEMS>\n%1</TRANSLATION_ITEMS>\n</LANGUAGE_GROUP>\n"
+                             "</LOCALIZATION>\n")
+                  .arg(items)
+                  .toUtf8());
+    modLanguages::LoadLang("Deutsch - German");
+    ASSERT_EQ(modLanguages::getCaption("FRMMAIN_lblSong"), "Aktuelles Lied:");
     modLanguages::translateForm(w, "FRMMAIN");
     EXPECT_EQ(w->windowTitle(), "ZVK Zirudave Zevu");
     EXPECT_EQ(w->tbMain->item("tbWebsite")->text(), "www.zirudave.example");
+    EXPECT_EQ(w->tbMain->item("tbWebsite0")->text(), "books.zirudave.example");
     EXPECT_EQ(w->grpControls->title(), "Stamps");
     EXPECT_EQ(w->txtSong->text(), "Twinkle Twinkle");
     EXPECT_EQ(w->txtStatus->text(), "Loaded Image 2 of 9");

@@ -104,7 +104,10 @@ TEST_F(MainWindowTest, ControlsAreRegisteredInTheDesignedOrder)
 TEST_F(MainWindowTest, ControlsSitAtTheirDesignedPlacesOnceOpen)
 {
     frmMain *w = open();
-    sizeContent(w, 1044, 696);
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    // The content gets the designed size below the menu bar and the toolbar.
+    ASSERT_EQ(w->content()->size(), QSize(1044, 696));
     // Opening moves Frame1 to the top (4 up) and stacks the tool panels on
     // the stamps panel at (815, 30).
     const QPoint up(0, -4);

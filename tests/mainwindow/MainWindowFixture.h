@@ -1,6 +1,7 @@
 #pragma once
 // Every main-window test opens a fresh window with the product's branding,
 // all folders in a temporary one, a recording browser and a recorded quit.
+#include "BannerService.h"
 #include "Branding.h"
 #include "Folders.h"
 #include "Languages.h"
@@ -41,6 +42,7 @@ protected:
                                      static_cast<QWidget *>(frmHelp::existing()),
                                      static_cast<QWidget *>(frmLangs::existing())})
             delete shellWindow;
+        modBannerService::feed.reset();
         modLanguages::resetState();
         modMorvane::resetDefaults();
         Folders::instance().reset();

@@ -1,5 +1,7 @@
 // Opens the main window at a given content size and saves a picture of it:
-//   mainwindow_shot <width> <height> <file.png>
+//   mainwindow_shot <width> <height> <file.png> [panel]
+// where panel (canCrayon, canColors, canSongs or canStamps) is shown in the
+// group box.
 // For a person to look at the window under a virtual display.
 #include "Branding.h"
 #include "Languages.h"
@@ -11,13 +13,16 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 4)
+    if (argc != 4 && argc != 5)
         return 2;
     modDoMorvane::doMorvane();
     modLanguages::setMessages();
     frmMain *w = frmMain::instance();
     w->showNormal();
     w->resizeContent(QString::fromLatin1(argv[1]).toInt(), QString::fromLatin1(argv[2]).toInt());
+    if (argc == 5)
+        if (QWidget *panel = w->control<QWidget>(QString::fromLatin1(argv[4])))
+            panel->show();
     QTimer::singleShot(800, [&] {
         w->grab().save(QString::fromLocal8Bit(argv[3]));
         app.quit();

@@ -6,9 +6,9 @@
 #include <QString>
 #include <memory>
 
-class BannerFeed {
+class BannerService {
 public:
-    virtual ~BannerFeed() = default;
+    virtual ~BannerService() = default;
     // Fetches and reads the feed; false when there is nothing to show.
     virtual bool getBannerData() = 0;
     // Shows the banner at bannerIndex.
@@ -26,6 +26,6 @@ public:
     int iOrigLeft = 0;
 };
 
-namespace modBannerFeed {
-inline std::unique_ptr<BannerFeed> feed;
+namespace modBannerService {
+inline std::unique_ptr<BannerService> feed;
 }
