@@ -3,7 +3,8 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite qt6-svg-dev libqt6svg6
-      libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev
+      libcurl4-openssl-dev ca-certificates qtkeychain-qt6-dev openssl
+      libgtest-dev libgmock-dev libbenchmark-dev
       fonts-dejavu-core xvfb xauth
       imagemagick)  # import: screenshots under xvfb-run (README)
 missing=()

@@ -1,20 +1,43 @@
 #include "Wiring.h"
 
+#include "Banner.h"
 #include "Branding.h"
+#include "Fetch.h"
 #include "Hooks.h"
+#include "KeychainStore.h"
+#include "LanguageDownloads.h"
+#include "LanguageFileDownloads.h"
 #include "Languages.h"
+#include "MainBannerHost.h"
 #include "ProgramSpecific.h"
+#include "ProxySettings.h"
 #include "Resources.h"
 #include "ShellWidgets.h"
 #include "Startup.h"
 #include "TranslationTemplate.h"
 #include "UrlOpener.h"
 #include "frmMain.h"
+#include "frmProxy.h"
 #include "frmSplash.h"
 
 #include <QDesktopServices>
 
+#include <memory>
+
 namespace {
+// The language chooser's and the help window's downloads, through the fetch.
+class NetLanguageDownloads : public LanguageDownloads {
+public:
+    void createLanguageFiles() override { modLanguages::createLanguageFiles(); }
+    bool downloadLanguageFiles() override { return modLanguages::downloadLanguageFiles(); }
+    bool downloadLanguageHelp() override { return modLanguages::DownloadLanguageHelp(); }
+    QString fetchText(const QString &url) override
+    {
+        return modUsefulFunctions::getURLSource(url, nullptr, 0, 30);
+    }
+    QString serviceAddress() const override { return TranslationService::baseAddress(); }
+};
+
 // Every hook the program must install. A new hook gets a row here and its
 // installation in wireServices().
 struct Hook {
@@ -28,8 +51,21 @@ const Hook kHooks[] = {
     {"modDoMorvane::splashLauncher", [] { return bool(modDoMorvane::splashLauncher); }},
     {"modStartup::mainWindow", [] { return bool(modStartup::mainWindow); }},
     {"modProgramSpecific::templateWindows", [] { return !modProgramSpecific::templateWindows.empty(); }},
+    {"modNet::showProxyWindow", [] { return bool(modNet::showProxyWindow); }},
+    {"modBannerService::feed", [] { return bool(modBannerService::feed); }},
+    {"LanguageDownloads", [] { return LanguageDownloads::installed(); }},
 };
 } // namespace
+
+void startStoredServices()
+{
+    // The proxy password lives in the system keyring. start() reads it (and
+    // moves an old clear-text one out of the preference store), so it runs
+    // once the store is located and the branding names the keyring's service.
+    static KeychainStore keyring(modMorvane::mvProgName);
+    ProxyPassword::setStore(&keyring);
+    ProxyPassword::start();
+}
 
 QStringList unsetHooks()
 {
@@ -51,10 +87,19 @@ void wireServices()
     modStartup::mainWindow = []() -> QWidget * { return frmMain::instance(); };
     // The product's own windows whose captions the translation template holds.
     modProgramSpecific::templateWindows = {{QStringLiteral("FRMMAIN"), modStartup::mainWindow}};
+    // The language chooser and the help window download through the fetch.
+    static NetLanguageDownloads downloads;
+    LanguageDownloads::setCurrent(&downloads);
 
     // Every link the program opens goes to the system's browser, and only
     // http and https addresses get that far.
     UrlOpener::browser = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+
+    // A reply asking for proxy credentials brings up the proxy settings.
+    modNet::showProxyWindow = [] { ShellWidgets::bringToFront(frmProxy::instance()); };
+    // The banner, placed in the main window (it shows only when the branding
+    // switches it on).
+    modBannerService::feed = std::make_unique<NetBanner>(mainBannerHost());
 
     for (const QString &name : unsetHooks())
         Hooks::missing(name.toLatin1().constData());

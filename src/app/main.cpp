@@ -14,6 +14,7 @@ int main(int argc, char **argv)
     wireServices();
 
     modMorvane::eventAppOpen();
+    startStoredServices();
     frmStartup::instance();
     const int code = app.exec();
     delete frmMain::existing();

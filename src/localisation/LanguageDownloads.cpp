@@ -26,6 +26,11 @@ LanguageDownloads &LanguageDownloads::current()
     return *g_current;
 }
 
+bool LanguageDownloads::installed()
+{
+    return g_current != nullptr;
+}
+
 void LanguageDownloads::setCurrent(LanguageDownloads *downloads)
 {
     g_current = downloads;

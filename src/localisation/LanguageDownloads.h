@@ -24,6 +24,7 @@ public:
     // The downloads in use. None installed is a wiring fault: debug builds
     // stop, release builds log it and get a stand-in that fetches nothing.
     static LanguageDownloads &current();
+    static bool installed();
     // Installs the downloads in use (the caller keeps ownership); nullptr
     // removes them.
     static void setCurrent(LanguageDownloads *downloads);
