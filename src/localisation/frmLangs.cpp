@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <optional>
+
 namespace {
 QPointer<frmLangs> g_window;
 const QString kEnglish = QStringLiteral("English - English");
