@@ -6,5 +6,8 @@
 
 // Installs every hook, then checks that none is left unset.
 void wireServices();
+// Starts the services that read the preference store (the proxy password
+// from the keyring); main() calls it right after eventAppOpen.
+void startStoredServices();
 // The names of the hooks not installed yet (empty once wired).
 QStringList unsetHooks();

@@ -1,8 +1,8 @@
-// Program entry. The start-up sequence grows here as the shell is built;
-// for now it wires the shared services together and opens the main window.
-#include "Branding.h"
-#include "Languages.h"
+// Program entry: wires the services together, prepares them (eventAppOpen)
+// and lets the start-up controller choose the first window.
+#include "AppOpen.h"
 #include "Resources.h"
+#include "Startup.h"
 #include "Wiring.h"
 #include "frmMain.h"
 
@@ -12,10 +12,10 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     wireServices();
-    modDoMorvane::doMorvane();
-    modLanguages::setMessages();
 
-    frmMain::instance();
+    modMorvane::eventAppOpen();
+    startStoredServices();
+    frmStartup::instance();
     const int code = app.exec();
     delete frmMain::existing();
     // Texts, sounds and cursors go while the application object still exists.

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QUrl>
 
 namespace modLanguages {
 
@@ -187,7 +189,9 @@ void LoadLang(const QString &languageName)
         piece.remove(QLatin1Char('"'));
         piece.remove(QLatin1Char('<'));
         piece.remove(QLatin1Char('>'));
-        strLangShort = piece;
+        // The code goes into web addresses: only a plain code is taken.
+        static const QRegularExpression plainCode(QStringLiteral("^[A-Za-z0-9-]+$"));
+        strLangShort = plainCode.match(piece).hasMatch() ? piece : QString();
     } else {
         strLangShort.clear();
     }
@@ -222,7 +226,8 @@ QString googleLangString()
         return {};
     for (const char *word : kOwnSiteWords)
         if (modMorvane::mvWebsiteURL.contains(QLatin1String(word), Qt::CaseInsensitive))
-            return QStringLiteral("#googtrans/en/") + strLangShort;
+            return QStringLiteral("#googtrans/en/")
+                + QString::fromLatin1(QUrl::toPercentEncoding(strLangShort));
     return {};
 }
 } // namespace modLanguages

@@ -2,8 +2,6 @@
 
 #include "frmMain.h"
 
-#include <QCoreApplication>
-
 namespace modProgramSpecific {
 
 ToolCommand toolCommand(const QString &name)
@@ -33,10 +31,7 @@ void handleTbMainClick(const QString &name)
 
 void eventFormUnload()
 {
-    if (quitApplication)
-        quitApplication(0);
-    else
-        QCoreApplication::exit(0);
+    quit(0);
 }
 
 } // namespace modProgramSpecific

@@ -1,8 +1,9 @@
 #pragma once
 // The product's commands on the main window: the toolbar's tool items by
 // name, and what closing the main window does.
+#include "ProgramSpecific.h"
+
 #include <QString>
-#include <functional>
 
 class frmMain;
 
@@ -15,6 +16,4 @@ using ToolCommand = void (frmMain::*)();
 ToolCommand toolCommand(const QString &name);
 // Closing the main window quits the program with the exit code 0.
 void eventFormUnload();
-// How the program quits; tests replace it.
-inline std::function<void(int code)> quitApplication;
 } // namespace modProgramSpecific

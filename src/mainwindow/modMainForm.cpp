@@ -6,8 +6,12 @@
 #include "Languages.h"
 #include "MainControls.h"
 #include "ProgramSpecificWindows.h"
+#include "ShellWidgets.h"
 #include "UrlOpener.h"
 #include "UsefulFunctions.h"
+#include "frmAbout.h"
+#include "frmHelp.h"
+#include "frmLangs.h"
 #include "frmMain.h"
 
 #include <QMenuBar>
@@ -116,16 +120,13 @@ void hideFileMenu()
 void handleMenuGlobal(const QString &name)
 {
     if (name == QLatin1String("mnuAboutThis")) {
-        if (hooks::showAbout)
-            hooks::showAbout();
+        ShellWidgets::bringToFront(frmAbout::instance());
     } else if (name == QLatin1String("mnuChangeLanguages")) {
         modLanguages::frmCalling = frmMain::instance();
         modLanguages::frmCallingName = QStringLiteral("FRMMAIN");
-        if (hooks::showLanguageChooser)
-            hooks::showLanguageChooser();
+        ShellWidgets::bringToFront(frmLangs::instance());
     } else if (name == QLatin1String("mnuViewHelp")) {
-        if (hooks::showHelp)
-            hooks::showHelp();
+        ShellWidgets::bringToFront(frmHelp::instance());
     }
 }
 

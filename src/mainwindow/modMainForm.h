@@ -4,7 +4,6 @@
 // its shell menu items and toolbar items by name, and the banner's tick and
 // click.
 #include <QString>
-#include <functional>
 
 namespace modMainForm {
 void handleFormOpen();
@@ -14,13 +13,4 @@ void handleMenuGlobal(const QString &name);
 void handleTbMainClickGlobal(const QString &name);
 void handleTimBanner();
 void handleBannerMousedown();
-
-// Windows built elsewhere, shown by the shell menu items; until they are
-// installed those items do nothing.
-namespace hooks {
-inline std::function<void()> showAbout;
-inline std::function<void()> showHelp;
-// Shows the language chooser for the window recorded in the language state.
-inline std::function<void()> showLanguageChooser;
-} // namespace hooks
 } // namespace modMainForm

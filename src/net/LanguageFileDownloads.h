@@ -3,6 +3,8 @@
 // service. A stored file is replaced only by a good one: a 200 reply that is
 // an XML document with at least one complete language group, written so that
 // a failure leaves the old file whole.
+#include "ProgramSpecific.h"
+
 #include <QString>
 
 namespace TranslationService {
@@ -15,8 +17,8 @@ QString address(const QString &pathAndQuery);
 // Document numbers: the file shared by every program of the code base, this
 // product's language file and its help file.
 inline constexpr int kSharedDocument = 100;
-inline int languageDocument = 101;
-inline int helpDocument = 107;
+inline int languageDocument = modProgramSpecific::mvLanguageID;
+inline int helpDocument = modProgramSpecific::mvLanguageHelpID;
 } // namespace TranslationService
 
 namespace modLanguages {

@@ -39,6 +39,13 @@ QString Folders::defaultFolder() const
     return m_default.isEmpty() ? QDir::currentPath() : m_default;
 }
 
+QString Folders::configuration() const
+{
+    if (!m_config.isEmpty())
+        return m_config;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
 void Folders::useRoot(const QString &root)
 {
     QDir dir(root);
@@ -46,7 +53,8 @@ void Folders::useRoot(const QString &root)
     m_appData = dir.filePath(QStringLiteral("AppData"));
     m_sharedData = dir.filePath(QStringLiteral("SharedData"));
     m_default = dir.filePath(QStringLiteral("Default"));
-    for (const QString &p : {m_appData, m_sharedData, m_default})
+    m_config = dir.filePath(QStringLiteral("Config"));
+    for (const QString &p : {m_appData, m_sharedData, m_default, m_config})
         QDir().mkpath(p);
 }
 
@@ -56,4 +64,5 @@ void Folders::reset()
     m_appData.clear();
     m_sharedData.clear();
     m_default.clear();
+    m_config.clear();
 }

@@ -18,18 +18,22 @@ public:
     QString sharedApplicationData() const;
     // The default folder: the working directory.
     QString defaultFolder() const;
+    // The per-user configuration folder, e.g. ~/.config.
+    QString configuration() const;
 
     // Points every folder below root: root/Resources, root/AppData,
-    // root/SharedData and root/Default (created as needed, Resources excepted).
+    // root/SharedData, root/Default and root/Config (created as needed,
+    // Resources excepted).
     void useRoot(const QString &root);
     void setResources(const QString &path) { m_resources = path; }
     void setApplicationData(const QString &path) { m_appData = path; }
     void setSharedApplicationData(const QString &path) { m_sharedData = path; }
     void setDefaultFolder(const QString &path) { m_default = path; }
+    void setConfiguration(const QString &path) { m_config = path; }
     // Back to the real locations.
     void reset();
 
 private:
     Folders() = default;
-    QString m_resources, m_appData, m_sharedData, m_default;
+    QString m_resources, m_appData, m_sharedData, m_default, m_config;
 };

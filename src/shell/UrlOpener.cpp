@@ -26,4 +26,12 @@ bool open(const QString &address)
     return browser(url);
 }
 
+bool openFile(const QString &path)
+{
+    Q_ASSERT_X(browser, "UrlOpener::openFile", "no browser installed");
+    if (!browser || path.isEmpty())
+        return false;
+    return browser(QUrl::fromLocalFile(path));
+}
+
 } // namespace UrlOpener

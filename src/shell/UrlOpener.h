@@ -13,6 +13,10 @@ namespace UrlOpener {
 bool open(const QString &address);
 // True for an absolute http or https address with a host.
 bool isWebAddress(const QUrl &url);
+// Hands a file the program has just written (a template, a list) to the
+// system's default application for it, through the same browser hook;
+// returns whether it was handed on.
+bool openFile(const QString &path);
 // The browser, installed by the program's wiring. Left unset, every open is
 // refused, and a debug build stops.
 inline std::function<bool(const QUrl &url)> browser;

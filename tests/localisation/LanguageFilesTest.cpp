@@ -176,8 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
     Attributes, LanguageCode,
     ::testing::Values(LangCodeCase{"<X xml:lang=\"de\">", "de"},
                       LangCodeCase{"<X XML:LANG=\"pt-BR\">", "pt-BR"},
-                      LangCodeCase{"<X xml:lang='it'>", "'it'"}, // single quotes stay
-                      LangCodeCase{"", "xx"}));
+                      LangCodeCase{"<X xml:lang=\"zh-Hant-TW\">", "zh-Hant-TW"},
+                      LangCodeCase{"", "xx"},
+                      // Anything but letters, digits and "-" is no code: it
+                      // would go into the web addresses as it stands.
+                      LangCodeCase{"<X xml:lang='it'>", ""},
+                      LangCodeCase{"<X xml:lang=\"de x'y&z=1 #/../\">", ""},
+                      LangCodeCase{"<X xml:lang=\"\">", ""}));
 
 TEST_F(LanguageFiles, NoLanguageCodeGivesEmpty)
 {
@@ -205,6 +210,8 @@ TEST_F(LanguageFiles, PageTranslationFragmentOnlyForOwnSitesAndOtherLanguages)
         {"de", "https://www.zirudave.example/", "#googtrans/en/de"},
         {"fr", "https://WWW.MORVANESOFT.example/", "#googtrans/en/fr"},
         {"de", "https://www.elsewhere.example/", ""},
+        // Set from elsewhere, a code still cannot break out of the fragment.
+        {"de x&y=1#z", "https://www.zirudave.example/", "#googtrans/en/de%20x%26y%3D1%23z"},
     };
     for (const Case &c : cases) {
         strLangShort = QString::fromLatin1(c.code);

@@ -4,6 +4,7 @@
 #include "MenuBar1.h"
 #include "Resources.h"
 #include "MainWindowFixture.h"
+#include "RecordingMessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -120,18 +121,17 @@ TEST_F(MainWindowTest, MenuItemsAreBoundToTheirHandlersByName)
         EXPECT_EQ(w->menuHandler(QString::fromLatin1(b.item)), b.handler) << b.item;
 
     // The three shell items go to their windows by name.
-    QStringList shown;
-    modMainForm::hooks::showAbout = [&] { shown << "About"; };
-    modMainForm::hooks::showHelp = [&] { shown << "Help"; };
-    modMainForm::hooks::showLanguageChooser = [&] { shown << "Languages"; };
+    RecordingMessageBoxes boxes; // none expected: English help needs no download
+    modLanguages::strLang = "English - English";
     w->menuItem("mnuAboutThis")->trigger();
+    EXPECT_TRUE(frmAbout::existing() && frmAbout::existing()->isVisible());
     w->menuItem("mnuViewHelp")->trigger();
+    EXPECT_TRUE(frmHelp::existing() && frmHelp::existing()->isVisible());
     w->menuItem("mnuChangeLanguages")->trigger();
-    EXPECT_EQ(shown, (QStringList{"About", "Help", "Languages"}));
+    EXPECT_TRUE(frmLangs::existing() && frmLangs::existing()->isVisible());
     EXPECT_EQ(modLanguages::frmCalling, w);
     EXPECT_EQ(modLanguages::frmCallingName, "FRMMAIN");
-    modMainForm::handleMenuGlobal("mnuUnknown");
-    EXPECT_EQ(shown.size(), 3);
+    EXPECT_TRUE(boxes.texts.isEmpty());
 }
 
 TEST_F(MainWindowTest, TheToolbarHoldsItsItemsAndDispatchesByName)

@@ -10,6 +10,9 @@
 #include "QStringPrinter.h"
 #include "TestDir.h"
 #include "UrlOpener.h"
+#include "frmAbout.h"
+#include "frmHelp.h"
+#include "frmLangs.h"
 #include "frmMain.h"
 #include "modMainForm.h"
 
@@ -35,9 +38,10 @@ protected:
         delete frmMain::existing();
         UrlOpener::browser = nullptr;
         modProgramSpecific::quitApplication = nullptr;
-        modMainForm::hooks::showAbout = nullptr;
-        modMainForm::hooks::showHelp = nullptr;
-        modMainForm::hooks::showLanguageChooser = nullptr;
+        for (QWidget *shellWindow : {static_cast<QWidget *>(frmAbout::existing()),
+                                     static_cast<QWidget *>(frmHelp::existing()),
+                                     static_cast<QWidget *>(frmLangs::existing())})
+            delete shellWindow;
         modBannerService::feed.reset();
         modLanguages::resetState();
         modMorvane::resetDefaults();

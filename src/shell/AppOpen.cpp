@@ -1,0 +1,25 @@
+#include "AppOpen.h"
+
+#include "Branding.h"
+#include "Languages.h"
+#include "ProgramSpecific.h"
+#include "Tallowin.h"
+
+namespace modMorvane {
+void eventAppOpen()
+{
+    modDoMorvane::doMorvane();
+    modProgramSpecific::doInitProgram();
+    // Before the store, so its failure message has a text.
+    modLanguages::setMessages();
+    modTallowin::setDBPaths();
+    modTallowin::createDatabase();
+    modLanguages::aLangList = modLanguages::ListLangs();
+    const QString english = QStringLiteral("English - English");
+    modLanguages::strLang = modTallowin::getPrefsData(QStringLiteral("Language"), english);
+    if (modLanguages::strLang.isEmpty())
+        modLanguages::strLang = english;
+    modLanguages::LoadLang(modLanguages::strLang);
+    modLanguages::LoadHelp(modLanguages::strLang);
+}
+} // namespace modMorvane

@@ -1,0 +1,132 @@
+#include "frmHelp.h"
+
+#include "ControlRegistry.h"
+#include "LanguageDownloads.h"
+#include "Languages.h"
+#include "MessageBoxes.h"
+#include "ShellWidgets.h"
+#include "UrlOpener.h"
+#include "UsefulFunctions.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<frmHelp> g_window;
+const QString kEnglish = QStringLiteral("English - English");
+} // namespace
+
+HelpViewer::HelpViewer(QWidget *parent) : QTextBrowser(parent)
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpViewer::follow);
+}
+
+QVariant HelpViewer::loadResource(int, const QUrl &)
+{
+    return {};
+}
+
+void HelpViewer::follow(const QUrl &link)
+{
+    if (link.isRelative() && link.path().isEmpty() && link.hasFragment()) {
+        scrollToAnchor(link.fragment(QUrl::FullyDecoded));
+        return;
+    }
+    // UrlOpener refuses anything but an absolute http or https address.
+    UrlOpener::open(link.toString());
+}
+
+frmHelp *frmHelp::instance()
+{
+    return ShellWidgets::single(g_window, [] { return new frmHelp; });
+}
+
+frmHelp *frmHelp::existing()
+{
+    return g_window.data();
+}
+
+QString frmHelp::workFile()
+{
+    return QDir(modUsefulFunctions::getApplicationData()).filePath(QStringLiteral("temphelp.html"));
+}
+
+frmHelp::frmHelp()
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinMaxButtonsHint);
+    setWindowTitle(QStringLiteral("Help"));
+    ShellWidgets::placeCentred(this, 600, 400);
+    setMinimumSize(64, 64);
+    HTMLViewer1 = ControlRegistry::of(this).add(new HelpViewer(this), QStringLiteral("HTMLViewer1"),
+                                                ControlKind::HTMLViewer);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(HTMLViewer1);
+}
+
+void frmHelp::eventOpen()
+{
+    using namespace modLanguages;
+    const QString helpFile = QDir(detail::sharedProgramFolder()).filePath(QStringLiteral("Help.xml"));
+    bool haveHelpFile = QFile::exists(helpFile);
+    if (!haveHelpFile && strLang.compare(kEnglish, Qt::CaseInsensitive) != 0) {
+        if (MessageBoxes::current().show(getCaption(QStringLiteral("MSG_HELPDL")),
+                                         MessageBoxes::Buttons::OkCancel)
+            == MessageBoxes::Answer::Ok) {
+            haveHelpFile = LanguageDownloads::current().downloadLanguageHelp();
+            if (!haveHelpFile)
+                MessageBoxes::current().show(QStringLiteral(
+                    "The help file could not be downloaded.  The English help is shown instead."));
+        }
+    }
+    if (!haveHelpFile) {
+        showEnglishHelp();
+        return;
+    }
+    LoadHelp(strLang);
+    // A help file without this language shows the English help instead of
+    // an empty page.
+    if (strHelpFile.trimmed().isEmpty()) {
+        showEnglishHelp();
+        return;
+    }
+    translateForm(this, QStringLiteral("FRMHELP"));
+    openHelpFile();
+}
+
+void frmHelp::showEnglishHelp()
+{
+    modLanguages::LoadHelpLocal();
+    openHelpFile();
+}
+
+void frmHelp::openHelpFile()
+{
+    const QString path = workFile();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(modLanguages::strHelpFile.toUtf8());
+        if (file.commit())
+            fTempHelp = path;
+    }
+    // The page is the text just written; shown from memory it shows even
+    // when the work file could not be written.
+    HTMLViewer1->setHtml(modLanguages::strHelpFile);
+}
+
+void frmHelp::closeEvent(QCloseEvent *event)
+{
+    if (!fTempHelp.isEmpty() && QFile::exists(fTempHelp))
+        QFile::remove(fTempHelp);
+    fTempHelp.clear();
+    event->accept();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The help page of the current language in a viewer that runs no script and
+// loads nothing: same-page links jump, web links open in the browser when
+// clicked, anything else is ignored.
+#include <QTextBrowser>
+#include <QWidget>
+
+// The viewer: it resolves no resource (no pictures, style sheets or pages
+// from disk or the network); the page is given to it whole.
+class HelpViewer : public QTextBrowser {
+public:
+    explicit HelpViewer(QWidget *parent = nullptr);
+    QVariant loadResource(int type, const QUrl &name) override;
+    // What a click on a link does: jump within the page, or open a web page.
+    void follow(const QUrl &link);
+};
+
+class frmHelp : public QWidget {
+    Q_OBJECT
+public:
+    // The one help window, made (and filled, asking first when the help
+    // must be downloaded) on first use; closing it destroys it.
+    static frmHelp *instance();
+    static frmHelp *existing();
+    // The work file the page is written to.
+    static QString workFile();
+
+    void eventOpen();
+    void openHelpFile();
+
+    HelpViewer *HTMLViewer1;
+    QString fTempHelp; // the work file shown; empty until openHelpFile
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    frmHelp();
+    void showEnglishHelp();
+};

@@ -1,0 +1,238 @@
+#include "StartupFixture.h"
+#include "frmMain.h"
+#include "modMainForm.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+// Template lines "<KEY>text</KEY>" with every text given a prefix.
+QString prefixed(const QString &lines, const QString &prefix)
+{
+    QString out = lines;
+    static const QRegularExpression text(QStringLiteral("^(<[^>]+>)(.*)(</[^>]+>)$"),
+                                         QRegularExpression::MultilineOption);
+    return out.replace(text, QStringLiteral("\\1") + prefix + QStringLiteral("\\2\\3"));
+}
+} // namespace
+
+// The program running with its main window, the chooser opened
+// from its Change Language item; the language file's English group is the
+// windows' own export, as translators get it.
+class LanguageChooser : public ShellRun {
+protected:
+    void SetUp() override
+    {
+        ShellRun::SetUp();
+        modStartup::mainWindow = []() -> QWidget * { return frmMain::instance(); };
+        modMorvane::eventAppOpen();
+        QWidget *main = modStartup::mainWindow();
+        const QString english = modLanguages::getLangXML(main, "FRMMAIN")
+            + modLanguages::getLangXML(frmAbout::instance(), "FRMABOUT");
+        frmAbout::existing()->close();
+        settle();
+        QString file = languageFile(
+            "<FRMMAIN_MNULANGUAGES>Sprachen</FRMMAIN_MNULANGUAGES>\n"
+            "<FRMMAIN_MNUCHANGELANGUAGES>Sprache wechseln</FRMMAIN_MNUCHANGELANGUAGES>\n"
+            "<FRMMAIN_TIBACK>Zurueck</FRMMAIN_TIBACK>\n"
+            "<FRMABOUT_LBLVERSION>Fassung:</FRMABOUT_LBLVERSION>\n"
+            "<FRMLANGS_CMDOK>Gut</FRMLANGS_CMDOK>\n<FRMLANGS_CAPTION>Sprachen</FRMLANGS_CAPTION>\n");
+        file.replace("<TRANSLATION_ITEMS>\n</TRANSLATION_ITEMS>",
+                     "<TRANSLATION_ITEMS>\n" + english
+                         + "<FRMLANGS_CMDOK>OK</FRMLANGS_CMDOK>\n<FRMLANGS_CAPTION>Languages</FRMLANGS_CAPTION>\n"
+                           "</TRANSLATION_ITEMS>");
+        writeProductLanguage(file);
+        modLanguages::aLangList = modLanguages::ListLangs();
+        modLanguages::LoadLang(modLanguages::strLang);
+    }
+
+    // Opened as the main window's Change Language item does.
+    frmLangs *openFromMain()
+    {
+        modMainForm::handleMenuGlobal("mnuChangeLanguages");
+        return frmLangs::existing();
+    }
+    static QString mainText(const char *item)
+    {
+        return frmMain::existing()->menuItem(QString::fromLatin1(item))->text();
+    }
+    static QString backButton()
+    {
+        return ControlRegistry::of(frmMain::existing()).toolItem("tiBack")->text();
+    }
+    void choose(frmLangs *chooser, const QString &name)
+    {
+        const int row = chooser->cmbLang->findText(name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        chooser->cmbLang->setCurrentIndex(row);
+        emit chooser->cmbLang->activated(row);
+    }
+};
+
+TEST_F(LanguageChooser, OpensWithoutDownloadsAndAChoiceReCaptionsItselfTheCallerAndLaterWindows)
+{
+    frmLangs *chooser = openFromMain();
+    EXPECT_EQ(downloads.creates, 0);
+    EXPECT_EQ(chooser->cmbLang->currentText(), "English - English");
+    EXPECT_EQ(chooser->cmbLang->count(), 2);
+    EXPECT_EQ(chooser->txtProgramName->text(), "ZVK Zirudave Zevu");
+    EXPECT_EQ(chooser->lblSource->text(), "Translation Source: Human");
+
+    choose(chooser, "German - Deutsch");
+    EXPECT_EQ(downloads.creates, 1);
+    EXPECT_EQ(mainText("mnuChangeLanguages"), "Sprache wechseln");
+    EXPECT_EQ(backButton(), "Zurueck");
+    EXPECT_EQ(chooser->cmdOK->text(), "Gut");
+    EXPECT_EQ(chooser->windowTitle(), "Sprachen");
+    EXPECT_EQ(chooser->lblSource->text(), "Translation Source: Computer");
+    EXPECT_EQ(frmAbout::instance()->lblVersion->text(), "Fassung:");
+    // Applied, not yet chosen.
+    EXPECT_EQ(modLanguages::strLang, "English - English");
+    EXPECT_EQ(pref("Language"), "<none>");
+
+    frmAbout::existing()->close();
+    settle();
+    choose(chooser, "English - English");
+    EXPECT_EQ(downloads.creates, 1); // English needs no files
+    EXPECT_EQ(mainText("mnuChangeLanguages"), "Change Language");
+    EXPECT_EQ(backButton(), "Back");
+    EXPECT_EQ(chooser->cmdOK->text(), "OK");
+    EXPECT_EQ(frmAbout::instance()->lblVersion->text(), "Version:");
+}
+
+TEST_F(LanguageChooser, OkFromTheMainWindowStoresTheChoiceAndOnlyCloses)
+{
+    frmLangs *chooser = openFromMain();
+    choose(chooser, "German - Deutsch");
+    chooser->cmdOK->click();
+    settle();
+    EXPECT_FALSE(frmLangs::existing());
+    EXPECT_EQ(pref("Language"), "German - Deutsch");
+    EXPECT_EQ(pref("ChoseLang"), "True");
+    EXPECT_EQ(modLanguages::strLang, "German - Deutsch");
+    EXPECT_TRUE(modLanguages::frmCallingName.isEmpty());
+    EXPECT_FALSE(frmSplash::existing());
+}
+
+TEST_F(LanguageChooser, TypingAppliesOnlyAListedNameOnceItIsFinished)
+{
+    frmLangs *chooser = openFromMain();
+    QLineEdit *edit = chooser->cmbLang->lineEdit();
+    edit->setText("Germ");
+    EXPECT_FALSE(chooser->cmdOK->isEnabled());
+    emit edit->editingFinished();
+    EXPECT_EQ(downloads.creates, 0);
+    chooser->cmdOK->click(); // an unlisted name is never stored
+    EXPECT_EQ(pref("Language"), "<none>");
+
+    edit->setText("German - Deutsch");
+    EXPECT_EQ(downloads.creates, 0); // not on each keystroke
+    EXPECT_TRUE(chooser->cmdOK->isEnabled());
+    emit edit->editingFinished();
+    emit edit->editingFinished();
+    EXPECT_EQ(downloads.creates, 1);
+    EXPECT_EQ(backButton(), "Zurueck");
+}
+
+TEST_F(LanguageChooser, DeveloperButtonsShowOnlyWithTheMarkerInTheConfigurationFolder)
+{
+    EXPECT_FALSE(openFromMain()->PushButton1->isVisibleTo(frmLangs::existing()));
+    frmLangs::existing()->close();
+    settle();
+
+    EXPECT_EQ(frmLangs::developerMarker(), dir.filePath("Config/ZVK Zirudave Zevu/morvaneadmin.txt"));
+    dir.write("Config/ZVK Zirudave Zevu/morvaneadmin.txt", "");
+    frmLangs *chooser = openFromMain();
+    EXPECT_TRUE(chooser->PushButton1->isVisibleTo(chooser));
+    EXPECT_TRUE(chooser->PushButton2->isVisibleTo(chooser));
+
+    chooser->PushButton2->click();
+    const QString list = dir.filePath("AppData/ZVK Zirudave Zevu/langs.txt");
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "English - English\nGerman - Deutsch\n");
+    EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(list).toString()});
+}
+
+TEST_F(LanguageChooser, VersionCheckComparesNumbersAndSendsTheVersionEncoded)
+{
+    struct Case {
+        const char *reply, *held;
+        bool newer;
+    } cases[] = {
+        {"2.0|notes", "1.9", true},   {"1.10|", "1.9", true},     {"1.9|", "1.9", false},
+        {"1.5|", "2.0", false},       {"2.0", "1.9", false},      {"2|", "1.9", false},
+        {"2.x|", "1.9", false},       {"2.0|", "0", false},       {"Connection Error", "1.9", false},
+        {"3.1.7|", "3.0", true},      {" 2.0|", "1.9", false},    {"2.0|", "1.9.9", true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(frmLangs::isNewerVersion(c.reply, c.held), c.newer) << c.reply << " vs " << c.held;
+
+    frmLangs *chooser = openFromMain();
+    modLanguages::langVersion = "1.9&x=1";
+    downloads.reply = "2.0|";
+    chooser->newLangVersion();
+    EXPECT_EQ(downloads.fetched.last(),
+              "https://translate.example/checkvers.asp?doc_id=101&vers=1.9%26x%3D1");
+}
+
+TEST_F(LanguageChooser, UpdatesReportNoneOrTheNewVersionAndTheTranslationLinkOpens)
+{
+    frmLangs *chooser = openFromMain();
+    downloads.reply = "1.0|";
+    chooser->cmdUpdates->click();
+    EXPECT_EQ(boxes.texts, QStringList{"No updates available."});
+    EXPECT_EQ(downloads.updates, 0);
+
+    boxes.texts.clear();
+    downloads.reply = "2.0|";
+    downloads.updateResult = false;
+    chooser->cmdUpdates->click();
+    EXPECT_TRUE(boxes.texts.isEmpty());
+
+    downloads.updateResult = true;
+    chooser->cmdUpdates->click();
+    EXPECT_EQ(boxes.texts, QStringList{"The language file has been updated with version 1.9."});
+    EXPECT_EQ(downloads.updates, 2);
+
+    chooser->cmdTrans->click();
+    EXPECT_EQ(opened, QStringList{"https://translate.example/addtrans.asp?doc_id=101"});
+}
+
+TEST_F(LanguageChooser, EveryWindowsExportHoldsTheKeysItsTranslationReads)
+{
+    struct Case {
+        const char *key;
+        QWidget *(*window)();
+        QStringList runTimeKeys; // texts the window puts back after a translation
+    } cases[] = {
+        {"FRMAGREEMENT", [] { return static_cast<QWidget *>(frmAgreement::instance()); }, {}},
+        {"FRMLANGS", [] { return static_cast<QWidget *>(frmLangs::instance()); }, {}},
+        {"FRMABOUT", [] { return static_cast<QWidget *>(frmAbout::instance()); }, {}},
+        {"FRMHELP", [] { return static_cast<QWidget *>(frmHelp::instance()); }, {}},
+        {"FRMMAIN", [] { return modStartup::mainWindow(); },
+         {"FRMMAIN_CAPTION", "FRMMAIN_GRPCONTROLS", "FRMMAIN_TXTSONG", "FRMMAIN_TXTSTATUS",
+          "FRMMAIN_TBWEBSITE", "FRMMAIN_TBWEBSITE0"}},
+    };
+    for (const Case &c : cases) {
+        QWidget *window = c.window();
+        const QString exported = modLanguages::getLangXML(window, c.key);
+        ASSERT_TRUE(exported.startsWith(QStringLiteral("<%1_CAPTION>").arg(c.key))) << c.key;
+        writeProductLanguage(languageFile(prefixed(exported, "T:")));
+        modLanguages::LoadLang("German - Deutsch");
+        modLanguages::translateForm(window, c.key);
+
+        const QStringList before = exported.split('\n');
+        const QStringList after = modLanguages::getLangXML(window, c.key).split('\n');
+        ASSERT_EQ(after.size(), before.size()) << c.key;
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            const QString key = before[i].section('>', 0, 0).mid(1);
+            const bool kept = c.runTimeKeys.contains(key);
+            EXPECT_EQ(after[i], kept ? before[i] : prefixed(before[i], "T:")) << c.key;
+        }
+    }
+}
