@@ -35,7 +35,7 @@ public:
     {
         return modUsefulFunctions::getURLSource(url, nullptr, 0, 30);
     }
-    QString serviceAddress() const override { return TranslationService::baseAddress(); }
+    QString serviceAddress() const override { return TranslationService::address(QString()); }
 };
 
 // Every hook the program must install. A new hook gets a row here and its

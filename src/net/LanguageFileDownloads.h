@@ -5,6 +5,8 @@
 // a failure leaves the old file whole.
 #include "ProgramSpecific.h"
 
+#include "ProgramSpecific.h"
+
 #include <QString>
 
 namespace TranslationService {

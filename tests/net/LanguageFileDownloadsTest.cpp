@@ -34,8 +34,8 @@ protected:
     void TearDown() override
     {
         TranslationService::baseAddressOverride.clear();
-        TranslationService::languageDocument = 101;
-        TranslationService::helpDocument = 107;
+        TranslationService::languageDocument = modProgramSpecific::mvLanguageID;
+        TranslationService::helpDocument = modProgramSpecific::mvLanguageHelpID;
         NetTest::TearDown();
     }
     QString productPath() const { return dir.filePath(QStringLiteral("SharedData/ZVK Zirudave Zevu/Localization.xml")); }
