@@ -8,6 +8,7 @@
 //   - from main() to the first page on screen (fresh profile and second start);
 //   - peak memory with every page of the largest built-in book coloured
 //     (run alone: the figure is the process's high-water mark).
+#include "AppOpen.h"
 #include "Branding.h"
 #include "Filler.h"
 #include "Folders.h"
@@ -22,6 +23,7 @@
 #include "Tallowin.h"
 #include "BooksFolder.h"
 #include "StampArrays.h"
+#include "Wiring.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -73,15 +75,13 @@ void send(QWidget *widget, QEvent::Type type, QPoint at)
     QApplication::sendEvent(widget, &event);
 }
 
-// The program's services, every folder inside `root`, as main() wires them.
+// The program's services, every folder inside `root`, as main() prepares
+// them (hooks installed once, in main() below); the keyring is left out.
 void startServices(const QString &root)
 {
     Folders::instance().useRoot(root);
     Folders::instance().setResources(CB_RESOURCES_DIR);
-    modDoMorvane::doMorvane();
-    modLanguages::setMessages();
-    modTallowin::setDBPaths();
-    modTallowin::createDatabase();
+    modMorvane::eventAppOpen();
     SoundPlayer::setCurrent(&g_player);
     MessageBoxes::setCurrent(&g_boxes);
 }
@@ -105,7 +105,7 @@ frmMain *openWindow()
 void closeWindow()
 {
     delete frmMain::existing();
-    modProgramSpecific::iStamp = 0;
+    modProgramSpecific::resetStamps();
     modZirudavebook::ZevuFolder.clear();
 }
 
@@ -307,8 +307,10 @@ int main(int argc, char **argv)
     config.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toLocal8Bit());
     QApplication app(argc, argv);
+    wireServices();
     {
-        // main() to the first page on screen, as the program starts.
+        // main() to the first page on screen, as the program starts with the
+        // agreement and language answered, less the splash's wait.
         QTemporaryDir root;
         startServices(root.path());
         openWindow();

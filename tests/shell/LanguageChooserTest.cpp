@@ -215,8 +215,8 @@ TEST_F(LanguageChooser, EveryWindowsExportHoldsTheKeysItsTranslationReads)
         {"FRMABOUT", [] { return static_cast<QWidget *>(frmAbout::instance()); }, {}},
         {"FRMHELP", [] { return static_cast<QWidget *>(frmHelp::instance()); }, {}},
         {"FRMMAIN", [] { return modStartup::mainWindow(); },
-         {"FRMMAIN_CAPTION", "FRMMAIN_GRPCONTROLS", "FRMMAIN_TXTSONG", "FRMMAIN_TBWEBSITE",
-          "FRMMAIN_TBWEBSITE0"}},
+         {"FRMMAIN_CAPTION", "FRMMAIN_GRPCONTROLS", "FRMMAIN_TXTSONG", "FRMMAIN_TXTSTATUS",
+          "FRMMAIN_TBWEBSITE", "FRMMAIN_TBWEBSITE0"}},
     };
     for (const Case &c : cases) {
         QWidget *window = c.window();

@@ -7,6 +7,7 @@
 #include "Languages.h"
 #include "MainControls.h"
 #include "MessageBoxes.h"
+#include "ProgramSpecific.h"
 #include "ProgramSpecificWindows.h"
 #include "Resources.h"
 #include "ResourcesTesting.h"
@@ -62,13 +63,8 @@ protected:
         Res::testing::forgetEverything();
         modDoMorvane::doMorvane();
         modLanguages::resetState();
-        // The product's own messages of the tool panels and songs.
-        modLanguages::setMessagesLocalHook = [] {
-            return QStringLiteral("<MSG_MUTE>Mute</MSG_MUTE>\n<MSG_COLORS>Colors</MSG_COLORS>\n"
-                                  "<MSG_STAMPS>Stamps</MSG_STAMPS>\n"
-                                  "<MSG_BRUSHSIZES>Brush Sizes</MSG_BRUSHSIZES>\n"
-                                  "<MSG_SONGS>Songs</MSG_SONGS>\n");
-        };
+        // The product's own messages: panel captions, the mute caption.
+        modLanguages::setMessagesLocalHook = modProgramSpecific::setMessagesLocal;
         modLanguages::setMessages();
         modTallowin::setDBPaths();
         modTallowin::createDatabase();
@@ -103,10 +99,7 @@ protected:
     void quit()
     {
         delete frmMain::existing();
-        modProgramSpecific::iStamp = 0;
-        modProgramSpecific::pStamps = {};
-        modProgramSpecific::pMasks = {};
-        modProgramSpecific::pThumbs = {};
+        modProgramSpecific::resetStamps();
         modZirudavebook::ZevuFolder.clear();
     }
     // Lets pending events (resizes, the page's refit) run.
