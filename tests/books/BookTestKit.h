@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the book windows and commands share: dialogs that
-// answer from the test instead of blocking, the product's English messages,
-// and small pictures and books made in memory.
+// answer from the test instead of blocking, and small pictures and books
+// made in memory.
 #include "BookDialogs.h"
 #include "BookFile.h"
 
@@ -53,25 +53,6 @@ public:
     Clash clash = Clash::Cancel;
     QStringList clashes;
 };
-
-// The product's own message rows, as the product profile installs them.
-inline QString productMessages()
-{
-    static constexpr std::pair<const char *, const char *> kRows[] = {
-        {"MSG_ZIRUDAVEBOOK", "Zirudave Zevu"}, {"MSG_IMPORTED", "Imported"},
-        {"MSG_SAVEAS", "Save As"},             {"MSG_SAVED", "Saved"},
-        {"MSG_IMPORT", "Import"},              {"MSG_SELECT", "Select"},
-        {"MSG_IMAGE", "Image"},                {"MSG_FILES", "Files"},
-        {"MSG_OPEN", "Open"},                  {"MSG_CANCEL", "Cancel"},
-        {"MSG_NOTHUMB", "Thumbnail file not found"},
-        {"MSG_THUMBNAIL", "Thumbnail"},        {"MSG_NAME", "Name"},
-        {"MSG_PAGES", "Pages"},                {"MSG_BOOKS", "Books"},
-    };
-    QString rows;
-    for (const auto &[key, text] : kRows)
-        rows += QStringLiteral("<%1>%2</%1>\n").arg(QLatin1String(key), QLatin1String(text));
-    return rows;
-}
 
 namespace BookTestKit {
 inline QByteArray png(int width, int height, QRgb colour = 0xFF3366CC)

@@ -7,6 +7,7 @@
 #include "Branding.h"
 #include "Folders.h"
 #include "Languages.h"
+#include "ProgramSpecific.h"
 #include "QStringPrinter.h"
 #include "RecordingMessageBoxes.h"
 #include "Tallowin.h"
@@ -26,7 +27,7 @@ protected:
         Folders::instance().useRoot(dir.path());
         modDoMorvane::doMorvane();
         modLanguages::resetState();
-        modLanguages::setMessagesLocalHook = productMessages;
+        modLanguages::setMessagesLocalHook = modProgramSpecific::setMessagesLocal;
         modLanguages::setMessages();
         modTallowin::setDBPaths();
         modTallowin::createDatabase();

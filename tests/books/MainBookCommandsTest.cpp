@@ -18,12 +18,6 @@ using BookTestKit::png;
 
 class MainBookCommands : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        modLanguages::setMessagesLocalHook = productMessages;
-        modLanguages::setMessages();
-    }
     void TearDown() override
     {
         delete frmOpenZevu::existing();
