@@ -113,6 +113,8 @@ QString filePath(Id id)
     return QDir(folder).filePath(QString::fromLatin1(item(id).info.file));
 }
 
+} // namespace
+
 // Draws a mask picture into the picture's alpha channel at (0, 0), unscaled:
 // black lets the picture through, white hides it. A transparent part of the
 // mask picture leaves the mask as it was, as drawing it would.
@@ -132,6 +134,8 @@ void drawMask(QImage &picture, const QImage &maskPicture)
         }
     }
 }
+
+namespace {
 
 QImage *picture(Id id)
 {

@@ -57,6 +57,11 @@ struct ItemInfo {
 // The whole catalogue, in the order of ResourceItems.def.
 std::span<const ItemInfo> items();
 
+// Draws a mask picture into an ARGB32 picture's alpha channel at (0, 0),
+// unscaled: black lets the picture through, white hides it, greys in between.
+// A transparent part of the mask picture leaves the mask as it was.
+void drawMask(QImage &picture, const QImage &maskPicture);
+
 // The picture item of this name, through its accessor (so loaded and kept as
 // the accessor does); null for a name that is no picture item.
 QImage *pictureNamed(QByteArrayView name);

@@ -1,5 +1,6 @@
 #include "Stamps.h"
 
+#include "Resources.h"
 #include "UsefulFunctions.h"
 
 #include <QPainter>
@@ -16,17 +17,8 @@ int fitSide(int size)
 QImage withMask(const QImage &picture, const QImage &mask)
 {
     QImage result = picture.convertToFormat(QImage::Format_ARGB32);
-    if (mask.isNull() || result.isNull())
-        return result;
-    const QImage grey = mask.convertToFormat(QImage::Format_RGB32);
-    const int w = std::min(result.width(), grey.width());
-    const int h = std::min(result.height(), grey.height());
-    for (int y = 0; y < h; ++y) {
-        QRgb *dst = reinterpret_cast<QRgb *>(result.scanLine(y));
-        const QRgb *src = reinterpret_cast<const QRgb *>(grey.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            dst[x] = (dst[x] & RGB_MASK) | (QRgb(255 - qGray(src[x])) << 24);
-    }
+    if (!mask.isNull() && !result.isNull())
+        Res::drawMask(result, mask);
     return result;
 }
 

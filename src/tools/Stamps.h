@@ -12,8 +12,8 @@ inline constexpr int kDefaultSize = 1;
 
 // A copy of picture whose transparency comes from mask, read from the
 // top-left corner at its own size: black lets the picture through, white
-// hides it, greys in between. Pixels the mask does not cover stay as they
-// were. A null mask leaves the picture opaque.
+// hides it, greys in between. Pixels the mask does not cover keep the
+// picture's own transparency. A null mask leaves that as it is.
 QImage withMask(const QImage &picture, const QImage &mask);
 
 // The stamp with its mask, ready to draw at the given size: size 0 fitted
