@@ -18,7 +18,6 @@ protected:
         Filler().MakeBorder(page);
         return page;
     }
-    QByteArray file(const QString &path) { return BookFile::readFile(path).value_or(QByteArray()); }
 };
 
 TEST_F(BookCommandsTest, SaveNumbersItsNamesAndCountsOnlyWrittenFiles)
@@ -42,8 +41,8 @@ TEST_F(BookCommandsTest, SaveNumbersItsNamesAndCountsOnlyWrittenFiles)
 
     dialogs.saveAnswer = dir.filePath("nowhere/x.png"); // cannot be written
     savePage(page, lastDir);
-    ASSERT_EQ(boxes.texts.size(), 1);
-    EXPECT_TRUE(boxes.texts[0].startsWith("Could not save the picture"));
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].startsWith("Could not save the picture"));
     EXPECT_EQ(modTallowin::getPrefsData("SaveCount", "1"), "2");
 
     modTallowin::savePrefsData("SaveCount", "12345");
@@ -123,7 +122,7 @@ TEST_F(BookCommandsTest, OpenImageTakesOnlyPictures)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen.toStdString());
-        boxes.texts.clear();
+        boxes.shown.clear();
         QString lastDir;
         dialogs.openAnswers = {{c.chosen}};
         const auto bytes = chooseImage(lastDir);
@@ -132,10 +131,10 @@ TEST_F(BookCommandsTest, OpenImageTakesOnlyPictures)
             EXPECT_EQ(*bytes, file(picture));
         EXPECT_EQ(lastDir, dir.filePath("pics"));
         if (c.message) {
-            ASSERT_EQ(boxes.texts.size(), 1);
-            EXPECT_TRUE(boxes.texts[0].startsWith(c.message)) << boxes.texts[0].toStdString();
+            ASSERT_EQ(boxes.shown.size(), 1);
+            EXPECT_TRUE(boxes.shown[0].startsWith(c.message)) << boxes.shown[0].toStdString();
         } else {
-            EXPECT_TRUE(boxes.texts.isEmpty());
+            EXPECT_TRUE(boxes.shown.isEmpty());
         }
     }
     EXPECT_FALSE(dialogs.openRequests.last().multiple);
@@ -180,7 +179,7 @@ TEST_F(BookCommandsTest, ImportNeverOverwritesSilently)
         EXPECT_EQ(dialogs.clashes, c.clash ? QStringList{"Farm.cb"} : QStringList{});
         EXPECT_EQ(file(books + "/Farm.cb"), c.farm);
         EXPECT_EQ(file(books + "/Farm 2.cb"), c.farm2);
-        EXPECT_TRUE(boxes.texts.isEmpty());
+        EXPECT_TRUE(boxes.shown.isEmpty());
     }
     EXPECT_EQ(dialogs.openRequests.last().cancelLabel, "Cancel");
     EXPECT_EQ(dialogs.openRequests.last().acceptLabel, "Import Zirudave Zevu");
@@ -204,16 +203,16 @@ TEST_F(BookCommandsTest, FailedImportSaysSoAndCopiesNothing)
     dialogs.clash = BookDialogs::Clash::Replace;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);
-        boxes.texts.clear();
+        boxes.shown.clear();
         const QString name = QFileInfo(c.source).fileName();
         EXPECT_EQ(copyBook(c.source, books), "\"" + name + "\" was not imported.");
-        ASSERT_EQ(boxes.texts.size(), 1);
-        EXPECT_TRUE(boxes.texts[0].startsWith(c.message)) << boxes.texts[0].toStdString();
+        ASSERT_EQ(boxes.shown.size(), 1);
+        EXPECT_TRUE(boxes.shown[0].startsWith(c.message)) << boxes.shown[0].toStdString();
     }
     EXPECT_EQ(QDir(books).entryList(QDir::Files), QStringList{});
 
     // No Books folder: nothing happens and nothing is said.
-    boxes.texts.clear();
+    boxes.shown.clear();
     EXPECT_EQ(copyBook(good, dir.filePath("no such folder")), "");
-    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_TRUE(boxes.shown.isEmpty());
 }

@@ -41,7 +41,6 @@ protected:
         w.PushButton2_Action();
         return w;
     }
-    QByteArray file(const QString &path) { return BookFile::readFile(path).value_or(QByteArray()); }
 
     QStringList pages;
     QString thumb;
@@ -124,7 +123,7 @@ TEST_F(BookMaker, SavedBookOpensWithItsPages)
 
     const QString saved = dir.filePath("out/farm.cb");
     EXPECT_EQ(w.txtStatus()->text(), "Saved " + saved);
-    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_TRUE(boxes.shown.isEmpty());
     const QByteArray bytes = file(saved);
     const auto header = BookFile::readHeader(bytes);
     ASSERT_TRUE(header);
@@ -144,8 +143,8 @@ TEST_F(BookMaker, MissingThumbnailUsesTheFirstPageAndSaysSo)
     w.txtThumb()->setText(dir.filePath("thumbs/none.png"));
     dialogs.saveAnswer = dir.filePath("book.cb");
     w.cmbCompress_Action();
-    ASSERT_EQ(boxes.texts.size(), 1);
-    EXPECT_TRUE(boxes.texts[0].startsWith("Thumbnail file not found"));
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].startsWith("Thumbnail file not found"));
     const auto header = BookFile::readHeader(file(dir.filePath("book.cb")));
     ASSERT_TRUE(header);
     EXPECT_EQ(QImage::fromData(header->thumbnail).size(), QSize(100, 66));
@@ -180,16 +179,16 @@ TEST_F(BookMaker, RefusalsWriteNothingAndNeverSaySaved)
         frmMakeZevu &w = filledMaker();
         w.txtStatus()->setText("before");
         dialogs.saveRequests.clear();
-        boxes.texts.clear();
+        boxes.shown.clear();
         c.arrange(w);
         dialogs.saveAnswer = c.answer;
         w.cmbCompress_Action();
         EXPECT_EQ(dialogs.saveRequests.size(), c.dialogShown ? 1 : 0);
         if (c.message) {
-            ASSERT_EQ(boxes.texts.size(), 1);
-            EXPECT_TRUE(boxes.texts[0].startsWith(c.message)) << boxes.texts[0].toStdString();
+            ASSERT_EQ(boxes.shown.size(), 1);
+            EXPECT_TRUE(boxes.shown[0].startsWith(c.message)) << boxes.shown[0].toStdString();
         } else {
-            EXPECT_TRUE(boxes.texts.isEmpty());
+            EXPECT_TRUE(boxes.shown.isEmpty());
         }
         EXPECT_FALSE(w.txtStatus()->text().startsWith("Saved"));
         EXPECT_EQ(file(target), before);

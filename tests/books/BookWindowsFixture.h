@@ -3,34 +3,22 @@
 // in a temporary one, the product's English messages, a preference store,
 // an empty Books folder, and dialogs and message boxes that answer from the
 // test instead of blocking.
+#include "../tools/WindowFixture.h"
 #include "BookTestKit.h"
-#include "Branding.h"
-#include "Folders.h"
-#include "Languages.h"
-#include "ProgramSpecific.h"
 #include "QStringPrinter.h"
-#include "RecordingMessageBoxes.h"
-#include "Tallowin.h"
-#include "TestDir.h"
-#include "BooksFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QImage>
-#include <gtest/gtest.h>
 
-class BookWindowsTest : public ::testing::Test {
+// The main window's test set-up (folders, messages, preference store,
+// recorded message boxes), with a Books folder of the test's own.
+class BookWindowsTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        Folders::instance().useRoot(dir.path());
-        modDoMorvane::doMorvane();
-        modLanguages::resetState();
-        modLanguages::setMessagesLocalHook = modProgramSpecific::setMessagesLocal;
-        modLanguages::setMessages();
-        modTallowin::setDBPaths();
-        modTallowin::createDatabase();
+        WindowTest::SetUp();
         books = dir.filePath(QStringLiteral("Books"));
         QDir().mkpath(books);
         modZirudavebook::ZevuFolder = books;
@@ -38,10 +26,7 @@ protected:
     void TearDown() override
     {
         modZirudavebook::ZevuFolder.clear();
-        modLanguages::setMessagesLocalHook = nullptr;
-        modLanguages::resetState();
-        modTallowin::DBPrefs.clear();
-        Folders::instance().reset();
+        WindowTest::TearDown();
     }
 
     static QByteArray png(int width, int height, QRgb colour = 0xFF3366CC)
@@ -56,13 +41,15 @@ protected:
     {
         return dir.write(QStringLiteral("Books/") + fileName, bytes);
     }
+    static QByteArray file(const QString &path)
+    {
+        return BookFile::readFile(path).value_or(QByteArray());
+    }
     static void flushDeletes()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    TestDir dir;
     QString books;
     FakeBookDialogs dialogs;
-    RecordingMessageBoxes boxes;
 };

@@ -1,8 +1,6 @@
 // The book commands on a main window opened the way the program opens it,
 // on the shipped books.
-#include "../tools/WindowFixture.h"
-#include "BookTestKit.h"
-#include "QStringPrinter.h"
+#include "BookWindowsFixture.h"
 #include "frmMakeZevu.h"
 #include "frmOpenZevu.h"
 
@@ -13,19 +11,15 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
-using BookTestKit::book;
-using BookTestKit::png;
-
-class MainBookCommands : public WindowTest {
+class MainBookCommands : public BookWindowsTest {
 protected:
     void TearDown() override
     {
         delete frmOpenZevu::existing();
         delete frmMakeZevu::existing();
-        WindowTest::TearDown();
+        BookWindowsTest::TearDown();
     }
     QString status() const { return frmMain::existing()->txtStatus->text(); }
-    QByteArray file(const QString &path) { return BookFile::readFile(path).value_or(QByteArray()); }
     // The pages of every book in the Books folder, as their headers say.
     static int pagesInBooksFolder()
     {
@@ -35,9 +29,6 @@ protected:
             pages += BookFile::readHeaderFile(folder.filePath(name)).value().pageCount;
         return pages;
     }
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    FakeBookDialogs dialogs;
 };
 
 TEST_F(MainBookCommands, OpenZevuShowsOneChooserAndBringsItBack)
