@@ -17,6 +17,8 @@
 #include "TranslationTemplate.h"
 #include "UrlOpener.h"
 #include "frmMain.h"
+#include "frmMakeZevu.h"
+#include "frmOpenZevu.h"
 #include "frmProxy.h"
 #include "frmSplash.h"
 
@@ -86,7 +88,11 @@ void wireServices()
     modDoMorvane::splashLauncher = [] { ShellWidgets::bringToFront(frmSplash::instance()); };
     modStartup::mainWindow = []() -> QWidget * { return frmMain::instance(); };
     // The product's own windows whose captions the translation template holds.
-    modProgramSpecific::templateWindows = {{QStringLiteral("FRMMAIN"), modStartup::mainWindow}};
+    modProgramSpecific::templateWindows = {
+        {QStringLiteral("FRMMAIN"), modStartup::mainWindow},
+        {QStringLiteral("FRMMAKEBOOK"), []() -> QWidget * { return &frmMakeZevu::instance(); }},
+        {QStringLiteral("FRMOPENBOOK"), []() -> QWidget * { return &frmOpenZevu::instance(); }},
+    };
     // The language chooser and the help window download through the fetch.
     static NetLanguageDownloads downloads;
     LanguageDownloads::setCurrent(&downloads);

@@ -5,6 +5,10 @@
 #include "Languages.h"
 #include "ResourcesTesting.h"
 #include "TestDir.h"
+#include "TranslationTemplate.h"
+#include "frmMain.h"
+#include "frmMakeZevu.h"
+#include "frmOpenZevu.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +43,32 @@ TEST(Wiring, BuiltInHelpComesFromTheCatalogueOncePerRun)
     modLanguages::LoadHelpLocal();
     EXPECT_TRUE(modLanguages::strHelpFile.contains("<h1>Shipped</h1>"));
 
+    modLanguages::resetState();
+    Res::testing::forgetEverything();
+    Folders::instance().reset();
+}
+
+TEST(Wiring, TranslationTemplateHoldsTheMainWindowThenTheBookWindows)
+{
+    TestDir dir;
+    Folders::instance().useRoot(dir.path());
+    Res::testing::forgetEverything();
+    modDoMorvane::doMorvane();
+    modLanguages::resetState();
+    modLanguages::setMessages();
+    wireServices();
+
+    const QString text = modProgramSpecific::languageFileText();
+    const qsizetype main = text.indexOf(QStringLiteral("<FRMMAIN_"));
+    const qsizetype maker = text.indexOf(QStringLiteral("<FRMMAKEBOOK_"));
+    const qsizetype chooser = text.indexOf(QStringLiteral("<FRMOPENBOOK_"));
+    EXPECT_GE(main, 0);
+    EXPECT_GT(maker, main);
+    EXPECT_GT(chooser, maker);
+
+    delete frmOpenZevu::existing();
+    delete frmMakeZevu::existing();
+    delete frmMain::existing();
     modLanguages::resetState();
     Res::testing::forgetEverything();
     Folders::instance().reset();
