@@ -120,6 +120,13 @@ frmLangs::frmLangs()
     connect(cmbLang, &QComboBox::editTextChanged, this,
             [this](const QString &text) { cmdOK->setEnabled(isListed(text)); });
     connect(cmdOK, &QPushButton::clicked, this, &frmLangs::cmdOK_Action);
+    // Return in the language field confirms, as it would in any dialog:
+    // the name is applied first, then OK takes it when it is listed.
+    connect(cmbLang->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        cmbLang_Change();
+        if (cmdOK->isEnabled())
+            cmdOK->click();
+    });
     connect(cmdUpdates, &QPushButton::clicked, this, &frmLangs::cmdUpdates_Action);
     connect(cmdTrans, &QPushButton::clicked, this, &frmLangs::cmdTrans_Action);
     connect(PushButton1, &QPushButton::clicked, this, &frmLangs::PushButton1_Action);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -116,6 +117,30 @@ TEST_F(LanguageChooser, OkFromTheMainWindowStoresTheChoiceAndOnlyCloses)
     EXPECT_EQ(modLanguages::strLang, "German - Deutsch");
     EXPECT_TRUE(modLanguages::frmCallingName.isEmpty());
     EXPECT_FALSE(frmSplash::existing());
+}
+
+static void pressReturn(QWidget *field)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &press);
+}
+
+TEST_F(LanguageChooser, ReturnInTheFieldConfirmsOnlyAListedName)
+{
+    frmLangs *chooser = openFromMain();
+    QLineEdit *edit = chooser->cmbLang->lineEdit();
+    edit->setText("Germ");
+    pressReturn(edit);
+    settle();
+    EXPECT_TRUE(frmLangs::existing());
+    EXPECT_EQ(pref("Language"), "<none>");
+
+    edit->setText("German - Deutsch");
+    pressReturn(edit);
+    settle();
+    EXPECT_FALSE(frmLangs::existing());
+    EXPECT_EQ(pref("Language"), "German - Deutsch");
+    EXPECT_EQ(downloads.creates, 1);
 }
 
 TEST_F(LanguageChooser, TypingAppliesOnlyAListedNameOnceItIsFinished)
