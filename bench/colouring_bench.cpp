@@ -15,7 +15,7 @@
 #include "Languages.h"
 #include "MainControls.h"
 #include "MessageBoxes.h"
-#include "ProgramSpecificWindows.h"
+#include "ProductProfileWindows.h"
 #include "Resources.h"
 #include "ResourcesTesting.h"
 #include "Sound.h"

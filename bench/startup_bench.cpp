@@ -7,7 +7,7 @@
 #include "Branding.h"
 #include "Folders.h"
 #include "Languages.h"
-#include "ProgramSpecific.h"
+#include "ProductProfile.h"
 #include "Resources.h"
 #include "ResourcesTesting.h"
 #include "ShellWidgets.h"

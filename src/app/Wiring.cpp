@@ -9,7 +9,7 @@
 #include "LanguageFileDownloads.h"
 #include "Languages.h"
 #include "MainBannerHost.h"
-#include "ProgramSpecific.h"
+#include "ProductProfile.h"
 #include "ProxySettings.h"
 #include "Resources.h"
 #include "ShellWidgets.h"

@@ -6,7 +6,7 @@
 #include "LanguageDownloads.h"
 #include "Languages.h"
 #include "MessageBoxes.h"
-#include "ProgramSpecific.h"
+#include "ProductProfile.h"
 #include "Resources.h"
 #include "ShellWidgets.h"
 #include "Startup.h"

@@ -1,7 +1,7 @@
 #include "MenuBar1.h"
 
 #include "MainControls.h"
-#include "ProgramSpecificWindows.h"
+#include "ProductProfileWindows.h"
 #include "Resources.h"
 
 #include <QPointer>

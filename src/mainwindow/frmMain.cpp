@@ -5,7 +5,7 @@
 #include "Branding.h"
 #include "MainControls.h"
 #include "MenuBar1.h"
-#include "ProgramSpecificWindows.h"
+#include "ProductProfileWindows.h"
 #include "modMainForm.h"
 
 #include <QCloseEvent>

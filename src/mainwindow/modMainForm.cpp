@@ -5,7 +5,7 @@
 #include "Icons.h"
 #include "Languages.h"
 #include "MainControls.h"
-#include "ProgramSpecificWindows.h"
+#include "ProductProfileWindows.h"
 #include "ShellWidgets.h"
 #include "UrlOpener.h"
 #include "UsefulFunctions.h"

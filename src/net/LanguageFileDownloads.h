@@ -3,9 +3,9 @@
 // service. A stored file is replaced only by a good one: a 200 reply that is
 // an XML document with at least one complete language group, written so that
 // a failure leaves the old file whole.
-#include "ProgramSpecific.h"
+#include "ProductProfile.h"
 
-#include "ProgramSpecific.h"
+#include "ProductProfile.h"
 
 #include <QString>
 

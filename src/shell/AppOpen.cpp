@@ -2,7 +2,7 @@
 
 #include "Branding.h"
 #include "Languages.h"
-#include "ProgramSpecific.h"
+#include "ProductProfile.h"
 #include "Tallowin.h"
 
 namespace modMorvane {

@@ -3,7 +3,7 @@
 #include "Branding.h"
 #include "Hooks.h"
 #include "Languages.h"
-#include "ProgramSpecific.h"
+#include "ProductProfile.h"
 #include "UrlOpener.h"
 #include "UsefulFunctions.h"
 

@@ -3,7 +3,7 @@
 #include "Branding.h"
 #include "ControlRegistry.h"
 #include "Languages.h"
-#include "ProgramSpecific.h"
+#include "ProductProfile.h"
 #include "Resources.h"
 #include "ShellWidgets.h"
 #include "Startup.h"

@@ -6,7 +6,7 @@
 #include "Folders.h"
 #include "Languages.h"
 #include "MainControls.h"
-#include "ProgramSpecificWindows.h"
+#include "ProductProfileWindows.h"
 #include "QStringPrinter.h"
 #include "TestDir.h"
 #include "UrlOpener.h"

@@ -9,7 +9,7 @@
 #include "Folders.h"
 #include "LanguageDownloads.h"
 #include "Languages.h"
-#include "ProgramSpecific.h"
+#include "ProductProfile.h"
 #include "QStringPrinter.h"
 #include "RecordingMessageBoxes.h"
 #include "ShellWidgets.h"

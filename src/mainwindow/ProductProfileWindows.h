@@ -1,7 +1,7 @@
 #pragma once
 // The product's commands on the main window: the toolbar's tool items by
 // name, and what closing the main window does.
-#include "ProgramSpecific.h"
+#include "ProductProfile.h"
 
 #include <QString>
 

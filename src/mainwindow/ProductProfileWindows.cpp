@@ -1,4 +1,4 @@
-#include "ProgramSpecificWindows.h"
+#include "ProductProfileWindows.h"
 
 #include "frmMain.h"
 

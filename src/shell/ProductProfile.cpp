@@ -1,4 +1,4 @@
-#include "ProgramSpecific.h"
+#include "ProductProfile.h"
 
 #include <QCoreApplication>
 
