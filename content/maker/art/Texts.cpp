@@ -21,7 +21,8 @@ The program is given to you as is, without any warranty of any kind. We have tak
 - A small settings file (your chosen language, colour, brush size, stamp, song and the last book opened), kept in the program's folder inside your user data folder.
 - A Books folder in the program's data folder, holding the fifteen colouring books that come with the program and any books you make or import.
 - Language and help files, only when you ask the program to fetch them.
-- A few temporary picture and page files that the program replaces as it works.
+- Proxy settings, only if you enter them; the proxy password is kept in the system keyring, not in the settings file.
+- Two work files, the help page and the page of the internet connection test, that the program replaces as it works.
 The program collects no personal information and sends nothing about you or your child anywhere. It connects to the internet only when you ask it to check for or fetch language and help files.
 
 4. Credits
