@@ -2,7 +2,6 @@
 // folder) against reading the whole book, on a 200 MB book.
 #include "BookFile.h"
 
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>

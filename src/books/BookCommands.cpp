@@ -11,10 +11,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 
 using modLanguages::getCaption;
 
@@ -25,24 +23,9 @@ QString caption(const char *key)
     return getCaption(QString::fromLatin1(key));
 }
 
-QString existingFolder(const QString &folder)
-{
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
-}
-
-bool writeAtomically(const QString &target, const QByteArray &bytes)
-{
-    QSaveFile out(target);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
-}
-
 bool isPicture(const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return reader.canRead() && !reader.read().isNull();
+    return !QImage::fromData(bytes).isNull();
 }
 
 // "Name 2.cb", "Name 3.cb", ...: the first name not yet in the folder.
@@ -76,7 +59,7 @@ void savePage(const QImage &page, const QString &lastDir)
     SaveFileRequest request;
     request.title = caption("MSG_SAVEAS");
     request.prompt = request.title;
-    request.initialFolder = existingFolder(lastDir);
+    request.initialFolder = BookDialogText::startFolder(lastDir);
     request.suggestedName = suggestedSaveName(number);
     // Pictures are written as PNG: the file type and extension say so.
     request.typeName = QStringLiteral("PNG File");
@@ -89,7 +72,7 @@ void savePage(const QImage &page, const QString &lastDir)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!page.save(&buffer, "PNG") || !writeAtomically(target, png)) {
+    if (!page.save(&buffer, "PNG") || !BookFile::writeFile(target, png)) {
         MessageBoxes::current().show(
             QStringLiteral("Could not save the picture as \"%1\".").arg(target));
         return;
@@ -135,7 +118,7 @@ std::optional<QByteArray> chooseImage(QString &lastDir)
     request.prompt = caption("MSG_SELECT") + QLatin1Char(' ') + caption("MSG_IMAGE") + QLatin1Char(':');
     request.acceptLabel = request.title;
     request.cancelLabel = caption("MSG_CANCEL");
-    request.initialFolder = existingFolder(lastDir);
+    request.initialFolder = BookDialogText::startFolder(lastDir);
     request.showHidden = true;
     const QStringList files = BookDialogs::current().chooseFiles(request);
     if (files.isEmpty())
@@ -167,7 +150,7 @@ QString importBook(const QString &booksFolder, QString &lastDir)
     request.prompt = request.title + QLatin1Char(':');
     request.acceptLabel = caption("MSG_IMPORT") + QLatin1Char(' ') + book;
     request.cancelLabel = QStringLiteral("Cancel");
-    request.initialFolder = existingFolder(lastDir);
+    request.initialFolder = BookDialogText::startFolder(lastDir);
     request.nameFilters = {book + QStringLiteral(" (*.cb *.CB *.Cb *.cB)")};
     const QStringList files = BookDialogs::current().chooseFiles(request);
     if (files.isEmpty())
@@ -212,7 +195,7 @@ QString copyBook(const QString &source, const QString &booksFolder)
         }
     }
 
-    if (!writeAtomically(folder.filePath(targetName), *bytes)) {
+    if (!BookFile::writeFile(folder.filePath(targetName), *bytes)) {
         MessageBoxes::current().show(
             QStringLiteral("Could not copy \"%1\" into the Books folder.").arg(fileName));
         return notImported;

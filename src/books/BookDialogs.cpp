@@ -1,6 +1,7 @@
 #include "BookDialogs.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -90,5 +91,10 @@ QString withExtension(const QString &path, const QString &extension)
     if (path.endsWith(extension, Qt::CaseInsensitive))
         return path;
     return path + extension;
+}
+
+QString startFolder(const QString &lastDir)
+{
+    return !lastDir.isEmpty() && QFileInfo(lastDir).isDir() ? lastDir : QString();
 }
 } // namespace BookDialogText

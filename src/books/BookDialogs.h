@@ -60,4 +60,7 @@ namespace BookDialogText {
 // path with extension (".cb") added unless it already ends with it, in any
 // letter case.
 QString withExtension(const QString &path, const QString &extension);
+// The folder a dialog starts in: lastDir while it is an existing folder,
+// else empty (the dialog's own default).
+QString startFolder(const QString &lastDir);
 } // namespace BookDialogText

@@ -140,17 +140,17 @@ std::optional<QByteArray> readFile(const QString &path, QString *why)
     return WholeFile::read(path, why);
 }
 
+bool writeFile(const QString &target, const QByteArray &bytes)
+{
+    QSaveFile out(target);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+}
+
 QString writeBook(const QString &target, const Content &content)
 {
     if (QString why = check(content); !why.isEmpty())
         return why;
-    // Written beside the target and renamed over it once complete, so an
-    // existing book is never left half-replaced.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return QStringLiteral("Could not write the book \"%1\".").arg(target);
-    const QByteArray bytes = assemble(content);
-    if (out.write(bytes) != bytes.size() || !out.commit())
+    if (!writeFile(target, assemble(content)))
         return QStringLiteral("Could not write the book \"%1\".").arg(target);
     return {};
 }

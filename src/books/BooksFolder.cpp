@@ -1,12 +1,12 @@
 #include "BooksFolder.h"
 
+#include "BookFile.h"
 #include "Branding.h"
 #include "Resources.h"
 #include "UsefulFunctions.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace BooksFolder {
 
@@ -49,14 +49,7 @@ bool writeBook(const QString &folder, const QString &fileName, const QByteArray 
     const QString path = QDir(folder).filePath(fileName);
     if (QFileInfo::exists(path))
         return true;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return BookFile::writeFile(path, text);
 }
 
 Result copyDefaultBooks(const QString &folder, const QString &lastBook)

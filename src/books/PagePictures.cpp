@@ -5,22 +5,16 @@
 #include "UsefulFunctions.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QtEndian>
 
 #include <algorithm>
-#include <QImageReader>
 
 namespace PagePictures {
 
 namespace {
 const QByteArray kStateTag = QByteArrayLiteral("CBPAGESTATE1");
 
-QImage decodeExactly(const QByteArray &bytes)
-{
-    QImage image;
-    image.loadFromData(bytes);
-    return image;
-}
 bool canRead(const QByteArray &bytes)
 {
     QBuffer buffer;
@@ -75,11 +69,11 @@ QImage decodeState(const QByteArray &bytes)
 
 QImage decode(const QByteArray &bytes)
 {
-    QImage image = decodeExactly(bytes);
+    QImage image = QImage::fromData(bytes);
     if (image.isNull()) {
         const QByteArray trimmed = bytes.trimmed();
         if (trimmed.size() != bytes.size())
-            image = decodeExactly(trimmed);
+            image = QImage::fromData(trimmed);
     }
     return image;
 }

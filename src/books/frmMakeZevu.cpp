@@ -92,7 +92,7 @@ void frmMakeZevu::CreateControls()
 
 QString frmMakeZevu::initialFolder() const
 {
-    return !m_lastDir.isEmpty() && QFileInfo(m_lastDir).isDir() ? m_lastDir : QString();
+    return BookDialogText::startFolder(m_lastDir);
 }
 
 QString frmMakeZevu::suggestedName(const QString &folderName)
