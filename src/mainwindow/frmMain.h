@@ -239,7 +239,6 @@ private:
     void refitPage();
     void watchCanvasSize();
     QPoint m_strokeEnd;           // where the crayon stroke has got to
-    QRect m_lastStamp;            // the part of the page the last stamp covered
     bool m_pageTouched = false;   // the page on screen was coloured since shown
     QSize m_fittedCanvas;         // the canvas size the page was fitted to
     int m_savedPalette = 0;       // "lastPalette" and "lastSong" as the open found them

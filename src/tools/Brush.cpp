@@ -9,18 +9,21 @@
 
 namespace Brush {
 
+namespace {
+// Distance between successive discs of a stroke of this radius. Half a
+// radius apart, the discs' union is a band at least 1.9 radii wide all
+// along the segment, so the stroke reads as one line.
+int discSpacing(int radius)
+{
+    return std::max(1, radius / 2);
+}
+} // namespace
+
 int radiusOf(int size)
 {
     if (size < 0 || size >= kSizeCount)
         return -1;
     return kRadius[std::size_t(size)];
-}
-
-int discSpacing(int radius)
-{
-    // Half a radius apart, the discs' union is a band at least 1.9 radii
-    // wide all along the segment, so the stroke reads as one line.
-    return std::max(1, radius / 2);
 }
 
 QRect paintStroke(Filler &filler, QPoint from, QPoint to, QRgb color, QImage &dest,

@@ -26,7 +26,4 @@ int radiusOf(int size);
 QRect paintStroke(Filler &filler, QPoint from, QPoint to, QRgb color, QImage &dest,
                   const QImage &source, int radius);
 
-// Distance between successive discs of a stroke of this radius.
-int discSpacing(int radius);
-
 } // namespace Brush

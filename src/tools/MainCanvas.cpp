@@ -5,7 +5,7 @@
 #include "Filler.h"
 #include "MainControls.h"
 #include "MessageBoxes.h"
-#include "StampArrays.h"
+#include "Stamps.h"
 #include "frmMain.h"
 
 #include <QLabel>
@@ -31,13 +31,8 @@ bool frmMain::PaintArea_MouseDown(int x, int y)
             return false;
         mFiller->FillNew4(x, y, mColor, mPict.pixel(x, y), mPict, oPict, pPict, 3);
     } else if (bStamp) {
-        const int i = modProgramSpecific::validStamp(modProgramSpecific::iStamp) + 1;
-        const QImage *stamp = modProgramSpecific::pStamps[std::size_t(i)];
-        const QImage *mask = modProgramSpecific::pMasks[std::size_t(i)];
-        m_lastStamp = QRect();
-        if (stamp)
-            drawStamp(x, y, mPict, *stamp, mask ? *mask : QImage(), iStampSize);
-        changed = m_lastStamp;
+        // The current stamp was masked and sized once, when it was chosen.
+        changed = Stamps::draw(mPict, mStamp, Stamps::corner({x, y}, iStampSize));
     } else {
         mFiller->Paint(x, y, mColor, mPict, oPict, iRad);
         changed = QRect(x - iRad, y - iRad, 2 * iRad + 1, 2 * iRad + 1);

@@ -54,8 +54,8 @@ void frmMain::togglePalette()
     iPalette = iPalette + 1;
     if (iPalette > iPaletteCount)
         iPalette = 1;
+    // LoadPalette stores the choice.
     LoadPalette(iPalette);
-    modTallowin::savePrefsData(QStringLiteral("lastPalette"), QString::number(iPalette));
 }
 
 bool frmMain::rColor_MouseDown(int index, int, int)

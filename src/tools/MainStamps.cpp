@@ -43,7 +43,6 @@ bool frmMain::imgStamp_MouseDown(int index, int, int)
     modProgramSpecific::iStamp = index;
     modTallowin::savePrefsData(QStringLiteral("lastStamp"), QString::number(index));
     loadStamp();
-    UpdateStamp();
     return false;
 }
 
@@ -54,7 +53,6 @@ void frmMain::rbStampSize_Action(int index)
     iStampSize = index;
     modTallowin::savePrefsData(QStringLiteral("lastStampSize"), QString::number(index));
     loadStamp();
-    UpdateStamp();
 }
 
 void frmMain::loadStamp()
@@ -98,5 +96,5 @@ void frmMain::drawStamp(int x, int y, QImage &pic, const QImage &stamp, const QI
     (void)pic;
     const int shownSize = size >= 0 && size < Stamps::kSizeCount ? size : Stamps::kDefaultSize;
     const QImage prepared = Stamps::prepare(stamp, mask, shownSize);
-    m_lastStamp = Stamps::draw(mPict, prepared, Stamps::corner({x, y}, shownSize));
+    Stamps::draw(mPict, prepared, Stamps::corner({x, y}, shownSize));
 }
