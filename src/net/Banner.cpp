@@ -2,6 +2,7 @@
 
 #include "Branding.h"
 #include "Fetch.h"
+#include "UrlOpener.h"
 #include "UsefulFunctions.h"
 
 #include <QHash>
@@ -162,11 +163,7 @@ QString NetBanner::linkURL(int index) const
     if (index < 0 || index >= m_banners.size())
         return {};
     const QString &link = m_banners[index].LinkURL;
-    const QUrl url(link, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    const bool web = url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-    return web ? link : QString();
+    return UrlOpener::isWebAddress(QUrl(link, QUrl::StrictMode)) ? link : QString();
 }
 
 BannerPlacement NetBanner::sizeBanner()

@@ -5,6 +5,7 @@
 #include "Languages.h"
 #include "MessageBoxes.h"
 #include "ProxySettings.h"
+#include "UrlOpener.h"
 
 #include <QGuiApplication>
 #include <QNetworkInterface>
@@ -16,12 +17,6 @@ namespace modNet {
 
 namespace {
 const QString kConnectionError = QStringLiteral("Connection Error");
-
-bool isWebScheme(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
 
 // The pointer shows the program is waiting while a request blocks it.
 class BusyPointer {
@@ -88,7 +83,7 @@ FetchResult fetchOnce(const QString &url, QString *log, int redirects, int timeo
     request.caBundle = caBundle;
 
     HttpGet::Reply reply;
-    if (isWebScheme(QUrl(url))) {
+    if (UrlOpener::isWebAddress(QUrl(url))) {
         BusyPointer busy;
         reply = HttpGet::get(request);
     }
@@ -100,7 +95,7 @@ FetchResult fetchOnce(const QString &url, QString *log, int redirects, int timeo
         const QUrl next = reply.location.isEmpty()
                               ? QUrl()
                               : QUrl(url).resolved(QUrl::fromEncoded(reply.location));
-        if (next.isEmpty() || !next.isValid() || !isWebScheme(next))
+        if (next.isEmpty() || !UrlOpener::isWebAddress(next))
             result.outcome = FetchResult::Outcome::BadRedirect;
         else if (next == QUrl(url))
             result.outcome = FetchResult::Outcome::SelfRedirect;

@@ -5,8 +5,6 @@
 // a failure leaves the old file whole.
 #include "ProductProfile.h"
 
-#include "ProductProfile.h"
-
 #include <QString>
 
 namespace TranslationService {

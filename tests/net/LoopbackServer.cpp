@@ -1,6 +1,7 @@
 #include "LoopbackServer.h"
 
-#include <QBuffer>
+#include "PngBytes.h"
+
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QSslSocket>
@@ -107,11 +108,7 @@ QByteArray LoopbackServer::png(QSize size)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
+    return pngBytes(picture);
 }
 
 void LoopbackServer::run(std::promise<quint16> *ready)
