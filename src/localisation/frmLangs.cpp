@@ -13,6 +13,7 @@
 #include "TranslationTemplate.h"
 #include "UrlOpener.h"
 #include "UsefulFunctions.h"
+#include "WholeFile.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,7 +23,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -252,14 +252,10 @@ void frmLangs::PushButton2_Action()
 {
     const QString path =
         QDir(modUsefulFunctions::getProgramFolder()).filePath(QStringLiteral("langs.txt"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
     QString text;
     for (const QString &name : std::as_const(modLanguages::aLangList))
         text += name + QLatin1Char('\n');
-    file.write(text.toUtf8());
-    if (file.commit())
+    if (WholeFile::write(path, text.toUtf8()))
         UrlOpener::openFile(path);
 }
 

@@ -7,13 +7,12 @@
 #include "ShellWidgets.h"
 #include "UrlOpener.h"
 #include "UsefulFunctions.h"
+#include "WholeFile.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace {
@@ -111,13 +110,8 @@ void frmHelp::showEnglishHelp()
 void frmHelp::openHelpFile()
 {
     const QString path = workFile();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(modLanguages::strHelpFile.toUtf8());
-        if (file.commit())
-            fTempHelp = path;
-    }
+    if (WholeFile::write(path, modLanguages::strHelpFile.toUtf8()))
+        fTempHelp = path;
     // The page is the text just written; shown from memory it shows even
     // when the work file could not be written.
     HTMLViewer1->setHtml(modLanguages::strHelpFile);
