@@ -73,6 +73,7 @@ frmLangs::frmLangs()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QStringLiteral("Languages"));
+    setAttribute(Qt::WA_DeleteOnClose);
     ShellWidgets::placeCentred(this, 501, 215);
     setMinimumSize(64, 64);
 

@@ -62,6 +62,7 @@ frmHelp::frmHelp()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinMaxButtonsHint);
     setWindowTitle(QStringLiteral("Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
     ShellWidgets::placeCentred(this, 600, 400);
     setMinimumSize(64, 64);
     HTMLViewer1 = ControlRegistry::of(this).add(new HelpViewer(this), QStringLiteral("HTMLViewer1"),
