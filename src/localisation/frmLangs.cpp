@@ -28,7 +28,6 @@
 
 namespace {
 QPointer<frmLangs> g_window;
-const QString kEnglish = QStringLiteral("English - English");
 const QString kStartup = QStringLiteral("Startup");
 
 QPushButton *button(ControlRegistry &reg, QWidget *parent, const QString &name,
@@ -176,7 +175,7 @@ void frmLangs::cmbLang_Change()
     if (!isListed(text) || text == m_applied)
         return;
     m_applied = text;
-    if (text != kEnglish)
+    if (text != kEnglishName)
         LanguageDownloads::current().createLanguageFiles();
     LoadLang(cmbLang->currentText());
     LoadHelp(cmbLang->currentText());

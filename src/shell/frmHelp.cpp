@@ -17,7 +17,6 @@
 
 namespace {
 QPointer<frmHelp> g_window;
-const QString kEnglish = QStringLiteral("English - English");
 } // namespace
 
 HelpViewer::HelpViewer(QWidget *parent) : QTextBrowser(parent)
@@ -75,9 +74,8 @@ frmHelp::frmHelp()
 void frmHelp::eventOpen()
 {
     using namespace modLanguages;
-    const QString helpFile = QDir(detail::sharedProgramFolder()).filePath(QStringLiteral("Help.xml"));
-    bool haveHelpFile = QFile::exists(helpFile);
-    if (!haveHelpFile && strLang.compare(kEnglish, Qt::CaseInsensitive) != 0) {
+    bool haveHelpFile = QFile::exists(detail::helpFilePath());
+    if (!haveHelpFile && strLang.compare(kEnglishName, Qt::CaseInsensitive) != 0) {
         if (MessageBoxes::current().show(getCaption(QStringLiteral("MSG_HELPDL")),
                                          MessageBoxes::Buttons::OkCancel)
             == MessageBoxes::Answer::Ok) {
