@@ -85,6 +85,7 @@ void detail::buildHelp(const QString &text, const QString &requestedName, bool w
     fillHelpVariables(page);
     strHelpFile = page;
 }
+
 QString detail::helpFilePath()
 {
     return QDir(sharedProgramFolder()).filePath(QStringLiteral("Help.xml"));
