@@ -13,8 +13,6 @@ namespace modLanguages {
 using namespace detail;
 
 namespace {
-const QString kEnglish = QStringLiteral("English - English");
-
 // In the help every occurrence is filled, and [CompanyName] takes the
 // program's name.
 void fillHelpVariables(QString &text)
@@ -87,9 +85,15 @@ void detail::buildHelp(const QString &text, const QString &requestedName, bool w
     fillHelpVariables(page);
     strHelpFile = page;
 }
+
+QString detail::helpFilePath()
+{
+    return QDir(sharedProgramFolder()).filePath(QStringLiteral("Help.xml"));
+}
+
 void LoadHelp(const QString &languageName)
 {
-    const QString file = QDir(sharedProgramFolder()).filePath(QStringLiteral("Help.xml"));
+    const QString file = helpFilePath();
     if (!QFile::exists(file))
         return;
     const std::optional<QString> text = readUtf8(file);
@@ -111,6 +115,6 @@ void LoadHelpLocal()
     }
     if (text.isEmpty())
         return;
-    buildHelp(text, kEnglish, false);
+    buildHelp(text, kEnglishName, false);
 }
 } // namespace modLanguages

@@ -12,6 +12,7 @@
 namespace modLanguages {
 
 // ---- Language state -------------------------------------------------------
+inline const QString kEnglishName = QStringLiteral("English - English"); // the built-in language
 inline QString strLang;              // current language name
 inline QStringList aLangList;        // names the language chooser offers
 inline QStringList aLangData;        // current language's lines, product first
@@ -59,6 +60,7 @@ void LoadHelpLocal();
 // ---- Shared by the parts of this module ------------------------------------
 namespace detail {
 QString sharedProgramFolder();      // created when missing
+QString helpFilePath();             // the help file of all languages
 std::optional<QString> readUtf8(const QString &path);
 // Walks "<LANGUAGE_GROUP" ... "</LANGUAGE_GROUP>" blocks in file order;
 // handle(groupText, name) returns true to stop. Always ends.

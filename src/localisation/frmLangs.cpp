@@ -13,6 +13,7 @@
 #include "TranslationTemplate.h"
 #include "UrlOpener.h"
 #include "UsefulFunctions.h"
+#include "WholeFile.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,13 +23,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <optional>
 
 namespace {
 QPointer<frmLangs> g_window;
-const QString kEnglish = QStringLiteral("English - English");
 const QString kStartup = QStringLiteral("Startup");
 
 QPushButton *button(ControlRegistry &reg, QWidget *parent, const QString &name,
@@ -73,6 +72,7 @@ frmLangs::frmLangs()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QStringLiteral("Languages"));
+    setAttribute(Qt::WA_DeleteOnClose);
     ShellWidgets::placeCentred(this, 501, 215);
     setMinimumSize(64, 64);
 
@@ -175,7 +175,7 @@ void frmLangs::cmbLang_Change()
     if (!isListed(text) || text == m_applied)
         return;
     m_applied = text;
-    if (text != kEnglish)
+    if (text != kEnglishName)
         LanguageDownloads::current().createLanguageFiles();
     LoadLang(cmbLang->currentText());
     LoadHelp(cmbLang->currentText());
@@ -252,14 +252,10 @@ void frmLangs::PushButton2_Action()
 {
     const QString path =
         QDir(modUsefulFunctions::getProgramFolder()).filePath(QStringLiteral("langs.txt"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
     QString text;
     for (const QString &name : std::as_const(modLanguages::aLangList))
         text += name + QLatin1Char('\n');
-    file.write(text.toUtf8());
-    if (file.commit())
+    if (WholeFile::write(path, text.toUtf8()))
         UrlOpener::openFile(path);
 }
 

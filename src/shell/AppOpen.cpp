@@ -15,10 +15,10 @@ void eventAppOpen()
     modTallowin::setDBPaths();
     modTallowin::createDatabase();
     modLanguages::aLangList = modLanguages::ListLangs();
-    const QString english = QStringLiteral("English - English");
-    modLanguages::strLang = modTallowin::getPrefsData(QStringLiteral("Language"), english);
+    modLanguages::strLang =
+        modTallowin::getPrefsData(QStringLiteral("Language"), modLanguages::kEnglishName);
     if (modLanguages::strLang.isEmpty())
-        modLanguages::strLang = english;
+        modLanguages::strLang = modLanguages::kEnglishName;
     modLanguages::LoadLang(modLanguages::strLang);
     modLanguages::LoadHelp(modLanguages::strLang);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Small pieces the shell's windows share: a picture shown in a fixed place,
 // a text that reacts to a press, the banner heading in large type, and the
-// single-instance accessor of a window that closes for good.
+// single-instance accessor of a window.
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -17,16 +17,14 @@ void placeCentred(QWidget *window, int width, int height);
 // Brings a window to the front, showing it when hidden.
 void bringToFront(QWidget *window);
 
-// The window held in slot, made by create() when there is none. Windows made
-// here are deleted when closed, so the next call makes a new one.
+// The window held in slot, made by create() and opened when there is none.
+// A window that deletes itself when closed is made afresh by the next call.
 template <class W, class Make>
 W *single(QPointer<W> &slot, Make create)
 {
     if (!slot) {
-        W *window = create();
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        slot = window;
-        window->eventOpen();
+        slot = create();
+        slot->eventOpen();
     }
     return slot.data();
 }

@@ -6,10 +6,9 @@
 #include "ProductProfile.h"
 #include "UrlOpener.h"
 #include "UsefulFunctions.h"
+#include "WholeFile.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace modProgramSpecific {
 
@@ -55,14 +54,7 @@ QString languageFileText()
 bool makeLanguageFile()
 {
     const QString path = languageFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
     // Written whole or not at all: a failed write leaves no half template.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(languageFileText().toUtf8());
-    if (!file.commit())
-        return false;
-    return UrlOpener::openFile(path);
+    return WholeFile::write(path, languageFileText().toUtf8()) && UrlOpener::openFile(path);
 }
 } // namespace modProgramSpecific

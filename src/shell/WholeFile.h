@@ -2,6 +2,7 @@
 // The one way the program reads a whole file (books, language and help files,
 // shipped texts, anything a user picks): only a regular file, only up to a
 // size cap, and never blocking on a pipe or reading a device without end.
+// Writing a whole file is here too: all of it or nothing.
 #include <QByteArray>
 #include <QString>
 
@@ -23,5 +24,10 @@ bool openRegular(QFile &file, const QString &path, QString *why = nullptr);
 // cannot be read or holds more than maxBytes.
 std::optional<QByteArray> read(const QString &path, QString *why = nullptr,
                                qint64 maxBytes = kMaxBytes);
+
+// Writes bytes as the whole of path, making its folder when missing. The file
+// is replaced only once everything is written, so a failure leaves no half
+// file. True when the file holds bytes afterwards.
+bool write(const QString &path, const QByteArray &bytes);
 
 } // namespace WholeFile

@@ -44,6 +44,7 @@ frmAbout::frmAbout()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("About"));
+    setAttribute(Qt::WA_DeleteOnClose);
     ShellWidgets::placeCentred(this, 501, 232);
     setMinimumSize(64, 64);
 

@@ -7,18 +7,16 @@
 #include "ShellWidgets.h"
 #include "UrlOpener.h"
 #include "UsefulFunctions.h"
+#include "WholeFile.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace {
 QPointer<frmHelp> g_window;
-const QString kEnglish = QStringLiteral("English - English");
 } // namespace
 
 HelpViewer::HelpViewer(QWidget *parent) : QTextBrowser(parent)
@@ -63,6 +61,7 @@ frmHelp::frmHelp()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinMaxButtonsHint);
     setWindowTitle(QStringLiteral("Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
     ShellWidgets::placeCentred(this, 600, 400);
     setMinimumSize(64, 64);
     HTMLViewer1 = ControlRegistry::of(this).add(new HelpViewer(this), QStringLiteral("HTMLViewer1"),
@@ -75,9 +74,8 @@ frmHelp::frmHelp()
 void frmHelp::eventOpen()
 {
     using namespace modLanguages;
-    const QString helpFile = QDir(detail::sharedProgramFolder()).filePath(QStringLiteral("Help.xml"));
-    bool haveHelpFile = QFile::exists(helpFile);
-    if (!haveHelpFile && strLang.compare(kEnglish, Qt::CaseInsensitive) != 0) {
+    bool haveHelpFile = QFile::exists(detail::helpFilePath());
+    if (!haveHelpFile && strLang.compare(kEnglishName, Qt::CaseInsensitive) != 0) {
         if (MessageBoxes::current().show(getCaption(QStringLiteral("MSG_HELPDL")),
                                          MessageBoxes::Buttons::OkCancel)
             == MessageBoxes::Answer::Ok) {
@@ -111,13 +109,8 @@ void frmHelp::showEnglishHelp()
 void frmHelp::openHelpFile()
 {
     const QString path = workFile();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(modLanguages::strHelpFile.toUtf8());
-        if (file.commit())
-            fTempHelp = path;
-    }
+    if (WholeFile::write(path, modLanguages::strHelpFile.toUtf8()))
+        fTempHelp = path;
     // The page is the text just written; shown from memory it shows even
     // when the work file could not be written.
     HTMLViewer1->setHtml(modLanguages::strHelpFile);

@@ -15,11 +15,7 @@ QPointer<frmSplash> g_window;
 
 frmSplash *frmSplash::instance()
 {
-    if (!g_window) {
-        g_window = new frmSplash;
-        g_window->eventOpen();
-    }
-    return g_window.data();
+    return ShellWidgets::single(g_window, [] { return new frmSplash; });
 }
 
 frmSplash *frmSplash::existing()

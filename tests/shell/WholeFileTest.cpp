@@ -39,3 +39,16 @@ TEST(WholeFile, RefusesWhatIsNoOrdinaryFileWithAReason)
     }
     EXPECT_EQ(WholeFile::read(big, nullptr, 101)->size(), 101);
 }
+
+TEST(WholeFile, WritesWholeFilesMakingTheFolder)
+{
+    TestDir dir;
+    const QString path = dir.filePath("new/deeper/f.txt");
+    ASSERT_TRUE(WholeFile::write(path, "first"));
+    ASSERT_TRUE(WholeFile::write(path, "second"));
+    EXPECT_EQ(WholeFile::read(path), QByteArray("second"));
+    // A folder that cannot be made: nothing is written, and no file appears.
+    const QString blocker = dir.write("plain", "x");
+    EXPECT_FALSE(WholeFile::write(blocker + "/f.txt", "y"));
+    EXPECT_EQ(WholeFile::read(blocker), QByteArray("x"));
+}
