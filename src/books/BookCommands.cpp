@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "Tallowin.h"
 #include "UsefulFunctions.h"
+#include "WholeFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -72,7 +73,7 @@ void savePage(const QImage &page, const QString &lastDir)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!page.save(&buffer, "PNG") || !BookFile::writeFile(target, png)) {
+    if (!page.save(&buffer, "PNG") || !WholeFile::write(target, png)) {
         MessageBoxes::current().show(
             QStringLiteral("Could not save the picture as \"%1\".").arg(target));
         return;
@@ -195,7 +196,7 @@ QString copyBook(const QString &source, const QString &booksFolder)
         }
     }
 
-    if (!BookFile::writeFile(folder.filePath(targetName), *bytes)) {
+    if (!WholeFile::write(folder.filePath(targetName), *bytes)) {
         MessageBoxes::current().show(
             QStringLiteral("Could not copy \"%1\" into the Books folder.").arg(fileName));
         return notImported;

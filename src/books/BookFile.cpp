@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace BookFile {
 namespace {
@@ -140,17 +139,11 @@ std::optional<QByteArray> readFile(const QString &path, QString *why)
     return WholeFile::read(path, why);
 }
 
-bool writeFile(const QString &target, const QByteArray &bytes)
-{
-    QSaveFile out(target);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
-}
-
 QString writeBook(const QString &target, const Content &content)
 {
     if (QString why = check(content); !why.isEmpty())
         return why;
-    if (!writeFile(target, assemble(content)))
+    if (!WholeFile::write(target, assemble(content)))
         return QStringLiteral("Could not write the book \"%1\".").arg(target);
     return {};
 }

@@ -57,8 +57,5 @@ std::optional<QList<QByteArray>> readPages(const QByteArray &file);
 // Reads a whole book or picture file as bytes (regular files under the
 // program's size cap only); nullopt, with *why set, when it cannot.
 std::optional<QByteArray> readFile(const QString &path, QString *why = nullptr);
-// Writes bytes as the whole file at target, beside it first and renamed over
-// it once complete, so an existing file is never left half-replaced.
-bool writeFile(const QString &target, const QByteArray &bytes);
 
 } // namespace BookFile

@@ -4,6 +4,7 @@
 #include "Branding.h"
 #include "Resources.h"
 #include "UsefulFunctions.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +50,7 @@ bool writeBook(const QString &folder, const QString &fileName, const QByteArray 
     const QString path = QDir(folder).filePath(fileName);
     if (QFileInfo::exists(path))
         return true;
-    return BookFile::writeFile(path, text);
+    return WholeFile::write(path, text);
 }
 
 Result copyDefaultBooks(const QString &folder, const QString &lastBook)

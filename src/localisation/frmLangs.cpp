@@ -255,7 +255,7 @@ void frmLangs::PushButton2_Action()
     QString text;
     for (const QString &name : std::as_const(modLanguages::aLangList))
         text += name + QLatin1Char('\n');
-    if (WholeFile::write(path, text.toUtf8()))
+    if (WholeFile::write(path, text.toUtf8(), WholeFile::Folder::Make))
         UrlOpener::openFile(path);
 }
 

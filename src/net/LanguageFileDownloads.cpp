@@ -4,10 +4,10 @@
 #include "Languages.h"
 #include "MessageBoxes.h"
 #include "UsefulFunctions.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 
 #ifndef CB_TRANSLATION_SERVICE_URL
@@ -34,7 +34,6 @@ QString address(const QString &pathAndQuery)
 namespace modLanguages {
 
 namespace {
-const QString kEnglish = QStringLiteral("English - English");
 
 struct LanguageFile {
     QString folder;
@@ -65,15 +64,6 @@ LanguageFile helpFile()
             helpVersion};
 }
 
-bool writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
-}
-
 // The body as the file to store, or nothing when it is no good language file.
 std::optional<QByteArray> languageFileIn(const modNet::FetchResult &reply)
 {
@@ -98,12 +88,12 @@ bool download(const LanguageFile &file)
 {
     QDir().mkpath(file.folder);
     if (file.document == 0)
-        return writeWhole(file.path(), QByteArrayLiteral(" "));
+        return WholeFile::write(file.path(), QByteArrayLiteral(" "));
     const QString url = TranslationService::address(
         QStringLiteral("/view.asp?doc_id=") + QString::number(file.document) + QStringLiteral("&version=")
         + QString::fromLatin1(QUrl::toPercentEncoding(file.version)));
     const std::optional<QByteArray> bytes = languageFileIn(modNet::fetch(url));
-    return bytes && writeWhole(file.path(), *bytes);
+    return bytes && WholeFile::write(file.path(), *bytes);
 }
 } // namespace
 
@@ -144,7 +134,7 @@ void createLanguageFiles()
         return;
     for (const LanguageFile &file : files) {
         if (!file.exists() && modUsefulFunctions::isConnected() && !download(file))
-            strLang = kEnglish;
+            strLang = kEnglishName;
     }
 }
 

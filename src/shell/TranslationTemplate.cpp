@@ -55,6 +55,6 @@ bool makeLanguageFile()
 {
     const QString path = languageFilePath();
     // Written whole or not at all: a failed write leaves no half template.
-    return WholeFile::write(path, languageFileText().toUtf8()) && UrlOpener::openFile(path);
+    return WholeFile::write(path, languageFileText().toUtf8(), WholeFile::Folder::Make) && UrlOpener::openFile(path);
 }
 } // namespace modProgramSpecific

@@ -115,13 +115,17 @@ std::optional<QByteArray> read(const QString &path, QString *why, qint64 maxByte
     return bytes;
 }
 
-bool write(const QString &path, const QByteArray &bytes)
+bool write(const QString &path, const QByteArray &bytes, Folder folder)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (folder == Folder::Make)
+        QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(bytes);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

@@ -25,9 +25,13 @@ bool openRegular(QFile &file, const QString &path, QString *why = nullptr);
 std::optional<QByteArray> read(const QString &path, QString *why = nullptr,
                                qint64 maxBytes = kMaxBytes);
 
-// Writes bytes as the whole of path, making its folder when missing. The file
-// is replaced only once everything is written, so a failure leaves no half
-// file. True when the file holds bytes afterwards.
-bool write(const QString &path, const QByteArray &bytes);
+// Whether write() may make a missing folder: work files may, while a file the
+// user placed (a book, a saved page) fails when its folder has gone.
+enum class Folder { MustExist, Make };
+
+// Writes bytes as the whole of path. The file is replaced only once
+// everything is written, so a failure leaves no half file. True when the file
+// holds bytes afterwards.
+bool write(const QString &path, const QByteArray &bytes, Folder folder = Folder::MustExist);
 
 } // namespace WholeFile

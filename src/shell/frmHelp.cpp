@@ -109,7 +109,7 @@ void frmHelp::showEnglishHelp()
 void frmHelp::openHelpFile()
 {
     const QString path = workFile();
-    if (WholeFile::write(path, modLanguages::strHelpFile.toUtf8()))
+    if (WholeFile::write(path, modLanguages::strHelpFile.toUtf8(), WholeFile::Folder::Make))
         fTempHelp = path;
     // The page is the text just written; shown from memory it shows even
     // when the work file could not be written.

@@ -1,6 +1,7 @@
 #include "TestDir.h"
 #include "WholeFile.h"
 
+#include <QFileInfo>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -44,11 +45,14 @@ TEST(WholeFile, WritesWholeFilesMakingTheFolder)
 {
     TestDir dir;
     const QString path = dir.filePath("new/deeper/f.txt");
-    ASSERT_TRUE(WholeFile::write(path, "first"));
-    ASSERT_TRUE(WholeFile::write(path, "second"));
+    ASSERT_TRUE(WholeFile::write(path, "first", WholeFile::Folder::Make));
+    ASSERT_TRUE(WholeFile::write(path, "second", WholeFile::Folder::Make));
     EXPECT_EQ(WholeFile::read(path), QByteArray("second"));
     // A folder that cannot be made: nothing is written, and no file appears.
     const QString blocker = dir.write("plain", "x");
-    EXPECT_FALSE(WholeFile::write(blocker + "/f.txt", "y"));
+    EXPECT_FALSE(WholeFile::write(blocker + "/f.txt", "y", WholeFile::Folder::Make));
     EXPECT_EQ(WholeFile::read(blocker), QByteArray("x"));
+    // Without leave to make it, a missing folder is a failed write.
+    EXPECT_FALSE(WholeFile::write(dir.filePath("absent/f.txt"), "z"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("absent")));
 }

@@ -6,6 +6,7 @@
 #include "ProxySettings.h"
 #include "Tallowin.h"
 #include "UsefulFunctions.h"
+#include "WholeFile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QToolButton>
 
 namespace {
@@ -319,14 +319,8 @@ void frmProxy::cmdGO_Action()
     const QString page = testPage(reply);
     const QString data = modUsefulFunctions::getApplicationData();
     if (!data.isEmpty()) {
-        const QString folder = QDir(data).filePath(mvProgName);
-        if (QDir().mkpath(folder)) {
-            QSaveFile file(QDir(folder).filePath(QStringLiteral("temp.html")));
-            if (file.open(QIODevice::WriteOnly)) {
-                file.write(page.toUtf8());
-                file.commit();
-            }
-        }
+        WholeFile::write(QDir(data).filePath(mvProgName + QStringLiteral("/temp.html")),
+                         page.toUtf8(), WholeFile::Folder::Make);
     }
     HTMLViewer1->setHtml(page);
     ta1->moveCursor(QTextCursor::Start);
