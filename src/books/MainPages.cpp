@@ -85,22 +85,23 @@ bool frmMain::LoadImage(const QByteArray &page, const QByteArray &state)
 
 void frmMain::goBack()
 {
-    if (ImageArray.isEmpty())
-        return;
-    saveTempImage();
-    int page = iImageArray - 1;
-    if (page < 0)
-        page = int(ImageArray.size()) - 1;
-    LoadImageFromArray(page);
+    turnPage(-1);
 }
 
 void frmMain::goForward()
 {
+    turnPage(1);
+}
+
+void frmMain::turnPage(int step)
+{
     if (ImageArray.isEmpty())
         return;
     saveTempImage();
-    int page = iImageArray + 1;
-    if (page >= ImageArray.size())
+    int page = iImageArray + step;
+    if (page < 0)
+        page = int(ImageArray.size()) - 1;
+    else if (page >= ImageArray.size())
         page = 0;
     LoadImageFromArray(page);
 }

@@ -231,6 +231,8 @@ private:
     // ---- Working state of the tools and the open book -------------------------
     // A page is on screen with its three pictures at one size.
     bool pageShown() const;
+    // One page back (-1) or forward (1), wrapping round at both ends.
+    void turnPage(int step);
     // Brings the display copy up to date over an area of the working picture.
     void updateBigMap(const QRect &area);
     // After a change to the page: display copy, then the canvas at once.
