@@ -230,4 +230,42 @@ TEST(PagePictures, WhatIsNotAPageIsRefused)
     EXPECT_FALSE(PagePictures::bookPages("no book at all"));
 }
 
+TEST(PagePictures, OnePictureTestForOpeningImportingAndMaking)
+{
+    using PagePictures::Check;
+    const QByteArray good = pngBytes(drawnPage());
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool quick; // header alone
+        bool full;  // decoded
+    } cases[] = {
+        {"a picture", good, true, true},
+        {"a picture between line ends", "\r\n" + good + "\r\n", true, true},
+        {"text", "hello", false, false},
+        {"nothing", "", false, false},
+        {"too large to decode", pngHeaderOnly(30000, 30000), false, false},
+        {"a header over empty picture data", pngHeaderOnly(40, 20), true, false},
+        {"cut short", good.left(good.size() / 2), true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PagePictures::isPicture(c.bytes, Check::Quick), c.quick);
+        EXPECT_EQ(PagePictures::isPicture(c.bytes, Check::Full), c.full);
+        EXPECT_EQ(!PagePictures::decode(c.bytes).isNull(), c.full) << "the test agrees with decoding";
+    }
+
+    // Opening looks at every page's header and decodes the first page.
+    const auto book = [&](const QList<QByteArray> &pages) {
+        return BookFile::assemble({"Book", good, pages});
+    };
+    const QByteArray huge = pngHeaderOnly(30000, 30000);
+    const QByteArray cut = good.left(good.size() / 2);
+    EXPECT_FALSE(PagePictures::bookPages(book({huge})));
+    EXPECT_FALSE(PagePictures::bookPages(book({good, huge})));
+    EXPECT_FALSE(PagePictures::bookPages(book({cut, good})));
+    EXPECT_TRUE(PagePictures::bookPages(book({good, cut})));
+    EXPECT_FALSE(PagePictures::bookPages(book({good, cut}), Check::Full));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // broken book, presses beside the page, a canvas that changes size.
 #include "BookFile.h"
 #include "Filler.h"
+#include "PagePictures.h"
 #include "PngBytes.h"
 #include "WindowFixture.h"
 
@@ -95,18 +96,34 @@ TEST_F(WindowTest, ABookThatCannotBeShownIsRefusedAndTheOpenBookStays)
     const QString textPage =
         dir.write("text.cb", BookFile::assemble({"Text", pngBytes(picture), {pngBytes(picture), "words"}}));
     const QString notABook = dir.write("plain.cb", "just some text");
-    for (const QString &book : {noPages, textPage, notABook, dir.filePath("missing.cb")}) {
-        w->OpenZevu(book);
-        EXPECT_EQ(w->ImageArray, pages);
-        EXPECT_TRUE(w->txtStatus->text().contains(QFileInfo(book).fileName()))
-            << w->txtStatus->text().toStdString();
-    }
-    // A page that looks like a picture but cannot be decoded: the window says so.
+    // Pages whose header is a picture's but which do not decode: cut short,
+    // or larger than the decoder will allocate.
     QByteArray damaged = pngBytes(picture);
     damaged.truncate(60);
     const QString broken = dir.write("broken.cb", BookFile::assemble({"B", pngBytes(picture), {damaged}}));
-    w->OpenZevu(broken);
-    EXPECT_EQ(w->txtStatus->text(), "Image 1 of 1 cannot be shown.");
+    const QString huge = dir.write(
+        "huge.cb", BookFile::assemble({"H", pngBytes(picture), {pngHeaderOnly(30000, 30000)}}));
+    const QString hugeLater = dir.write(
+        "later.cb",
+        BookFile::assemble({"L", pngBytes(picture), {pngBytes(picture), pngHeaderOnly(30000, 30000)}}));
+    for (const QString &book :
+         {noPages, textPage, notABook, dir.filePath("missing.cb"), broken, huge, hugeLater}) {
+        w->OpenZevu(book);
+        EXPECT_EQ(w->ImageArray, pages);
+        EXPECT_FALSE(w->oPict.isNull()) << "the open book's page stays on screen";
+        EXPECT_TRUE(w->txtStatus->text().contains(QFileInfo(book).fileName()))
+            << w->txtStatus->text().toStdString();
+    }
+    // A later page that is damaged only inside its picture data is found when
+    // it is turned to: the window says so and the canvas takes no press.
+    const QByteArray cut = pngBytes(picture).left(pngBytes(picture).size() - 20);
+    ASSERT_TRUE(PagePictures::isPicture(cut, PagePictures::Check::Quick));
+    const QString brokenLater = dir.write(
+        "brokenLater.cb", BookFile::assemble({"B", pngBytes(picture), {pngBytes(picture), cut}}));
+    w->OpenZevu(brokenLater);
+    EXPECT_EQ(w->txtStatus->text(), "Loaded Image 1 of 2");
+    tool(w, "tiForward");
+    EXPECT_EQ(w->txtStatus->text(), "Image 2 of 2 cannot be shown.");
     press(w->PaintArea, {10, 10});
     EXPECT_TRUE(player.played.isEmpty());
 }
