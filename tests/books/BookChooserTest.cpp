@@ -59,6 +59,19 @@ TEST_F(BookChooser, EmptyFolderListsNothing)
     EXPECT_EQ(w.lstBooks()->headerItem()->text(2), "Pages");
 }
 
+TEST_F(BookChooser, BuiltInBooksThatCouldNotBeWrittenAreListedFromWhereTheyShip)
+{
+    addBook("Mine.cb", book("Mine", 2, png(10, 10)));
+    const QString space = QDir(CB_RESOURCES_DIR).absoluteFilePath("CBSpace.cb");
+    modZirudavebook::StandInBooks = {space};
+    frmOpenZevu &w = frmOpenZevu::instance();
+    ASSERT_EQ(w.lstBooks()->topLevelItemCount(), 2);
+    EXPECT_EQ(w.lstBooks()->topLevelItem(0)->text(1), "Mine");
+    EXPECT_EQ(w.lstBooks()->topLevelItem(1)->text(3), space);
+    const int spacePages = BookFile::readHeaderFile(space)->pageCount;
+    EXPECT_EQ(w.lblStatus()->text(), QStringLiteral("2Books - %1Pages").arg(2 + spacePages));
+}
+
 TEST_F(BookChooser, EveryBookGetsARowAndBadFilesLeaveItUsable)
 {
     const QByteArray good = book("Farm Animals", 10, png(200, 50));

@@ -5,6 +5,7 @@
 #include "PagePictures.h"
 #include "PngBytes.h"
 #include "WindowFixture.h"
+#include "WholeFile.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -82,8 +83,25 @@ TEST_F(WindowTest, ABooksFolderThatCannotBeMadeStillOpensTheWindow)
                                                     .filePath(modMorvane::mvProgName)),
               "in the way");
     frmMain *w = open();
-    EXPECT_TRUE(w->ImageArray.isEmpty());
-    EXPECT_EQ(w->txtStatus->text(), "No colouring book could be opened.");
+    // The shipped books are shown from the program's own Resources.
+    const QString space = QDir(Folders::instance().resources()).filePath("CBSpace.cb");
+    EXPECT_EQ(w->defaultZevu, space);
+    EXPECT_EQ(w->txtStatus->text(),
+              QStringLiteral("Loaded Image 1 of %1").arg(BookFile::readPages(*BookFile::readFile(space))->size()));
+    EXPECT_EQ(modZirudavebook::StandInBooks.size(), 15);
+}
+
+TEST_F(WindowTest, OnAFullDiskABuiltInBookThatWasWrittenOpens)
+{
+    // The disk fills up after the first two books.
+    WholeFile::testing::failWrites([](const QString &path) {
+        return !QFileInfo(path).fileName().startsWith("CBAn");
+    });
+    frmMain *w = open();
+    WholeFile::testing::failWrites({});
+    EXPECT_EQ(QFileInfo(w->defaultZevu).fileName(), "CBAngels.cb");
+    EXPECT_TRUE(w->txtStatus->text().startsWith("Loaded Image 1 of ")) << w->txtStatus->text().toStdString();
+    EXPECT_EQ(modZirudavebook::StandInBooks.size(), 13);
 }
 
 TEST_F(WindowTest, ABookThatCannotBeShownIsRefusedAndTheOpenBookStays)
