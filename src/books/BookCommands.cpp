@@ -5,6 +5,7 @@
 #include "Filler.h"
 #include "Languages.h"
 #include "MessageBoxes.h"
+#include "PagePictures.h"
 #include "Tallowin.h"
 #include "UsefulFunctions.h"
 #include "WholeFile.h"
@@ -22,11 +23,6 @@ namespace {
 QString caption(const char *key)
 {
     return getCaption(QString::fromLatin1(key));
-}
-
-bool isPicture(const QByteArray &bytes)
-{
-    return !QImage::fromData(bytes).isNull();
 }
 
 // "Name 2.cb", "Name 3.cb", ...: the first name not yet in the folder.
@@ -135,7 +131,7 @@ std::optional<QByteArray> chooseImage(QString &lastDir)
     }
     if (bytes->isEmpty())
         return std::nullopt;
-    if (!isPicture(*bytes)) {
+    if (!PagePictures::isPicture(*bytes)) {
         MessageBoxes::current().show(
             QStringLiteral("\"%1\" is not a picture.").arg(QFileInfo(path).fileName()));
         return std::nullopt;
@@ -174,9 +170,12 @@ QString copyBook(const QString &source, const QString &booksFolder)
         MessageBoxes::current().show(why);
         return notImported;
     }
-    if (!BookFile::readHeader(*bytes)) {
+    // Checked as opening it would, every page decoded: a book that cannot be
+    // opened must never replace one that can, a built-in book least of all,
+    // since built-in books are written again only when missing.
+    if (!BookFile::readHeader(*bytes) || !PagePictures::bookPages(*bytes, PagePictures::Check::Full)) {
         MessageBoxes::current().show(
-            QStringLiteral("\"%1\" is not a colouring book.").arg(fileName));
+            QStringLiteral("\"%1\" is not a colouring book that can be opened.").arg(fileName));
         return notImported;
     }
 

@@ -79,12 +79,18 @@ struct HeaderScan {
         return true;
     }
 
-    Header header(QByteArrayView bytes) const
+    // fileSize: the whole file's, of which bytes may be the start. nullopt
+    // when the page count is more than the rest of the file could hold:
+    // every page needs at least its separator.
+    std::optional<Header> header(QByteArrayView bytes, qint64 fileSize) const
     {
         const qsizetype sep = kSeparator.size();
         Header h;
         h.name = QString::fromUtf8(stripLineEnds(bytes.first(at[0]).toByteArray(), false, true));
         h.pageCount = toPageCount(bytes.sliced(at[0] + sep, at[1] - at[0] - sep));
+        const qint64 mostPages = std::max<qint64>(0, fileSize - (at[2] + sep)) / sep;
+        if (h.pageCount > mostPages)
+            return std::nullopt;
         h.thumbnail = bytes.sliced(at[1] + sep, at[2] - at[1] - sep).toByteArray();
         return h;
     }
@@ -172,7 +178,7 @@ std::optional<Header> readHeader(const QByteArray &file)
     HeaderScan scan;
     if (!scan.advance(file))
         return std::nullopt;
-    return scan.header(file);
+    return scan.header(file, file.size());
 }
 
 std::optional<Header> readHeaderFile(const QString &path, QString *why)
@@ -206,7 +212,10 @@ std::optional<Header> readHeaderFile(const QString &path, QString *why)
             return std::nullopt;
         }
     }
-    return scan.header(bytes);
+    const auto header = scan.header(bytes, file.size());
+    if (!header && why)
+        *why = QStringLiteral("\"%1\" is not a book.").arg(QFileInfo(path).fileName());
+    return header;
 }
 
 std::optional<QList<QByteArray>> readPages(const QByteArray &file)

@@ -45,8 +45,9 @@ QString writeBook(const QString &target, const Content &content);
 QString writeBook(const QString &target, const QString &name, const QString &thumbnailPath,
                   const QStringList &pagePaths);
 
-// nullopt: the bytes are not a book (fewer than four pieces). Looks no
-// further than the thumbnail's closing separator.
+// nullopt: the bytes are not a book (fewer than four pieces, or a page
+// count larger than the bytes could hold). Looks no further than the
+// thumbnail's closing separator.
 std::optional<Header> readHeader(const QByteArray &file);
 // The header of the book file at path, reading the file only up to the end
 // of the thumbnail. nullopt, with *why set, when it is no book or unreadable.

@@ -2,6 +2,7 @@
 
 #include "BookFile.h"
 #include "Branding.h"
+#include "Folders.h"
 #include "Resources.h"
 #include "UsefulFunctions.h"
 #include "WholeFile.h"
@@ -53,10 +54,26 @@ bool writeBook(const QString &folder, const QString &fileName, const QByteArray 
     return WholeFile::write(path, text);
 }
 
+QString shippedFile(const BuiltInBook &book)
+{
+    const QString resources = Folders::instance().resources();
+    if (resources.isEmpty())
+        return {};
+    // The catalogue's file names differ from the written ones in letter case only.
+    for (const Res::ItemInfo &item : Res::items()) {
+        if (!item.file
+            || QString::fromLatin1(item.file).compare(QLatin1String(book.fileName), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString path = QDir(resources).filePath(QString::fromLatin1(item.file));
+        return QFileInfo(path).isFile() ? path : QString();
+    }
+    return {};
+}
+
 Result copyDefaultBooks(const QString &folder, const QString &lastBook)
 {
     Result result;
-    QString builtInDefault;
+    QString builtInDefault, anyBuiltIn, shippedDefault;
     for (const BuiltInBook &book : kBooks) {
         const QString name = QString::fromLatin1(book.fileName);
         const QByteArray text = book.text();
@@ -65,12 +82,23 @@ Result copyDefaultBooks(const QString &folder, const QString &lastBook)
         if (folder.isEmpty() || (text.isEmpty() && !QFileInfo::exists(QDir(folder).filePath(name)))
             || !writeBook(folder, name, text)) {
             result.failed << name;
+            // Still shown from where it ships, rather than no book at all.
+            if (const QString shipped = shippedFile(book); !shipped.isEmpty()) {
+                result.standIns << shipped;
+                if (book.isDefault)
+                    shippedDefault = shipped;
+            }
             continue;
         }
+        if (anyBuiltIn.isEmpty())
+            anyBuiltIn = QDir(folder).filePath(name);
         if (book.isDefault)
             builtInDefault = QDir(folder).filePath(name);
     }
     result.defaultBook = chooseDefault(builtInDefault, lastBook);
+    for (const QString &fallback : {anyBuiltIn, shippedDefault, result.standIns.value(0)})
+        if (result.defaultBook.isEmpty())
+            result.defaultBook = chooseDefault(fallback, {});
     return result;
 }
 

@@ -11,6 +11,10 @@ namespace modZirudavebook {
 // The Books folder's absolute path; empty until createZevuFolder has run
 // (and when it could not be made).
 inline QString ZevuFolder;
+// The shipped files, in the program's Resources, that stand in for built-in
+// books which could not be written into the Books folder (an unwritable
+// data folder, a full disk): the chooser lists them too.
+inline QStringList StandInBooks;
 } // namespace modZirudavebook
 
 namespace BooksFolder {
@@ -31,12 +35,17 @@ QString create();
 struct Result {
     QString defaultBook;  // the book to open first; empty when there is none
     QStringList failed;   // built-in books that were missing and could not be written
+    QStringList standIns; // the shipped files of the failed ones that exist
 };
 
 // Writes each built-in book missing from folder (an existing file is never
 // touched) and chooses the default book: lastBook when it names an existing
-// file, else the default built-in book when it is there.
+// file, else the default built-in book when it is there, else any built-in
+// book in the folder, else the shipped default book from the Resources.
 Result copyDefaultBooks(const QString &folder, const QString &lastBook);
+
+// The shipped file of a built-in book in the Resources; empty when missing.
+QString shippedFile(const BuiltInBook &book);
 
 // The book to open first: lastBook when it names an existing file, else
 // builtInDefault when that file exists, else empty.

@@ -16,6 +16,7 @@ void frmMain::copyDefaultBooks()
     const auto result = BooksFolder::copyDefaultBooks(
         modZirudavebook::ZevuFolder, modTallowin::getPrefsData(QStringLiteral("lastZevu"), QString()));
     defaultZevu = result.defaultBook;
+    modZirudavebook::StandInBooks = result.standIns;
 }
 
 void frmMain::writebook(const QString &fileName, const QByteArray &book, bool isDefault)

@@ -15,21 +15,38 @@ namespace PagePictures {
 namespace {
 const QByteArray kStateTag = QByteArrayLiteral("CBPAGESTATE1");
 
-bool canRead(const QByteArray &bytes)
+// Reads only the header: a known kind of picture whose size the decoder
+// would allocate. QImage::fromData refuses a picture over the reader's
+// allocation limit, so such a header is no page we can show.
+bool headerFits(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    return reader.canRead();
-}
-
-// Reads only the file's header, so a whole book is checked without decoding it.
-bool looksLikePicture(const QByteArray &bytes)
-{
-    return canRead(bytes) || canRead(bytes.trimmed());
+    if (!reader.canRead())
+        return false;
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return false;
+    const QImage::Format format = reader.imageFormat();
+    const int bits = format == QImage::Format_Invalid
+        ? 32
+        : std::max(1, int(QImage::toPixelFormat(format).bitsPerPixel()));
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    const qint64 needed = (qint64(size.width()) * bits + 7) / 8 * size.height();
+    return limit <= 0 || needed <= limit;
 }
 } // namespace
+
+bool isPicture(const QByteArray &bytes, Check check)
+{
+    if (bytes.trimmed().isEmpty())
+        return false;
+    if (!headerFits(bytes) && !headerFits(bytes.trimmed()))
+        return false;
+    return check == Check::Quick || !decode(bytes).isNull();
+}
 
 QImage decodeState(const QByteArray &bytes)
 {
@@ -144,13 +161,13 @@ QByteArray encodeState(const QImage &work)
     return bytes;
 }
 
-std::optional<QList<QByteArray>> bookPages(const QByteArray &book)
+std::optional<QList<QByteArray>> bookPages(const QByteArray &book, Check check)
 {
     auto pages = BookFile::readPages(book);
     if (!pages || pages->isEmpty())
         return std::nullopt;
-    for (const QByteArray &page : *pages)
-        if (!looksLikePicture(page))
+    for (qsizetype i = 0; i < pages->size(); ++i)
+        if (!isPicture(pages->at(i), i == 0 ? Check::Full : check))
             return std::nullopt;
     return pages;
 }

@@ -24,6 +24,14 @@ struct Page {
 // a null picture when they are not a picture.
 QImage decode(const QByteArray &bytes);
 
+// How hard isPicture looks. Quick reads only the file's header: its kind and
+// its size, which must be one the decoder will allocate. Full decodes the
+// picture as well, which costs some 10 ms for a 1600 x 1200 page.
+enum class Check { Quick, Full };
+// The one test of whether bytes are a picture the program can show, used for
+// the pages of a book being opened, imported or made, and for a single image.
+bool isPicture(const QByteArray &bytes, Check check = Check::Full);
+
 // The page fitted into a canvas of this size. `state` is the page's stored
 // colouring ("" for none): it becomes the working picture, scaled to the
 // page's present size when the canvas has changed since it was stored.
@@ -39,7 +47,9 @@ QByteArray encodeState(const QImage &work);
 QImage decodeState(const QByteArray &state);
 
 // The pages of a book file in book order; nullopt when the bytes are not a
-// book or hold no page.
-std::optional<QList<QByteArray>> bookPages(const QByteArray &book);
+// book, hold no page, or a page is not a picture. Check::Quick looks at every
+// page's header and decodes the first page only, the one shown at once;
+// Check::Full decodes every page.
+std::optional<QList<QByteArray>> bookPages(const QByteArray &book, Check check = Check::Quick);
 
 } // namespace PagePictures

@@ -6,6 +6,7 @@
 #include "ControlRegistry.h"
 #include "Languages.h"
 #include "MessageBoxes.h"
+#include "PagePictures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -194,20 +195,35 @@ void frmMakeZevu::cmbCompress_Action()
         const auto page = BookFile::readFile(path, &why);
         if (!page)
             return fail(why + QStringLiteral(" The book was not saved."));
+        // A page that does not show would make a book that lists but never opens.
+        if (!PagePictures::isPicture(*page))
+            return fail(QStringLiteral("\"%1\" is not a picture. The book was not saved.")
+                            .arg(QFileInfo(path).fileName()));
         content.pages.append(*page);
     }
 
+    // The chooser shows a picture for every book: without a thumbnail that
+    // shows, the first page stands in. An empty field is no mistake and goes
+    // without a word.
     const QString thumbPath = m_txtThumb->text();
     std::optional<QByteArray> thumbnail;
-    if (!thumbPath.isEmpty() && QFileInfo(thumbPath).isFile())
-        thumbnail = BookFile::readFile(thumbPath);
-    if (thumbnail) {
+    QString thumbProblem;
+    if (!thumbPath.isEmpty()) {
+        if (QFileInfo(thumbPath).isFile())
+            thumbnail = BookFile::readFile(thumbPath);
+        if (!thumbnail)
+            thumbProblem = caption("MSG_NOTHUMB") + QLatin1Char('.');
+        else if (!PagePictures::isPicture(*thumbnail))
+            thumbProblem = QStringLiteral("\"%1\" is not a picture.")
+                               .arg(QFileInfo(thumbPath).fileName());
+    }
+    if (thumbnail && thumbProblem.isEmpty()) {
         content.thumbnail = *thumbnail;
     } else {
-        // The chooser shows a picture for every book: the first page stands in.
         content.thumbnail = BookThumbnail::pngFromBytes(content.pages.constFirst());
-        MessageBoxes::current().show(caption("MSG_NOTHUMB") + QStringLiteral(
-                                         ".\nThe first page is used as the thumbnail."));
+        if (!thumbProblem.isEmpty())
+            MessageBoxes::current().show(thumbProblem
+                                         + QStringLiteral("\nThe first page is used as the thumbnail."));
     }
 
     if (const QString why = BookFile::writeBook(target, content); !why.isEmpty())

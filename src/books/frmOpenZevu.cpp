@@ -167,6 +167,11 @@ void frmOpenZevu::LoadBooks()
                       .entryInfoList(QDir::Files | QDir::System,
                                      QDir::Name | QDir::IgnoreCase);
 
+    // Built-in books that could not be written there are listed from where
+    // they ship.
+    for (const QString &standIn : modZirudavebook::StandInBooks)
+        entries.append(QFileInfo(standIn));
+
     int books = 0;
     qint64 pages = 0;
     for (const QFileInfo &entry : entries) {

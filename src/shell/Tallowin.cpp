@@ -2,10 +2,13 @@
 
 #include "Branding.h"
 #include "Languages.h"
+#include "MessageBoxes.h"
 #include "UsefulFunctions.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringDecoder>
@@ -77,6 +80,64 @@ bool makeTable(QSqlDatabase db)
         && db.commit();
 }
 
+enum class StoreState { Usable, Damaged, Unusable };
+
+// SQLite's answers for a file that is not a database or is corrupt, as
+// opposed to one that is busy or cannot be opened just now.
+bool saysDamaged(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    return code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */;
+}
+
+// Looks at an existing store. Only a regular file is ever opened: a folder
+// or a pipe is damaged as it stands, and opening a pipe would wait for ever.
+// A store without its table (the program stopped between making the file
+// and the table) gets it here.
+StoreState inspect(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return StoreState::Damaged;
+    Connection connection(path);
+    if (!connection.isOpen())
+        return StoreState::Unusable;
+    QSqlDatabase db = connection.db();
+    {
+        QSqlQuery check(db);
+        if (!check.exec(QStringLiteral("PRAGMA quick_check")))
+            return saysDamaged(check.lastError()) ? StoreState::Damaged : StoreState::Unusable;
+        if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
+            return StoreState::Damaged;
+    }
+    if (!db.tables().contains(QStringLiteral("prefs")) && !makeTable(db))
+        return StoreState::Unusable;
+    // A table of another layout ("no such column", SQLite's plain error)
+    // can never hold a setting either.
+    QSqlQuery columns(db);
+    if (!columns.exec(QStringLiteral("select Name, Value from prefs limit 1"))) {
+        const QSqlError error = columns.lastError();
+        return saysDamaged(error) || (error.nativeErrorCode().toInt() & 0xFF) == 1
+            ? StoreState::Damaged
+            : StoreState::Unusable;
+    }
+    return StoreState::Usable;
+}
+
+// Moves a damaged store out of the way under a free name beside it, so
+// nothing of it is lost. The new name, or empty when it could not be moved.
+QString setAside(const QString &path)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const QString candidate = path + QStringLiteral(".damaged")
+            + (n == 1 ? QString() : QString::number(n));
+        const QFileInfo info(candidate);
+        if (info.exists() || info.isSymLink())
+            continue;
+        return QDir().rename(path, candidate) ? candidate : QString();
+    }
+    return {};
+}
+
 bool tryCreate()
 {
     {
@@ -109,11 +170,26 @@ void createDatabase()
 {
     if (DBPrefs.isEmpty())
         return;
-    if (QFile::exists(DBPrefs)) {
-        Connection connection(DBPrefs);
-        if (connection.isOpen() && !connection.db().tables().contains(QStringLiteral("prefs")))
-            makeTable(connection.db());
-        return;
+    const QFileInfo existing(DBPrefs);
+    if (existing.exists() || existing.isSymLink()) {
+        if (inspect(DBPrefs) != StoreState::Damaged)
+            return;
+        // A damaged store would lose every setting for good, the first-start
+        // questions coming back at every start: it is kept aside and a new
+        // one started, and the user is told once.
+        const QString asideAs = setAside(DBPrefs);
+        if (asideAs.isEmpty()) {
+            MessageBoxes::current().show(
+                QStringLiteral("The settings file of %1 is damaged and could not be replaced. "
+                               "Your settings will not be saved.\n\n%2")
+                    .arg(modMorvane::mvProgName, QDir::toNativeSeparators(DBPrefs)));
+            return;
+        }
+        MessageBoxes::current().show(
+            QStringLiteral("The settings file of %1 was damaged and could not be read. It has been "
+                           "kept as \"%2\", and new settings have been started.\n\n%3")
+                .arg(modMorvane::mvProgName, QFileInfo(asideAs).fileName(),
+                     QDir::toNativeSeparators(QFileInfo(asideAs).absolutePath())));
     }
     for (int attempt = 0; attempt < 2 && !QFile::exists(DBPrefs); ++attempt) {
         if (!tryCreate())
@@ -125,8 +201,8 @@ QString getPrefsData(const QString &name, const QString &defaultValue)
 {
     if (DBPrefs.isEmpty())
         return defaultValue;
-    // Opening a missing file would create it.
-    if (!QFile::exists(DBPrefs))
+    // Opening a missing file would create it, and opening a pipe would wait.
+    if (!QFileInfo(DBPrefs).isFile())
         return {};
     Connection connection(DBPrefs);
     if (!connection.isOpen())
@@ -144,7 +220,7 @@ QString getPrefsData(const QString &name, const QString &defaultValue)
 
 void savePrefsData(const QString &name, const QString &value)
 {
-    if (DBPrefs.isEmpty() || !QFile::exists(DBPrefs))
+    if (DBPrefs.isEmpty() || !QFileInfo(DBPrefs).isFile())
         return;
     Connection connection(DBPrefs);
     if (!connection.isOpen())

@@ -22,6 +22,12 @@ void say(QString *why, const QString &text)
         *why = text;
 }
 
+std::function<bool(const QString &)> &failingWrites()
+{
+    static std::function<bool(const QString &)> failsFor;
+    return failsFor;
+}
+
 QString shown(const QString &path) { return QFileInfo(path).fileName(); }
 
 QString notRegular(const QString &path)
@@ -122,11 +128,22 @@ bool write(const QString &path, const QByteArray &bytes, Folder folder)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    if (failingWrites() && failingWrites()(path)) {
+        file.cancelWriting();
+        return false;
+    }
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
 }
+
+namespace testing {
+void failWrites(std::function<bool(const QString &path)> failsFor)
+{
+    failingWrites() = std::move(failsFor);
+}
+} // namespace testing
 
 } // namespace WholeFile

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QFile;
@@ -33,5 +34,11 @@ enum class Folder { MustExist, Make };
 // everything is written, so a failure leaves no half file. True when the file
 // holds bytes afterwards.
 bool write(const QString &path, const QByteArray &bytes, Folder folder = Folder::MustExist);
+
+namespace testing {
+// Makes write() fail for every path failsFor accepts, as a full disk would,
+// leaving nothing behind; an empty function ends it.
+void failWrites(std::function<bool(const QString &path)> failsFor);
+} // namespace testing
 
 } // namespace WholeFile

@@ -59,6 +59,19 @@ TEST_F(BookChooser, EmptyFolderListsNothing)
     EXPECT_EQ(w.lstBooks()->headerItem()->text(2), "Pages");
 }
 
+TEST_F(BookChooser, BuiltInBooksThatCouldNotBeWrittenAreListedFromWhereTheyShip)
+{
+    addBook("Mine.cb", book("Mine", 2, png(10, 10)));
+    const QString space = QDir(CB_RESOURCES_DIR).absoluteFilePath("CBSpace.cb");
+    modZirudavebook::StandInBooks = {space};
+    frmOpenZevu &w = frmOpenZevu::instance();
+    ASSERT_EQ(w.lstBooks()->topLevelItemCount(), 2);
+    EXPECT_EQ(w.lstBooks()->topLevelItem(0)->text(1), "Mine");
+    EXPECT_EQ(w.lstBooks()->topLevelItem(1)->text(3), space);
+    const int spacePages = BookFile::readHeaderFile(space)->pageCount;
+    EXPECT_EQ(w.lblStatus()->text(), QStringLiteral("2Books - %1Pages").arg(2 + spacePages));
+}
+
 TEST_F(BookChooser, EveryBookGetsARowAndBadFilesLeaveItUsable)
 {
     const QByteArray good = book("Farm Animals", 10, png(200, 50));
@@ -73,6 +86,12 @@ TEST_F(BookChooser, EveryBookGetsARowAndBadFilesLeaveItUsable)
     claims12.replace("\r\n10\r\n", "\r\n12\r\n");
     addBook("g_claims12.cb", claims12);
     addBook("H_UPPER.CB", book("Upper", 1, png(10, 10)));
+    // Counts no file of its size could hold: broken books.
+    QByteArray million = good, huge = good;
+    million.replace("\r\n10\r\n", "\r\n1000000\r\n");
+    huge.replace("\r\n10\r\n", "\r\n1e400\r\n");
+    addBook("h_million.cb", million);
+    addBook("h_overflow.cb", huge);
     // Neither may stall the listing: a pipe nobody writes to, an endless device.
     ASSERT_EQ(::mkfifo(QFile::encodeName(books + "/i_pipe.cb").constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", books + "/j_zero.cb"));
@@ -91,12 +110,14 @@ TEST_F(BookChooser, EveryBookGetsARowAndBadFilesLeaveItUsable)
         {"e_text.cb", "0", "e_text.cb", {}},
         {"Bad Thumb", "3", "f_badthumb.cb", {}},
         {"Farm Animals", "12", "g_claims12.cb", {100, 25}},
+        {"h_million.cb", "0", "h_million.cb", {}},
+        {"h_overflow.cb", "0", "h_overflow.cb", {}},
         {"Upper", "1", "H_UPPER.CB", {100, 100}},
         {"i_pipe.cb", "0", "i_pipe.cb", {}},
         {"j_zero.cb", "0", "j_zero.cb", {}},
     };
     EXPECT_EQ(rows(w), expected);
-    EXPECT_EQ(w.lblStatus()->text(), "10Books - 28Pages");
+    EXPECT_EQ(w.lblStatus()->text(), "12Books - 28Pages");
     // The listing leaves the folder as it found it: no work file.
     EXPECT_EQ(QDir(books).entryList(QDir::AllEntries | QDir::Hidden), before);
     // Rows keep their full path for the double-click.

@@ -1,5 +1,6 @@
 #include "BookCommands.h"
 #include "BookWindowsFixture.h"
+#include "PngBytes.h"
 #include "Filler.h"
 
 #include <QFile>
@@ -183,6 +184,34 @@ TEST_F(BookCommandsTest, ImportNeverOverwritesSilently)
     }
     EXPECT_EQ(dialogs.openRequests.last().cancelLabel, "Cancel");
     EXPECT_EQ(dialogs.openRequests.last().acceptLabel, "Import Zirudave Zevu");
+}
+
+TEST_F(BookCommandsTest, ImportRefusesABookThatWouldNotOpenAndKeepsTheOneItWouldReplace)
+{
+    const QByteArray builtIn = book("Animals", 2, png(10, 10));
+    const QByteArray truncated = png(40, 30).left(60); // a picture's header, cut short
+    const struct {
+        const char *what;
+        QList<QByteArray> pages;
+    } cases[] = {
+        {"pages that are no pictures", {"just", "text"}},
+        {"a page too large to decode", {png(10, 10), pngHeaderOnly(30000, 30000)}},
+        {"a page that does not decode", {png(10, 10), truncated}},
+        {"no page at all", {}},
+    };
+    dialogs.clash = BookDialogs::Clash::Replace;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        addBook("CBAnimals.cb", builtIn);
+        const QString source =
+            dir.write("downloads/CBAnimals.cb", BookFile::assemble({"Animals", png(5, 5), c.pages}));
+        boxes.shown.clear();
+        EXPECT_EQ(copyBook(source, books), "\"CBAnimals.cb\" was not imported.");
+        EXPECT_EQ(boxes.shown,
+                  QStringList{"\"CBAnimals.cb\" is not a colouring book that can be opened."});
+        EXPECT_EQ(file(books + "/CBAnimals.cb"), builtIn);
+        EXPECT_TRUE(dialogs.clashes.isEmpty()) << "refused before anything is asked";
+    }
 }
 
 TEST_F(BookCommandsTest, FailedImportSaysSoAndCopiesNothing)

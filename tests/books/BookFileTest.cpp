@@ -68,7 +68,8 @@ TEST(BookFile, ReadsBooksWithAnyLineEnd)
 TEST(BookFile, PageCountFieldIsInformationOnly)
 {
     // The page reader counts pieces; the header says what the field says.
-    QByteArray file = handMade("\n", "B", "T", {"a", "b", "c"});
+    const QByteArray a(60, 'a'), b(60, 'b'), c(60, 'c');
+    QByteArray file = handMade("\n", "B", "T", {a, b, c});
     file.replace("\n3\n", "\n  7 \n");
     EXPECT_EQ(BookFile::readHeader(file)->pageCount, 7);
     EXPECT_EQ(BookFile::readPages(file)->size(), 3);
@@ -187,11 +188,31 @@ TEST(BookFile, ReadersRefuseWhatIsNoBookFile)
 TEST(BookFile, PageCountFollowsTheProgramsIntegerRule)
 {
     const struct { const char *field; int count; } cases[] = {
-        {"\r\n12\r\n", 12}, {"\n 12.9 \n", 12}, {"\r1e3\r", 1000}, {"\n99999999999\n", INT_MAX},
-        {"\nx\n", 0}, {"", 0},
+        {"\r\n12\r\n", 12}, {"\n 12.9 \n", 12}, {"\r1e3\r", 1000}, {"\nx\n", 0}, {"", 0},
+    };
+    // Room for a thousand pages after the thumbnail, each at least its separator.
+    const QByteArray pages(1000 * sep().size(), 'p');
+    for (const auto &c : cases) {
+        const QByteArray file = "N\n" + sep() + c.field + sep() + "T" + sep() + pages;
+        EXPECT_EQ(BookFile::readHeader(file)->pageCount, c.count) << c.field;
+    }
+}
+
+TEST(BookFile, APageCountTheFileCannotHoldIsNoBook)
+{
+    TestDir dir;
+    const struct { const char *what; QByteArray field; qsizetype room; bool book; } cases[] = {
+        {"as many pages as separators fit", "\n3\n", 3 * 15, true},
+        {"one page more", "\n4\n", 3 * 15 + 14, false},
+        {"a million", "\n1000000\n", 10 * 15, false},
+        {"beyond any integer", "\n1e400\n", 10 * 15, false},
     };
     for (const auto &c : cases) {
-        const QByteArray file = "N\n" + sep() + c.field + sep() + "T" + sep() + "\n";
-        EXPECT_EQ(BookFile::readHeader(file)->pageCount, c.count) << c.field;
+        SCOPED_TRACE(c.what);
+        const QByteArray file = "N\n" + sep() + c.field + sep() + "T" + sep() + QByteArray(c.room, 'p');
+        EXPECT_EQ(BookFile::readHeader(file).has_value(), c.book);
+        QString why;
+        EXPECT_EQ(BookFile::readHeaderFile(dir.write("b.cb", file), &why).has_value(), c.book);
+        EXPECT_EQ(why.isEmpty(), c.book);
     }
 }

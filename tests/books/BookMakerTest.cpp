@@ -1,4 +1,5 @@
 #include "BookWindowsFixture.h"
+#include "PngBytes.h"
 #include "BookThumbnail.h"
 #include "frmMakeZevu.h"
 
@@ -139,16 +140,32 @@ TEST_F(BookMaker, SavedBookOpensWithItsPages)
 
 TEST_F(BookMaker, MissingThumbnailUsesTheFirstPageAndSaysSo)
 {
-    frmMakeZevu &w = filledMaker();
-    w.txtThumb()->setText(dir.filePath("thumbs/none.png"));
-    dialogs.saveAnswer = dir.filePath("book.cb");
-    w.cmbCompress_Action();
-    ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_TRUE(boxes.shown[0].startsWith("Thumbnail file not found"));
-    const auto header = BookFile::readHeader(file(dir.filePath("book.cb")));
-    ASSERT_TRUE(header);
-    EXPECT_EQ(QImage::fromData(header->thumbnail).size(), QSize(100, 66));
-    EXPECT_EQ(w.txtStatus()->text(), "Saved " + dir.filePath("book.cb"));
+    const QString notes = dir.write("thumbs/notes.txt", "not a picture");
+    const struct {
+        const char *what;
+        QString field;
+        QStringList shown;
+    } cases[] = {
+        {"no such file", dir.filePath("thumbs/none.png"),
+         {"Thumbnail file not found.\nThe first page is used as the thumbnail."}},
+        {"not a picture", notes,
+         {"\"notes.txt\" is not a picture.\nThe first page is used as the thumbnail."}},
+        {"field left empty", "", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        frmMakeZevu &w = filledMaker();
+        w.txtThumb()->setText(c.field);
+        boxes.shown.clear();
+        dialogs.saveAnswer = dir.filePath("book.cb");
+        w.cmbCompress_Action();
+        EXPECT_EQ(boxes.shown, c.shown);
+        const auto header = BookFile::readHeader(file(dir.filePath("book.cb")));
+        ASSERT_TRUE(header);
+        EXPECT_EQ(QImage::fromData(header->thumbnail).size(), QSize(100, 66));
+        EXPECT_EQ(w.txtStatus()->text(), "Saved " + dir.filePath("book.cb"));
+        delete &w;
+    }
 }
 
 TEST_F(BookMaker, RefusalsWriteNothingAndNeverSaySaved)
@@ -169,6 +186,14 @@ TEST_F(BookMaker, RefusalsWriteNothingAndNeverSaySaved)
         {"name with the separator", [](frmMakeZevu &w) { w.txtName()->setText("a FILECB000000001 b"); },
          target, true, "The book's name may not contain"},
         {"page gone", [&](frmMakeZevu &) { QFile::remove(pages[1]); }, target, true, "Could not read \"p1.png\""},
+        {"page not a picture", [&](frmMakeZevu &) { dir.write("farm animals/p1.png", "notes"); },
+         target, true, "\"p1.png\" is not a picture. The book was not saved."},
+        {"page too large to decode",
+         [&](frmMakeZevu &) { dir.write("farm animals/p1.png", pngHeaderOnly(30000, 30000)); }, target,
+         true, "\"p1.png\" is not a picture. The book was not saved."},
+        {"page that does not decode",
+         [&](frmMakeZevu &) { dir.write("farm animals/p1.png", png(31, 20).left(70)); }, target, true,
+         "\"p1.png\" is not a picture. The book was not saved."},
         {"folder missing", [](frmMakeZevu &) {}, dir.filePath("nowhere/book.cb"), true,
          "Could not write the book"},
     };

@@ -10,6 +10,7 @@
 #include "ResourcesTesting.h"
 #include "PngBytes.h"
 #include "TestDir.h"
+#include "WholeFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -105,7 +108,7 @@ TEST_F(BooksFolderTest, AFolderThatCannotBeMadeOrWrittenStopsNothing)
     EXPECT_TRUE(BooksFolder::create().isEmpty());
     const auto none = BooksFolder::copyDefaultBooks("", "");
     EXPECT_EQ(none.failed.size(), 15);
-    EXPECT_TRUE(none.defaultBook.isEmpty());
+    EXPECT_EQ(none.defaultBook, QDir(CB_RESOURCES_DIR).filePath("CBSpace.cb"));
 
     const QString readOnly = dir.filePath("readonly");
     QDir().mkpath(readOnly);
@@ -116,9 +119,45 @@ TEST_F(BooksFolderTest, AFolderThatCannotBeMadeOrWrittenStopsNothing)
     if (QFileInfo(readOnly).isWritable() && result.failed.isEmpty())
         GTEST_SKIP() << "running with rights that ignore folder permissions";
     EXPECT_EQ(result.failed.size(), 15);
-    EXPECT_TRUE(result.defaultBook.isEmpty());
+    EXPECT_EQ(result.defaultBook, QDir(CB_RESOURCES_DIR).filePath("CBSpace.cb"));
     EXPECT_TRUE(QDir(readOnly).entryList(QDir::Files | QDir::Hidden).isEmpty())
         << "nothing half-written is left";
+}
+
+TEST_F(BooksFolderTest, BooksThatCannotBeWrittenAreShownFromWhereTheyShip)
+{
+    const QString folder = BooksFolder::create();
+    const QString shipped = QDir(CB_RESOURCES_DIR).absolutePath();
+    const QStringList firstThree = {"CBAngels.cb", "CBAnimals.cb", "CBButterflies.cb"};
+    const struct {
+        const char *what;
+        QString folder;
+        std::function<bool(const QString &)> fails; // which writes fail
+        QString defaultBook;
+        int standIns;
+    } cases[] = {
+        {"no Books folder", "", {}, shipped + "/CBSpace.cb", 15},
+        {"disk full from the start", folder, [](const QString &) { return true; },
+         shipped + "/CBSpace.cb", 15},
+        {"disk full after three books", folder,
+         [&](const QString &path) { return !firstThree.contains(QFileInfo(path).fileName()); },
+         folder + "/CBAngels.cb", 12},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        WholeFile::testing::failWrites(c.fails);
+        const auto result = BooksFolder::copyDefaultBooks(c.folder, "");
+        WholeFile::testing::failWrites({});
+        EXPECT_EQ(result.defaultBook, c.defaultBook);
+        EXPECT_EQ(result.standIns.size(), c.standIns);
+        EXPECT_EQ(result.failed.size(), c.standIns);
+        for (const QString &standIn : result.standIns)
+            EXPECT_EQ(QFileInfo(standIn).absolutePath(), shipped);
+        EXPECT_TRUE(result.standIns.contains(shipped + "/CBFooddrink.cb"))
+            << "found whatever the letter case of the shipped name";
+    }
 }
 
 // A 40 x 20 page: white, a light grey square, a dark grey square, a black line.
@@ -228,6 +267,44 @@ TEST(PagePictures, WhatIsNotAPageIsRefused)
     EXPECT_FALSE(PagePictures::bookPages(book({})));
     EXPECT_FALSE(PagePictures::bookPages(book({good, "text, not a picture"})));
     EXPECT_FALSE(PagePictures::bookPages("no book at all"));
+}
+
+TEST(PagePictures, OnePictureTestForOpeningImportingAndMaking)
+{
+    using PagePictures::Check;
+    const QByteArray good = pngBytes(drawnPage());
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool quick; // header alone
+        bool full;  // decoded
+    } cases[] = {
+        {"a picture", good, true, true},
+        {"a picture between line ends", "\r\n" + good + "\r\n", true, true},
+        {"text", "hello", false, false},
+        {"nothing", "", false, false},
+        {"too large to decode", pngHeaderOnly(30000, 30000), false, false},
+        {"a header over empty picture data", pngHeaderOnly(40, 20), true, false},
+        {"cut short", good.left(good.size() / 2), true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PagePictures::isPicture(c.bytes, Check::Quick), c.quick);
+        EXPECT_EQ(PagePictures::isPicture(c.bytes, Check::Full), c.full);
+        EXPECT_EQ(!PagePictures::decode(c.bytes).isNull(), c.full) << "the test agrees with decoding";
+    }
+
+    // Opening looks at every page's header and decodes the first page.
+    const auto book = [&](const QList<QByteArray> &pages) {
+        return BookFile::assemble({"Book", good, pages});
+    };
+    const QByteArray huge = pngHeaderOnly(30000, 30000);
+    const QByteArray cut = good.left(good.size() / 2);
+    EXPECT_FALSE(PagePictures::bookPages(book({huge})));
+    EXPECT_FALSE(PagePictures::bookPages(book({good, huge})));
+    EXPECT_FALSE(PagePictures::bookPages(book({cut, good})));
+    EXPECT_TRUE(PagePictures::bookPages(book({good, cut})));
+    EXPECT_FALSE(PagePictures::bookPages(book({good, cut}), Check::Full));
 }
 
 } // namespace

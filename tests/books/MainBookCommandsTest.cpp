@@ -1,6 +1,7 @@
 // The book commands on a main window opened the way the program opens it,
 // on the shipped books.
 #include "BookWindowsFixture.h"
+#include "PngBytes.h"
 #include "frmMakeZevu.h"
 #include "frmOpenZevu.h"
 
@@ -77,6 +78,33 @@ TEST_F(MainBookCommands, DoubleClickOpensTheBookAndTheNextStartOpensItAgain)
     open();
     EXPECT_EQ(status(), "Loaded Image 1 of " + pages);
     EXPECT_EQ(QString::number(frmMain::existing()->ImageArray.size()), pages);
+}
+
+TEST_F(MainBookCommands, ABookWhosePageWillNotDecodeIsNeitherOpenedNorRemembered)
+{
+    frmMain *w = open();
+    const auto pages = w->ImageArray;
+    const QString opened = status();
+    dir.write("SharedData/ZVK Zirudave Zevu/Books/Huge.cb",
+              BookFile::assemble({"Huge", png(10, 10), {pngHeaderOnly(30000, 30000)}}));
+    w->doOpen();
+    frmOpenZevu *chooser = frmOpenZevu::existing();
+    QTreeWidgetItem *huge = nullptr;
+    for (int i = 0; i < chooser->lstBooks()->topLevelItemCount(); ++i)
+        if (chooser->lstBooks()->topLevelItem(i)->text(1) == "Huge")
+            huge = chooser->lstBooks()->topLevelItem(i);
+    ASSERT_TRUE(huge);
+    huge->setSelected(true);
+    chooser->lstBooks_DoubleClick();
+
+    EXPECT_EQ(w->ImageArray, pages);
+    EXPECT_FALSE(w->oPict.isNull());
+    EXPECT_EQ(frmOpenZevu::existing(), chooser) << "the chooser stays open";
+    EXPECT_EQ(modTallowin::getPrefsData("lastZevu", "<none>"), "<none>");
+
+    quit();
+    open();
+    EXPECT_EQ(status(), opened) << "the next start opens the usual book";
 }
 
 TEST_F(MainBookCommands, MakeABookShowsOneMaker)

@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace modTallowin;
 
 namespace {
@@ -192,6 +194,81 @@ TEST_F(PrefsStore, UnusableFileReadsEmptyAndIsNeverWritten)
     EXPECT_EQ(getPrefsData("Language", "English - English"), "");
     savePrefsData("Language", "German - Deutsch");
     EXPECT_TRUE(column(DBPrefs, "select count(*) from sqlite_master where name='prefs'").value(0) == "0");
+}
+
+TEST_F(PrefsStore, ADamagedStoreIsSetAsideOnceAndANewOneStarted)
+{
+    // A store with settings, to damage.
+    makeStore();
+    savePrefsData("UserAgreement2", "True");
+    savePrefsData("Language", "German - Deutsch");
+    QFile f(DBPrefs);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray healthy = f.readAll();
+    f.close();
+    ASSERT_GE(healthy.size(), 8192);
+    QByteArray pageGone = healthy;
+    pageGone.truncate(4096);
+    QByteArray noise(5000, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+
+    enum Kind { Bytes, Folder, Pipe, OtherTable };
+    const struct {
+        const char *what;
+        Kind kind;
+        QByteArray bytes;
+    } cases[] = {
+        {"random bytes", Bytes, noise},
+        {"cut short", Bytes, pageGone},
+        {"header only", Bytes, healthy.left(50)},
+        {"a folder", Folder, {}},
+        {"a pipe", Pipe, {}},
+        {"a table of another layout", OtherTable, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = QFileInfo(DBPrefs).absolutePath();
+        for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            QFileInfo(folder + "/" + name).isDir() ? (void)QDir(folder + "/" + name).removeRecursively()
+                                                  : (void)QFile::remove(folder + "/" + name);
+        switch (c.kind) {
+        case Bytes: dir.write(QDir(dir.path()).relativeFilePath(DBPrefs), c.bytes); break;
+        case Folder: ASSERT_TRUE(QDir().mkpath(DBPrefs + "/inside")); break;
+        case Pipe: ASSERT_EQ(::mkfifo(QFile::encodeName(DBPrefs).constData(), 0600), 0); break;
+        case OtherTable: column(DBPrefs, "create table prefs (a TEXT)"); break;
+        }
+        boxes.texts.clear();
+        createDatabase();
+
+        ASSERT_EQ(boxes.texts.size(), 1);
+        EXPECT_TRUE(boxes.texts[0].startsWith("The settings file of ZVK Zirudave Zevu was damaged and "
+                                              "could not be read. It has been kept as \"prefs.rsd.damaged\""))
+            << boxes.texts[0].toStdString();
+        const QFileInfo aside(DBPrefs + ".damaged");
+        EXPECT_EQ(aside.isDir(), c.kind == Folder);
+        if (c.kind == Bytes) {
+            QFile kept(aside.filePath());
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), c.bytes) << "kept as it was";
+        }
+        // The new store keeps what is saved.
+        EXPECT_EQ(getPrefsData("UserAgreement2", "none"), "none");
+        savePrefsData("UserAgreement2", "True");
+        EXPECT_EQ(getPrefsData("UserAgreement2", ""), "True");
+        boxes.texts.clear();
+        createDatabase();
+        EXPECT_TRUE(boxes.texts.isEmpty()) << "said once";
+    }
+
+    // An earlier damaged store is never overwritten.
+    dir.write(QDir(dir.path()).relativeFilePath(DBPrefs), noise);
+    boxes.texts.clear();
+    createDatabase();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].contains("\"prefs.rsd.damaged2\"")) << boxes.texts[0].toStdString();
+    EXPECT_TRUE(QFileInfo(DBPrefs + ".damaged").exists());
+    EXPECT_EQ(getPrefsData("UserAgreement2", "none"), "none");
 }
 
 TEST_F(PrefsStore, AFreshAccountWithoutDataFoldersStillKeepsSettings)

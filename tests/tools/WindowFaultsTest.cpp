@@ -2,8 +2,10 @@
 // broken book, presses beside the page, a canvas that changes size.
 #include "BookFile.h"
 #include "Filler.h"
+#include "PagePictures.h"
 #include "PngBytes.h"
 #include "WindowFixture.h"
+#include "WholeFile.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -81,8 +83,25 @@ TEST_F(WindowTest, ABooksFolderThatCannotBeMadeStillOpensTheWindow)
                                                     .filePath(modMorvane::mvProgName)),
               "in the way");
     frmMain *w = open();
-    EXPECT_TRUE(w->ImageArray.isEmpty());
-    EXPECT_EQ(w->txtStatus->text(), "No colouring book could be opened.");
+    // The shipped books are shown from the program's own Resources.
+    const QString space = QDir(Folders::instance().resources()).filePath("CBSpace.cb");
+    EXPECT_EQ(w->defaultZevu, space);
+    EXPECT_EQ(w->txtStatus->text(),
+              QStringLiteral("Loaded Image 1 of %1").arg(BookFile::readPages(*BookFile::readFile(space))->size()));
+    EXPECT_EQ(modZirudavebook::StandInBooks.size(), 15);
+}
+
+TEST_F(WindowTest, OnAFullDiskABuiltInBookThatWasWrittenOpens)
+{
+    // The disk fills up after the first two books.
+    WholeFile::testing::failWrites([](const QString &path) {
+        return !QFileInfo(path).fileName().startsWith("CBAn");
+    });
+    frmMain *w = open();
+    WholeFile::testing::failWrites({});
+    EXPECT_EQ(QFileInfo(w->defaultZevu).fileName(), "CBAngels.cb");
+    EXPECT_TRUE(w->txtStatus->text().startsWith("Loaded Image 1 of ")) << w->txtStatus->text().toStdString();
+    EXPECT_EQ(modZirudavebook::StandInBooks.size(), 13);
 }
 
 TEST_F(WindowTest, ABookThatCannotBeShownIsRefusedAndTheOpenBookStays)
@@ -95,18 +114,34 @@ TEST_F(WindowTest, ABookThatCannotBeShownIsRefusedAndTheOpenBookStays)
     const QString textPage =
         dir.write("text.cb", BookFile::assemble({"Text", pngBytes(picture), {pngBytes(picture), "words"}}));
     const QString notABook = dir.write("plain.cb", "just some text");
-    for (const QString &book : {noPages, textPage, notABook, dir.filePath("missing.cb")}) {
-        w->OpenZevu(book);
-        EXPECT_EQ(w->ImageArray, pages);
-        EXPECT_TRUE(w->txtStatus->text().contains(QFileInfo(book).fileName()))
-            << w->txtStatus->text().toStdString();
-    }
-    // A page that looks like a picture but cannot be decoded: the window says so.
+    // Pages whose header is a picture's but which do not decode: cut short,
+    // or larger than the decoder will allocate.
     QByteArray damaged = pngBytes(picture);
     damaged.truncate(60);
     const QString broken = dir.write("broken.cb", BookFile::assemble({"B", pngBytes(picture), {damaged}}));
-    w->OpenZevu(broken);
-    EXPECT_EQ(w->txtStatus->text(), "Image 1 of 1 cannot be shown.");
+    const QString huge = dir.write(
+        "huge.cb", BookFile::assemble({"H", pngBytes(picture), {pngHeaderOnly(30000, 30000)}}));
+    const QString hugeLater = dir.write(
+        "later.cb",
+        BookFile::assemble({"L", pngBytes(picture), {pngBytes(picture), pngHeaderOnly(30000, 30000)}}));
+    for (const QString &book :
+         {noPages, textPage, notABook, dir.filePath("missing.cb"), broken, huge, hugeLater}) {
+        w->OpenZevu(book);
+        EXPECT_EQ(w->ImageArray, pages);
+        EXPECT_FALSE(w->oPict.isNull()) << "the open book's page stays on screen";
+        EXPECT_TRUE(w->txtStatus->text().contains(QFileInfo(book).fileName()))
+            << w->txtStatus->text().toStdString();
+    }
+    // A later page that is damaged only inside its picture data is found when
+    // it is turned to: the window says so and the canvas takes no press.
+    const QByteArray cut = pngBytes(picture).left(pngBytes(picture).size() - 20);
+    ASSERT_TRUE(PagePictures::isPicture(cut, PagePictures::Check::Quick));
+    const QString brokenLater = dir.write(
+        "brokenLater.cb", BookFile::assemble({"B", pngBytes(picture), {pngBytes(picture), cut}}));
+    w->OpenZevu(brokenLater);
+    EXPECT_EQ(w->txtStatus->text(), "Loaded Image 1 of 2");
+    tool(w, "tiForward");
+    EXPECT_EQ(w->txtStatus->text(), "Image 2 of 2 cannot be shown.");
     press(w->PaintArea, {10, 10});
     EXPECT_TRUE(player.played.isEmpty());
 }

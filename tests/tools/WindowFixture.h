@@ -101,6 +101,7 @@ protected:
         delete frmMain::existing();
         modProgramSpecific::resetStamps();
         modZirudavebook::ZevuFolder.clear();
+        modZirudavebook::StandInBooks.clear();
     }
     // Lets pending events (resizes, the page's refit) run.
     static void settle()
