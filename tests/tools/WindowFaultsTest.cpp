@@ -111,22 +111,41 @@ TEST_F(WindowTest, ABookThatCannotBeShownIsRefusedAndTheOpenBookStays)
     EXPECT_TRUE(player.played.isEmpty());
 }
 
-TEST_F(WindowTest, PressesBesideThePageAreRefused)
+TEST_F(WindowTest, BesideThePageOnlyTheBucketRefusesAPress)
 {
     frmMain *w = open();
     click(w->control<Canvas>("imgSong", 1));
+    w->control<QRadioButton>("rbCrayon", 3)->setChecked(true); // a disc of radius 50
     const QSize page = Access::work(w).size();
-    ASSERT_LT(page.width(), w->PaintArea->width()) << "the page is taller than wide";
-    const QImage before = Access::work(w).copy();
-    for (const char *item : {"tiBucket", "tiCrayon", "tiStamps"}) {
-        tool(w, item);
-        press(w->PaintArea, {page.width() + 5, 10});
-        release(w->PaintArea, {page.width() + 5, 10});
-        press(w->PaintArea, {-3, 10});
-        release(w->PaintArea, {-3, 10});
+    ASSERT_LT(page.width() + 100, w->PaintArea->width()) << "the page is taller than wide";
+    const int middle = page.height() / 2;
+    const struct {
+        const char *tool;
+        QPoint at;
+        bool changes; // some page pixels change (the rest is clipped away)
+        bool sounds;
+    } cases[] = {
+        {"tiCrayon", {page.width() + 5, middle}, true, true},
+        {"tiStamps", {page.width() + 5, middle}, true, true},
+        {"tiStamps", {middle, -5}, true, true},
+        {"tiCrayon", {page.width() + 90, middle}, false, true}, // nothing left to paint
+        {"tiBucket", {page.width() + 5, middle}, false, false},
+        {"tiBucket", {-3, middle}, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tool << " at " << c.at.x() << "," << c.at.y());
+        tool(w, c.tool);
+        const QImage before = Access::work(w).copy();
+        player.played.clear();
+        press(w->PaintArea, c.at);
+        release(w->PaintArea, c.at);
+        EXPECT_EQ(Access::work(w).size(), page);
+        EXPECT_EQ(Access::work(w) != before, c.changes);
+        EXPECT_EQ(player.played.size(), c.sounds ? 1 : 0);
+        if (c.changes) {
+            EXPECT_EQ(Access::display(w), Access::work(w)) << "the change is on screen";
+        }
     }
-    EXPECT_EQ(Access::work(w), before);
-    EXPECT_TRUE(player.played.isEmpty());
 }
 
 TEST_F(WindowTest, TheColouringFollowsTheCanvasWhenTheWindowGrows)
