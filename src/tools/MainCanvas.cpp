@@ -107,6 +107,8 @@ void frmMain::updateBigMap(const QRect &area)
 void frmMain::showPageChange(const QRect &area)
 {
     m_pageTouched = true;
+    if (!m_master.work.isNull())
+        m_newColouring |= area.intersected(mPict.rect());
     updateBigMap(area);
     if (!mBigMap.isNull())
         PaintArea->repaint(area.intersected(mBigMap.rect()));
