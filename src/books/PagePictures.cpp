@@ -129,6 +129,8 @@ std::vector<int> nearest(int to, int from)
 
 std::optional<Page> fitted(const QImage &page, QSize canvas, Filler &filler)
 {
+    if (page.isNull())
+        return std::nullopt;
     const QImage image = modUsefulFunctions::resizeImage(page, canvas.width(), canvas.height(),
                                                          true, canvas.width(), canvas.height());
     if (image.isNull())
@@ -225,13 +227,12 @@ void carry(const Page &from, Page &to, const QImage *unchanged, QRect area)
     }
 }
 
-namespace {
-std::optional<Page> loadDecoded(const QImage &page, const Page &master, QSize canvas,
-                                Filler &filler)
+std::optional<Page> loadFromMaster(const QByteArray &pageBytes, const Page &master,
+                                   QSize canvas, Filler &filler)
 {
-    if (canvas.width() < 1 || canvas.height() < 1 || page.isNull())
+    if (canvas.width() < 1 || canvas.height() < 1)
         return std::nullopt;
-    auto result = fitted(page, canvas, filler);
+    auto result = fitted(decode(pageBytes), canvas, filler);
     if (!result || master.work.isNull())
         return result;
     if (master.work.size() == result->work.size())
@@ -239,30 +240,6 @@ std::optional<Page> loadDecoded(const QImage &page, const Page &master, QSize ca
     else
         carry(master, *result);
     return result;
-}
-
-std::optional<Page> masterDecoded(const QImage &page, const QByteArray &state, Filler &filler)
-{
-    const QImage stored = state.isEmpty() || page.isNull() ? QImage() : decodeState(state);
-    if (stored.isNull())
-        return std::nullopt;
-    // The page at the colouring's own size, scaled as a fit to that size is.
-    const QImage image =
-        modUsefulFunctions::resizeImage(page, stored.width(), stored.height(), false, 0, 0);
-    if (image.isNull())
-        return std::nullopt;
-    Page master = prepare(image, filler);
-    master.work = stored.convertToFormat(QImage::Format_RGB32);
-    return master;
-}
-} // namespace
-
-std::optional<Page> loadFromMaster(const QByteArray &pageBytes, const Page &master,
-                                   QSize canvas, Filler &filler)
-{
-    if (canvas.width() < 1 || canvas.height() < 1)
-        return std::nullopt;
-    return loadDecoded(decode(pageBytes), master, canvas, filler);
 }
 
 std::optional<Page> load(const QByteArray &pageBytes, const QByteArray &state, QSize canvas,
@@ -273,10 +250,25 @@ std::optional<Page> load(const QByteArray &pageBytes, const QByteArray &state, Q
     if (canvas.width() < 1 || canvas.height() < 1)
         return std::nullopt;
     const QImage page = decode(pageBytes);
-    const auto stored = masterDecoded(page, state, filler);
-    auto result = loadDecoded(page, stored ? *stored : Page{}, canvas, filler);
-    if (result && stored && master && stored->work.size() != result->work.size())
-        *master = *stored;
+    auto result = fitted(page, canvas, filler);
+    const QImage stored = result && !state.isEmpty() ? decodeState(state) : QImage();
+    if (stored.isNull())
+        return result;
+    if (stored.size() == result->work.size()) {
+        result->work = stored.convertToFormat(QImage::Format_RGB32);
+        return result;
+    }
+    // Coloured at another canvas size: the page at the colouring's own size
+    // (scaled as a fit to that size is) is its master.
+    const QImage image =
+        modUsefulFunctions::resizeImage(page, stored.width(), stored.height(), false, 0, 0);
+    if (image.isNull())
+        return result;
+    Page own = prepare(image, filler);
+    own.work = stored.convertToFormat(QImage::Format_RGB32);
+    carry(own, *result);
+    if (master)
+        *master = std::move(own);
     return result;
 }
 
