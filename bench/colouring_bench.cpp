@@ -5,6 +5,8 @@
 //   - one crayon drag step of 40 pixels at the largest brush, painted;
 //   - a page turn (the coloured page kept, the next one decoded, fitted,
 //     cleaned and shown);
+//   - a canvas resize with the page coloured (the page fitted afresh, the
+//     colouring carried from its master, new colouring carried back first);
 //   - from main() to the first page on screen (fresh profile and second start);
 //   - peak memory with every page of the largest built-in book coloured
 //     (run alone: the figure is the process's high-water mark).
@@ -47,6 +49,7 @@ struct frmMainTestAccess {
     static const QImage &work(const frmMain *w) { return w->mPict; }
     static const QImage &outline(const frmMain *w) { return w->oPict; }
     static QSize fittedCanvas(const frmMain *w) { return w->m_fittedCanvas; }
+    static void refit(frmMain *w) { w->refitPage(); }
 };
 
 namespace {
@@ -233,6 +236,43 @@ void BM_PageTurn(benchmark::State &state)
     closeWindow();
 }
 BENCHMARK(BM_PageTurn)->Iterations(40)->Unit(benchmark::kMillisecond);
+
+void BM_ResizeColouredPage(benchmark::State &state)
+{
+    QTemporaryDir root;
+    startServices(root.path());
+    frmMain *w = openWindow();
+    for (const QPoint &seed : areaSeeds(frmMainTestAccess::outline(w))) {
+        send(w->PaintArea, QEvent::MouseButtonPress, seed);
+        send(w->PaintArea, QEvent::MouseButtonRelease, seed);
+    }
+    w->tbMain->item("tiCrayon")->trigger();
+    const QSize maximised = w->PaintArea->size();
+    const QSize sizes[] = {{1300, 800}, maximised, {1100, 700}, {1450, 900}};
+    // The window follows the first resize itself and then waits 60 ms for
+    // more (no events run here), so each refit below is the timed one.
+    w->PaintArea->resize(1200, 750);
+    std::vector<double> times;
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A dab at the present size, so the resize first carries it back.
+        const QPoint dab(100 + (step % 7) * 40, 200);
+        send(w->PaintArea, QEvent::MouseButtonPress, dab);
+        send(w->PaintArea, QEvent::MouseButtonRelease, dab);
+        w->PaintArea->resize(sizes[step++ % 4]);
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        frmMainTestAccess::refit(w);
+        w->PaintArea->repaint();
+        times.push_back(ms(Clock::now() - start));
+    }
+    state.counters["p50_ms"] = percentile(times, 0.50);
+    state.counters["p99_ms"] = percentile(times, 0.99);
+    state.counters["max_ms"] = percentile(times, 1.0);
+    closeWindow();
+}
+BENCHMARK(BM_ResizeColouredPage)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 void BM_MainToFirstPage(benchmark::State &state)
 {

@@ -1,4 +1,5 @@
 #include "BookDialogs.h"
+#include "MessageBoxes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,6 +69,7 @@ bool QtBookDialogs::setUpPrinter(QPrinter &printer)
 BookDialogs::Clash QtBookDialogs::askClash(const QString &fileName)
 {
     QMessageBox box;
+    box.setWindowTitle(MessageBoxes::titleOf({}));
     box.setTextFormat(Qt::PlainText);
     box.setIcon(QMessageBox::Question);
     box.setText(QStringLiteral("A book named \"%1\" is already in the Books folder.").arg(fileName));

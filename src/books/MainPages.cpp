@@ -65,22 +65,55 @@ bool frmMain::LoadImage(const QByteArray &page, const QByteArray &state)
 {
     if (!mFiller)
         return false;
-    auto pictures = PagePictures::load(page, state, PaintArea->size(), *mFiller);
+    PagePictures::Page master;
+    auto pictures = PagePictures::load(page, state, PaintArea->size(), *mFiller, &master);
+    return showPictures(std::move(pictures), std::move(master));
+}
+
+bool frmMain::showPage(const QByteArray &page, const PagePictures::Page &master)
+{
+    if (!mFiller)
+        return false;
+    auto pictures = PagePictures::loadFromMaster(page, master, PaintArea->size(), *mFiller);
+    const bool carried = pictures && !master.work.isNull() && master.work.size() != pictures->work.size();
+    return showPictures(std::move(pictures), carried ? master : PagePictures::Page{});
+}
+
+bool frmMain::showPictures(std::optional<PagePictures::Page> pictures, PagePictures::Page master)
+{
+    m_master = std::move(master);
+    m_newColouring = QRect();
     if (!pictures) {
         // Nothing to colour: the canvas shows no page rather than the last one.
-        mPict = oPict = pPict = mBigMap = QImage();
+        mPict = oPict = pPict = mBigMap = m_carried = QImage();
+        m_master = {};
         PaintArea->update();
         return false;
     }
     mPict = std::move(pictures->work);
     oPict = std::move(pictures->outline);
     pPict = std::move(pictures->shade);
+    m_carried = m_master.work.isNull() ? QImage() : mPict.copy();
     m_pageTouched = false;
     m_fittedCanvas = PaintArea->size();
     mBigMap = QImage();
     UpdateBigMap();
     PaintArea->update();
     return true;
+}
+
+PagePictures::Page frmMain::masterColouring()
+{
+    if (m_master.work.isNull())
+        return {mPict, oPict, pPict};
+    if (!m_newColouring.isEmpty()) {
+        const PagePictures::Page shown{mPict, oPict, pPict};
+        PagePictures::carry(shown, m_master, &m_carried,
+                            PagePictures::mapArea(m_newColouring, mPict.size(), m_master.work.size()));
+        m_carried = mPict.copy();
+        m_newColouring = QRect();
+    }
+    return m_master;
 }
 
 void frmMain::goBack()
@@ -115,7 +148,7 @@ void frmMain::saveTempImage()
     // to scaling).
     if (!m_pageTouched)
         return;
-    ImageTempArray[iImageArray] = PagePictures::encodeState(mPict);
+    ImageTempArray[iImageArray] = PagePictures::encodeState(masterColouring().work);
 }
 
 void frmMain::clearTempImage()
@@ -141,11 +174,14 @@ void frmMain::refitPage()
         return;
     if (canvas == m_fittedCanvas)
         return;
+    // The page is fitted afresh from its own bytes; its colouring comes from
+    // the master, so sizes come and go without wearing it down.
     const bool touched = m_pageTouched;
-    QByteArray state = ImageTempArray.at(iImageArray);
-    if (touched)
-        state = PagePictures::encodeState(mPict);
-    if (LoadImage(ImageArray.at(iImageArray), state))
+    const bool shown = touched || !m_master.work.isNull()
+            || !ImageTempArray.at(iImageArray).isEmpty()
+        ? showPage(ImageArray.at(iImageArray), masterColouring())
+        : showPage(ImageArray.at(iImageArray), {});
+    if (shown)
         m_pageTouched = touched;
 }
 

@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <vector>
 
 namespace PagePictures {
 
@@ -95,37 +96,196 @@ QImage decode(const QByteArray &bytes)
     return image;
 }
 
-std::optional<Page> load(const QByteArray &pageBytes, const QByteArray &state, QSize canvas,
-                         Filler &filler)
+namespace {
+// Outline and shading made from a page already at its size; the working
+// picture starts as the uncoloured page.
+Page prepare(const QImage &fitted, Filler &filler)
 {
-    if (canvas.width() < 1 || canvas.height() < 1)
-        return std::nullopt;
-    const QImage page = decode(pageBytes);
-    if (page.isNull())
-        return std::nullopt;
-
-    const QImage fitted = modUsefulFunctions::resizeImage(page, canvas.width(), canvas.height(),
-                                                          true, canvas.width(), canvas.height());
-    if (fitted.isNull())
-        return std::nullopt;
     Page result;
     result.shade = fitted.convertToFormat(QImage::Format_RGB32);
     result.outline = result.shade.copy();
     filler.MakeBW(result.outline, 3);
     filler.MakeBorder(result.shade);
     filler.MakeBorder(result.outline);
+    result.work = result.shade.copy();
+    return result;
+}
 
-    QImage stored = state.isEmpty() ? QImage() : decodeState(state);
-    if (stored.isNull()) {
-        result.work = result.shade.copy();
-    } else {
-        // The canvas may have changed size since the state was stored: the
-        // engine needs its three pictures at one size.
-        if (stored.size() != result.shade.size())
-            stored = stored.scaled(result.shade.size(), Qt::IgnoreAspectRatio,
-                                   Qt::SmoothTransformation);
-        result.work = stored.convertToFormat(QImage::Format_RGB32);
+bool sameRgb(QRgb a, QRgb b)
+{
+    return ((a ^ b) & 0xFFFFFF) == 0;
+}
+
+bool isWhite(QRgb c)
+{
+    return (c & 0xFFFFFF) == 0xFFFFFF;
+}
+
+// A line pixel coloured over: the colour that was multiplied into it there,
+// multiplied into this size's line pixel, so the line keeps its own greys
+// (a pure black line stays black).
+QRgb retint(QRgb coloured, QRgb line, QRgb here)
+{
+    const auto channel = [](int c, int l, int h) {
+        const int colour = l == 0 ? 255 : std::min(255, (c * 255 + l / 2) / l);
+        return colour * h / 255;
+    };
+    return qRgb(channel(qRed(coloured), qRed(line), qRed(here)),
+                channel(qGreen(coloured), qGreen(line), qGreen(here)),
+                channel(qBlue(coloured), qBlue(line), qBlue(here)));
+}
+
+// For each pixel along one side of `to`, the nearest pixel of `from`.
+std::vector<int> nearest(int to, int from)
+{
+    std::vector<int> map(std::size_t(std::max(0, to)));
+    for (int i = 0; i < to; ++i)
+        map[std::size_t(i)] = int(std::min<qint64>(from - 1, (2 * qint64(i) + 1) * from / (2 * qint64(to))));
+    return map;
+}
+
+std::optional<Page> fitted(const QImage &page, QSize canvas, Filler &filler)
+{
+    if (page.isNull())
+        return std::nullopt;
+    const QImage image = modUsefulFunctions::resizeImage(page, canvas.width(), canvas.height(),
+                                                         true, canvas.width(), canvas.height());
+    if (image.isNull())
+        return std::nullopt;
+    return prepare(image, filler);
+}
+} // namespace
+
+QRect mapArea(QRect area, QSize from, QSize to)
+{
+    area = area.intersected(QRect(QPoint(0, 0), from));
+    if (area.isEmpty() || to.isEmpty())
+        return {};
+    // Generous by a pixel on each side; a pixel outside is left as it was.
+    const auto lo = [](int v, int f, int t) { return int(qint64(v) * t / f) - 1; };
+    const auto hi = [](int v, int f, int t) { return int((qint64(v) + 1) * t / f) + 1; };
+    return QRect(QPoint(lo(area.left(), from.width(), to.width()),
+                        lo(area.top(), from.height(), to.height())),
+                 QPoint(hi(area.right(), from.width(), to.width()),
+                        hi(area.bottom(), from.height(), to.height())))
+        .intersected(QRect(QPoint(0, 0), to));
+}
+
+void carry(const Page &from, Page &to, const QImage *unchanged, QRect area)
+{
+    const QSize fs = from.work.size(), ts = to.work.size();
+    if (fs.isEmpty() || ts.isEmpty() || from.outline.size() != fs || from.shade.size() != fs
+        || to.outline.size() != ts || to.shade.size() != ts
+        || (unchanged && unchanged->size() != fs))
+        return;
+    area = area.isEmpty() ? QRect(QPoint(0, 0), ts) : area.intersected(QRect(QPoint(0, 0), ts));
+    if (area.isEmpty())
+        return;
+    const QImage fWork = from.work.convertToFormat(QImage::Format_RGB32);
+    const QImage fLine = from.outline.convertToFormat(QImage::Format_RGB32);
+    const QImage fShade = from.shade.convertToFormat(QImage::Format_RGB32);
+    const QImage tLine = to.outline.convertToFormat(QImage::Format_RGB32);
+    const QImage tShade = to.shade.convertToFormat(QImage::Format_RGB32);
+    const QImage before = unchanged ? unchanged->convertToFormat(QImage::Format_RGB32) : QImage();
+    if (to.work.format() != QImage::Format_RGB32)
+        to.work = to.work.convertToFormat(QImage::Format_RGB32);
+    const std::vector<int> cols = nearest(ts.width(), fs.width());
+    const std::vector<int> rows = nearest(ts.height(), fs.height());
+    const auto at = [](const QImage &image, int x, int y) {
+        return reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
+    };
+    // Where a white pixel here meets a line there, the nearest white pixel
+    // there, by distance from this pixel's true place, within about one
+    // pixel of this size.
+    const int reachX = std::max(1, (fs.width() + ts.width() - 1) / ts.width());
+    const int reachY = std::max(1, (fs.height() + ts.height() - 1) / ts.height());
+    const auto nearestWhite = [&](int tx, int ty, int sx, int sy, QPoint &found) {
+        const double px = (tx + 0.5) * fs.width() / ts.width() - 0.5;
+        const double py = (ty + 0.5) * fs.height() / ts.height() - 0.5;
+        double best = -1;
+        for (int y = std::max(0, sy - reachY); y <= std::min(fs.height() - 1, sy + reachY); ++y)
+            for (int x = std::max(0, sx - reachX); x <= std::min(fs.width() - 1, sx + reachX); ++x) {
+                if (!isWhite(at(fLine, x, y)))
+                    continue;
+                const double d = (x - px) * (x - px) + (y - py) * (y - py);
+                if (best < 0 || d < best) {
+                    best = d;
+                    found = QPoint(x, y);
+                }
+            }
+        return best >= 0;
+    };
+
+    for (int ty = area.top(); ty <= area.bottom(); ++ty) {
+        auto *out = reinterpret_cast<QRgb *>(to.work.scanLine(ty));
+        const auto *line = reinterpret_cast<const QRgb *>(tLine.constScanLine(ty));
+        const auto *shade = reinterpret_cast<const QRgb *>(tShade.constScanLine(ty));
+        const int sy = rows[std::size_t(ty)];
+        for (int tx = area.left(); tx <= area.right(); ++tx) {
+            const int sx = cols[std::size_t(tx)];
+            QPoint s(sx, sy);
+            if (isWhite(line[tx])) {
+                if (!isWhite(at(fLine, sx, sy)) && !nearestWhite(tx, ty, sx, sy, s))
+                    continue;
+            } else if (isWhite(at(fLine, sx, sy))) {
+                continue; // a line here, colour there: the line stays
+            }
+            const QRgb v = at(fWork, s.x(), s.y());
+            if (unchanged && sameRgb(v, at(before, s.x(), s.y())))
+                continue;
+            const QRgb was = at(fShade, s.x(), s.y());
+            if (sameRgb(v, was))
+                out[tx] = shade[tx];
+            else if (isWhite(line[tx]))
+                out[tx] = v | 0xFF000000;
+            else
+                out[tx] = retint(v, was, shade[tx]);
+        }
     }
+}
+
+std::optional<Page> loadFromMaster(const QByteArray &pageBytes, const Page &master,
+                                   QSize canvas, Filler &filler)
+{
+    if (canvas.width() < 1 || canvas.height() < 1)
+        return std::nullopt;
+    auto result = fitted(decode(pageBytes), canvas, filler);
+    if (!result || master.work.isNull())
+        return result;
+    if (master.work.size() == result->work.size())
+        result->work = master.work.convertToFormat(QImage::Format_RGB32);
+    else
+        carry(master, *result);
+    return result;
+}
+
+std::optional<Page> load(const QByteArray &pageBytes, const QByteArray &state, QSize canvas,
+                         Filler &filler, Page *master)
+{
+    if (master)
+        *master = Page{};
+    if (canvas.width() < 1 || canvas.height() < 1)
+        return std::nullopt;
+    const QImage page = decode(pageBytes);
+    auto result = fitted(page, canvas, filler);
+    const QImage stored = result && !state.isEmpty() ? decodeState(state) : QImage();
+    if (stored.isNull())
+        return result;
+    if (stored.size() == result->work.size()) {
+        result->work = stored.convertToFormat(QImage::Format_RGB32);
+        return result;
+    }
+    // Coloured at another canvas size: the page at the colouring's own size
+    // (scaled as a fit to that size is) is its master.
+    const QImage image =
+        modUsefulFunctions::resizeImage(page, stored.width(), stored.height(), false, 0, 0);
+    if (image.isNull())
+        return result;
+    Page own = prepare(image, filler);
+    own.work = stored.convertToFormat(QImage::Format_RGB32);
+    carry(own, *result);
+    if (master)
+        *master = std::move(own);
     return result;
 }
 

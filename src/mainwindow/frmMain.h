@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "ControlRegistry.h"
+#include "PagePictures.h"
 
 class QAction;
 class QCursor;
@@ -239,10 +240,23 @@ private:
     void showPageChange(const QRect &area);
     // Fits the page on screen to the canvas's present size, colouring kept.
     void refitPage();
+    // Shows page bytes with this colouring master (none: uncoloured).
+    bool showPage(const QByteArray &page, const PagePictures::Page &master);
+    bool showPictures(std::optional<PagePictures::Page> pictures, PagePictures::Page master);
+    // The page's colouring at its master size, with what was coloured on
+    // the carried copy since it was shown brought in.
+    PagePictures::Page masterColouring();
     void watchCanvasSize();
     QPoint m_strokeEnd;           // where the crayon stroke has got to
     bool m_pageTouched = false;   // the page on screen was coloured since shown
     QSize m_fittedCanvas;         // the canvas size the page was fitted to
+    // The colouring is kept at the size it was first coloured at: while the
+    // canvas has another size, the page on screen is a copy carried from
+    // this master (never from an earlier copy), and new colouring on the
+    // copy is carried back into it.
+    PagePictures::Page m_master;  // null work: the page on screen is its own master
+    QImage m_carried;             // the copy as carried, before new colouring
+    QRect m_newColouring;         // where the copy was coloured since then
     int m_savedPalette = 0;       // "lastPalette" and "lastSong" as the open found them
     int m_savedSong = 0;
     QTimer *m_refitTimer = nullptr;

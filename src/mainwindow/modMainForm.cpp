@@ -139,15 +139,16 @@ void handleTbMainClickGlobal(const QString &name)
             UrlOpener::open(mvWebsiteURL + modLanguages::googleLangString());
         return;
     }
-    if (name.startsWith(website) && name.size() > website.size()) {
-        // An extra web-link button: its number names its address. A button
-        // without an address opens nothing.
-        bool ok = false;
-        const int k = name.mid(website.size()).toInt(&ok);
-        if (!ok || k < 0 || k >= mvAWebUrls.size() || mvAWebUrls.at(k).isEmpty())
+    // The extra web-link buttons served are "tbWebsite0" to "tbWebsite5":
+    // the digit names the address. A seventh or later button does nothing,
+    // and a button without an address opens nothing.
+    if (name.size() == website.size() + 1 && name.startsWith(website)) {
+        const int k = name.back().digitValue();
+        if (k >= 0 && k <= 5) {
+            if (k < mvAWebUrls.size() && !mvAWebUrls.at(k).isEmpty())
+                UrlOpener::open(mvAWebUrls.at(k) + modLanguages::googleLangString());
             return;
-        UrlOpener::open(mvAWebUrls.at(k) + modLanguages::googleLangString());
-        return;
+        }
     }
     modProgramSpecific::handleTbMainClick(name);
 }

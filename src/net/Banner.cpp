@@ -5,7 +5,6 @@
 #include "UrlOpener.h"
 #include "UsefulFunctions.h"
 
-#include <QHash>
 #include <QRandomGenerator>
 #include <QUrl>
 
@@ -153,11 +152,6 @@ const clsBanner *NetBanner::current() const
     return bannerIndex >= 0 && bannerIndex < m_banners.size() ? &m_banners[bannerIndex] : nullptr;
 }
 
-int NetBanner::bannerRotateSeconds() const
-{
-    return std::max(m_rotateSeconds, kMinRotateSeconds);
-}
-
 QString NetBanner::linkURL(int index) const
 {
     if (index < 0 || index >= m_banners.size())
@@ -187,8 +181,6 @@ void NetBanner::loadBanner()
     if (!b)
         return;
     const BannerPlacement p = sizeBanner();
-    auto cached = m_pictures.constFind(b->ImageURL);
-    if (cached == m_pictures.cend())
-        cached = m_pictures.insert(b->ImageURL, modUsefulFunctions::getPictureSource(b->ImageURL, nullptr, 0, 30));
-    m_host.showBanner(p.well, m_locks, *cached);
+    m_host.showBanner(p.well, m_locks,
+                      modUsefulFunctions::getPictureSource(b->ImageURL, nullptr, 0, 30));
 }

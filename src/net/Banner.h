@@ -5,7 +5,6 @@
 // Widget-free: the main window takes part through BannerHost.
 #include "BannerService.h"
 
-#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -66,21 +65,20 @@ public:
 // places and shows the banner at bannerIndex, and answers rotation and links.
 class NetBanner : public BannerService {
 public:
-    // Seconds a banner stays at least, whatever the feed asks.
-    static constexpr int kMinRotateSeconds = 5;
-
     explicit NetBanner(BannerHost &host) : m_host(host) {}
 
     // Fetches and reads the feed of mvBannerURL; false when there is no
     // address, no feed or no banner (the banner is then off for the run).
     bool getBannerData() override;
-    // Places and shows the banner at bannerIndex; each picture is fetched once.
+    // Places and shows the banner at bannerIndex, fetching its picture anew
+    // (a picture that failed once may come the next time).
     void loadBanner() override;
     // Lays out the frame for the banner at bannerIndex; returns where it and
     // the image well go (nothing without a banner there).
     BannerPlacement sizeBanner();
     bool bannerRotate() const override { return m_rotate; }
-    int bannerRotateSeconds() const override;
+    // The feed's seconds as given: 1 or less changes the banner every tick.
+    int bannerRotateSeconds() const override { return m_rotateSeconds; }
     int lastIndex() const override { return int(m_banners.size()) - 1; }
     // The banner's link when it is an http or https address, else empty.
     QString linkURL(int index) const override;
@@ -99,5 +97,4 @@ private:
     bool m_rotate = false;
     int m_rotateSeconds = 0;
     EdgeLocks m_locks;
-    QHash<QString, QImage> m_pictures;
 };

@@ -1,5 +1,7 @@
 #include "MessageBoxes.h"
 
+#include "Branding.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -17,14 +19,18 @@ void MessageBoxes::setCurrent(MessageBoxes *boxes)
     g_current = boxes;
 }
 
+QString MessageBoxes::titleOf(const QString &title)
+{
+    return title.isEmpty() ? modMorvane::mvProgName : title;
+}
+
 MessageBoxes::Answer QtMessageBoxes::show(const QString &text, Buttons buttons,
                                           const QString &title)
 {
     QMessageBox box;
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    if (!title.isEmpty())
-        box.setWindowTitle(title);
+    box.setWindowTitle(titleOf(title));
     if (buttons == Buttons::OkCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);

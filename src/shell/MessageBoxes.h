@@ -18,6 +18,9 @@ public:
     // Replaces the boxes in use; nullptr puts the Qt ones back. The caller
     // keeps ownership.
     static void setCurrent(MessageBoxes *boxes);
+    // The title a box shows: its own, else the product's name (without one
+    // the system would show the executable's file name).
+    static QString titleOf(const QString &title);
 };
 
 // The real message boxes, on QMessageBox.

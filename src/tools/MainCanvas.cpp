@@ -20,12 +20,17 @@ bool samePixel(QRgb a, QRgb b)
 
 bool frmMain::PaintArea_MouseDown(int x, int y)
 {
-    // No page, or a press beside the page: nothing to colour, no note.
-    if (!pageShown() || !mPict.rect().contains(x, y))
+    // No page: nothing to colour, no note.
+    if (!pageShown())
         return false;
 
     QRect changed = mPict.rect();
     if (bBucket) {
+        // The bucket reads the pixel under the press, so a press beside the
+        // page is refused; a stamp or a crayon disc is clipped to the page
+        // and still sounds its note.
+        if (!mPict.rect().contains(x, y))
+            return false;
         const QRgb c = oPict.pixel(x, y);
         if (samePixel(c, mColor) || samePixel(c, 0))
             return false;
@@ -102,6 +107,8 @@ void frmMain::updateBigMap(const QRect &area)
 void frmMain::showPageChange(const QRect &area)
 {
     m_pageTouched = true;
+    if (!m_master.work.isNull())
+        m_newColouring |= area.intersected(mPict.rect());
     updateBigMap(area);
     if (!mBigMap.isNull())
         PaintArea->repaint(area.intersected(mBigMap.rect()));

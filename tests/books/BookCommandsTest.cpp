@@ -3,7 +3,10 @@
 #include "PngBytes.h"
 #include "Filler.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -244,4 +247,17 @@ TEST_F(BookCommandsTest, FailedImportSaysSoAndCopiesNothing)
     boxes.shown.clear();
     EXPECT_EQ(copyBook(good, dir.filePath("no such folder")), "");
     EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(BookCommandsTest, TheImportQuestionIsTitledWithTheProductsName)
+{
+    QString shown = "(no box)";
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->windowTitle();
+            box->reject();
+        }
+    });
+    EXPECT_EQ(QtBookDialogs().askClash("Good.cb"), BookDialogs::Clash::Cancel);
+    EXPECT_EQ(shown.toStdString(), "ZVK Zirudave Zevu");
 }

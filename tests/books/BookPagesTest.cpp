@@ -217,13 +217,26 @@ TEST(PagePictures, AStoredStateComesBackAtThePagesPresentSize)
     ASSERT_TRUE(same);
     EXPECT_EQ(same->work, page->work.convertToFormat(QImage::Format_RGB32));
 
-    // The window grew: the colouring is scaled with the page.
-    const auto bigger = PagePictures::load(bytes, state, {80, 40}, filler);
+    // The window grew: the colouring is carried to the page's new size, its
+    // lines are this size's own, and the stored colouring stays the master.
+    PagePictures::Page master;
+    const auto bigger = PagePictures::load(bytes, state, {80, 40}, filler, &master);
     ASSERT_TRUE(bigger);
     EXPECT_EQ(bigger->work.size(), QSize(80, 40));
     EXPECT_EQ(bigger->outline.size(), QSize(80, 40));
-    EXPECT_GT(qRed(bigger->work.pixel(7, 7)), 200);
-    EXPECT_LT(qGreen(bigger->work.pixel(7, 7)), 100);
+    EXPECT_EQ(bigger->work.pixel(7, 7), qRgb(255, 0, 0));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            if ((bigger->outline.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                ASSERT_EQ(bigger->work.pixel(x, y), bigger->shade.pixel(x, y)) << x << "," << y;
+            }
+    EXPECT_EQ(master.work, same->work);
+    EXPECT_EQ(master.outline, same->outline);
+    // Carried back with nothing new coloured, the master is unchanged.
+    PagePictures::Page back = master;
+    back.work = master.work.copy();
+    PagePictures::carry(*bigger, back, &bigger->work);
+    EXPECT_EQ(back.work, master.work);
 
     // A state that is not a picture is dropped: the page shows uncoloured.
     const auto broken = PagePictures::load(bytes, "not a picture", {40, 20}, filler);

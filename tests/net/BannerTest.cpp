@@ -142,16 +142,22 @@ protected:
     FakeHost host;
 };
 
-TEST_F(BannerTest, AFeedShowsItsBannersRotatesNoFasterThanTheMinimumAndOpensOnlyWebLinks)
+TEST_F(BannerTest, AFeedShowsItsBannersFetchesEachPictureAnewAndOpensOnlyWebLinks)
 {
     const QByteArray png = LoopbackServer::png(QSize(4, 3));
+    bool pictureMissing = true;
     LoopbackServer server([&](const Request &r) {
         Response out;
-        out.body = r.target == "/feed" ? "rotate=true,rotateseconds=0|imageurl=" + server.url("/a.png").toUtf8()
+        if (r.target == "/feed") {
+            out.body = "rotate=true,rotateseconds=2|imageurl=" + server.url("/a.png").toUtf8()
                 + ",width=120,height=600,valign=top,halign=right,linkurl=https://a.example/|imageurl="
                 + server.url("/b.png").toUtf8() + ",width=468,height=60,valign=bottom,halign=left,"
-                "linkurl=javascript:alert(1)|imageurl=/missing.png,linkurl=file:///etc/passwd"
-                                         : png;
+                "linkurl=javascript:alert(1)|imageurl=/missing.png,linkurl=file:///etc/passwd";
+        } else if (r.target == "/b.png" && pictureMissing) {
+            out.status = 404; // fails the first time only
+        } else {
+            out.body = png;
+        }
         return out;
     });
     modMorvane::mvBanner = true;
@@ -161,7 +167,6 @@ TEST_F(BannerTest, AFeedShowsItsBannersRotatesNoFasterThanTheMinimumAndOpensOnly
     ASSERT_TRUE(banner.getBannerData());
     ASSERT_EQ(banner.lastIndex(), 2);
     EXPECT_TRUE(banner.bannerRotate());
-    EXPECT_EQ(banner.bannerRotateSeconds(), NetBanner::kMinRotateSeconds);
     EXPECT_EQ(banner.linkURL(0), "https://a.example/");
     EXPECT_EQ(banner.linkURL(1), "");
     EXPECT_EQ(banner.linkURL(2), "");
@@ -172,18 +177,53 @@ TEST_F(BannerTest, AFeedShowsItsBannersRotatesNoFasterThanTheMinimumAndOpensOnly
     EXPECT_EQ(host.frame, QRect(20, 0, 864, 678));
     EXPECT_EQ(host.picture.size(), QSize(4, 3));
 
-    std::vector<int> shownAt;
-    for (int second = 1; second <= 3 * NetBanner::kMinRotateSeconds; ++second)
+    // Every two seconds the next banner, the first again after the last.
+    std::vector<std::pair<int, int>> shown; // (second, banner)
+    for (int second = 1; second <= 8; ++second) {
+        if (second == 7)
+            pictureMissing = false;
         if (tick(banner))
-            shownAt.push_back(second);
-    const int n = NetBanner::kMinRotateSeconds;
-    EXPECT_EQ(shownAt, (std::vector<int>{n, 2 * n, 3 * n}));
-    EXPECT_EQ(banner.bannerIndex, 0);
-    EXPECT_EQ(host.shown, 4);
+            shown.emplace_back(second, banner.bannerIndex);
+        if (second == 4) {
+            EXPECT_TRUE(host.picture.isNull()) << "the second picture failed";
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{2, 1}, {4, 2}, {6, 0}, {8, 1}}));
+    EXPECT_EQ(host.shown, 5);
+    EXPECT_EQ(host.picture.size(), QSize(4, 3)) << "a failed picture is fetched again";
     // Locks only add up: right and top, then left and bottom.
     EXPECT_TRUE(host.locks == (EdgeLocks{true, true, true, true}));
-    // The feed and each picture are fetched once.
-    EXPECT_EQ(server.requests().size(), 3);
+    // The feed once, then the picture at every change (the relative address
+    // reaches no server).
+    EXPECT_EQ(server.requests().size(), 1 + 4);
+}
+
+TEST_F(BannerTest, TheBannerChangesEveryNSecondsAndEverySecondForOneOrLess)
+{
+    const struct {
+        const char *seconds;
+        std::vector<int> changes; // seconds, of the first six, that change the banner
+    } cases[] = {
+        {"1", {1, 2, 3, 4, 5, 6}}, {"0", {1, 2, 3, 4, 5, 6}}, {"-4", {1, 2, 3, 4, 5, 6}},
+        {"x", {1, 2, 3, 4, 5, 6}}, {"3", {3, 6}},             {"4", {4}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.seconds);
+        LoopbackServer server([&](const Request &) {
+            Response out;
+            out.body = QByteArray("rotate=true,rotateseconds=") + c.seconds + "|imageurl=/a,width=1|imageurl=/b,width=1";
+            return out;
+        });
+        modMorvane::mvBanner = true;
+        modMorvane::mvBannerURL = server.url(QStringLiteral("/feed"));
+        NetBanner banner(host);
+        ASSERT_TRUE(banner.getBannerData());
+        std::vector<int> changes;
+        for (int second = 1; second <= 6; ++second)
+            if (tick(banner))
+                changes.push_back(second);
+        EXPECT_EQ(changes, c.changes);
+    }
 }
 
 TEST_F(BannerTest, NoAddressNoFeedOrNoBannerMeansNoBanner)

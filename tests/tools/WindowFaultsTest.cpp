@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSet>
 
 namespace {
 
@@ -146,22 +147,135 @@ TEST_F(WindowTest, ABookThatCannotBeShownIsRefusedAndTheOpenBookStays)
     EXPECT_TRUE(player.played.isEmpty());
 }
 
-TEST_F(WindowTest, PressesBesideThePageAreRefused)
+TEST_F(WindowTest, BesideThePageOnlyTheBucketRefusesAPress)
 {
     frmMain *w = open();
     click(w->control<Canvas>("imgSong", 1));
+    w->control<QRadioButton>("rbCrayon", 3)->setChecked(true); // a disc of radius 50
     const QSize page = Access::work(w).size();
-    ASSERT_LT(page.width(), w->PaintArea->width()) << "the page is taller than wide";
-    const QImage before = Access::work(w).copy();
-    for (const char *item : {"tiBucket", "tiCrayon", "tiStamps"}) {
-        tool(w, item);
-        press(w->PaintArea, {page.width() + 5, 10});
-        release(w->PaintArea, {page.width() + 5, 10});
-        press(w->PaintArea, {-3, 10});
-        release(w->PaintArea, {-3, 10});
+    ASSERT_LT(page.width() + 100, w->PaintArea->width()) << "the page is taller than wide";
+    const int middle = page.height() / 2;
+    const struct {
+        const char *tool;
+        QPoint at;
+        bool changes; // some page pixels change (the rest is clipped away)
+        bool sounds;
+    } cases[] = {
+        {"tiCrayon", {page.width() + 5, middle}, true, true},
+        {"tiStamps", {page.width() + 5, middle}, true, true},
+        {"tiStamps", {middle, -5}, true, true},
+        {"tiCrayon", {page.width() + 90, middle}, false, true}, // nothing left to paint
+        {"tiBucket", {page.width() + 5, middle}, false, false},
+        {"tiBucket", {-3, middle}, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tool << " at " << c.at.x() << "," << c.at.y());
+        tool(w, c.tool);
+        const QImage before = Access::work(w).copy();
+        player.played.clear();
+        press(w->PaintArea, c.at);
+        release(w->PaintArea, c.at);
+        EXPECT_EQ(Access::work(w).size(), page);
+        EXPECT_EQ(Access::work(w) != before, c.changes);
+        EXPECT_EQ(player.played.size(), c.sounds ? 1 : 0);
+        if (c.changes) {
+            EXPECT_EQ(Access::display(w), Access::work(w)) << "the change is on screen";
+        }
     }
-    EXPECT_EQ(Access::work(w), before);
-    EXPECT_TRUE(player.played.isEmpty());
+}
+
+// Pixels where the outline is pure black that are not pure black in the
+// working picture: lines worn away or moved.
+int linesLost(const QImage &work, const QImage &outline)
+{
+    int lost = 0;
+    for (int y = 0; y < outline.height(); ++y)
+        for (int x = 0; x < outline.width(); ++x)
+            if (sameRgb(outline.pixel(x, y), 0) && !sameRgb(work.pixel(x, y), 0))
+                ++lost;
+    return lost;
+}
+
+TEST_F(WindowTest, ResizingNeverWearsTheColouringDown)
+{
+    frmMain *w = open();
+    // Colour the page: bucket fills in a few white areas, crayon dabs.
+    const QImage &outline = Access::outline(w);
+    const QSize original = Access::work(w).size();
+    QList<QPoint> whites;
+    for (int y = 20; y < original.height() - 20; y += 37)
+        for (int x = 20; x < original.width() - 20; x += 41)
+            if (sameRgb(outline.pixel(x, y), 0xFFFFFF))
+                whites << QPoint(x, y);
+    ASSERT_GE(whites.size(), 6);
+    for (int i = 0; i < 4; ++i) {
+        click(w->control<ColouredRect>("rColor", 2 + i));
+        press(w->PaintArea, whites[i]);
+        release(w->PaintArea, whites[i]);
+    }
+    tool(w, "tiCrayon");
+    press(w->PaintArea, whites[4]);
+    moveTo(w->PaintArea, whites[5]);
+    release(w->PaintArea, whites[5]);
+    const QImage coloured = Access::work(w).copy();
+    ASSERT_NE(coloured, Access::shade(w)) << "something was coloured";
+
+    // Down and up several times, and live steps: at every size the lines are
+    // the outline's own and the white areas hold the child's colours, never
+    // blends of them.
+    QSet<QRgb> colours;
+    for (int y = 0; y < coloured.height(); ++y)
+        for (int x = 0; x < coloured.width(); ++x)
+            colours.insert(coloured.pixel(x, y));
+    const QSize sizes[] = {{900, 600}, {1044, 696}, {700, 480}, {1400, 900},
+                           {1010, 680}, {1030, 690}, {1500, 1000}, {1044, 696}};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        w->resizeContent(size.width(), size.height());
+        settle();
+        const QImage &work = Access::work(w);
+        ASSERT_EQ(work.size(), Access::outline(w).size());
+        EXPECT_EQ(linesLost(work, Access::outline(w)), 0);
+        const QImage &shade = Access::shade(w);
+        int blended = 0;
+        for (int y = 0; y < work.height(); ++y)
+            for (int x = 0; x < work.width(); ++x)
+                if (sameRgb(Access::outline(w).pixel(x, y), 0xFFFFFF)
+                    && work.pixel(x, y) != shade.pixel(x, y) && !colours.contains(work.pixel(x, y)))
+                    ++blended;
+        EXPECT_EQ(blended, 0);
+    }
+    ASSERT_EQ(Access::work(w).size(), original);
+    EXPECT_EQ(Access::work(w), coloured) << "pixel for pixel as coloured";
+    EXPECT_EQ(Access::display(w), coloured);
+
+    // Colouring done at another size is kept when the size comes back, and
+    // the rest stays exactly as it was.
+    w->resizeContent(800, 540);
+    settle();
+    const QSize small = Access::work(w).size();
+    const QPoint spot(whites[6].x() * small.width() / original.width(),
+                      whites[6].y() * small.height() / original.height());
+    ASSERT_TRUE(sameRgb(Access::outline(w).pixel(spot), 0xFFFFFF));
+    click(w->control<ColouredRect>("rColor", 9)); // a colour not used yet
+    press(w->PaintArea, spot); // the crayon: one disc
+    release(w->PaintArea, spot);
+    tool(w, "tiForward");
+    tool(w, "tiBack");
+    w->resizeContent(1044, 696);
+    settle();
+    const QImage &work = Access::work(w);
+    ASSERT_EQ(work.size(), original);
+    EXPECT_TRUE(sameRgb(work.pixel(whites[6]), Access::colour(w))) << "the dab reached the page";
+    int changed = 0;
+    for (int y = 0; y < work.height(); ++y)
+        for (int x = 0; x < work.width(); ++x)
+            if (work.pixel(x, y) != coloured.pixel(x, y)) {
+                ++changed;
+                EXPECT_LE((QPoint(x, y) - whites[6]).manhattanLength(), 2 * 20);
+            }
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(linesLost(work, Access::outline(w)), 0);
 }
 
 TEST_F(WindowTest, TheColouringFollowsTheCanvasWhenTheWindowGrows)

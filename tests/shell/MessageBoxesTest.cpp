@@ -1,0 +1,30 @@
+#include "QStringPrinter.h"
+#include "Branding.h"
+#include "MessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(MessageBoxes, ABoxWithoutATitleShowsTheProductsName)
+{
+    modDoMorvane::doMorvane();
+    const struct {
+        QString given, shown;
+    } cases[] = {{"", "ZVK Zirudave Zevu"}, {"Proxy", "Proxy"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.given.toStdString());
+        QString shown = "(no box)";
+        // Reads the box while it waits for its answer, then answers it.
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->windowTitle();
+                box->accept();
+            }
+        });
+        QtMessageBoxes().show("Hello", MessageBoxes::Buttons::Ok, c.given);
+        EXPECT_EQ(shown.toStdString(), c.shown.toStdString());
+    }
+    modMorvane::resetDefaults();
+}
