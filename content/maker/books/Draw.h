@@ -132,6 +132,7 @@ struct Dragon {
     double leftArm = 20, rightArm = 20; // as Person
     bool armsFront = false;
     bool chefHat = false;
+    bool baby = false;   // a hatchling: big head, stubby wings, a bit of eggshell for a hat
 };
 // c: the middle of the body. Returns the hand positions (left, right).
 std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d);

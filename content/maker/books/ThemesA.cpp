@@ -1,4 +1,5 @@
 // Angels, animals, butterflies, cute things, dragons.
+#include "PageTidy.h"
 #include "Themes.h"
 
 #include <cmath>
@@ -835,6 +836,17 @@ void snores(Page &pg, QPointF at, double s)
 
 } // namespace
 
+namespace {
+
+// The page with its unfillable specks inked.
+QImage finished(Page &pg)
+{
+    PageTidy::inkSpecks(pg);
+    return pg.finish();
+}
+
+} // namespace
+
 QList<QImage> dragons()
 {
     QList<QImage> out;
@@ -842,19 +854,19 @@ QList<QImage> dragons()
         Page pg(kWide, kTall, 501);
         QPainterPath rock;
         rock.moveTo(-20, 1100);
-        rock.cubicTo(-20, 300, 500, 150, 700, 420);
-        rock.cubicTo(760, 520, 640, 1100, 640, 1100);
+        rock.cubicTo(-20, 300, 420, 150, 560, 420);
+        rock.cubicTo(620, 520, 540, 1100, 540, 1100);
         rock.closeSubpath();
         pg.shape(rock);
         QPainterPath cave;
-        cave.moveTo(80, 1100);
-        cave.cubicTo(80, 620, 470, 620, 470, 1100);
+        cave.moveTo(70, 1100);
+        cave.cubicTo(70, 640, 420, 640, 420, 1100);
         cave.closeSubpath();
         pg.shape(cave);
         hills(pg, 1060, 25, 51);
         Dragon d; d.size = 185; d.rightArm = 145;
-        dragon(pg, QPointF(920, 1090 - 1.31 * d.size), d);
-        out << pg.finish(); }
+        dragon(pg, QPointF(960, 1090 - 1.31 * d.size), d);
+        out << finished(pg); }
     {   // Flying over the hills and a winding road.
         Page pg(kWide, kTall, 502);
         hills(pg, 880, 60, 52);
@@ -869,7 +881,7 @@ QList<QImage> dragons()
         cloudShape(pg, QPointF(1360, 650), 380, 170);
         Dragon d; d.size = 135; d.pose = DragonPose::Fly; d.tilt = -12; d.leftArm = 110; d.rightArm = 110;
         dragon(pg, QPointF(760, 520), d);
-        out << pg.finish(); }
+        out << finished(pg); }
     {   // Lying on a pile of treasure in its cave.
         Page pg(kWide, kTall, 503);
         QPainterPath arch;
@@ -886,21 +898,23 @@ QList<QImage> dragons()
         pile.cubicTo(300, 880, 1300, 880, 1520, 1220);
         pile.closeSubpath();
         pg.shape(pile);
-        for (int i = 0; i < 7; ++i) {   // coins on the pile
-            const QPointF p(330 + i * 150, 1110 - (i % 2) * 60 - (i > 1 && i < 5 ? 40 : 0));
-            pg.shape(ellipse(p, 48, 28));
-            pg.line(ellipse(p, 28, 15), 6);
+        for (int i = 0; i < 6; ++i) {   // big gold coins and gems on the pile, in front of the dragon
+            const QPointF p(260 + i * 210, 1120 - (i % 2) * 50);
+            if (i % 3 == 1)
+                pg.shape(polygon({p + QPointF(-55, -20), p + QPointF(-30, -50), p + QPointF(30, -50), p + QPointF(55, -20), p + QPointF(0, 45)}));
+            else
+                pg.shape(ellipse(p, 70, 42));
         }
         const QRectF chest(1120, 700, 300, 220);
         pg.shape(roundRect(QRectF(chest.left(), chest.top(), chest.width(), 90), 40));
         pg.shape(QRectF(chest.left(), chest.top() + 80, chest.width(), chest.height() - 80));
         pg.shape(roundRect(QRectF(chest.center().x() - 30, chest.top() + 60, 60, 70), 10));
-        Dragon d; d.size = 165; d.pose = DragonPose::Lie;
-        dragon(pg, QPointF(520, 790), d);
+        Dragon d; d.size = 160; d.pose = DragonPose::Lie;
+        dragon(pg, QPointF(470, 800), d);
         pg.shape(star(QPointF(1220, 580), 60, 26, 4));
         pg.shape(star(QPointF(1380, 620), 45, 20, 4));
         pg.shape(star(QPointF(800, 420), 50, 22, 4));
-        out << pg.finish(); }
+        out << finished(pg); }
     {   // Smelling the flowers.
         Page pg(kWide, kTall, 504);
         hills(pg, 900, 30, 54);
@@ -909,7 +923,7 @@ QList<QImage> dragons()
         for (int i = 0; i < 4; ++i)
             stemFlower(pg, QPointF(140 + i * 440 + (i > 1 ? 0 : 0), 960 + (i % 2) * 70), 1180, 95, 5 + i % 2, i % 2);
         butterfly(pg, QPointF(260, 300), 120, -15, 1);
-        out << pg.finish(); }
+        out << finished(pg); }
     {   // Lighting a campfire and toasting a marshmallow.
         Page pg(kWide, kTall, 505);
         hills(pg, 960, 25, 55);
@@ -932,7 +946,7 @@ QList<QImage> dragons()
         pg.line(segment(hands.second, fire + QPointF(60, -400)), 9);
         pg.shape(roundRect(QRectF(fire.x() + 40, fire.y() - 460, 60, 70), 16));
         for (const QPointF st : {QPointF(180, 150), QPointF(700, 110), QPointF(1200, 180)}) starShape(pg, st, 40);
-        out << pg.finish(); }
+        out << finished(pg); }
     {   // Curled up asleep on a cloud.
         Page pg(kWide, kTall, 506);
         QPainterPath moon = circle(QPointF(1330, 230), 150).subtracted(circle(QPointF(1400, 180), 130));
@@ -942,18 +956,18 @@ QList<QImage> dragons()
         Dragon d; d.size = 150; d.asleep = true; d.pose = DragonPose::Lie;
         dragon(pg, QPointF(560, 640), d);
         snores(pg, QPointF(560, 260), 45);
-        out << pg.finish(); }
+        out << finished(pg); }
     {   // Mummy and baby by a tree.
         Page pg(kWide, kTall, 507);
         hills(pg, 1070, 30, 57);
         tree(pg, QPointF(180, 1090), 700);
         Dragon mum; mum.size = 170; mum.rightArm = 60;
         dragon(pg, QPointF(700, 1090 - 1.31 * mum.size), mum);
-        Dragon baby; baby.size = 110; baby.tailLeft = true; baby.leftArm = 60; baby.rightArm = 120;
-        dragon(pg, QPointF(1250, 1100 - 1.31 * baby.size), baby);
+        Dragon baby; baby.size = 120; baby.baby = true; baby.tailLeft = true; baby.leftArm = 60; baby.rightArm = 120;
+        dragon(pg, QPointF(1250, 1100 - 1.1 * baby.size), baby);
         heartShape(pg, QPointF(1020, 470), 60);
         heartShape(pg, QPointF(1120, 340), 45);
-        out << pg.finish(); }
+        out << finished(pg); }
     {   // Hatching from an egg in the nest.
         Page pg(kWide, kTall, 508);
         hills(pg, 1040, 30, 58);
@@ -979,7 +993,7 @@ QList<QImage> dragons()
         pg.shape(nest);
         for (int i = 0; i < 5; ++i) pg.line(arc(QPointF(500 + i * 150, 1090), 80, 30, 200, 140), 6);
         butterfly(pg, QPointF(1320, 300), 110, 15, 1);
-        out << pg.finish(); }
+        out << finished(pg); }
     {   // A birthday, with bunting on a rope.
         Page pg(kWide, kTall, 509);
         bunting(pg, QPointF(-20, 60), QPointF(1620, 60), 7, 40);
@@ -989,13 +1003,13 @@ QList<QImage> dragons()
         dragon(pg, QPointF(560, 640), d);
         table(pg, 880, 120, 1480);
         cake(pg, QPointF(1080, 870), 280, 3);
-        out << pg.finish(); }
+        out << finished(pg); }
     {   // Home to the castle.
         Page pg(kWide, kTall, 510);
         hills(pg, 1060, 20, 55);
-        castle(pg, QPointF(1120, 1080), 420);
+        castle(pg, QPointF(1170, 1080), 360);
         Dragon d; d.size = 150; d.tailLeft = true; d.leftArm = 60;
-        dragon(pg, QPointF(380, 1085 - 1.31 * d.size), d);
-        out << pg.finish(); }
+        dragon(pg, QPointF(450, 1085 - 1.31 * d.size), d);
+        out << finished(pg); }
     return out;
 }
