@@ -1,6 +1,8 @@
 #include "Books.h"
 #include "Themes.h"
 
+#include <cmath>
+
 QList<BookRecipe> builtInBooks()
 {
     constexpr auto Young = BookCheck::Reader::Young;
@@ -20,7 +22,16 @@ QList<BookRecipe> builtInBooks()
         {"CBEverydayThings.cb", "Everyday Things", 2, everydayThings, Young},
         {"CBFlowers.cb", "Flowers", 6, flowers},
         {"CBFooddrink.cb", "Food and Drink", 3, foodAndDrink},
-        {"CBGroovy.cb", "Groovy", 2, groovy},
+        {"CBGroovy.cb", "Groovy", 0, groovy, BookCheck::Reader::Any, [] {
+             // A yellow smiling face, red mouth, pink and orange daisies; the waves take soft colours.
+             QList<CoverFill> f{{{800, 420}, 0xFFE066}, {{800, 700}, 0xFF7B7B}, {{250, 330}, 0xFFC94D}, {{1350, 870}, 0xFFC94D}};
+             for (int i = 0; i < 8; ++i) {
+                 const double a = i * 45 * 3.14159265358979 / 180;
+                 f.append({QPoint(250 + int(110 * std::cos(a)), 330 + int(110 * std::sin(a))), 0xFF9ECF});
+                 f.append({QPoint(1350 + int(110 * std::cos(a)), 870 + int(110 * std::sin(a))), 0xFFB86B});
+             }
+             return f;
+         }()},
         {"CBInsects.cb", "Insects", 0, insects},
         {"CBPeople.cb", "People", 0, people},
         {"CBScribbles.cb", "Scribbles", 5, scribbles},

@@ -420,15 +420,14 @@ QList<QImage> groovy()
         flower(pg, QPointF(250, 330), 170, 8, 0);
         flower(pg, QPointF(1350, 870), 170, 8, 0);
         out << pg.finish(); }
-    {   // Target rings that overlap.
+    {   // Two targets side by side, a heart where they meet: the rings never cross.
         Page pg(kWide, kTall, 802);
-        const QPointF a(560, 600), b(1040, 600);
-        for (int i = 1; i <= 8; ++i) {
-            pg.line(circle(a, i * 70), 11);
-            pg.line(circle(b, i * 70), 11);
-        }
-        pg.shape(heart(QPointF(800, 620), 330), 14);   // a heart where the rings meet
-        pg.line(heart(QPointF(800, 620), 250), 11);
+        for (const QPointF c : {QPointF(400, 600), QPointF(1200, 600)})
+            for (int i = 1; i <= 5; ++i) pg.line(circle(c, i * 76), 11);
+        for (const QPointF c : {QPointF(120, 120), QPointF(1480, 120), QPointF(120, 1080), QPointF(1480, 1080)})
+            flower(pg, c, 95, 8, 0);
+        pg.shape(heart(QPointF(800, 620), 300), 14);
+        pg.line(heart(QPointF(800, 620), 190), 11);
         out << pg.finish(); }
     {   // Flower power.
         Page pg(kWide, kTall, 803);
@@ -473,29 +472,36 @@ QList<QImage> groovy()
         pg.shape(circle(QPointF(800, 600), 330), 12);
         face(pg, QPointF(800, 600), 240, 1);
         out << pg.finish(); }
-    {   // A lava lamp.
+    {   // A lava lamp, filling the page.
         Page pg(kTall, kWide, 806);
         QPainterPath glass;
-        glass.moveTo(420, 300);
-        glass.lineTo(780, 300);
-        glass.lineTo(950, 1250);
-        glass.lineTo(250, 1250);
+        glass.moveTo(380, 260);
+        glass.lineTo(820, 260);
+        glass.lineTo(1030, 1280);
+        glass.lineTo(170, 1280);
         glass.closeSubpath();
-        pg.shape(polygon({QPointF(250, 1250), QPointF(950, 1250), QPointF(1050, 1520), QPointF(150, 1520)}));
-        pg.shape(polygon({QPointF(420, 300), QPointF(780, 300), QPointF(700, 120), QPointF(500, 120)}));
+        const QPainterPath base = polygon({QPointF(170, 1280), QPointF(1030, 1280), QPointF(1120, 1540), QPointF(80, 1540)});
+        pg.shape(base);
+        pg.painter().save();
+        pg.painter().setClipPath(base);
+        pg.line(segment(QPointF(0, 1400), QPointF(1200, 1400)), 11);
+        pg.painter().restore();
+        pg.line(base, kLine);
+        pg.shape(polygon({QPointF(380, 260), QPointF(820, 260), QPointF(740, 80), QPointF(460, 80)}));
         pg.shape(glass);
         pg.painter().save();
         pg.painter().setClipPath(glass);
-        const QPointF blobs[] = {{560, 450}, {700, 700}, {480, 820}, {660, 1060}, {430, 1130}};
+        const QPointF blobs[] = {{560, 440}, {720, 720}, {420, 880}, {760, 1060}, {380, 1190}};
         for (int i = 0; i < 5; ++i) {
             QList<QPointF> pts;
             for (int k = 0; k < 7; ++k)
-                pts << polar(blobs[i], 90 + 40 * std::sin(k * 1.7 + i), k * 360.0 / 7);
+                pts << polar(blobs[i], 120 + 45 * std::sin(k * 1.7 + i), k * 360.0 / 7);
             pg.shape(smoothClosed(pts));
         }
         pg.painter().restore();
         pg.line(glass, kLine);
-        for (int i = 0; i < 6; ++i) heartShape(pg, QPointF(i % 2 ? 1080 : 120, 250 + i * 230), 50);
+        for (const QPointF h : {QPointF(110, 230), QPointF(1090, 230), QPointF(95, 860), QPointF(1105, 860)})
+            heartShape(pg, h, 60);
         out << pg.finish(); }
     {   // Rainbow waves.
         Page pg(kWide, kTall, 807);
@@ -521,15 +527,14 @@ QList<QImage> groovy()
         }
         for (int i = 0; i < 6; ++i) starShape(pg, QPointF(180 + i * 250, 270 + (i % 2) * 600), 80);
         out << pg.finish(); }
-    {   // Turning squares.
+    {   // Turning squares, each one clear inside the last.
         Page pg(kWide, kTall, 808);
-        for (int i = 0; i < 10; ++i) {
-            const double s = 560 - i * 52;
-            pg.shape(rotated(roundRect(QRectF(800 - s, 600 - s, 2 * s, 2 * s), 20), QPointF(800, 600), i * 9), 11);
-        }
-        for (const QPointF c : {QPointF(130, 130), QPointF(1470, 130), QPointF(130, 1070), QPointF(1470, 1070)})
-            flower(pg, c, 100, 6, 1);
-        flower(pg, QPointF(800, 600), 110, 6, 1);   // a flower at the heart of the squares
+        double half = 555;
+        for (int i = 0; i < 5; ++i, half *= 0.7)
+            pg.shape(rotated(roundRect(QRectF(800 - half, 600 - half, 2 * half, 2 * half), 24), QPointF(800, 600), i * 15), 11);
+        for (const QPointF c : {QPointF(120, 120), QPointF(1480, 120), QPointF(120, 1080), QPointF(1480, 1080)})
+            flower(pg, c, 95, 6, 1);
+        flower(pg, QPointF(800, 600), 120, 6, 1);   // a flower at the heart of the squares
         out << pg.finish(); }
     return out;
 }
