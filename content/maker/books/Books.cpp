@@ -9,7 +9,20 @@ QList<BookRecipe> builtInBooks()
     return {
         {"CBAngels.cb", "Angels", 0, angels, Young},
         {"CBAnimals.cb", "Animals", 4, animals, Young},
-        {"CBButterflies.cb", "Butterflies", 1, butterflies},
+        {"CBButterflies.cb", "Butterflies", 0, butterflies, BookCheck::Reader::Any, [] {
+             // Purple and pink wings with yellow spots, a brown body and a skin-toned smiling head,
+             // pink flowers with yellow middles, red hearts.
+             QList<CoverFill> f{{{968, 422}, 0xC79BFF}, {{632, 422}, 0xC79BFF}, {{1136, 321}, 0xFFE066}, {{464, 321}, 0xFFE066},
+                                {{1170, 842}, 0xFF9ECF}, {{430, 842}, 0xFF9ECF}, {{1035, 803}, 0xFFE066}, {{565, 803}, 0xFFE066},
+                                {{800, 713}, 0xC89B6D}, {{800, 534}, 0xC89B6D}, {{800, 322}, 0xFFD9B3},
+                                {{130, 150}, 0xFF6B6B}, {{1470, 150}, 0xFF6B6B}, {{150, 1040}, 0xFFE066}, {{1450, 1040}, 0xFFE066}};
+             for (int i = 0; i < 6; ++i) {
+                 const double a = i * 60 * 3.14159265358979 / 180;
+                 for (const int x : {150, 1450})
+                     f.append({QPoint(x + int(100 * std::cos(a)), 1040 + int(100 * std::sin(a))), 0xFF9ECF});
+             }
+             return f;
+         }()},
         {"CBCute.cb", "Cute Things", 0, cuteThings, Young},
         {"CBDragons.cb", "Dragons", 0, dragons, BookCheck::Reader::Any,
          {{{1117, 903}, 0x7FD17A}, {{960, 418}, 0x7FD17A}, {{1043, 643}, 0xC8F0B0}, {{807, 824}, 0x7FD17A},

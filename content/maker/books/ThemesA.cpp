@@ -1,4 +1,5 @@
 // Angels, animals, butterflies, cute things, dragons.
+#include "FiguresButterflies.h"
 #include "PageTidy.h"
 #include "Themes.h"
 
@@ -444,16 +445,30 @@ QList<QImage> animals()
     return out;
 }
 
+namespace {
+
+// The page with its unfillable specks inked.
+QImage finished(Page &pg)
+{
+    PageTidy::inkSpecks(pg);
+    return pg.finish();
+}
+
+} // namespace
+
 QList<QImage> butterflies()
 {
+    using Butterflies::Kind;
+    using Butterflies::Marks;
     QList<QImage> out;
-    {   Page pg(kWide, kTall, 301);
-        butterfly(pg, QPointF(800, 600), 610, 0, 0);
+    {   // One big friendly butterfly.
+        Page pg(kWide, kTall, 301);
+        Butterflies::butterfly(pg, QPointF(800, 590), 560, 0, Kind::Round, Marks::Spots, true);
         for (const QPointF c : {QPointF(150, 1040), QPointF(1450, 1040)})
             flower(pg, c, 130, 6, 1);
         heartShape(pg, QPointF(130, 150), 90);
         heartShape(pg, QPointF(1470, 150), 90);
-        out << pg.finish(); }
+        out << finished(pg); }
     {   // Resting on a big flower.
         Page pg(kWide, kTall, 302);
         QPainterPath stem;
@@ -465,52 +480,59 @@ QList<QImage> butterflies()
         flower(pg, QPointF(800, 930), 220, 8, 0);
         flower(pg, QPointF(190, 1060), 120, 6, 1);
         flower(pg, QPointF(1410, 1060), 120, 6, 1);
-        butterfly(pg, QPointF(800, 480), 470, 0, 2);
-        out << pg.finish(); }
-    {   Page pg(kWide, kTall, 303);
+        Butterflies::butterfly(pg, QPointF(800, 450), 430, 0, Kind::Round, Marks::Border);
+        out << finished(pg); }
+    {   // A meadow, two butterflies over the flowers.
+        Page pg(kWide, kTall, 303);
         scene(pg, 980, 33, false);
         for (int i = 0; i < 3; ++i)
-            stemFlower(pg, QPointF(330 + i * 470, 700 + (i % 2) * 80), 1000, 110, 8, i % 3);
-        butterfly(pg, QPointF(560, 430), 170, -20, 1);
-        butterfly(pg, QPointF(1100, 380), 150, 15, 2);
-        out << pg.finish(); }
-    {   Page pg(kTall, kWide, 304);
-        butterfly(pg, QPointF(600, 560), 520, 0, 1);
-        butterfly(pg, QPointF(320, 1230), 280, -25, 2);
-        butterfly(pg, QPointF(880, 1280), 280, 25, 0);
-        out << pg.finish(); }
-    {   // Six butterflies round a big flower.
+            stemFlower(pg, QPointF(330 + i * 470, 720 + (i % 2) * 80), 1000, 120, 8, i % 2);
+        Butterflies::butterfly(pg, QPointF(700, 410), 210, -20, Kind::Swallowtail, Marks::Spots);
+        Butterflies::butterfly(pg, QPointF(1200, 330), 200, 15, Kind::Heart, Marks::Hearts);
+        out << finished(pg); }
+    {   // A big swallowtail and two little friends.
+        Page pg(kTall, kWide, 304);
+        Butterflies::butterfly(pg, QPointF(600, 560), 500, 0, Kind::Swallowtail, Marks::Border, true);
+        Butterflies::butterfly(pg, QPointF(300, 1290), 230, -20, Kind::Round, Marks::Spots);
+        Butterflies::butterfly(pg, QPointF(900, 1290), 230, 20, Kind::Heart, Marks::Plain);
+        out << finished(pg); }
+    {   // Four different butterflies round a big flower.
         Page pg(kWide, kTall, 305);
-        flower(pg, QPointF(800, 600), 250, 10, 2);
-        face(pg, QPointF(800, 600), 70, 1);
-        for (int i = 0; i < 6; ++i) {
-            const double a = i * 60.0 + 30;
-            butterfly(pg, QPointF(800 + std::cos(a * kPi / 180) * 560, 600 + std::sin(a * kPi / 180) * 420), 220, a + 90, i % 3);
-        }
-        out << pg.finish(); }
-    {   // A detailed one with striped wings, flowers in the corners.
+        for (int k = 0; k < 4; ++k)
+            pg.shape(leaf(QPointF(800, 600), QPointF(800, 600) + QPointF(k % 2 ? 400 : -400, k / 2 ? 200 : -200), 90));
+        flower(pg, QPointF(800, 600), 260, 10, 0);
+        face(pg, QPointF(800, 600), 72, 1);
+        Butterflies::butterfly(pg, QPointF(320, 330), 210, -20, Kind::Monarch, Marks::Veins);
+        Butterflies::butterfly(pg, QPointF(1280, 320), 220, 20, Kind::Round, Marks::Spots);
+        Butterflies::butterfly(pg, QPointF(320, 910), 220, -15, Kind::Heart, Marks::Hearts);
+        Butterflies::butterfly(pg, QPointF(1280, 880), 210, 15, Kind::Swallowtail, Marks::Border);
+        out << finished(pg); }
+    {   // The detailed one: a monarch with veins, flowers in the corners.
         Page pg(kWide, kTall, 306);
         for (const QPointF c : {QPointF(130, 130), QPointF(1470, 130), QPointF(130, 1070), QPointF(1470, 1070)})
-            flower(pg, c, 120, 7, 0);
-        butterfly(pg, QPointF(800, 610), 590, 0, 3);
-        out << pg.finish(); }
-    {   // Garden with many.
+            flower(pg, c, 115, 7, 0);
+        Butterflies::butterfly(pg, QPointF(800, 600), 540, 0, Kind::Monarch, Marks::Veins, true);
+        out << finished(pg); }
+    {   // A garden of different butterflies.
         Page pg(kWide, kTall, 307);
         hills(pg, 1000, 40, 37);
         for (int i = 0; i < 5; ++i)
-            flower(pg, QPointF(170 + i * 315, 1080), 70, 7, i % 3, i * 10);
-        for (int i = 0; i < 6; ++i)
-            butterfly(pg, QPointF(260 + (i % 3) * 540, 240 + (i / 3) * 420), 215, (i % 2 ? 18 : -18), (i + 1) % 3);
-        out << pg.finish(); }
+            flower(pg, QPointF(170 + i * 315, 1085), 85, 6 + i % 2, i % 2, i * 10);
+        Butterflies::butterfly(pg, QPointF(280, 290), 200, -18, Kind::Round, Marks::Spots);
+        Butterflies::butterfly(pg, QPointF(800, 230), 170, 8, Kind::Swallowtail, Marks::Plain);
+        Butterflies::butterfly(pg, QPointF(1320, 300), 200, 20, Kind::Heart, Marks::Hearts);
+        Butterflies::butterfly(pg, QPointF(560, 700), 180, 12, Kind::Monarch, Marks::Veins);
+        Butterflies::butterfly(pg, QPointF(1080, 690), 180, -12, Kind::Round, Marks::Border);
+        out << finished(pg); }
     {   // Two friends and a heart.
         Page pg(kWide, kTall, 308);
         hills(pg, 1040, 25, 38);
         for (int i = 0; i < 3; ++i)
-            stemFlower(pg, QPointF(300 + i * 500, 1000 + (i % 2) * 40), 1150, 75, 6 + i, i % 3);
-        butterfly(pg, QPointF(440, 540), 350, -15, 1);
-        butterfly(pg, QPointF(1160, 540), 350, 15, 2);
+            stemFlower(pg, QPointF(300 + i * 500, 1000 + (i % 2) * 40), 1150, 80, 6 + i, i % 2);
+        Butterflies::butterfly(pg, QPointF(440, 520), 330, -15, Kind::Heart, Marks::Spots, true);
+        Butterflies::butterfly(pg, QPointF(1160, 520), 330, 15, Kind::Swallowtail, Marks::Hearts, true);
         heartShape(pg, QPointF(800, 200), 90);
-        out << pg.finish(); }
+        out << finished(pg); }
     return out;
 }
 
@@ -832,17 +854,6 @@ void snores(Page &pg, QPointF at, double s)
         z.lineTo(p + QPointF(k, k));
         pg.line(z, kDetail + 1);
     }
-}
-
-} // namespace
-
-namespace {
-
-// The page with its unfillable specks inked.
-QImage finished(Page &pg)
-{
-    PageTidy::inkSpecks(pg);
-    return pg.finish();
 }
 
 } // namespace
