@@ -33,7 +33,17 @@ QList<BookRecipe> builtInBooks()
           {{800, 1150}, 0x9BD770}, {{1400, 100}, 0xCDEBFF}, {{960, 787}, 0xFFE680}, {{960, 842}, 0xFFE680},
           {{960, 898}, 0xFFE680}, {{960, 953}, 0xFFE680}, {{960, 1008}, 0xFFE680}}},
         {"CBEverydayThings.cb", "Everyday Things", 2, everydayThings, Young},
-        {"CBFlowers.cb", "Flowers", 6, flowers},
+        {"CBFlowers.cb", "Flowers", 2, flowers, BookCheck::Reader::Any, [] {
+             // A yellow sunflower with a brown smiling middle, green stem and leaves, blue sky.
+             QList<CoverFill> f{{{600, 400}, 0xD9A066}, {{600, 1300}, 0x7FD17A}, {{440, 1050}, 0x8ED081}, {{760, 925}, 0x8ED081},
+                                {{400, 1550}, 0x9BD770}, {{900, 1550}, 0x9BD770}, {{600, 40}, 0xCDEBFF}, {{170, 1440}, 0xFFB86B}, {{1030, 1460}, 0xFFE066}};
+             for (int i = 0; i < 16; ++i) {
+                 const double outer = (i * 22.5 + 11.25) * 3.14159265358979 / 180, inner = i * 22.5 * 3.14159265358979 / 180;
+                 f.append({QPoint(600 + int(340 * std::cos(outer)), 480 + int(340 * std::sin(outer))), 0xFFB627});
+                 f.append({QPoint(600 + int(220 * std::cos(inner)), 480 + int(220 * std::sin(inner))), 0xFFE066});
+             }
+             return f;
+         }()},
         {"CBFooddrink.cb", "Food and Drink", 3, foodAndDrink},
         {"CBGroovy.cb", "Groovy", 0, groovy, BookCheck::Reader::Any, [] {
              // A yellow smiling face, red mouth, pink and orange daisies; the waves take soft colours.
