@@ -1076,139 +1076,28 @@ std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who)
     return hands;
 }
 
-std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
+// A foot with three fat toes along its front: one area to fill, the toes
+// told apart by short creases that leave it open. k: the dragon's head radius
+// times the foot's scale.
+void dragonFoot(Page &pg, const QTransform &t, QPointF f, double k, double deg)
+{
+    QPainterPath p = ellipse(f, k * 0.42, k * 0.26);
+    for (int i = -1; i <= 1; ++i)
+        p = p.united(circle(f + QPointF(i * k * 0.24, k * 0.14), k * 0.14));
+    pg.shape(t.map(rotated(p, f, deg)), kLine);
+    for (int i = -1; i <= 1; i += 2) {
+        const QPointF a = f + QPointF(i * k * 0.12, k * 0.27), b = f + QPointF(i * k * 0.12, k * 0.12);
+        pg.line(t.map(rotated(segment(a, b), f, deg)), kDetail);
+    }
+}
+
+void dragonHead(Page &pg, const QTransform &t, QPointF head, const Dragon &d)
 {
     const double s = d.size;
-    // One line weight for every dragon in the book, whatever its size.
     const double L = kLine;
     const double D = kDetail;
-    const bool fly = d.pose == DragonPose::Fly, lie = d.pose == DragonPose::Lie;
     const bool baby = d.baby;
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(d.tilt);
-    if (d.tailLeft) t.scale(-1, 1);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // A baby's head is big for its body; a lying dragon rests its head at the
-    // front end of its body.
-    const QPointF head = lie ? QPointF(-s * 0.55, -s * 0.05) : QPointF(0, baby ? -s * 1.55 : -s * 1.72);
-    const double bodyK = baby ? 0.82 : 1.0;
-
-    // Tail curling up with a heart on the tip (streaming out behind in flight).
-    QPainterPath tail;
-    if (lie) {
-        tail.moveTo(s * 2.3, s * 0.7);
-        tail.cubicTo(s * 3.1, s * 1.0, s * 3.5, s * 0.2, s * 3.1, -s * 0.3);
-    } else if (fly) {
-        tail.moveTo(s * 0.5, s * 0.75);
-        tail.cubicTo(s * 1.3, s * 1.7, s * 2.3, s * 1.5, s * 2.7, s * 0.75);
-    } else if (baby) {
-        tail.moveTo(s * 0.4, s * 0.6);
-        tail.cubicTo(s * 1.2, s * 0.95, s * 1.7, s * 0.5, s * 1.55, -s * 0.15);
-    } else {
-        tail.moveTo(s * 0.5, s * 0.75);
-        tail.cubicTo(s * 1.6, s * 1.15, s * 2.3, s * 0.6, s * 2.05, -s * 0.35);
-    }
-    if (!baby)   // big spikes along the outside of the tail, each one easy to fill
-        for (double at : {0.35, 0.68}) {
-            const QPointF p = tail.pointAtPercent(at);
-            pg.shape(M(leaf(p, polar(p, s * 0.5, -tail.angleAtPercent(at) + 90), s * 0.22)), L);
-        }
-    {
-        QPainterPathStroker st;
-        st.setWidth(s * (baby ? 0.3 : 0.36));
-        st.setCapStyle(Qt::RoundCap);
-        pg.shape(M(st.createStroke(tail).simplified()), L);
-    }
-    pg.shape(M(heart(tail.pointAtPercent(1) + QPointF(0, -s * 0.31), s * (baby ? 0.32 : 0.38))), L);
-    // Wings behind the shoulders, ribs to the scallops; a baby's are stubby.
-    QPainterPath wing;
-    const QPointF root(s * 0.55, -s * 0.55);
-    wing.moveTo(root);
-    wing.cubicTo(QPointF(s * 0.9, -s * 1.3), QPointF(s * 1.5, -s * 1.55), QPointF(s * 1.95, -s * 1.4));
-    wing.quadTo(QPointF(s * 1.75, -s * 1.0), QPointF(s * 1.85, -s * 0.65));
-    wing.quadTo(QPointF(s * 1.5, -s * 0.8), QPointF(s * 1.35, -s * 0.42));
-    wing.quadTo(QPointF(s * 1.05, -s * 0.55), QPointF(s * 0.85, -s * 0.2));
-    wing.closeSubpath();
-    for (double sx : {1.0, -1.0}) {
-        QTransform m;
-        if (lie) {   // one folded wing on the back
-            if (sx < 0) continue;
-            m.translate(s * 0.7, s * 0.15);
-        }
-        m.scale(sx, 1);
-        if (fly) {   // spread wide and high
-            m.translate(root.x(), root.y());
-            m.rotate(-12);
-            m.scale(1.7, 1.7);
-            m.translate(-root.x(), -root.y());
-        } else if (baby) {
-            m.translate(root.x(), root.y());
-            m.scale(0.7, 0.7);
-            m.translate(-root.x(), -root.y());
-        }
-        pg.shape(M(m.map(wing)), L);
-        pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.85, -s * 0.65)))), D);
-        if (!baby)
-            pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.35, -s * 0.42)))), D);
-    }
-
-    // Arms, feet, body and belly.
-    std::pair<QPointF, QPointF> hands;
-    auto arms = [&] {
-        for (double sx : {-1.0, 1.0}) {
-            const QPointF sh(sx * s * 0.72 * bodyK, -s * 0.42 * bodyK);
-            const double ang = 90 - sx * (sx < 0 ? d.leftArm : d.rightArm);
-            const QPointF hand = polar(sh, s * 0.62 * bodyK, ang);
-            const QPointF mid = (sh + hand) / 2;
-            pg.shape(M(rotated(ellipse(mid, s * 0.5 * bodyK, s * 0.22 * bodyK), mid, ang)), L);
-            (sx < 0 ? hands.first : hands.second) = t.map(hand);
-        }
-    };
-    // A foot with three fat toes along its front: one area to fill, the toes
-    // told apart by short creases that leave it open.
-    const auto foot = [&](QPointF f, double deg, double k) {
-        QPainterPath p = ellipse(f, s * 0.42 * k, s * 0.26 * k);
-        for (int i = -1; i <= 1; ++i)
-            p = p.united(circle(f + QPointF(i * s * 0.24 * k, s * 0.14 * k), s * 0.14 * k));
-        pg.shape(M(rotated(p, f, deg)), L);
-        for (int i = -1; i <= 1; i += 2) {
-            const QPointF a = f + QPointF(i * s * 0.12 * k, s * 0.27 * k), b = f + QPointF(i * s * 0.12 * k, s * 0.12 * k);
-            pg.line(M(rotated(segment(a, b), f, deg)), D);
-        }
-    };
-    if (lie) {
-        // Lying along the ground: a long body with spikes down the back, a
-        // back leg folded at its side, the head at the front with the chin
-        // on the front paws.
-        const QPainterPath body = ellipse(QPointF(s * 1.1, s * 0.5), s * 1.6, s * 0.68);
-        for (int k = 0; k < 4; ++k) {
-            const QPointF p(s * (0.9 + k * 0.5), -s * 0.12 + std::abs(k - 1.5) * s * 0.08);
-            pg.shape(M(leaf(p + QPointF(0, s * 0.12), p + QPointF(s * 0.12, -s * 0.38), s * 0.22)), L);
-        }
-        foot(QPointF(s * 2.45, s * 1.08), -10, 1.0);   // the far back foot
-        pg.shape(M(body), L);
-        // A band of belly scales along the bottom of the body.
-        const QPainterPath belly = body.intersected(ellipse(QPointF(s * 1.1, s * 1.25), s * 1.9, s * 0.48));
-        stripes(pg, M(belly), s * 0.34, 90, D, L);
-        // The near back leg: a round haunch with the foot tucked forward.
-        pg.shape(M(ellipse(QPointF(s * 1.75, s * 0.55), s * 0.55, s * 0.48)), L);
-        foot(QPointF(s * 1.45, s * 1.02), 0, 1.0);
-    } else {
-        const QPainterPath body = ellipse(QPointF(0, 0), s * 1.05 * bodyK, s * 1.1 * bodyK);
-        if (fly)   // feet trailing below
-            for (double sx : {-1.0, 1.0}) foot(QPointF(sx * s * 0.45, s * 1.1), sx * 25, 1.0);
-        pg.shape(M(body), L);
-        if (!d.armsFront) arms();
-        const QPainterPath belly = ellipse(QPointF(0, s * 0.15 * bodyK), s * 0.64 * bodyK, s * 0.82 * bodyK);
-        if (baby) pg.shape(M(belly), L);   // a plain round tummy
-        else stripes(pg, M(belly), s * 0.3, 0, D, L);
-        if (!fly)
-            for (double sx : {-1.0, 1.0}) foot(QPointF(sx * s * 0.58 * bodyK, s * 1.05 * bodyK), 0, bodyK);
-        if (d.armsFront) arms();
-    }
-
-    // Horns and ears, the head, a snout and big eyes.
     for (double sx : {-1.0, 1.0}) {
         if (!baby)
             pg.shape(M(leaf(head + QPointF(sx * s * 0.42, -s * 0.6), head + QPointF(sx * s * 0.62, -s * 1.25), s * 0.2)), L);
@@ -1253,12 +1142,103 @@ std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
         // The shine sits on the pupil's rim, part of the white of the eye.
         pg.solid(M(ellipse(eye + QPointF(0, s * 0.05), s * 0.15, s * 0.18).subtracted(circle(eye + QPointF(s * 0.08, -s * 0.11), s * 0.065))));
     }
-    if (lie)   // front paws under the chin, drawn over it
-        for (double sx : {-1.0, 1.0}) {
-            const QPointF paw = head + QPointF(sx * s * 0.72, s * 0.88);
-            foot(paw, 0, 0.9);
-            (sx < 0 ? hands.first : hands.second) = t.map(paw);
+}
+
+std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
+{
+    const double s = d.size;
+    // One line weight for every dragon in the book, whatever its size.
+    const double L = kLine;
+    const double D = kDetail;
+    const bool fly = d.pose == DragonPose::Fly;
+    const bool baby = d.baby;
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(d.tilt);
+    if (d.tailLeft) t.scale(-1, 1);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // A baby's head is big for its body.
+    const QPointF head(0, baby ? -s * 1.55 : -s * 1.72);
+    const double bodyK = baby ? 0.82 : 1.0;
+
+    // Tail curling up with a heart on the tip (streaming out behind in flight).
+    QPainterPath tail;
+    if (fly) {
+        tail.moveTo(s * 0.5, s * 0.75);
+        tail.cubicTo(s * 1.3, s * 1.7, s * 2.3, s * 1.5, s * 2.7, s * 0.75);
+    } else if (baby) {
+        tail.moveTo(s * 0.4, s * 0.6);
+        tail.cubicTo(s * 1.2, s * 0.95, s * 1.7, s * 0.5, s * 1.55, -s * 0.15);
+    } else {
+        tail.moveTo(s * 0.5, s * 0.75);
+        tail.cubicTo(s * 1.6, s * 1.15, s * 2.3, s * 0.6, s * 2.05, -s * 0.35);
+    }
+    if (!baby)   // big spikes along the outside of the tail, each one easy to fill
+        for (double at : {0.35, 0.68}) {
+            const QPointF p = tail.pointAtPercent(at);
+            pg.shape(M(leaf(p, polar(p, s * 0.5, -tail.angleAtPercent(at) + 90), s * 0.22)), L);
         }
+    {
+        QPainterPathStroker st;
+        st.setWidth(s * (baby ? 0.3 : 0.36));
+        st.setCapStyle(Qt::RoundCap);
+        pg.shape(M(st.createStroke(tail).simplified()), L);
+    }
+    pg.shape(M(heart(tail.pointAtPercent(1) + QPointF(0, -s * 0.31), s * (baby ? 0.32 : 0.38))), L);
+    // Wings behind the shoulders, ribs to the scallops; a baby's are stubby.
+    QPainterPath wing;
+    const QPointF root(s * 0.55, -s * 0.55);
+    wing.moveTo(root);
+    wing.cubicTo(QPointF(s * 0.9, -s * 1.3), QPointF(s * 1.5, -s * 1.55), QPointF(s * 1.95, -s * 1.4));
+    wing.quadTo(QPointF(s * 1.75, -s * 1.0), QPointF(s * 1.85, -s * 0.65));
+    wing.quadTo(QPointF(s * 1.5, -s * 0.8), QPointF(s * 1.35, -s * 0.42));
+    wing.quadTo(QPointF(s * 1.05, -s * 0.55), QPointF(s * 0.85, -s * 0.2));
+    wing.closeSubpath();
+    for (double sx : {1.0, -1.0}) {
+        QTransform m;
+        m.scale(sx, 1);
+        if (fly) {   // spread wide and high
+            m.translate(root.x(), root.y());
+            m.rotate(-12);
+            m.scale(1.7, 1.7);
+            m.translate(-root.x(), -root.y());
+        } else if (baby) {
+            m.translate(root.x(), root.y());
+            m.scale(0.7, 0.7);
+            m.translate(-root.x(), -root.y());
+        }
+        pg.shape(M(m.map(wing)), L);
+        pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.85, -s * 0.65)))), D);
+        if (!baby)
+            pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.35, -s * 0.42)))), D);
+    }
+
+    // Arms, feet, body and belly.
+    std::pair<QPointF, QPointF> hands;
+    auto arms = [&] {
+        for (double sx : {-1.0, 1.0}) {
+            const QPointF sh(sx * s * 0.72 * bodyK, -s * 0.42 * bodyK);
+            const double ang = 90 - sx * (sx < 0 ? d.leftArm : d.rightArm);
+            const QPointF hand = polar(sh, s * 0.62 * bodyK, ang);
+            const QPointF mid = (sh + hand) / 2;
+            pg.shape(M(rotated(ellipse(mid, s * 0.5 * bodyK, s * 0.22 * bodyK), mid, ang)), L);
+            (sx < 0 ? hands.first : hands.second) = t.map(hand);
+        }
+    };
+    const auto foot = [&](QPointF f, double deg, double k) { dragonFoot(pg, t, f, s * k, deg); };
+    const QPainterPath body = ellipse(QPointF(0, 0), s * 1.05 * bodyK, s * 1.1 * bodyK);
+    if (fly)   // feet trailing below
+        for (double sx : {-1.0, 1.0}) foot(QPointF(sx * s * 0.45, s * 1.1), sx * 25, 1.0);
+    pg.shape(M(body), L);
+    if (!d.armsFront) arms();
+    const QPainterPath belly = ellipse(QPointF(0, s * 0.15 * bodyK), s * 0.64 * bodyK, s * 0.82 * bodyK);
+    if (baby) pg.shape(M(belly), L);   // a plain round tummy
+    else stripes(pg, M(belly), s * 0.3, 0, D, L);
+    if (!fly)
+        for (double sx : {-1.0, 1.0}) foot(QPointF(sx * s * 0.58 * bodyK, s * 1.05 * bodyK), 0, bodyK);
+    if (d.armsFront) arms();
+
+    dragonHead(pg, t, head, d);
     return hands;
 }
 

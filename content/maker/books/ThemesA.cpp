@@ -1,5 +1,6 @@
 // Angels, animals, butterflies, cute things, dragons.
 #include "FiguresButterflies.h"
+#include "FiguresDragons.h"
 #include "PageTidy.h"
 #include "Themes.h"
 
@@ -893,38 +894,22 @@ QList<QImage> dragons()
         Dragon d; d.size = 135; d.pose = DragonPose::Fly; d.tilt = -12; d.leftArm = 110; d.rightArm = 110;
         dragon(pg, QPointF(760, 520), d);
         out << finished(pg); }
-    {   // Lying on a pile of treasure in its cave.
+    {   // Lying on the grass by its treasure chest.
         Page pg(kWide, kTall, 503);
-        QPainterPath arch;
-        arch.moveTo(-20, 1220);
-        arch.lineTo(-20, -20);
-        arch.lineTo(1620, -20);
-        arch.lineTo(1620, 1220);
-        arch.lineTo(1480, 1220);
-        arch.cubicTo(1500, 200, 100, 200, 120, 1220);
-        arch.closeSubpath();
-        pg.shape(arch);
-        QPainterPath pile;
-        pile.moveTo(80, 1220);
-        pile.cubicTo(300, 880, 1300, 880, 1520, 1220);
-        pile.closeSubpath();
-        pg.shape(pile);
-        for (int i = 0; i < 6; ++i) {   // big gold coins and gems on the pile, in front of the dragon
-            const QPointF p(260 + i * 210, 1120 - (i % 2) * 50);
-            if (i % 3 == 1)
-                pg.shape(polygon({p + QPointF(-55, -20), p + QPointF(-30, -50), p + QPointF(30, -50), p + QPointF(55, -20), p + QPointF(0, 45)}));
-            else
-                pg.shape(ellipse(p, 70, 42));
-        }
-        const QRectF chest(1120, 700, 300, 220);
-        pg.shape(roundRect(QRectF(chest.left(), chest.top(), chest.width(), 90), 40));
-        pg.shape(QRectF(chest.left(), chest.top() + 80, chest.width(), chest.height() - 80));
-        pg.shape(roundRect(QRectF(chest.center().x() - 30, chest.top() + 60, 60, 70), 10));
-        Dragon d; d.size = 160; d.pose = DragonPose::Lie;
-        dragon(pg, QPointF(470, 800), d);
-        pg.shape(star(QPointF(1220, 580), 60, 26, 4));
-        pg.shape(star(QPointF(1380, 620), 45, 20, 4));
-        pg.shape(star(QPointF(800, 420), 50, 22, 4));
+        pg.shape(ellipse(QPointF(560, 1150), 820, 600));   // a round hill behind
+        scene(pg, 1050, 53);
+        const QRectF chest(1250, 830, 290, 220);
+        pg.shape(roundRect(QRectF(chest.left(), chest.top(), chest.width(), 92), 40));
+        pg.shape(QRectF(chest.left(), chest.top() + 82, chest.width(), chest.height() - 82));
+        pg.shape(roundRect(QRectF(chest.center().x() - 32, chest.top() + 60, 64, 74), 10));
+        // Big gold coins and a gem in the grass.
+        pg.shape(ellipse(QPointF(1270, 1135), 75, 45));
+        pg.shape(ellipse(QPointF(1450, 1140), 75, 45));
+        const QPointF gem(1100, 1138);
+        pg.shape(polygon({gem + QPointF(-60, -20), gem + QPointF(-32, -52), gem + QPointF(32, -52), gem + QPointF(60, -20), gem + QPointF(0, 48)}));
+        Dragons::lying(pg, QPointF(290, 1055), 175);
+        pg.shape(star(QPointF(1290, 730), 55, 24, 4));
+        pg.shape(star(QPointF(1470, 760), 42, 19, 4));
         out << finished(pg); }
     {   // Smelling the flowers.
         Page pg(kWide, kTall, 504);
@@ -933,7 +918,7 @@ QList<QImage> dragons()
         dragon(pg, QPointF(800, 990 - 1.31 * d.size), d);
         for (int i = 0; i < 4; ++i)
             stemFlower(pg, QPointF(140 + i * 440 + (i > 1 ? 0 : 0), 960 + (i % 2) * 70), 1180, 95, 5 + i % 2, i % 2);
-        butterfly(pg, QPointF(260, 300), 120, -15, 1);
+        Butterflies::butterfly(pg, QPointF(250, 290), 150, -15, Butterflies::Kind::Round, Butterflies::Marks::Spots);
         out << finished(pg); }
     {   // Lighting a campfire and toasting a marshmallow.
         Page pg(kWide, kTall, 505);
@@ -954,7 +939,7 @@ QList<QImage> dragons()
         flame.closeSubpath();
         pg.shape(flame);
         pg.shape(rotated(ellipse(fire + QPointF(0, -90), 45, 90), fire + QPointF(0, -90), 0));
-        pg.line(segment(hands.second, fire + QPointF(60, -400)), 9);
+        pg.line(segment(hands.first, fire + QPointF(60, -400)), 9);   // from the hand nearer the fire
         pg.shape(roundRect(QRectF(fire.x() + 40, fire.y() - 460, 60, 70), 16));
         for (const QPointF st : {QPointF(180, 150), QPointF(700, 110), QPointF(1200, 180)}) starShape(pg, st, 40);
         out << finished(pg); }
@@ -964,9 +949,8 @@ QList<QImage> dragons()
         pg.shape(moon);
         scatterStars(pg, 4, 40, 60, QRectF(40, 40, 1520, 420), {QRectF(100, 40, 1100, 600), QRectF(1150, 60, 330, 340)});
         cloudShape(pg, QPointF(800, 900), 1500, 520);
-        Dragon d; d.size = 150; d.asleep = true; d.pose = DragonPose::Lie;
-        dragon(pg, QPointF(560, 640), d);
-        snores(pg, QPointF(560, 260), 45);
+        Dragons::curledUp(pg, QPointF(900, 800), 190);
+        snores(pg, QPointF(760, 240), 45);
         out << finished(pg); }
     {   // Mummy and baby by a tree.
         Page pg(kWide, kTall, 507);
@@ -1003,7 +987,7 @@ QList<QImage> dragons()
         nest.closeSubpath();
         pg.shape(nest);
         for (int i = 0; i < 5; ++i) pg.line(arc(QPointF(500 + i * 150, 1090), 80, 30, 200, 140), 6);
-        butterfly(pg, QPointF(1320, 300), 110, 15, 1);
+        Butterflies::butterfly(pg, QPointF(1330, 290), 150, 15, Butterflies::Kind::Heart, Butterflies::Marks::Plain);
         out << finished(pg); }
     {   // A birthday, with bunting on a rope.
         Page pg(kWide, kTall, 509);
@@ -1018,7 +1002,7 @@ QList<QImage> dragons()
     {   // Home to the castle.
         Page pg(kWide, kTall, 510);
         hills(pg, 1060, 20, 55);
-        castle(pg, QPointF(1170, 1080), 360);
+        castle(pg, QPointF(1160, 1080), 340);
         Dragon d; d.size = 150; d.tailLeft = true; d.leftArm = 60;
         dragon(pg, QPointF(450, 1085 - 1.31 * d.size), d);
         out << finished(pg); }
