@@ -472,15 +472,20 @@ QList<QImage> butterflies()
         out << finished(pg); }
     {   // Resting on a big flower.
         Page pg(kWide, kTall, 302);
+        hills(pg, 1130, 15, 32);
+        // A stem wide enough to colour green, standing in the grass.
         QPainterPath stem;
-        stem.moveTo(780, 1220);
-        stem.cubicTo(760, 1100, 820, 1000, 800, 900);
-        pg.line(stem, 30);
-        pg.shape(leaf(QPointF(790, 1100), QPointF(560, 980), 60));
-        pg.shape(leaf(QPointF(795, 1060), QPointF(1040, 960), 60));
-        flower(pg, QPointF(800, 930), 220, 8, 0);
-        flower(pg, QPointF(190, 1060), 120, 6, 1);
-        flower(pg, QPointF(1410, 1060), 120, 6, 1);
+        stem.moveTo(775, 1150);
+        stem.cubicTo(755, 1060, 805, 950, 780, 860);
+        stem.lineTo(820, 860);
+        stem.cubicTo(845, 950, 795, 1060, 815, 1150);
+        stem.closeSubpath();
+        pg.shape(stem);
+        pg.shape(leaf(QPointF(790, 1100), QPointF(560, 1000), 65));
+        pg.shape(leaf(QPointF(805, 1075), QPointF(1040, 975), 65));
+        flower(pg, QPointF(800, 860), 175, 8, 0);
+        flower(pg, QPointF(190, 1040), 115, 6, 1);
+        flower(pg, QPointF(1410, 1040), 115, 6, 1);
         Butterflies::butterfly(pg, QPointF(800, 450), 430, 0, Kind::Round, Marks::Border);
         out << finished(pg); }
     {   // A meadow, two butterflies over the flowers.
@@ -493,9 +498,9 @@ QList<QImage> butterflies()
         out << finished(pg); }
     {   // A big swallowtail and two little friends.
         Page pg(kTall, kWide, 304);
-        Butterflies::butterfly(pg, QPointF(600, 560), 500, 0, Kind::Swallowtail, Marks::Border, true);
-        Butterflies::butterfly(pg, QPointF(300, 1290), 230, -20, Kind::Round, Marks::Spots);
-        Butterflies::butterfly(pg, QPointF(900, 1290), 230, 20, Kind::Heart, Marks::Plain);
+        Butterflies::butterfly(pg, QPointF(600, 520), 460, 0, Kind::Swallowtail, Marks::Border, true);
+        Butterflies::butterfly(pg, QPointF(320, 1330), 235, -20, Kind::Round, Marks::Spots);
+        Butterflies::butterfly(pg, QPointF(890, 1330), 235, 20, Kind::Heart, Marks::Plain);
         out << finished(pg); }
     {   // Four different butterflies round a big flower.
         Page pg(kWide, kTall, 305);
@@ -510,9 +515,9 @@ QList<QImage> butterflies()
         out << finished(pg); }
     {   // The detailed one: a monarch with veins, flowers in the corners.
         Page pg(kWide, kTall, 306);
-        for (const QPointF c : {QPointF(130, 130), QPointF(1470, 130), QPointF(130, 1070), QPointF(1470, 1070)})
-            flower(pg, c, 115, 7, 0);
-        Butterflies::butterfly(pg, QPointF(800, 600), 540, 0, Kind::Monarch, Marks::Veins, true);
+        for (const QPointF c : {QPointF(115, 115), QPointF(1485, 115), QPointF(130, 1070), QPointF(1470, 1070)})
+            flower(pg, c, c.y() < 600 ? 95 : 115, 7, 0);
+        Butterflies::butterfly(pg, QPointF(800, 640), 500, 0, Kind::Monarch, Marks::Veins, true);
         out << finished(pg); }
     {   // A garden of different butterflies.
         Page pg(kWide, kTall, 307);
