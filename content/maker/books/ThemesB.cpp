@@ -497,37 +497,45 @@ QList<QImage> groovy()
             pg.shape(circle(QPointF(1180, 760), 380 * r));
         }
         out << pg.finish(); }
-    {   // A warped checkerboard.
+    {   // A warped checkerboard of big squares, in the book's bold line.
         Page pg(kWide, kTall, 804);
-        for (int i = 0; i <= 8; ++i) {
+        for (int i = 0; i <= 5; ++i) {
             QPainterPath v;
             for (int k = 0; k <= 120; ++k) {
                 const double y = -20 + k * 1240.0 / 120;
-                const double x = i * 200 + 60 * std::sin(y / 1200 * 2 * kPi + i * 0.3) * std::sin(i * kPi / 8);
+                const double x = i * 320 + 70 * std::sin(y / 1200 * 2 * kPi + i * 0.6) * std::sin(i * kPi / 5);
                 if (k == 0) v.moveTo(x, y); else v.lineTo(x, y);
             }
-            pg.line(v, 12);
+            pg.line(v, 14);
         }
-        for (int j = 0; j <= 6; ++j) {
+        for (int j = 0; j <= 4; ++j) {
             QPainterPath h;
             for (int k = 0; k <= 160; ++k) {
                 const double x = -20 + k * 1640.0 / 160;
-                const double y = j * 200 + 50 * std::sin(x / 1600 * 2 * kPi + j) * std::sin(j * kPi / 6);
+                const double y = j * 300 + 60 * std::sin(x / 1600 * 2 * kPi + j) * std::sin(j * kPi / 4);
                 if (k == 0) h.moveTo(x, y); else h.lineTo(x, y);
             }
-            pg.line(h, 12);
+            pg.line(h, 14);
         }
         pg.shape(star(QPointF(800, 620), 470, 230, 5), 14);   // a big star over the warped squares
         face(pg, QPointF(800, 660), 150, 0);
         out << pg.finish(); }
-    {   // Sunburst with circles.
+    {   // Sunburst: a smiling sun, a zigzag ring of flames, circles and hearts between the rays.
         Page pg(kWide, kTall, 805);
+        const QPointF c(800, 600);
         for (int i = 0; i < 16; ++i)
-            pg.line(segment(QPointF(800, 600), polar(QPointF(800, 600), 1200, i * 22.5)), 12);
-        // A sun with a face in the middle of its rays.
-        pg.shape(circle(QPointF(800, 600), 420), 12);
-        pg.shape(circle(QPointF(800, 600), 330), 12);
-        face(pg, QPointF(800, 600), 240, 1);
+            pg.line(segment(c, polar(c, 1200, i * 22.5)), 12);
+        for (int i = 0; i < 16; ++i)
+            for (const double r : {640.0, 900.0}) {
+                const QPointF p = polar(c, r, i * 22.5 + 11.25);
+                if (p.x() < 100 || p.x() > kWide - 100 || p.y() < 90 || p.y() > kTall - 90) continue;
+                if ((i + (r > 700)) % 2) pg.shape(circle(p, r > 700 ? 75 : 70), 12);
+                else heartShape(pg, p, r > 700 ? 62 : 60);
+            }
+        pg.shape(circle(c, 420), 12);
+        pg.line(star(c, 418, 334, 16, -90 + 11.25), 12);
+        pg.shape(circle(c, 330), 12);
+        face(pg, c, 240, 1);
         out << pg.finish(); }
     {   // A lava lamp, filling the page.
         Page pg(kTall, kWide, 806);
@@ -560,29 +568,30 @@ QList<QImage> groovy()
         for (const QPointF h : {QPointF(110, 230), QPointF(1090, 230), QPointF(95, 860), QPointF(1105, 860)})
             heartShape(pg, h, 60);
         out << pg.finish(); }
-    {   // Rainbow waves.
+    {   // Rainbow waves with stars, hearts and dots riding along them.
         Page pg(kWide, kTall, 807);
-        for (int i = 0; i < 6; ++i) {
-            QPainterPath p;
-            p.moveTo(-20, 1240);
-            for (int k = 0; k <= 100; ++k) {
-                const double x = -20 + k * 16.4;
-                p.lineTo(x, 1000 - i * 150 - 80 * std::sin(x / 1600 * 2 * kPi * 1.2));
-            }
-            p.lineTo(1620, 1240);
-            p.closeSubpath();
-            (void)p;
-        }
+        const auto waveY = [](double x, double base) { return base - 80 * std::sin(x / 1600 * 2 * kPi * 1.2); };
         for (int i = 0; i < 7; ++i) {
             QPainterPath p;
             for (int k = 0; k <= 100; ++k) {
                 const double x = -20 + k * 16.4;
-                const double y = 150 + i * 150 - 80 * std::sin(x / 1600 * 2 * kPi * 1.2);
-                if (k == 0) p.moveTo(x, y); else p.lineTo(x, y);
+                if (k == 0) p.moveTo(x, waveY(x, 150 + i * 150)); else p.lineTo(x, waveY(x, 150 + i * 150));
             }
             pg.line(p, 12);
         }
-        for (int i = 0; i < 6; ++i) starShape(pg, QPointF(180 + i * 250, 270 + (i % 2) * 600), 80);
+        // Each band between two waves carries one kind of shape, kept clear of both lines.
+        for (int band = 1; band <= 6; ++band) {
+            const double base = 75 + band * 150;
+            for (int k = 0; k < 5; ++k) {
+                const double x = 160 + k * 300 + (band % 2) * 120;
+                const QPointF p(x, waveY(x, base));
+                switch (band % 3) {
+                case 1: starShape(pg, p + QPointF(0, 6), 50); break;
+                case 2: heartShape(pg, p + QPointF(0, -4), 46); break;
+                default: pg.shape(circle(p, 40)); break;
+                }
+            }
+        }
         out << pg.finish(); }
     {   // Turning squares, each one clear inside the last.
         Page pg(kWide, kTall, 808);
