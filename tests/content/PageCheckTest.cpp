@@ -81,10 +81,11 @@ TEST(PageCheck, LimitsFiddlyAreasAndEmptyPages)
     struct Case { const char *what; int big, tiny, field; R reader; bool ok; };
     const Case cases[] = {
         {"no fiddly areas", 12, 0, 0, R::Young, true},
-        {"30 fiddly areas for the youngest", 12, 30, 0, R::Young, true},
-        {"31 fiddly areas for the youngest", 12, 31, 0, R::Young, false},
-        {"31 fiddly areas for older children", 12, 31, 0, R::Any, true},
-        {"61 fiddly areas for older children", 12, 61, 0, R::Any, false},
+        {"12 fiddly areas for the youngest", 12, 12, 0, R::Young, true},
+        {"13 fiddly areas for the youngest", 12, 13, 0, R::Young, false},
+        {"13 fiddly areas for older children", 12, 13, 0, R::Any, true},
+        {"25 fiddly areas for older children", 12, 25, 0, R::Any, true},
+        {"26 fiddly areas for older children", 12, 26, 0, R::Any, false},
         {"background under 70 %", 12, 0, 300, R::Any, true},
         {"background over 70 %", 12, 0, 2000, R::Any, false},
     };

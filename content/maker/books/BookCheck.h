@@ -21,8 +21,8 @@ inline constexpr int kThicken = 2;
 inline constexpr int kMinLeak = 2000;
 // White areas too small for a child to fill with the bucket (under kMinArea)
 // a page may have: fewer on pages for the youngest.
-inline constexpr int kMaxSmallAreas = 60;
-inline constexpr int kMaxSmallAreasYoung = 30;
+inline constexpr int kMaxSmallAreas = 25;
+inline constexpr int kMaxSmallAreasYoung = 12;
 // The share of the page the biggest white area (the background) may take: more
 // and the picture is lost in white space.
 inline constexpr double kMaxBiggestShare = 0.70;

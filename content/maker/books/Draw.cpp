@@ -1076,133 +1076,58 @@ std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who)
     return hands;
 }
 
-std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
+// A foot with three fat toes along its front: one area to fill, the toes
+// told apart by short creases that leave it open. k: the dragon's head radius
+// times the foot's scale.
+void dragonFoot(Page &pg, const QTransform &t, QPointF f, double k, double deg)
+{
+    QPainterPath p = ellipse(f, k * 0.42, k * 0.26);
+    for (int i = -1; i <= 1; ++i)
+        p = p.united(circle(f + QPointF(i * k * 0.24, k * 0.14), k * 0.14));
+    pg.shape(t.map(rotated(p, f, deg)), kLine);
+    for (int i = -1; i <= 1; i += 2) {
+        const QPointF a = f + QPointF(i * k * 0.12, k * 0.27), b = f + QPointF(i * k * 0.12, k * 0.12);
+        pg.line(t.map(rotated(segment(a, b), f, deg)), kDetail);
+    }
+}
+
+void dragonHead(Page &pg, const QTransform &t, QPointF head, const Dragon &d)
 {
     const double s = d.size;
-    const double L = std::max(7.0, s * 0.06);
-    const double D = std::max(5.0, s * 0.045);
-    const bool fly = d.pose == DragonPose::Fly, lie = d.pose == DragonPose::Lie;
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(d.tilt);
-    if (d.tailLeft) t.scale(-1, 1);
+    const double L = kLine;
+    const double D = kDetail;
+    const bool baby = d.baby;
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    const QPointF head = lie ? QPointF(-s * 0.35, -s * 0.45) : QPointF(0, -s * 1.72);
-
-    // Tail curling up with a heart on the tip (streaming out behind in flight).
-    QPainterPath tail;
-    if (lie) {
-        tail.moveTo(s * 2.2, s * 0.5);
-        tail.cubicTo(s * 3.0, s * 0.8, s * 3.4, s * 0.1, s * 3.05, -s * 0.4);
-    } else if (fly) {
-        tail.moveTo(s * 0.5, s * 0.75);
-        tail.cubicTo(s * 1.3, s * 1.7, s * 2.3, s * 1.5, s * 2.7, s * 0.75);
-    } else {
-        tail.moveTo(s * 0.5, s * 0.75);
-        tail.cubicTo(s * 1.6, s * 1.15, s * 2.3, s * 0.6, s * 2.05, -s * 0.35);
-    }
-    for (double at : {0.3, 0.55, 0.78}) {   // little spikes along the outside of the tail
-        const QPointF p = tail.pointAtPercent(at);
-        pg.shape(M(leaf(p, polar(p, s * 0.38, -tail.angleAtPercent(at) + 90), s * 0.13)), D);
-    }
-    {
-        QPainterPathStroker st;
-        st.setWidth(s * 0.36);
-        st.setCapStyle(Qt::RoundCap);
-        pg.shape(M(st.createStroke(tail).simplified()), L);
-    }
-    pg.shape(M(heart(tail.pointAtPercent(1) + QPointF(0, -s * 0.31), s * 0.38)), L);
-    // Small wings behind the shoulders, ribs to the scallops.
-    QPainterPath wing;
-    const QPointF root(s * 0.55, -s * 0.55);
-    wing.moveTo(root);
-    wing.cubicTo(QPointF(s * 0.9, -s * 1.3), QPointF(s * 1.5, -s * 1.55), QPointF(s * 1.95, -s * 1.4));
-    wing.quadTo(QPointF(s * 1.75, -s * 1.0), QPointF(s * 1.85, -s * 0.65));
-    wing.quadTo(QPointF(s * 1.5, -s * 0.8), QPointF(s * 1.35, -s * 0.42));
-    wing.quadTo(QPointF(s * 1.05, -s * 0.55), QPointF(s * 0.85, -s * 0.2));
-    wing.closeSubpath();
-    for (double sx : {1.0, -1.0}) {
-        QTransform m;
-        if (lie) {   // one folded wing on the back
-            if (sx < 0) continue;
-            m.translate(s * 0.6, s * 0.2);
-        }
-        m.scale(sx, 1);
-        if (fly) {   // spread wide and high
-            m.translate(root.x(), root.y());
-            m.rotate(-12);
-            m.scale(1.7, 1.7);
-            m.translate(-root.x(), -root.y());
-        }
-        pg.shape(M(m.map(wing)), L);
-        pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.85, -s * 0.65)))), D);
-        pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.35, -s * 0.42)))), D);
-    }
-
-    // Arms, feet, body and belly.
-    std::pair<QPointF, QPointF> hands;
-    auto arms = [&] {
-        for (double sx : {-1.0, 1.0}) {
-            const QPointF sh(sx * s * 0.72, -s * 0.42);
-            const double ang = 90 - sx * (sx < 0 ? d.leftArm : d.rightArm);
-            const QPointF hand = polar(sh, s * 0.62, ang);
-            const QPointF mid = (sh + hand) / 2;
-            pg.shape(M(rotated(ellipse(mid, s * 0.5, s * 0.22), mid, ang)), L);
-            (sx < 0 ? hands.first : hands.second) = t.map(hand);
-        }
-    };
-    const auto foot = [&](QPointF f, double deg) {
-        pg.shape(M(rotated(ellipse(f, s * 0.42, s * 0.26), f, deg)), L);
-        for (int k = -1; k <= 1; ++k)
-            pg.shape(M(circle(f + QPointF(k * s * 0.2, s * 0.14), s * 0.075)), D);
-    };
-    if (lie) {
-        // Lying along the ground: spikes down the back, back feet behind, the
-        // chin resting on the front paws.
-        const QPainterPath body = ellipse(QPointF(s * 1.0, s * 0.35), s * 1.55, s * 0.75);
-        for (int k = 0; k < 4; ++k) {
-            const QPointF p(s * (0.6 + k * 0.5), -s * 0.38 + std::abs(k - 1.5) * s * 0.06);
-            pg.shape(M(leaf(p + QPointF(0, s * 0.1), p + QPointF(s * 0.1, -s * 0.3), s * 0.14)), D);
-        }
-        foot(QPointF(s * 2.05, s * 0.98), 0);
-        pg.shape(M(body), L);
-        for (const QPointF spot : {QPointF(s * 1.0, s * 0.1), QPointF(s * 1.6, s * 0.25), QPointF(s * 1.35, s * 0.6)})
-            pg.shape(M(ellipse(spot, s * 0.2, s * 0.14)), D);
-        foot(QPointF(s * 1.3, s * 1.0), 0);
-        for (double sx : {-1.0, 1.0}) {
-            const QPointF paw = head + QPointF(sx * s * 0.55, s * 1.35);
-            pg.shape(M(ellipse(paw, s * 0.36, s * 0.2)), L);
-            (sx < 0 ? hands.first : hands.second) = t.map(paw);
-        }
-    } else {
-        const QPainterPath body = ellipse(QPointF(0, 0), s * 1.05, s * 1.1);
-        if (fly)   // feet trailing below
-            for (double sx : {-1.0, 1.0}) foot(QPointF(sx * s * 0.45, s * 1.1), sx * 25);
-        pg.shape(M(body), L);
-        if (!d.armsFront) arms();
-        const QPainterPath belly = ellipse(QPointF(0, s * 0.15), s * 0.64, s * 0.82);
-        stripes(pg, M(belly), s * 0.3, 0, D, L);
-        if (!fly)
-            for (double sx : {-1.0, 1.0}) foot(QPointF(sx * s * 0.58, s * 1.05), 0);
-        if (d.armsFront) arms();
-    }
-
-    // Horns and ears, the head, a snout and big eyes.
     for (double sx : {-1.0, 1.0}) {
-        pg.shape(M(leaf(head + QPointF(sx * s * 0.42, -s * 0.6), head + QPointF(sx * s * 0.62, -s * 1.25), s * 0.17)), L);
-        pg.shape(M(leaf(head + QPointF(sx * s * 0.85, -s * 0.25), head + QPointF(sx * s * 1.5, -s * 0.45), s * 0.2)), L);
+        if (!baby)
+            pg.shape(M(leaf(head + QPointF(sx * s * 0.42, -s * 0.6), head + QPointF(sx * s * 0.62, -s * 1.25), s * 0.2)), L);
+        pg.shape(M(leaf(head + QPointF(sx * s * 0.85, -s * 0.25), head + QPointF(sx * s * 1.5, -s * 0.45), s * 0.24)), L);
     }
-    for (int k = -1; k <= 1; ++k)   // a little crest
-        pg.shape(M(leaf(head + QPointF(k * s * 0.2, -s * 0.75), head + QPointF(k * s * 0.3, -s * (k ? 1.08 : 1.18)), s * 0.1)), D);
+    if (!baby) {   // a crest of three points, one shape so no point is too small to fill
+        QPainterPath crest;
+        for (int k = -1; k <= 1; ++k)
+            crest = crest.united(leaf(head + QPointF(k * s * 0.22, -s * 0.7), head + QPointF(k * s * 0.32, -s * (k ? 1.12 : 1.25)), s * 0.16));
+        pg.shape(M(crest), L);
+    }
     const QPainterPath headP = ellipse(head, s * 1.08, s * 0.92);
     pg.shape(M(headP), L);
     if (d.chefHat) {
         pg.shape(M(cloud(head + QPointF(0, -s * 1.3), s * 1.7, s * 0.95)), L);
         pg.shape(M(roundRect(QRectF(head.x() - s * 0.75, head.y() - s * 1.05, s * 1.5, s * 0.36), s * 0.08)), L);
     }
+    if (baby) {   // the top of its eggshell still on its head, a zigzag brim
+        QPainterPath shell;
+        const double y0 = head.y() - s * 0.62;
+        shell.moveTo(head.x() - s * 0.72, y0);
+        for (int i = 1; i <= 6; ++i)
+            shell.lineTo(head.x() - s * 0.72 + i * s * 0.24, y0 + (i % 2 ? s * 0.2 : 0));
+        shell.cubicTo(QPointF(head.x() + s * 0.8, head.y() - s * 1.3), QPointF(head.x() - s * 0.8, head.y() - s * 1.3), QPointF(head.x() - s * 0.72, y0));
+        shell.closeSubpath();
+        pg.shape(M(shell), L);
+    }
     // A wide muzzle across the lower face, nostrils and a big smile.
     const QPointF snout = head + QPointF(0, s * 0.52);
-    pg.shape(M(ellipse(snout, s * 0.78, s * 0.4).intersected(headP)), D);
+    pg.shape(M(ellipse(snout, s * 0.78, s * 0.4).intersected(headP)), L);
     for (double sx : {-1.0, 1.0})
         pg.solid(M(ellipse(snout + QPointF(sx * s * 0.16, -s * 0.2), s * 0.05, s * 0.065)));
     pg.line(M(arc(snout + QPointF(0, -s * 0.12), s * 0.34, s * 0.22, 200, 140)), D);
@@ -1214,11 +1139,106 @@ std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
             continue;
         }
         pg.shape(M(ellipse(eye, s * 0.24, s * 0.29)), L);
-        pg.solid(M(ellipse(eye + QPointF(0, s * 0.05), s * 0.15, s * 0.18)));
-        pg.painter().setPen(Qt::NoPen);
-        pg.painter().setBrush(Qt::white);
-        pg.painter().drawPath(M(circle(eye + QPointF(s * 0.05, -s * 0.02), s * 0.06)));
+        // The shine sits on the pupil's rim, part of the white of the eye.
+        pg.solid(M(ellipse(eye + QPointF(0, s * 0.05), s * 0.15, s * 0.18).subtracted(circle(eye + QPointF(s * 0.08, -s * 0.11), s * 0.065))));
     }
+}
+
+std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
+{
+    const double s = d.size;
+    // One line weight for every dragon in the book, whatever its size.
+    const double L = kLine;
+    const double D = kDetail;
+    const bool fly = d.pose == DragonPose::Fly;
+    const bool baby = d.baby;
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(d.tilt);
+    if (d.tailLeft) t.scale(-1, 1);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // A baby's head is big for its body.
+    const QPointF head(0, baby ? -s * 1.55 : -s * 1.72);
+    const double bodyK = baby ? 0.82 : 1.0;
+
+    // Tail curling up with a heart on the tip (streaming out behind in flight).
+    QPainterPath tail;
+    if (fly) {
+        tail.moveTo(s * 0.5, s * 0.75);
+        tail.cubicTo(s * 1.3, s * 1.7, s * 2.3, s * 1.5, s * 2.7, s * 0.75);
+    } else if (baby) {
+        tail.moveTo(s * 0.4, s * 0.6);
+        tail.cubicTo(s * 1.2, s * 0.95, s * 1.7, s * 0.5, s * 1.55, -s * 0.15);
+    } else {
+        tail.moveTo(s * 0.5, s * 0.75);
+        tail.cubicTo(s * 1.6, s * 1.15, s * 2.3, s * 0.6, s * 2.05, -s * 0.35);
+    }
+    if (!baby)   // big spikes along the outside of the tail, each one easy to fill
+        for (double at : {0.35, 0.68}) {
+            const QPointF p = tail.pointAtPercent(at);
+            pg.shape(M(leaf(p, polar(p, s * 0.5, -tail.angleAtPercent(at) + 90), s * 0.22)), L);
+        }
+    {
+        QPainterPathStroker st;
+        st.setWidth(s * (baby ? 0.3 : 0.36));
+        st.setCapStyle(Qt::RoundCap);
+        pg.shape(M(st.createStroke(tail).simplified()), L);
+    }
+    pg.shape(M(heart(tail.pointAtPercent(1) + QPointF(0, -s * 0.31), s * (baby ? 0.32 : 0.38))), L);
+    // Wings behind the shoulders, ribs to the scallops; a baby's are stubby.
+    QPainterPath wing;
+    const QPointF root(s * 0.55, -s * 0.55);
+    wing.moveTo(root);
+    wing.cubicTo(QPointF(s * 0.9, -s * 1.3), QPointF(s * 1.5, -s * 1.55), QPointF(s * 1.95, -s * 1.4));
+    wing.quadTo(QPointF(s * 1.75, -s * 1.0), QPointF(s * 1.85, -s * 0.65));
+    wing.quadTo(QPointF(s * 1.5, -s * 0.8), QPointF(s * 1.35, -s * 0.42));
+    wing.quadTo(QPointF(s * 1.05, -s * 0.55), QPointF(s * 0.85, -s * 0.2));
+    wing.closeSubpath();
+    for (double sx : {1.0, -1.0}) {
+        QTransform m;
+        m.scale(sx, 1);
+        if (fly) {   // spread wide and high
+            m.translate(root.x(), root.y());
+            m.rotate(-12);
+            m.scale(1.7, 1.7);
+            m.translate(-root.x(), -root.y());
+        } else if (baby) {
+            m.translate(root.x(), root.y());
+            m.scale(0.7, 0.7);
+            m.translate(-root.x(), -root.y());
+        }
+        pg.shape(M(m.map(wing)), L);
+        pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.85, -s * 0.65)))), D);
+        if (!baby)
+            pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.35, -s * 0.42)))), D);
+    }
+
+    // Arms, feet, body and belly.
+    std::pair<QPointF, QPointF> hands;
+    auto arms = [&] {
+        for (double sx : {-1.0, 1.0}) {
+            const QPointF sh(sx * s * 0.72 * bodyK, -s * 0.42 * bodyK);
+            const double ang = 90 - sx * (sx < 0 ? d.leftArm : d.rightArm);
+            const QPointF hand = polar(sh, s * 0.62 * bodyK, ang);
+            const QPointF mid = (sh + hand) / 2;
+            pg.shape(M(rotated(ellipse(mid, s * 0.5 * bodyK, s * 0.22 * bodyK), mid, ang)), L);
+            (sx < 0 ? hands.first : hands.second) = t.map(hand);
+        }
+    };
+    const auto foot = [&](QPointF f, double deg, double k) { dragonFoot(pg, t, f, s * k, deg); };
+    const QPainterPath body = ellipse(QPointF(0, 0), s * 1.05 * bodyK, s * 1.1 * bodyK);
+    if (fly)   // feet trailing below
+        for (double sx : {-1.0, 1.0}) foot(QPointF(sx * s * 0.45, s * 1.1), sx * 25, 1.0);
+    pg.shape(M(body), L);
+    if (!d.armsFront) arms();
+    const QPainterPath belly = ellipse(QPointF(0, s * 0.15 * bodyK), s * 0.64 * bodyK, s * 0.82 * bodyK);
+    if (baby) pg.shape(M(belly), L);   // a plain round tummy
+    else stripes(pg, M(belly), s * 0.3, 0, D, L);
+    if (!fly)
+        for (double sx : {-1.0, 1.0}) foot(QPointF(sx * s * 0.58 * bodyK, s * 1.05 * bodyK), 0, bodyK);
+    if (d.armsFront) arms();
+
+    dragonHead(pg, t, head, d);
     return hands;
 }
 

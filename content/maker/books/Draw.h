@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
+#include <QTransform>
 
 #include <functional>
 
@@ -120,9 +121,8 @@ struct Person {
 // Returns the hand positions (left, right).
 std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who);
 
-// A round, friendly dragon facing us: sitting up, flying with wings spread, or
-// lying on its tummy with its chin on its paws.
-enum class DragonPose { Sit, Fly, Lie };
+// A round, friendly dragon facing us: sitting up or flying with wings spread.
+enum class DragonPose { Sit, Fly };
 struct Dragon {
     DragonPose pose = DragonPose::Sit;
     double tilt = 0;     // degrees, the whole dragon turned about its middle
@@ -132,8 +132,14 @@ struct Dragon {
     double leftArm = 20, rightArm = 20; // as Person
     bool armsFront = false;
     bool chefHat = false;
+    bool baby = false;   // a hatchling: big head, stubby wings, a bit of eggshell for a hat
 };
 // c: the middle of the body. Returns the hand positions (left, right).
 std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d);
+// The dragon's head (horns, ears, crest, muzzle, eyes) about head, mapped by t,
+// so other poses can share the face.
+void dragonHead(Page &pg, const QTransform &t, QPointF head, const Dragon &d);
+// A fat three-toed foot about f; k is the head radius times the foot's scale.
+void dragonFoot(Page &pg, const QTransform &t, QPointF f, double k, double deg = 0);
 
 } // namespace Draw

@@ -1,4 +1,7 @@
 // Angels, animals, butterflies, cute things, dragons.
+#include "FiguresButterflies.h"
+#include "FiguresDragons.h"
+#include "PageTidy.h"
 #include "Themes.h"
 
 #include <cmath>
@@ -443,73 +446,99 @@ QList<QImage> animals()
     return out;
 }
 
+namespace {
+
+// The page with its unfillable specks inked.
+QImage finished(Page &pg)
+{
+    PageTidy::inkSpecks(pg);
+    return pg.finish();
+}
+
+} // namespace
+
 QList<QImage> butterflies()
 {
+    using Butterflies::Kind;
+    using Butterflies::Marks;
     QList<QImage> out;
-    {   Page pg(kWide, kTall, 301);
-        butterfly(pg, QPointF(800, 600), 610, 0, 0);
+    {   // One big friendly butterfly.
+        Page pg(kWide, kTall, 301);
+        Butterflies::butterfly(pg, QPointF(800, 590), 560, 0, Kind::Round, Marks::Spots, true);
         for (const QPointF c : {QPointF(150, 1040), QPointF(1450, 1040)})
             flower(pg, c, 130, 6, 1);
         heartShape(pg, QPointF(130, 150), 90);
         heartShape(pg, QPointF(1470, 150), 90);
-        out << pg.finish(); }
+        out << finished(pg); }
     {   // Resting on a big flower.
         Page pg(kWide, kTall, 302);
+        hills(pg, 1130, 15, 32);
+        // A stem wide enough to colour green, standing in the grass.
         QPainterPath stem;
-        stem.moveTo(780, 1220);
-        stem.cubicTo(760, 1100, 820, 1000, 800, 900);
-        pg.line(stem, 30);
-        pg.shape(leaf(QPointF(790, 1100), QPointF(560, 980), 60));
-        pg.shape(leaf(QPointF(795, 1060), QPointF(1040, 960), 60));
-        flower(pg, QPointF(800, 930), 220, 8, 0);
-        flower(pg, QPointF(190, 1060), 120, 6, 1);
-        flower(pg, QPointF(1410, 1060), 120, 6, 1);
-        butterfly(pg, QPointF(800, 480), 470, 0, 2);
-        out << pg.finish(); }
-    {   Page pg(kWide, kTall, 303);
+        stem.moveTo(775, 1150);
+        stem.cubicTo(755, 1060, 805, 950, 780, 860);
+        stem.lineTo(820, 860);
+        stem.cubicTo(845, 950, 795, 1060, 815, 1150);
+        stem.closeSubpath();
+        pg.shape(stem);
+        pg.shape(leaf(QPointF(790, 1100), QPointF(560, 1000), 65));
+        pg.shape(leaf(QPointF(805, 1075), QPointF(1040, 975), 65));
+        flower(pg, QPointF(800, 860), 175, 8, 0);
+        flower(pg, QPointF(190, 1040), 115, 6, 1);
+        flower(pg, QPointF(1410, 1040), 115, 6, 1);
+        Butterflies::butterfly(pg, QPointF(800, 450), 430, 0, Kind::Round, Marks::Border);
+        out << finished(pg); }
+    {   // A meadow, two butterflies over the flowers.
+        Page pg(kWide, kTall, 303);
         scene(pg, 980, 33, false);
         for (int i = 0; i < 3; ++i)
-            stemFlower(pg, QPointF(330 + i * 470, 700 + (i % 2) * 80), 1000, 110, 8, i % 3);
-        butterfly(pg, QPointF(560, 430), 170, -20, 1);
-        butterfly(pg, QPointF(1100, 380), 150, 15, 2);
-        out << pg.finish(); }
-    {   Page pg(kTall, kWide, 304);
-        butterfly(pg, QPointF(600, 560), 520, 0, 1);
-        butterfly(pg, QPointF(320, 1230), 280, -25, 2);
-        butterfly(pg, QPointF(880, 1280), 280, 25, 0);
-        out << pg.finish(); }
-    {   // Six butterflies round a big flower.
+            stemFlower(pg, QPointF(330 + i * 470, 720 + (i % 2) * 80), 1000, 120, 8, i % 2);
+        Butterflies::butterfly(pg, QPointF(700, 410), 210, -20, Kind::Swallowtail, Marks::Spots);
+        Butterflies::butterfly(pg, QPointF(1200, 330), 200, 15, Kind::Heart, Marks::Hearts);
+        out << finished(pg); }
+    {   // A big swallowtail and two little friends.
+        Page pg(kTall, kWide, 304);
+        Butterflies::butterfly(pg, QPointF(600, 520), 460, 0, Kind::Swallowtail, Marks::Border, true);
+        Butterflies::butterfly(pg, QPointF(320, 1330), 235, -20, Kind::Round, Marks::Spots);
+        Butterflies::butterfly(pg, QPointF(890, 1330), 235, 20, Kind::Heart, Marks::Plain);
+        out << finished(pg); }
+    {   // Four different butterflies round a big flower.
         Page pg(kWide, kTall, 305);
-        flower(pg, QPointF(800, 600), 250, 10, 2);
-        face(pg, QPointF(800, 600), 70, 1);
-        for (int i = 0; i < 6; ++i) {
-            const double a = i * 60.0 + 30;
-            butterfly(pg, QPointF(800 + std::cos(a * kPi / 180) * 560, 600 + std::sin(a * kPi / 180) * 420), 220, a + 90, i % 3);
-        }
-        out << pg.finish(); }
-    {   // A detailed one with striped wings, flowers in the corners.
+        for (int k = 0; k < 4; ++k)
+            pg.shape(leaf(QPointF(800, 600), QPointF(800, 600) + QPointF(k % 2 ? 400 : -400, k / 2 ? 200 : -200), 90));
+        flower(pg, QPointF(800, 600), 260, 10, 0);
+        face(pg, QPointF(800, 600), 72, 1);
+        Butterflies::butterfly(pg, QPointF(320, 330), 210, -20, Kind::Monarch, Marks::Veins);
+        Butterflies::butterfly(pg, QPointF(1280, 320), 220, 20, Kind::Round, Marks::Spots);
+        Butterflies::butterfly(pg, QPointF(320, 910), 220, -15, Kind::Heart, Marks::Hearts);
+        Butterflies::butterfly(pg, QPointF(1280, 880), 210, 15, Kind::Swallowtail, Marks::Border);
+        out << finished(pg); }
+    {   // The detailed one: a monarch with veins, flowers in the corners.
         Page pg(kWide, kTall, 306);
-        for (const QPointF c : {QPointF(130, 130), QPointF(1470, 130), QPointF(130, 1070), QPointF(1470, 1070)})
-            flower(pg, c, 120, 7, 0);
-        butterfly(pg, QPointF(800, 610), 590, 0, 3);
-        out << pg.finish(); }
-    {   // Garden with many.
+        for (const QPointF c : {QPointF(115, 115), QPointF(1485, 115), QPointF(130, 1070), QPointF(1470, 1070)})
+            flower(pg, c, c.y() < 600 ? 95 : 115, 7, 0);
+        Butterflies::butterfly(pg, QPointF(800, 640), 500, 0, Kind::Monarch, Marks::Veins, true);
+        out << finished(pg); }
+    {   // A garden of different butterflies.
         Page pg(kWide, kTall, 307);
         hills(pg, 1000, 40, 37);
         for (int i = 0; i < 5; ++i)
-            flower(pg, QPointF(170 + i * 315, 1080), 70, 7, i % 3, i * 10);
-        for (int i = 0; i < 6; ++i)
-            butterfly(pg, QPointF(260 + (i % 3) * 540, 240 + (i / 3) * 420), 215, (i % 2 ? 18 : -18), (i + 1) % 3);
-        out << pg.finish(); }
+            flower(pg, QPointF(170 + i * 315, 1085), 85, 6 + i % 2, i % 2, i * 10);
+        Butterflies::butterfly(pg, QPointF(280, 290), 200, -18, Kind::Round, Marks::Spots);
+        Butterflies::butterfly(pg, QPointF(800, 230), 170, 8, Kind::Swallowtail, Marks::Plain);
+        Butterflies::butterfly(pg, QPointF(1320, 300), 200, 20, Kind::Heart, Marks::Hearts);
+        Butterflies::butterfly(pg, QPointF(560, 700), 180, 12, Kind::Monarch, Marks::Veins);
+        Butterflies::butterfly(pg, QPointF(1080, 690), 180, -12, Kind::Round, Marks::Border);
+        out << finished(pg); }
     {   // Two friends and a heart.
         Page pg(kWide, kTall, 308);
         hills(pg, 1040, 25, 38);
         for (int i = 0; i < 3; ++i)
-            stemFlower(pg, QPointF(300 + i * 500, 1000 + (i % 2) * 40), 1150, 75, 6 + i, i % 3);
-        butterfly(pg, QPointF(440, 540), 350, -15, 1);
-        butterfly(pg, QPointF(1160, 540), 350, 15, 2);
+            stemFlower(pg, QPointF(300 + i * 500, 1000 + (i % 2) * 40), 1150, 80, 6 + i, i % 2);
+        Butterflies::butterfly(pg, QPointF(440, 520), 330, -15, Kind::Heart, Marks::Spots, true);
+        Butterflies::butterfly(pg, QPointF(1160, 520), 330, 15, Kind::Swallowtail, Marks::Hearts, true);
         heartShape(pg, QPointF(800, 200), 90);
-        out << pg.finish(); }
+        out << finished(pg); }
     return out;
 }
 
@@ -842,19 +871,19 @@ QList<QImage> dragons()
         Page pg(kWide, kTall, 501);
         QPainterPath rock;
         rock.moveTo(-20, 1100);
-        rock.cubicTo(-20, 300, 500, 150, 700, 420);
-        rock.cubicTo(760, 520, 640, 1100, 640, 1100);
+        rock.cubicTo(-20, 300, 420, 150, 560, 420);
+        rock.cubicTo(620, 520, 540, 1100, 540, 1100);
         rock.closeSubpath();
         pg.shape(rock);
         QPainterPath cave;
-        cave.moveTo(80, 1100);
-        cave.cubicTo(80, 620, 470, 620, 470, 1100);
+        cave.moveTo(70, 1100);
+        cave.cubicTo(70, 640, 420, 640, 420, 1100);
         cave.closeSubpath();
         pg.shape(cave);
         hills(pg, 1060, 25, 51);
         Dragon d; d.size = 185; d.rightArm = 145;
-        dragon(pg, QPointF(920, 1090 - 1.31 * d.size), d);
-        out << pg.finish(); }
+        dragon(pg, QPointF(960, 1090 - 1.31 * d.size), d);
+        out << finished(pg); }
     {   // Flying over the hills and a winding road.
         Page pg(kWide, kTall, 502);
         hills(pg, 880, 60, 52);
@@ -869,38 +898,24 @@ QList<QImage> dragons()
         cloudShape(pg, QPointF(1360, 650), 380, 170);
         Dragon d; d.size = 135; d.pose = DragonPose::Fly; d.tilt = -12; d.leftArm = 110; d.rightArm = 110;
         dragon(pg, QPointF(760, 520), d);
-        out << pg.finish(); }
-    {   // Lying on a pile of treasure in its cave.
+        out << finished(pg); }
+    {   // Lying on the grass by its treasure chest.
         Page pg(kWide, kTall, 503);
-        QPainterPath arch;
-        arch.moveTo(-20, 1220);
-        arch.lineTo(-20, -20);
-        arch.lineTo(1620, -20);
-        arch.lineTo(1620, 1220);
-        arch.lineTo(1480, 1220);
-        arch.cubicTo(1500, 200, 100, 200, 120, 1220);
-        arch.closeSubpath();
-        pg.shape(arch);
-        QPainterPath pile;
-        pile.moveTo(80, 1220);
-        pile.cubicTo(300, 880, 1300, 880, 1520, 1220);
-        pile.closeSubpath();
-        pg.shape(pile);
-        for (int i = 0; i < 7; ++i) {   // coins on the pile
-            const QPointF p(330 + i * 150, 1110 - (i % 2) * 60 - (i > 1 && i < 5 ? 40 : 0));
-            pg.shape(ellipse(p, 48, 28));
-            pg.line(ellipse(p, 28, 15), 6);
-        }
-        const QRectF chest(1120, 700, 300, 220);
-        pg.shape(roundRect(QRectF(chest.left(), chest.top(), chest.width(), 90), 40));
-        pg.shape(QRectF(chest.left(), chest.top() + 80, chest.width(), chest.height() - 80));
-        pg.shape(roundRect(QRectF(chest.center().x() - 30, chest.top() + 60, 60, 70), 10));
-        Dragon d; d.size = 165; d.pose = DragonPose::Lie;
-        dragon(pg, QPointF(520, 790), d);
-        pg.shape(star(QPointF(1220, 580), 60, 26, 4));
-        pg.shape(star(QPointF(1380, 620), 45, 20, 4));
-        pg.shape(star(QPointF(800, 420), 50, 22, 4));
-        out << pg.finish(); }
+        pg.shape(ellipse(QPointF(560, 1150), 820, 600));   // a round hill behind
+        scene(pg, 1050, 53);
+        const QRectF chest(1250, 830, 290, 220);
+        pg.shape(roundRect(QRectF(chest.left(), chest.top(), chest.width(), 92), 40));
+        pg.shape(QRectF(chest.left(), chest.top() + 82, chest.width(), chest.height() - 82));
+        pg.shape(roundRect(QRectF(chest.center().x() - 32, chest.top() + 60, 64, 74), 10));
+        // Big gold coins and a gem in the grass.
+        pg.shape(ellipse(QPointF(1270, 1135), 75, 45));
+        pg.shape(ellipse(QPointF(1450, 1140), 75, 45));
+        const QPointF gem(1100, 1138);
+        pg.shape(polygon({gem + QPointF(-60, -20), gem + QPointF(-32, -52), gem + QPointF(32, -52), gem + QPointF(60, -20), gem + QPointF(0, 48)}));
+        Dragons::lying(pg, QPointF(290, 1055), 175);
+        pg.shape(star(QPointF(1290, 730), 55, 24, 4));
+        pg.shape(star(QPointF(1470, 760), 42, 19, 4));
+        out << finished(pg); }
     {   // Smelling the flowers.
         Page pg(kWide, kTall, 504);
         hills(pg, 900, 30, 54);
@@ -908,8 +923,8 @@ QList<QImage> dragons()
         dragon(pg, QPointF(800, 990 - 1.31 * d.size), d);
         for (int i = 0; i < 4; ++i)
             stemFlower(pg, QPointF(140 + i * 440 + (i > 1 ? 0 : 0), 960 + (i % 2) * 70), 1180, 95, 5 + i % 2, i % 2);
-        butterfly(pg, QPointF(260, 300), 120, -15, 1);
-        out << pg.finish(); }
+        Butterflies::butterfly(pg, QPointF(250, 290), 150, -15, Butterflies::Kind::Round, Butterflies::Marks::Spots);
+        out << finished(pg); }
     {   // Lighting a campfire and toasting a marshmallow.
         Page pg(kWide, kTall, 505);
         hills(pg, 960, 25, 55);
@@ -929,31 +944,30 @@ QList<QImage> dragons()
         flame.closeSubpath();
         pg.shape(flame);
         pg.shape(rotated(ellipse(fire + QPointF(0, -90), 45, 90), fire + QPointF(0, -90), 0));
-        pg.line(segment(hands.second, fire + QPointF(60, -400)), 9);
+        pg.line(segment(hands.first, fire + QPointF(60, -400)), 9);   // from the hand nearer the fire
         pg.shape(roundRect(QRectF(fire.x() + 40, fire.y() - 460, 60, 70), 16));
         for (const QPointF st : {QPointF(180, 150), QPointF(700, 110), QPointF(1200, 180)}) starShape(pg, st, 40);
-        out << pg.finish(); }
+        out << finished(pg); }
     {   // Curled up asleep on a cloud.
         Page pg(kWide, kTall, 506);
         QPainterPath moon = circle(QPointF(1330, 230), 150).subtracted(circle(QPointF(1400, 180), 130));
         pg.shape(moon);
         scatterStars(pg, 4, 40, 60, QRectF(40, 40, 1520, 420), {QRectF(100, 40, 1100, 600), QRectF(1150, 60, 330, 340)});
         cloudShape(pg, QPointF(800, 900), 1500, 520);
-        Dragon d; d.size = 150; d.asleep = true; d.pose = DragonPose::Lie;
-        dragon(pg, QPointF(560, 640), d);
-        snores(pg, QPointF(560, 260), 45);
-        out << pg.finish(); }
+        Dragons::curledUp(pg, QPointF(900, 800), 190);
+        snores(pg, QPointF(760, 240), 45);
+        out << finished(pg); }
     {   // Mummy and baby by a tree.
         Page pg(kWide, kTall, 507);
         hills(pg, 1070, 30, 57);
         tree(pg, QPointF(180, 1090), 700);
         Dragon mum; mum.size = 170; mum.rightArm = 60;
         dragon(pg, QPointF(700, 1090 - 1.31 * mum.size), mum);
-        Dragon baby; baby.size = 110; baby.tailLeft = true; baby.leftArm = 60; baby.rightArm = 120;
-        dragon(pg, QPointF(1250, 1100 - 1.31 * baby.size), baby);
+        Dragon baby; baby.size = 120; baby.baby = true; baby.tailLeft = true; baby.leftArm = 60; baby.rightArm = 120;
+        dragon(pg, QPointF(1250, 1100 - 1.1 * baby.size), baby);
         heartShape(pg, QPointF(1020, 470), 60);
         heartShape(pg, QPointF(1120, 340), 45);
-        out << pg.finish(); }
+        out << finished(pg); }
     {   // Hatching from an egg in the nest.
         Page pg(kWide, kTall, 508);
         hills(pg, 1040, 30, 58);
@@ -978,8 +992,8 @@ QList<QImage> dragons()
         nest.closeSubpath();
         pg.shape(nest);
         for (int i = 0; i < 5; ++i) pg.line(arc(QPointF(500 + i * 150, 1090), 80, 30, 200, 140), 6);
-        butterfly(pg, QPointF(1320, 300), 110, 15, 1);
-        out << pg.finish(); }
+        Butterflies::butterfly(pg, QPointF(1330, 290), 150, 15, Butterflies::Kind::Heart, Butterflies::Marks::Plain);
+        out << finished(pg); }
     {   // A birthday, with bunting on a rope.
         Page pg(kWide, kTall, 509);
         bunting(pg, QPointF(-20, 60), QPointF(1620, 60), 7, 40);
@@ -989,13 +1003,13 @@ QList<QImage> dragons()
         dragon(pg, QPointF(560, 640), d);
         table(pg, 880, 120, 1480);
         cake(pg, QPointF(1080, 870), 280, 3);
-        out << pg.finish(); }
+        out << finished(pg); }
     {   // Home to the castle.
         Page pg(kWide, kTall, 510);
         hills(pg, 1060, 20, 55);
-        castle(pg, QPointF(1120, 1080), 420);
+        castle(pg, QPointF(1160, 1080), 340);
         Dragon d; d.size = 150; d.tailLeft = true; d.leftArm = 60;
-        dragon(pg, QPointF(380, 1085 - 1.31 * d.size), d);
-        out << pg.finish(); }
+        dragon(pg, QPointF(450, 1085 - 1.31 * d.size), d);
+        out << finished(pg); }
     return out;
 }

@@ -1,4 +1,6 @@
 // Everyday things, flowers, groovy patterns, insects, people.
+#include "FiguresButterflies.h"
+#include "PageTidy.h"
 #include "Themes.h"
 
 #include <cmath>
@@ -293,6 +295,80 @@ QList<QImage> everydayThings()
     return out;
 }
 
+namespace {
+
+// A tulip on its stem, leaning a little: 0 a crown of three points, 1 a
+// closed cup with a petal in front, 2 open with its petals spread.
+void tulip(Page &pg, double x, double headY, double groundY, int style, double lean, double k, bool leafLeft)
+{
+    const QPointF base(x + (headY - groundY) * std::sin(lean * kPi / 180) * 0.5, headY);
+    QPainterPath stem;
+    stem.moveTo(x - 10, pg.height() + 20);   // down into the ground and off the page
+    stem.lineTo(x - 10, groundY);
+    stem.quadTo(x - 10, (headY + groundY) / 2, base.x() - 10, headY);
+    stem.lineTo(base.x() + 10, headY);
+    stem.quadTo(x + 10, (headY + groundY) / 2, x + 10, groundY);
+    stem.lineTo(x + 10, pg.height() + 20);
+    stem.closeSubpath();
+    pg.shape(stem);
+    const double side = leafLeft ? -1 : 1;
+    pg.shape(leaf(QPointF(x, groundY - 20), QPointF(x + side * 130 * k, groundY - 260 * k), 42 * k));
+    QTransform t;
+    t.translate(base.x(), base.y());
+    t.rotate(lean);
+    t.scale(k, k);
+    if (style == 1) {
+        QPainterPath cup;
+        cup.moveTo(-110, -150);
+        cup.cubicTo(-140, 10, -50, 30, 0, 30);
+        cup.cubicTo(50, 30, 140, 10, 110, -150);
+        cup.cubicTo(60, -200, -60, -200, -110, -150);
+        cup.closeSubpath();
+        pg.shape(t.map(cup));
+        pg.shape(t.map(leaf(QPointF(0, 30), QPointF(0, -178), 72)));
+    } else if (style == 2) {
+        pg.shape(t.map(leaf(QPointF(-10, 25), QPointF(-150, -170), 60)));
+        pg.shape(t.map(leaf(QPointF(10, 25), QPointF(150, -170), 60)));
+        pg.shape(t.map(leaf(QPointF(0, 35), QPointF(0, -210), 80)));
+    } else {
+        QPainterPath crown;
+        crown.moveTo(-125, -180);
+        crown.lineTo(-62, -95);
+        crown.lineTo(0, -195);
+        crown.lineTo(62, -95);
+        crown.lineTo(125, -180);
+        crown.cubicTo(150, -10, 55, 30, 0, 30);
+        crown.cubicTo(-55, 30, -150, -10, -125, -180);
+        crown.closeSubpath();
+        pg.shape(t.map(crown));
+    }
+}
+
+// A flower on a stem whose leaves sit where they are asked to, clear of
+// whatever stands behind.
+void flowerOnStem(Page &pg, QPointF head, double groundY, double r, int petals, int style, double leafY)
+{
+    QPainterPath stem;
+    stem.moveTo(head.x() - 10, groundY + 40);
+    stem.lineTo(head.x() - 10, head.y());
+    stem.lineTo(head.x() + 10, head.y());
+    stem.lineTo(head.x() + 10, groundY + 40);
+    stem.closeSubpath();
+    pg.shape(stem);
+    pg.shape(leaf(QPointF(head.x() - 8, leafY), QPointF(head.x() - 120, leafY - 70), 32));
+    pg.shape(leaf(QPointF(head.x() + 8, leafY + 30), QPointF(head.x() + 120, leafY - 40), 32));
+    flower(pg, head, r, petals, style);
+}
+
+// The page with its unfillable specks inked.
+QImage finishedPage(Page &pg)
+{
+    PageTidy::inkSpecks(pg);
+    return pg.finish();
+}
+
+} // namespace
+
 QList<QImage> flowers()
 {
     QList<QImage> out;
@@ -301,29 +377,18 @@ QList<QImage> flowers()
             pg.shape(leaf(QPointF(800, 600), polar(QPointF(800, 600), 760, 45 + k * 90), 150));
         flower(pg, QPointF(800, 600), 500, 10, 0);
         flower(pg, QPointF(800, 600), 200, 8, 1, 20);
-        out << pg.finish(); }
-    {   Page pg(kWide, kTall, 702);
+        out << finishedPage(pg); }
+    {   // Five tulips, no two alike.
+        Page pg(kWide, kTall, 702);
         hills(pg, 1020, 30, 72);
-        butterfly(pg, QPointF(950, 140), 160, 15, 1);
-        for (int i = 0; i < 5; ++i) {
-            const double x = 220 + i * 290, y = 480 + (i % 2) * 120;
-            QPainterPath stem = roundRect(QRectF(x - 10, y, 20, 1080 - y), 10);
-            pg.shape(stem, 8);
-            pg.shape(leaf(QPointF(x, 980), QPointF(x - 110, 800), 35));
-            QPainterPath tulip;
-            tulip.moveTo(x - 125, y - 180);
-            tulip.lineTo(x - 62, y - 95);
-            tulip.lineTo(x, y - 195);
-            tulip.lineTo(x + 62, y - 95);
-            tulip.lineTo(x + 125, y - 180);
-            tulip.cubicTo(x + 150, y - 10, x + 55, y + 30, x, y + 30);
-            tulip.cubicTo(x - 55, y + 30, x - 150, y - 10, x - 125, y - 180);
-            tulip.closeSubpath();
-            pg.shape(tulip);
-        }
-        out << pg.finish(); }
+        Butterflies::butterfly(pg, QPointF(1240, 150), 120, 15, Butterflies::Kind::Heart, Butterflies::Marks::Spots);
+        const double heads[] = {560, 430, 600, 470, 540}, leans[] = {-8, 5, -3, 8, -6}, sizes[] = {1.0, 0.9, 1.1, 0.95, 1.0};
+        const int styles[] = {0, 2, 1, 0, 2};
+        for (int i = 0; i < 5; ++i)
+            tulip(pg, 220 + i * 290, heads[i], 1060, styles[i], leans[i], sizes[i], i % 2);
+        out << finishedPage(pg); }
     {   Page pg(kTall, kWide, 703);
-        // A sunflower, tall.
+        // A sunflower, tall, smiling.
         hills(pg, 1380, 30, 73);
         QPainterPath stem = roundRect(QRectF(575, 620, 50, 1000), 20);
         pg.shape(stem);
@@ -332,11 +397,8 @@ QList<QImage> flowers()
         pg.shape(leaf(QPointF(600, 1150), QPointF(280, 950), 90));
         pg.shape(leaf(QPointF(600, 1000), QPointF(920, 850), 90));
         flower(pg, QPointF(600, 480), 400, 16, 2);
-        for (int i = 0; i < 20; ++i) {
-            const double a = i * 137.5, r = 25 * std::sqrt(i + 1);
-            pg.shape(circle(polar(QPointF(600, 480), r, a), 14), 6);
-        }
-        out << pg.finish(); }
+        face(pg, QPointF(600, 480), 95, 1);
+        out << finishedPage(pg); }
     {   Page pg(kWide, kTall, 704);
         // A pot of daisies.
         pg.shape(polygon({QPointF(520, 760), QPointF(1080, 760), QPointF(1000, 1160), QPointF(600, 1160)}));
@@ -348,27 +410,25 @@ QList<QImage> flowers()
         }
         for (int i = 0; i < 5; ++i)
             flower(pg, QPointF(360 + i * 220, 330 + (i % 2 ? -90 : 60)), 150, 8 + i % 2, i % 3, i * 12);
-        out << pg.finish(); }
+        out << finishedPage(pg); }
     {   Page pg(kTall, kWide, 705);
-        // A bouquet in a vase.
+        // A bouquet in a vase, every flower inside the page.
         QPainterPath vase;
-        vase.moveTo(470, 900);
-        vase.cubicTo(300, 1150, 350, 1500, 600, 1520);
-        vase.cubicTo(850, 1500, 900, 1150, 730, 900);
+        vase.moveTo(440, 900);
+        vase.cubicTo(220, 1150, 300, 1520, 600, 1540);
+        vase.cubicTo(900, 1520, 980, 1150, 760, 900);
         vase.closeSubpath();
         const QPointF root(600, 1000);
-        for (int i = 0; i < 7; ++i) {
-            const double a = -135 + i * 15;
-            pg.line(segment(QPointF(600, 950), polar(root, 700 - (i % 2) * 200, a)), 12);
-            pg.shape(leaf(polar(root, 260, a), polar(root, 420, a + (i % 2 ? 14 : -14)), 40));
+        const double angles[] = {-135, -112.5, -90, -67.5, -45}, reach[] = {560, 760, 560, 760, 560};
+        for (int i = 0; i < 5; ++i) {
+            pg.line(segment(QPointF(600, 950), polar(root, reach[i], angles[i])), 14);
+            pg.shape(leaf(polar(root, 200, angles[i]), polar(root, 400, angles[i] + (i < 2 ? -18 : 18)), 55));
         }
-        for (int i = 0; i < 7; ++i) {
-            const double a = -135 + i * 15;
-            flower(pg, polar(root, 700 - (i % 2) * 200, a), 120, 6 + i % 3, i % 3, i * 20);
-        }
+        for (int i = 0; i < 5; ++i)
+            flower(pg, polar(root, reach[i], angles[i]), 150, 6 + i % 3, i % 2, i * 20);
         pg.shape(vase);
-        pg.line(wave(1250, 380, 820, 25, 3));
-        out << pg.finish(); }
+        pg.line(wave(1250, 320, 880, 25, 3));
+        out << finishedPage(pg); }
     {   Page pg(kWide, kTall, 706);
         // A wreath.
         pg.shape(circle(QPointF(800, 600), 420).subtracted(circle(QPointF(800, 600), 340)));
@@ -380,31 +440,28 @@ QList<QImage> flowers()
         for (int i = 0; i < 8; ++i)
             flower(pg, polar(QPointF(800, 600), 380, i * 45), 120, 6, i % 3, i * 15);
         heartShape(pg, QPointF(800, 620), 130);
-        out << pg.finish(); }
+        out << finishedPage(pg); }
     {   Page pg(kWide, kTall, 707);
-        // A garden with a fence.
-        butterfly(pg, QPointF(230, 200), 170, -15, 2);
+        // A garden with a low fence, the flowers standing tall above it.
+        Butterflies::butterfly(pg, QPointF(250, 220), 150, -15, Butterflies::Kind::Swallowtail, Butterflies::Marks::Spots);
         cloudShape(pg, QPointF(1250, 160), 420, 170);
-        pg.shape(roundRect(QRectF(-20, 560, 1640, 40), 8));
-        pg.shape(roundRect(QRectF(-20, 700, 1640, 40), 8));
+        pg.shape(roundRect(QRectF(-20, 680, 1640, 44), 8));
+        pg.shape(roundRect(QRectF(-20, 800, 1640, 44), 8));
         for (int i = 0; i < 9; ++i)
-            pg.shape(polygon({QPointF(i * 190 + 20, 900), QPointF(i * 190 + 20, 500), QPointF(i * 190 + 65, 450), QPointF(i * 190 + 110, 500), QPointF(i * 190 + 110, 900)}));
-        hills(pg, 900, 15, 77);
-        for (int i = 0; i < 6; ++i)
-            stemFlower(pg, QPointF(150 + i * 260, 640 + (i % 2) * 90), 1120, 85, 6 + i % 3, i % 3);
-        out << pg.finish(); }
+            pg.shape(polygon({QPointF(i * 190 + 20, 920), QPointF(i * 190 + 20, 640), QPointF(i * 190 + 65, 590), QPointF(i * 190 + 110, 640), QPointF(i * 190 + 110, 920)}));
+        hills(pg, 920, 15, 77);
+        for (int i = 0; i < 5; ++i)
+            flowerOnStem(pg, QPointF(200 + i * 300, 430 + (i % 2) * 70), 1120, 105, 6 + i % 3, i % 2, 1010);
+        out << finishedPage(pg); }
     {   Page pg(kWide, kTall, 708);
-        // Many flowers, filling the page: the detailed one.
-        for (int i = 0; i < 14; ++i) {
-            const QPointF c(140 + (i % 5) * 330 + ((i / 5) % 2) * 160, 180 + (i / 5) * 400);
-            for (int k = 0; k < 3; ++k)
-                pg.shape(leaf(c, polar(c, 210, k * 120 + i * 17), 45));
-        }
-        for (int i = 0; i < 14; ++i) {
-            const QPointF c(140 + (i % 5) * 330 + ((i / 5) % 2) * 160, 180 + (i / 5) * 400);
-            flower(pg, c, 140, 6 + i % 4, i % 3, i * 9);
-        }
-        out << pg.finish(); }
+        // Flowers filling the page like wallpaper, each one big and whole.
+        const QPointF heads[] = {{280, 240}, {800, 240}, {1320, 240}, {540, 600}, {1060, 600}, {280, 960}, {800, 960}, {1320, 960}};
+        for (int i = 0; i < 8; ++i)
+            for (double a : {30.0, 210.0})
+                pg.shape(leaf(heads[i], polar(heads[i], 245, a + (i % 2) * 120), 50));
+        for (int i = 0; i < 8; ++i)
+            flower(pg, heads[i], 150, 6 + i % 3, i % 2, i * 9);
+        out << finishedPage(pg); }
     return out;
 }
 
@@ -420,15 +477,14 @@ QList<QImage> groovy()
         flower(pg, QPointF(250, 330), 170, 8, 0);
         flower(pg, QPointF(1350, 870), 170, 8, 0);
         out << pg.finish(); }
-    {   // Target rings that overlap.
+    {   // Two targets side by side, a heart where they meet: the rings never cross.
         Page pg(kWide, kTall, 802);
-        const QPointF a(560, 600), b(1040, 600);
-        for (int i = 1; i <= 8; ++i) {
-            pg.line(circle(a, i * 70), 11);
-            pg.line(circle(b, i * 70), 11);
-        }
-        pg.shape(heart(QPointF(800, 620), 330), 14);   // a heart where the rings meet
-        pg.line(heart(QPointF(800, 620), 250), 11);
+        for (const QPointF c : {QPointF(400, 600), QPointF(1200, 600)})
+            for (int i = 1; i <= 5; ++i) pg.line(circle(c, i * 76), 11);
+        for (const QPointF c : {QPointF(120, 120), QPointF(1480, 120), QPointF(120, 1080), QPointF(1480, 1080)})
+            flower(pg, c, 95, 8, 0);
+        pg.shape(heart(QPointF(800, 620), 300), 14);
+        pg.line(heart(QPointF(800, 620), 190), 11);
         out << pg.finish(); }
     {   // Flower power.
         Page pg(kWide, kTall, 803);
@@ -441,95 +497,110 @@ QList<QImage> groovy()
             pg.shape(circle(QPointF(1180, 760), 380 * r));
         }
         out << pg.finish(); }
-    {   // A warped checkerboard.
+    {   // A warped checkerboard of big squares, in the book's bold line.
         Page pg(kWide, kTall, 804);
-        for (int i = 0; i <= 8; ++i) {
+        for (int i = 0; i <= 5; ++i) {
             QPainterPath v;
             for (int k = 0; k <= 120; ++k) {
                 const double y = -20 + k * 1240.0 / 120;
-                const double x = i * 200 + 60 * std::sin(y / 1200 * 2 * kPi + i * 0.3) * std::sin(i * kPi / 8);
+                const double x = i * 320 + 70 * std::sin(y / 1200 * 2 * kPi + i * 0.6) * std::sin(i * kPi / 5);
                 if (k == 0) v.moveTo(x, y); else v.lineTo(x, y);
             }
-            pg.line(v, 12);
+            pg.line(v, 14);
         }
-        for (int j = 0; j <= 6; ++j) {
+        for (int j = 0; j <= 4; ++j) {
             QPainterPath h;
             for (int k = 0; k <= 160; ++k) {
                 const double x = -20 + k * 1640.0 / 160;
-                const double y = j * 200 + 50 * std::sin(x / 1600 * 2 * kPi + j) * std::sin(j * kPi / 6);
+                const double y = j * 300 + 60 * std::sin(x / 1600 * 2 * kPi + j) * std::sin(j * kPi / 4);
                 if (k == 0) h.moveTo(x, y); else h.lineTo(x, y);
             }
-            pg.line(h, 12);
+            pg.line(h, 14);
         }
         pg.shape(star(QPointF(800, 620), 470, 230, 5), 14);   // a big star over the warped squares
         face(pg, QPointF(800, 660), 150, 0);
         out << pg.finish(); }
-    {   // Sunburst with circles.
+    {   // Sunburst: a smiling sun, a zigzag ring of flames, circles and hearts between the rays.
         Page pg(kWide, kTall, 805);
+        const QPointF c(800, 600);
         for (int i = 0; i < 16; ++i)
-            pg.line(segment(QPointF(800, 600), polar(QPointF(800, 600), 1200, i * 22.5)), 12);
-        // A sun with a face in the middle of its rays.
-        pg.shape(circle(QPointF(800, 600), 420), 12);
-        pg.shape(circle(QPointF(800, 600), 330), 12);
-        face(pg, QPointF(800, 600), 240, 1);
+            pg.line(segment(c, polar(c, 1200, i * 22.5)), 12);
+        for (int i = 0; i < 16; ++i)
+            for (const double r : {640.0, 900.0}) {
+                const QPointF p = polar(c, r, i * 22.5 + 11.25);
+                if (p.x() < 100 || p.x() > kWide - 100 || p.y() < 90 || p.y() > kTall - 90) continue;
+                if ((i + (r > 700)) % 2) pg.shape(circle(p, r > 700 ? 75 : 70), 12);
+                else heartShape(pg, p, r > 700 ? 62 : 60);
+            }
+        pg.shape(circle(c, 420), 12);
+        pg.line(star(c, 418, 334, 16, -90 + 11.25), 12);
+        pg.shape(circle(c, 330), 12);
+        face(pg, c, 240, 1);
         out << pg.finish(); }
-    {   // A lava lamp.
+    {   // A lava lamp, filling the page.
         Page pg(kTall, kWide, 806);
         QPainterPath glass;
-        glass.moveTo(420, 300);
-        glass.lineTo(780, 300);
-        glass.lineTo(950, 1250);
-        glass.lineTo(250, 1250);
+        glass.moveTo(380, 260);
+        glass.lineTo(820, 260);
+        glass.lineTo(1030, 1280);
+        glass.lineTo(170, 1280);
         glass.closeSubpath();
-        pg.shape(polygon({QPointF(250, 1250), QPointF(950, 1250), QPointF(1050, 1520), QPointF(150, 1520)}));
-        pg.shape(polygon({QPointF(420, 300), QPointF(780, 300), QPointF(700, 120), QPointF(500, 120)}));
+        const QPainterPath base = polygon({QPointF(170, 1280), QPointF(1030, 1280), QPointF(1120, 1540), QPointF(80, 1540)});
+        pg.shape(base);
+        pg.painter().save();
+        pg.painter().setClipPath(base);
+        pg.line(segment(QPointF(0, 1400), QPointF(1200, 1400)), 11);
+        pg.painter().restore();
+        pg.line(base, kLine);
+        pg.shape(polygon({QPointF(380, 260), QPointF(820, 260), QPointF(740, 80), QPointF(460, 80)}));
         pg.shape(glass);
         pg.painter().save();
         pg.painter().setClipPath(glass);
-        const QPointF blobs[] = {{560, 450}, {700, 700}, {480, 820}, {660, 1060}, {430, 1130}};
+        const QPointF blobs[] = {{560, 440}, {720, 720}, {420, 880}, {760, 1060}, {380, 1190}};
         for (int i = 0; i < 5; ++i) {
             QList<QPointF> pts;
             for (int k = 0; k < 7; ++k)
-                pts << polar(blobs[i], 90 + 40 * std::sin(k * 1.7 + i), k * 360.0 / 7);
+                pts << polar(blobs[i], 120 + 45 * std::sin(k * 1.7 + i), k * 360.0 / 7);
             pg.shape(smoothClosed(pts));
         }
         pg.painter().restore();
         pg.line(glass, kLine);
-        for (int i = 0; i < 6; ++i) heartShape(pg, QPointF(i % 2 ? 1080 : 120, 250 + i * 230), 50);
+        for (const QPointF h : {QPointF(110, 230), QPointF(1090, 230), QPointF(95, 860), QPointF(1105, 860)})
+            heartShape(pg, h, 60);
         out << pg.finish(); }
-    {   // Rainbow waves.
+    {   // Rainbow waves with stars, hearts and dots riding along them.
         Page pg(kWide, kTall, 807);
-        for (int i = 0; i < 6; ++i) {
-            QPainterPath p;
-            p.moveTo(-20, 1240);
-            for (int k = 0; k <= 100; ++k) {
-                const double x = -20 + k * 16.4;
-                p.lineTo(x, 1000 - i * 150 - 80 * std::sin(x / 1600 * 2 * kPi * 1.2));
-            }
-            p.lineTo(1620, 1240);
-            p.closeSubpath();
-            (void)p;
-        }
+        const auto waveY = [](double x, double base) { return base - 80 * std::sin(x / 1600 * 2 * kPi * 1.2); };
         for (int i = 0; i < 7; ++i) {
             QPainterPath p;
             for (int k = 0; k <= 100; ++k) {
                 const double x = -20 + k * 16.4;
-                const double y = 150 + i * 150 - 80 * std::sin(x / 1600 * 2 * kPi * 1.2);
-                if (k == 0) p.moveTo(x, y); else p.lineTo(x, y);
+                if (k == 0) p.moveTo(x, waveY(x, 150 + i * 150)); else p.lineTo(x, waveY(x, 150 + i * 150));
             }
             pg.line(p, 12);
         }
-        for (int i = 0; i < 6; ++i) starShape(pg, QPointF(180 + i * 250, 270 + (i % 2) * 600), 80);
-        out << pg.finish(); }
-    {   // Turning squares.
-        Page pg(kWide, kTall, 808);
-        for (int i = 0; i < 10; ++i) {
-            const double s = 560 - i * 52;
-            pg.shape(rotated(roundRect(QRectF(800 - s, 600 - s, 2 * s, 2 * s), 20), QPointF(800, 600), i * 9), 11);
+        // Each band between two waves carries one kind of shape, kept clear of both lines.
+        for (int band = 1; band <= 6; ++band) {
+            const double base = 75 + band * 150;
+            for (int k = 0; k < 5; ++k) {
+                const double x = 160 + k * 300 + (band % 2) * 120;
+                const QPointF p(x, waveY(x, base));
+                switch (band % 3) {
+                case 1: starShape(pg, p + QPointF(0, 6), 50); break;
+                case 2: heartShape(pg, p + QPointF(0, -4), 46); break;
+                default: pg.shape(circle(p, 40)); break;
+                }
+            }
         }
-        for (const QPointF c : {QPointF(130, 130), QPointF(1470, 130), QPointF(130, 1070), QPointF(1470, 1070)})
-            flower(pg, c, 100, 6, 1);
-        flower(pg, QPointF(800, 600), 110, 6, 1);   // a flower at the heart of the squares
+        out << pg.finish(); }
+    {   // Turning squares, each one clear inside the last.
+        Page pg(kWide, kTall, 808);
+        double half = 555;
+        for (int i = 0; i < 5; ++i, half *= 0.7)
+            pg.shape(rotated(roundRect(QRectF(800 - half, 600 - half, 2 * half, 2 * half), 24), QPointF(800, 600), i * 15), 11);
+        for (const QPointF c : {QPointF(120, 120), QPointF(1480, 120), QPointF(120, 1080), QPointF(1480, 1080)})
+            flower(pg, c, 95, 6, 1);
+        flower(pg, QPointF(800, 600), 120, 6, 1);   // a flower at the heart of the squares
         out << pg.finish(); }
     return out;
 }

@@ -89,7 +89,7 @@ int sealGaps(QImage &page)
 }
 
 // The cover page, softly coloured, as a small picture.
-QByteArray thumbnail(const QImage &page)
+QByteArray thumbnail(const QImage &page, const QList<CoverFill> &fills)
 {
     const QImage outline = PageOutline::make(page);
     const int w = page.width(), h = page.height();
@@ -99,13 +99,21 @@ QByteArray thumbnail(const QImage &page)
     int biggest = 1;
     for (size_t i = 1; i < areas.sizes.size(); ++i)
         if (areas.sizes[i] > areas.sizes[biggest]) biggest = int(i);
+    std::vector<QRgb> chosen(areas.sizes.size(), 0);
+    for (const CoverFill &f : fills) {
+        const int a = QRect(0, 0, w, h).contains(f.at) ? areas.label[size_t(f.at.y()) * w + f.at.x()] : 0;
+        if (a) chosen[a] = 0xFF000000 | f.colour;
+        else std::fprintf(stderr, "cover colour at (%d, %d) is not in a white area\n", f.at.x(), f.at.y());
+    }
     for (int y = 0; y < h; ++y) {
         const uchar *g = page.constScanLine(y);
         auto *row = reinterpret_cast<QRgb *>(coloured.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const int a = areas.label[size_t(y) * w + x];
             QRgb c = 0xFFFFFF;
-            if (a && a != biggest && areas.sizes[a] >= BookCheck::kMinArea)
+            if (a && chosen[a])
+                c = chosen[a];
+            else if (a && a != biggest && areas.sizes[a] >= BookCheck::kMinArea)
                 c = palette[a % 8];
             row[x] = qRgb(qRed(c) * g[x] / 255, qGreen(c) * g[x] / 255, qBlue(c) * g[x] / 255);
         }
@@ -163,7 +171,7 @@ int main(int argc, char **argv)
                 if (!pagesDir.isEmpty())
                     pages[i].save(QStringLiteral("%1/%2-%3.png").arg(pagesDir, recipe.file.chopped(3)).arg(i + 1, 2, 10, QChar('0')));
             }
-            book.thumbnail = thumbnail(pages.value(recipe.cover, pages.value(0)));
+            book.thumbnail = thumbnail(pages.value(recipe.cover, pages.value(0)), recipe.coverFills);
             const QString problem = BookFile::check(book);
             QByteArray file = problem.isEmpty() ? BookFile::assemble(book) : QByteArray();
             QSaveFile out(content.filePath(QStringLiteral("Resources/") + recipe.file));
