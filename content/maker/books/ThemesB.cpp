@@ -1,5 +1,6 @@
 // Everyday things, flowers, groovy patterns, insects, people.
 #include "Themes.h"
+#include "FiguresToys.h"
 
 #include <cmath>
 
@@ -12,14 +13,31 @@ QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos
 
 void clock(Page &pg, QPointF c, double r)
 {
+    // Two dome bells with a hammer between them, a carrying handle, splayed legs.
+    pg.line(arc(c + QPointF(0, -r * 1.0), r * 0.55, r * 0.32, 20, 140), 22);
+    pg.line(segment(c + QPointF(0, -r), c + QPointF(0, -r * 1.2)), 16);
+    pg.shape(circle(c + QPointF(0, -r * 1.22), r * 0.08));
     for (double dx : {-1.0, 1.0}) {
-        pg.shape(circle(c + QPointF(dx * r * 0.75, -r * 0.9), r * 0.3));
-        pg.shape(ellipse(c + QPointF(dx * r * 0.6, r * 1.05), r * 0.2, r * 0.12));
+        const QPointF b = c + QPointF(dx * r * 0.62, -r * 0.93);
+        QPainterPath bell;
+        bell.moveTo(b + QPointF(-r * 0.36, r * 0.08));
+        bell.cubicTo(b + QPointF(-r * 0.36, -r * 0.42), b + QPointF(r * 0.36, -r * 0.42), b + QPointF(r * 0.36, r * 0.08));
+        bell.closeSubpath();
+        pg.shape(circle(b + QPointF(std::sin(dx * 35 * kPi / 180), -std::cos(dx * 35 * kPi / 180)) * r * 0.36, r * 0.08));
+        pg.shape(rotated(bell, b, dx * 35));
+        pg.shape(rotated(roundRect(QRectF(b.x() - r * 0.42, b.y() + r * 0.02, r * 0.84, r * 0.12), r * 0.05), b, dx * 35));
+        QPainterPath leg;
+        leg.moveTo(c + QPointF(dx * r * 0.5, r * 0.8));
+        leg.lineTo(c + QPointF(dx * r * 0.78, r * 1.18));
+        QPainterPathStroker band;
+        band.setWidth(r * 0.14);
+        band.setCapStyle(Qt::RoundCap);
+        pg.shape(band.createStroke(leg).simplified());
     }
     pg.shape(circle(c, r));
     pg.shape(circle(c, r * 0.82));
     for (int i = 0; i < 12; ++i)
-        pg.shape(circle(polar(c, r * 0.68, i * 30), i % 3 ? r * 0.035 : r * 0.06), 6);
+        pg.shape(circle(polar(c, r * 0.68, i * 30), i % 3 ? r * 0.048 : r * 0.07), 6);
     pg.line(segment(c, polar(c, r * 0.4, -90)), 14);
     pg.line(segment(c, polar(c, r * 0.55, 0)), 10);
     pg.shape(circle(c, r * 0.06));
@@ -105,6 +123,7 @@ void umbrella(Page &pg, QPointF top, double s)
     band.setWidth(std::max(16.0, s * 0.07));
     band.setCapStyle(Qt::RoundCap);
     pg.shape(band.createStroke(handle).simplified());
+    pg.shape(roundRect(QRectF(top.x() - s * 0.025, top.y() - s * 0.2, s * 0.05, s * 0.2), s * 0.02));   // the tip
     QPainterPath canopy;
     canopy.moveTo(top + QPointF(-s, s * 0.55));
     canopy.cubicTo(top + QPointF(-s, -s * 0.3), top + QPointF(s, -s * 0.3), top + QPointF(s, s * 0.55));
@@ -112,10 +131,12 @@ void umbrella(Page &pg, QPointF top, double s)
         canopy.quadTo(top + QPointF(s - s * 0.5 * i - s * 0.25, s * 0.35), top + QPointF(s - s * 0.5 * (i + 1), s * 0.55));
     canopy.closeSubpath();
     pg.shape(canopy);
+    // Ribs from the very top of the canopy down to the points of its edge.
+    const QPointF apex = top + QPointF(0, -s * 0.0875);
     for (double dx : {-0.5, 0.0, 0.5}) {
         QPainterPath rib;
-        rib.moveTo(top + QPointF(0, s * 0.05));
-        rib.quadTo(top + QPointF(dx * s * 0.8, s * 0.2), top + QPointF(dx * s, s * 0.55));
+        rib.moveTo(apex);
+        rib.quadTo(top + QPointF(dx * s * 0.85, s * 0.02), top + QPointF(dx * s, s * 0.55));
         pg.line(rib);
     }
 }
@@ -163,7 +184,7 @@ QList<QImage> everydayThings()
     QList<QImage> out;
     {   Page pg(kWide, kTall, 601);
         pg.shape(roundRect(QRectF(100, 1050, 1400, 70), 20));   // on a shelf
-        clock(pg, QPointF(800, 560), 420);
+        clock(pg, QPointF(800, 610), 360);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 602);
         pg.shape(roundRect(QRectF(80, 900, 1440, 60), 20));
@@ -195,8 +216,8 @@ QList<QImage> everydayThings()
         out << pg.finish(); }
     {   // Rain falls round the umbrella, never under it; boots wait by the puddle.
         Page pg(kWide, kTall, 605);
-        cloudShape(pg, QPointF(200, 110), 460, 200);
-        cloudShape(pg, QPointF(1400, 110), 460, 200);
+        cloudShape(pg, QPointF(300, 150), 400, 180);
+        cloudShape(pg, QPointF(1300, 150), 400, 180);
         pg.shape(ellipse(QPointF(800, 1110), 620, 70));
         umbrella(pg, QPointF(800, 300), 500);
         for (int i = 0; i < 8; ++i) {
@@ -248,42 +269,42 @@ QList<QImage> everydayThings()
         pg.line(segment(QPointF(0, 820), QPointF(1600, 820)), kLine);
         pg.shape(ellipse(QPointF(800, 1030), 760, 150));
         pg.shape(ellipse(QPointF(800, 1030), 620, 100));
-        pg.shape(roundRect(QRectF(980, 300, 480, 34), 10));   // shelf with a boat
-        pg.shape(polygon({QPointF(1220, 80), QPointF(1220, 260), QPointF(1360, 260)}));
-        pg.shape(polygon({QPointF(1205, 110), QPointF(1205, 260), QPointF(1100, 260)}));
-        pg.shape(polygon({QPointF(1060, 250), QPointF(1400, 250), QPointF(1350, 300), QPointF(1110, 300)}));
-        animal(pg, Animal::Bear, QPointF(780, 560), 150);
+        pg.shape(roundRect(QRectF(1060, 300, 480, 34), 10));   // shelf with a boat
+        pg.shape(polygon({QPointF(1300, 80), QPointF(1300, 260), QPointF(1440, 260)}));
+        pg.shape(polygon({QPointF(1285, 110), QPointF(1285, 260), QPointF(1180, 260)}));
+        pg.shape(polygon({QPointF(1140, 250), QPointF(1480, 250), QPointF(1430, 300), QPointF(1190, 300)}));
+        ToyBox::teddy(pg, QPointF(790, 650), 170);
+        // Blocks stacked edge to edge, so no gaps open between them.
         for (int i = 0; i < 3; ++i) {
-            pg.shape(roundRect(QRectF(120 + i * 150, 880, 140, 140), 10));
-            if (i == 0) starShape(pg, QPointF(190, 950), 48);
-            if (i == 1) heartShape(pg, QPointF(340, 950), 45);
-            if (i == 2) pg.shape(circle(QPointF(490, 950), 45));
+            pg.shape(roundRect(QRectF(80 + i * 150, 880, 150, 150), 6));
+            if (i == 0) starShape(pg, QPointF(155, 960), 52);
+            if (i == 1) heartShape(pg, QPointF(305, 955), 48);
+            if (i == 2) pg.shape(circle(QPointF(455, 955), 48));
         }
         for (int i = 0; i < 2; ++i) {
-            pg.shape(roundRect(QRectF(195 + i * 150, 740, 140, 140), 10));
-            pg.shape(polygon({QPointF(265 + i * 150, 765), QPointF(320 + i * 150, 855), QPointF(210 + i * 150, 855)}));
+            pg.shape(roundRect(QRectF(155 + i * 150, 730, 150, 150), 6));
+            pg.shape(polygon({QPointF(230 + i * 150, 760), QPointF(290 + i * 150, 855), QPointF(170 + i * 150, 855)}));
         }
-        pg.shape(roundRect(QRectF(270, 600, 140, 140), 10));
-        pg.shape(circle(QPointF(340, 670), 45));
-        ball(pg, QPointF(1250, 930), 150);
-        starShape(pg, QPointF(180, 200), 70, true);
-        balloon(pg, QPointF(520, 220), 90, QPointF(560, 560));
+        pg.shape(roundRect(QRectF(230, 580, 150, 150), 6));
+        pg.shape(circle(QPointF(305, 655), 48));
+        ball(pg, QPointF(1270, 930), 150);
+        balloon(pg, QPointF(300, 230), 100, QPointF(330, 580));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 608);
-        // Bath time: a duck on the bubbles.
-        for (int i = 0; i <= 8; ++i) pg.line(segment(QPointF(i * 200, 0), QPointF(i * 200, 560)), kDetail);
-        for (int j = 1; j <= 3; ++j) pg.line(segment(QPointF(0, j * 140), QPointF(1600, j * 140)), kDetail);
+        // Bath time: a rubber duck on the bubbles, big tiles on the wall.
+        for (int i = 1; i < 5; ++i) pg.line(segment(QPointF(i * 320, 0), QPointF(i * 320, 560)), kDetail);
+        pg.line(segment(QPointF(0, 280), QPointF(1600, 280)), kDetail);
         pg.line(segment(QPointF(0, 560), QPointF(1600, 560)), kLine);
         pg.shape(roundRect(QRectF(1300, 140, 40, 420), 12));   // tap and pipe
         pg.shape(roundRect(QRectF(1200, 120, 160, 60), 24));
         pg.shape(ellipse(QPointF(1230, 230), 40, 30));
         for (double x : {340.0, 1260.0}) pg.shape(ellipse(QPointF(x, 1120), 70, 60));   // feet
-        pg.shape(cloud(QPointF(800, 640), 1240, 300));   // bubbles above the water
-        animal(pg, Animal::Duck, QPointF(800, 400), 130);
+        ToyBox::rubberDuck(pg, QPointF(800, 440), 250);
+        pg.shape(cloud(QPointF(800, 660), 1240, 280));   // bubbles above the water
         pg.shape(roundRect(QRectF(180, 700, 1240, 400), 150));
         pg.shape(roundRect(QRectF(150, 680, 1300, 70), 30));
-        for (const QPointF p : {QPointF(200, 250), QPointF(380, 110), QPointF(1000, 200), QPointF(1450, 320), QPointF(560, 330), QPointF(1120, 380)}) {
-            const double r = 34 + int(p.x()) % 3 * 12;
+        for (const QPointF p : {QPointF(160, 140), QPointF(480, 130), QPointF(1050, 150), QPointF(1470, 410), QPointF(170, 420)}) {
+            const double r = 40 + int(p.x()) % 3 * 8;
             pg.shape(circle(p, r));
             pg.line(arc(p, r * 0.6, r * 0.6, 100, 70), 6);
         }
