@@ -20,7 +20,11 @@ QList<BookRecipe> builtInBooks()
         {"CBFlowers.cb", "Flowers", 6, flowers},
         {"CBFooddrink.cb", "Food and Drink", 3, foodAndDrink},
         {"CBGroovy.cb", "Groovy", 2, groovy},
-        {"CBInsects.cb", "Insects", 0, insects},
+        {"CBInsects.cb", "Insects", 0, insects, BookCheck::Reader::Any,
+         // A red ladybird with dark spots on a green leaf.
+         {{{620, 750}, 0xF25C54}, {{980, 750}, 0xF25C54}, {{650, 590}, 0x4A4A4A}, {{950, 590}, 0x4A4A4A},
+          {{665, 800}, 0x4A4A4A}, {{935, 800}, 0x4A4A4A}, {{755, 710}, 0x4A4A4A}, {{845, 710}, 0x4A4A4A},
+          {{700, 330}, 0xB8B8C8}, {{382, 717}, 0x8BD46E}, {{1246, 551}, 0x8BD46E}, {{592, 1033}, 0x8BD46E}, {{1078, 299}, 0x8BD46E}}},
         {"CBPeople.cb", "People", 0, people},
         {"CBScribbles.cb", "Scribbles", 5, scribbles},
         {"CBSpace.cb", "Space", 7, space, Young},

@@ -1,5 +1,6 @@
 // Everyday things, flowers, groovy patterns, insects, people.
 #include "Themes.h"
+#include "FiguresInsects.h"
 #include "FiguresToys.h"
 
 #include <cmath>
@@ -579,10 +580,11 @@ void bee(Page &pg, QPointF c, double s, double rot)
         pg.shape(t.map(ellipse(QPointF(sx * s * 0.35, -s * 0.7), s * 0.3, s * 0.5)));
     QPainterPath body = ellipse(QPointF(0, 0), s * 0.9, s * 0.6);
     pg.shape(t.map(body));
+    // Stripes as bands with outlines, to colour black or brown.
     pg.painter().save();
     pg.painter().setClipPath(t.map(body));
-    for (double x : {-0.1, 0.25, 0.6})
-        pg.line(t.map(segment(QPointF(x * s, -s), QPointF(x * s, s))), s * 0.12);
+    for (double x : {-0.2, 0.3})
+        pg.shape(t.map(roundRect(QRectF(x * s, -s, s * 0.27, s * 2), 1)), kDetail);
     pg.painter().restore();
     pg.line(t.map(body), kLine);
     pg.shape(t.map(polygon({QPointF(s * 0.85, -s * 0.1), QPointF(s * 1.15, 0), QPointF(s * 0.85, s * 0.1)})));
@@ -644,28 +646,6 @@ void ant(Page &pg, QPointF c, double s)
     face(pg, c + QPointF(s * 0.8, -s * 0.1), s * 0.28, 0);
 }
 
-// A firefly: a beetle with open wing cases and a tail that glows.
-void firefly(Page &pg, QPointF c, double s, double rot)
-{
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(rot);
-    const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    const QPointF tail(0, s * 0.95);
-    for (int k = 0; k < 10; ++k) {   // the glow: short rays round the tail
-        const double a = k * 36 + 18;
-        pg.line(M(segment(polar(tail, s * 0.55, a), polar(tail, s * 0.85, a))), kDetail);
-    }
-    pg.shape(M(circle(tail, s * 0.42)));
-    for (double sx : {-1.0, 1.0}) {
-        pg.shape(M(rotated(ellipse(QPointF(sx * s * 0.55, -s * 0.1), s * 0.55, s * 0.22), QPointF(sx * s * 0.2, -s * 0.2), sx * -35)));
-        pg.line(M(segment(QPointF(sx * s * 0.2, -s * 0.75), QPointF(sx * s * 0.45, -s * 1.15))), kDetail);
-    }
-    pg.shape(M(ellipse(QPointF(0, s * 0.2), s * 0.32, s * 0.55)));
-    pg.shape(M(circle(QPointF(0, -s * 0.5), s * 0.32)));
-    face(pg, t.map(QPointF(0, -s * 0.5)), s * 0.24, 0);
-}
-
 } // namespace
 
 QList<QImage> insects()
@@ -678,22 +658,22 @@ QList<QImage> insects()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
         hills(pg, 1000, 35, 92);
-        cloudShape(pg, QPointF(1330, 640), 340, 150);
         for (int i = 0; i < 3; ++i)
             stemFlower(pg, QPointF(300 + i * 500, 760 + (i % 2) * 90), 1000, 110, 7, i % 3);
         bee(pg, QPointF(560, 400), 230, -10);
-        bee(pg, QPointF(1200, 300), 160, 10);
+        bee(pg, QPointF(1250, 360), 170, 10);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
-        pg.shape(leaf(QPointF(-50, 1000), QPointF(1650, 900), 220));
-        caterpillar(pg, QPointF(300, 820), 110, 7);
-        butterfly(pg, QPointF(1330, 250), 200, 15, 2);
+        pg.shape(leaf(QPointF(-50, 1050), QPointF(1650, 950), 230));
+        caterpillar(pg, QPointF(260, 830), 150, 5);
+        butterfly(pg, QPointF(560, 300), 230, -10, 2);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 904);
         cloudShape(pg, QPointF(300, 170), 400, 180);
-        pg.shape(ellipse(QPointF(800, 1100), 900, 200));
+        // Grass first, so the ground's edge hides where the blades start.
         for (int i = 0; i < 4; ++i)
-            pg.shape(leaf(QPointF(300 + i * 330, 1050), QPointF(260 + i * 330, 760), 50));
+            pg.shape(leaf(QPointF(300 + i * 330, 960), QPointF(260 + i * 330, 720), 50));
+        pg.shape(ellipse(QPointF(800, 1100), 900, 200));
         dragonfly(pg, QPointF(800, 430), 380);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
@@ -701,45 +681,61 @@ QList<QImage> insects()
         hills(pg, 600, 30, 95);
         cloudShape(pg, QPointF(300, 160), 380, 170);
         QPainterPath hill;
-        hill.moveTo(1200, 1010);
-        hill.cubicTo(1260, 330, 1580, 330, 1640, 1010);
+        hill.moveTo(1260, 1010);
+        hill.cubicTo(1310, 360, 1600, 360, 1650, 1010);
         hill.closeSubpath();
         pg.shape(hill);
-        pg.shape(ellipse(QPointF(1430, 640), 80, 55));
-        for (int i = 0; i < 3; ++i) {
-            const QPointF c(320 + i * 390, 900 - i * 30);
-            const double s = 140 - i * 10;
+        pg.shape(ellipse(QPointF(1460, 660), 80, 55));
+        for (int i = 0; i < 2; ++i) {
+            const QPointF c(380 + i * 560, 930 - i * 20);
+            const double s = 210 - i * 20;
             ant(pg, c, s);
             pg.shape(leaf(c + QPointF(-s * 1.3, -s * 0.3), c + QPointF(-s * 0.2, -s * 1.9), s * 0.45));
             pg.line(segment(c + QPointF(-s * 1.3, -s * 0.3), c + QPointF(-s * 0.2, -s * 1.9)));
         }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
-        // Ladybirds on a flower.
-        stemFlower(pg, QPointF(800, 450), 1150, 330, 8, 1);
-        ladybird(pg, QPointF(300, 870), 170);
-        ladybird(pg, QPointF(1300, 870), 170);
+        // A grasshopper on a stalk of grass in the sun.
+        cloudShape(pg, QPointF(300, 170), 380, 170);
+        hills(pg, 1020, 25, 96);
+        for (const double x : {120.0, 1480.0})
+            pg.shape(leaf(QPointF(x, 1060), QPointF(x - 40, 760), 45));
+        QPainterPath stalk;
+        stalk.moveTo(150, 1120);
+        stalk.cubicTo(500, 900, 900, 800, 1450, 760);
+        stalk.lineTo(1450, 800);
+        stalk.cubicTo(900, 850, 520, 950, 200, 1140);
+        stalk.closeSubpath();
+        pg.shape(stalk);
+        BugLife::grasshopper(pg, QPointF(820, 560), 420);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 907);
-        // Busy meadow: many friends.
-        hills(pg, 950, 25, 97);
-        grassTufts(pg, 1000, 6);
-        bee(pg, QPointF(300, 250), 110, 0);
-        butterfly(pg, QPointF(1250, 250), 150, 12, 1);
-        ladybird(pg, QPointF(1200, 760), 120);
-        caterpillar(pg, QPointF(150, 820), 55, 6);
-        dragonfly(pg, QPointF(780, 320), 170);
+        // A horned beetle climbing over a log by two toadstools.
+        hills(pg, 980, 20, 97);
+        pg.shape(roundRect(QRectF(260, 780, 1080, 260), 120));
+        pg.shape(ellipse(QPointF(1330, 910), 70, 125));
+        pg.shape(ellipse(QPointF(1330, 910), 38, 75), kDetail);
+        for (int i = 0; i < 2; ++i) {
+            const double x = 120 + i * 1340, h = 230 - i * 40;
+            pg.shape(roundRect(QRectF(x - 30, 1060 - h * 0.6, 60, h * 0.6 + 20), 20));
+            QPainterPath cap;
+            cap.moveTo(x - h * 0.5, 1060 - h * 0.55);
+            cap.cubicTo(x - h * 0.5, 1060 - h * 1.25, x + h * 0.5, 1060 - h * 1.25, x + h * 0.5, 1060 - h * 0.55);
+            cap.closeSubpath();
+            pg.shape(cap);
+            pg.shape(circle(QPointF(x, 1060 - h * 0.9), h * 0.11), kDetail);
+        }
+        BugLife::beetle(pg, QPointF(800, 560), 300);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
-        // Fireflies at night over the meadow.
-        QPainterPath moon = circle(QPointF(1350, 220), 150).subtracted(circle(QPointF(1415, 165), 128));
+        // Fireflies at night over the meadow, their tails aglow.
+        QPainterPath moon = circle(QPointF(1380, 200), 140).subtracted(circle(QPointF(1440, 150), 120));
         pg.shape(moon);
         hills(pg, 1000, 50, 98);
-        firefly(pg, QPointF(380, 400), 230, -20);
-        firefly(pg, QPointF(900, 600), 190, 15);
-        firefly(pg, QPointF(1320, 700), 150, 30);
-        for (int i = 0; i < 4; ++i)
-            stemFlower(pg, QPointF(180 + i * 420, 1000 + (i % 2) * 40), 1160, 95, 6, i % 2);
+        BugLife::firefly(pg, QPointF(480, 380), 300, -15);
+        BugLife::firefly(pg, QPointF(1080, 600), 240, 10);
+        for (int i = 0; i < 3; ++i)
+            stemFlower(pg, QPointF(220 + i * 560, 960 + (i % 2) * 40), 1160, 110, 6, 1);
         out << pg.finish(); }
     return out;
 }
