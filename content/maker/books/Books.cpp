@@ -25,7 +25,10 @@ QList<BookRecipe> builtInBooks()
          {{{620, 750}, 0xF25C54}, {{980, 750}, 0xF25C54}, {{650, 590}, 0x4A4A4A}, {{950, 590}, 0x4A4A4A},
           {{665, 800}, 0x4A4A4A}, {{935, 800}, 0x4A4A4A}, {{755, 710}, 0x4A4A4A}, {{845, 710}, 0x4A4A4A},
           {{700, 330}, 0xB8B8C8}, {{382, 717}, 0x8BD46E}, {{1246, 551}, 0x8BD46E}, {{592, 1033}, 0x8BD46E}, {{1078, 299}, 0x8BD46E}}},
-        {"CBPeople.cb", "People", 0, people},
+        {"CBPeople.cb", "People", 0, people, BookCheck::Reader::Any,
+         // Skin tones for faces and hands, green grass, pale sky under the kite string.
+         {{{265, 718}, 0xF6D2B0}, {{631, 694}, 0xE0AC85}, {{180, 646}, 0xF6D2B0}, {{481, 928}, 0xF6D2B0},
+          {{1000, 800}, 0xDDF0FF}, {{100, 1150}, 0xA8E08C}}},
         {"CBScribbles.cb", "Scribbles", 5, scribbles},
         {"CBSpace.cb", "Space", 7, space, Young},
         {"CBStainedglass.cb", "Stained Glass", 6, stainedGlass},

@@ -1,5 +1,6 @@
 // Everyday things, flowers, groovy patterns, insects, people.
 #include "Themes.h"
+#include "FiguresDog.h"
 #include "FiguresInsects.h"
 #include "FiguresToys.h"
 
@@ -742,19 +743,6 @@ QList<QImage> insects()
 
 namespace {
 
-// Sand, a blanket or a rug: a plain area with a checked pattern.
-void checked(Page &pg, const QPainterPath &area, double cell)
-{
-    stripes(pg, area, cell, 0);
-    pg.painter().save();
-    pg.painter().setClipPath(area);
-    const QRectF r = area.boundingRect();
-    for (double x = r.left() + cell / 2; x < r.right(); x += cell)
-        pg.line(segment(QPointF(x, r.top()), QPointF(x + (r.center().x() - x) * 0.35, r.bottom())));
-    pg.painter().restore();
-    pg.line(area, kLine);
-}
-
 void apple(Page &pg, QPointF c, double r)
 {
     pg.shape(leaf(c + QPointF(0, -r * 0.9), c + QPointF(r * 0.8, -r * 1.4), r * 0.25), kDetail);
@@ -778,8 +766,8 @@ QList<QImage> people()
     {   // Flying a kite.
         Page pg(kWide, kTall, 1101);
         scene(pg, 1050, 111, false);
-        Person girl; girl.height = 720; girl.hair = 1; girl.dress = true; girl.rightArm = 125; girl.top = 2;
-        Person boy; boy.height = 680; boy.hair = 4; boy.leftArm = 150; boy.top = 1;
+        Person girl; girl.height = 720; girl.hair = 2; girl.dress = true; girl.rightArm = 125; girl.top = 3;
+        Person boy; boy.height = 680; boy.hair = 0; boy.leftArm = 150; boy.top = 1;
         person(pg, QPointF(330, 1120), boy);
         const auto hands = person(pg, QPointF(700, 1120), girl);
         kite(pg, QPointF(1250, 120), 250);
@@ -787,19 +775,19 @@ QList<QImage> people()
         str.moveTo(hands.second);
         str.cubicTo(hands.second + QPointF(250, -60), QPointF(1120, 620), QPointF(1250, 520));
         pg.line(str, 5);
-        stemFlower(pg, QPointF(1050, 900), 1080, 60, 6, 1);
-        stemFlower(pg, QPointF(1400, 950), 1090, 60, 7, 2);
+        stemFlower(pg, QPointF(1050, 900), 1080, 100, 6, 1);
+        stemFlower(pg, QPointF(1400, 950), 1090, 100, 6, 1);
         out << pg.finish(); }
     {   // A picnic.
         Page pg(kWide, kTall, 1102);
         hills(pg, 760, 20, 112);
-        tree(pg, QPointF(1380, 820), 640);
-        tree(pg, QPointF(180, 780), 480);
-        checked(pg, polygon({QPointF(180, 900), QPointF(1420, 900), QPointF(1560, 1170), QPointF(40, 1170)}), 120);
+        tree(pg, QPointF(1320, 820), 600);
+        tree(pg, QPointF(240, 780), 460);
+        stripes(pg, polygon({QPointF(180, 900), QPointF(1420, 900), QPointF(1560, 1170), QPointF(40, 1170)}), 110, 0);   // a striped blanket
         Person mum; mum.height = 980; mum.grownUp = true; mum.hair = 6; mum.top = 3; mum.sitting = true;
         mum.leftArm = 20; mum.rightArm = 50;
         const auto mh = person(pg, QPointF(360, 1080), mum);
-        Person kid; kid.height = 760; kid.hair = 3; kid.top = 1; kid.sitting = true; kid.leftArm = 50; kid.rightArm = 20;
+        Person kid; kid.height = 760; kid.hair = 6; kid.top = 1; kid.sitting = true; kid.leftArm = 50; kid.rightArm = 20;
         const auto kh = person(pg, QPointF(1200, 1100), kid);
         pg.shape(polygon({mh.second + QPointF(-10, 30), mh.second + QPointF(110, 30), mh.second + QPointF(50, -70)}));   // a sandwich
         pg.line(segment(mh.second + QPointF(15, 10), mh.second + QPointF(85, 10)));
@@ -821,7 +809,7 @@ QList<QImage> people()
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Person kid; kid.height = 640; kid.hair = 1; kid.dress = true; kid.top = 2; kid.sitting = true; kid.leftArm = 150; kid.rightArm = 150;
+        Person kid; kid.height = 640; kid.hair = 2; kid.dress = true; kid.top = 0; kid.sitting = true; kid.leftArm = 150; kid.rightArm = 150;
         const QPointF feet(410, 950);
         const double seatY = feet.y() - 640 * 0.28 * 0.55 + 25;
         for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, seatY)), 9);
@@ -843,7 +831,7 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // At the beach.
         Page pg(kWide, kTall, 1104);
-        sun(pg, QPointF(1430, 170), 85);
+        sun(pg, QPointF(1370, 230), 125);
         QPainterPath sea;
         sea.addPath(wave(560, -20, 1620, 14, 5));
         sea.lineTo(1620, 760);
@@ -873,7 +861,7 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(1240, 1040, 60, 80), 28));
         pg.line(segment(QPointF(1290, 860 - 30), QPointF(1290, 760)));
         pg.shape(polygon({QPointF(1290, 760), QPointF(1370, 785), QPointF(1290, 810)}));
-        starShape(pg, QPointF(930, 1080), 55, true);
+        starShape(pg, QPointF(930, 1080), 60);
         starShape(pg, QPointF(120, 1100), 45, false);
         out << pg.finish(); }
     {   // Baking in the kitchen.
@@ -888,15 +876,15 @@ QList<QImage> people()
         person(pg, QPointF(1250, 1180), kid);
         table(pg, 900, 40, 1560);
         mixingBowl(pg, QPointF(430, 900), 200);
-        for (int i = 0; i < 3; ++i) cupcake(pg, QPointF(720 + i * 160, 820), 60);
+        for (int i = 0; i < 2; ++i) cupcake(pg, QPointF(770 + i * 220, 800), 85);
         pg.shape(roundRect(QRectF(1180, 860, 300, 40), 20));   // rolling pin
         for (double x : {1140.0, 1480.0}) pg.shape(roundRect(QRectF(x, 868, 60, 24), 12));
         out << pg.finish(); }
     {   // Gardening with Grandma: the can waters the flowers.
         Page pg(kWide, kTall, 1106);
         hills(pg, 980, 20, 114);
-        tree(pg, QPointF(1450, 1000), 760);
-        Person g; g.height = 900; g.grownUp = true; g.hair = 5; g.glasses = true; g.dress = true; g.top = 2; g.rightArm = 70;
+        tree(pg, QPointF(1250, 990), 560);
+        Person g; g.height = 900; g.grownUp = true; g.hair = 5; g.glasses = true; g.dress = true; g.top = 4; g.rightArm = 70;
         const auto gh = person(pg, QPointF(300, 1140), g);
         // The can: body, handle, and a spout leaning down to the flowers.
         const QPointF h = gh.second;
@@ -907,14 +895,14 @@ QList<QImage> people()
         pg.shape(rotated(ellipse(tip + QPointF(10, -5), 22, 40), tip + QPointF(10, -5), -30));
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(50 + k * 70 + i * 15, 70 + i * 80 + k * 30), 24);
-        for (int i = 0; i < 2; ++i) stemFlower(pg, QPointF(tip.x() + 40 + i * 160, 930 + (i % 2) * 40), 1100, 70, 6, i % 2 ? 1 : 0);
+        for (int i = 0; i < 2; ++i) stemFlower(pg, QPointF(tip.x() + 60 + i * 220, 900 + (i % 2) * 40), 1100, 95, 6, 1);
         Person k; k.height = 600; k.hair = 6; k.top = 4; k.leftArm = 140; k.rightArm = 25;
         person(pg, QPointF(1420, 1150), k);
         out << pg.finish(); }
     {   // Making music.
         Page pg(kWide, kTall, 1107);
         hills(pg, 1060, 10, 115);
-        Person a; a.height = 800; a.hair = 3; a.top = 0; a.leftArm = 12; a.rightArm = 12;
+        Person a; a.height = 800; a.hair = 6; a.top = 0; a.leftArm = 12; a.rightArm = 12;
         const auto ah = person(pg, QPointF(470, 1140), a);
         // A drum in front, sticks in the hands.
         const QPointF d((ah.first.x() + ah.second.x()) / 2, ah.first.y() + 45);
@@ -936,7 +924,7 @@ QList<QImage> people()
             pg.shape(circle(h + QPointF(in * 80, 40), 12), kDetail);
             pg.shape(circle(h, 800 * 0.038));
         }
-        Person b; b.height = 800; b.hair = 1; b.dress = true; b.top = 3; b.leftArm = 150; b.rightArm = 150; b.mood = 2;
+        Person b; b.height = 800; b.hair = 2; b.dress = true; b.top = 3; b.leftArm = 150; b.rightArm = 150; b.mood = 2;
         const auto bh = person(pg, QPointF(1130, 1140), b);
         for (const QPointF &h : {bh.first, bh.second}) {   // maracas
             pg.line(segment(h, h + QPointF(0, -70)), 14);
@@ -944,8 +932,8 @@ QList<QImage> people()
             pg.line(wave(h.y() - 115, h.x() - 40, h.x() + 40, 8, 1.5), kDetail);
             pg.shape(circle(h, 800 * 0.038));
         }
-        stemFlower(pg, QPointF(1480, 960), 1100, 60, 6, 1);
-        stemFlower(pg, QPointF(120, 990), 1100, 55, 7, 2);
+        stemFlower(pg, QPointF(1480, 960), 1100, 100, 6, 1);
+        stemFlower(pg, QPointF(120, 990), 1100, 100, 6, 1);
         musicNote(pg, QPointF(800, 470), 90);
         musicNote(pg, QPointF(1000, 200), 70);
         musicNote(pg, QPointF(160, 330), 80);
@@ -960,7 +948,7 @@ QList<QImage> people()
         Person gp; gp.height = 900; gp.grownUp = true; gp.hair = 7; gp.glasses = true; gp.moustache = true; gp.top = 4;
         gp.sitting = true; gp.leftArm = 15; gp.rightArm = 40;
         const auto gh = person(pg, QPointF(420, 1110), gp);
-        Person kid; kid.height = 680; kid.hair = 1; kid.dress = true; kid.top = 2; kid.sitting = true; kid.leftArm = 45; kid.rightArm = 15;
+        Person kid; kid.height = 680; kid.hair = 2; kid.dress = true; kid.top = 3; kid.sitting = true; kid.leftArm = 45; kid.rightArm = 15;
         const auto kh = person(pg, QPointF(900, 1110), kid);
         openBook(pg, (gh.second + kh.first) / 2 + QPointF(0, -30), 170);
         out << pg.finish(); }
@@ -980,7 +968,7 @@ QList<QImage> people()
         pg.shape(QRectF(700, 480, 200, 140));
         pg.shape(polygon({QPointF(680, 485), QPointF(800, 400), QPointF(920, 485)}));
         pg.shape(QRectF(780, 540, 40, 80));
-        Person a; a.height = 760; a.hair = 3; a.top = 5; a.rightArm = 130; a.leftArm = 30;
+        Person a; a.height = 760; a.hair = 6; a.top = 5; a.rightArm = 130; a.leftArm = 30;
         const auto ah = person(pg, QPointF(300, 1150), a);
         pg.line(segment(ah.second, ah.second + QPointF(90, -80)), 12);     // the brush
         pg.shape(leaf(ah.second + QPointF(90, -80), ah.second + QPointF(140, -125), 14), kDetail);
@@ -1000,16 +988,16 @@ QList<QImage> people()
     {   // Walking the dog.
         Page pg(kWide, kTall, 1110);
         hills(pg, 1000, 30, 115);
-        for (int i = 0; i < 2; ++i) tree(pg, QPointF(1000 + i * 420, 1010 - i * 30), 560 - i * 80);
+        tree(pg, QPointF(1380, 990), 520);
         pg.shape(roundRect(QRectF(60, 700, 260, 60), 20));   // a bench
         for (double x : {90.0, 260.0}) pg.shape(QRectF(x, 760, 30, 240));
         pg.shape(roundRect(QRectF(60, 560, 260, 90), 20));
         Person k; k.height = 760; k.hair = 6; k.top = 1; k.rightArm = 45;
         const auto hands = person(pg, QPointF(520, 1130), k);
-        animal(pg, Animal::Dog, QPointF(1100, 640), 150);
+        const QPointF collar = Walkies::dog(pg, QPointF(1150, 860), 210);
         QPainterPath leash;
         leash.moveTo(hands.second);
-        leash.quadTo(QPointF(900, 900), QPointF(1050, 820));
+        leash.quadTo(QPointF((hands.second.x() + collar.x()) / 2, collar.y() + 120), collar);
         pg.line(leash, 6);
         out << pg.finish(); }
     {   // Building a snowman.
