@@ -26,8 +26,14 @@ QList<BookRecipe> builtInBooks()
           {{665, 800}, 0x4A4A4A}, {{935, 800}, 0x4A4A4A}, {{755, 710}, 0x4A4A4A}, {{845, 710}, 0x4A4A4A},
           {{700, 330}, 0xB8B8C8}, {{382, 717}, 0x8BD46E}, {{1246, 551}, 0x8BD46E}, {{592, 1033}, 0x8BD46E}, {{1078, 299}, 0x8BD46E}}},
         {"CBPeople.cb", "People", 0, people, BookCheck::Reader::Any,
-         // Skin tones for faces and hands, green grass, pale sky under the kite string.
-         {{{265, 718}, 0xF6D2B0}, {{631, 694}, 0xE0AC85}, {{180, 646}, 0xF6D2B0}, {{481, 928}, 0xF6D2B0},
+         // Skin tones for faces and hands, brown hair, pink bows, a yellow dress,
+         // green grass, pale sky under the kite string.
+         {{{300, 700}, 0xF6D2B0}, {{142, 710}, 0xF6D2B0}, {{466, 945}, 0xF6D2B0}, {{182, 738}, 0xF6D2B0}, {{442, 903}, 0xF6D2B0},
+          {{330, 540}, 0xB07A45}, {{192, 640}, 0xB07A45}, {{468, 640}, 0xB07A45},
+          {{268, 592}, 0xB07A45}, {{309, 587}, 0xB07A45}, {{351, 587}, 0xB07A45}, {{392, 592}, 0xB07A45},
+          {{670, 685}, 0xE0AC85}, {{900, 686}, 0xE0AC85}, {{857, 716}, 0xE0AC85},
+          {{700, 545}, 0x6B4226}, {{567, 710}, 0x6B4226}, {{833, 710}, 0x6B4226},
+          {{550, 616}, 0xFF7FA0}, {{850, 616}, 0xFF7FA0}, {{650, 880}, 0xFFD95A},
           {{1000, 800}, 0xDDF0FF}, {{100, 1150}, 0xA8E08C}}},
         {"CBScribbles.cb", "Scribbles", 5, scribbles},
         {"CBSpace.cb", "Space", 7, space, Young},

@@ -113,14 +113,19 @@ void car(Page &pg, QPointF c, double s)
     }
 }
 
-void umbrella(Page &pg, QPointF top, double s)
+// groundY > 0: a beach umbrella, its pole straight down into the sand.
+void umbrella(Page &pg, QPointF top, double s, double groundY = 0)
 {
     // The shaft ends in a hook curling up: an outlined band, so it can be coloured.
     QPainterPath handle;
     handle.moveTo(top);
-    handle.lineTo(top + QPointF(0, s * 1.45));
-    handle.arcTo(QRectF(top.x() - s * 0.36, top.y() + s * 1.27, s * 0.36, s * 0.36), 0, -180);
-    handle.lineTo(top + QPointF(-s * 0.36, s * 1.38));
+    if (groundY > 0) {
+        handle.lineTo(top.x(), groundY);
+    } else {
+        handle.lineTo(top + QPointF(0, s * 1.45));
+        handle.arcTo(QRectF(top.x() - s * 0.36, top.y() + s * 1.27, s * 0.36, s * 0.36), 0, -180);
+        handle.lineTo(top + QPointF(-s * 0.36, s * 1.38));
+    }
     QPainterPathStroker band;
     band.setWidth(std::max(16.0, s * 0.07));
     band.setCapStyle(Qt::RoundCap);
@@ -766,8 +771,8 @@ QList<QImage> people()
     {   // Flying a kite.
         Page pg(kWide, kTall, 1101);
         scene(pg, 1050, 111, false);
-        Person girl; girl.height = 720; girl.hair = 2; girl.dress = true; girl.rightArm = 125; girl.top = 3;
-        Person boy; boy.height = 680; boy.hair = 0; boy.leftArm = 150; boy.top = 1;
+        Person girl; girl.height = 720; girl.hair = 1; girl.dress = true; girl.rightArm = 125; girl.top = 3;
+        Person boy; boy.height = 680; boy.hair = 3; boy.leftArm = 125; boy.top = 1;
         person(pg, QPointF(330, 1120), boy);
         const auto hands = person(pg, QPointF(700, 1120), girl);
         kite(pg, QPointF(1250, 120), 250);
@@ -781,8 +786,8 @@ QList<QImage> people()
     {   // A picnic.
         Page pg(kWide, kTall, 1102);
         hills(pg, 760, 20, 112);
-        tree(pg, QPointF(1320, 820), 600);
-        tree(pg, QPointF(240, 780), 460);
+        tree(pg, QPointF(1250, 820), 580);
+        tree(pg, QPointF(290, 780), 460);
         stripes(pg, polygon({QPointF(180, 900), QPointF(1420, 900), QPointF(1560, 1170), QPointF(40, 1170)}), 110, 0);   // a striped blanket
         Person mum; mum.height = 980; mum.grownUp = true; mum.hair = 6; mum.top = 3; mum.sitting = true;
         mum.leftArm = 20; mum.rightArm = 50;
@@ -821,13 +826,13 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(980, 400, 240, 50), 16));
         QPainterPath chute;
         chute.moveTo(1200, 420);
-        chute.cubicTo(1320, 460, 1360, 1000, 1560, 1040);
-        chute.lineTo(1560, 1110);
+        chute.cubicTo(1320, 460, 1340, 1000, 1530, 1040);
+        chute.lineTo(1530, 1110);
         chute.cubicTo(1300, 1080, 1260, 520, 1160, 450);
         chute.closeSubpath();
         pg.shape(chute);
-        Person boy; boy.height = 560; boy.hair = 0; boy.top = 4; boy.leftArm = 130; boy.rightArm = 120;
-        person(pg, QPointF(1390, 1170), boy);
+        Person boy; boy.height = 560; boy.hair = 4; boy.top = 4; boy.leftArm = 130; boy.rightArm = 120;
+        person(pg, QPointF(1350, 1170), boy);
         out << pg.finish(); }
     {   // At the beach.
         Page pg(kWide, kTall, 1104);
@@ -842,7 +847,7 @@ QList<QImage> people()
         pg.line(wave(650, 900, 1300, 12, 3));
         pg.shape(polygon({QPointF(1050, 470), QPointF(1130, 470), QPointF(1090, 360)}));
         pg.shape(roundRect(QRectF(1000, 470, 190, 50), 20));   // a little boat
-        umbrella(pg, QPointF(230, 350), 260);
+        umbrella(pg, QPointF(290, 420), 250, 1120);
         Person kid; kid.height = 700; kid.hair = 5; kid.dress = true; kid.top = 1; kid.rightArm = 40; kid.leftArm = 60;
         const auto hands = person(pg, QPointF(650, 1130), kid);
         // A bucket in one hand, a spade in the other.
@@ -872,9 +877,10 @@ QList<QImage> people()
         jarShelf(pg, QPointF(1140, 300), 3);
         Person mum; mum.height = 900; mum.grownUp = true; mum.hair = 5; mum.glasses = true; mum.top = 5; mum.leftArm = 30; mum.rightArm = 35;
         Person kid; kid.height = 780; kid.hair = 0; kid.top = 5; kid.leftArm = 35; kid.rightArm = 40;
-        person(pg, QPointF(400, 1180), mum);
-        person(pg, QPointF(1250, 1180), kid);
+        person(pg, QPointF(400, 1150), mum);
+        person(pg, QPointF(1250, 1150), kid);
         table(pg, 900, 40, 1560);
+        pg.shape(QRectF(-20, 1160, 1640, 100));   // the floor, where the table legs stand
         mixingBowl(pg, QPointF(430, 900), 200);
         for (int i = 0; i < 2; ++i) cupcake(pg, QPointF(770 + i * 220, 800), 85);
         pg.shape(roundRect(QRectF(1180, 860, 300, 40), 20));   // rolling pin
@@ -884,7 +890,7 @@ QList<QImage> people()
         Page pg(kWide, kTall, 1106);
         hills(pg, 980, 20, 114);
         tree(pg, QPointF(1250, 990), 560);
-        Person g; g.height = 900; g.grownUp = true; g.hair = 5; g.glasses = true; g.dress = true; g.top = 4; g.rightArm = 70;
+        Person g; g.height = 900; g.grownUp = true; g.hair = 5; g.glasses = true; g.dress = true; g.top = 4; g.rightArm = 55;
         const auto gh = person(pg, QPointF(300, 1140), g);
         // The can: body, handle, and a spout leaning down to the flowers.
         const QPointF h = gh.second;
@@ -896,14 +902,14 @@ QList<QImage> people()
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(50 + k * 70 + i * 15, 70 + i * 80 + k * 30), 24);
         for (int i = 0; i < 2; ++i) stemFlower(pg, QPointF(tip.x() + 60 + i * 220, 900 + (i % 2) * 40), 1100, 95, 6, 1);
-        Person k; k.height = 600; k.hair = 6; k.top = 4; k.leftArm = 140; k.rightArm = 25;
-        person(pg, QPointF(1420, 1150), k);
+        Person k; k.height = 600; k.hair = 1; k.top = 4; k.leftArm = 140; k.rightArm = 20;
+        person(pg, QPointF(1350, 1150), k);
         out << pg.finish(); }
     {   // Making music.
         Page pg(kWide, kTall, 1107);
         hills(pg, 1060, 10, 115);
-        Person a; a.height = 800; a.hair = 6; a.top = 0; a.leftArm = 12; a.rightArm = 12;
-        const auto ah = person(pg, QPointF(470, 1140), a);
+        Person a; a.height = 800; a.hair = 6; a.top = 0; a.leftArm = 24; a.rightArm = 24;
+        const auto ah = person(pg, QPointF(470, 1100), a);
         // A drum in front, sticks in the hands.
         const QPointF d((ah.first.x() + ah.second.x()) / 2, ah.first.y() + 45);
         const QPainterPath drum = roundRect(QRectF(d.x() - 170, d.y(), 340, 200), 20);
@@ -932,8 +938,8 @@ QList<QImage> people()
             pg.line(wave(h.y() - 115, h.x() - 40, h.x() + 40, 8, 1.5), kDetail);
             pg.shape(circle(h, 800 * 0.038));
         }
-        stemFlower(pg, QPointF(1480, 960), 1100, 100, 6, 1);
-        stemFlower(pg, QPointF(120, 990), 1100, 100, 6, 1);
+        stemFlower(pg, QPointF(1460, 960), 1100, 100, 6, 1);
+        stemFlower(pg, QPointF(150, 990), 1100, 100, 6, 1);
         musicNote(pg, QPointF(800, 470), 90);
         musicNote(pg, QPointF(1000, 200), 70);
         musicNote(pg, QPointF(160, 330), 80);
@@ -943,13 +949,14 @@ QList<QImage> people()
         Page pg(kWide, kTall, 1108);
         pg.shape(roundRect(QRectF(620, 80, 360, 280), 10));
         heartShape(pg, QPointF(800, 220), 80);
-        lamp(pg, QPointF(1400, 1150), 400);
-        sofa(pg, QRectF(60, 560, 1180, 560));
-        Person gp; gp.height = 900; gp.grownUp = true; gp.hair = 7; gp.glasses = true; gp.moustache = true; gp.top = 4;
+        lamp(pg, QPointF(1390, 1110), 340);
+        sofa(pg, QRectF(40, 700, 1160, 440));
+        Person gp; gp.height = 820; gp.grownUp = true; gp.hair = 7; gp.glasses = true; gp.moustache = true; gp.top = 4;
         gp.sitting = true; gp.leftArm = 15; gp.rightArm = 40;
-        const auto gh = person(pg, QPointF(420, 1110), gp);
-        Person kid; kid.height = 680; kid.hair = 2; kid.dress = true; kid.top = 3; kid.sitting = true; kid.leftArm = 45; kid.rightArm = 15;
-        const auto kh = person(pg, QPointF(900, 1110), kid);
+        // Both sit on the seat cushion: hips at its top, the child's feet dangling.
+        const auto gh = person(pg, QPointF(430, 1120), gp);
+        Person kid; kid.height = 680; kid.hair = 3; kid.dress = true; kid.top = 3; kid.sitting = true; kid.leftArm = 45; kid.rightArm = 15;
+        const auto kh = person(pg, QPointF(830, 1035), kid);
         openBook(pg, (gh.second + kh.first) / 2 + QPointF(0, -30), 170);
         out << pg.finish(); }
     {   // Painting pictures at the easel.
@@ -988,7 +995,7 @@ QList<QImage> people()
     {   // Walking the dog.
         Page pg(kWide, kTall, 1110);
         hills(pg, 1000, 30, 115);
-        tree(pg, QPointF(1380, 990), 520);
+        tree(pg, QPointF(1320, 990), 500);
         pg.shape(roundRect(QRectF(60, 700, 260, 60), 20));   // a bench
         for (double x : {90.0, 260.0}) pg.shape(QRectF(x, 760, 30, 240));
         pg.shape(roundRect(QRectF(60, 560, 260, 90), 20));
@@ -1004,7 +1011,7 @@ QList<QImage> people()
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
         for (int i = 0; i < 7; ++i) {   // snowflakes: six arms, each with a crossbar part way out
-            const QPointF c(100 + i * 160 + (i > 4 ? 420 : 0) + pg.rand(-15, 15), pg.rand(100, 330));
+            const QPointF c(140 + i * 155 + (i > 4 ? 400 : 0) + pg.rand(-15, 15), pg.rand(110, 330));
             const double r = pg.rand(65, 85), turn = pg.rand(0, 60);
             QPainterPath f;
             for (int k = 0; k < 6; ++k) {
