@@ -21,10 +21,11 @@ QList<BookRecipe> builtInBooks()
         {"CBFooddrink.cb", "Food and Drink", 3, foodAndDrink},
         {"CBGroovy.cb", "Groovy", 2, groovy},
         {"CBInsects.cb", "Insects", 0, insects, BookCheck::Reader::Any,
-         // A red ladybird with dark spots on a green leaf.
-         {{{620, 750}, 0xF25C54}, {{980, 750}, 0xF25C54}, {{650, 590}, 0x4A4A4A}, {{950, 590}, 0x4A4A4A},
-          {{665, 800}, 0x4A4A4A}, {{935, 800}, 0x4A4A4A}, {{755, 710}, 0x4A4A4A}, {{845, 710}, 0x4A4A4A},
-          {{700, 330}, 0xB8B8C8}, {{382, 717}, 0x8BD46E}, {{1246, 551}, 0x8BD46E}, {{592, 1033}, 0x8BD46E}, {{1078, 299}, 0x8BD46E}}},
+         // A red ladybird with dark spots and a dark head on a green leaf.
+         {{{560, 680}, 0xF25C54}, {{1040, 680}, 0xF25C54}, {{700, 900}, 0xF25C54}, {{900, 900}, 0xF25C54},
+          {{650, 575}, 0x4A4A4A}, {{950, 575}, 0x4A4A4A}, {{650, 800}, 0x4A4A4A}, {{950, 800}, 0x4A4A4A},
+          {{722, 689}, 0x4A4A4A}, {{878, 689}, 0x4A4A4A}, {{800, 320}, 0x5A5A5A},
+          {{382, 717}, 0x8BD46E}, {{1246, 551}, 0x8BD46E}, {{592, 1033}, 0x8BD46E}, {{1078, 299}, 0x8BD46E}}},
         {"CBPeople.cb", "People", 0, people, BookCheck::Reader::Any,
          // Skin tones for faces and hands, brown hair, pink bows, a yellow dress,
          // green grass, pale sky under the kite string.

@@ -61,9 +61,11 @@ void grasshopper(Page &pg, QPointF c, double s)
     pg.line(trunk, kLine);
     // The wing lying along the back.
     pg.shape(leaf(P(0.5, -0.22), P(-1.2, -0.2), s * 0.2));
-    // The near jumping leg: a big thigh raised up behind, the shin folded back down.
-    pg.shape(leaf(P(0.35, 0.05), P(-0.55, -0.5), s * 0.2));
-    pg.shape(band({P(-0.55, -0.48), P(-0.35, 0.35), P(-0.6, 0.42)}, s * 0.08), kDetail);
+    // The near jumping leg over the wing: a big drumstick thigh up to a knee
+    // high above the back, the shin folded back down to the stalk.
+    pg.shape(band({P(-0.47, -0.56), P(-0.72, 0.32), P(-0.5, 0.38)}, s * 0.09), kDetail);
+    pg.shape(smoothClosed({P(0.3, 0.16), P(0.0, 0.14), P(-0.32, -0.16), P(-0.52, -0.52), P(-0.44, -0.64),
+                           P(-0.2, -0.52), P(0.12, -0.28), P(0.34, -0.04)}));
     // Two near front legs.
     pg.shape(band({P(0.6, 0.1), P(0.75, 0.5), P(0.9, 0.55)}, s * 0.075), kDetail);
     pg.shape(band({P(0.4, 0.15), P(0.35, 0.55), P(0.48, 0.6)}, s * 0.075), kDetail);
@@ -89,7 +91,9 @@ void beetle(Page &pg, QPointF c, double s)
         pg.line(feeler, kLine);
     }
     // The horn, the head, the shield behind it and the two wing cases.
-    pg.shape(smoothClosed({P(-0.1, -0.95), P(-0.08, -1.3), P(0.05, -1.55), P(0.12, -1.3), P(0.1, -0.95)}));
+    // A stout horn, forked at the tip like a rhinoceros beetle's.
+    pg.shape(polygon({P(-0.14, -0.9), P(-0.08, -1.3), P(-0.2, -1.52), P(-0.02, -1.4), P(0, -1.36), P(0.02, -1.4),
+                      P(0.2, -1.52), P(0.08, -1.3), P(0.14, -0.9)}));
     pg.shape(ellipse(P(0, -0.85), s * 0.3, s * 0.22));
     pg.shape(smoothClosed({P(-0.5, -0.55), P(0, -0.78), P(0.5, -0.55), P(0.55, -0.3), P(0, -0.22), P(-0.55, -0.3)}));
     for (double sx : {-1.0, 1.0}) {

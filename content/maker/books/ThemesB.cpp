@@ -569,12 +569,27 @@ void ladybird(Page &pg, QPointF c, double s)
     for (double sx : {-1.0, 1.0})
         for (int k = -1; k <= 1; ++k)
             pg.line(segment(c + QPointF(sx * s * 0.6, k * s * 0.4), c + QPointF(sx * s * 1.2, k * s * 0.6 + s * 0.1)), std::max(7.0, s * 0.05));
-    pg.shape(circle(c + QPointF(0, -s * 1.05), s * 0.55));
+    // Feelers, then the head tucked under the front of the shell so the two read as one bug.
+    for (double sx : {-1.0, 1.0}) {
+        QPainterPath feeler;
+        feeler.moveTo(c + QPointF(sx * s * 0.18, -s * 1.15));
+        feeler.quadTo(c + QPointF(sx * s * 0.3, -s * 1.45), c + QPointF(sx * s * 0.45, -s * 1.45));
+        pg.line(feeler, kLine);
+        pg.shape(circle(c + QPointF(sx * s * 0.47, -s * 1.45), s * 0.07), kDetail);
+    }
+    const QPointF head = c + QPointF(0, -s * 0.88);
+    pg.shape(ellipse(head, s * 0.52, s * 0.4));
     pg.shape(ellipse(c, s, s * 0.95));
     pg.line(segment(c + QPointF(0, -s * 0.95), c + QPointF(0, s * 0.95)), kLine);
-    for (const QPointF d : {QPointF(-0.5, -0.3), QPointF(0.5, -0.3), QPointF(-0.45, 0.4), QPointF(0.45, 0.4), QPointF(-0.15, 0.1), QPointF(0.15, 0.1)})
+    // Spots kept clear of the middle line, each a whole round to colour.
+    for (const QPointF d : {QPointF(-0.5, -0.35), QPointF(0.5, -0.35), QPointF(-0.5, 0.4), QPointF(0.5, 0.4), QPointF(-0.26, 0.03), QPointF(0.26, 0.03)})
         pg.shape(circle(c + d * s, s * 0.15));
-    face(pg, c + QPointF(0, -s * 1.3), s * 0.3, 0);
+    for (double sx : {-1.0, 1.0}) {
+        pg.solid(circle(head + QPointF(sx * s * 0.2, -s * 0.2), s * 0.065));
+        pg.painter().setPen(Qt::NoPen);
+        pg.painter().setBrush(Qt::white);
+        pg.painter().drawEllipse(head + QPointF(sx * s * 0.2 + s * 0.02, -s * 0.225), s * 0.022, s * 0.022);
+    }
 }
 
 void bee(Page &pg, QPointF c, double s, double rot)
@@ -719,10 +734,16 @@ QList<QImage> insects()
         // A horned beetle climbing over a log by two toadstools.
         hills(pg, 980, 20, 97);
         pg.shape(roundRect(QRectF(260, 780, 1080, 260), 120));
-        pg.shape(ellipse(QPointF(1330, 910), 70, 125));
-        pg.shape(ellipse(QPointF(1330, 910), 38, 75), kDetail);
+        // Bark: short lines along the log that never reach its outline.
+        for (const QLineF &b : {QLineF(360, 835, 620, 835), QLineF(700, 850, 1000, 850), QLineF(1060, 830, 1230, 830),
+                                QLineF(330, 930, 560, 930), QLineF(980, 940, 1240, 940), QLineF(420, 990, 760, 990), QLineF(830, 995, 1150, 995)})
+            pg.line(wave(b.y1(), b.x1(), b.x2(), 8, (b.x2() - b.x1()) / 160));
+        // The cut end with its growth rings.
+        pg.shape(ellipse(QPointF(1330, 910), 80, 130));
+        pg.shape(ellipse(QPointF(1330, 910), 52, 88), kDetail);
+        pg.shape(ellipse(QPointF(1330, 910), 24, 44), kDetail);
         for (int i = 0; i < 2; ++i) {
-            const double x = 120 + i * 1340, h = 230 - i * 40;
+            const double x = 160 + i * 1290, h = 230 - i * 40;
             pg.shape(roundRect(QRectF(x - 30, 1060 - h * 0.6, 60, h * 0.6 + 20), 20));
             QPainterPath cap;
             cap.moveTo(x - h * 0.5, 1060 - h * 0.55);
@@ -741,7 +762,7 @@ QList<QImage> insects()
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
         BugLife::firefly(pg, QPointF(1080, 600), 240, 10);
         for (int i = 0; i < 3; ++i)
-            stemFlower(pg, QPointF(220 + i * 560, 960 + (i % 2) * 40), 1160, 110, 6, 1);
+            stemFlower(pg, QPointF(220 + i * 560, 940 + (i % 2) * 40), 1120, 110, 6, 1);
         out << pg.finish(); }
     return out;
 }
