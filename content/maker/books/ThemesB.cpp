@@ -195,8 +195,9 @@ QList<QImage> everydayThings()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 602);
         pg.shape(roundRect(QRectF(80, 900, 1440, 60), 20));
-        pg.shape(roundRect(QRectF(160, 960, 60, 240), 10));
-        pg.shape(roundRect(QRectF(1380, 960, 60, 240), 10));
+        pg.shape(roundRect(QRectF(160, 960, 60, 210), 10));
+        pg.shape(roundRect(QRectF(1380, 960, 60, 210), 10));
+        pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
         teapot(pg, QPointF(560, 600), 300);
         cup(pg, QPointF(1200, 740), 170);
         for (int i = 0; i < 3; ++i) {
@@ -267,6 +268,7 @@ QList<QImage> everydayThings()
         }
         pg.shape(roundRect(QRectF(650, 30, 860, 36), 14));
         table(pg, 860, 120, 1480);
+        pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
         lamp(pg, QPointF(420, 850), 360);
         bookStack(pg, QPointF(850, 858), 300);
         cup(pg, QPointF(1240, 760), 110);
