@@ -32,7 +32,13 @@ QList<BookRecipe> builtInBooks()
           {{886, 452}, 0xFFFFFF}, {{1026, 452}, 0xFFFFFF}, {{245, 950}, 0x7A6A5A}, {{300, 500}, 0xC4B39C},
           {{800, 1150}, 0x9BD770}, {{1400, 100}, 0xCDEBFF}, {{960, 787}, 0xFFE680}, {{960, 842}, 0xFFE680},
           {{960, 898}, 0xFFE680}, {{960, 953}, 0xFFE680}, {{960, 1008}, 0xFFE680}}},
-        {"CBEverydayThings.cb", "Everyday Things", 2, everydayThings, Young},
+        {"CBEverydayThings.cb", "Everyday Things", 6, everydayThings, Young,
+         // The teddy in honey brown with a red bow, a blue patch and a yellow ball.
+         {{{700, 330}, 0xD9A25F}, {{612, 264}, 0xD9A25F}, {{968, 264}, 0xD9A25F}, {{664, 271}, 0xF7CFA8}, {{916, 271}, 0xF7CFA8},
+          {{740, 446}, 0xF7DDB5}, {{700, 650}, 0xD9A25F}, {{607, 581}, 0xD9A25F}, {{973, 581}, 0xD9A25F},
+          {{544, 631}, 0xF7CFA8}, {{1036, 631}, 0xF7CFA8}, {{548, 866}, 0xD9A25F}, {{1032, 866}, 0xD9A25F},
+          {{603, 873}, 0xF7CFA8}, {{977, 873}, 0xF7CFA8}, {{740, 527}, 0xF26B6B}, {{840, 527}, 0xF26B6B},
+          {{866, 662}, 0x8CC8FF}, {{1270, 930}, 0xFFE066}, {{300, 230}, 0xFF8FA3}}},
         {"CBFlowers.cb", "Flowers", 2, flowers, BookCheck::Reader::Any, [] {
              // A yellow sunflower with a brown smiling middle, green stem and leaves, blue sky.
              QList<CoverFill> f{{{600, 400}, 0xD9A066}, {{600, 1300}, 0x7FD17A}, {{440, 1050}, 0x8ED081}, {{760, 925}, 0x8ED081},
@@ -55,8 +61,22 @@ QList<BookRecipe> builtInBooks()
              }
              return f;
          }()},
-        {"CBInsects.cb", "Insects", 0, insects},
-        {"CBPeople.cb", "People", 0, people},
+        {"CBInsects.cb", "Insects", 0, insects, BookCheck::Reader::Any,
+         // A red ladybird with dark spots and a dark head on a green leaf.
+         {{{560, 680}, 0xF25C54}, {{1040, 680}, 0xF25C54}, {{700, 900}, 0xF25C54}, {{900, 900}, 0xF25C54},
+          {{650, 575}, 0x4A4A4A}, {{950, 575}, 0x4A4A4A}, {{650, 800}, 0x4A4A4A}, {{950, 800}, 0x4A4A4A},
+          {{722, 689}, 0x4A4A4A}, {{878, 689}, 0x4A4A4A}, {{800, 320}, 0x5A5A5A},
+          {{382, 717}, 0x8BD46E}, {{1246, 551}, 0x8BD46E}, {{592, 1033}, 0x8BD46E}, {{1078, 299}, 0x8BD46E}}},
+        {"CBPeople.cb", "People", 0, people, BookCheck::Reader::Any,
+         // Skin tones for faces and hands, brown hair, pink bows, a yellow dress,
+         // green grass, pale sky under the kite string.
+         {{{300, 700}, 0xF6D2B0}, {{142, 710}, 0xF6D2B0}, {{466, 945}, 0xF6D2B0}, {{182, 738}, 0xF6D2B0}, {{442, 903}, 0xF6D2B0},
+          {{330, 540}, 0xB07A45}, {{192, 640}, 0xB07A45}, {{468, 640}, 0xB07A45},
+          {{268, 592}, 0xB07A45}, {{309, 587}, 0xB07A45}, {{351, 587}, 0xB07A45}, {{392, 592}, 0xB07A45},
+          {{670, 685}, 0xE0AC85}, {{900, 686}, 0xE0AC85}, {{857, 716}, 0xE0AC85},
+          {{700, 545}, 0x6B4226}, {{567, 710}, 0x6B4226}, {{833, 710}, 0x6B4226},
+          {{550, 616}, 0xFF7FA0}, {{850, 616}, 0xFF7FA0}, {{650, 880}, 0xFFD95A},
+          {{1000, 800}, 0xDDF0FF}, {{100, 1150}, 0xA8E08C}}},
         {"CBScribbles.cb", "Scribbles", 5, scribbles},
         {"CBSpace.cb", "Space", 7, space, Young},
         {"CBStainedglass.cb", "Stained Glass", 6, stainedGlass},

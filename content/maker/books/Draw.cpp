@@ -871,14 +871,6 @@ QPainterPath limb(QPointF from, QPointF to, double width)
     return st.createStroke(segment(from, to)).simplified();
 }
 
-QPainterPath sleeve(QPointF from, QPointF to, double width)
-{
-    QPainterPathStroker st;
-    st.setWidth(width);
-    st.setCapStyle(Qt::FlatCap);
-    return st.createStroke(segment(from, to)).simplified();
-}
-
 } // namespace
 
 std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who)
@@ -913,11 +905,15 @@ std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who)
     const double armLen = who.grownUp ? H * 0.29 : H * 0.24;
     auto arms = [&] {
         for (double sx : {-1.0, 1.0}) {
-            const QPointF sh(x + sx * sw * 0.78, bodyTop + H * 0.05);
+            // The shoulder sits far enough inside the body that the sleeve's round top
+            // stays within the body outline and the sleeve comes out of its side.
+            const QPointF sh(x + sx * sw * 0.62, bodyTop + H * 0.075);
             const double ang = 90 - sx * (sx < 0 ? who.leftArm : who.rightArm);
             const QPointF hand = polar(sh, armLen, ang);
             pg.shape(limb(sh, hand, H * 0.06), L);
-            pg.shape(sleeve(sh, polar(sh, armLen * 0.42, ang), H * 0.085), L);
+            // A round-ended sleeve covers the arm's rounded top, so no crumb of
+            // arm shows between sleeve and body.
+            pg.shape(limb(sh, polar(sh, armLen * 0.42, ang), H * 0.085), L);
             pg.shape(circle(hand, H * 0.038), L);
             (sx < 0 ? hands.first : hands.second) = hand;
         }
@@ -977,8 +973,8 @@ std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who)
     }
     default: pg.shape(star(chest, H * 0.05, H * 0.024, 5), D); break;
     }
-    // A round collar.
-    pg.shape(ellipse(QPointF(x, bodyTop + H * 0.005), headR * 0.55, H * 0.035), D);
+    // A round collar, wide enough to cover where chin and shoulders meet (no crumbs there).
+    pg.shape(ellipse(QPointF(x, bodyTop + H * 0.005), headR * 0.72, H * 0.045), D);
     if (who.armsFront) arms();
 
     // Hair behind, ears, head, hair in front.
@@ -1007,12 +1003,17 @@ std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who)
         pg.shape(leaf(headC + QPointF(r * 0.8, -r * 0.5), headC + QPointF(r * 1.75, r * 0.7), r * 0.4), L);
         pg.shape(circle(headC + QPointF(r * 0.95, -r * 0.45), r * 0.16), D);
     }
-    for (double sx : {-1.0, 1.0})
-        pg.shape(circle(headC + QPointF(sx * r * 0.98, r * 0.12), r * 0.2), L);
     if (who.hair == 7)
         for (double sx : {-1.0, 1.0})
             pg.shape(cloud(headC + QPointF(sx * r * 0.95, -r * 0.25), r * 0.6, r * 0.55), L);
-    pg.shape(ellipse(headC, r, r * 0.95), L);
+    // Ears and head are one outline: ears drawn apart leave crumbs of white
+    // where they meet the head and the hair.
+    QPainterPath head = ellipse(headC, r, r * 0.95);
+    for (double sx : {-1.0, 1.0})
+        head = head.united(circle(headC + QPointF(sx * r * 0.98, r * 0.2), r * 0.2));
+    pg.shape(head.simplified(), L);
+    for (double sx : {-1.0, 1.0})
+        pg.line(arc(headC + QPointF(sx * r * 1.0, r * 0.2), r * 0.08, r * 0.1, sx < 0 ? 90 : -90, 180), D);
     QPainterPath fringe;
     if (who.hair == 4) {
         fringe.moveTo(headC + QPointF(-r * 1.02, -r * 0.3));
@@ -1024,8 +1025,8 @@ std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who)
         pg.shape(fringe, L);
         pg.shape(circle(headC + QPointF(0, -r * 0.98), r * 0.12), D);
     } else if (who.hair == 3) {
-        for (int i = 0; i < 5; ++i)
-            pg.shape(circle(headC + QPointF(-r * 0.6 + i * r * 0.3, -r * 0.72 + std::abs(i - 2) * r * 0.07), r * 0.2), D);
+        for (int i = 0; i < 4; ++i)   // curls on the brow, big enough to colour
+            pg.shape(circle(headC + QPointF(-r * 0.57 + i * r * 0.38, -r * 0.7 + (i == 0 || i == 3 ? r * 0.08 : 0)), r * 0.26), D);
     } else if (who.hair != 7) {
         fringe.moveTo(headC + QPointF(-r * 1.02, r * 0.05));
         fringe.cubicTo(headC + QPointF(-r * 1.1, -r * 1.3), headC + QPointF(r * 1.1, -r * 1.3), headC + QPointF(r * 1.02, r * 0.05));
@@ -1048,8 +1049,8 @@ std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who)
         for (double sx : {-1.0, 1.0}) {
             const QPointF bow = headC + QPointF(sx * r * 1.05, -r * 0.18);
             for (double bx : {-1.0, 1.0})
-                pg.shape(polygon({bow, bow + QPointF(bx * r * 0.3, -r * 0.2), bow + QPointF(bx * r * 0.3, r * 0.2)}), D);
-            pg.shape(circle(bow, r * 0.08), D);
+                pg.shape(polygon({bow, bow + QPointF(bx * r * 0.42, -r * 0.3), bow + QPointF(bx * r * 0.42, r * 0.3)}), D);
+            pg.solid(circle(bow, r * 0.1));
         }
     const QPointF faceC = headC + QPointF(0, r * 0.15);
     const double fs = who.grownUp ? r * 0.9 : r * 0.8;

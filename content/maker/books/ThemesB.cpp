@@ -2,6 +2,9 @@
 #include "FiguresButterflies.h"
 #include "PageTidy.h"
 #include "Themes.h"
+#include "FiguresDog.h"
+#include "FiguresInsects.h"
+#include "FiguresToys.h"
 
 #include <cmath>
 
@@ -14,14 +17,31 @@ QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos
 
 void clock(Page &pg, QPointF c, double r)
 {
+    // Two dome bells with a hammer between them, a carrying handle, splayed legs.
+    pg.line(arc(c + QPointF(0, -r * 1.0), r * 0.55, r * 0.32, 20, 140), 22);
+    pg.line(segment(c + QPointF(0, -r), c + QPointF(0, -r * 1.2)), 16);
+    pg.shape(circle(c + QPointF(0, -r * 1.22), r * 0.08));
     for (double dx : {-1.0, 1.0}) {
-        pg.shape(circle(c + QPointF(dx * r * 0.75, -r * 0.9), r * 0.3));
-        pg.shape(ellipse(c + QPointF(dx * r * 0.6, r * 1.05), r * 0.2, r * 0.12));
+        const QPointF b = c + QPointF(dx * r * 0.62, -r * 0.93);
+        QPainterPath bell;
+        bell.moveTo(b + QPointF(-r * 0.36, r * 0.08));
+        bell.cubicTo(b + QPointF(-r * 0.36, -r * 0.42), b + QPointF(r * 0.36, -r * 0.42), b + QPointF(r * 0.36, r * 0.08));
+        bell.closeSubpath();
+        pg.shape(circle(b + QPointF(std::sin(dx * 35 * kPi / 180), -std::cos(dx * 35 * kPi / 180)) * r * 0.36, r * 0.08));
+        pg.shape(rotated(bell, b, dx * 35));
+        pg.shape(rotated(roundRect(QRectF(b.x() - r * 0.42, b.y() + r * 0.02, r * 0.84, r * 0.12), r * 0.05), b, dx * 35));
+        QPainterPath leg;
+        leg.moveTo(c + QPointF(dx * r * 0.5, r * 0.8));
+        leg.lineTo(c + QPointF(dx * r * 0.78, r * 1.18));
+        QPainterPathStroker band;
+        band.setWidth(r * 0.14);
+        band.setCapStyle(Qt::RoundCap);
+        pg.shape(band.createStroke(leg).simplified());
     }
     pg.shape(circle(c, r));
     pg.shape(circle(c, r * 0.82));
     for (int i = 0; i < 12; ++i)
-        pg.shape(circle(polar(c, r * 0.68, i * 30), i % 3 ? r * 0.035 : r * 0.06), 6);
+        pg.shape(circle(polar(c, r * 0.68, i * 30), i % 3 ? r * 0.048 : r * 0.07), 6);
     pg.line(segment(c, polar(c, r * 0.4, -90)), 14);
     pg.line(segment(c, polar(c, r * 0.55, 0)), 10);
     pg.shape(circle(c, r * 0.06));
@@ -95,18 +115,24 @@ void car(Page &pg, QPointF c, double s)
     }
 }
 
-void umbrella(Page &pg, QPointF top, double s)
+// groundY > 0: a beach umbrella, its pole straight down into the sand.
+void umbrella(Page &pg, QPointF top, double s, double groundY = 0)
 {
     // The shaft ends in a hook curling up: an outlined band, so it can be coloured.
     QPainterPath handle;
     handle.moveTo(top);
-    handle.lineTo(top + QPointF(0, s * 1.45));
-    handle.arcTo(QRectF(top.x() - s * 0.36, top.y() + s * 1.27, s * 0.36, s * 0.36), 0, -180);
-    handle.lineTo(top + QPointF(-s * 0.36, s * 1.38));
+    if (groundY > 0) {
+        handle.lineTo(top.x(), groundY);
+    } else {
+        handle.lineTo(top + QPointF(0, s * 1.45));
+        handle.arcTo(QRectF(top.x() - s * 0.36, top.y() + s * 1.27, s * 0.36, s * 0.36), 0, -180);
+        handle.lineTo(top + QPointF(-s * 0.36, s * 1.38));
+    }
     QPainterPathStroker band;
     band.setWidth(std::max(16.0, s * 0.07));
     band.setCapStyle(Qt::RoundCap);
     pg.shape(band.createStroke(handle).simplified());
+    pg.shape(roundRect(QRectF(top.x() - s * 0.025, top.y() - s * 0.2, s * 0.05, s * 0.2), s * 0.02));   // the tip
     QPainterPath canopy;
     canopy.moveTo(top + QPointF(-s, s * 0.55));
     canopy.cubicTo(top + QPointF(-s, -s * 0.3), top + QPointF(s, -s * 0.3), top + QPointF(s, s * 0.55));
@@ -114,10 +140,12 @@ void umbrella(Page &pg, QPointF top, double s)
         canopy.quadTo(top + QPointF(s - s * 0.5 * i - s * 0.25, s * 0.35), top + QPointF(s - s * 0.5 * (i + 1), s * 0.55));
     canopy.closeSubpath();
     pg.shape(canopy);
+    // Ribs from the very top of the canopy down to the points of its edge.
+    const QPointF apex = top + QPointF(0, -s * 0.0875);
     for (double dx : {-0.5, 0.0, 0.5}) {
         QPainterPath rib;
-        rib.moveTo(top + QPointF(0, s * 0.05));
-        rib.quadTo(top + QPointF(dx * s * 0.8, s * 0.2), top + QPointF(dx * s, s * 0.55));
+        rib.moveTo(apex);
+        rib.quadTo(top + QPointF(dx * s * 0.85, s * 0.02), top + QPointF(dx * s, s * 0.55));
         pg.line(rib);
     }
 }
@@ -165,12 +193,13 @@ QList<QImage> everydayThings()
     QList<QImage> out;
     {   Page pg(kWide, kTall, 601);
         pg.shape(roundRect(QRectF(100, 1050, 1400, 70), 20));   // on a shelf
-        clock(pg, QPointF(800, 560), 420);
+        clock(pg, QPointF(800, 610), 360);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 602);
         pg.shape(roundRect(QRectF(80, 900, 1440, 60), 20));
-        pg.shape(roundRect(QRectF(160, 960, 60, 240), 10));
-        pg.shape(roundRect(QRectF(1380, 960, 60, 240), 10));
+        pg.shape(roundRect(QRectF(160, 960, 60, 210), 10));
+        pg.shape(roundRect(QRectF(1380, 960, 60, 210), 10));
+        pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
         teapot(pg, QPointF(560, 600), 300);
         cup(pg, QPointF(1200, 740), 170);
         for (int i = 0; i < 3; ++i) {
@@ -197,8 +226,8 @@ QList<QImage> everydayThings()
         out << pg.finish(); }
     {   // Rain falls round the umbrella, never under it; boots wait by the puddle.
         Page pg(kWide, kTall, 605);
-        cloudShape(pg, QPointF(200, 110), 460, 200);
-        cloudShape(pg, QPointF(1400, 110), 460, 200);
+        cloudShape(pg, QPointF(300, 150), 400, 180);
+        cloudShape(pg, QPointF(1300, 150), 400, 180);
         pg.shape(ellipse(QPointF(800, 1110), 620, 70));
         umbrella(pg, QPointF(800, 300), 500);
         for (int i = 0; i < 8; ++i) {
@@ -241,6 +270,7 @@ QList<QImage> everydayThings()
         }
         pg.shape(roundRect(QRectF(650, 30, 860, 36), 14));
         table(pg, 860, 120, 1480);
+        pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
         lamp(pg, QPointF(420, 850), 360);
         bookStack(pg, QPointF(850, 858), 300);
         cup(pg, QPointF(1240, 760), 110);
@@ -250,42 +280,42 @@ QList<QImage> everydayThings()
         pg.line(segment(QPointF(0, 820), QPointF(1600, 820)), kLine);
         pg.shape(ellipse(QPointF(800, 1030), 760, 150));
         pg.shape(ellipse(QPointF(800, 1030), 620, 100));
-        pg.shape(roundRect(QRectF(980, 300, 480, 34), 10));   // shelf with a boat
-        pg.shape(polygon({QPointF(1220, 80), QPointF(1220, 260), QPointF(1360, 260)}));
-        pg.shape(polygon({QPointF(1205, 110), QPointF(1205, 260), QPointF(1100, 260)}));
-        pg.shape(polygon({QPointF(1060, 250), QPointF(1400, 250), QPointF(1350, 300), QPointF(1110, 300)}));
-        animal(pg, Animal::Bear, QPointF(780, 560), 150);
+        pg.shape(roundRect(QRectF(1060, 300, 480, 34), 10));   // shelf with a boat
+        pg.shape(polygon({QPointF(1300, 80), QPointF(1300, 260), QPointF(1440, 260)}));
+        pg.shape(polygon({QPointF(1285, 110), QPointF(1285, 260), QPointF(1180, 260)}));
+        pg.shape(polygon({QPointF(1140, 250), QPointF(1480, 250), QPointF(1430, 300), QPointF(1190, 300)}));
+        ToyBox::teddy(pg, QPointF(790, 650), 170);
+        // Blocks stacked edge to edge, so no gaps open between them.
         for (int i = 0; i < 3; ++i) {
-            pg.shape(roundRect(QRectF(120 + i * 150, 880, 140, 140), 10));
-            if (i == 0) starShape(pg, QPointF(190, 950), 48);
-            if (i == 1) heartShape(pg, QPointF(340, 950), 45);
-            if (i == 2) pg.shape(circle(QPointF(490, 950), 45));
+            pg.shape(roundRect(QRectF(80 + i * 150, 880, 150, 150), 6));
+            if (i == 0) starShape(pg, QPointF(155, 960), 52);
+            if (i == 1) heartShape(pg, QPointF(305, 955), 48);
+            if (i == 2) pg.shape(circle(QPointF(455, 955), 48));
         }
         for (int i = 0; i < 2; ++i) {
-            pg.shape(roundRect(QRectF(195 + i * 150, 740, 140, 140), 10));
-            pg.shape(polygon({QPointF(265 + i * 150, 765), QPointF(320 + i * 150, 855), QPointF(210 + i * 150, 855)}));
+            pg.shape(roundRect(QRectF(155 + i * 150, 730, 150, 150), 6));
+            pg.shape(polygon({QPointF(230 + i * 150, 760), QPointF(290 + i * 150, 855), QPointF(170 + i * 150, 855)}));
         }
-        pg.shape(roundRect(QRectF(270, 600, 140, 140), 10));
-        pg.shape(circle(QPointF(340, 670), 45));
-        ball(pg, QPointF(1250, 930), 150);
-        starShape(pg, QPointF(180, 200), 70, true);
-        balloon(pg, QPointF(520, 220), 90, QPointF(560, 560));
+        pg.shape(roundRect(QRectF(230, 580, 150, 150), 6));
+        pg.shape(circle(QPointF(305, 655), 48));
+        ball(pg, QPointF(1270, 930), 150);
+        balloon(pg, QPointF(300, 230), 100, QPointF(330, 580));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 608);
-        // Bath time: a duck on the bubbles.
-        for (int i = 0; i <= 8; ++i) pg.line(segment(QPointF(i * 200, 0), QPointF(i * 200, 560)), kDetail);
-        for (int j = 1; j <= 3; ++j) pg.line(segment(QPointF(0, j * 140), QPointF(1600, j * 140)), kDetail);
+        // Bath time: a rubber duck on the bubbles, big tiles on the wall.
+        for (int i = 1; i < 5; ++i) pg.line(segment(QPointF(i * 320, 0), QPointF(i * 320, 560)), kDetail);
+        pg.line(segment(QPointF(0, 280), QPointF(1600, 280)), kDetail);
         pg.line(segment(QPointF(0, 560), QPointF(1600, 560)), kLine);
         pg.shape(roundRect(QRectF(1300, 140, 40, 420), 12));   // tap and pipe
         pg.shape(roundRect(QRectF(1200, 120, 160, 60), 24));
         pg.shape(ellipse(QPointF(1230, 230), 40, 30));
         for (double x : {340.0, 1260.0}) pg.shape(ellipse(QPointF(x, 1120), 70, 60));   // feet
-        pg.shape(cloud(QPointF(800, 640), 1240, 300));   // bubbles above the water
-        animal(pg, Animal::Duck, QPointF(800, 400), 130);
+        ToyBox::rubberDuck(pg, QPointF(800, 440), 250);
+        pg.shape(cloud(QPointF(800, 660), 1240, 280));   // bubbles above the water
         pg.shape(roundRect(QRectF(180, 700, 1240, 400), 150));
         pg.shape(roundRect(QRectF(150, 680, 1300, 70), 30));
-        for (const QPointF p : {QPointF(200, 250), QPointF(380, 110), QPointF(1000, 200), QPointF(1450, 320), QPointF(560, 330), QPointF(1120, 380)}) {
-            const double r = 34 + int(p.x()) % 3 * 12;
+        for (const QPointF p : {QPointF(160, 140), QPointF(480, 130), QPointF(1050, 150), QPointF(1470, 410), QPointF(170, 420)}) {
+            const double r = 40 + int(p.x()) % 3 * 8;
             pg.shape(circle(p, r));
             pg.line(arc(p, r * 0.6, r * 0.6, 100, 70), 6);
         }
@@ -612,12 +642,27 @@ void ladybird(Page &pg, QPointF c, double s)
     for (double sx : {-1.0, 1.0})
         for (int k = -1; k <= 1; ++k)
             pg.line(segment(c + QPointF(sx * s * 0.6, k * s * 0.4), c + QPointF(sx * s * 1.2, k * s * 0.6 + s * 0.1)), std::max(7.0, s * 0.05));
-    pg.shape(circle(c + QPointF(0, -s * 1.05), s * 0.55));
+    // Feelers, then the head tucked under the front of the shell so the two read as one bug.
+    for (double sx : {-1.0, 1.0}) {
+        QPainterPath feeler;
+        feeler.moveTo(c + QPointF(sx * s * 0.18, -s * 1.15));
+        feeler.quadTo(c + QPointF(sx * s * 0.3, -s * 1.45), c + QPointF(sx * s * 0.45, -s * 1.45));
+        pg.line(feeler, kLine);
+        pg.shape(circle(c + QPointF(sx * s * 0.47, -s * 1.45), s * 0.07), kDetail);
+    }
+    const QPointF head = c + QPointF(0, -s * 0.88);
+    pg.shape(ellipse(head, s * 0.52, s * 0.4));
     pg.shape(ellipse(c, s, s * 0.95));
     pg.line(segment(c + QPointF(0, -s * 0.95), c + QPointF(0, s * 0.95)), kLine);
-    for (const QPointF d : {QPointF(-0.5, -0.3), QPointF(0.5, -0.3), QPointF(-0.45, 0.4), QPointF(0.45, 0.4), QPointF(-0.15, 0.1), QPointF(0.15, 0.1)})
+    // Spots kept clear of the middle line, each a whole round to colour.
+    for (const QPointF d : {QPointF(-0.5, -0.35), QPointF(0.5, -0.35), QPointF(-0.5, 0.4), QPointF(0.5, 0.4), QPointF(-0.26, 0.03), QPointF(0.26, 0.03)})
         pg.shape(circle(c + d * s, s * 0.15));
-    face(pg, c + QPointF(0, -s * 1.3), s * 0.3, 0);
+    for (double sx : {-1.0, 1.0}) {
+        pg.solid(circle(head + QPointF(sx * s * 0.2, -s * 0.2), s * 0.065));
+        pg.painter().setPen(Qt::NoPen);
+        pg.painter().setBrush(Qt::white);
+        pg.painter().drawEllipse(head + QPointF(sx * s * 0.2 + s * 0.02, -s * 0.225), s * 0.022, s * 0.022);
+    }
 }
 
 void bee(Page &pg, QPointF c, double s, double rot)
@@ -629,10 +674,11 @@ void bee(Page &pg, QPointF c, double s, double rot)
         pg.shape(t.map(ellipse(QPointF(sx * s * 0.35, -s * 0.7), s * 0.3, s * 0.5)));
     QPainterPath body = ellipse(QPointF(0, 0), s * 0.9, s * 0.6);
     pg.shape(t.map(body));
+    // Stripes as bands with outlines, to colour black or brown.
     pg.painter().save();
     pg.painter().setClipPath(t.map(body));
-    for (double x : {-0.1, 0.25, 0.6})
-        pg.line(t.map(segment(QPointF(x * s, -s), QPointF(x * s, s))), s * 0.12);
+    for (double x : {-0.2, 0.3})
+        pg.shape(t.map(roundRect(QRectF(x * s, -s, s * 0.27, s * 2), 1)), kDetail);
     pg.painter().restore();
     pg.line(t.map(body), kLine);
     pg.shape(t.map(polygon({QPointF(s * 0.85, -s * 0.1), QPointF(s * 1.15, 0), QPointF(s * 0.85, s * 0.1)})));
@@ -694,28 +740,6 @@ void ant(Page &pg, QPointF c, double s)
     face(pg, c + QPointF(s * 0.8, -s * 0.1), s * 0.28, 0);
 }
 
-// A firefly: a beetle with open wing cases and a tail that glows.
-void firefly(Page &pg, QPointF c, double s, double rot)
-{
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(rot);
-    const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    const QPointF tail(0, s * 0.95);
-    for (int k = 0; k < 10; ++k) {   // the glow: short rays round the tail
-        const double a = k * 36 + 18;
-        pg.line(M(segment(polar(tail, s * 0.55, a), polar(tail, s * 0.85, a))), kDetail);
-    }
-    pg.shape(M(circle(tail, s * 0.42)));
-    for (double sx : {-1.0, 1.0}) {
-        pg.shape(M(rotated(ellipse(QPointF(sx * s * 0.55, -s * 0.1), s * 0.55, s * 0.22), QPointF(sx * s * 0.2, -s * 0.2), sx * -35)));
-        pg.line(M(segment(QPointF(sx * s * 0.2, -s * 0.75), QPointF(sx * s * 0.45, -s * 1.15))), kDetail);
-    }
-    pg.shape(M(ellipse(QPointF(0, s * 0.2), s * 0.32, s * 0.55)));
-    pg.shape(M(circle(QPointF(0, -s * 0.5), s * 0.32)));
-    face(pg, t.map(QPointF(0, -s * 0.5)), s * 0.24, 0);
-}
-
 } // namespace
 
 QList<QImage> insects()
@@ -728,22 +752,22 @@ QList<QImage> insects()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
         hills(pg, 1000, 35, 92);
-        cloudShape(pg, QPointF(1330, 640), 340, 150);
         for (int i = 0; i < 3; ++i)
             stemFlower(pg, QPointF(300 + i * 500, 760 + (i % 2) * 90), 1000, 110, 7, i % 3);
         bee(pg, QPointF(560, 400), 230, -10);
-        bee(pg, QPointF(1200, 300), 160, 10);
+        bee(pg, QPointF(1250, 360), 170, 10);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
-        pg.shape(leaf(QPointF(-50, 1000), QPointF(1650, 900), 220));
-        caterpillar(pg, QPointF(300, 820), 110, 7);
-        butterfly(pg, QPointF(1330, 250), 200, 15, 2);
+        pg.shape(leaf(QPointF(-50, 1050), QPointF(1650, 950), 230));
+        caterpillar(pg, QPointF(260, 830), 150, 5);
+        butterfly(pg, QPointF(560, 300), 230, -10, 2);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 904);
         cloudShape(pg, QPointF(300, 170), 400, 180);
-        pg.shape(ellipse(QPointF(800, 1100), 900, 200));
+        // Grass first, so the ground's edge hides where the blades start.
         for (int i = 0; i < 4; ++i)
-            pg.shape(leaf(QPointF(300 + i * 330, 1050), QPointF(260 + i * 330, 760), 50));
+            pg.shape(leaf(QPointF(300 + i * 330, 960), QPointF(260 + i * 330, 720), 50));
+        pg.shape(ellipse(QPointF(800, 1100), 900, 200));
         dragonfly(pg, QPointF(800, 430), 380);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
@@ -751,63 +775,72 @@ QList<QImage> insects()
         hills(pg, 600, 30, 95);
         cloudShape(pg, QPointF(300, 160), 380, 170);
         QPainterPath hill;
-        hill.moveTo(1200, 1010);
-        hill.cubicTo(1260, 330, 1580, 330, 1640, 1010);
+        hill.moveTo(1260, 1010);
+        hill.cubicTo(1310, 360, 1600, 360, 1650, 1010);
         hill.closeSubpath();
         pg.shape(hill);
-        pg.shape(ellipse(QPointF(1430, 640), 80, 55));
-        for (int i = 0; i < 3; ++i) {
-            const QPointF c(320 + i * 390, 900 - i * 30);
-            const double s = 140 - i * 10;
+        pg.shape(ellipse(QPointF(1460, 660), 80, 55));
+        for (int i = 0; i < 2; ++i) {
+            const QPointF c(380 + i * 560, 930 - i * 20);
+            const double s = 210 - i * 20;
             ant(pg, c, s);
             pg.shape(leaf(c + QPointF(-s * 1.3, -s * 0.3), c + QPointF(-s * 0.2, -s * 1.9), s * 0.45));
             pg.line(segment(c + QPointF(-s * 1.3, -s * 0.3), c + QPointF(-s * 0.2, -s * 1.9)));
         }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
-        // Ladybirds on a flower.
-        stemFlower(pg, QPointF(800, 450), 1150, 330, 8, 1);
-        ladybird(pg, QPointF(300, 870), 170);
-        ladybird(pg, QPointF(1300, 870), 170);
+        // A grasshopper on a stalk of grass in the sun.
+        cloudShape(pg, QPointF(300, 170), 380, 170);
+        hills(pg, 1020, 25, 96);
+        for (const double x : {120.0, 1480.0})
+            pg.shape(leaf(QPointF(x, 1060), QPointF(x - 40, 760), 45));
+        QPainterPath stalk;
+        stalk.moveTo(150, 1120);
+        stalk.cubicTo(500, 900, 900, 800, 1450, 760);
+        stalk.lineTo(1450, 800);
+        stalk.cubicTo(900, 850, 520, 950, 200, 1140);
+        stalk.closeSubpath();
+        pg.shape(stalk);
+        BugLife::grasshopper(pg, QPointF(820, 560), 420);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 907);
-        // Busy meadow: many friends.
-        hills(pg, 950, 25, 97);
-        grassTufts(pg, 1000, 6);
-        bee(pg, QPointF(300, 250), 110, 0);
-        butterfly(pg, QPointF(1250, 250), 150, 12, 1);
-        ladybird(pg, QPointF(1200, 760), 120);
-        caterpillar(pg, QPointF(150, 820), 55, 6);
-        dragonfly(pg, QPointF(780, 320), 170);
+        // A horned beetle climbing over a log by two toadstools.
+        hills(pg, 980, 20, 97);
+        pg.shape(roundRect(QRectF(260, 780, 1080, 260), 120));
+        // Bark: short lines along the log that never reach its outline.
+        for (const QLineF &b : {QLineF(360, 835, 620, 835), QLineF(700, 850, 1000, 850), QLineF(1060, 830, 1230, 830),
+                                QLineF(330, 930, 560, 930), QLineF(980, 940, 1240, 940), QLineF(420, 990, 760, 990), QLineF(830, 995, 1150, 995)})
+            pg.line(wave(b.y1(), b.x1(), b.x2(), 8, (b.x2() - b.x1()) / 160));
+        // The cut end with its growth rings.
+        pg.shape(ellipse(QPointF(1330, 910), 80, 130));
+        pg.shape(ellipse(QPointF(1330, 910), 52, 88), kDetail);
+        pg.shape(ellipse(QPointF(1330, 910), 24, 44), kDetail);
+        for (int i = 0; i < 2; ++i) {
+            const double x = 160 + i * 1290, h = 230 - i * 40;
+            pg.shape(roundRect(QRectF(x - 30, 1060 - h * 0.6, 60, h * 0.6 + 20), 20));
+            QPainterPath cap;
+            cap.moveTo(x - h * 0.5, 1060 - h * 0.55);
+            cap.cubicTo(x - h * 0.5, 1060 - h * 1.25, x + h * 0.5, 1060 - h * 1.25, x + h * 0.5, 1060 - h * 0.55);
+            cap.closeSubpath();
+            pg.shape(cap);
+            pg.shape(circle(QPointF(x, 1060 - h * 0.9), h * 0.11), kDetail);
+        }
+        BugLife::beetle(pg, QPointF(800, 560), 300);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
-        // Fireflies at night over the meadow.
-        QPainterPath moon = circle(QPointF(1350, 220), 150).subtracted(circle(QPointF(1415, 165), 128));
+        // Fireflies at night over the meadow, their tails aglow.
+        QPainterPath moon = circle(QPointF(1380, 200), 140).subtracted(circle(QPointF(1440, 150), 120));
         pg.shape(moon);
         hills(pg, 1000, 50, 98);
-        firefly(pg, QPointF(380, 400), 230, -20);
-        firefly(pg, QPointF(900, 600), 190, 15);
-        firefly(pg, QPointF(1320, 700), 150, 30);
-        for (int i = 0; i < 4; ++i)
-            stemFlower(pg, QPointF(180 + i * 420, 1000 + (i % 2) * 40), 1160, 95, 6, i % 2);
+        BugLife::firefly(pg, QPointF(480, 380), 300, -15);
+        BugLife::firefly(pg, QPointF(1080, 600), 240, 10);
+        for (int i = 0; i < 3; ++i)
+            stemFlower(pg, QPointF(220 + i * 560, 940 + (i % 2) * 40), 1120, 110, 6, 1);
         out << pg.finish(); }
     return out;
 }
 
 namespace {
-
-// Sand, a blanket or a rug: a plain area with a checked pattern.
-void checked(Page &pg, const QPainterPath &area, double cell)
-{
-    stripes(pg, area, cell, 0);
-    pg.painter().save();
-    pg.painter().setClipPath(area);
-    const QRectF r = area.boundingRect();
-    for (double x = r.left() + cell / 2; x < r.right(); x += cell)
-        pg.line(segment(QPointF(x, r.top()), QPointF(x + (r.center().x() - x) * 0.35, r.bottom())));
-    pg.painter().restore();
-    pg.line(area, kLine);
-}
 
 void apple(Page &pg, QPointF c, double r)
 {
@@ -832,8 +865,8 @@ QList<QImage> people()
     {   // Flying a kite.
         Page pg(kWide, kTall, 1101);
         scene(pg, 1050, 111, false);
-        Person girl; girl.height = 720; girl.hair = 1; girl.dress = true; girl.rightArm = 125; girl.top = 2;
-        Person boy; boy.height = 680; boy.hair = 4; boy.leftArm = 150; boy.top = 1;
+        Person girl; girl.height = 720; girl.hair = 1; girl.dress = true; girl.rightArm = 125; girl.top = 3;
+        Person boy; boy.height = 680; boy.hair = 3; boy.leftArm = 125; boy.top = 1;
         person(pg, QPointF(330, 1120), boy);
         const auto hands = person(pg, QPointF(700, 1120), girl);
         kite(pg, QPointF(1250, 120), 250);
@@ -841,19 +874,19 @@ QList<QImage> people()
         str.moveTo(hands.second);
         str.cubicTo(hands.second + QPointF(250, -60), QPointF(1120, 620), QPointF(1250, 520));
         pg.line(str, 5);
-        stemFlower(pg, QPointF(1050, 900), 1080, 60, 6, 1);
-        stemFlower(pg, QPointF(1400, 950), 1090, 60, 7, 2);
+        stemFlower(pg, QPointF(1050, 900), 1080, 100, 6, 1);
+        stemFlower(pg, QPointF(1400, 950), 1090, 100, 6, 1);
         out << pg.finish(); }
     {   // A picnic.
         Page pg(kWide, kTall, 1102);
         hills(pg, 760, 20, 112);
-        tree(pg, QPointF(1380, 820), 640);
-        tree(pg, QPointF(180, 780), 480);
-        checked(pg, polygon({QPointF(180, 900), QPointF(1420, 900), QPointF(1560, 1170), QPointF(40, 1170)}), 120);
+        tree(pg, QPointF(1250, 820), 580);
+        tree(pg, QPointF(290, 780), 460);
+        stripes(pg, polygon({QPointF(180, 900), QPointF(1420, 900), QPointF(1560, 1170), QPointF(40, 1170)}), 110, 0);   // a striped blanket
         Person mum; mum.height = 980; mum.grownUp = true; mum.hair = 6; mum.top = 3; mum.sitting = true;
         mum.leftArm = 20; mum.rightArm = 50;
         const auto mh = person(pg, QPointF(360, 1080), mum);
-        Person kid; kid.height = 760; kid.hair = 3; kid.top = 1; kid.sitting = true; kid.leftArm = 50; kid.rightArm = 20;
+        Person kid; kid.height = 760; kid.hair = 6; kid.top = 1; kid.sitting = true; kid.leftArm = 50; kid.rightArm = 20;
         const auto kh = person(pg, QPointF(1200, 1100), kid);
         pg.shape(polygon({mh.second + QPointF(-10, 30), mh.second + QPointF(110, 30), mh.second + QPointF(50, -70)}));   // a sandwich
         pg.line(segment(mh.second + QPointF(15, 10), mh.second + QPointF(85, 10)));
@@ -875,7 +908,7 @@ QList<QImage> people()
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Person kid; kid.height = 640; kid.hair = 1; kid.dress = true; kid.top = 2; kid.sitting = true; kid.leftArm = 150; kid.rightArm = 150;
+        Person kid; kid.height = 640; kid.hair = 2; kid.dress = true; kid.top = 0; kid.sitting = true; kid.leftArm = 150; kid.rightArm = 150;
         const QPointF feet(410, 950);
         const double seatY = feet.y() - 640 * 0.28 * 0.55 + 25;
         for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, seatY)), 9);
@@ -887,17 +920,17 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(980, 400, 240, 50), 16));
         QPainterPath chute;
         chute.moveTo(1200, 420);
-        chute.cubicTo(1320, 460, 1360, 1000, 1560, 1040);
-        chute.lineTo(1560, 1110);
+        chute.cubicTo(1320, 460, 1340, 1000, 1530, 1040);
+        chute.lineTo(1530, 1110);
         chute.cubicTo(1300, 1080, 1260, 520, 1160, 450);
         chute.closeSubpath();
         pg.shape(chute);
-        Person boy; boy.height = 560; boy.hair = 0; boy.top = 4; boy.leftArm = 130; boy.rightArm = 120;
-        person(pg, QPointF(1390, 1170), boy);
+        Person boy; boy.height = 560; boy.hair = 4; boy.top = 4; boy.leftArm = 130; boy.rightArm = 120;
+        person(pg, QPointF(1350, 1170), boy);
         out << pg.finish(); }
     {   // At the beach.
         Page pg(kWide, kTall, 1104);
-        sun(pg, QPointF(1430, 170), 85);
+        sun(pg, QPointF(1370, 230), 125);
         QPainterPath sea;
         sea.addPath(wave(560, -20, 1620, 14, 5));
         sea.lineTo(1620, 760);
@@ -908,7 +941,7 @@ QList<QImage> people()
         pg.line(wave(650, 900, 1300, 12, 3));
         pg.shape(polygon({QPointF(1050, 470), QPointF(1130, 470), QPointF(1090, 360)}));
         pg.shape(roundRect(QRectF(1000, 470, 190, 50), 20));   // a little boat
-        umbrella(pg, QPointF(230, 350), 260);
+        umbrella(pg, QPointF(290, 420), 250, 1120);
         Person kid; kid.height = 700; kid.hair = 5; kid.dress = true; kid.top = 1; kid.rightArm = 40; kid.leftArm = 60;
         const auto hands = person(pg, QPointF(650, 1130), kid);
         // A bucket in one hand, a spade in the other.
@@ -927,7 +960,7 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(1240, 1040, 60, 80), 28));
         pg.line(segment(QPointF(1290, 860 - 30), QPointF(1290, 760)));
         pg.shape(polygon({QPointF(1290, 760), QPointF(1370, 785), QPointF(1290, 810)}));
-        starShape(pg, QPointF(930, 1080), 55, true);
+        starShape(pg, QPointF(930, 1080), 60);
         starShape(pg, QPointF(120, 1100), 45, false);
         out << pg.finish(); }
     {   // Baking in the kitchen.
@@ -938,19 +971,20 @@ QList<QImage> people()
         jarShelf(pg, QPointF(1140, 300), 3);
         Person mum; mum.height = 900; mum.grownUp = true; mum.hair = 5; mum.glasses = true; mum.top = 5; mum.leftArm = 30; mum.rightArm = 35;
         Person kid; kid.height = 780; kid.hair = 0; kid.top = 5; kid.leftArm = 35; kid.rightArm = 40;
-        person(pg, QPointF(400, 1180), mum);
-        person(pg, QPointF(1250, 1180), kid);
+        person(pg, QPointF(400, 1150), mum);
+        person(pg, QPointF(1250, 1150), kid);
         table(pg, 900, 40, 1560);
+        pg.shape(QRectF(-20, 1160, 1640, 100));   // the floor, where the table legs stand
         mixingBowl(pg, QPointF(430, 900), 200);
-        for (int i = 0; i < 3; ++i) cupcake(pg, QPointF(720 + i * 160, 820), 60);
+        for (int i = 0; i < 2; ++i) cupcake(pg, QPointF(770 + i * 220, 800), 85);
         pg.shape(roundRect(QRectF(1180, 860, 300, 40), 20));   // rolling pin
         for (double x : {1140.0, 1480.0}) pg.shape(roundRect(QRectF(x, 868, 60, 24), 12));
         out << pg.finish(); }
     {   // Gardening with Grandma: the can waters the flowers.
         Page pg(kWide, kTall, 1106);
         hills(pg, 980, 20, 114);
-        tree(pg, QPointF(1450, 1000), 760);
-        Person g; g.height = 900; g.grownUp = true; g.hair = 5; g.glasses = true; g.dress = true; g.top = 2; g.rightArm = 70;
+        tree(pg, QPointF(1250, 990), 560);
+        Person g; g.height = 900; g.grownUp = true; g.hair = 5; g.glasses = true; g.dress = true; g.top = 4; g.rightArm = 55;
         const auto gh = person(pg, QPointF(300, 1140), g);
         // The can: body, handle, and a spout leaning down to the flowers.
         const QPointF h = gh.second;
@@ -961,15 +995,15 @@ QList<QImage> people()
         pg.shape(rotated(ellipse(tip + QPointF(10, -5), 22, 40), tip + QPointF(10, -5), -30));
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(50 + k * 70 + i * 15, 70 + i * 80 + k * 30), 24);
-        for (int i = 0; i < 2; ++i) stemFlower(pg, QPointF(tip.x() + 40 + i * 160, 930 + (i % 2) * 40), 1100, 70, 6, i % 2 ? 1 : 0);
-        Person k; k.height = 600; k.hair = 6; k.top = 4; k.leftArm = 140; k.rightArm = 25;
-        person(pg, QPointF(1420, 1150), k);
+        for (int i = 0; i < 2; ++i) stemFlower(pg, QPointF(tip.x() + 60 + i * 220, 900 + (i % 2) * 40), 1100, 95, 6, 1);
+        Person k; k.height = 600; k.hair = 1; k.top = 4; k.leftArm = 140; k.rightArm = 20;
+        person(pg, QPointF(1350, 1150), k);
         out << pg.finish(); }
     {   // Making music.
         Page pg(kWide, kTall, 1107);
         hills(pg, 1060, 10, 115);
-        Person a; a.height = 800; a.hair = 3; a.top = 0; a.leftArm = 12; a.rightArm = 12;
-        const auto ah = person(pg, QPointF(470, 1140), a);
+        Person a; a.height = 800; a.hair = 6; a.top = 0; a.leftArm = 24; a.rightArm = 24;
+        const auto ah = person(pg, QPointF(470, 1100), a);
         // A drum in front, sticks in the hands.
         const QPointF d((ah.first.x() + ah.second.x()) / 2, ah.first.y() + 45);
         const QPainterPath drum = roundRect(QRectF(d.x() - 170, d.y(), 340, 200), 20);
@@ -990,7 +1024,7 @@ QList<QImage> people()
             pg.shape(circle(h + QPointF(in * 80, 40), 12), kDetail);
             pg.shape(circle(h, 800 * 0.038));
         }
-        Person b; b.height = 800; b.hair = 1; b.dress = true; b.top = 3; b.leftArm = 150; b.rightArm = 150; b.mood = 2;
+        Person b; b.height = 800; b.hair = 2; b.dress = true; b.top = 3; b.leftArm = 150; b.rightArm = 150; b.mood = 2;
         const auto bh = person(pg, QPointF(1130, 1140), b);
         for (const QPointF &h : {bh.first, bh.second}) {   // maracas
             pg.line(segment(h, h + QPointF(0, -70)), 14);
@@ -998,8 +1032,8 @@ QList<QImage> people()
             pg.line(wave(h.y() - 115, h.x() - 40, h.x() + 40, 8, 1.5), kDetail);
             pg.shape(circle(h, 800 * 0.038));
         }
-        stemFlower(pg, QPointF(1480, 960), 1100, 60, 6, 1);
-        stemFlower(pg, QPointF(120, 990), 1100, 55, 7, 2);
+        stemFlower(pg, QPointF(1460, 960), 1100, 100, 6, 1);
+        stemFlower(pg, QPointF(150, 990), 1100, 100, 6, 1);
         musicNote(pg, QPointF(800, 470), 90);
         musicNote(pg, QPointF(1000, 200), 70);
         musicNote(pg, QPointF(160, 330), 80);
@@ -1009,13 +1043,14 @@ QList<QImage> people()
         Page pg(kWide, kTall, 1108);
         pg.shape(roundRect(QRectF(620, 80, 360, 280), 10));
         heartShape(pg, QPointF(800, 220), 80);
-        lamp(pg, QPointF(1400, 1150), 400);
-        sofa(pg, QRectF(60, 560, 1180, 560));
-        Person gp; gp.height = 900; gp.grownUp = true; gp.hair = 7; gp.glasses = true; gp.moustache = true; gp.top = 4;
+        lamp(pg, QPointF(1390, 1110), 340);
+        sofa(pg, QRectF(40, 700, 1160, 440));
+        Person gp; gp.height = 820; gp.grownUp = true; gp.hair = 7; gp.glasses = true; gp.moustache = true; gp.top = 4;
         gp.sitting = true; gp.leftArm = 15; gp.rightArm = 40;
-        const auto gh = person(pg, QPointF(420, 1110), gp);
-        Person kid; kid.height = 680; kid.hair = 1; kid.dress = true; kid.top = 2; kid.sitting = true; kid.leftArm = 45; kid.rightArm = 15;
-        const auto kh = person(pg, QPointF(900, 1110), kid);
+        // Both sit on the seat cushion: hips at its top, the child's feet dangling.
+        const auto gh = person(pg, QPointF(430, 1120), gp);
+        Person kid; kid.height = 680; kid.hair = 3; kid.dress = true; kid.top = 3; kid.sitting = true; kid.leftArm = 45; kid.rightArm = 15;
+        const auto kh = person(pg, QPointF(830, 1035), kid);
         openBook(pg, (gh.second + kh.first) / 2 + QPointF(0, -30), 170);
         out << pg.finish(); }
     {   // Painting pictures at the easel.
@@ -1034,7 +1069,7 @@ QList<QImage> people()
         pg.shape(QRectF(700, 480, 200, 140));
         pg.shape(polygon({QPointF(680, 485), QPointF(800, 400), QPointF(920, 485)}));
         pg.shape(QRectF(780, 540, 40, 80));
-        Person a; a.height = 760; a.hair = 3; a.top = 5; a.rightArm = 130; a.leftArm = 30;
+        Person a; a.height = 760; a.hair = 6; a.top = 5; a.rightArm = 130; a.leftArm = 30;
         const auto ah = person(pg, QPointF(300, 1150), a);
         pg.line(segment(ah.second, ah.second + QPointF(90, -80)), 12);     // the brush
         pg.shape(leaf(ah.second + QPointF(90, -80), ah.second + QPointF(140, -125), 14), kDetail);
@@ -1054,23 +1089,23 @@ QList<QImage> people()
     {   // Walking the dog.
         Page pg(kWide, kTall, 1110);
         hills(pg, 1000, 30, 115);
-        for (int i = 0; i < 2; ++i) tree(pg, QPointF(1000 + i * 420, 1010 - i * 30), 560 - i * 80);
+        tree(pg, QPointF(1320, 990), 500);
         pg.shape(roundRect(QRectF(60, 700, 260, 60), 20));   // a bench
         for (double x : {90.0, 260.0}) pg.shape(QRectF(x, 760, 30, 240));
         pg.shape(roundRect(QRectF(60, 560, 260, 90), 20));
         Person k; k.height = 760; k.hair = 6; k.top = 1; k.rightArm = 45;
         const auto hands = person(pg, QPointF(520, 1130), k);
-        animal(pg, Animal::Dog, QPointF(1100, 640), 150);
+        const QPointF collar = Walkies::dog(pg, QPointF(1150, 860), 210);
         QPainterPath leash;
         leash.moveTo(hands.second);
-        leash.quadTo(QPointF(900, 900), QPointF(1050, 820));
+        leash.quadTo(QPointF((hands.second.x() + collar.x()) / 2, collar.y() + 120), collar);
         pg.line(leash, 6);
         out << pg.finish(); }
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
         for (int i = 0; i < 7; ++i) {   // snowflakes: six arms, each with a crossbar part way out
-            const QPointF c(100 + i * 160 + (i > 4 ? 420 : 0) + pg.rand(-15, 15), pg.rand(100, 330));
+            const QPointF c(140 + i * 155 + (i > 4 ? 400 : 0) + pg.rand(-15, 15), pg.rand(110, 330));
             const double r = pg.rand(65, 85), turn = pg.rand(0, 60);
             QPainterPath f;
             for (int k = 0; k < 6; ++k) {
