@@ -29,7 +29,7 @@ QPainterPath scribbleLoop(Page &pg, QPointF c, double r, int points)
 QList<QImage> scribbles()
 {
     // Each page scribbles its own way: loops, zig-zags, a spiral, loop-the-loops,
-    // a star drawn in one go, bubbles, crossing ribbons, loops in loops.
+    // a star with loops round it, bubbles, woven ribbons, loops in loops.
     QList<QImage> out;
     const double pen = 11;
     {   // Big loose loops.
@@ -77,37 +77,49 @@ QList<QImage> scribbles()
         }
         pg.line(segment(QPointF(-20, 1000), QPointF(1620, 200)), pen);
         out << pg.finish(); }
-    {   // A star scribbled in one go, and a loop round it.
+    {   // A big plain star with loose loops scribbled round its points.
         Page pg(kWide, kTall, 1205);
-        QPainterPath st;
-        for (int i = 0; i <= 7; ++i) {
-            const QPointF q = polar(QPointF(800, 620), 560, -90 + i * 144 * 7.0 / 7);
-            if (i == 0) st.moveTo(q); else st.lineTo(q);
-        }
-        pg.line(st, pen);
-        pg.line(ellipse(QPointF(800, 600), 720, 520), pen);
-        pg.line(scribbleLoop(pg, QPointF(800, 620), 260, 6), pen);
+        const QPointF c(800, 640);
+        pg.shape(star(c, 520, 230, 5), pen);
+        for (int i = 0; i < 5; ++i)
+            pg.line(scribbleLoop(pg, polar(c, 470, -90 + i * 72), 250, 6), pen);
+        pg.line(scribbleLoop(pg, c, 150, 5), pen);
         out << pg.finish(); }
-    {   // Bubbles of every size.
+    {   // Bubbles of every size: they overlap well or keep apart, never just touch.
         Page pg(kWide, kTall, 1206);
-        for (int i = 0; i < 16; ++i) {
-            const double r = pg.rand(90, 300);
-            pg.line(circle(QPointF(pg.rand(100, 1500), pg.rand(100, 1100)), r), pen);
+        QList<QPair<QPointF, double>> placed;
+        for (int tries = 0; placed.size() < 13 && tries < 4000; ++tries) {
+            const double r = pg.rand(110, 300);
+            const QPointF c(pg.rand(r * 0.4, kWide - r * 0.4), pg.rand(r * 0.4, kTall - r * 0.4));
+            bool ok = true;
+            for (const auto &[q, rq] : placed) {
+                const double d = std::hypot(q.x() - c.x(), q.y() - c.y());
+                if (std::abs(d - (r + rq)) < 70 || d < std::abs(r - rq) + 70) ok = false;
+            }
+            if (!ok) continue;
+            placed.append({c, r});
+            pg.line(circle(c, r), pen);
         }
         out << pg.finish(); }
-    {   // Ribbons crossing.
+    {   // Ribbons woven across the page: wavy ones over straight ones.
         Page pg(kWide, kTall, 1207);
+        QPainterPathStroker band;
+        band.setWidth(150);
+        band.setCapStyle(Qt::FlatCap);
         for (int i = 0; i < 4; ++i) {
+            const double x = 230 + i * 380;
+            pg.shape(band.createStroke(segment(QPointF(x - 60, -80), QPointF(x + 60, 1280))), pen);
+        }
+        for (int i = 0; i < 3; ++i) {
             QPainterPath r;
-            const double phase = pg.rand(0, 6), amp = pg.rand(120, 260), y0 = 150 + i * 300;
-            for (int k = 0; k <= 80; ++k) {
-                const double x = -20 + k * 20.5;
-                const QPointF q(x, y0 + std::sin(x / 260 + phase) * amp);
+            const double phase = pg.rand(0, 6), amp = pg.rand(80, 140), y0 = 220 + i * 380;
+            for (int k = 0; k <= 90; ++k) {
+                const double x = -100 + k * 20;
+                const QPointF q(x, y0 + std::sin(x / 230 + phase) * amp);
                 if (k == 0) r.moveTo(q); else r.lineTo(q);
             }
-            pg.line(r, pen);
+            pg.shape(band.createStroke(r).simplified(), pen);
         }
-        for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(300 + i * 500, -20), QPointF(200 + i * 550, 1220)), pen);
         out << pg.finish(); }
     {   // Loops in loops: for older hands.
         Page pg(kWide, kTall, 1208);
@@ -116,7 +128,7 @@ QList<QImage> scribbles()
             pg.line(scribbleLoop(pg, c, 300, 5 + (i % 4)), pen);
         }
         for (int i = 0; i < 6; ++i)
-            pg.line(scribbleLoop(pg, QPointF(pg.rand(150, 1450), pg.rand(150, 1050)), 110, 5), 9);
+            pg.line(scribbleLoop(pg, QPointF(pg.rand(150, 1450), pg.rand(150, 1050)), 110, 5), pen);
         out << pg.finish(); }
     return out;
 }
