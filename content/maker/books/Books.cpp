@@ -19,7 +19,11 @@ QList<BookRecipe> builtInBooks()
         {"CBScribbles.cb", "Scribbles", 4, scribbles, BookCheck::Reader::Any,
          {{{800, 820}, 0xFFD84A}, {{800, 210}, 0xFFD84A}, {{1209, 507}, 0xFFD84A}, {{1053, 988}, 0xFFD84A}, {{547, 988}, 0xFFD84A}, {{391, 507}, 0xFFD84A},
           {{800, 640}, 0xFF8FB1}, {{1300, 300}, 0xBDF0B0}}},
-        {"CBSpace.cb", "Space", 7, space, Young},
+        {"CBSpace.cb", "Space", 6, space, Young,
+         {{{540, 420}, 0xBFE6FF}, {{630, 419}, 0x8EDB6E}, {{666, 330}, 0xFFFFFF}, {{774, 330}, 0xFFFFFF},
+          {{610, 184}, 0xFF8FB1}, {{830, 184}, 0xFF8FB1}, {{300, 600}, 0xC7A8F0}, {{720, 543}, 0xFFB347},
+          {{720, 900}, 0xFFF3A0},
+          {{344, 661}, 0xFFE066}, {{532, 661}, 0xFFE066}, {{720, 661}, 0xFFE066}, {{908, 661}, 0xFFE066}, {{1096, 661}, 0xFFE066}, {{200, 1150}, 0xD6D6D6}, {{1310, 180}, 0xFFA94D}, {{1501, 291}, 0xFFE066}}},
         {"CBStainedglass.cb", "Stained Glass", 6, stainedGlass},
         {"CBSymmetry.cb", "Symmetry", 2, symmetry},
     };

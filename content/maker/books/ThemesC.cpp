@@ -211,15 +211,83 @@ void stars(Page &pg, int n, QRectF area, const QList<QRectF> &avoid)
     }
 }
 
+// A little alien: a round head with two antennae, big eyes and a smile.
+// c: the middle of the head, s: its radius.
+void alien(Page &pg, QPointF c, double s)
+{
+    for (double sx : {-1.0, 1.0}) {
+        QPainterPath stalk;
+        stalk.moveTo(c + QPointF(sx * s * 0.35, -s * 0.7));
+        stalk.quadTo(c + QPointF(sx * s * 0.45, -s * 1.2), c + QPointF(sx * s * 0.75, -s * 1.35));
+        pg.line(stalk, kLine);
+        pg.shape(circle(c + QPointF(sx * s * 0.78, -s * 1.38), s * 0.2));
+    }
+    QPainterPath head;
+    head.moveTo(c + QPointF(0, -s * 0.9));
+    head.cubicTo(c + QPointF(s * 0.75, -s * 0.9), c + QPointF(s * 1.05, -s * 0.35), c + QPointF(s * 0.95, s * 0.1));
+    head.cubicTo(c + QPointF(s * 0.85, s * 0.6), c + QPointF(s * 0.4, s * 0.85), c + QPointF(0, s * 0.85));
+    head.cubicTo(c + QPointF(-s * 0.4, s * 0.85), c + QPointF(-s * 0.85, s * 0.6), c + QPointF(-s * 0.95, s * 0.1));
+    head.cubicTo(c + QPointF(-s * 1.05, -s * 0.35), c + QPointF(-s * 0.75, -s * 0.9), c + QPointF(0, -s * 0.9));
+    head.closeSubpath();
+    pg.shape(head);
+    for (double sx : {-1.0, 1.0}) {
+        const QPointF e = c + QPointF(sx * s * 0.38, -s * 0.15);
+        pg.shape(rotated(ellipse(e, s * 0.26, s * 0.34), e, sx * 15), kDetail);
+        pg.solid(ellipse(e + QPointF(sx * s * 0.04, s * 0.06), s * 0.12, s * 0.16));
+    }
+    QPainterPath mouth;
+    mouth.moveTo(c + QPointF(-s * 0.3, s * 0.38));
+    mouth.quadTo(c + QPointF(0, s * 0.68), c + QPointF(s * 0.3, s * 0.38));
+    pg.line(mouth, kDetail);
+}
+
 void ufo(Page &pg, QPointF c, double s)
 {
     pg.shape(ellipse(c + QPointF(0, -s * 0.25), s * 0.55, s * 0.55));
-    animal(pg, Animal::Frog, c + QPointF(0, -s * 0.35), s * 0.3);
+    alien(pg, c + QPointF(0, -s * 0.3), s * 0.3);
     pg.shape(ellipse(c + QPointF(0, s * 0.15), s * 1.2, s * 0.35));
     pg.shape(ellipse(c + QPointF(0, s * 0.05), s * 0.8, s * 0.12));
     for (int i = -2; i <= 2; ++i) pg.shape(circle(c + QPointF(i * s * 0.4, s * 0.3), s * 0.08));
 }
 
+// A spaceman in a puffy suit: helmet with a face behind the visor, backpack,
+// chest panel, belt, gloves and boots. One arm waves. feet: between the boots.
+void astronaut(Page &pg, QPointF feet, double h)
+{
+    const double u = h / 10;   // one unit; the figure is ten units tall
+    const QPointF neck = feet + QPointF(0, -u * 6.4);
+    const QPointF head = neck + QPointF(0, -u * 1.6);
+    QPainterPathStroker sleeve;
+    sleeve.setWidth(u * 1.15);
+    sleeve.setCapStyle(Qt::RoundCap);
+    sleeve.setJoinStyle(Qt::RoundJoin);
+    pg.shape(roundRect(QRectF(neck.x() - u * 2.1, neck.y() + u * 0.1, u * 4.2, u * 3.2), u * 0.6));   // backpack
+    for (double sx : {-1.0, 1.0}) {   // legs and boots
+        pg.shape(roundRect(QRectF(feet.x() + (sx < 0 ? -u * 1.45 : u * 0.15), feet.y() - u * 3.0, u * 1.3, u * 2.6), u * 0.5));
+        pg.shape(roundRect(QRectF(feet.x() + (sx < 0 ? -u * 1.7 : u * 0.05), feet.y() - u * 0.8, u * 1.65, u * 0.8), u * 0.35));
+    }
+    // Arms: the left one waves, the right one hangs.
+    const QPointF ls = neck + QPointF(-u * 1.5, u * 0.8), rs = neck + QPointF(u * 1.5, u * 0.8);
+    QPainterPath la, ra;
+    la.moveTo(ls); la.lineTo(ls + QPointF(-u * 1.3, -u * 0.3)); la.lineTo(ls + QPointF(-u * 1.7, -u * 1.7));
+    ra.moveTo(rs); ra.lineTo(rs + QPointF(u * 0.9, u * 1.2)); ra.lineTo(rs + QPointF(u * 1.1, u * 2.5));
+    pg.shape(sleeve.createStroke(la).simplified());
+    pg.shape(sleeve.createStroke(ra).simplified());
+    pg.shape(circle(ls + QPointF(-u * 1.75, -u * 1.95), u * 0.6));
+    pg.shape(circle(rs + QPointF(u * 1.15, u * 2.75), u * 0.6));
+    // Body, belt and chest panel.
+    const QRectF body(neck.x() - u * 1.7, neck.y() + u * 0.2, u * 3.4, u * 3.6);
+    pg.shape(roundRect(body, u * 0.9));
+    pg.shape(roundRect(QRectF(body.left() - u * 0.05, body.bottom() - u * 1.05, body.width() + u * 0.1, u * 0.6), u * 0.2));
+    pg.shape(roundRect(QRectF(neck.x() - u * 0.9, neck.y() + u * 0.9, u * 1.8, u * 1.1), u * 0.2));
+    for (int i = -1; i <= 1; ++i) pg.shape(circle(neck + QPointF(i * u * 0.55, u * 1.45), u * 0.2), kDetail);
+    // Helmet, visor and the face inside.
+    pg.shape(roundRect(QRectF(neck.x() - u * 1.1, neck.y() - u * 0.35, u * 2.2, u * 0.7), u * 0.3));   // collar
+    pg.shape(circle(head, u * 1.55));
+    pg.shape(roundRect(QRectF(head.x() - u * 1.1, head.y() - u * 0.85, u * 2.2, u * 1.75), u * 0.75));
+    face(pg, head + QPointF(0, u * 0.05), u * 0.75, 0);
+    pg.line(arc(head, u * 1.3, u * 1.3, 120, 40), kDetail);   // shine on the glass
+}
 } // namespace
 
 namespace {
@@ -244,7 +312,7 @@ QList<QImage> space()
     {   // A rocket lifting off a little world.
         Page pg(kTall, kWide, 1301);
         moonGround(pg, 1400, 1);
-        planet(pg, QPointF(180, 230), 100, true, -20);
+        planet(pg, QPointF(230, 230), 100, true, -20);
         stars(pg, 5, QRectF(60, 60, 1080, 1200), {QRectF(230, 60, 740, 1400), QRectF(0, 100, 380, 260)});
         rocket(pg, QPointF(600, 640), 330, 0);
         out << pg.finish(); }
@@ -264,48 +332,46 @@ QList<QImage> space()
         rocket(pg, QPointF(1330, 420), 150, 30);
         stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(120, 100, 1040, 1040), QRectF(1100, 100, 460, 700)});
         out << pg.finish(); }
-    {   // The planets in a row round the sun.
+    {   // The planets round the sun.
         Page pg(kWide, kTall, 1304);
-        sun(pg, QPointF(-60, 600), 420, false);
-        planet(pg, QPointF(560, 360), 120, false);
-        planet(pg, QPointF(720, 840), 150, false);
-        planet(pg, QPointF(1120, 450), 190, true);
-        planet(pg, QPointF(1400, 950), 140, false);
-        stars(pg, 5, QRectF(420, 60, 1120, 1080), {QRectF(400, 200, 1220, 900)});
+        sun(pg, QPointF(450, 600), 265, true);
+        planet(pg, QPointF(1010, 220), 135, false);
+        planet(pg, QPointF(1240, 610), 165, true);
+        planet(pg, QPointF(960, 1000), 140, false);
+        planet(pg, QPointF(1430, 1040), 95, false);
+        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(20, 130, 860, 940), QRectF(860, 60, 300, 320), QRectF(800, 830, 340, 340), QRectF(900, 430, 700, 360), QRectF(1310, 920, 260, 260)});
         out << pg.finish(); }
     {   // A rocket to the moon.
         Page pg(kWide, kTall, 1305);
         moonFace(pg, QPointF(1280, 300), 260);
-        planet(pg, QPointF(220, 1020), 290, false);
+        planet(pg, QPointF(250, 960), 210, false);
         rocket(pg, QPointF(720, 620), 240, 45);
         stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(350, 200, 700, 850), QRectF(1000, 20, 560, 600), QRectF(0, 700, 540, 500)});
         out << pg.finish(); }
-    {   // An astronaut waving.
+    {   // An astronaut waving on a little world.
         Page pg(kWide, kTall, 1306);
-        pg.shape(ellipse(QPointF(800, 1250), 1100, 300));
-        pg.shape(ellipse(QPointF(300, 1070), 90, 25));
-        pg.shape(ellipse(QPointF(1300, 1100), 120, 30));
-        pg.shape(roundRect(QRectF(630, 560, 340, 330), 40));   // backpack
-        pg.shape(circle(QPointF(800, 500), 185), 12);          // helmet round the head
-        Person a; a.height = 820; a.hair = 0; a.leftArm = 140; a.rightArm = 30;
-        person(pg, QPointF(800, 1060), a);
-        pg.line(arc(QPointF(800, 500), 163, 163, 100, 60), 8);
-        planet(pg, QPointF(1300, 300), 130, true, 10);
-        stars(pg, 7, QRectF(60, 60, 1480, 800), {QRectF(500, 60, 600, 1100), QRectF(1050, 120, 500, 360)});
+        pg.shape(ellipse(QPointF(800, 1300), 1100, 340));
+        pg.shape(ellipse(QPointF(280, 1080), 100, 28));
+        pg.shape(ellipse(QPointF(1320, 1100), 120, 30));
+        astronaut(pg, QPointF(760, 1080), 980);
+        pg.shape(roundRect(QRectF(1110, 560, 22, 500), 10));   // a flag planted beside
+        pg.shape(polygon({QPointF(1132, 570), QPointF(1400, 640), QPointF(1132, 730)}));
+        planet(pg, QPointF(1330, 260), 110, true, 10);
+        stars(pg, 6, QRectF(60, 60, 1480, 860), {QRectF(330, 60, 800, 1100), QRectF(1080, 100, 500, 660)});
         out << pg.finish(); }
     {   // A friendly visitor landing.
         Page pg(kWide, kTall, 1307);
         moonGround(pg, 960, 7);
-        planet(pg, QPointF(1380, 220), 150, true, 15);
+        planet(pg, QPointF(1310, 230), 130, true, 15);
         ufo(pg, QPointF(720, 520), 470);
         pg.shape(polygon({QPointF(560, 700), QPointF(880, 700), QPointF(1010, 1010), QPointF(430, 1010)}));   // its beam
         stars(pg, 4, QRectF(60, 60, 1480, 800), {QRectF(150, 150, 1150, 700), QRectF(1200, 40, 400, 360)});
         out << pg.finish(); }
     {   // Busy space: everything at once.
         Page pg(kWide, kTall, 1308);
-        planet(pg, QPointF(1230, 300), 190, true, 20);
+        planet(pg, QPointF(1260, 300), 170, true, 20);
         moonFace(pg, QPointF(260, 260), 200);
-        rocket(pg, QPointF(780, 600), 200, -30);
+        rocket(pg, QPointF(760, 560), 180, 25);
         planet(pg, QPointF(300, 930), 170, false);
         ufo(pg, QPointF(1230, 880), 260);
         stars(pg, 6, QRectF(60, 60, 1480, 1080), {QRectF(850, 60, 750, 500), QRectF(40, 40, 450, 450), QRectF(500, 200, 560, 800), QRectF(100, 730, 420, 420), QRectF(880, 650, 700, 500)});
