@@ -24,7 +24,10 @@ QList<BookRecipe> builtInBooks()
           {{610, 184}, 0xFF8FB1}, {{830, 184}, 0xFF8FB1}, {{300, 600}, 0xC7A8F0}, {{720, 543}, 0xFFB347},
           {{720, 900}, 0xFFF3A0},
           {{344, 661}, 0xFFE066}, {{532, 661}, 0xFFE066}, {{720, 661}, 0xFFE066}, {{908, 661}, 0xFFE066}, {{1096, 661}, 0xFFE066}, {{200, 1150}, 0xD6D6D6}, {{1310, 180}, 0xFFA94D}, {{1501, 291}, 0xFFE066}}},
-        {"CBStainedglass.cb", "Stained Glass", 6, stainedGlass},
+        {"CBStainedglass.cb", "Stained Glass", 4, stainedGlass, BookCheck::Reader::Any,
+         {{{450, 650}, 0xFF9A3C}, {{690, 560}, 0xFFFFFF}, {{1000, 560}, 0xFF9A3C}, {{1260, 560}, 0xFF9A3C},
+          {{780, 225}, 0xFF9A3C}, {{430, 470}, 0xFFFFFF}, {{1356, 880}, 0x7ED67E}, {{1372, 1060}, 0x5CC46B},
+          {{245, 760}, 0x7ED67E}, {{215, 1050}, 0x5CC46B}, {{260, 260}, 0xCDEFFF}, {{330, 140}, 0xCDEFFF}, {{1200, 200}, 0xCDEFFF}}},
         {"CBSymmetry.cb", "Symmetry", 2, symmetry},
     };
 }

@@ -453,6 +453,7 @@ namespace {
 struct Pane {
     QPainterPath shape;
     int pieces = 1;
+    QList<QPointF> seeds = {};   // where the cuts fall, when they must (else random)
 };
 
 QList<QPointF> seedsIn(Page &pg, const QPainterPath &shape, int n)
@@ -480,7 +481,8 @@ void glassPicture(Page &pg, const QPainterPath &frame, int background, const QLi
     const QPainterPath rest = frame.subtracted(covered).simplified();
     glassCells(pg, rest, seedsIn(pg, rest, background));
     for (qsizetype i = 0; i < panes.size(); ++i)
-        if (!visible[i].isEmpty()) glassCells(pg, visible[i], seedsIn(pg, visible[i], panes[i].pieces));
+        if (!visible[i].isEmpty())
+            glassCells(pg, visible[i], panes[i].seeds.isEmpty() ? seedsIn(pg, visible[i], panes[i].pieces) : panes[i].seeds);
 }
 
 QPainterPath rect(QRectF r)
@@ -560,19 +562,24 @@ QList<QImage> stainedGlass()
         pg.line(segment(QPointF(780, 320), QPointF(700, 150)));
         pg.line(segment(QPointF(820, 320), QPointF(900, 150)));
         out << pg.finish(); }
-    {   // A fish among bubbles and weed.
+    {   // A striped fish among bubbles and weed.
         Page pg(kWide, kTall, 1405);
         const QPointF c(720, 560);
         QList<Pane> panes{{leaf(QPointF(1380, 1160), QPointF(1320, 500), 90), 2},
                           {leaf(QPointF(200, 1160), QPointF(260, 640), 80), 2},
-                          {polygon({c + QPointF(380, 0), c + QPointF(640, -240), c + QPointF(640, 240)}), 2},
+                          {polygon({c + QPointF(380, 0), c + QPointF(640, -240), c + QPointF(640, 240)}), 1},
                           {leaf(c + QPointF(-60, -250), c + QPointF(180, -420), 90), 1},
-                          {ellipse(c, 450, 290), 6},
-                          {circle(c + QPointF(-270, -60), 70), 1}};
+                          // Cut across, so the body reads as a head and two stripes.
+                          {ellipse(c, 450, 290), 3, {c + QPointF(-300, 0), c + QPointF(-30, 0), c + QPointF(250, 0)}},
+                          {circle(c + QPointF(-290, -60), 60), 1}};
         for (const QPointF b : {QPointF(260, 260), QPointF(330, 140), QPointF(1200, 200)})
             panes << Pane{circle(b, 55), 1};
         glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 12, panes);
-        pg.solid(circle(c + QPointF(-270, -60), 30));
+        pg.solid(circle(c + QPointF(-290, -60), 26));
+        QPainterPath mouth;
+        mouth.moveTo(c + QPointF(-445, 40));
+        mouth.quadTo(c + QPointF(-400, 70), c + QPointF(-370, 40));
+        pg.line(mouth, kLine);
         out << pg.finish(); }
     {   // Flower window.
         Page pg(kWide, kTall, 1406);
@@ -596,28 +603,45 @@ QList<QImage> stainedGlass()
         QPainterPathStroker st;
         st.setWidth(90);
         st.setCapStyle(Qt::RoundCap);
-        QList<Pane> panes{{circle(QPointF(1320, 250), 140), 1},
+        QList<Pane> panes{{circle(QPointF(1130, 330), 110), 1},
                           {st.createStroke(tail).simplified(), 2},
                           {ellipse(QPointF(700, 860), 300, 290), 4},
                           {polygon({head + QPointF(-210, -80), head + QPointF(-190, -330), head + QPointF(-40, -190)}), 1},
                           {polygon({head + QPointF(210, -80), head + QPointF(190, -330), head + QPointF(40, -190)}), 1},
-                          {circle(head, 230), 3}};
+                          {circle(head, 230), 1}};   // one pane: no lead across the face
         glassPicture(pg, archWindow(QRectF(160, 40, 1280, 1120)), 10, panes);
         for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 85, -20), 26, 38));
         pg.solid(polygon({head + QPointF(-28, 60), head + QPointF(28, 60), head + QPointF(0, 90)}));
         out << pg.finish(); }
-    {   // A star in a circle, fine pieces: the detailed one.
+    {   // A sailing boat on the waves under the sun: the detailed one.
         Page pg(kWide, kTall, 1408);
-        const QPointF c(800, 600);
-        const QPainterPath st = star(c, 400, 170, 5);
-        QList<QPointF> seeds;
-        for (int i = 0; i < 24; ++i) seeds << polar(c, pg.rand(300, 540), pg.rand(0, 360));
-        glassCells(pg, circle(c, 550).subtracted(st), seeds);
-        QList<QPointF> inner;
-        for (int i = 0; i < 5; ++i) inner << polar(c, 260, -90 + i * 72);
-        inner << c;
-        glassCells(pg, st, inner);
-        pg.line(st, 26);   // a heavy lead round the star so it reads at a glance
+        const QRectF frame(40, 40, 1520, 1120);
+        QPainterPath sea;
+        sea.moveTo(0, 1200);
+        for (int i = 0; i <= 100; ++i) sea.lineTo(i * 16, 900 + 35 * std::sin(i * 0.25));
+        sea.lineTo(1600, 1200);
+        sea.closeSubpath();
+        QPainterPath deep;
+        deep.moveTo(0, 1200);
+        for (int i = 0; i <= 100; ++i) deep.lineTo(i * 16, 1040 + 30 * std::sin(i * 0.25 + 2));
+        deep.lineTo(1600, 1200);
+        deep.closeSubpath();
+        const QPainterPath hull = polygon({QPointF(470, 780), QPointF(1170, 780), QPointF(1050, 940), QPointF(590, 940)});
+        QList<Pane> panes{{circle(QPointF(290, 290), 105), 1},
+                          {cloud(QPointF(1320, 230), 340, 170), 1},
+                          {polygon({QPointF(830, 190), QPointF(830, 740), QPointF(480, 740)}), 2, {QPointF(740, 560), QPointF(640, 700)}},
+                          {polygon({QPointF(870, 240), QPointF(870, 740), QPointF(1130, 740)}), 1},
+                          {roundRect(QRectF(832, 150, 36, 640), 14), 1},
+                          {polygon({QPointF(868, 150), QPointF(1000, 185), QPointF(868, 220)}), 1},
+                          {sea, 5},
+                          {hull, 3, {QPointF(700, 860), QPointF(820, 860), QPointF(940, 860)}},
+                          {deep, 4}};
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * 45;
+            panes.prepend(Pane{polygon({polar(QPointF(290, 290), 120, a - 14), polar(QPointF(290, 290), 185, a), polar(QPointF(290, 290), 120, a + 14)}), 1});
+        }
+        glassPicture(pg, rect(frame), 12, panes);
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(650 + i * 170, 860), 32), kLine);   // portholes, clear of the leads
         out << pg.finish(); }
     return out;
 }
