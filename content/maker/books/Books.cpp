@@ -28,6 +28,11 @@ QList<BookRecipe> builtInBooks()
          {{{450, 650}, 0xFF9A3C}, {{690, 560}, 0xFFFFFF}, {{1000, 560}, 0xFF9A3C}, {{1260, 560}, 0xFF9A3C},
           {{780, 225}, 0xFF9A3C}, {{430, 470}, 0xFFFFFF}, {{1356, 880}, 0x7ED67E}, {{1372, 1060}, 0x5CC46B},
           {{245, 760}, 0x7ED67E}, {{215, 1050}, 0x5CC46B}, {{260, 260}, 0xCDEFFF}, {{330, 140}, 0xCDEFFF}, {{1200, 200}, 0xCDEFFF}}},
-        {"CBSymmetry.cb", "Symmetry", 2, symmetry},
+        {"CBSymmetry.cb", "Symmetry", 2, symmetry, BookCheck::Reader::Any,
+         {{{1070, 488}, 0xC58CF0}, {{530, 488}, 0xC58CF0}, {{1148, 170}, 0xFFE066}, {{452, 170}, 0xFFE066},
+          {{1148, 260}, 0xFF8FB1}, {{452, 260}, 0xFF8FB1}, {{968, 428}, 0xFFE066}, {{632, 428}, 0xFFE066},
+          {{1304, 428}, 0xFFE066}, {{296, 428}, 0xFFE066}, {{980, 680}, 0x8FD3FF}, {{620, 680}, 0x8FD3FF},
+          {{1070, 800}, 0xFF8FB1}, {{530, 800}, 0xFF8FB1}, {{960, 80}, 0xFF8FB1}, {{640, 80}, 0xFF8FB1},
+          {{800, 640}, 0xB07A4F}, {{800, 318}, 0xB07A4F}}},
     };
 }

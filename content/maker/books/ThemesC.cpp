@@ -427,13 +427,6 @@ void glassCells(Page &pg, const QPainterPath &region, const QList<QPointF> &seed
     pg.line(region, 16);
 }
 
-QList<QPointF> randomSeeds(Page &pg, const QRectF &box, int n)
-{
-    QList<QPointF> s;
-    for (int i = 0; i < n; ++i) s << QPointF(pg.rand(box.left(), box.right()), pg.rand(box.top(), box.bottom()));
-    return s;
-}
-
 QPainterPath archWindow(QRectF r)
 {
     QPainterPath p;
@@ -648,33 +641,161 @@ QList<QImage> stainedGlass()
 
 namespace {
 
-// Mirror-symmetric motif layers around the centre: k copies, each itself symmetric.
-void mandala(Page &pg, QPointF c, double R, int k, int layers)
+// Draws a shape and its mirror image across the upright line x = axis.
+void mirrorPair(Page &pg, const QPainterPath &p, double axis = 800, double pen = kLine)
 {
-    double r = R;
-    for (int layer = 0; layer < layers && r > 200; ++layer) {
-        const int kind = pg.randInt(0, 3);
-        const double off = (layer % 2) * 180.0 / k;
-        const double depth = pg.rand(0.22, 0.35) * R;
-        pg.shape(circle(c, (kind == 1 || kind == 2) ? r + 30 : r - depth * 0.6));
-        for (int i = 0; i < k; ++i) {
-            const double a = off + i * 360.0 / k;
-            switch (kind) {
-            case 0: pg.shape(petal(c, a, r - depth * 1.3, r, depth * 0.4 * 6.0 / k * 1.6)); break;
-            case 1: pg.shape(circle(polar(c, r - depth * 0.5, a), std::min(depth * 0.5, r * kPi / k * 0.9))); break;
-            case 2: {
-                const QPointF p = polar(c, r - depth * 0.5, a);
-                pg.shape(rotated(heart(p, std::min(depth * 0.55, r * kPi / k * 0.8)), p, a - 90));
-                break;
+    pg.shape(p, pen);
+    pg.shape(mirroredX(p, axis), pen);
+}
+
+// A round flower of petal rings inside a scalloped border.
+void flowerMandala(Page &pg, QPointF c)
+{
+    for (int i = 0; i < 12; ++i) pg.shape(circle(polar(c, 470, i * 30 + 15), 70));
+    pg.shape(circle(c, 470));
+    for (int i = 0; i < 12; ++i) pg.shape(petal(c, i * 30, 200, 430, 80));
+    for (int i = 0; i < 12; ++i) pg.shape(circle(polar(c, 390, i * 30 + 15), 34));
+    pg.shape(circle(c, 205));
+    for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45 + 22.5, 70, 195, 40));
+    pg.shape(circle(c, 78));
+}
+
+// A snowflake on a round window of sky: six arms, each with two pairs of
+// branches and a pointed tip.
+void snowflake(Page &pg, QPointF c)
+{
+    pg.shape(circle(c, 555));
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * 60 - 90;
+        for (const double d : {240.0, 370.0})
+            for (const double side : {-1.0, 1.0}) {
+                const QPointF b = polar(c, d, a);
+                const double len = d > 300 ? 115 : 150;
+                pg.shape(rotated(roundRect(QRectF(b.x() - 25, b.y() - 25, len, 50), 25), b, a + side * 55));
             }
-            default: pg.shape(polygon({polar(c, r - depth, a - 180.0 / k * 0.8), polar(c, r, a), polar(c, r - depth, a + 180.0 / k * 0.8)}));
+    }
+    for (int i = 0; i < 6; ++i)
+        pg.shape(rotated(roundRect(QRectF(c.x() + 100, c.y() - 42, 380, 84), 42), c, i * 60 - 90));
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * 60 - 90;
+        pg.shape(polygon({polar(c, 420, a), polar(c, 470, a - 8), polar(c, 525, a), polar(c, 470, a + 8)}));
+        pg.shape(circle(polar(c, 440, a + 30), 45));
+    }
+    QPainterPath hex;
+    for (int i = 0; i < 6; ++i) {
+        const QPointF q = polar(c, 180, i * 60 - 90);
+        if (i == 0) hex.moveTo(q); else hex.lineTo(q);
+    }
+    hex.closeSubpath();
+    pg.shape(hex);
+    pg.shape(circle(c, 80));
+}
+
+// A butterfly with matching spots on both wings.
+void mirrorButterfly(Page &pg, QPointF c, double s)
+{
+    QPainterPath upper, lower;
+    upper.moveTo(c.x() + 10, c.y() - s * 0.05);
+    upper.cubicTo(c.x() + s * 0.3, c.y() - s * 0.95, c.x() + s * 1.15, c.y() - s * 1.0, c.x() + s * 0.98, c.y() - s * 0.42);
+    upper.cubicTo(c.x() + s * 0.92, c.y() - s * 0.08, c.x() + s * 0.5, c.y() + s * 0.05, c.x() + 10, c.y() + s * 0.02);
+    upper.closeSubpath();
+    lower.moveTo(c.x() + 10, c.y());
+    lower.cubicTo(c.x() + s * 0.62, c.y() + s * 0.02, c.x() + s * 0.88, c.y() + s * 0.45, c.x() + s * 0.62, c.y() + s * 0.72);
+    lower.cubicTo(c.x() + s * 0.4, c.y() + s * 0.92, c.x() + s * 0.1, c.y() + s * 0.62, c.x() + 10, c.y() + s * 0.15);
+    lower.closeSubpath();
+    mirrorPair(pg, lower, c.x());
+    mirrorPair(pg, upper, c.x());
+    mirrorPair(pg, circle(c + QPointF(s * 0.58, -s * 0.5), s * 0.2), c.x());
+    mirrorPair(pg, circle(c + QPointF(s * 0.58, -s * 0.5), s * 0.09), c.x());
+    mirrorPair(pg, circle(c + QPointF(s * 0.28, -s * 0.22), s * 0.08), c.x());
+    mirrorPair(pg, circle(c + QPointF(s * 0.84, -s * 0.22), s * 0.07), c.x());
+    mirrorPair(pg, heart(c + QPointF(s * 0.45, s * 0.4), s * 0.15), c.x());
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath feeler;
+        feeler.moveTo(c + QPointF(sx * 15, -s * 0.42));
+        feeler.quadTo(c + QPointF(sx * 40, -s * 0.7), c + QPointF(sx * 150, -s * 0.8));
+        pg.line(feeler, kLine);
+        pg.shape(circle(c + QPointF(sx * 160, -s * 0.8), 30));
+    }
+    pg.shape(ellipse(c + QPointF(0, s * 0.1), 48, s * 0.5));
+    pg.shape(circle(c + QPointF(0, -s * 0.42), 62));
+}
+
+// Square tiles in rows, each with a four-fold pattern; the two kinds are
+// laid out so the page mirrors both ways.
+void tiles(Page &pg)
+{
+    const double t = 330, x0 = 800 - 2 * t, y0 = 600 - 1.5 * t;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const QRectF r(x0 + col * t, y0 + row * t, t, t);
+            const QPointF m = r.center();
+            pg.shape(r);
+            if ((std::min(col, 3 - col) + row) % 2 == 0) {
+                pg.shape(polygon({m + QPointF(0, -t * 0.42), m + QPointF(t * 0.42, 0), m + QPointF(0, t * 0.42), m + QPointF(-t * 0.42, 0)}));
+                pg.shape(circle(m, t * 0.17));
+            } else {
+                pg.shape(circle(m, t * 0.4));
+                for (int i = 0; i < 4; ++i) pg.shape(petal(m, i * 90 + 45, t * 0.06, t * 0.36, t * 0.12));
+                pg.shape(circle(m, t * 0.08));
             }
         }
-        r -= depth;
-        pg.shape(circle(c, r));
+}
+
+// A folk-art heart: a border band, a heart in the middle and tulips either side.
+void folkHeart(Page &pg, QPointF c)
+{
+    pg.shape(heart(c, 640));
+    pg.shape(heart(c + QPointF(0, 30), 540));
+    // Tulips on stems that spring from the point of the heart.
+    QPainterPath stem;
+    stem.moveTo(c + QPointF(0, 430));
+    stem.quadTo(c + QPointF(40, 200), c + QPointF(250, 90));
+    pg.line(stem, kLine);
+    pg.line(mirroredX(stem, c.x()), kLine);
+    mirrorPair(pg, leaf(c + QPointF(25, 330), c + QPointF(230, 290), 45), c.x());
+    QPainterPath cup;
+    const QPointF tc = c + QPointF(260, 10);
+    cup.moveTo(tc + QPointF(-95, -80));
+    cup.lineTo(tc + QPointF(-45, -20));
+    cup.lineTo(tc + QPointF(0, -100));
+    cup.lineTo(tc + QPointF(45, -20));
+    cup.lineTo(tc + QPointF(95, -80));
+    cup.cubicTo(tc + QPointF(105, 40), tc + QPointF(50, 100), tc + QPointF(0, 100));
+    cup.cubicTo(tc + QPointF(-50, 100), tc + QPointF(-105, 40), tc + QPointF(-95, -80));
+    cup.closeSubpath();
+    mirrorPair(pg, rotated(cup, tc, 12), c.x());
+    pg.shape(heart(c + QPointF(0, -90), 170));
+    pg.shape(heart(c + QPointF(0, -80), 80));
+    for (const QPointF k : {QPointF(170, 160), QPointF(1430, 160), QPointF(170, 1040), QPointF(1430, 1040)})
+        pg.shape(heart(k, 100));
+}
+
+// An owl on a branch, the same on both sides.
+void owl(Page &pg, QPointF c)
+{
+    pg.shape(roundRect(QRectF(140, 1040, 1320, 80), 40));   // branch
+    mirrorPair(pg, leaf(QPointF(1450, 1080), QPointF(1530, 930), 45), 800);
+    mirrorPair(pg, polygon({c + QPointF(170, -300), c + QPointF(300, -520), c + QPointF(320, -220)}), c.x());   // ear tufts
+    pg.shape(ellipse(c, 390, 450));
+    mirrorPair(pg, leaf(c + QPointF(320, -120), c + QPointF(330, 400), 95), c.x());   // wings
+    const QPainterPath belly = ellipse(c + QPointF(0, 190), 220, 230);
+    pg.shape(belly);
+    pg.painter().save();
+    pg.painter().setClipPath(belly);
+    for (int i = 0; i < 2; ++i) pg.line(wave(c.y() + 120 + i * 130, c.x() - 260, c.x() + 260, 22, 3), kLine);
+    pg.painter().restore();
+    pg.line(belly, kLine);
+    mirrorPair(pg, circle(c + QPointF(150, -170), 150), c.x());   // eyes
+    mirrorPair(pg, circle(c + QPointF(150, -170), 85), c.x());
+    for (const double sx : {-1.0, 1.0}) {
+        pg.solid(circle(c + QPointF(sx * 150, -160), 45));
+        pg.painter().setPen(Qt::NoPen);
+        pg.painter().setBrush(Qt::white);
+        pg.painter().drawEllipse(c + QPointF(sx * 150 + 14, -178), 12, 12);
     }
-    // A plain flower in the middle: many petals there would run into one black blot.
-    flower(pg, c, std::max(90.0, r * 0.8), std::min(k, 8), 1);
+    pg.shape(polygon({c + QPointF(-55, -40), c + QPointF(55, -40), c + QPointF(0, 60)}));   // beak
+    for (int i = -1; i <= 1; ++i) mirrorPair(pg, ellipse(c + QPointF(150 + i * 55, 455), 30, 45), c.x());   // toes
 }
 
 } // namespace
@@ -682,16 +803,31 @@ void mandala(Page &pg, QPointF c, double R, int k, int layers)
 QList<QImage> symmetry()
 {
     QList<QImage> out;
-    struct M { int k, layers; double R; };
-    const M ms[] = {{6, 2, 530}, {8, 3, 530}, {10, 3, 530}, {12, 4, 540}, {7, 4, 530}, {16, 5, 540}};
-    int seed = 1501;
-    for (const M &m : ms) {
-        Page pg(kWide, kTall, seed++);
-        mandala(pg, QPointF(800, 600), m.R, m.k, m.layers);
-        for (const QPointF c : {QPointF(110, 110), QPointF(1490, 110), QPointF(110, 1090), QPointF(1490, 1090)})
-            flower(pg, c, 80, std::min(m.k, 8), 0);
-        out << pg.finish();
-    }
+    const QPointF c(800, 600);
+    {   // A flower of petal rings.
+        Page pg(kWide, kTall, 1501);
+        flowerMandala(pg, c);
+        out << pg.finish(); }
+    {   // A snowflake.
+        Page pg(kWide, kTall, 1502);
+        snowflake(pg, c);
+        out << pg.finish(); }
+    {   // A butterfly with matching wings.
+        Page pg(kWide, kTall, 1503);
+        mirrorButterfly(pg, QPointF(800, 560), 600);
+        out << pg.finish(); }
+    {   // Tiles.
+        Page pg(kWide, kTall, 1504);
+        tiles(pg);
+        out << pg.finish(); }
+    {   // A folk-art heart with tulips.
+        Page pg(kWide, kTall, 1505);
+        folkHeart(pg, QPointF(800, 500));
+        out << pg.finish(); }
+    {   // An owl.
+        Page pg(kWide, kTall, 1506);
+        owl(pg, QPointF(800, 580));
+        out << pg.finish(); }
     {   // A quilt block: one quarter drawn, mirrored into the other three.
         Page pg(kWide, kTall, 1507);
         const QPointF c(800, 600);
@@ -706,43 +842,42 @@ QList<QImage> symmetry()
         };
         mirrored4(roundRect(QRectF(60, 40, 260, 220), 60));                            // corner blocks
         mirrored4(circle(QPointF(190, 150), 70));
-        mirrored4(rotated(heart(QPointF(420, 330), 150), QPointF(420, 330), -50));     // hearts facing in
+        mirrored4(heart(QPointF(430, 300), 150));                                       // hearts, points to the middle row
         mirrored4(leaf(QPointF(790, 140), QPointF(560, 60), 50));                        // leaves along the edges
         mirrored4(leaf(QPointF(120, 590), QPointF(250, 380), 50));
-        mirrored4(circle(QPointF(600, 420), 40));
         pg.shape(circle(c, 300));
-        pg.shape(star(c, 290, 140, 8, -90));
-        pg.shape(star(c, 140, 80, 8, -67.5));
-        pg.shape(circle(c, 60));
+        for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45, 70, 280, 75));
+        pg.shape(circle(c, 85));
         for (int i = 0; i < 4; ++i) {   // diamonds on the axes
             const QPointF p = polar(c, 420, i * 90);
             pg.shape(polygon({polar(p, 70, i * 90), polar(p, 45, i * 90 + 90), polar(p, 70, i * 90 + 180), polar(p, 45, i * 90 - 90)}));
         }
         out << pg.finish();
     }
-    {   // A mirrored vase of curls.
+    {   // A mirrored vase with a spray of leaves.
         Page pg(kTall, kWide, 1508);
+        const double dy = 90;   // room above the leaves
         QPainterPath half;
-        half.moveTo(600, 250);
-        half.lineTo(760, 250);
-        half.cubicTo(700, 400, 1000, 600, 950, 900);
-        half.cubicTo(900, 1200, 760, 1300, 800, 1450);
-        half.lineTo(600, 1450);
+        half.moveTo(600, 250 + dy);
+        half.lineTo(760, 250 + dy);
+        half.cubicTo(700, 400 + dy, 1000, 600 + dy, 950, 900 + dy);
+        half.cubicTo(900, 1200 + dy, 760, 1300 + dy, 800, 1450 + dy);
+        half.lineTo(600, 1450 + dy);
         half.closeSubpath();
+        for (int i = 0; i < 4; ++i) {
+            const QPainterPath l = leaf(QPointF(620, 250 + dy), polar(QPointF(620, 250 + dy), 230, -20 - i * 25), 50);
+            pg.shape(l);
+            pg.shape(mirroredX(l, 600));
+        }
         pg.shape(half.united(mirroredX(half, 600)).simplified());
         for (int i = 0; i < 4; ++i) {
-            const QPointF p(680 + i * 20, 500 + i * 250);
+            const QPointF p(680 + i * 20, 500 + dy + i * 250);
             const QPainterPath m = i % 2 ? heart(p, 60) : circle(p, 50);
             pg.shape(m);
             pg.shape(mirroredX(m, 600));
         }
-        pg.line(segment(QPointF(600, 250), QPointF(600, 1450)), kLine);
-        for (int i = 0; i < 4; ++i) {
-            const QPainterPath l = leaf(QPointF(620, 240), polar(QPointF(620, 240), 260, -20 - i * 25), 50);
-            pg.shape(l);
-            pg.shape(mirroredX(l, 600));
-        }
-        pg.shape(circle(QPointF(600, 150), 70));
+        pg.line(segment(QPointF(600, 250 + dy), QPointF(600, 1450 + dy)), kLine);
+        pg.shape(circle(QPointF(600, 220 + dy), 70));
         out << pg.finish();
     }
     return out;
