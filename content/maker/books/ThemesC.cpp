@@ -29,7 +29,7 @@ QPainterPath scribbleLoop(Page &pg, QPointF c, double r, int points)
 QList<QImage> scribbles()
 {
     // Each page scribbles its own way: loops, zig-zags, a spiral, loop-the-loops,
-    // a star drawn in one go, bubbles, crossing ribbons, loops in loops.
+    // a star with loops round it, bubbles, woven ribbons, loops in loops.
     QList<QImage> out;
     const double pen = 11;
     {   // Big loose loops.
@@ -77,37 +77,49 @@ QList<QImage> scribbles()
         }
         pg.line(segment(QPointF(-20, 1000), QPointF(1620, 200)), pen);
         out << pg.finish(); }
-    {   // A star scribbled in one go, and a loop round it.
+    {   // A big plain star with loose loops scribbled round its points.
         Page pg(kWide, kTall, 1205);
-        QPainterPath st;
-        for (int i = 0; i <= 7; ++i) {
-            const QPointF q = polar(QPointF(800, 620), 560, -90 + i * 144 * 7.0 / 7);
-            if (i == 0) st.moveTo(q); else st.lineTo(q);
-        }
-        pg.line(st, pen);
-        pg.line(ellipse(QPointF(800, 600), 720, 520), pen);
-        pg.line(scribbleLoop(pg, QPointF(800, 620), 260, 6), pen);
+        const QPointF c(800, 640);
+        pg.shape(star(c, 520, 230, 5), pen);
+        for (int i = 0; i < 5; ++i)
+            pg.line(scribbleLoop(pg, polar(c, 470, -90 + i * 72), 250, 6), pen);
+        pg.line(scribbleLoop(pg, c, 150, 5), pen);
         out << pg.finish(); }
-    {   // Bubbles of every size.
+    {   // Bubbles of every size: they overlap well or keep apart, never just touch.
         Page pg(kWide, kTall, 1206);
-        for (int i = 0; i < 16; ++i) {
-            const double r = pg.rand(90, 300);
-            pg.line(circle(QPointF(pg.rand(100, 1500), pg.rand(100, 1100)), r), pen);
+        QList<QPair<QPointF, double>> placed;
+        for (int tries = 0; placed.size() < 13 && tries < 4000; ++tries) {
+            const double r = pg.rand(110, 300);
+            const QPointF c(pg.rand(r * 0.4, kWide - r * 0.4), pg.rand(r * 0.4, kTall - r * 0.4));
+            bool ok = true;
+            for (const auto &[q, rq] : placed) {
+                const double d = std::hypot(q.x() - c.x(), q.y() - c.y());
+                if (std::abs(d - (r + rq)) < 70 || d < std::abs(r - rq) + 70) ok = false;
+            }
+            if (!ok) continue;
+            placed.append({c, r});
+            pg.line(circle(c, r), pen);
         }
         out << pg.finish(); }
-    {   // Ribbons crossing.
+    {   // Ribbons woven across the page: wavy ones over straight ones.
         Page pg(kWide, kTall, 1207);
+        QPainterPathStroker band;
+        band.setWidth(150);
+        band.setCapStyle(Qt::FlatCap);
         for (int i = 0; i < 4; ++i) {
+            const double x = 230 + i * 380;
+            pg.shape(band.createStroke(segment(QPointF(x - 60, -80), QPointF(x + 60, 1280))), pen);
+        }
+        for (int i = 0; i < 3; ++i) {
             QPainterPath r;
-            const double phase = pg.rand(0, 6), amp = pg.rand(120, 260), y0 = 150 + i * 300;
-            for (int k = 0; k <= 80; ++k) {
-                const double x = -20 + k * 20.5;
-                const QPointF q(x, y0 + std::sin(x / 260 + phase) * amp);
+            const double phase = pg.rand(0, 6), amp = pg.rand(80, 140), y0 = 220 + i * 380;
+            for (int k = 0; k <= 90; ++k) {
+                const double x = -100 + k * 20;
+                const QPointF q(x, y0 + std::sin(x / 230 + phase) * amp);
                 if (k == 0) r.moveTo(q); else r.lineTo(q);
             }
-            pg.line(r, pen);
+            pg.shape(band.createStroke(r).simplified(), pen);
         }
-        for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(300 + i * 500, -20), QPointF(200 + i * 550, 1220)), pen);
         out << pg.finish(); }
     {   // Loops in loops: for older hands.
         Page pg(kWide, kTall, 1208);
@@ -116,7 +128,7 @@ QList<QImage> scribbles()
             pg.line(scribbleLoop(pg, c, 300, 5 + (i % 4)), pen);
         }
         for (int i = 0; i < 6; ++i)
-            pg.line(scribbleLoop(pg, QPointF(pg.rand(150, 1450), pg.rand(150, 1050)), 110, 5), 9);
+            pg.line(scribbleLoop(pg, QPointF(pg.rand(150, 1450), pg.rand(150, 1050)), 110, 5), pen);
         out << pg.finish(); }
     return out;
 }
@@ -199,15 +211,83 @@ void stars(Page &pg, int n, QRectF area, const QList<QRectF> &avoid)
     }
 }
 
+// A little alien: a round head with two antennae, big eyes and a smile.
+// c: the middle of the head, s: its radius.
+void alien(Page &pg, QPointF c, double s)
+{
+    for (double sx : {-1.0, 1.0}) {
+        QPainterPath stalk;
+        stalk.moveTo(c + QPointF(sx * s * 0.35, -s * 0.7));
+        stalk.quadTo(c + QPointF(sx * s * 0.45, -s * 1.2), c + QPointF(sx * s * 0.75, -s * 1.35));
+        pg.line(stalk, kLine);
+        pg.shape(circle(c + QPointF(sx * s * 0.78, -s * 1.38), s * 0.2));
+    }
+    QPainterPath head;
+    head.moveTo(c + QPointF(0, -s * 0.9));
+    head.cubicTo(c + QPointF(s * 0.75, -s * 0.9), c + QPointF(s * 1.05, -s * 0.35), c + QPointF(s * 0.95, s * 0.1));
+    head.cubicTo(c + QPointF(s * 0.85, s * 0.6), c + QPointF(s * 0.4, s * 0.85), c + QPointF(0, s * 0.85));
+    head.cubicTo(c + QPointF(-s * 0.4, s * 0.85), c + QPointF(-s * 0.85, s * 0.6), c + QPointF(-s * 0.95, s * 0.1));
+    head.cubicTo(c + QPointF(-s * 1.05, -s * 0.35), c + QPointF(-s * 0.75, -s * 0.9), c + QPointF(0, -s * 0.9));
+    head.closeSubpath();
+    pg.shape(head);
+    for (double sx : {-1.0, 1.0}) {
+        const QPointF e = c + QPointF(sx * s * 0.38, -s * 0.15);
+        pg.shape(rotated(ellipse(e, s * 0.26, s * 0.34), e, sx * 15), kDetail);
+        pg.solid(ellipse(e + QPointF(sx * s * 0.04, s * 0.06), s * 0.12, s * 0.16));
+    }
+    QPainterPath mouth;
+    mouth.moveTo(c + QPointF(-s * 0.3, s * 0.38));
+    mouth.quadTo(c + QPointF(0, s * 0.68), c + QPointF(s * 0.3, s * 0.38));
+    pg.line(mouth, kDetail);
+}
+
 void ufo(Page &pg, QPointF c, double s)
 {
     pg.shape(ellipse(c + QPointF(0, -s * 0.25), s * 0.55, s * 0.55));
-    animal(pg, Animal::Frog, c + QPointF(0, -s * 0.35), s * 0.3);
+    alien(pg, c + QPointF(0, -s * 0.3), s * 0.3);
     pg.shape(ellipse(c + QPointF(0, s * 0.15), s * 1.2, s * 0.35));
     pg.shape(ellipse(c + QPointF(0, s * 0.05), s * 0.8, s * 0.12));
     for (int i = -2; i <= 2; ++i) pg.shape(circle(c + QPointF(i * s * 0.4, s * 0.3), s * 0.08));
 }
 
+// A spaceman in a puffy suit: helmet with a face behind the visor, backpack,
+// chest panel, belt, gloves and boots. One arm waves. feet: between the boots.
+void astronaut(Page &pg, QPointF feet, double h)
+{
+    const double u = h / 10;   // one unit; the figure is ten units tall
+    const QPointF neck = feet + QPointF(0, -u * 6.4);
+    const QPointF head = neck + QPointF(0, -u * 1.6);
+    QPainterPathStroker sleeve;
+    sleeve.setWidth(u * 1.15);
+    sleeve.setCapStyle(Qt::RoundCap);
+    sleeve.setJoinStyle(Qt::RoundJoin);
+    pg.shape(roundRect(QRectF(neck.x() - u * 2.1, neck.y() + u * 0.1, u * 4.2, u * 3.2), u * 0.6));   // backpack
+    for (double sx : {-1.0, 1.0}) {   // legs and boots
+        pg.shape(roundRect(QRectF(feet.x() + (sx < 0 ? -u * 1.45 : u * 0.15), feet.y() - u * 3.0, u * 1.3, u * 2.6), u * 0.5));
+        pg.shape(roundRect(QRectF(feet.x() + (sx < 0 ? -u * 1.7 : u * 0.05), feet.y() - u * 0.8, u * 1.65, u * 0.8), u * 0.35));
+    }
+    // Arms: the left one waves, the right one hangs.
+    const QPointF ls = neck + QPointF(-u * 1.5, u * 0.8), rs = neck + QPointF(u * 1.5, u * 0.8);
+    QPainterPath la, ra;
+    la.moveTo(ls); la.lineTo(ls + QPointF(-u * 1.3, -u * 0.3)); la.lineTo(ls + QPointF(-u * 1.7, -u * 1.7));
+    ra.moveTo(rs); ra.lineTo(rs + QPointF(u * 0.9, u * 1.2)); ra.lineTo(rs + QPointF(u * 1.1, u * 2.5));
+    pg.shape(sleeve.createStroke(la).simplified());
+    pg.shape(sleeve.createStroke(ra).simplified());
+    pg.shape(circle(ls + QPointF(-u * 1.75, -u * 1.95), u * 0.6));
+    pg.shape(circle(rs + QPointF(u * 1.15, u * 2.75), u * 0.6));
+    // Body, belt and chest panel.
+    const QRectF body(neck.x() - u * 1.7, neck.y() + u * 0.2, u * 3.4, u * 3.6);
+    pg.shape(roundRect(body, u * 0.9));
+    pg.shape(roundRect(QRectF(body.left() - u * 0.05, body.bottom() - u * 1.05, body.width() + u * 0.1, u * 0.6), u * 0.2));
+    pg.shape(roundRect(QRectF(neck.x() - u * 0.9, neck.y() + u * 0.9, u * 1.8, u * 1.1), u * 0.2));
+    for (int i = -1; i <= 1; ++i) pg.shape(circle(neck + QPointF(i * u * 0.55, u * 1.45), u * 0.2), kDetail);
+    // Helmet, visor and the face inside.
+    pg.shape(roundRect(QRectF(neck.x() - u * 1.1, neck.y() - u * 0.35, u * 2.2, u * 0.7), u * 0.3));   // collar
+    pg.shape(circle(head, u * 1.55));
+    pg.shape(roundRect(QRectF(head.x() - u * 1.1, head.y() - u * 0.85, u * 2.2, u * 1.75), u * 0.75));
+    face(pg, head + QPointF(0, u * 0.05), u * 0.75, 0);
+    pg.line(arc(head, u * 1.3, u * 1.3, 120, 40), kDetail);   // shine on the glass
+}
 } // namespace
 
 namespace {
@@ -232,7 +312,7 @@ QList<QImage> space()
     {   // A rocket lifting off a little world.
         Page pg(kTall, kWide, 1301);
         moonGround(pg, 1400, 1);
-        planet(pg, QPointF(180, 230), 100, true, -20);
+        planet(pg, QPointF(230, 230), 100, true, -20);
         stars(pg, 5, QRectF(60, 60, 1080, 1200), {QRectF(230, 60, 740, 1400), QRectF(0, 100, 380, 260)});
         rocket(pg, QPointF(600, 640), 330, 0);
         out << pg.finish(); }
@@ -252,48 +332,46 @@ QList<QImage> space()
         rocket(pg, QPointF(1330, 420), 150, 30);
         stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(120, 100, 1040, 1040), QRectF(1100, 100, 460, 700)});
         out << pg.finish(); }
-    {   // The planets in a row round the sun.
+    {   // The planets round the sun.
         Page pg(kWide, kTall, 1304);
-        sun(pg, QPointF(-60, 600), 420, false);
-        planet(pg, QPointF(560, 360), 120, false);
-        planet(pg, QPointF(720, 840), 150, false);
-        planet(pg, QPointF(1120, 450), 190, true);
-        planet(pg, QPointF(1400, 950), 140, false);
-        stars(pg, 5, QRectF(420, 60, 1120, 1080), {QRectF(400, 200, 1220, 900)});
+        sun(pg, QPointF(450, 600), 265, true);
+        planet(pg, QPointF(1010, 220), 135, false);
+        planet(pg, QPointF(1240, 610), 165, true);
+        planet(pg, QPointF(960, 1000), 140, false);
+        planet(pg, QPointF(1430, 1040), 95, false);
+        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(20, 130, 860, 940), QRectF(860, 60, 300, 320), QRectF(800, 830, 340, 340), QRectF(900, 430, 700, 360), QRectF(1310, 920, 260, 260)});
         out << pg.finish(); }
     {   // A rocket to the moon.
         Page pg(kWide, kTall, 1305);
         moonFace(pg, QPointF(1280, 300), 260);
-        planet(pg, QPointF(220, 1020), 290, false);
+        planet(pg, QPointF(250, 960), 210, false);
         rocket(pg, QPointF(720, 620), 240, 45);
         stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(350, 200, 700, 850), QRectF(1000, 20, 560, 600), QRectF(0, 700, 540, 500)});
         out << pg.finish(); }
-    {   // An astronaut waving.
+    {   // An astronaut waving on a little world.
         Page pg(kWide, kTall, 1306);
-        pg.shape(ellipse(QPointF(800, 1250), 1100, 300));
-        pg.shape(ellipse(QPointF(300, 1070), 90, 25));
-        pg.shape(ellipse(QPointF(1300, 1100), 120, 30));
-        pg.shape(roundRect(QRectF(630, 560, 340, 330), 40));   // backpack
-        pg.shape(circle(QPointF(800, 500), 185), 12);          // helmet round the head
-        Person a; a.height = 820; a.hair = 0; a.leftArm = 140; a.rightArm = 30;
-        person(pg, QPointF(800, 1060), a);
-        pg.line(arc(QPointF(800, 500), 163, 163, 100, 60), 8);
-        planet(pg, QPointF(1300, 300), 130, true, 10);
-        stars(pg, 7, QRectF(60, 60, 1480, 800), {QRectF(500, 60, 600, 1100), QRectF(1050, 120, 500, 360)});
+        pg.shape(ellipse(QPointF(800, 1300), 1100, 340));
+        pg.shape(ellipse(QPointF(280, 1080), 100, 28));
+        pg.shape(ellipse(QPointF(1320, 1100), 120, 30));
+        astronaut(pg, QPointF(760, 1080), 980);
+        pg.shape(roundRect(QRectF(1110, 560, 22, 500), 10));   // a flag planted beside
+        pg.shape(polygon({QPointF(1132, 570), QPointF(1400, 640), QPointF(1132, 730)}));
+        planet(pg, QPointF(1330, 260), 110, true, 10);
+        stars(pg, 6, QRectF(60, 60, 1480, 860), {QRectF(330, 60, 800, 1100), QRectF(1080, 100, 500, 660)});
         out << pg.finish(); }
     {   // A friendly visitor landing.
         Page pg(kWide, kTall, 1307);
         moonGround(pg, 960, 7);
-        planet(pg, QPointF(1380, 220), 150, true, 15);
+        planet(pg, QPointF(1310, 230), 130, true, 15);
         ufo(pg, QPointF(720, 520), 470);
         pg.shape(polygon({QPointF(560, 700), QPointF(880, 700), QPointF(1010, 1010), QPointF(430, 1010)}));   // its beam
         stars(pg, 4, QRectF(60, 60, 1480, 800), {QRectF(150, 150, 1150, 700), QRectF(1200, 40, 400, 360)});
         out << pg.finish(); }
     {   // Busy space: everything at once.
         Page pg(kWide, kTall, 1308);
-        planet(pg, QPointF(1230, 300), 190, true, 20);
+        planet(pg, QPointF(1260, 300), 170, true, 20);
         moonFace(pg, QPointF(260, 260), 200);
-        rocket(pg, QPointF(780, 600), 200, -30);
+        rocket(pg, QPointF(760, 560), 180, 25);
         planet(pg, QPointF(300, 930), 170, false);
         ufo(pg, QPointF(1230, 880), 260);
         stars(pg, 6, QRectF(60, 60, 1480, 1080), {QRectF(850, 60, 750, 500), QRectF(40, 40, 450, 450), QRectF(500, 200, 560, 800), QRectF(100, 730, 420, 420), QRectF(880, 650, 700, 500)});
@@ -349,13 +427,6 @@ void glassCells(Page &pg, const QPainterPath &region, const QList<QPointF> &seed
     pg.line(region, 16);
 }
 
-QList<QPointF> randomSeeds(Page &pg, const QRectF &box, int n)
-{
-    QList<QPointF> s;
-    for (int i = 0; i < n; ++i) s << QPointF(pg.rand(box.left(), box.right()), pg.rand(box.top(), box.bottom()));
-    return s;
-}
-
 QPainterPath archWindow(QRectF r)
 {
     QPainterPath p;
@@ -375,6 +446,7 @@ namespace {
 struct Pane {
     QPainterPath shape;
     int pieces = 1;
+    QList<QPointF> seeds = {};   // where the cuts fall, when they must (else random)
 };
 
 QList<QPointF> seedsIn(Page &pg, const QPainterPath &shape, int n)
@@ -402,7 +474,8 @@ void glassPicture(Page &pg, const QPainterPath &frame, int background, const QLi
     const QPainterPath rest = frame.subtracted(covered).simplified();
     glassCells(pg, rest, seedsIn(pg, rest, background));
     for (qsizetype i = 0; i < panes.size(); ++i)
-        if (!visible[i].isEmpty()) glassCells(pg, visible[i], seedsIn(pg, visible[i], panes[i].pieces));
+        if (!visible[i].isEmpty())
+            glassCells(pg, visible[i], panes[i].seeds.isEmpty() ? seedsIn(pg, visible[i], panes[i].pieces) : panes[i].seeds);
 }
 
 QPainterPath rect(QRectF r)
@@ -482,19 +555,24 @@ QList<QImage> stainedGlass()
         pg.line(segment(QPointF(780, 320), QPointF(700, 150)));
         pg.line(segment(QPointF(820, 320), QPointF(900, 150)));
         out << pg.finish(); }
-    {   // A fish among bubbles and weed.
+    {   // A striped fish among bubbles and weed.
         Page pg(kWide, kTall, 1405);
         const QPointF c(720, 560);
         QList<Pane> panes{{leaf(QPointF(1380, 1160), QPointF(1320, 500), 90), 2},
                           {leaf(QPointF(200, 1160), QPointF(260, 640), 80), 2},
-                          {polygon({c + QPointF(380, 0), c + QPointF(640, -240), c + QPointF(640, 240)}), 2},
+                          {polygon({c + QPointF(380, 0), c + QPointF(640, -240), c + QPointF(640, 240)}), 1},
                           {leaf(c + QPointF(-60, -250), c + QPointF(180, -420), 90), 1},
-                          {ellipse(c, 450, 290), 6},
-                          {circle(c + QPointF(-270, -60), 70), 1}};
+                          // Cut across, so the body reads as a head and two stripes.
+                          {ellipse(c, 450, 290), 3, {c + QPointF(-300, 0), c + QPointF(-30, 0), c + QPointF(250, 0)}},
+                          {circle(c + QPointF(-290, -60), 60), 1}};
         for (const QPointF b : {QPointF(260, 260), QPointF(330, 140), QPointF(1200, 200)})
             panes << Pane{circle(b, 55), 1};
         glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 12, panes);
-        pg.solid(circle(c + QPointF(-270, -60), 30));
+        pg.solid(circle(c + QPointF(-290, -60), 26));
+        QPainterPath mouth;
+        mouth.moveTo(c + QPointF(-445, 40));
+        mouth.quadTo(c + QPointF(-400, 70), c + QPointF(-370, 40));
+        pg.line(mouth, kLine);
         out << pg.finish(); }
     {   // Flower window.
         Page pg(kWide, kTall, 1406);
@@ -518,61 +596,206 @@ QList<QImage> stainedGlass()
         QPainterPathStroker st;
         st.setWidth(90);
         st.setCapStyle(Qt::RoundCap);
-        QList<Pane> panes{{circle(QPointF(1320, 250), 140), 1},
+        QList<Pane> panes{{circle(QPointF(1130, 330), 110), 1},
                           {st.createStroke(tail).simplified(), 2},
                           {ellipse(QPointF(700, 860), 300, 290), 4},
                           {polygon({head + QPointF(-210, -80), head + QPointF(-190, -330), head + QPointF(-40, -190)}), 1},
                           {polygon({head + QPointF(210, -80), head + QPointF(190, -330), head + QPointF(40, -190)}), 1},
-                          {circle(head, 230), 3}};
+                          {circle(head, 230), 1}};   // one pane: no lead across the face
         glassPicture(pg, archWindow(QRectF(160, 40, 1280, 1120)), 10, panes);
         for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 85, -20), 26, 38));
         pg.solid(polygon({head + QPointF(-28, 60), head + QPointF(28, 60), head + QPointF(0, 90)}));
         out << pg.finish(); }
-    {   // A star in a circle, fine pieces: the detailed one.
+    {   // A sailing boat on the waves under the sun: the detailed one.
         Page pg(kWide, kTall, 1408);
-        const QPointF c(800, 600);
-        const QPainterPath st = star(c, 400, 170, 5);
-        QList<QPointF> seeds;
-        for (int i = 0; i < 24; ++i) seeds << polar(c, pg.rand(300, 540), pg.rand(0, 360));
-        glassCells(pg, circle(c, 550).subtracted(st), seeds);
-        QList<QPointF> inner;
-        for (int i = 0; i < 5; ++i) inner << polar(c, 260, -90 + i * 72);
-        inner << c;
-        glassCells(pg, st, inner);
-        pg.line(st, 26);   // a heavy lead round the star so it reads at a glance
+        const QRectF frame(40, 40, 1520, 1120);
+        QPainterPath sea;
+        sea.moveTo(0, 1200);
+        for (int i = 0; i <= 100; ++i) sea.lineTo(i * 16, 900 + 35 * std::sin(i * 0.25));
+        sea.lineTo(1600, 1200);
+        sea.closeSubpath();
+        QPainterPath deep;
+        deep.moveTo(0, 1200);
+        for (int i = 0; i <= 100; ++i) deep.lineTo(i * 16, 1040 + 30 * std::sin(i * 0.25 + 2));
+        deep.lineTo(1600, 1200);
+        deep.closeSubpath();
+        const QPainterPath hull = polygon({QPointF(470, 780), QPointF(1170, 780), QPointF(1050, 940), QPointF(590, 940)});
+        QList<Pane> panes{{circle(QPointF(290, 290), 105), 1},
+                          {cloud(QPointF(1320, 230), 340, 170), 1},
+                          {polygon({QPointF(830, 190), QPointF(830, 740), QPointF(480, 740)}), 2, {QPointF(740, 560), QPointF(640, 700)}},
+                          {polygon({QPointF(870, 240), QPointF(870, 740), QPointF(1130, 740)}), 1},
+                          {roundRect(QRectF(832, 150, 36, 640), 14), 1},
+                          {polygon({QPointF(868, 150), QPointF(1000, 185), QPointF(868, 220)}), 1},
+                          {sea, 5},
+                          {hull, 3, {QPointF(700, 860), QPointF(820, 860), QPointF(940, 860)}},
+                          {deep, 4}};
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * 45;
+            panes.prepend(Pane{polygon({polar(QPointF(290, 290), 120, a - 14), polar(QPointF(290, 290), 185, a), polar(QPointF(290, 290), 120, a + 14)}), 1});
+        }
+        glassPicture(pg, rect(frame), 12, panes);
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(650 + i * 170, 860), 32), kLine);   // portholes, clear of the leads
         out << pg.finish(); }
     return out;
 }
 
 namespace {
 
-// Mirror-symmetric motif layers around the centre: k copies, each itself symmetric.
-void mandala(Page &pg, QPointF c, double R, int k, int layers)
+// Draws a shape and its mirror image across the upright line x = axis.
+void mirrorPair(Page &pg, const QPainterPath &p, double axis = 800, double pen = kLine)
 {
-    double r = R;
-    for (int layer = 0; layer < layers && r > 200; ++layer) {
-        const int kind = pg.randInt(0, 3);
-        const double off = (layer % 2) * 180.0 / k;
-        const double depth = pg.rand(0.22, 0.35) * R;
-        pg.shape(circle(c, (kind == 1 || kind == 2) ? r + 30 : r - depth * 0.6));
-        for (int i = 0; i < k; ++i) {
-            const double a = off + i * 360.0 / k;
-            switch (kind) {
-            case 0: pg.shape(petal(c, a, r - depth * 1.3, r, depth * 0.4 * 6.0 / k * 1.6)); break;
-            case 1: pg.shape(circle(polar(c, r - depth * 0.5, a), std::min(depth * 0.5, r * kPi / k * 0.9))); break;
-            case 2: {
-                const QPointF p = polar(c, r - depth * 0.5, a);
-                pg.shape(rotated(heart(p, std::min(depth * 0.55, r * kPi / k * 0.8)), p, a - 90));
-                break;
+    pg.shape(p, pen);
+    pg.shape(mirroredX(p, axis), pen);
+}
+
+// A round flower of petal rings inside a scalloped border.
+void flowerMandala(Page &pg, QPointF c)
+{
+    for (int i = 0; i < 12; ++i) pg.shape(circle(polar(c, 470, i * 30 + 15), 70));
+    pg.shape(circle(c, 470));
+    for (int i = 0; i < 12; ++i) pg.shape(petal(c, i * 30, 200, 430, 80));
+    for (int i = 0; i < 12; ++i) pg.shape(circle(polar(c, 390, i * 30 + 15), 34));
+    pg.shape(circle(c, 205));
+    for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45 + 22.5, 70, 195, 40));
+    pg.shape(circle(c, 78));
+}
+
+// A snowflake on a round window of sky: six arms, each with two pairs of
+// branches and a pointed tip.
+void snowflake(Page &pg, QPointF c)
+{
+    pg.shape(circle(c, 555));
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * 60 - 90;
+        for (const double d : {240.0, 370.0})
+            for (const double side : {-1.0, 1.0}) {
+                const QPointF b = polar(c, d, a);
+                const double len = d > 300 ? 115 : 150;
+                pg.shape(rotated(roundRect(QRectF(b.x() - 25, b.y() - 25, len, 50), 25), b, a + side * 55));
             }
-            default: pg.shape(polygon({polar(c, r - depth, a - 180.0 / k * 0.8), polar(c, r, a), polar(c, r - depth, a + 180.0 / k * 0.8)}));
+    }
+    for (int i = 0; i < 6; ++i)
+        pg.shape(rotated(roundRect(QRectF(c.x() + 100, c.y() - 42, 380, 84), 42), c, i * 60 - 90));
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * 60 - 90;
+        pg.shape(polygon({polar(c, 420, a), polar(c, 470, a - 8), polar(c, 525, a), polar(c, 470, a + 8)}));
+        pg.shape(circle(polar(c, 440, a + 30), 45));
+    }
+    QPainterPath hex;
+    for (int i = 0; i < 6; ++i) {
+        const QPointF q = polar(c, 180, i * 60 - 90);
+        if (i == 0) hex.moveTo(q); else hex.lineTo(q);
+    }
+    hex.closeSubpath();
+    pg.shape(hex);
+    pg.shape(circle(c, 80));
+}
+
+// A butterfly with matching spots on both wings.
+void mirrorButterfly(Page &pg, QPointF c, double s)
+{
+    QPainterPath upper, lower;
+    upper.moveTo(c.x() + 10, c.y() - s * 0.05);
+    upper.cubicTo(c.x() + s * 0.3, c.y() - s * 0.95, c.x() + s * 1.15, c.y() - s * 1.0, c.x() + s * 0.98, c.y() - s * 0.42);
+    upper.cubicTo(c.x() + s * 0.92, c.y() - s * 0.08, c.x() + s * 0.5, c.y() + s * 0.05, c.x() + 10, c.y() + s * 0.02);
+    upper.closeSubpath();
+    lower.moveTo(c.x() + 10, c.y());
+    lower.cubicTo(c.x() + s * 0.62, c.y() + s * 0.02, c.x() + s * 0.88, c.y() + s * 0.45, c.x() + s * 0.62, c.y() + s * 0.72);
+    lower.cubicTo(c.x() + s * 0.4, c.y() + s * 0.92, c.x() + s * 0.1, c.y() + s * 0.62, c.x() + 10, c.y() + s * 0.15);
+    lower.closeSubpath();
+    mirrorPair(pg, lower, c.x());
+    mirrorPair(pg, upper, c.x());
+    mirrorPair(pg, circle(c + QPointF(s * 0.58, -s * 0.5), s * 0.2), c.x());
+    mirrorPair(pg, circle(c + QPointF(s * 0.58, -s * 0.5), s * 0.09), c.x());
+    mirrorPair(pg, circle(c + QPointF(s * 0.28, -s * 0.22), s * 0.08), c.x());
+    mirrorPair(pg, circle(c + QPointF(s * 0.84, -s * 0.22), s * 0.07), c.x());
+    mirrorPair(pg, heart(c + QPointF(s * 0.45, s * 0.4), s * 0.15), c.x());
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath feeler;
+        feeler.moveTo(c + QPointF(sx * 15, -s * 0.42));
+        feeler.quadTo(c + QPointF(sx * 40, -s * 0.7), c + QPointF(sx * 150, -s * 0.8));
+        pg.line(feeler, kLine);
+        pg.shape(circle(c + QPointF(sx * 160, -s * 0.8), 30));
+    }
+    pg.shape(ellipse(c + QPointF(0, s * 0.1), 48, s * 0.5));
+    pg.shape(circle(c + QPointF(0, -s * 0.42), 62));
+}
+
+// Square tiles in rows, each with a four-fold pattern; the two kinds are
+// laid out so the page mirrors both ways.
+void tiles(Page &pg)
+{
+    const double t = 330, x0 = 800 - 2 * t, y0 = 600 - 1.5 * t;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const QRectF r(x0 + col * t, y0 + row * t, t, t);
+            const QPointF m = r.center();
+            pg.shape(r);
+            if ((std::min(col, 3 - col) + row) % 2 == 0) {
+                pg.shape(polygon({m + QPointF(0, -t * 0.42), m + QPointF(t * 0.42, 0), m + QPointF(0, t * 0.42), m + QPointF(-t * 0.42, 0)}));
+                pg.shape(circle(m, t * 0.17));
+            } else {
+                pg.shape(circle(m, t * 0.4));
+                for (int i = 0; i < 4; ++i) pg.shape(petal(m, i * 90 + 45, t * 0.06, t * 0.36, t * 0.12));
+                pg.shape(circle(m, t * 0.08));
             }
         }
-        r -= depth;
-        pg.shape(circle(c, r));
+}
+
+// A folk-art heart: a border band, a heart in the middle and tulips either side.
+void folkHeart(Page &pg, QPointF c)
+{
+    pg.shape(heart(c, 640));
+    pg.shape(heart(c + QPointF(0, 30), 540));
+    // Tulips on stems that spring from the point of the heart.
+    QPainterPath stem;
+    stem.moveTo(c + QPointF(0, 430));
+    stem.quadTo(c + QPointF(40, 200), c + QPointF(250, 90));
+    pg.line(stem, kLine);
+    pg.line(mirroredX(stem, c.x()), kLine);
+    mirrorPair(pg, leaf(c + QPointF(25, 330), c + QPointF(230, 290), 45), c.x());
+    QPainterPath cup;
+    const QPointF tc = c + QPointF(260, 10);
+    cup.moveTo(tc + QPointF(-95, -80));
+    cup.lineTo(tc + QPointF(-45, -20));
+    cup.lineTo(tc + QPointF(0, -100));
+    cup.lineTo(tc + QPointF(45, -20));
+    cup.lineTo(tc + QPointF(95, -80));
+    cup.cubicTo(tc + QPointF(105, 40), tc + QPointF(50, 100), tc + QPointF(0, 100));
+    cup.cubicTo(tc + QPointF(-50, 100), tc + QPointF(-105, 40), tc + QPointF(-95, -80));
+    cup.closeSubpath();
+    mirrorPair(pg, rotated(cup, tc, 12), c.x());
+    pg.shape(heart(c + QPointF(0, -90), 170));
+    pg.shape(heart(c + QPointF(0, -80), 80));
+    for (const QPointF k : {QPointF(170, 160), QPointF(1430, 160), QPointF(170, 1040), QPointF(1430, 1040)})
+        pg.shape(heart(k, 100));
+}
+
+// An owl on a branch, the same on both sides.
+void owl(Page &pg, QPointF c)
+{
+    pg.shape(roundRect(QRectF(140, 1040, 1320, 80), 40));   // branch
+    mirrorPair(pg, leaf(QPointF(1450, 1080), QPointF(1530, 930), 45), 800);
+    mirrorPair(pg, polygon({c + QPointF(170, -300), c + QPointF(300, -520), c + QPointF(320, -220)}), c.x());   // ear tufts
+    pg.shape(ellipse(c, 390, 450));
+    mirrorPair(pg, leaf(c + QPointF(320, -120), c + QPointF(330, 400), 95), c.x());   // wings
+    const QPainterPath belly = ellipse(c + QPointF(0, 190), 220, 230);
+    pg.shape(belly);
+    pg.painter().save();
+    pg.painter().setClipPath(belly);
+    for (int i = 0; i < 2; ++i) pg.line(wave(c.y() + 120 + i * 130, c.x() - 260, c.x() + 260, 22, 3), kLine);
+    pg.painter().restore();
+    pg.line(belly, kLine);
+    mirrorPair(pg, circle(c + QPointF(150, -170), 150), c.x());   // eyes
+    mirrorPair(pg, circle(c + QPointF(150, -170), 85), c.x());
+    for (const double sx : {-1.0, 1.0}) {
+        pg.solid(circle(c + QPointF(sx * 150, -160), 45));
+        pg.painter().setPen(Qt::NoPen);
+        pg.painter().setBrush(Qt::white);
+        pg.painter().drawEllipse(c + QPointF(sx * 150 + 14, -178), 12, 12);
     }
-    // A plain flower in the middle: many petals there would run into one black blot.
-    flower(pg, c, std::max(90.0, r * 0.8), std::min(k, 8), 1);
+    pg.shape(polygon({c + QPointF(-55, -40), c + QPointF(55, -40), c + QPointF(0, 60)}));   // beak
+    for (int i = -1; i <= 1; ++i) mirrorPair(pg, ellipse(c + QPointF(150 + i * 55, 455), 30, 45), c.x());   // toes
 }
 
 } // namespace
@@ -580,16 +803,31 @@ void mandala(Page &pg, QPointF c, double R, int k, int layers)
 QList<QImage> symmetry()
 {
     QList<QImage> out;
-    struct M { int k, layers; double R; };
-    const M ms[] = {{6, 2, 530}, {8, 3, 530}, {10, 3, 530}, {12, 4, 540}, {7, 4, 530}, {16, 5, 540}};
-    int seed = 1501;
-    for (const M &m : ms) {
-        Page pg(kWide, kTall, seed++);
-        mandala(pg, QPointF(800, 600), m.R, m.k, m.layers);
-        for (const QPointF c : {QPointF(110, 110), QPointF(1490, 110), QPointF(110, 1090), QPointF(1490, 1090)})
-            flower(pg, c, 80, std::min(m.k, 8), 0);
-        out << pg.finish();
-    }
+    const QPointF c(800, 600);
+    {   // A flower of petal rings.
+        Page pg(kWide, kTall, 1501);
+        flowerMandala(pg, c);
+        out << pg.finish(); }
+    {   // A snowflake.
+        Page pg(kWide, kTall, 1502);
+        snowflake(pg, c);
+        out << pg.finish(); }
+    {   // A butterfly with matching wings.
+        Page pg(kWide, kTall, 1503);
+        mirrorButterfly(pg, QPointF(800, 560), 600);
+        out << pg.finish(); }
+    {   // Tiles.
+        Page pg(kWide, kTall, 1504);
+        tiles(pg);
+        out << pg.finish(); }
+    {   // A folk-art heart with tulips.
+        Page pg(kWide, kTall, 1505);
+        folkHeart(pg, QPointF(800, 500));
+        out << pg.finish(); }
+    {   // An owl.
+        Page pg(kWide, kTall, 1506);
+        owl(pg, QPointF(800, 580));
+        out << pg.finish(); }
     {   // A quilt block: one quarter drawn, mirrored into the other three.
         Page pg(kWide, kTall, 1507);
         const QPointF c(800, 600);
@@ -604,43 +842,42 @@ QList<QImage> symmetry()
         };
         mirrored4(roundRect(QRectF(60, 40, 260, 220), 60));                            // corner blocks
         mirrored4(circle(QPointF(190, 150), 70));
-        mirrored4(rotated(heart(QPointF(420, 330), 150), QPointF(420, 330), -50));     // hearts facing in
+        mirrored4(heart(QPointF(430, 300), 150));                                       // hearts, points to the middle row
         mirrored4(leaf(QPointF(790, 140), QPointF(560, 60), 50));                        // leaves along the edges
         mirrored4(leaf(QPointF(120, 590), QPointF(250, 380), 50));
-        mirrored4(circle(QPointF(600, 420), 40));
         pg.shape(circle(c, 300));
-        pg.shape(star(c, 290, 140, 8, -90));
-        pg.shape(star(c, 140, 80, 8, -67.5));
-        pg.shape(circle(c, 60));
+        for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45, 70, 280, 75));
+        pg.shape(circle(c, 85));
         for (int i = 0; i < 4; ++i) {   // diamonds on the axes
             const QPointF p = polar(c, 420, i * 90);
             pg.shape(polygon({polar(p, 70, i * 90), polar(p, 45, i * 90 + 90), polar(p, 70, i * 90 + 180), polar(p, 45, i * 90 - 90)}));
         }
         out << pg.finish();
     }
-    {   // A mirrored vase of curls.
+    {   // A mirrored vase with a spray of leaves.
         Page pg(kTall, kWide, 1508);
+        const double dy = 90;   // room above the leaves
         QPainterPath half;
-        half.moveTo(600, 250);
-        half.lineTo(760, 250);
-        half.cubicTo(700, 400, 1000, 600, 950, 900);
-        half.cubicTo(900, 1200, 760, 1300, 800, 1450);
-        half.lineTo(600, 1450);
+        half.moveTo(600, 250 + dy);
+        half.lineTo(760, 250 + dy);
+        half.cubicTo(700, 400 + dy, 1000, 600 + dy, 950, 900 + dy);
+        half.cubicTo(900, 1200 + dy, 760, 1300 + dy, 800, 1450 + dy);
+        half.lineTo(600, 1450 + dy);
         half.closeSubpath();
+        for (int i = 0; i < 4; ++i) {
+            const QPainterPath l = leaf(QPointF(620, 250 + dy), polar(QPointF(620, 250 + dy), 230, -20 - i * 25), 50);
+            pg.shape(l);
+            pg.shape(mirroredX(l, 600));
+        }
         pg.shape(half.united(mirroredX(half, 600)).simplified());
         for (int i = 0; i < 4; ++i) {
-            const QPointF p(680 + i * 20, 500 + i * 250);
+            const QPointF p(680 + i * 20, 500 + dy + i * 250);
             const QPainterPath m = i % 2 ? heart(p, 60) : circle(p, 50);
             pg.shape(m);
             pg.shape(mirroredX(m, 600));
         }
-        pg.line(segment(QPointF(600, 250), QPointF(600, 1450)), kLine);
-        for (int i = 0; i < 4; ++i) {
-            const QPainterPath l = leaf(QPointF(620, 240), polar(QPointF(620, 240), 260, -20 - i * 25), 50);
-            pg.shape(l);
-            pg.shape(mirroredX(l, 600));
-        }
-        pg.shape(circle(QPointF(600, 150), 70));
+        pg.line(segment(QPointF(600, 250 + dy), QPointF(600, 1450 + dy)), kLine);
+        pg.shape(circle(QPointF(600, 220 + dy), 70));
         out << pg.finish();
     }
     return out;

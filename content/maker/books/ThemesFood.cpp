@@ -10,18 +10,16 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)); }
 
-// A checked cloth over the bottom of the page, its top edge scalloped.
-void tablecloth(Page &pg, double y)
+// A wooden table top along the bottom of the page: boards, then its front edge.
+void tableTop(Page &pg, double y)
 {
-    QPainterPath cloth;
-    cloth.moveTo(-20, y);
-    for (int i = 0; i <= 16; ++i) cloth.quadTo(i * 100 + 50, y - 40, i * 100 + 100, y);
-    cloth.lineTo(1620, 1220);
-    cloth.lineTo(-20, 1220);
-    cloth.closeSubpath();
-    pg.shape(cloth);
-    for (int i = 1; i < 8; ++i) pg.line(segment(QPointF(i * 200, y + 10), QPointF(i * 200 + (i - 4) * 60, 1200)));
-    pg.line(segment(QPointF(-20, y + 90), QPointF(1620, y + 90)));
+    const double rim = y + (pg.height() - y) * 0.6;
+    pg.shape(QRectF(-20, y, pg.width() + 40, rim - y));
+    for (int i = 1; i < 6; ++i) {
+        const double x = pg.width() * i / 6.0;
+        pg.line(segment(QPointF(x, y), QPointF(x + (x - pg.width() / 2.0) * 0.12, rim)));
+    }
+    pg.shape(QRectF(-20, rim, pg.width() + 40, pg.height() - rim + 20));
 }
 
 // A plate seen a little from above: rim and well.
@@ -58,7 +56,7 @@ void sprinkles(Page &pg, const QPainterPath &region, int n, double s, const QLis
 
 void strawberryPage(Page &pg)
 {
-    tablecloth(pg, 1050);
+    tableTop(pg, 1050);
     const QPointF c(800, 600);
     QPainterPath berry;
     berry.moveTo(c + QPointF(0, -330));
@@ -88,7 +86,7 @@ void strawberryPage(Page &pg)
 
 void applePage(Page &pg)
 {
-    tablecloth(pg, 1060);
+    tableTop(pg, 1060);
     const QPointF c(780, 620);
     QPainterPath apple;
     apple.moveTo(c + QPointF(0, -330));
@@ -128,11 +126,9 @@ void applePage(Page &pg)
 
 void pizzaPage(Page &pg)
 {
-    // A round pizza on a wooden board with a handle.
-    const QPointF c(760, 600);
-    pg.shape(roundRect(QRectF(1240, 520, 360, 160), 70));
+    // A round pizza on its round tray.
+    const QPointF c(800, 600);
     pg.shape(circle(c, 560));
-    pg.line(segment(QPointF(1320, 600), QPointF(1560, 600)));
     pg.shape(circle(c, 500));
     // The cheese: a wavy edge inside the crust.
     QList<QPointF> edge;
@@ -161,32 +157,42 @@ void pizzaPage(Page &pg)
 void burgerPage(Page &pg)
 {
     const QPointF c(800, 640);
-    plate(pg, QPointF(800, 1010), 700, 150);
-    // Bottom bun, then the fillings, then the domed top.
-    pg.shape(roundRect(QRectF(c.x() - 420, c.y() + 200, 840, 150), 60));
-    pg.shape(roundRect(QRectF(c.x() - 450, c.y() + 90, 900, 130), 60));   // patty
+    plate(pg, QPointF(800, 1040), 700, 130);
+    // From the bottom up: a flat-topped bun, a bumpy patty, cheese melting
+    // over it, tomato, frilly lettuce, then the domed top.
+    QPainterPath bun;
+    bun.moveTo(c + QPointF(-440, 230));
+    bun.lineTo(c + QPointF(440, 230));
+    bun.cubicTo(c + QPointF(455, 300), c + QPointF(420, 365), c + QPointF(330, 370));
+    bun.lineTo(c + QPointF(-330, 370));
+    bun.cubicTo(c + QPointF(-420, 365), c + QPointF(-455, 300), c + QPointF(-440, 230));
+    bun.closeSubpath();
+    pg.shape(bun);
+    QList<QPointF> edge;
+    for (int i = 0; i <= 12; ++i) edge << c + QPointF(-450 + i * 75, 75 + (i % 2 ? -10 : 8));
+    edge << c + QPointF(485, 160);
+    for (int i = 12; i >= 0; --i) edge << c + QPointF(-450 + i * 75, 245 + (i % 2 ? 10 : -6));
+    edge << c + QPointF(-485, 160);
+    pg.shape(smoothClosed(edge));   // patty
     QPainterPath cheese;
-    cheese.moveTo(c + QPointF(-470, 60));
-    cheese.lineTo(c + QPointF(470, 60));
-    cheese.lineTo(c + QPointF(470, 100));
+    cheese.moveTo(c + QPointF(-470, 45));
+    cheese.lineTo(c + QPointF(470, 45));
+    cheese.lineTo(c + QPointF(470, 95));
     for (int i = 0; i < 4; ++i) {
         const double x = 470 - i * 235;
-        cheese.lineTo(c + QPointF(x - 70, 100));
-        cheese.lineTo(c + QPointF(x - 117, 190));
-        cheese.lineTo(c + QPointF(x - 165, 100));
-        cheese.lineTo(c + QPointF(x - 235, 100));
+        cheese.lineTo(c + QPointF(x - 75, 95));
+        cheese.quadTo(c + QPointF(x - 117, 190), c + QPointF(x - 160, 95));
+        cheese.lineTo(c + QPointF(x - 235, 95));
     }
     cheese.closeSubpath();
     pg.shape(cheese);
-    for (int i = 0; i < 3; ++i)                                            // tomato slices
-        pg.shape(roundRect(QRectF(c.x() - 430 + i * 300, c.y() - 10, 260, 80), 36));
+    pg.shape(roundRect(QRectF(c.x() - 440, c.y() - 10, 880, 65), 22));   // tomato
     QPainterPath lettuce;
-    lettuce.moveTo(c + QPointF(-500, -40));
-    for (int i = 0; i < 10; ++i)
-        lettuce.quadTo(c + QPointF(-450 + i * 100, 40), c + QPointF(-400 + i * 100, -40));
-    lettuce.lineTo(c + QPointF(500, -40));
-    lettuce.lineTo(c + QPointF(460, -80));
-    lettuce.lineTo(c + QPointF(-460, -80));
+    lettuce.moveTo(c + QPointF(-470, -80));
+    lettuce.lineTo(c + QPointF(470, -80));
+    lettuce.lineTo(c + QPointF(520, -20));
+    for (int i = 0; i < 8; ++i)
+        lettuce.quadTo(c + QPointF(520 - i * 130 - 65, 60), c + QPointF(520 - (i + 1) * 130, -20));
     lettuce.closeSubpath();
     pg.shape(lettuce);
     QPainterPath top;
@@ -254,12 +260,12 @@ void iceCreamPage(Page &pg)
 
 void milkshakePage(Page &pg)
 {
-    tablecloth(pg, 1080);
+    tableTop(pg, 1080);
     // A tall glass on a foot, a band of stripes, cream, a straw and a cherry.
     const QPointF base(800, 1060);
     pg.painter().save();
     pg.painter().translate(base);
-    pg.painter().scale(0.86, 0.86);
+    pg.painter().scale(0.78, 0.78);
     pg.painter().translate(-base);
     pg.shape(ellipse(base, 220, 45));
     pg.shape(roundRect(QRectF(base.x() - 40, base.y() - 200, 80, 190), 20));
@@ -339,7 +345,7 @@ void pancakePage(Page &pg)
 
 void watermelonPage(Page &pg)
 {
-    tablecloth(pg, 1080);
+    tableTop(pg, 1080);
     // A big half slice, rind bands round the bottom, seeds and a smile.
     const QPointF c(800, 330);
     const double r = 640;
@@ -366,7 +372,7 @@ void watermelonPage(Page &pg)
         const QPointF t(x, 960);
         const QPainterPath tri = polygon({t + QPointF(-150, -140), t + QPointF(150, -140), t + QPointF(0, 110)});
         pg.shape(tri);
-        pg.line(segment(t + QPointF(-150, -100), t + QPointF(150, -100)));
+        pg.line(segment(t + QPointF(-126, -100), t + QPointF(126, -100)));   // the rind, edge to edge
         seed(pg, t + QPointF(-30, -40), 11, 0);
         seed(pg, t + QPointF(30, -40), 11, 0);
         seed(pg, t + QPointF(0, 20), 11, 0);
@@ -394,7 +400,7 @@ void donutPage(Page &pg)
 
 void breakfastPage(Page &pg)
 {
-    tablecloth(pg, 1100);
+    tableTop(pg, 1100);
     // A plate with an egg, toast and sausages, a fork and knife, a glass of juice.
     const QPointF c(720, 700);
     plate(pg, c, 600, 380);
