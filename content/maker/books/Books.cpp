@@ -5,7 +5,11 @@ QList<BookRecipe> builtInBooks()
 {
     constexpr auto Young = BookCheck::Reader::Young;
     return {
-        {"CBAngels.cb", "Angels", 0, angels, Young},
+        {"CBAngels.cb", "Angels", 0, angels, Young,
+         {{{700, 330}, 0xFFDDBB}, {{470, 594}, 0xFFDDBB}, {{1130, 594}, 0xFFDDBB}, {{690, 85}, 0xFFE24A},
+          {{726, 198}, 0xF2C14E}, {{800, 198}, 0xF2C14E}, {{874, 198}, 0xF2C14E}, {{800, 800}, 0xFFB3D1},
+          {{800, 1080}, 0xD6ECFF}, {{230, 230}, 0xD6ECFF}, {{1380, 310}, 0xD6ECFF}, {{610, 570}, 0xFFB3D1},
+          {{990, 570}, 0xFFB3D1}, {{470, 420}, 0xE6DDFF}, {{1130, 420}, 0xE6DDFF}}},
         {"CBAnimals.cb", "Animals", 4, animals, Young},
         {"CBButterflies.cb", "Butterflies", 1, butterflies},
         {"CBCute.cb", "Cute Things", 0, cuteThings, Young},

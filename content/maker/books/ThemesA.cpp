@@ -1,5 +1,6 @@
 // Angels, animals, butterflies, cute things, dragons.
 #include "Themes.h"
+#include "FiguresAngels.h"
 
 #include <cmath>
 
@@ -26,197 +27,117 @@ void scatterStars(Page &pg, int n, double rMin, double rMax, QRectF area, const 
     }
 }
 
-QPainterPath wingPath(QPointF sh, double s, double side)
-{
-    QPainterPath w;
-    w.moveTo(sh);
-    w.cubicTo(sh + QPointF(side * 0.4 * s, -1.6 * s), sh + QPointF(side * 2.2 * s, -2.0 * s), sh + QPointF(side * 2.6 * s, -1.1 * s));
-    // Scalloped lower edge back towards the body.
-    const QPointF a = sh + QPointF(side * 2.6 * s, -1.1 * s), b = sh + QPointF(side * 0.25 * s, 0.9 * s);
-    const int n = 4;
-    for (int i = 0; i < n; ++i) {
-        const QPointF p0 = a + (b - a) * (double(i) / n), p1 = a + (b - a) * (double(i + 1) / n);
-        const QPointF mid = (p0 + p1) / 2 + QPointF(side * 0.25 * s, 0.35 * s);
-        w.quadTo(mid, p1);
-    }
-    w.closeSubpath();
-    return w;
-}
-
-// How an angel holds its arms.
-enum class Pose { Holding, ArmsOpen, Wand };
-
-// A wide sleeve from the shoulder at `deg` (0 = straight down, positive out to
-// the side), a hand at its end. Returns the hand.
-QPointF sleeve(Page &pg, QPointF shoulder, double s, double side, double deg)
-{
-    const double a = (90 - side * deg) * kPi / 180;
-    const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
-    const QPointF cuff = shoulder + d * s * 1.1;
-    QPainterPath sl;
-    sl.moveTo(shoulder + n * s * 0.2);
-    sl.lineTo(cuff + n * s * 0.32);
-    sl.quadTo(cuff + d * s * 0.1, cuff - n * s * 0.32);
-    sl.lineTo(shoulder - n * s * 0.2);
-    sl.closeSubpath();
-    pg.shape(sl);
-    pg.shape(circle(cuff + d * s * 0.2, s * 0.17));   // the hand, out of the sleeve
-    return cuff + d * s * 0.2;
-}
-
-// An angel: head centre c, head radius s. `holds`: 1 heart, 2 star wand, 3
-// asleep, else a posy; long hair or curls.
-void angel(Page &pg, QPointF c, double s, int holds, Pose pose = Pose::Holding, bool longHair = false)
-{
-    const QPointF sh = c + QPointF(0, s * 1.3);
-    for (double side : {-1.0, 1.0}) {
-        pg.shape(wingPath(sh, s, side));
-        for (int k = 1; k <= 2; ++k)
-            pg.line(arc(sh + QPointF(side * s * 0.9, -s * 0.5), s * 0.35 * k, s * 0.25 * k, side > 0 ? 200 : -20, side > 0 ? 100 : -100));
-    }
-    if (longHair) {
-        QPainterPath hair;
-        hair.moveTo(c + QPointF(-s * 0.9, -s * 0.3));
-        hair.cubicTo(c + QPointF(-s * 1.1, s * 0.8), c + QPointF(-s * 1.2, s * 1.5), c + QPointF(-s * 0.8, s * 1.6));
-        hair.lineTo(c + QPointF(s * 0.8, s * 1.6));
-        hair.cubicTo(c + QPointF(s * 1.2, s * 1.5), c + QPointF(s * 1.1, s * 0.8), c + QPointF(s * 0.9, -s * 0.3));
-        hair.closeSubpath();
-        pg.shape(hair);
-    }
-    // Robe.
-    QPainterPath robe;
-    robe.moveTo(c + QPointF(-s * 0.55, s * 0.9));
-    robe.quadTo(c + QPointF(0, s * 0.7), c + QPointF(s * 0.55, s * 0.9));
-    robe.cubicTo(c + QPointF(s * 1.0, s * 2.2), c + QPointF(s * 1.4, s * 3.2), c + QPointF(s * 1.5, s * 3.6));
-    for (int i = 0; i < 5; ++i) {
-        const double x0 = 1.5 - i * 0.6, x1 = 1.5 - (i + 1) * 0.6;
-        robe.quadTo(c + QPointF(s * (x0 + x1) / 2, s * 3.9), c + QPointF(s * x1, s * 3.6));
-    }
-    robe.cubicTo(c + QPointF(-s * 1.4, s * 3.2), c + QPointF(-s * 1.0, s * 2.2), c + QPointF(-s * 0.55, s * 0.9));
-    pg.shape(robe);
-    pg.shape(roundRect(QRectF(c.x() - s * 0.8, c.y() + s * 1.9, s * 1.6, s * 0.3), s * 0.12));
-    if (pose == Pose::Holding) {
-        // Sleeves meeting at the hands, holding something.
-        for (double side : {-1.0, 1.0}) {
-            QPainterPath sl;
-            sl.moveTo(c + QPointF(side * s * 0.5, s * 1.0));
-            sl.cubicTo(c + QPointF(side * s * 1.1, s * 1.3), c + QPointF(side * s * 0.8, s * 1.8), c + QPointF(side * s * 0.25, s * 1.75));
-            sl.lineTo(c + QPointF(side * s * 0.2, s * 1.45));
-            sl.quadTo(c + QPointF(side * s * 0.5, s * 1.4), c + QPointF(side * s * 0.3, s * 1.0));
-            sl.closeSubpath();
-            pg.shape(sl);
-        }
-        if (holds == 1) {
-            heartShape(pg, c + QPointF(0, s * 1.65), s * 0.45);
-        } else if (holds == 2) {
-            pg.shape(roundRect(QRectF(c.x() - s * 0.06, c.y() + s * 1.2, s * 0.12, s * 0.7), 4));
-            starShape(pg, c + QPointF(0, s * 1.1), s * 0.4);
-        } else {
-            pg.shape(circle(c + QPointF(-s * 0.2, s * 1.65), s * 0.16));
-            pg.shape(circle(c + QPointF(s * 0.2, s * 1.65), s * 0.16));
-        }
-    } else if (pose == Pose::ArmsOpen) {
-        for (double side : {-1.0, 1.0}) sleeve(pg, c + QPointF(side * s * 0.55, s * 1.3), s, side, 105);
-    } else {
-        // One arm holds a star wand high, the other waves.
-        sleeve(pg, c + QPointF(-s * 0.55, s * 1.3), s, -1, 55);
-        const QPointF hand = sleeve(pg, c + QPointF(s * 0.55, s * 1.3), s, 1, 125);
-        pg.shape(roundRect(QRectF(hand.x() - s * 0.06, hand.y() - s * 0.9, s * 0.12, s * 1.1), 4));
-        starShape(pg, hand + QPointF(0, -s * 1.05), s * 0.42, true);
-        pg.shape(circle(hand, s * 0.16));
-    }
-    // Head, hair, halo.
-    if (!longHair)
-        for (int i = 0; i < 7; ++i)
-            pg.shape(circle(c + QPointF(std::cos(kPi + i * kPi / 6) * s * 0.95, std::sin(kPi + i * kPi / 6) * s * 0.8 + s * 0.05), s * 0.32));
-    pg.shape(circle(c, s));
-    if (longHair) {
-        QPainterPath fringe;
-        fringe.moveTo(c + QPointF(-s * 0.98, s * 0.1));
-        fringe.cubicTo(c + QPointF(-s * 1.05, -s * 1.3), c + QPointF(s * 1.05, -s * 1.3), c + QPointF(s * 0.98, s * 0.1));
-        fringe.quadTo(c + QPointF(s * 0.7, -s * 0.5), c + QPointF(s * 0.1, -s * 0.45));
-        fringe.quadTo(c + QPointF(-s * 0.3, -s * 0.6), c + QPointF(-s * 0.98, s * 0.1));
-        fringe.closeSubpath();
-        pg.shape(fringe);
-    } else {
-        for (int i = 0; i < 3; ++i)
-            pg.shape(circle(c + QPointF((i - 1) * s * 0.45, -s * 0.8), s * 0.3));
-    }
-    face(pg, c + QPointF(0, s * 0.2), s * 0.7, holds == 3 ? 1 : 0);
-    QPainterPath halo = ellipse(c + QPointF(0, -s * 1.45), s * 0.8, s * 0.22);
-    halo = halo.subtracted(ellipse(c + QPointF(0, -s * 1.45), s * 0.55, s * 0.1));
-    pg.shape(halo);
-}
-
 } // namespace
 
 QList<QImage> angels()
 {
+    using namespace Angels;
     QList<QImage> out;
-    {   // One big angel, arms wide, among stars.
+    {   // A big angel waving hello above the clouds.
         Page pg(kWide, kTall, 101);
-        scatterStars(pg, 6, 55, 90, QRectF(40, 40, 1520, 1120), {QRectF(200, 20, 1200, 1180)});
-        angel(pg, QPointF(800, 360), 200, 0, Pose::ArmsOpen);
+        cloudShape(pg, QPointF(230, 220), 330, 160);
+        cloudShape(pg, QPointF(1380, 300), 330, 160);
+        cloudShape(pg, QPointF(800, 1040), 1250, 300);
+        const QPointF c(800, 330);
+        const double s = 165;
+        Standing a;
+        a.leftHand = c + QPointF(-s * 2.0, s * 1.6);
+        a.rightHand = c + QPointF(s * 2.0, s * 1.6);
+        standing(pg, c, s, a);
         out << pg.finish();
     }
-    {   // Asleep on a cloud, under the moon.
+    {   // Asleep on a cloud under the moon.
         Page pg(kWide, kTall, 102);
-        QPainterPath moon = circle(QPointF(1320, 230), 160).subtracted(circle(QPointF(1395, 175), 140));
+        QPainterPath moon = circle(QPointF(1330, 230), 150).subtracted(circle(QPointF(1400, 175), 130));
         pg.shape(moon);
-        scatterStars(pg, 4, 40, 60, QRectF(80, 60, 1440, 700), {QRectF(400, 40, 800, 900), QRectF(1150, 60, 340, 360)});
-        cloudShape(pg, QPointF(800, 1010), 1500, 440);
-        angel(pg, QPointF(800, 250), 150, 3);
+        cloudShape(pg, QPointF(800, 900), 1450, 480);
+        sleeping(pg, QPointF(420, 590), 150, Hair::Curls);
+        for (int i = 0; i < 3; ++i) {   // Zs rising
+            const double k = 45 * (1 + i * 0.35);
+            const QPointF p(560 + i * 70, 300 - i * 85);
+            QPainterPath z;
+            z.moveTo(p);
+            z.lineTo(p + QPointF(k, 0));
+            z.lineTo(p + QPointF(0, k));
+            z.lineTo(p + QPointF(k, k));
+            pg.line(z, kDetail + 1);
+        }
         out << pg.finish();
     }
-    {   // Two angels, one with a heart and one with a wand.
+    {   // Two friends holding hands over the flower hills.
         Page pg(kWide, kTall, 103);
-        hills(pg, 1040, 30, 3);
+        hills(pg, 1010, 30, 3);
         for (int i = 0; i < 3; ++i)
-            flower(pg, QPointF(160 + i * 640, 1120), 75, 5, 1);
-        angel(pg, QPointF(420, 300), 150, 1, Pose::Holding, true);
-        angel(pg, QPointF(1180, 300), 150, 2, Pose::Wand);
+            flower(pg, QPointF(190 + i * 610, 1090), 80, 5, 1);
+        const double s = 135;
+        const QPointF l(450, 300), r(1150, 300);
+        Standing a;
+        a.hair = Hair::Long;
+        a.leftHand = l + QPointF(-s * 1.8, s * 0.5);
+        a.rightHand = QPointF(790, l.y() + s * 2.2);
+        standing(pg, l, s, a);
+        Standing b;
+        b.leftHand = QPointF(810, r.y() + s * 2.2);
+        b.rightHand = r + QPointF(s * 1.55, s * 1.5);
+        b.held = [&] { wand(pg, b.rightHand, b.rightHand + QPointF(s * 0.5, -s * 1.1), s); };
+        standing(pg, r, s, b);
         out << pg.finish();
     }
-    {   // With a star wand, over clouds.
+    {   // Flying with a star wand over the clouds.
         Page pg(kTall, kWide, 104);
-        cloudShape(pg, QPointF(250, 1420), 600, 300);
-        cloudShape(pg, QPointF(950, 1440), 600, 320);
-        cloudShape(pg, QPointF(600, 1520), 700, 300);
-        angel(pg, QPointF(560, 500), 200, 2, Pose::Wand, true);
+        cloudShape(pg, QPointF(330, 1380), 520, 260);
+        cloudShape(pg, QPointF(860, 1420), 560, 280);
+        flying(pg, QPointF(680, 560), 150, Hair::Bob);
         out << pg.finish();
     }
-    {   // Sitting in a crescent moon.
+    {   // Sitting in a crescent moon, holding a heart.
         Page pg(kWide, kTall, 105);
-        scatterStars(pg, 5, 40, 70, QRectF(40, 40, 1520, 1120), {QRectF(250, 20, 1100, 1180)});
+        cloudShape(pg, QPointF(230, 1030), 380, 180);
+        cloudShape(pg, QPointF(1370, 1030), 380, 180);
         const QPainterPath moon = circle(QPointF(800, 560), 560).subtracted(circle(QPointF(800, 300), 520));
-        pg.shape(moon, 12);
-        angel(pg, QPointF(800, 300), 130, 1, Pose::Holding, true);
+        pg.shape(moon);
+        const QPointF c(800, 290);
+        const double s = 130;
+        Standing a;
+        a.hair = Hair::Long;
+        a.leftHand = c + QPointF(-s * 0.45, s * 1.95);
+        a.rightHand = c + QPointF(s * 0.45, s * 1.95);
+        a.held = [&] { heartShape(pg, c + QPointF(0, s * 1.85), s * 0.6); };
+        standing(pg, c, s, a);
         out << pg.finish();
     }
-    {   // With a rainbow, arms wide.
+    {   // Playing the harp on a cloud.
         Page pg(kWide, kTall, 106);
-        rainbow(pg, QPointF(800, 1250), 780, 75, 5);
-        cloudShape(pg, QPointF(180, 1120), 560, 280);
-        cloudShape(pg, QPointF(1420, 1120), 560, 280);
-        angel(pg, QPointF(800, 300), 135, 0, Pose::ArmsOpen, true);
+        harpist(pg, QPointF(600, 340), 170, Hair::Long);
+        musicNote(pg, QPointF(1370, 330), 70);
+        musicNote(pg, QPointF(1250, 160), 55);
         out << pg.finish();
     }
-    {   // Waving a wand over a flower meadow.
+    {   // Kneeling by a flower in the meadow.
         Page pg(kWide, kTall, 107);
-        hills(pg, 1000, 40, 7);
-        for (int i = 0; i < 4; ++i)
-            stemFlower(pg, QPointF(130 + i * 445, 900 + (i % 2) * 60), 1060, 85, 5 + i % 2, i % 2 ? 1 : 0);
-        angel(pg, QPointF(800, 280), 150, 0, Pose::Wand);
+        hills(pg, 900, 30, 7);
+        stemFlower(pg, QPointF(1250, 560), 960, 120, 6, 1);
+        stemFlower(pg, QPointF(200, 700), 980, 95, 5, 0);
+        kneeling(pg, QPointF(640, 360), 150, 880, Hair::Curls);
         out << pg.finish();
     }
-    {   // Two friends, arms wide, with a big heart between them.
+    {   // Two friends carrying a big heart.
         Page pg(kWide, kTall, 108);
-        cloudShape(pg, QPointF(400, 1060), 800, 330);
-        cloudShape(pg, QPointF(1200, 1070), 800, 330);
-        angel(pg, QPointF(400, 330), 120, 0, Pose::ArmsOpen);
-        angel(pg, QPointF(1200, 330), 120, 0, Pose::ArmsOpen, true);
-        heartShape(pg, QPointF(800, 560), 170);
-        face(pg, QPointF(800, 560), 80, 2);
+        cloudShape(pg, QPointF(800, 1060), 1300, 260);
+        const double s = 125;
+        const QPointF l(400, 300), r(1200, 300);
+        const QPointF hc(800, 640);
+        heartShape(pg, hc, 200);
+        face(pg, hc + QPointF(0, -10), 85, 2);
+        Standing a;
+        a.leftHand = l + QPointF(-s * 1.7, s * 0.6);
+        a.rightHand = hc + QPointF(-170, -40);
+        standing(pg, l, s, a);
+        Standing b;
+        b.hair = Hair::Bob;
+        b.leftHand = hc + QPointF(170, -40);
+        b.rightHand = r + QPointF(s * 1.7, s * 0.6);
+        standing(pg, r, s, b);
         out << pg.finish();
     }
     return out;
