@@ -1,4 +1,5 @@
 #include "FiguresAngels.h"
+#include "Tube.h"
 
 #include <QPainterPathStroker>
 #include <QTransform>
@@ -9,16 +10,6 @@ using namespace Draw;
 
 namespace Angels {
 namespace {
-
-// A round-ended band along a line: arms, sleeves, the frame of a harp.
-QPainterPath tube(const QPainterPath &centre, double width)
-{
-    QPainterPathStroker st;
-    st.setWidth(width);
-    st.setCapStyle(Qt::RoundCap);
-    st.setJoinStyle(Qt::RoundJoin);
-    return st.createStroke(centre).simplified();
-}
 
 // A wing from its root, spreading up and out to `side`, with a scalloped lower edge.
 QPainterPath wingPath(QPointF root, double s, double side)

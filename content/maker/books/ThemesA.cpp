@@ -1,6 +1,7 @@
 // Angels, animals, butterflies, cute things, dragons.
 #include "Themes.h"
 #include "FiguresAngels.h"
+#include "FiguresAnimals.h"
 
 #include <cmath>
 
@@ -202,7 +203,7 @@ QList<QImage> animals()
         curtainedWindow(pg, QRectF(110, 170, 300, 380));
         pg.shape(ellipse(QPointF(800, 1000), 620, 150));
         pg.line(ellipse(QPointF(800, 1000), 520, 110));
-        animal(pg, A::Cat, QPointF(800, 390), 245);
+        Beasts::cat(pg, QPointF(780, 410), 190);
         const QPointF ball(1340, 930);
         pg.shape(circle(ball, 120));
         pg.line(arc(ball, 80, 120, 60, 240));
@@ -221,7 +222,7 @@ QList<QImage> animals()
         pg.shape(polygon({QPointF(k.left() - 50, k.top() + 190), k.topLeft() + QPointF(k.width() / 2, 0), QPointF(k.right() + 50, k.top() + 190)}));
         pg.shape(roundRect(QRectF(k.center().x() - 110, k.top() + 290, 220, 230), 100));
         pg.shape(roundRect(QRectF(k.center().x() - 90, k.top() + 200, 180, 60), 10));
-        animal(pg, A::Dog, QPointF(600, 330), 240);
+        Beasts::dog(pg, QPointF(600, 700), 190);
         pg.shape(roundRect(QRectF(230, 1040, 260, 70), 35));
         for (const QPointF e : {QPointF(230, 1050), QPointF(230, 1100), QPointF(490, 1050), QPointF(490, 1100)}) pg.shape(circle(e, 34));
         pg.painter().setPen(Qt::NoPen);
@@ -237,39 +238,39 @@ QList<QImage> animals()
             pg.shape(leaf(top, top + QPointF(-50, -170), 30));
             pg.shape(leaf(top, top + QPointF(50, -170), 30));
             pg.shape(leaf(top, top + QPointF(0, -200), 30));
-            pg.shape(ellipse(top + QPointF(0, 10), 55, 25));
+            pg.shape(ellipse(top + QPointF(0, -2), 58, 32));
         }
         for (int i = 0; i < 2; ++i) {    // lettuces
             const QPointF c(220 + i * 230, 1040 + i * 40);
             pg.shape(ellipse(c, 120, 80));
-            pg.line(arc(c + QPointF(0, 20), 80, 60, 200, 140));
+            pg.line(arc(c + QPointF(0, 15), 60, 42, 200, 140));
             pg.line(segment(c + QPointF(0, -70), c + QPointF(0, 60)));
         }
-        animal(pg, A::Bunny, QPointF(800, 520), 210);
-        // It holds a carrot.
-        const QPainterPath carrot = polygon({QPointF(960, 860), QPointF(1060, 830), QPointF(1180, 1080)});
-        pg.shape(leaf(QPointF(1010, 845), QPointF(960, 740), 25));
-        pg.shape(leaf(QPointF(1010, 845), QPointF(1040, 730), 25));
-        pg.shape(carrot);
-        for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(1010 + i * 40, 900 + i * 60), QPointF(1050 + i * 35, 890 + i * 60)));
+        Beasts::rabbit(pg, QPointF(740, 730), 195);
+        // A carrot it has pulled up.
+        pg.shape(leaf(QPointF(820, 1085), QPointF(930, 1030), 28));
+        pg.shape(leaf(QPointF(820, 1085), QPointF(940, 1110), 28));
+        pg.shape(polygon({QPointF(520, 1090), QPointF(830, 1055), QPointF(830, 1115)}));
+        for (int i = 0; i < 2; ++i) pg.line(segment(QPointF(640 + i * 90, 1070 - i * 10), QPointF(650 + i * 90, 1098 - i * 5)));
         out << pg.finish();
     }
     {   // A bear with a honey pot and the sun.
         Page pg(kWide, kTall, 204);
-        sun(pg, QPointF(200, 190), 95);
+        cloudShape(pg, QPointF(260, 200), 360, 170);
         hills(pg, 1020, 35, 4);
-        animal(pg, A::Bear, QPointF(780, 330), 240);
-        const QPointF pot(1320, 850);
-        pg.shape(roundRect(QRectF(pot.x() - 170, pot.y() - 170, 340, 320), 120));
-        pg.shape(roundRect(QRectF(pot.x() - 130, pot.y() - 230, 260, 80), 20));
-        QPainterPath drip;
-        drip.moveTo(pot + QPointF(-160, -130));
-        drip.lineTo(pot + QPointF(160, -130));
-        drip.cubicTo(pot + QPointF(160, -40), pot + QPointF(90, -40), pot + QPointF(80, -110));
-        drip.cubicTo(pot + QPointF(60, 10), pot + QPointF(-20, 10), pot + QPointF(-20, -110));
-        drip.cubicTo(pot + QPointF(-60, -60), pot + QPointF(-150, -50), pot + QPointF(-160, -130));
-        pg.shape(drip);
-        heartShape(pg, QPointF(1320, 470), 90);
+        tree(pg, QPointF(1330, 1040), 640);
+        Beasts::bear(pg, QPointF(720, 370), 190, [&](QPointF lap) {
+            // A honey pot with honey running over its rim.
+            pg.shape(roundRect(QRectF(lap.x() - 130, lap.y() - 110, 260, 230), 90));
+            pg.shape(roundRect(QRectF(lap.x() - 100, lap.y() - 160, 200, 60), 16));
+            QPainterPath drip;
+            drip.moveTo(lap + QPointF(-122, -70));
+            drip.lineTo(lap + QPointF(122, -70));
+            drip.cubicTo(lap + QPointF(122, 0), lap + QPointF(70, 0), lap + QPointF(60, -50));
+            drip.cubicTo(lap + QPointF(45, 40), lap + QPointF(-15, 40), lap + QPointF(-15, -50));
+            drip.cubicTo(lap + QPointF(-45, -10), lap + QPointF(-115, -10), lap + QPointF(-122, -70));
+            pg.shape(drip);
+        });
         out << pg.finish();
     }
     {   // Farm friends by the barn: a pig in the mud, a sheep and a chick.
@@ -284,11 +285,10 @@ QList<QImage> animals()
         pg.line(segment(door.topLeft(), door.bottomRight()));
         pg.line(segment(door.topRight(), door.bottomLeft()));
         pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
-        fence(pg, 620, 860, -20, 900);
+        fence(pg, 620, 860, -20, 560);
         pg.shape(ellipse(QPointF(420, 1060), 400, 110));
         animal(pg, A::Pig, QPointF(420, 560), 190);
-        animal(pg, A::Sheep, QPointF(1180, 640), 150);
-        animal(pg, A::Chick, QPointF(860, 900), 80);
+        Beasts::sheep(pg, QPointF(1150, 860), 170);
         out << pg.finish();
     }
     {   // Pond: a frog on a lily pad and a duck among the reeds.
@@ -301,9 +301,9 @@ QList<QImage> animals()
             pg.shape(roundRect(QRectF(x - 18, 280 + (i % 2) * 60, 52, 150), 26));
         }
         pg.shape(ellipse(QPointF(500, 1000), 300, 90).subtracted(polygon({QPointF(500, 1000), QPointF(820, 950), QPointF(820, 1060)})));
-        animal(pg, A::Frog, QPointF(500, 790), 170);
+        Beasts::frog(pg, QPointF(500, 800), 165);
         for (int i = 0; i < 2; ++i) pg.line(arc(QPointF(1170, 880), 300 + i * 70, 60 + i * 25, 180, 180));
-        animal(pg, A::Duck, QPointF(1130, 520), 190);
+        Beasts::duck(pg, QPointF(1150, 780), 170);
         for (int i = 0; i < 3; ++i) pg.line(wave(1120 + i * 30, 900 + i * 80, 1150 + i * 80, 8, 2));
         out << pg.finish();
     }
@@ -323,7 +323,7 @@ QList<QImage> animals()
         pg.line(wave(90, -20, 1620, 25, 6), kLine);
         hills(pg, 1060, 30, 8);
         animal(pg, A::Fish, QPointF(560, 430), 210);
-        animal(pg, A::Turtle, QPointF(1140, 800), 150);
+        Beasts::turtle(pg, QPointF(1140, 980), 170);
         for (int i = 0; i < 5; ++i) pg.shape(circle(QPointF(240 + i * 40, 330 - i * 45), 20 + i * 4));
         for (double x : {120.0, 1480.0}) {
             QPainterPath weed;
@@ -345,8 +345,13 @@ QList<QImage> animals()
         palm(pg, QPointF(800, 1000), 780);
         for (const QPointF b : {QPointF(120, 1020), QPointF(1490, 1040)})
             for (int k = -1; k <= 1; ++k) pg.shape(leaf(b, b + QPointF(k * 110, -190 + std::abs(k) * 50), 40));
-        animal(pg, A::Elephant, QPointF(400, 420), 200);
-        animal(pg, A::Lion, QPointF(1220, 470), 175);
+        Beasts::elephant(pg, QPointF(330, 760), 160);
+        // The lion faces the elephant.
+        pg.painter().save();
+        pg.painter().translate(2 * 1210, 0);
+        pg.painter().scale(-1, 1);
+        Beasts::lion(pg, QPointF(1210, 718), 150);
+        pg.painter().restore();
         out << pg.finish();
     }
     {   // A penguin and a mouse in the snow with a present.
@@ -354,11 +359,11 @@ QList<QImage> animals()
         hills(pg, 880, 50, 10);
         for (int i = 0; i < 9; ++i) {
             const QPointF c(80 + i * 180 + pg.rand(-30, 30), pg.rand(60, 200));
-            pg.solid(star(c, 26, 10, 6));
+            pg.shape(circle(c, 20));   // falling snow
         }
         animal(pg, A::Penguin, QPointF(430, 440), 200);
-        animal(pg, A::Mouse, QPointF(1230, 560), 160);
-        present(pg, QRectF(700, 760, 300, 300));
+        Beasts::mouse(pg, QPointF(1230, 700), 160);
+        present(pg, QRectF(640, 760, 300, 300));
         out << pg.finish();
     }
     return out;
