@@ -481,17 +481,12 @@ namespace {
 // A whale swimming, a spout of water above its blowhole.
 void whale(Page &pg, QPointF c, double s)
 {
-    // The tail rises behind and ends in a fluke of two lobes.
-    QPainterPath tail;
-    tail.moveTo(c + QPointF(s * 0.8, s * 0.15));
-    tail.cubicTo(c + QPointF(s * 1.2, s * 0.1), c + QPointF(s * 1.4, -s * 0.1), c + QPointF(s * 1.45, -s * 0.45));
-    QPainterPathStroker stalk;
-    stalk.setWidth(s * 0.3);
-    stalk.setCapStyle(Qt::RoundCap);
-    const QPointF tip = c + QPointF(s * 1.45, -s * 0.5);
-    pg.shape(leaf(tip, tip + QPointF(-s * 0.5, -s * 0.35), s * 0.16));
-    pg.shape(leaf(tip, tip + QPointF(s * 0.45, -s * 0.45), s * 0.16));
-    pg.shape(stalk.createStroke(tail).simplified());
+    // The body narrows into the tail stock, and the fluke turns up at its end.
+    const QPointF tip = c + QPointF(s * 1.6, -s * 0.3);
+    pg.shape(leaf(tip, tip + QPointF(-s * 0.15, -s * 0.6), s * 0.2));
+    pg.shape(leaf(tip, tip + QPointF(s * 0.45, -s * 0.4), s * 0.2));
+    pg.shape(smoothClosed({c + QPointF(s * 0.7, -s * 0.35), c + QPointF(s * 1.3, -s * 0.2), c + QPointF(s * 1.62, -s * 0.35),
+                           c + QPointF(s * 1.65, -s * 0.15), c + QPointF(s * 1.35, s * 0.2), c + QPointF(s * 0.7, s * 0.5)}));
     QPainterPath body;
     body.moveTo(c + QPointF(-s * 1.1, 0));
     body.cubicTo(c + QPointF(-s * 1.1, -s * 0.9), c + QPointF(s * 0.7, -s * 0.9), c + QPointF(s * 1.0, -s * 0.1));
@@ -499,10 +494,14 @@ void whale(Page &pg, QPointF c, double s)
     body.cubicTo(c + QPointF(-s * 0.8, s * 0.75), c + QPointF(-s * 1.1, s * 0.5), c + QPointF(-s * 1.1, 0));
     body.closeSubpath();
     pg.shape(body);
-    QPainterPath belly;
-    belly.moveTo(c + QPointF(-s * 1.05, s * 0.25));
-    belly.cubicTo(c + QPointF(-s * 0.6, s * 0.35), c + QPointF(s * 0.4, s * 0.35), c + QPointF(s * 0.95, s * 0.3));
-    pg.line(belly, kLine);
+    // The belly: the part of the body under a curve that runs right across it.
+    QPainterPath under;
+    under.moveTo(c + QPointF(-s * 1.3, s * 0.2));
+    under.cubicTo(c + QPointF(-s * 0.6, s * 0.35), c + QPointF(s * 0.4, s * 0.35), c + QPointF(s * 1.3, s * 0.25));
+    under.lineTo(c + QPointF(s * 1.3, s * 1.0));
+    under.lineTo(c + QPointF(-s * 1.3, s * 1.0));
+    under.closeSubpath();
+    pg.shape(body.intersected(under));
     for (int k = 0; k < 4; ++k)
         pg.line(segment(c + QPointF(-s * (0.75 - k * 0.35), s * 0.33), c + QPointF(-s * (0.72 - k * 0.35), s * 0.7)), kDetail);
     pg.shape(rotated(ellipse(c + QPointF(-s * 0.1, s * 0.45), s * 0.3, s * 0.12), c + QPointF(-s * 0.1, s * 0.45), 30));
@@ -528,8 +527,8 @@ void snail(Page &pg, QPointF c, double s)
     foot.lineTo(c + QPointF(s * 1.2, s * 0.35));
     foot.cubicTo(c + QPointF(s * 1.5, s * 0.45), c + QPointF(s * 1.4, s * 0.65), c + QPointF(s * 1.1, s * 0.65));
     foot.closeSubpath();
-    for (double dx : {-0.25, 0.05}) {
-        const QPointF base = c + QPointF(-s * 1.15 + dx * s, -s * 0.3);
+    for (double dx : {-0.15, 0.1}) {
+        const QPointF base = c + QPointF(-s * 1.15 + dx * s, -s * 0.1);
         pg.line(segment(base, base + QPointF(-s * 0.1 + dx * s, -s * 0.55)), kLine);
         pg.shape(circle(base + QPointF(-s * 0.1 + dx * s, -s * 0.6), s * 0.09));
     }
@@ -627,15 +626,14 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 404);
         hills(pg, 1000, 40, 44);
-        mushroomHouse(pg, QPointF(520, 1020), 320);
-        mushroomHouse(pg, QPointF(1180, 1040), 220);
-        snail(pg, QPointF(1060, 1110), 70);
-        butterfly(pg, QPointF(950, 300), 130, 10, 1);
+        mushroomHouse(pg, QPointF(480, 1070), 370);
+        mushroomHouse(pg, QPointF(1220, 1080), 290);
+        butterfly(pg, QPointF(1250, 230), 180, 10, 1);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 405);
         rainbow(pg, QPointF(800, 1000), 720, 85, 5);
-        for (double x : {230.0, 1370.0}) {
-            pg.shape(cloud(QPointF(x, 1000), 500, 320));
+        for (double x : {270.0, 1330.0}) {
+            pg.shape(cloud(QPointF(x, 1000), 460, 320));
             face(pg, QPointF(x, 1020), 75, 1);
         }
         for (const QPointF c : {QPointF(180, 180), QPointF(800, 120), QPointF(1420, 180)})
@@ -651,7 +649,7 @@ QList<QImage> cuteThings()
         pg.shape(sea);
         pg.line(wave(1000, 100, 500, 15, 2));
         pg.line(wave(1080, 1100, 1500, 15, 2));
-        whale(pg, QPointF(720, 720), 440);
+        whale(pg, QPointF(700, 720), 380);
         cloudShape(pg, QPointF(1350, 180), 360, 170);
         cloudShape(pg, QPointF(230, 160), 300, 140);
         animal(pg, Animal::Fish, QPointF(1250, 1040), 75);
@@ -661,12 +659,16 @@ QList<QImage> cuteThings()
         Page pg(kWide, kTall, 407);
         const QPainterPath l = leaf(QPointF(40, 1100), QPointF(1560, 860), 260);
         pg.shape(l);
+        pg.painter().save();
+        pg.painter().setClipPath(l);
         pg.line(segment(QPointF(60, 1098), QPointF(1540, 862)));
         for (int k = 1; k < 6; ++k) {
             const QPointF m(60 + k * 250, 1098 - k * 40);
             pg.line(segment(m, m + QPointF(140, 150)), kDetail);
         }
-        snail(pg, QPointF(860, 660), 300);
+        pg.painter().restore();
+        pg.line(l, kLine);
+        snail(pg, QPointF(820, 760), 290);
         flower(pg, QPointF(220, 230), 100, 6, 1);
         heartShape(pg, QPointF(1400, 260), 100);
         out << pg.finish(); }
