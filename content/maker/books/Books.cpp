@@ -17,7 +17,7 @@ QList<BookRecipe> builtInBooks()
           {{1450, 600}, 0xCDEFB0}, {{68, 330}, 0xC8A070}}},
         {"CBButterflies.cb", "Butterflies", 1, butterflies},
         {"CBCute.cb", "Cute Things", 0, cuteThings, Young,
-         {{{650, 600}, 0xFFB3D1}, {{800, 75}, 0xFF6B6B}, {{220, 300}, 0xFF8FA3}, {{1380, 300}, 0xFF8FA3},
+         {{{650, 600}, 0xFFB3D1}, {{818, 178}, 0xFF6B6B}, {{220, 300}, 0xFF8FA3}, {{1380, 300}, 0xFF8FA3},
           {{140, 895}, 0xFFE24A}, {{1320, 895}, 0xFFE24A}}},
         {"CBDragons.cb", "Dragons", 0, dragons},
         {"CBEverydayThings.cb", "Everyday Things", 2, everydayThings, Young},

@@ -441,25 +441,6 @@ QList<QImage> butterflies()
 
 namespace {
 
-void iceCream(Page &pg, QPointF c, double s)
-{
-    // c: top of the cone.
-    const QPainterPath cone = polygon({c + QPointF(-s * 0.6, 0), c + QPointF(s * 0.6, 0), c + QPointF(0, s * 1.6)});
-    pg.shape(cone);
-    pg.painter().save();
-    pg.painter().setClipPath(cone);
-    for (int i = -3; i <= 3; ++i) {
-        pg.line(segment(c + QPointF(i * s * 0.3 - s, 0), c + QPointF(i * s * 0.3 + s, s * 1.6)));
-        pg.line(segment(c + QPointF(i * s * 0.3 + s, 0), c + QPointF(i * s * 0.3 - s, s * 1.6)));
-    }
-    pg.painter().restore();
-    pg.line(cone, kLine);
-    pg.shape(circle(c + QPointF(0, -s * 0.45), s * 0.6));
-    pg.shape(circle(c + QPointF(0, -s * 1.15), s * 0.5));
-    face(pg, c + QPointF(0, -s * 0.45), s * 0.35, 0);
-    pg.shape(circle(c + QPointF(s * 0.1, -s * 1.7), s * 0.15));
-}
-
 void mushroomHouse(Page &pg, QPointF base, double s)
 {
     pg.shape(roundRect(QRectF(base.x() - s * 0.5, base.y() - s * 1.1, s, s * 1.1), s * 0.2));
@@ -579,7 +560,7 @@ QList<QImage> cuteThings()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 401);
-        cupcake(pg, QPointF(800, 660), 400);
+        cupcake(pg, QPointF(800, 700), 360);
         heartShape(pg, QPointF(220, 300), 110);
         heartShape(pg, QPointF(1380, 300), 110);
         starShape(pg, QPointF(210, 920), 110, true);
@@ -626,14 +607,14 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 404);
         hills(pg, 1000, 40, 44);
-        mushroomHouse(pg, QPointF(480, 1070), 370);
-        mushroomHouse(pg, QPointF(1220, 1080), 290);
+        mushroomHouse(pg, QPointF(460, 1070), 320);
+        mushroomHouse(pg, QPointF(1190, 1080), 260);
         butterfly(pg, QPointF(1250, 230), 180, 10, 1);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 405);
-        rainbow(pg, QPointF(800, 1000), 720, 85, 5);
-        for (double x : {270.0, 1330.0}) {
-            pg.shape(cloud(QPointF(x, 1000), 460, 320));
+        rainbow(pg, QPointF(800, 1000), 690, 85, 5);
+        for (double x : {300.0, 1300.0}) {
+            pg.shape(cloud(QPointF(x, 1000), 440, 300));
             face(pg, QPointF(x, 1020), 75, 1);
         }
         for (const QPointF c : {QPointF(180, 180), QPointF(800, 120), QPointF(1420, 180)})
@@ -657,27 +638,27 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   // A snail on a big leaf.
         Page pg(kWide, kTall, 407);
-        const QPainterPath l = leaf(QPointF(40, 1100), QPointF(1560, 860), 260);
+        const QPainterPath l = leaf(QPointF(70, 1020), QPointF(1530, 790), 250);
         pg.shape(l);
         pg.painter().save();
         pg.painter().setClipPath(l);
-        pg.line(segment(QPointF(60, 1098), QPointF(1540, 862)));
+        pg.line(segment(QPointF(90, 1017), QPointF(1510, 793)));
         for (int k = 1; k < 6; ++k) {
-            const QPointF m(60 + k * 250, 1098 - k * 40);
+            const QPointF m(90 + k * 240, 1017 - k * 38);
             pg.line(segment(m, m + QPointF(140, 150)), kDetail);
         }
         pg.painter().restore();
         pg.line(l, kLine);
-        snail(pg, QPointF(820, 760), 290);
+        snail(pg, QPointF(820, 685), 290);
         flower(pg, QPointF(220, 230), 100, 6, 1);
         heartShape(pg, QPointF(1400, 260), 100);
         out << pg.finish(); }
     {   // A cactus in a pot.
         Page pg(kTall, kWide, 408);
-        pg.shape(roundRect(QRectF(60, 1420, 1080, 80), 30));   // windowsill
-        cactus(pg, QPointF(600, 1110), 400);
-        starShape(pg, QPointF(180, 260), 90, true);
-        heartShape(pg, QPointF(1040, 340), 90);
+        pg.shape(roundRect(QRectF(60, 1440, 1080, 80), 30));   // windowsill
+        cactus(pg, QPointF(600, 1150), 370);
+        starShape(pg, QPointF(180, 300), 90, true);
+        heartShape(pg, QPointF(1070, 230), 85);
         out << pg.finish(); }
     return out;
 }
