@@ -4,6 +4,7 @@
 #include <QPainterPathStroker>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Draw;
@@ -36,19 +37,31 @@ void wing(Page &pg, QPointF root, double s, double side, double turn = 0)
         pg.line(t.map(arc(root + QPointF(side * s * 0.9, -s * 0.5), s * 0.35 * k, s * 0.25 * k, side > 0 ? 200 : -20, side > 0 ? 100 : -100)));
 }
 
-// An arm in a wide sleeve from the shoulder to the hand, bent at the elbow
-// towards `bend` (a direction), and the hand.
+// An arm in a sleeve from the shoulder to the hand: an upper arm and a forearm
+// of about equal length meeting at an elbow that bends towards `bend`, the
+// sleeve widening a little to its cuff and the hand peeping out of it.
 void arm(Page &pg, QPointF shoulder, QPointF hand, double s, QPointF bend)
 {
     const QPointF d = hand - shoulder;
-    const double len = std::hypot(d.x(), d.y());
-    const double bl = std::hypot(bend.x(), bend.y());
-    const QPointF elbow = (shoulder + hand) / 2 + (bl > 0 ? bend / bl : QPointF()) * len * 0.2;
-    QPainterPath c;
-    c.moveTo(shoulder);
-    c.quadTo(elbow * 2 - (shoulder + hand) / 2, hand - d / len * s * 0.12);
-    pg.shape(tube(c, s * 0.36));
-    pg.shape(circle(hand, s * 0.17));
+    const double dist = std::max(1.0, std::hypot(d.x(), d.y()));
+    const QPointF along = d / dist;
+    // Each bone is at least 0.85 s long; a reach longer than that straightens the arm.
+    const double bone = std::max(s * 0.85, dist * 0.51);
+    const double out = std::sqrt(std::max(0.0, bone * bone - dist * dist / 4));
+    QPointF n(-along.y(), along.x());
+    if (n.x() * bend.x() + n.y() * bend.y() < 0) n = -n;
+    const QPointF elbow = (shoulder + hand) / 2 + n * out;
+    // The wrist sits a hand's width short of the hand's middle, along the forearm.
+    const QPointF fd = hand - elbow;
+    const double fl = std::max(1.0, std::hypot(fd.x(), fd.y()));
+    const QPointF fu = fd / fl, fn(-fu.y(), fu.x());
+    const QPointF wrist = hand - fu * s * 0.16;
+    pg.shape(ellipse(hand, s * 0.19, s * 0.19));
+    const double w = s * 0.34, cuff = s * 0.48;
+    QPainterPath sleeve = tube(shoulder, elbow, w);
+    sleeve = sleeve.united(polygon({elbow + fn * w / 2, wrist + fn * cuff / 2, wrist - fn * cuff / 2, elbow - fn * w / 2}));
+    sleeve = sleeve.united(circle(elbow, w / 2));
+    pg.shape(sleeve.simplified());
 }
 
 // The hair behind the head (long hair falls to the shoulders).
@@ -187,8 +200,6 @@ void flying(Page &pg, QPointF c, double s, Hair hair)
     const QPointF root = t.map(QPointF(0, s * 0.55));
     wing(pg, root, s, -1, 40);
     wing(pg, root, s, -1, 10);
-    // The far arm reaches ahead from behind the head.
-    arm(pg, t.map(QPointF(-s * 0.7, s * 0.35)), neck + QPointF(s * 1.75, -s * 0.6), s, QPointF(0, -1));
     hairBack(pg, c, s, hair);
     pg.painter().save();
     pg.painter().setTransform(t, true);
@@ -202,60 +213,86 @@ void flying(Page &pg, QPointF c, double s, Hair hair)
 
 void kneeling(Page &pg, QPointF c, double s, double groundY, Hair hair)
 {
-    wing(pg, c + QPointF(-s * 0.3, s * 1.35), s * 1.05, -1);
+    const auto at = [&](double x, double y) { return c + QPointF(x * s, y * s); };
+    const auto g = [&](double x, double y) { return QPointF(c.x() + x * s, groundY + y * s); };  // from the ground
+    wing(pg, at(-0.35, 1.35), s * 1.05, -1);
     hairBack(pg, c, s, hair);
-    // The soles of the feet peep out behind.
-    pg.shape(rotated(ellipse(QPointF(c.x() - s * 1.35, groundY - s * 0.2), s * 0.16, s * 0.26), QPointF(c.x() - s * 1.35, groundY - s * 0.2), -20));
+    // Sitting back on the heels: the sole of a foot shows behind, toes on the ground.
+    pg.shape(smoothClosed({g(-0.75, -0.05), g(-1.3, -0.02), g(-1.55, -0.25), g(-1.35, -0.5), g(-0.8, -0.45)}));
+    // The robe: the back rounds over the seat, the lap runs forward to a round knee.
     QPainterPath r;
-    r.moveTo(c + QPointF(-s * 0.45, s * 0.85));
-    r.cubicTo(c + QPointF(-s * 0.8, s * 1.3), c + QPointF(-s * 0.9, groundY - c.y() - s * 1.0), QPointF(c.x() - s * 0.95, groundY - s * 0.55));
-    r.cubicTo(QPointF(c.x() - s * 1.15, groundY - s * 0.45), QPointF(c.x() - s * 1.45, groundY - s * 0.1), QPointF(c.x() - s * 1.2, groundY));
-    r.lineTo(QPointF(c.x() + s * 1.6, groundY));
-    r.cubicTo(QPointF(c.x() + s * 1.9, groundY), QPointF(c.x() + s * 1.95, groundY - s * 0.7), QPointF(c.x() + s * 1.5, groundY - s * 0.75));
-    r.cubicTo(QPointF(c.x() + s * 0.9, groundY - s * 0.75), QPointF(c.x() + s * 0.55, groundY - s * 0.75), QPointF(c.x() + s * 0.5, groundY - s * 0.95));
-    r.cubicTo(c + QPointF(s * 0.65, s * 1.6), c + QPointF(s * 0.7, s * 1.0), c + QPointF(s * 0.45, s * 0.85));
-    r.quadTo(c + QPointF(0, s * 0.7), c + QPointF(-s * 0.45, s * 0.85));
+    r.moveTo(at(-0.45, 0.85));
+    r.cubicTo(at(-0.8, 1.3), at(-0.95, 2.0), g(-1.0, -0.75));
+    r.cubicTo(g(-1.05, -0.4), g(-1.0, -0.1), g(-0.75, 0.0));
+    r.lineTo(g(1.35, 0.0));
+    r.cubicTo(g(1.75, 0.0), g(1.85, -0.5), g(1.7, -0.7));
+    r.cubicTo(g(1.55, -0.95), g(1.2, -0.98), g(0.9, -0.95));
+    r.lineTo(g(0.55, -0.95));
+    r.cubicTo(at(0.6, 1.9), at(0.65, 1.2), at(0.45, 0.85));
+    r.quadTo(at(0, 0.7), at(-0.45, 0.85));
     r.closeSubpath();
     pg.shape(r);
-    // Hands together in front of the chest.
-    const QPointF hands = c + QPointF(s * 1.2, s * 1.75);
-    arm(pg, c + QPointF(s * 0.15, s * 1.2), hands + QPointF(-s * 0.1, s * 0.1), s, QPointF(0, 1));
-    pg.shape(leaf(hands + QPointF(-s * 0.05, s * 0.25), hands + QPointF(s * 0.1, -s * 0.45), s * 0.3));
+    // The fold where the thigh lies on the shin.
+    QPainterPath fold;
+    fold.moveTo(g(0.55, -0.95));
+    fold.cubicTo(g(0.3, -0.7), g(0.2, -0.3), g(0.35, 0.0));
+    pg.line(fold, kDetail);
+    pg.line(arc(c + QPointF(0, s * 0.95), s * 0.45, s * 0.35, 200, 140));
+    // Hands pressed together in front of the chest, fingers up.
+    const QPointF hands = at(1.15, 1.55);
+    arm(pg, at(0.05, 1.25), hands + QPointF(-s * 0.12, s * 0.18), s, QPointF(0, 1));
+    pg.shape(leaf(hands + QPointF(-s * 0.08, s * 0.3), hands + QPointF(s * 0.18, -s * 0.45), s * 0.34));
     headFront(pg, c, s, hair, 0);
 }
 
 void harpist(Page &pg, QPointF c, double s, Hair hair)
 {
+    // The harp stands at her right, leaning on her shoulder: one hand holds it
+    // against her, the other plays the strings.
     Standing a;
     a.hair = hair;
-    const QPointF harpBase = c + QPointF(s * 2.95, s * 3.0);
-    a.leftHand = c + QPointF(s * 1.55, s * 1.55);
-    a.rightHand = c + QPointF(s * 2.05, s * 2.05);
-    a.held = [&] { harp(pg, harpBase, s * 3.0); };
+    const QPointF harpBase = c + QPointF(s * 2.0, s * 3.1);
+    a.leftHand = c + QPointF(s * 0.6, s * 1.8);
+    a.rightHand = c + QPointF(s * 1.75, s * 2.05);
+    a.held = [&] { harp(pg, harpBase, s * 2.6); };
     standing(pg, c, s, a);
-    cloudShape(pg, c + QPointF(s * 0.8, s * 3.35), s * 6.4, s * 1.5);
+    cloudShape(pg, c + QPointF(s * 0.6, s * 3.5), s * 6.2, s * 1.4);
 }
 
 void sleeping(Page &pg, QPointF c, double s, Hair hair)
 {
     const auto at = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    wing(pg, at(1.5, -0.2), s, 1, -8);
-    // A pillow under the head.
-    pg.shape(roundRect(QRectF(c.x() - s * 1.7, c.y() + s * 0.45, s * 2.2, s * 0.55), s * 0.27));
-    pg.shape(smoothClosed({at(0.5, -0.1), at(1.4, -0.55), at(2.3, -0.6), at(3.0, -0.5), at(3.8, -0.3), at(4.2, 0.3),
-                           at(3.9, 0.8), at(2.5, 0.85), at(1.0, 0.85), at(0.4, 0.5)}));
-    // A blanket over the legs, its top turned down.
-    const QPainterPath blanket = smoothClosed({at(2.0, -0.72), at(2.9, -0.74), at(3.7, -0.62), at(4.35, -0.2), at(4.5, 0.4),
-                                               at(4.15, 0.97), at(3.0, 1.0), at(2.0, 0.98), at(1.8, 0.15)});
+    // A wing rising from her back.
+    wing(pg, at(2.0, -0.7), s, 1, -25);
+    // Her feet peep out at the far end.
+    pg.shape(ellipse(at(5.2, -0.05), s * 0.32, s * 0.22));
+    pg.shape(ellipse(at(5.3, 0.42), s * 0.32, s * 0.22));
+    pg.shape(roundRect(QRectF(c.x() - s * 1.8, c.y() + s * 0.3, s * 2.7, s * 0.95), s * 0.4));   // pillow
+    // The blanket over her body lying on her side: shoulder and hip show
+    // through it, its edge hangs down onto the cloud.
+    QPainterPath blanket;
+    blanket.moveTo(at(0.7, 1.05));
+    blanket.cubicTo(at(0.65, 0.2), at(0.85, -0.8), at(1.5, -0.85));
+    blanket.cubicTo(at(2.0, -0.9), at(2.2, -0.55), at(2.6, -0.6));
+    blanket.cubicTo(at(3.0, -1.1), at(3.7, -1.05), at(4.1, -0.5));
+    blanket.cubicTo(at(4.5, -0.25), at(5.0, -0.35), at(5.1, 0.1));
+    blanket.cubicTo(at(5.2, 0.5), at(5.15, 0.8), at(5.1, 1.1));
+    for (int i = 0; i < 5; ++i) {   // the hem, softly waved
+        const double x0 = 5.1 - i * 0.88, x1 = 5.1 - (i + 1) * 0.88;
+        blanket.quadTo(at((x0 + x1) / 2, 1.22), at(x1, 1.1));
+    }
+    blanket.closeSubpath();
     pg.shape(blanket);
-    pg.painter().save();
-    pg.painter().setClipPath(blanket);
-    pg.line(segment(at(2.4, -1.0), at(2.3, 1.1)));
-    pg.painter().restore();
-    pg.line(blanket, kLine);
-    heartShape(pg, at(3.4, 0.2), s * 0.45);
+    // Its top turned down under her chin, and a few spots.
+    QPainterPath fold;
+    fold.moveTo(at(2.0, -0.82));
+    fold.cubicTo(at(1.6, -0.3), at(1.5, 0.5), at(1.65, 1.1));
+    pg.line(fold, kLine);
+    for (const QPointF d : {QPointF(2.6, 0.4), QPointF(3.45, -0.2), QPointF(3.5, 0.65), QPointF(4.45, 0.35)})
+        pg.shape(circle(at(d.x(), d.y()), s * 0.14));
     hairBack(pg, c, s, hair);
-    arm(pg, at(0.95, 0.1), at(2.05, -0.3), s, QPointF(0, 1));
+    // Her hand holds the turned-down edge, near her cheek.
+    pg.shape(circle(at(1.25, 0.55), s * 0.2));
     headFront(pg, c, s, hair, 1);
 }
 

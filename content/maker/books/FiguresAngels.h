@@ -19,17 +19,18 @@ struct Standing {
 };
 void standing(Draw::Page &pg, QPointF c, double s, const Standing &a);
 
-// Flying towards the right, body trailing behind, both arms reaching ahead;
-// the lower hand holds a star wand.
+// Flying towards the right, body trailing behind, the near arm reaching
+// ahead with a star wand.
 void flying(Draw::Page &pg, QPointF c, double s, Hair hair);
 
 // Kneeling, seen from the side and facing right, hands together. groundY: the ground.
 void kneeling(Draw::Page &pg, QPointF c, double s, double groundY, Hair hair);
 
-// Sitting in a cloud and playing a harp that stands on it to its right.
+// Sitting in a cloud behind a harp that stands on it, a hand each side of the strings.
 void harpist(Draw::Page &pg, QPointF c, double s, Hair hair);
 
-// Asleep on its side under a blanket, head to the left; y of the bed below.
+// Curled up asleep on her side under a blanket, head on a pillow to the left;
+// the blanket's hem lies about 1.05 s below c.
 void sleeping(Draw::Page &pg, QPointF c, double s, Hair hair);
 
 // Where a standing angel's shoulders are (left, right).

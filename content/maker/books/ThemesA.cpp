@@ -38,7 +38,7 @@ QList<QImage> angels()
         Page pg(kWide, kTall, 101);
         cloudShape(pg, QPointF(230, 220), 330, 160);
         cloudShape(pg, QPointF(1380, 300), 330, 160);
-        cloudShape(pg, QPointF(800, 1040), 1250, 300);
+        cloudShape(pg, QPointF(800, 1010), 1250, 290);
         const QPointF c(800, 330);
         const double s = 165;
         Standing a;
@@ -52,10 +52,10 @@ QList<QImage> angels()
         QPainterPath moon = circle(QPointF(1330, 230), 150).subtracted(circle(QPointF(1400, 175), 130));
         pg.shape(moon);
         cloudShape(pg, QPointF(800, 900), 1450, 480);
-        sleeping(pg, QPointF(420, 590), 150, Hair::Curls);
+        sleeping(pg, QPointF(370, 560), 165, Hair::Curls);
         for (int i = 0; i < 3; ++i) {   // Zs rising
             const double k = 45 * (1 + i * 0.35);
-            const QPointF p(560 + i * 70, 300 - i * 85);
+            const QPointF p(110 + i * 75, 330 - i * 90);
             QPainterPath z;
             z.moveTo(p);
             z.lineTo(p + QPointF(k, 0));
@@ -109,7 +109,7 @@ QList<QImage> angels()
     }
     {   // Playing the harp on a cloud.
         Page pg(kWide, kTall, 106);
-        harpist(pg, QPointF(600, 340), 170, Hair::Long);
+        harpist(pg, QPointF(640, 330), 180, Hair::Long);
         musicNote(pg, QPointF(1370, 330), 70);
         musicNote(pg, QPointF(1250, 160), 55);
         out << pg.finish();
@@ -124,7 +124,7 @@ QList<QImage> angels()
     }
     {   // Two friends carrying a big heart.
         Page pg(kWide, kTall, 108);
-        cloudShape(pg, QPointF(800, 1060), 1300, 260);
+        cloudShape(pg, QPointF(800, 1040), 1300, 240);
         const double s = 125;
         const QPointF l(400, 300), r(1200, 300);
         const QPointF hc(800, 640);
