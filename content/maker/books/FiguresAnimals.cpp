@@ -66,49 +66,71 @@ void cat(Page &pg, QPointF head, double s)
 
 void dog(Page &pg, QPointF body, double s)
 {
-    // Paws on the ground at body.y + 1.5 s.
+    // Paws on the ground at body.y + 1.5 s. A long body on four legs, the head
+    // (a third of the body's length) up on a neck, a muzzle, the tail up.
     const At p{body, s};
+    const QPointF h0 = p(-1.55, -1.05);
     QPainterPath tail;
-    tail.moveTo(p(1.15, -0.2));
-    tail.quadTo(p(1.8, -0.5), p(1.75, -1.2));
-    pg.shape(tube(tail, s * 0.28));
-    limb(pg, p(-0.6, 0), p(-0.7, 1.2), s * 0.5);
-    limb(pg, p(0.85, 0), p(1.0, 1.2), s * 0.5);
-    pg.shape(roundRect(QRectF(body.x() - s * 1.3, body.y() - s * 0.6, s * 2.6, s * 1.2), s * 0.6));
-    limb(pg, p(-0.95, 0.15), p(-1.05, 1.25), s * 0.52);
-    limb(pg, p(0.6, 0.15), p(0.65, 1.25), s * 0.52);
-    pg.shape(ellipse(p(0.35, -0.22), s * 0.38, s * 0.24));   // a patch on its back
-    const At h{p(-1.45, -0.9), s};
-    pg.shape(circle(h(0, 0), s));
-    pg.shape(ellipse(h(-0.75, 0.38), s * 0.55, s * 0.4));   // snout
-    pg.solid(ellipse(h(-1.15, 0.22), s * 0.17, s * 0.13));
-    pg.line(arc(h(-0.7, 0.45), s * 0.25, s * 0.15, 200, 140));
-    eye(pg, h(-0.3, -0.25), s * 0.13);
-    pg.shape(rotated(ellipse(h(0.5, 0.1), s * 0.3, s * 0.72), h(0.5, 0.1), -15));   // floppy ear
+    tail.moveTo(p(1.35, -0.35));
+    tail.cubicTo(p(1.8, -0.55), p(2.0, -1.0), p(1.9, -1.45));
+    pg.shape(tube(tail, s * 0.24));
+    // The far legs, a little behind the near ones.
+    for (const double x : {-0.6, 1.35}) {
+        limb(pg, p(x, 0.1), p(x + 0.02, 1.36), s * 0.34);
+        pg.shape(ellipse(p(x - 0.12, 1.4), s * 0.26, s * 0.13));
+    }
+    pg.shape(tube(p(-0.95, -0.15), h0, s * 0.8));   // the neck
+    pg.shape(smoothClosed({p(-1.35, -0.1), p(-0.8, -0.5), p(0.3, -0.48), p(1.3, -0.55), p(1.6, 0.0),
+                           p(1.3, 0.5), p(0.3, 0.48), p(-0.8, 0.55), p(-1.35, 0.3)}));
+    pg.shape(ellipse(p(1.05, 0.1), s * 0.5, s * 0.55));   // the haunch
+    for (const double x : {-0.95, 1.1}) {
+        limb(pg, p(x, 0.2), p(x - 0.02, 1.36), s * 0.36);
+        pg.shape(ellipse(p(x - 0.14, 1.4), s * 0.28, s * 0.14));
+    }
+    pg.shape(ellipse(p(0.25, -0.1), s * 0.36, s * 0.25));   // a patch on its back
+    // A collar with a round tag.
+    const QPointF nd = h0 - p(-0.95, -0.15), nu = nd / std::hypot(nd.x(), nd.y()), nn(-nu.y(), nu.x());
+    const QPointF cc = p(-0.95, -0.15) + nd * 0.45;
+    pg.shape(circle(cc + nu * s * 0.0 + QPointF(-s * 0.05, s * 0.32), s * 0.14));
+    pg.shape(tube(cc - nn * s * 0.42, cc + nn * s * 0.42, s * 0.2));
+    pg.shape(circle(h0, s * 0.62));
+    pg.shape(ellipse(h0 + QPointF(-s * 0.58, s * 0.2), s * 0.46, s * 0.3));   // the muzzle
+    pg.solid(ellipse(h0 + QPointF(-s * 0.98, s * 0.1), s * 0.13, s * 0.1));
+    pg.line(arc(h0 + QPointF(-s * 0.55, s * 0.3), s * 0.18, s * 0.1, 200, 140));
+    eye(pg, h0 + QPointF(-s * 0.18, -s * 0.18), s * 0.09);
+    pg.shape(rotated(ellipse(h0 + QPointF(s * 0.3, s * 0.15), s * 0.2, s * 0.48), h0 + QPointF(s * 0.3, s * 0.15), -15));   // floppy ear
 }
 
 void lion(Page &pg, QPointF body, double s)
 {
+    // Sitting up on its haunches, facing right, the tail along the ground
+    // behind it; paws on the ground at body.y + 1.5 s.
     const At p{body, s};
     QPainterPath tail;
-    tail.moveTo(p(-1.2, -0.2));
-    tail.cubicTo(p(-1.9, -0.1), p(-1.95, -0.8), p(-1.7, -1.0));
-    pg.shape(leaf(p(-1.7, -1.0), p(-1.55, -1.6), s * 0.3));   // the tuft
+    tail.moveTo(p(-1.1, 1.25));
+    tail.cubicTo(p(-1.9, 1.5), p(-2.3, 1.2), p(-2.25, 0.75));
     pg.shape(tube(tail, s * 0.2));
-    limb(pg, p(0.75, 0), p(0.85, 1.45), s * 0.48);
-    limb(pg, p(-0.85, 0), p(-0.95, 1.45), s * 0.48);
-    pg.shape(roundRect(QRectF(body.x() - s * 1.3, body.y() - s * 0.65, s * 2.6, s * 1.3), s * 0.65));
-    limb(pg, p(1.0, 0.1), p(1.05, 1.5), s * 0.5);
-    limb(pg, p(-0.7, 0.1), p(-0.72, 1.5), s * 0.5);
-    const At h{p(1.5, -0.95), s};
-    for (int i = 0; i < 12; ++i) {   // the mane
+    pg.shape(leaf(p(-2.25, 0.85), p(-2.2, 0.3), s * 0.32));   // the tuft
+    limb(pg, p(0.95, 0.2), p(1.0, 1.38), s * 0.38);           // far front leg
+    pg.shape(ellipse(p(1.12, 1.42), s * 0.28, s * 0.13));
+    pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.95, -0.45),
+                           p(1.1, 0.4), p(0.8, 1.45), p(-0.6, 1.5)}));
+    pg.shape(ellipse(p(-0.65, 0.8), s * 0.72, s * 0.62));     // the haunch
+    pg.shape(ellipse(p(-0.05, 1.38), s * 0.45, s * 0.15));    // the hind paw
+    limb(pg, p(0.55, 0.2), p(0.58, 1.38), s * 0.4);           // near front leg
+    pg.shape(ellipse(p(0.72, 1.42), s * 0.3, s * 0.14));
+    const At h{p(0.75, -1.1), s};
+    QPainterPath mane = circle(h(0, 0), s * 1.05);
+    for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6;
-        pg.shape(circle(h(std::cos(a) * 1.02, std::sin(a) * 1.02), s * 0.4));
+        mane = mane.united(circle(h(std::cos(a) * 1.02, std::sin(a) * 1.02), s * 0.36));
     }
-    for (double sx : {-1.0, 1.0}) pg.shape(circle(h(sx * 0.62, -0.7), s * 0.24));
-    pg.shape(circle(h(0, 0), s * 0.95));
-    face(pg, h(0, 0.05), s * 0.7, 0);
-    pg.solid(polygon({h(-0.12, 0.08), h(0.12, 0.08), h(0, 0.2)}));
+    pg.shape(mane.simplified());
+    for (double sx : {-1.0, 1.0}) pg.shape(circle(h(sx * 0.6, -0.62), s * 0.22));
+    pg.shape(circle(h(0, 0), s * 0.8));
+    for (double sx : {-1.0, 1.0}) eye(pg, h(sx * 0.3, -0.15), s * 0.09);
+    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(h(sx * 0.17, 0.35), s * 0.22, s * 0.17));   // whisker pads
+    pg.solid(polygon({h(-0.14, 0.12), h(0.14, 0.12), h(0, 0.25)}));
 }
 
 void rabbit(Page &pg, QPointF body, double s)
@@ -177,21 +199,25 @@ void frog(Page &pg, QPointF body, double s)
 
 void mouse(Page &pg, QPointF body, double s)
 {
+    // Facing left: a pear-shaped body ending in a pointed nose, two big round
+    // ears, little feet and a long curling tail; feet on the ground at body.y + 0.8 s.
     const At p{body, s};
     QPainterPath tail;
-    tail.moveTo(p(1.05, 0.25));
-    tail.cubicTo(p(1.9, 0.6), p(2.1, -0.5), p(1.6, -0.65));
+    tail.moveTo(p(1.15, 0.35));
+    tail.cubicTo(p(1.9, 0.95), p(2.4, 0.2), p(2.15, -0.45));
+    tail.quadTo(p(1.95, -0.8), p(2.25, -1.0));
     pg.line(tail, kLine);
-    for (double x : {-0.3, 0.75}) limb(pg, p(x, 0.35), p(x + 0.05, 0.82), s * 0.22);
-    pg.shape(smoothClosed({p(-1.5, 0.05), p(-0.9, -0.5), p(0, -0.75), p(0.9, -0.55), p(1.15, 0.1), p(0.8, 0.6),
-                           p(-0.3, 0.62), p(-1.1, 0.35)}));
-    for (double x : {-0.55, 0.5}) limb(pg, p(x, 0.4), p(x - 0.05, 0.85), s * 0.22);
-    pg.shape(circle(p(-0.5, -0.8), s * 0.45));
-    pg.shape(circle(p(-0.5, -0.8), s * 0.27));
-    eye(pg, p(-0.95, -0.2), s * 0.1);
-    pg.solid(circle(p(-1.48, 0.04), s * 0.1));
-    for (double dy : {-0.2, 0.15}) pg.line(segment(p(-1.55, 0.05), p(-1.95, 0.05 + dy)));
-    pg.line(arc(p(-1.15, 0.2), s * 0.15, s * 0.1, 200, 140));
+    pg.shape(circle(p(0.1, -1.0), s * 0.45));   // far ear
+    for (const double x : {-0.55, 0.7}) pg.shape(ellipse(p(x, 0.75), s * 0.26, s * 0.12));
+    pg.shape(smoothClosed({p(-1.8, 0.2), p(-1.2, -0.3), p(-0.5, -0.65), p(0.4, -0.72), p(1.1, -0.4), p(1.3, 0.25),
+                           p(0.9, 0.66), p(-0.2, 0.7), p(-1.0, 0.55)}));
+    for (const double x : {-0.85, 0.45}) pg.shape(ellipse(p(x, 0.78), s * 0.27, s * 0.12));
+    pg.shape(circle(p(-0.55, -0.85), s * 0.52));   // near ear
+    pg.shape(circle(p(-0.55, -0.85), s * 0.3));
+    eye(pg, p(-1.05, -0.12), s * 0.1);
+    pg.solid(circle(p(-1.78, 0.18), s * 0.11));
+    for (double dy : {-0.2, 0.15}) pg.line(segment(p(-1.6, 0.22), p(-2.05, 0.22 + dy)));
+    pg.line(arc(p(-1.35, 0.33), s * 0.15, s * 0.09, 200, 140));
 }
 
 void sheep(Page &pg, QPointF body, double s)

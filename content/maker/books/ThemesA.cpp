@@ -222,7 +222,7 @@ QList<QImage> animals()
         pg.shape(polygon({QPointF(k.left() - 50, k.top() + 190), k.topLeft() + QPointF(k.width() / 2, 0), QPointF(k.right() + 50, k.top() + 190)}));
         pg.shape(roundRect(QRectF(k.center().x() - 110, k.top() + 290, 220, 230), 100));
         pg.shape(roundRect(QRectF(k.center().x() - 90, k.top() + 200, 180, 60), 10));
-        Beasts::dog(pg, QPointF(600, 700), 190);
+        Beasts::dog(pg, QPointF(600, 690), 200);
         pg.shape(roundRect(QRectF(230, 1040, 260, 70), 35));
         for (const QPointF e : {QPointF(230, 1050), QPointF(230, 1100), QPointF(490, 1050), QPointF(490, 1100)}) pg.shape(circle(e, 34));
         pg.painter().setPen(Qt::NoPen);
@@ -258,7 +258,7 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 204);
         cloudShape(pg, QPointF(260, 200), 360, 170);
         hills(pg, 1020, 35, 4);
-        tree(pg, QPointF(1330, 1040), 640);
+        tree(pg, QPointF(1300, 1040), 600);
         Beasts::bear(pg, QPointF(720, 370), 190, [&](QPointF lap) {
             // A honey pot with honey running over its rim.
             pg.shape(roundRect(QRectF(lap.x() - 130, lap.y() - 110, 260, 230), 90));
@@ -276,7 +276,7 @@ QList<QImage> animals()
     {   // Farm friends by the barn: a pig in the mud, a sheep and a chick.
         Page pg(kWide, kTall, 205);
         hills(pg, 760, 20, 5);
-        const QRectF barn(950, 160, 600, 640);
+        const QRectF barn(990, 180, 540, 620);
         pg.shape(polygon({QPointF(barn.left() - 40, barn.top() + 240), QPointF(barn.left() + 80, barn.top()), QPointF(barn.right() - 80, barn.top()),
                           QPointF(barn.right() + 40, barn.top() + 240)}));
         pg.shape(QRectF(barn.left(), barn.top() + 240, barn.width(), barn.height() - 240));
@@ -294,7 +294,7 @@ QList<QImage> animals()
     {   // Pond: a frog on a lily pad and a duck among the reeds.
         Page pg(kWide, kTall, 206);
         hills(pg, 560, 30, 6);
-        pg.shape(ellipse(QPointF(800, 920), 780, 300));
+        pg.shape(ellipse(QPointF(800, 900), 760, 270));
         for (int i = 0; i < 4; ++i) {
             const double x = 60 + i * 90 + (i % 2) * 30;
             pg.shape(roundRect(QRectF(x, 280 + (i % 2) * 60, 16, 520), 8));
@@ -304,7 +304,7 @@ QList<QImage> animals()
         Beasts::frog(pg, QPointF(500, 800), 165);
         for (int i = 0; i < 2; ++i) pg.line(arc(QPointF(1170, 880), 300 + i * 70, 60 + i * 25, 180, 180));
         Beasts::duck(pg, QPointF(1150, 780), 170);
-        for (int i = 0; i < 3; ++i) pg.line(wave(1120 + i * 30, 900 + i * 80, 1150 + i * 80, 8, 2));
+        for (int i = 0; i < 3; ++i) pg.line(wave(1050 + i * 28, 880 + i * 50, 1120 + i * 40, 8, 2));
         out << pg.finish();
     }
     {   // Owl on a branch at night.
@@ -313,7 +313,7 @@ QList<QImage> animals()
         pg.shape(moon);
         scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
         pg.shape(roundRect(QRectF(-40, 1000, 1700, 90), 45));
-        for (const QPointF l : {QPointF(250, 1005), QPointF(1320, 1005), QPointF(1500, 1080)})
+        for (const QPointF l : {QPointF(250, 1005), QPointF(1320, 1005), QPointF(1420, 1085)})
             pg.shape(leaf(l, l + QPointF(l.x() > 800 ? 110 : -110, -130), 45));
         animal(pg, A::Owl, QPointF(800, 400), 260);
         out << pg.finish();
@@ -325,7 +325,7 @@ QList<QImage> animals()
         animal(pg, A::Fish, QPointF(560, 430), 210);
         Beasts::turtle(pg, QPointF(1140, 980), 170);
         for (int i = 0; i < 5; ++i) pg.shape(circle(QPointF(240 + i * 40, 330 - i * 45), 20 + i * 4));
-        for (double x : {120.0, 1480.0}) {
+        for (double x : {120.0, 1440.0}) {
             QPainterPath weed;
             weed.moveTo(x - 40, 1120);
             weed.cubicTo(x - 110, 900, x + 80, 700, x, 380);
@@ -342,15 +342,13 @@ QList<QImage> animals()
     {   // Jungle pals: an elephant and a lion under a palm tree.
         Page pg(kWide, kTall, 209);
         hills(pg, 980, 30, 9);
-        palm(pg, QPointF(800, 1000), 780);
-        for (const QPointF b : {QPointF(120, 1020), QPointF(1490, 1040)})
-            for (int k = -1; k <= 1; ++k) pg.shape(leaf(b, b + QPointF(k * 110, -190 + std::abs(k) * 50), 40));
-        Beasts::elephant(pg, QPointF(330, 760), 160);
+        palm(pg, QPointF(780, 1000), 740);
+        Beasts::elephant(pg, QPointF(300, 780), 145);
         // The lion faces the elephant.
         pg.painter().save();
-        pg.painter().translate(2 * 1210, 0);
+        pg.painter().translate(2 * 1215, 0);
         pg.painter().scale(-1, 1);
-        Beasts::lion(pg, QPointF(1210, 718), 150);
+        Beasts::lion(pg, QPointF(1215, 780), 140);
         pg.painter().restore();
         out << pg.finish();
     }
@@ -362,7 +360,7 @@ QList<QImage> animals()
             pg.shape(circle(c, 20));   // falling snow
         }
         animal(pg, A::Penguin, QPointF(430, 440), 200);
-        Beasts::mouse(pg, QPointF(1230, 700), 160);
+        Beasts::mouse(pg, QPointF(1240, 772), 140);
         present(pg, QRectF(640, 760, 300, 300));
         out << pg.finish();
     }
