@@ -3,6 +3,8 @@
 #include "FiguresDragons.h"
 #include "PageTidy.h"
 #include "Themes.h"
+#include "FiguresAngels.h"
+#include "FiguresAnimals.h"
 
 #include <cmath>
 
@@ -29,197 +31,117 @@ void scatterStars(Page &pg, int n, double rMin, double rMax, QRectF area, const 
     }
 }
 
-QPainterPath wingPath(QPointF sh, double s, double side)
-{
-    QPainterPath w;
-    w.moveTo(sh);
-    w.cubicTo(sh + QPointF(side * 0.4 * s, -1.6 * s), sh + QPointF(side * 2.2 * s, -2.0 * s), sh + QPointF(side * 2.6 * s, -1.1 * s));
-    // Scalloped lower edge back towards the body.
-    const QPointF a = sh + QPointF(side * 2.6 * s, -1.1 * s), b = sh + QPointF(side * 0.25 * s, 0.9 * s);
-    const int n = 4;
-    for (int i = 0; i < n; ++i) {
-        const QPointF p0 = a + (b - a) * (double(i) / n), p1 = a + (b - a) * (double(i + 1) / n);
-        const QPointF mid = (p0 + p1) / 2 + QPointF(side * 0.25 * s, 0.35 * s);
-        w.quadTo(mid, p1);
-    }
-    w.closeSubpath();
-    return w;
-}
-
-// How an angel holds its arms.
-enum class Pose { Holding, ArmsOpen, Wand };
-
-// A wide sleeve from the shoulder at `deg` (0 = straight down, positive out to
-// the side), a hand at its end. Returns the hand.
-QPointF sleeve(Page &pg, QPointF shoulder, double s, double side, double deg)
-{
-    const double a = (90 - side * deg) * kPi / 180;
-    const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
-    const QPointF cuff = shoulder + d * s * 1.1;
-    QPainterPath sl;
-    sl.moveTo(shoulder + n * s * 0.2);
-    sl.lineTo(cuff + n * s * 0.32);
-    sl.quadTo(cuff + d * s * 0.1, cuff - n * s * 0.32);
-    sl.lineTo(shoulder - n * s * 0.2);
-    sl.closeSubpath();
-    pg.shape(sl);
-    pg.shape(circle(cuff + d * s * 0.2, s * 0.17));   // the hand, out of the sleeve
-    return cuff + d * s * 0.2;
-}
-
-// An angel: head centre c, head radius s. `holds`: 1 heart, 2 star wand, 3
-// asleep, else a posy; long hair or curls.
-void angel(Page &pg, QPointF c, double s, int holds, Pose pose = Pose::Holding, bool longHair = false)
-{
-    const QPointF sh = c + QPointF(0, s * 1.3);
-    for (double side : {-1.0, 1.0}) {
-        pg.shape(wingPath(sh, s, side));
-        for (int k = 1; k <= 2; ++k)
-            pg.line(arc(sh + QPointF(side * s * 0.9, -s * 0.5), s * 0.35 * k, s * 0.25 * k, side > 0 ? 200 : -20, side > 0 ? 100 : -100));
-    }
-    if (longHair) {
-        QPainterPath hair;
-        hair.moveTo(c + QPointF(-s * 0.9, -s * 0.3));
-        hair.cubicTo(c + QPointF(-s * 1.1, s * 0.8), c + QPointF(-s * 1.2, s * 1.5), c + QPointF(-s * 0.8, s * 1.6));
-        hair.lineTo(c + QPointF(s * 0.8, s * 1.6));
-        hair.cubicTo(c + QPointF(s * 1.2, s * 1.5), c + QPointF(s * 1.1, s * 0.8), c + QPointF(s * 0.9, -s * 0.3));
-        hair.closeSubpath();
-        pg.shape(hair);
-    }
-    // Robe.
-    QPainterPath robe;
-    robe.moveTo(c + QPointF(-s * 0.55, s * 0.9));
-    robe.quadTo(c + QPointF(0, s * 0.7), c + QPointF(s * 0.55, s * 0.9));
-    robe.cubicTo(c + QPointF(s * 1.0, s * 2.2), c + QPointF(s * 1.4, s * 3.2), c + QPointF(s * 1.5, s * 3.6));
-    for (int i = 0; i < 5; ++i) {
-        const double x0 = 1.5 - i * 0.6, x1 = 1.5 - (i + 1) * 0.6;
-        robe.quadTo(c + QPointF(s * (x0 + x1) / 2, s * 3.9), c + QPointF(s * x1, s * 3.6));
-    }
-    robe.cubicTo(c + QPointF(-s * 1.4, s * 3.2), c + QPointF(-s * 1.0, s * 2.2), c + QPointF(-s * 0.55, s * 0.9));
-    pg.shape(robe);
-    pg.shape(roundRect(QRectF(c.x() - s * 0.8, c.y() + s * 1.9, s * 1.6, s * 0.3), s * 0.12));
-    if (pose == Pose::Holding) {
-        // Sleeves meeting at the hands, holding something.
-        for (double side : {-1.0, 1.0}) {
-            QPainterPath sl;
-            sl.moveTo(c + QPointF(side * s * 0.5, s * 1.0));
-            sl.cubicTo(c + QPointF(side * s * 1.1, s * 1.3), c + QPointF(side * s * 0.8, s * 1.8), c + QPointF(side * s * 0.25, s * 1.75));
-            sl.lineTo(c + QPointF(side * s * 0.2, s * 1.45));
-            sl.quadTo(c + QPointF(side * s * 0.5, s * 1.4), c + QPointF(side * s * 0.3, s * 1.0));
-            sl.closeSubpath();
-            pg.shape(sl);
-        }
-        if (holds == 1) {
-            heartShape(pg, c + QPointF(0, s * 1.65), s * 0.45);
-        } else if (holds == 2) {
-            pg.shape(roundRect(QRectF(c.x() - s * 0.06, c.y() + s * 1.2, s * 0.12, s * 0.7), 4));
-            starShape(pg, c + QPointF(0, s * 1.1), s * 0.4);
-        } else {
-            pg.shape(circle(c + QPointF(-s * 0.2, s * 1.65), s * 0.16));
-            pg.shape(circle(c + QPointF(s * 0.2, s * 1.65), s * 0.16));
-        }
-    } else if (pose == Pose::ArmsOpen) {
-        for (double side : {-1.0, 1.0}) sleeve(pg, c + QPointF(side * s * 0.55, s * 1.3), s, side, 105);
-    } else {
-        // One arm holds a star wand high, the other waves.
-        sleeve(pg, c + QPointF(-s * 0.55, s * 1.3), s, -1, 55);
-        const QPointF hand = sleeve(pg, c + QPointF(s * 0.55, s * 1.3), s, 1, 125);
-        pg.shape(roundRect(QRectF(hand.x() - s * 0.06, hand.y() - s * 0.9, s * 0.12, s * 1.1), 4));
-        starShape(pg, hand + QPointF(0, -s * 1.05), s * 0.42, true);
-        pg.shape(circle(hand, s * 0.16));
-    }
-    // Head, hair, halo.
-    if (!longHair)
-        for (int i = 0; i < 7; ++i)
-            pg.shape(circle(c + QPointF(std::cos(kPi + i * kPi / 6) * s * 0.95, std::sin(kPi + i * kPi / 6) * s * 0.8 + s * 0.05), s * 0.32));
-    pg.shape(circle(c, s));
-    if (longHair) {
-        QPainterPath fringe;
-        fringe.moveTo(c + QPointF(-s * 0.98, s * 0.1));
-        fringe.cubicTo(c + QPointF(-s * 1.05, -s * 1.3), c + QPointF(s * 1.05, -s * 1.3), c + QPointF(s * 0.98, s * 0.1));
-        fringe.quadTo(c + QPointF(s * 0.7, -s * 0.5), c + QPointF(s * 0.1, -s * 0.45));
-        fringe.quadTo(c + QPointF(-s * 0.3, -s * 0.6), c + QPointF(-s * 0.98, s * 0.1));
-        fringe.closeSubpath();
-        pg.shape(fringe);
-    } else {
-        for (int i = 0; i < 3; ++i)
-            pg.shape(circle(c + QPointF((i - 1) * s * 0.45, -s * 0.8), s * 0.3));
-    }
-    face(pg, c + QPointF(0, s * 0.2), s * 0.7, holds == 3 ? 1 : 0);
-    QPainterPath halo = ellipse(c + QPointF(0, -s * 1.45), s * 0.8, s * 0.22);
-    halo = halo.subtracted(ellipse(c + QPointF(0, -s * 1.45), s * 0.55, s * 0.1));
-    pg.shape(halo);
-}
-
 } // namespace
 
 QList<QImage> angels()
 {
+    using namespace Angels;
     QList<QImage> out;
-    {   // One big angel, arms wide, among stars.
+    {   // A big angel waving hello above the clouds.
         Page pg(kWide, kTall, 101);
-        scatterStars(pg, 6, 55, 90, QRectF(40, 40, 1520, 1120), {QRectF(200, 20, 1200, 1180)});
-        angel(pg, QPointF(800, 360), 200, 0, Pose::ArmsOpen);
+        cloudShape(pg, QPointF(230, 220), 330, 160);
+        cloudShape(pg, QPointF(1380, 300), 330, 160);
+        cloudShape(pg, QPointF(800, 1010), 1250, 290);
+        const QPointF c(800, 330);
+        const double s = 165;
+        Standing a;
+        a.leftHand = c + QPointF(-s * 2.0, s * 1.6);
+        a.rightHand = c + QPointF(s * 2.0, s * 1.6);
+        standing(pg, c, s, a);
         out << pg.finish();
     }
-    {   // Asleep on a cloud, under the moon.
+    {   // Asleep on a cloud under the moon.
         Page pg(kWide, kTall, 102);
-        QPainterPath moon = circle(QPointF(1320, 230), 160).subtracted(circle(QPointF(1395, 175), 140));
+        QPainterPath moon = circle(QPointF(1330, 230), 150).subtracted(circle(QPointF(1400, 175), 130));
         pg.shape(moon);
-        scatterStars(pg, 4, 40, 60, QRectF(80, 60, 1440, 700), {QRectF(400, 40, 800, 900), QRectF(1150, 60, 340, 360)});
-        cloudShape(pg, QPointF(800, 1010), 1500, 440);
-        angel(pg, QPointF(800, 250), 150, 3);
+        cloudShape(pg, QPointF(800, 900), 1450, 480);
+        sleeping(pg, QPointF(370, 560), 165, Hair::Curls);
+        for (int i = 0; i < 3; ++i) {   // Zs rising
+            const double k = 45 * (1 + i * 0.35);
+            const QPointF p(110 + i * 75, 330 - i * 90);
+            QPainterPath z;
+            z.moveTo(p);
+            z.lineTo(p + QPointF(k, 0));
+            z.lineTo(p + QPointF(0, k));
+            z.lineTo(p + QPointF(k, k));
+            pg.line(z, kDetail + 1);
+        }
         out << pg.finish();
     }
-    {   // Two angels, one with a heart and one with a wand.
+    {   // Two friends holding hands over the flower hills.
         Page pg(kWide, kTall, 103);
-        hills(pg, 1040, 30, 3);
+        hills(pg, 1010, 30, 3);
         for (int i = 0; i < 3; ++i)
-            flower(pg, QPointF(160 + i * 640, 1120), 75, 5, 1);
-        angel(pg, QPointF(420, 300), 150, 1, Pose::Holding, true);
-        angel(pg, QPointF(1180, 300), 150, 2, Pose::Wand);
+            flower(pg, QPointF(190 + i * 610, 1090), 80, 5, 1);
+        const double s = 135;
+        const QPointF l(450, 300), r(1150, 300);
+        Standing a;
+        a.hair = Hair::Long;
+        a.leftHand = l + QPointF(-s * 1.8, s * 0.5);
+        a.rightHand = QPointF(790, l.y() + s * 2.2);
+        standing(pg, l, s, a);
+        Standing b;
+        b.leftHand = QPointF(810, r.y() + s * 2.2);
+        b.rightHand = r + QPointF(s * 1.55, s * 1.5);
+        b.held = [&] { wand(pg, b.rightHand, b.rightHand + QPointF(s * 0.5, -s * 1.1), s); };
+        standing(pg, r, s, b);
         out << pg.finish();
     }
-    {   // With a star wand, over clouds.
+    {   // Flying with a star wand over the clouds.
         Page pg(kTall, kWide, 104);
-        cloudShape(pg, QPointF(250, 1420), 600, 300);
-        cloudShape(pg, QPointF(950, 1440), 600, 320);
-        cloudShape(pg, QPointF(600, 1520), 700, 300);
-        angel(pg, QPointF(560, 500), 200, 2, Pose::Wand, true);
+        cloudShape(pg, QPointF(330, 1380), 520, 260);
+        cloudShape(pg, QPointF(860, 1420), 560, 280);
+        flying(pg, QPointF(680, 560), 150, Hair::Bob);
         out << pg.finish();
     }
-    {   // Sitting in a crescent moon.
+    {   // Sitting in a crescent moon, holding a heart.
         Page pg(kWide, kTall, 105);
-        scatterStars(pg, 5, 40, 70, QRectF(40, 40, 1520, 1120), {QRectF(250, 20, 1100, 1180)});
+        cloudShape(pg, QPointF(230, 1030), 380, 180);
+        cloudShape(pg, QPointF(1370, 1030), 380, 180);
         const QPainterPath moon = circle(QPointF(800, 560), 560).subtracted(circle(QPointF(800, 300), 520));
-        pg.shape(moon, 12);
-        angel(pg, QPointF(800, 300), 130, 1, Pose::Holding, true);
+        pg.shape(moon);
+        const QPointF c(800, 290);
+        const double s = 130;
+        Standing a;
+        a.hair = Hair::Long;
+        a.leftHand = c + QPointF(-s * 0.45, s * 1.95);
+        a.rightHand = c + QPointF(s * 0.45, s * 1.95);
+        a.held = [&] { heartShape(pg, c + QPointF(0, s * 1.85), s * 0.6); };
+        standing(pg, c, s, a);
         out << pg.finish();
     }
-    {   // With a rainbow, arms wide.
+    {   // Playing the harp on a cloud.
         Page pg(kWide, kTall, 106);
-        rainbow(pg, QPointF(800, 1250), 780, 75, 5);
-        cloudShape(pg, QPointF(180, 1120), 560, 280);
-        cloudShape(pg, QPointF(1420, 1120), 560, 280);
-        angel(pg, QPointF(800, 300), 135, 0, Pose::ArmsOpen, true);
+        harpist(pg, QPointF(640, 330), 180, Hair::Long);
+        musicNote(pg, QPointF(1370, 330), 70);
+        musicNote(pg, QPointF(1250, 160), 55);
         out << pg.finish();
     }
-    {   // Waving a wand over a flower meadow.
+    {   // Kneeling by a flower in the meadow.
         Page pg(kWide, kTall, 107);
-        hills(pg, 1000, 40, 7);
-        for (int i = 0; i < 4; ++i)
-            stemFlower(pg, QPointF(130 + i * 445, 900 + (i % 2) * 60), 1060, 85, 5 + i % 2, i % 2 ? 1 : 0);
-        angel(pg, QPointF(800, 280), 150, 0, Pose::Wand);
+        hills(pg, 900, 30, 7);
+        stemFlower(pg, QPointF(1250, 560), 960, 120, 6, 1);
+        stemFlower(pg, QPointF(200, 700), 980, 95, 5, 0);
+        kneeling(pg, QPointF(640, 360), 150, 880, Hair::Curls);
         out << pg.finish();
     }
-    {   // Two friends, arms wide, with a big heart between them.
+    {   // Two friends carrying a big heart.
         Page pg(kWide, kTall, 108);
-        cloudShape(pg, QPointF(400, 1060), 800, 330);
-        cloudShape(pg, QPointF(1200, 1070), 800, 330);
-        angel(pg, QPointF(400, 330), 120, 0, Pose::ArmsOpen);
-        angel(pg, QPointF(1200, 330), 120, 0, Pose::ArmsOpen, true);
-        heartShape(pg, QPointF(800, 560), 170);
-        face(pg, QPointF(800, 560), 80, 2);
+        cloudShape(pg, QPointF(800, 1040), 1300, 240);
+        const double s = 125;
+        const QPointF l(400, 300), r(1200, 300);
+        const QPointF hc(800, 640);
+        heartShape(pg, hc, 200);
+        face(pg, hc + QPointF(0, -10), 85, 2);
+        Standing a;
+        a.leftHand = l + QPointF(-s * 1.7, s * 0.6);
+        a.rightHand = hc + QPointF(-170, -40);
+        standing(pg, l, s, a);
+        Standing b;
+        b.hair = Hair::Bob;
+        b.leftHand = hc + QPointF(170, -40);
+        b.rightHand = r + QPointF(s * 1.7, s * 0.6);
+        standing(pg, r, s, b);
         out << pg.finish();
     }
     return out;
@@ -284,7 +206,7 @@ QList<QImage> animals()
         curtainedWindow(pg, QRectF(110, 170, 300, 380));
         pg.shape(ellipse(QPointF(800, 1000), 620, 150));
         pg.line(ellipse(QPointF(800, 1000), 520, 110));
-        animal(pg, A::Cat, QPointF(800, 390), 245);
+        Beasts::cat(pg, QPointF(780, 410), 190);
         const QPointF ball(1340, 930);
         pg.shape(circle(ball, 120));
         pg.line(arc(ball, 80, 120, 60, 240));
@@ -303,7 +225,7 @@ QList<QImage> animals()
         pg.shape(polygon({QPointF(k.left() - 50, k.top() + 190), k.topLeft() + QPointF(k.width() / 2, 0), QPointF(k.right() + 50, k.top() + 190)}));
         pg.shape(roundRect(QRectF(k.center().x() - 110, k.top() + 290, 220, 230), 100));
         pg.shape(roundRect(QRectF(k.center().x() - 90, k.top() + 200, 180, 60), 10));
-        animal(pg, A::Dog, QPointF(600, 330), 240);
+        Beasts::dog(pg, QPointF(600, 690), 200);
         pg.shape(roundRect(QRectF(230, 1040, 260, 70), 35));
         for (const QPointF e : {QPointF(230, 1050), QPointF(230, 1100), QPointF(490, 1050), QPointF(490, 1100)}) pg.shape(circle(e, 34));
         pg.painter().setPen(Qt::NoPen);
@@ -319,45 +241,45 @@ QList<QImage> animals()
             pg.shape(leaf(top, top + QPointF(-50, -170), 30));
             pg.shape(leaf(top, top + QPointF(50, -170), 30));
             pg.shape(leaf(top, top + QPointF(0, -200), 30));
-            pg.shape(ellipse(top + QPointF(0, 10), 55, 25));
+            pg.shape(ellipse(top + QPointF(0, -2), 58, 32));
         }
         for (int i = 0; i < 2; ++i) {    // lettuces
             const QPointF c(220 + i * 230, 1040 + i * 40);
             pg.shape(ellipse(c, 120, 80));
-            pg.line(arc(c + QPointF(0, 20), 80, 60, 200, 140));
+            pg.line(arc(c + QPointF(0, 15), 60, 42, 200, 140));
             pg.line(segment(c + QPointF(0, -70), c + QPointF(0, 60)));
         }
-        animal(pg, A::Bunny, QPointF(800, 520), 210);
-        // It holds a carrot.
-        const QPainterPath carrot = polygon({QPointF(960, 860), QPointF(1060, 830), QPointF(1180, 1080)});
-        pg.shape(leaf(QPointF(1010, 845), QPointF(960, 740), 25));
-        pg.shape(leaf(QPointF(1010, 845), QPointF(1040, 730), 25));
-        pg.shape(carrot);
-        for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(1010 + i * 40, 900 + i * 60), QPointF(1050 + i * 35, 890 + i * 60)));
+        Beasts::rabbit(pg, QPointF(740, 730), 195);
+        // A carrot it has pulled up.
+        pg.shape(leaf(QPointF(820, 1085), QPointF(930, 1030), 28));
+        pg.shape(leaf(QPointF(820, 1085), QPointF(940, 1110), 28));
+        pg.shape(polygon({QPointF(520, 1090), QPointF(830, 1055), QPointF(830, 1115)}));
+        for (int i = 0; i < 2; ++i) pg.line(segment(QPointF(640 + i * 90, 1070 - i * 10), QPointF(650 + i * 90, 1098 - i * 5)));
         out << pg.finish();
     }
     {   // A bear with a honey pot and the sun.
         Page pg(kWide, kTall, 204);
-        sun(pg, QPointF(200, 190), 95);
+        cloudShape(pg, QPointF(260, 200), 360, 170);
         hills(pg, 1020, 35, 4);
-        animal(pg, A::Bear, QPointF(780, 330), 240);
-        const QPointF pot(1320, 850);
-        pg.shape(roundRect(QRectF(pot.x() - 170, pot.y() - 170, 340, 320), 120));
-        pg.shape(roundRect(QRectF(pot.x() - 130, pot.y() - 230, 260, 80), 20));
-        QPainterPath drip;
-        drip.moveTo(pot + QPointF(-160, -130));
-        drip.lineTo(pot + QPointF(160, -130));
-        drip.cubicTo(pot + QPointF(160, -40), pot + QPointF(90, -40), pot + QPointF(80, -110));
-        drip.cubicTo(pot + QPointF(60, 10), pot + QPointF(-20, 10), pot + QPointF(-20, -110));
-        drip.cubicTo(pot + QPointF(-60, -60), pot + QPointF(-150, -50), pot + QPointF(-160, -130));
-        pg.shape(drip);
-        heartShape(pg, QPointF(1320, 470), 90);
+        tree(pg, QPointF(1300, 1040), 600);
+        Beasts::bear(pg, QPointF(720, 370), 190, [&](QPointF lap) {
+            // A honey pot with honey running over its rim.
+            pg.shape(roundRect(QRectF(lap.x() - 130, lap.y() - 110, 260, 230), 90));
+            pg.shape(roundRect(QRectF(lap.x() - 100, lap.y() - 160, 200, 60), 16));
+            QPainterPath drip;
+            drip.moveTo(lap + QPointF(-122, -70));
+            drip.lineTo(lap + QPointF(122, -70));
+            drip.cubicTo(lap + QPointF(122, 0), lap + QPointF(70, 0), lap + QPointF(60, -50));
+            drip.cubicTo(lap + QPointF(45, 40), lap + QPointF(-15, 40), lap + QPointF(-15, -50));
+            drip.cubicTo(lap + QPointF(-45, -10), lap + QPointF(-115, -10), lap + QPointF(-122, -70));
+            pg.shape(drip);
+        });
         out << pg.finish();
     }
     {   // Farm friends by the barn: a pig in the mud, a sheep and a chick.
         Page pg(kWide, kTall, 205);
         hills(pg, 760, 20, 5);
-        const QRectF barn(950, 160, 600, 640);
+        const QRectF barn(990, 180, 540, 620);
         pg.shape(polygon({QPointF(barn.left() - 40, barn.top() + 240), QPointF(barn.left() + 80, barn.top()), QPointF(barn.right() - 80, barn.top()),
                           QPointF(barn.right() + 40, barn.top() + 240)}));
         pg.shape(QRectF(barn.left(), barn.top() + 240, barn.width(), barn.height() - 240));
@@ -366,27 +288,26 @@ QList<QImage> animals()
         pg.line(segment(door.topLeft(), door.bottomRight()));
         pg.line(segment(door.topRight(), door.bottomLeft()));
         pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
-        fence(pg, 620, 860, -20, 900);
+        fence(pg, 620, 860, -20, 560);
         pg.shape(ellipse(QPointF(420, 1060), 400, 110));
         animal(pg, A::Pig, QPointF(420, 560), 190);
-        animal(pg, A::Sheep, QPointF(1180, 640), 150);
-        animal(pg, A::Chick, QPointF(860, 900), 80);
+        Beasts::sheep(pg, QPointF(1150, 860), 170);
         out << pg.finish();
     }
     {   // Pond: a frog on a lily pad and a duck among the reeds.
         Page pg(kWide, kTall, 206);
         hills(pg, 560, 30, 6);
-        pg.shape(ellipse(QPointF(800, 920), 780, 300));
+        pg.shape(ellipse(QPointF(800, 900), 760, 270));
         for (int i = 0; i < 4; ++i) {
             const double x = 60 + i * 90 + (i % 2) * 30;
             pg.shape(roundRect(QRectF(x, 280 + (i % 2) * 60, 16, 520), 8));
             pg.shape(roundRect(QRectF(x - 18, 280 + (i % 2) * 60, 52, 150), 26));
         }
         pg.shape(ellipse(QPointF(500, 1000), 300, 90).subtracted(polygon({QPointF(500, 1000), QPointF(820, 950), QPointF(820, 1060)})));
-        animal(pg, A::Frog, QPointF(500, 790), 170);
+        Beasts::frog(pg, QPointF(500, 800), 165);
         for (int i = 0; i < 2; ++i) pg.line(arc(QPointF(1170, 880), 300 + i * 70, 60 + i * 25, 180, 180));
-        animal(pg, A::Duck, QPointF(1130, 520), 190);
-        for (int i = 0; i < 3; ++i) pg.line(wave(1120 + i * 30, 900 + i * 80, 1150 + i * 80, 8, 2));
+        Beasts::duck(pg, QPointF(1150, 780), 170);
+        for (int i = 0; i < 3; ++i) pg.line(wave(1050 + i * 28, 880 + i * 50, 1120 + i * 40, 8, 2));
         out << pg.finish();
     }
     {   // Owl on a branch at night.
@@ -395,7 +316,7 @@ QList<QImage> animals()
         pg.shape(moon);
         scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
         pg.shape(roundRect(QRectF(-40, 1000, 1700, 90), 45));
-        for (const QPointF l : {QPointF(250, 1005), QPointF(1320, 1005), QPointF(1500, 1080)})
+        for (const QPointF l : {QPointF(250, 1005), QPointF(1320, 1005), QPointF(1420, 1085)})
             pg.shape(leaf(l, l + QPointF(l.x() > 800 ? 110 : -110, -130), 45));
         animal(pg, A::Owl, QPointF(800, 400), 260);
         out << pg.finish();
@@ -405,9 +326,9 @@ QList<QImage> animals()
         pg.line(wave(90, -20, 1620, 25, 6), kLine);
         hills(pg, 1060, 30, 8);
         animal(pg, A::Fish, QPointF(560, 430), 210);
-        animal(pg, A::Turtle, QPointF(1140, 800), 150);
+        Beasts::turtle(pg, QPointF(1140, 980), 170);
         for (int i = 0; i < 5; ++i) pg.shape(circle(QPointF(240 + i * 40, 330 - i * 45), 20 + i * 4));
-        for (double x : {120.0, 1480.0}) {
+        for (double x : {120.0, 1440.0}) {
             QPainterPath weed;
             weed.moveTo(x - 40, 1120);
             weed.cubicTo(x - 110, 900, x + 80, 700, x, 380);
@@ -424,11 +345,14 @@ QList<QImage> animals()
     {   // Jungle pals: an elephant and a lion under a palm tree.
         Page pg(kWide, kTall, 209);
         hills(pg, 980, 30, 9);
-        palm(pg, QPointF(800, 1000), 780);
-        for (const QPointF b : {QPointF(120, 1020), QPointF(1490, 1040)})
-            for (int k = -1; k <= 1; ++k) pg.shape(leaf(b, b + QPointF(k * 110, -190 + std::abs(k) * 50), 40));
-        animal(pg, A::Elephant, QPointF(400, 420), 200);
-        animal(pg, A::Lion, QPointF(1220, 470), 175);
+        palm(pg, QPointF(780, 1000), 740);
+        Beasts::elephant(pg, QPointF(300, 780), 145);
+        // The lion faces the elephant.
+        pg.painter().save();
+        pg.painter().translate(2 * 1215, 0);
+        pg.painter().scale(-1, 1);
+        Beasts::lion(pg, QPointF(1215, 780), 140);
+        pg.painter().restore();
         out << pg.finish();
     }
     {   // A penguin and a mouse in the snow with a present.
@@ -436,11 +360,11 @@ QList<QImage> animals()
         hills(pg, 880, 50, 10);
         for (int i = 0; i < 9; ++i) {
             const QPointF c(80 + i * 180 + pg.rand(-30, 30), pg.rand(60, 200));
-            pg.solid(star(c, 26, 10, 6));
+            pg.shape(circle(c, 20));   // falling snow
         }
         animal(pg, A::Penguin, QPointF(430, 440), 200);
-        animal(pg, A::Mouse, QPointF(1230, 560), 160);
-        present(pg, QRectF(700, 760, 300, 300));
+        Beasts::mouse(pg, QPointF(1240, 772), 140);
+        present(pg, QRectF(640, 760, 300, 300));
         out << pg.finish();
     }
     return out;
@@ -544,25 +468,6 @@ QList<QImage> butterflies()
 
 namespace {
 
-void iceCream(Page &pg, QPointF c, double s)
-{
-    // c: top of the cone.
-    const QPainterPath cone = polygon({c + QPointF(-s * 0.6, 0), c + QPointF(s * 0.6, 0), c + QPointF(0, s * 1.6)});
-    pg.shape(cone);
-    pg.painter().save();
-    pg.painter().setClipPath(cone);
-    for (int i = -3; i <= 3; ++i) {
-        pg.line(segment(c + QPointF(i * s * 0.3 - s, 0), c + QPointF(i * s * 0.3 + s, s * 1.6)));
-        pg.line(segment(c + QPointF(i * s * 0.3 + s, 0), c + QPointF(i * s * 0.3 - s, s * 1.6)));
-    }
-    pg.painter().restore();
-    pg.line(cone, kLine);
-    pg.shape(circle(c + QPointF(0, -s * 0.45), s * 0.6));
-    pg.shape(circle(c + QPointF(0, -s * 1.15), s * 0.5));
-    face(pg, c + QPointF(0, -s * 0.45), s * 0.35, 0);
-    pg.shape(circle(c + QPointF(s * 0.1, -s * 1.7), s * 0.15));
-}
-
 void mushroomHouse(Page &pg, QPointF base, double s)
 {
     pg.shape(roundRect(QRectF(base.x() - s * 0.5, base.y() - s * 1.1, s, s * 1.1), s * 0.2));
@@ -584,17 +489,12 @@ namespace {
 // A whale swimming, a spout of water above its blowhole.
 void whale(Page &pg, QPointF c, double s)
 {
-    // The tail rises behind and ends in a fluke of two lobes.
-    QPainterPath tail;
-    tail.moveTo(c + QPointF(s * 0.8, s * 0.15));
-    tail.cubicTo(c + QPointF(s * 1.2, s * 0.1), c + QPointF(s * 1.4, -s * 0.1), c + QPointF(s * 1.45, -s * 0.45));
-    QPainterPathStroker stalk;
-    stalk.setWidth(s * 0.3);
-    stalk.setCapStyle(Qt::RoundCap);
-    const QPointF tip = c + QPointF(s * 1.45, -s * 0.5);
-    pg.shape(leaf(tip, tip + QPointF(-s * 0.5, -s * 0.35), s * 0.16));
-    pg.shape(leaf(tip, tip + QPointF(s * 0.45, -s * 0.45), s * 0.16));
-    pg.shape(stalk.createStroke(tail).simplified());
+    // The body narrows into the tail stock, and the fluke turns up at its end.
+    const QPointF tip = c + QPointF(s * 1.6, -s * 0.3);
+    pg.shape(leaf(tip, tip + QPointF(-s * 0.15, -s * 0.6), s * 0.2));
+    pg.shape(leaf(tip, tip + QPointF(s * 0.45, -s * 0.4), s * 0.2));
+    pg.shape(smoothClosed({c + QPointF(s * 0.7, -s * 0.35), c + QPointF(s * 1.3, -s * 0.2), c + QPointF(s * 1.62, -s * 0.35),
+                           c + QPointF(s * 1.65, -s * 0.15), c + QPointF(s * 1.35, s * 0.2), c + QPointF(s * 0.7, s * 0.5)}));
     QPainterPath body;
     body.moveTo(c + QPointF(-s * 1.1, 0));
     body.cubicTo(c + QPointF(-s * 1.1, -s * 0.9), c + QPointF(s * 0.7, -s * 0.9), c + QPointF(s * 1.0, -s * 0.1));
@@ -602,10 +502,14 @@ void whale(Page &pg, QPointF c, double s)
     body.cubicTo(c + QPointF(-s * 0.8, s * 0.75), c + QPointF(-s * 1.1, s * 0.5), c + QPointF(-s * 1.1, 0));
     body.closeSubpath();
     pg.shape(body);
-    QPainterPath belly;
-    belly.moveTo(c + QPointF(-s * 1.05, s * 0.25));
-    belly.cubicTo(c + QPointF(-s * 0.6, s * 0.35), c + QPointF(s * 0.4, s * 0.35), c + QPointF(s * 0.95, s * 0.3));
-    pg.line(belly, kLine);
+    // The belly: the part of the body under a curve that runs right across it.
+    QPainterPath under;
+    under.moveTo(c + QPointF(-s * 1.3, s * 0.2));
+    under.cubicTo(c + QPointF(-s * 0.6, s * 0.35), c + QPointF(s * 0.4, s * 0.35), c + QPointF(s * 1.3, s * 0.25));
+    under.lineTo(c + QPointF(s * 1.3, s * 1.0));
+    under.lineTo(c + QPointF(-s * 1.3, s * 1.0));
+    under.closeSubpath();
+    pg.shape(body.intersected(under));
     for (int k = 0; k < 4; ++k)
         pg.line(segment(c + QPointF(-s * (0.75 - k * 0.35), s * 0.33), c + QPointF(-s * (0.72 - k * 0.35), s * 0.7)), kDetail);
     pg.shape(rotated(ellipse(c + QPointF(-s * 0.1, s * 0.45), s * 0.3, s * 0.12), c + QPointF(-s * 0.1, s * 0.45), 30));
@@ -631,8 +535,8 @@ void snail(Page &pg, QPointF c, double s)
     foot.lineTo(c + QPointF(s * 1.2, s * 0.35));
     foot.cubicTo(c + QPointF(s * 1.5, s * 0.45), c + QPointF(s * 1.4, s * 0.65), c + QPointF(s * 1.1, s * 0.65));
     foot.closeSubpath();
-    for (double dx : {-0.25, 0.05}) {
-        const QPointF base = c + QPointF(-s * 1.15 + dx * s, -s * 0.3);
+    for (double dx : {-0.15, 0.1}) {
+        const QPointF base = c + QPointF(-s * 1.15 + dx * s, -s * 0.1);
         pg.line(segment(base, base + QPointF(-s * 0.1 + dx * s, -s * 0.55)), kLine);
         pg.shape(circle(base + QPointF(-s * 0.1 + dx * s, -s * 0.6), s * 0.09));
     }
@@ -683,7 +587,7 @@ QList<QImage> cuteThings()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 401);
-        cupcake(pg, QPointF(800, 660), 400);
+        cupcake(pg, QPointF(800, 700), 360);
         heartShape(pg, QPointF(220, 300), 110);
         heartShape(pg, QPointF(1380, 300), 110);
         starShape(pg, QPointF(210, 920), 110, true);
@@ -730,15 +634,14 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 404);
         hills(pg, 1000, 40, 44);
-        mushroomHouse(pg, QPointF(520, 1020), 320);
-        mushroomHouse(pg, QPointF(1180, 1040), 220);
-        snail(pg, QPointF(1060, 1110), 70);
-        butterfly(pg, QPointF(950, 300), 130, 10, 1);
+        mushroomHouse(pg, QPointF(460, 1070), 320);
+        mushroomHouse(pg, QPointF(1190, 1080), 260);
+        butterfly(pg, QPointF(1250, 230), 180, 10, 1);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 405);
-        rainbow(pg, QPointF(800, 1000), 720, 85, 5);
-        for (double x : {230.0, 1370.0}) {
-            pg.shape(cloud(QPointF(x, 1000), 500, 320));
+        rainbow(pg, QPointF(800, 1000), 690, 85, 5);
+        for (double x : {300.0, 1300.0}) {
+            pg.shape(cloud(QPointF(x, 1000), 440, 300));
             face(pg, QPointF(x, 1020), 75, 1);
         }
         for (const QPointF c : {QPointF(180, 180), QPointF(800, 120), QPointF(1420, 180)})
@@ -754,7 +657,7 @@ QList<QImage> cuteThings()
         pg.shape(sea);
         pg.line(wave(1000, 100, 500, 15, 2));
         pg.line(wave(1080, 1100, 1500, 15, 2));
-        whale(pg, QPointF(720, 720), 440);
+        whale(pg, QPointF(700, 720), 380);
         cloudShape(pg, QPointF(1350, 180), 360, 170);
         cloudShape(pg, QPointF(230, 160), 300, 140);
         animal(pg, Animal::Fish, QPointF(1250, 1040), 75);
@@ -762,23 +665,27 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   // A snail on a big leaf.
         Page pg(kWide, kTall, 407);
-        const QPainterPath l = leaf(QPointF(40, 1100), QPointF(1560, 860), 260);
+        const QPainterPath l = leaf(QPointF(70, 1020), QPointF(1530, 790), 250);
         pg.shape(l);
-        pg.line(segment(QPointF(60, 1098), QPointF(1540, 862)));
+        pg.painter().save();
+        pg.painter().setClipPath(l);
+        pg.line(segment(QPointF(90, 1017), QPointF(1510, 793)));
         for (int k = 1; k < 6; ++k) {
-            const QPointF m(60 + k * 250, 1098 - k * 40);
+            const QPointF m(90 + k * 240, 1017 - k * 38);
             pg.line(segment(m, m + QPointF(140, 150)), kDetail);
         }
-        snail(pg, QPointF(860, 660), 300);
+        pg.painter().restore();
+        pg.line(l, kLine);
+        snail(pg, QPointF(820, 685), 290);
         flower(pg, QPointF(220, 230), 100, 6, 1);
         heartShape(pg, QPointF(1400, 260), 100);
         out << pg.finish(); }
     {   // A cactus in a pot.
         Page pg(kTall, kWide, 408);
-        pg.shape(roundRect(QRectF(60, 1420, 1080, 80), 30));   // windowsill
-        cactus(pg, QPointF(600, 1110), 400);
-        starShape(pg, QPointF(180, 260), 90, true);
-        heartShape(pg, QPointF(1040, 340), 90);
+        pg.shape(roundRect(QRectF(60, 1440, 1080, 80), 30));   // windowsill
+        cactus(pg, QPointF(600, 1150), 370);
+        starShape(pg, QPointF(180, 300), 90, true);
+        heartShape(pg, QPointF(1070, 230), 85);
         out << pg.finish(); }
     return out;
 }

@@ -1,0 +1,301 @@
+#include "FiguresAnimals.h"
+#include "Tube.h"
+
+#include <cmath>
+
+using namespace Draw;
+
+namespace Beasts {
+namespace {
+
+// A point of a figure: o plus (x, y) times its size.
+struct At {
+    QPointF o;
+    double s;
+    QPointF operator()(double x, double y) const { return o + QPointF(x * s, y * s); }
+};
+
+QPainterPath path(std::initializer_list<QPointF> pts)
+{
+    QPainterPath p;
+    bool first = true;
+    for (const QPointF &q : pts) {
+        if (first) p.moveTo(q); else p.lineTo(q);
+        first = false;
+    }
+    return p;
+}
+
+// A solid eye with a shine.
+void eye(Page &pg, QPointF c, double r)
+{
+    pg.solid(ellipse(c, r, r * 1.15));
+    pg.painter().setPen(Qt::NoPen);
+    pg.painter().setBrush(Qt::white);
+    pg.painter().drawEllipse(c + QPointF(r * 0.3, -r * 0.4), r * 0.38, r * 0.38);
+}
+
+void limb(Page &pg, QPointF a, QPointF b, double w) { pg.shape(tube(a, b, w)); }
+
+} // namespace
+
+void cat(Page &pg, QPointF head, double s)
+{
+    const At p{head, s};
+    QPainterPath tail;
+    tail.moveTo(p(0.8, 2.6));
+    tail.cubicTo(p(1.9, 2.8), p(2.0, 1.6), p(1.6, 1.0));
+    pg.shape(tube(tail, s * 0.32));
+    pg.shape(smoothClosed({p(-0.55, 0.6), p(0.55, 0.6), p(1.05, 1.6), p(1.25, 2.55), p(0.9, 2.95), p(0, 3.0),
+                           p(-0.9, 2.95), p(-1.25, 2.55), p(-1.05, 1.6)}));
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(ellipse(p(sx * 0.95, 2.85), s * 0.4, s * 0.2));   // back paws
+        limb(pg, p(sx * 0.3, 1.45), p(sx * 0.3, 2.8), s * 0.36);    // front legs
+        pg.shape(polygon({p(sx * 0.92, -0.25), p(sx * 0.78, -1.3), p(sx * 0.2, -0.86)}));   // ears
+        pg.line(polygon({p(sx * 0.72, -0.5), p(sx * 0.7, -1.0), p(sx * 0.42, -0.82)}));
+    }
+    pg.shape(circle(head, s));
+    face(pg, p(0, 0.1), s * 0.75, 0);
+    pg.solid(polygon({p(-0.09, 0.12), p(0.09, 0.12), p(0, 0.22)}));
+    for (double sx : {-1.0, 1.0}) {
+        pg.line(segment(p(sx * 0.97, 0.25), p(sx * 1.45, 0.12)));
+        pg.line(segment(p(sx * 0.95, 0.35), p(sx * 1.45, 0.5)));
+    }
+    for (double x : {-0.25, 0.0, 0.25}) pg.line(segment(p(x, -0.99 + std::abs(x) * 0.1), p(x, -0.72)));
+}
+
+void dog(Page &pg, QPointF body, double s)
+{
+    // Paws on the ground at body.y + 1.5 s. A long body on four legs, the head
+    // (a third of the body's length) up on a neck, a muzzle, the tail up.
+    const At p{body, s};
+    const QPointF h0 = p(-1.55, -1.05);
+    QPainterPath tail;
+    tail.moveTo(p(1.35, -0.35));
+    tail.cubicTo(p(1.8, -0.55), p(2.0, -1.0), p(1.9, -1.45));
+    pg.shape(tube(tail, s * 0.24));
+    // The far legs, a little behind the near ones.
+    for (const double x : {-0.6, 1.35}) {
+        limb(pg, p(x, 0.1), p(x + 0.02, 1.36), s * 0.34);
+        pg.shape(ellipse(p(x - 0.12, 1.4), s * 0.26, s * 0.13));
+    }
+    pg.shape(tube(p(-0.95, -0.15), h0, s * 0.8));   // the neck
+    pg.shape(smoothClosed({p(-1.35, -0.1), p(-0.8, -0.5), p(0.3, -0.48), p(1.3, -0.55), p(1.6, 0.0),
+                           p(1.3, 0.5), p(0.3, 0.48), p(-0.8, 0.55), p(-1.35, 0.3)}));
+    pg.shape(ellipse(p(1.05, 0.1), s * 0.5, s * 0.55));   // the haunch
+    for (const double x : {-0.95, 1.1}) {
+        limb(pg, p(x, 0.2), p(x - 0.02, 1.36), s * 0.36);
+        pg.shape(ellipse(p(x - 0.14, 1.4), s * 0.28, s * 0.14));
+    }
+    pg.shape(ellipse(p(0.25, -0.1), s * 0.36, s * 0.25));   // a patch on its back
+    // A collar with a round tag.
+    const QPointF nd = h0 - p(-0.95, -0.15), nu = nd / std::hypot(nd.x(), nd.y()), nn(-nu.y(), nu.x());
+    const QPointF cc = p(-0.95, -0.15) + nd * 0.45;
+    pg.shape(circle(cc + nu * s * 0.0 + QPointF(-s * 0.05, s * 0.32), s * 0.14));
+    pg.shape(tube(cc - nn * s * 0.42, cc + nn * s * 0.42, s * 0.2));
+    pg.shape(circle(h0, s * 0.62));
+    pg.shape(ellipse(h0 + QPointF(-s * 0.58, s * 0.2), s * 0.46, s * 0.3));   // the muzzle
+    pg.solid(ellipse(h0 + QPointF(-s * 0.98, s * 0.1), s * 0.13, s * 0.1));
+    pg.line(arc(h0 + QPointF(-s * 0.55, s * 0.3), s * 0.18, s * 0.1, 200, 140));
+    eye(pg, h0 + QPointF(-s * 0.18, -s * 0.18), s * 0.09);
+    pg.shape(rotated(ellipse(h0 + QPointF(s * 0.3, s * 0.15), s * 0.2, s * 0.48), h0 + QPointF(s * 0.3, s * 0.15), -15));   // floppy ear
+}
+
+void lion(Page &pg, QPointF body, double s)
+{
+    // Sitting up on its haunches, facing right, the tail along the ground
+    // behind it; paws on the ground at body.y + 1.5 s.
+    const At p{body, s};
+    QPainterPath tail;
+    tail.moveTo(p(-1.1, 1.25));
+    tail.cubicTo(p(-1.9, 1.5), p(-2.3, 1.2), p(-2.25, 0.75));
+    pg.shape(tube(tail, s * 0.2));
+    pg.shape(leaf(p(-2.25, 0.85), p(-2.2, 0.3), s * 0.32));   // the tuft
+    limb(pg, p(0.95, 0.2), p(1.0, 1.38), s * 0.38);           // far front leg
+    pg.shape(ellipse(p(1.12, 1.42), s * 0.28, s * 0.13));
+    pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.95, -0.45),
+                           p(1.1, 0.4), p(0.8, 1.45), p(-0.6, 1.5)}));
+    pg.shape(ellipse(p(-0.65, 0.8), s * 0.72, s * 0.62));     // the haunch
+    pg.shape(ellipse(p(-0.05, 1.38), s * 0.45, s * 0.15));    // the hind paw
+    limb(pg, p(0.55, 0.2), p(0.58, 1.38), s * 0.4);           // near front leg
+    pg.shape(ellipse(p(0.72, 1.42), s * 0.3, s * 0.14));
+    const At h{p(0.75, -1.1), s};
+    QPainterPath mane = circle(h(0, 0), s * 1.05);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        mane = mane.united(circle(h(std::cos(a) * 1.02, std::sin(a) * 1.02), s * 0.36));
+    }
+    pg.shape(mane.simplified());
+    for (double sx : {-1.0, 1.0}) pg.shape(circle(h(sx * 0.6, -0.62), s * 0.22));
+    pg.shape(circle(h(0, 0), s * 0.8));
+    for (double sx : {-1.0, 1.0}) eye(pg, h(sx * 0.3, -0.15), s * 0.09);
+    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(h(sx * 0.17, 0.35), s * 0.22, s * 0.17));   // whisker pads
+    pg.solid(polygon({h(-0.14, 0.12), h(0.14, 0.12), h(0, 0.25)}));
+}
+
+void rabbit(Page &pg, QPointF body, double s)
+{
+    const At p{body, s};
+    const At h{p(-0.75, -1.05), s};
+    for (const auto &[base, tip] : {std::pair{h(0.3, -0.45), h(0.75, -1.95)}, std::pair{h(-0.3, -0.5), h(-0.3, -2.0)}}) {
+        pg.shape(leaf(base, tip, s * 0.4));
+        pg.line(leaf(base + (tip - base) * 0.25, tip - (tip - base) * 0.12, s * 0.18));
+    }
+    pg.shape(circle(p(1.05, 0.35), s * 0.33));   // the tail
+    pg.shape(ellipse(body, s * 1.1, s * 1.0));
+    pg.line(arc(p(0.4, 0.35), s * 0.6, s * 0.55, 20, 180));   // the haunch
+    pg.shape(ellipse(p(0.1, 0.95), s * 0.85, s * 0.22));     // the long foot
+    limb(pg, p(-0.7, 0.15), p(-0.85, 0.95), s * 0.28);
+    pg.shape(circle(h(0, 0), s * 0.75));
+    face(pg, h(-0.05, 0.08), s * 0.55, 0);
+}
+
+void bear(Page &pg, QPointF head, double s, const std::function<void(QPointF)> &held)
+{
+    const At p{head, s};
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(circle(p(sx * 0.75, -0.7), s * 0.36));
+        pg.shape(circle(p(sx * 0.75, -0.7), s * 0.18));
+    }
+    pg.shape(ellipse(p(0, 1.95), s * 1.25, s * 1.2));
+    for (double sx : {-1.0, 1.0}) {   // legs out in front, soles to us
+        pg.shape(ellipse(p(sx * 0.85, 2.85), s * 0.48, s * 0.55));
+        pg.shape(ellipse(p(sx * 0.85, 2.92), s * 0.26, s * 0.3));
+    }
+    if (held) held(p(0, 2.25));
+    for (double sx : {-1.0, 1.0}) limb(pg, p(sx * 0.95, 1.3), p(sx * 0.55, 2.2), s * 0.46);
+    pg.shape(circle(head, s));
+    pg.shape(ellipse(p(0, 0.38), s * 0.42, s * 0.3));
+    pg.solid(ellipse(p(0, 0.25), s * 0.16, s * 0.11));
+    pg.line(arc(p(0, 0.42), s * 0.15, s * 0.1, 200, 140));
+    for (double sx : {-1.0, 1.0}) eye(pg, p(sx * 0.38, -0.12), s * 0.1);
+}
+
+void frog(Page &pg, QPointF body, double s)
+{
+    const At p{body, s};
+    for (double sx : {-1.0, 1.0}) {
+        // A folded back leg: thigh up to the knee, shin down to the foot.
+        pg.shape(tube(path({p(sx * 0.7, 0.45), p(sx * 1.45, -0.05), p(sx * 1.35, 0.85)}), s * 0.42));
+        for (const QPointF toe : {QPointF(1.95, 0.75), QPointF(2.0, 1.0), QPointF(1.8, 1.2)})
+            pg.shape(leaf(p(sx * 1.35, 0.88), p(sx * toe.x(), toe.y()), s * 0.16));
+    }
+    pg.shape(ellipse(p(0, 0.35), s * 1.15, s * 0.75));
+    pg.line(arc(p(0, 0.45), s * 0.6, s * 0.45, 200, 140));   // the pale tummy
+    for (double sx : {-1.0, 1.0}) {
+        limb(pg, p(sx * 0.5, 0.5), p(sx * 0.6, 1.05), s * 0.3);
+        for (const double dx : {-0.25, 0.0, 0.25})
+            pg.shape(leaf(p(sx * 0.6, 1.08), p(sx * (0.6 + dx), 1.35), s * 0.13));
+    }
+    pg.shape(ellipse(p(0, -0.45), s * 1.05, s * 0.62));
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(circle(p(sx * 0.55, -1.0), s * 0.36));
+        eye(pg, p(sx * 0.55, -1.02), s * 0.16);
+    }
+    pg.line(arc(p(0, -0.6), s * 0.6, s * 0.28, 200, 140));
+    pg.tone(circle(p(-0.72, -0.35), s * 0.12), 215);
+    pg.tone(circle(p(0.72, -0.35), s * 0.12), 215);
+}
+
+void mouse(Page &pg, QPointF body, double s)
+{
+    // Facing left: a pear-shaped body ending in a pointed nose, two big round
+    // ears, little feet and a long curling tail; feet on the ground at body.y + 0.8 s.
+    const At p{body, s};
+    QPainterPath tail;
+    tail.moveTo(p(1.15, 0.35));
+    tail.cubicTo(p(1.9, 0.95), p(2.4, 0.2), p(2.15, -0.45));
+    tail.quadTo(p(1.95, -0.8), p(2.25, -1.0));
+    pg.line(tail, kLine);
+    pg.shape(circle(p(0.1, -1.0), s * 0.45));   // far ear
+    for (const double x : {-0.55, 0.7}) pg.shape(ellipse(p(x, 0.75), s * 0.26, s * 0.12));
+    pg.shape(smoothClosed({p(-1.8, 0.2), p(-1.2, -0.3), p(-0.5, -0.65), p(0.4, -0.72), p(1.1, -0.4), p(1.3, 0.25),
+                           p(0.9, 0.66), p(-0.2, 0.7), p(-1.0, 0.55)}));
+    for (const double x : {-0.85, 0.45}) pg.shape(ellipse(p(x, 0.78), s * 0.27, s * 0.12));
+    pg.shape(circle(p(-0.55, -0.85), s * 0.52));   // near ear
+    pg.shape(circle(p(-0.55, -0.85), s * 0.3));
+    eye(pg, p(-1.05, -0.12), s * 0.1);
+    pg.solid(circle(p(-1.78, 0.18), s * 0.11));
+    for (double dy : {-0.2, 0.15}) pg.line(segment(p(-1.6, 0.22), p(-2.05, 0.22 + dy)));
+    pg.line(arc(p(-1.35, 0.33), s * 0.15, s * 0.09, 200, 140));
+}
+
+void sheep(Page &pg, QPointF body, double s)
+{
+    const At p{body, s};
+    for (double x : {-0.4, 0.95}) limb(pg, p(x, 0.4), p(x, 1.3), s * 0.22);
+    pg.shape(cloud(body, s * 2.9, s * 1.7));
+    for (double x : {-0.75, 0.6}) limb(pg, p(x, 0.5), p(x, 1.35), s * 0.22);
+    const At h{p(-1.45, -0.35), s};
+    pg.shape(leaf(h(-0.2, -0.35), h(-0.7, -0.2), s * 0.22));
+    pg.shape(rotated(ellipse(h(0, 0), s * 0.45, s * 0.6), h(0, 0), 15));
+    pg.shape(cloud(h(0.05, -0.55), s * 0.8, s * 0.4));   // a woolly fringe
+    for (double sx : {-1.0, 1.0}) pg.solid(circle(h(sx * 0.18, -0.05), s * 0.07));
+    pg.line(arc(h(-0.03, 0.3), s * 0.15, s * 0.1, 200, 140));
+}
+
+void duck(Page &pg, QPointF body, double s)
+{
+    const At p{body, s};
+    pg.shape(smoothClosed({p(-1.05, -0.05), p(-0.7, 0.45), p(0.3, 0.6), p(1.1, 0.3), p(1.45, -0.6), p(0.9, -0.25),
+                           p(0, -0.35), p(-0.7, -0.4)}));
+    pg.shape(leaf(p(-0.3, 0.0), p(0.95, -0.05), s * 0.38));
+    const At h{p(-0.75, -0.8), s};
+    pg.shape(ellipse(h(-0.62, 0.12), s * 0.4, s * 0.17));   // the bill, tucked into the head
+    pg.shape(circle(h(0, 0), s * 0.55));
+    eye(pg, h(-0.18, -0.1), s * 0.08);
+}
+
+void turtle(Page &pg, QPointF shell, double s)
+{
+    const At p{shell, s};
+    pg.shape(tube(p(-0.6, -0.25), p(-1.3, -0.55), s * 0.45));
+    pg.shape(circle(p(-1.45, -0.62), s * 0.4));
+    eye(pg, p(-1.6, -0.72), s * 0.07);
+    pg.line(arc(p(-1.55, -0.55), s * 0.15, s * 0.1, 200, 140));
+    pg.shape(tube(p(1.0, 0.0), p(1.4, 0.1), s * 0.2));
+    for (double x : {-0.35, 0.8}) limb(pg, p(x, -0.1), p(x, 0.38), s * 0.36);
+    QPainterPath dome;
+    dome.moveTo(p(-1.15, 0));
+    dome.cubicTo(p(-1.1, -1.3), p(1.1, -1.3), p(1.15, 0));
+    dome.closeSubpath();
+    pg.shape(dome);
+    QPainterPath hex;
+    for (int i = 0; i < 6; ++i) {
+        const QPointF q = p(0, -0.5) + QPointF(std::cos(i * M_PI / 3) * s * 0.38, std::sin(i * M_PI / 3) * s * 0.26);
+        if (i == 0) hex.moveTo(q); else hex.lineTo(q);
+    }
+    hex.closeSubpath();
+    pg.painter().save();
+    pg.painter().setClipPath(dome);
+    for (int i : {0, 1, 2, 3, 4, 5}) {
+        const QPointF q = p(0, -0.5) + QPointF(std::cos(i * M_PI / 3) * s * 0.38, std::sin(i * M_PI / 3) * s * 0.26);
+        pg.line(segment(q, p(0, -0.5) + (q - p(0, -0.5)) * 4), kDetail);
+    }
+    pg.painter().restore();
+    pg.shape(hex, kDetail);
+    pg.line(dome, kLine);
+    for (double x : {-0.75, 0.4}) limb(pg, p(x, 0.0), p(x - 0.05, 0.42), s * 0.36);
+    pg.shape(roundRect(QRectF(shell.x() - s * 1.25, shell.y() - s * 0.14, s * 2.5, s * 0.26), s * 0.13));
+}
+
+void elephant(Page &pg, QPointF body, double s)
+{
+    const At p{body, s};
+    pg.line(segment(p(-1.25, -0.1), p(-1.5, 0.5)), kLine);
+    pg.shape(leaf(p(-1.5, 0.45), p(-1.55, 0.8), s * 0.15));
+    for (double x : {-0.5, 0.75}) limb(pg, p(x, 0.3), p(x, 1.35), s * 0.5);
+    pg.shape(ellipse(body, s * 1.3, s * 0.95));
+    for (double x : {-0.85, 0.4}) limb(pg, p(x, 0.4), p(x, 1.45), s * 0.52);
+    const At h{p(1.3, -0.55), s};
+    QPainterPath trunk;
+    trunk.moveTo(h(0.3, 0.2));
+    trunk.cubicTo(h(0.95, 0.6), h(0.85, 1.3), h(1.25, 1.3));
+    pg.shape(tube(trunk, s * 0.32));
+    pg.shape(circle(h(0, 0), s * 0.75));
+    pg.shape(rotated(ellipse(h(-0.35, 0.1), s * 0.5, s * 0.68), h(-0.35, 0.1), -10));   // the ear
+    eye(pg, h(0.3, -0.18), s * 0.09);
+    pg.line(arc(h(0.28, 0.4), s * 0.14, s * 0.1, 200, 140));
+}
+
+} // namespace Beasts
