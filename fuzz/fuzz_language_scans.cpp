@@ -49,7 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!page.contains(QStringLiteral("<a name='") + fragment + QStringLiteral("'></a>")))
             std::abort();
     }
-    resetState();
-    setMessages();
+    // Only the help page and its version change here. Rebuilding the whole
+    // message table after every input, as a full reset would, freed some
+    // hundred small strings a run into the address sanitizer's quarantine
+    // and grew the process to over a gigabyte.
+    strHelpFile.clear();
+    helpVersion = QStringLiteral("1");
     return 0;
 }

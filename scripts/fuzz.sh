@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (address and undefined-behaviour
 # sanitizers) in build-fuzz/ and runs them all at once, each for the given
-# number of seconds (default 3). Without a compiler that supports
-# -fsanitize=fuzzer it says so and does nothing.
+# number of seconds (default 3). Without clang or its libFuzzer runtime it says
+# which is missing and does nothing (and fails when CI is set).
 #   bash scripts/fuzz.sh          # the short run CI makes
 #   bash scripts/fuzz.sh 600      # a longer run; the corpus grows in build-fuzz/corpus/
 set -euo pipefail
@@ -10,10 +10,23 @@ cd "$(dirname "$0")/.."
 seconds=${1:-3}
 cxx=${CB_FUZZ_CXX:-clang++}
 probe='extern "C" int LLVMFuzzerTestOneInput(const unsigned char *, unsigned long) { return 0; }'
-if ! command -v "$cxx" > /dev/null \
-   || ! echo "$probe" | "$cxx" -x c++ -fsanitize=fuzzer - -o /dev/null 2> /dev/null; then
-  echo "fuzz: no compiler with -fsanitize=fuzzer ($cxx); fuzzing skipped"
+# Without the fuzzer the run is skipped, saying what is missing; on CI, where
+# scripts/setup.sh has installed both, that is a failure.
+skip() {
+  echo "fuzz: $1; fuzzing skipped"
+  [ -z "${CI:-}" ] || exit 1
   exit 0
+}
+if ! command -v "$cxx" > /dev/null; then
+  skip "no $cxx (Debian package clang)"
+fi
+if ! echo "$probe" | "$cxx" -x c++ -fsanitize=fuzzer - -o /dev/null 2> /dev/null; then
+  runtime="$("$cxx" -print-runtime-dir 2> /dev/null || true)/libclang_rt.fuzzer-$(uname -m).a"
+  if [ ! -f "$runtime" ]; then
+    major=$("$cxx" -dumpversion 2> /dev/null | cut -d. -f1)
+    skip "$cxx has no libFuzzer runtime ($runtime; Debian package libclang-rt-${major:-N}-dev)"
+  fi
+  skip "$cxx cannot link a program with -fsanitize=fuzzer"
 fi
 
 targets=(book language_scans prefs_text fills)

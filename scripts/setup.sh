@@ -6,6 +6,7 @@ pkgs=(build-essential cmake ninja-build pkg-config
       libcurl4-openssl-dev ca-certificates qtkeychain-qt6-dev openssl
       libgtest-dev libgmock-dev libbenchmark-dev
       fonts-dejavu-core xvfb xauth
+      clang libclang-rt-14-dev  # scripts/fuzz.sh: clang and its libFuzzer runtime (only recommended by clang)
       imagemagick)  # import: screenshots under xvfb-run (README)
 missing=()
 for p in "${pkgs[@]}"; do

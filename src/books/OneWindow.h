@@ -13,16 +13,18 @@ public:
     {
         if (!s_window)
             new W;
-        return *s_window;
+        return static_cast<W &>(*s_window);
     }
-    static W *existing() { return s_window; }
+    static W *existing() { return static_cast<W *>(s_window); }
 
     ~OneWindow() override { forget(); }
 
 protected:
     explicit OneWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags)
     {
-        s_window = static_cast<W *>(this);
+        // Kept as the base: W is not constructed yet here (nor any more in
+        // the destructor), so it is only cast to W when handed out.
+        s_window = this;
         setAttribute(Qt::WA_DeleteOnClose);
     }
     void closeEvent(QCloseEvent *event) override
@@ -34,8 +36,8 @@ protected:
 private:
     void forget()
     {
-        if (s_window == static_cast<W *>(this))
+        if (s_window == this)
             s_window = nullptr;
     }
-    static inline W *s_window = nullptr;
+    static inline OneWindow *s_window = nullptr;
 };

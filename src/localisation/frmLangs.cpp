@@ -133,6 +133,15 @@ frmLangs::frmLangs()
     connect(PushButton2, &QPushButton::clicked, this, &frmLangs::PushButton2_Action);
 }
 
+frmLangs::~frmLangs()
+{
+    // Tearing the window down takes the focus from the name field; the
+    // editingFinished and activated that follow must not reach a window
+    // already half gone.
+    cmbLang->lineEdit()->disconnect(this);
+    cmbLang->disconnect(this);
+}
+
 bool frmLangs::isListed(const QString &name) const
 {
     return !name.isEmpty() && modLanguages::aLangList.contains(name);

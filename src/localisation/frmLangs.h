@@ -18,6 +18,7 @@ public:
     // it. The opener sets frmCallingName (and frmCalling) first.
     static frmLangs *instance();
     static frmLangs *existing();
+    ~frmLangs() override;
     // The marker file whose presence shows the two developer buttons.
     static QString developerMarker();
     // Whether the service's version check reply is newer than held.

@@ -43,7 +43,7 @@ bool EdgeLockKeeper::eventFilter(QObject *watched, QEvent *event)
     if (dx == 0 && dy == 0)
         return false;
     for (const QObject *child : parent->children()) {
-        auto it = m_locked.constFind(static_cast<const QWidget *>(child));
+        auto it = m_locked.constFind(child);
         if (it == m_locked.constEnd() || !it->control || it->control->parentWidget() != parent)
             continue;
         const Locks l = it->locks;

@@ -39,7 +39,9 @@ private:
         QPointer<QWidget> control;
         Locks locks;
     };
-    QHash<const QWidget *, Entry> m_locked;
+    // Keyed by QObject so a parent's children, which need not be widgets,
+    // are looked up without a cast.
+    QHash<const QObject *, Entry> m_locked;
     QHash<const QWidget *, QSize> m_parentSize;
 };
 

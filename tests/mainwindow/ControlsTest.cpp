@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,8 @@ TEST(MainControlsTest, EdgeLocksStretchOrMoveWithTheParent)
         auto *child = new QWidget(&parent);
         child->setGeometry(10, 20, 30, 40);
         locks.set(child, c.locks);
+        // A child that is not a widget sits among the controls too.
+        new QPropertyAnimation(child, "pos", &parent);
         parent.show();
         parent.resize(150, 130);
         EXPECT_EQ(child->geometry(), c.after);

@@ -10,11 +10,15 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 4 && argc != 5)
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: mainwindow_shot <width> <height> <file.png> [panel]\n");
         return 2;
+    }
     modDoMorvane::doMorvane();
     modLanguages::setMessages();
     frmMain *w = frmMain::instance();
@@ -24,8 +28,10 @@ int main(int argc, char **argv)
         if (QWidget *panel = w->control<QWidget>(QString::fromLatin1(argv[4])))
             panel->show();
     QTimer::singleShot(800, [&] {
-        w->grab().save(QString::fromLocal8Bit(argv[3]));
-        app.quit();
+        const bool saved = w->grab().save(QString::fromLocal8Bit(argv[3]));
+        if (!saved)
+            std::fprintf(stderr, "mainwindow_shot: cannot write %s\n", argv[3]);
+        app.exit(saved ? 0 : 1);
     });
     return app.exec();
 }

@@ -105,6 +105,20 @@ TEST_F(LanguageChooser, OpensWithoutDownloadsAndAChoiceReCaptionsItselfTheCaller
     EXPECT_EQ(frmAbout::instance()->lblVersion->text(), "Version:");
 }
 
+TEST_F(LanguageChooser, DestroyingTheChooserWhileANameIsTypedAppliesNothing)
+{
+    frmLangs *chooser = openFromMain();
+    const QString caption = mainText("mnuChangeLanguages");
+    chooser->activateWindow();
+    chooser->cmbLang->lineEdit()->setFocus();
+    chooser->cmbLang->setEditText("German - Deutsch");
+    settle();
+    delete chooser;
+    settle();
+    EXPECT_EQ(downloads.creates, 0);
+    EXPECT_EQ(mainText("mnuChangeLanguages"), caption);
+}
+
 TEST_F(LanguageChooser, OkFromTheMainWindowStoresTheChoiceAndOnlyCloses)
 {
     frmLangs *chooser = openFromMain();

@@ -25,15 +25,23 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2)
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: shell_shots <folder>\n");
         return 2;
+    }
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "shell_shots: cannot make the folder %s\n", argv[1]);
+        return 1;
+    }
     QTemporaryDir profile;
     Folders::instance().useRoot(profile.path());
     Folders::instance().setResources(QString());
@@ -41,10 +49,18 @@ int main(int argc, char **argv)
     UrlOpener::browser = [](const QUrl &) { return true; }; // no browser for pictures
     frmSplash::delayMs = 1500;
 
+    bool saved = true;
     auto save = [&](QWidget *window, const char *name) {
-        window->grab().save(out.filePath(QString::fromLatin1(name) + ".png"));
-        QGuiApplication::primaryScreen()->grabWindow(0).save(
-            out.filePath(QString::fromLatin1(name) + "-screen.png"));
+        const QString file = out.filePath(QString::fromLatin1(name) + ".png");
+        const QString screen = out.filePath(QString::fromLatin1(name) + "-screen.png");
+        for (const auto &[picture, path] :
+             {std::pair{window->grab().toImage(), file},
+              std::pair{QGuiApplication::primaryScreen()->grabWindow(0).toImage(), screen}}) {
+            if (!picture.save(path)) {
+                std::fprintf(stderr, "shell_shots: cannot write %s\n", qPrintable(path));
+                saved = false;
+            }
+        }
     };
     std::vector<std::function<void()>> steps = {
         [&] { save(frmAgreement::existing(), "agreement");
@@ -69,5 +85,5 @@ int main(int argc, char **argv)
     const int code = app.exec();
     delete frmMain::existing();
     Res::releaseAll();
-    return code;
+    return code != 0 ? code : saved ? 0 : 1;
 }
