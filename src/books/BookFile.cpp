@@ -220,6 +220,10 @@ std::optional<Header> readHeaderFile(const QString &path, QString *why)
 
 std::optional<QList<QByteArray>> readPages(const QByteArray &file)
 {
+    // A file whose header is no book has no pages either, so the chooser and
+    // opening always agree on what is a book.
+    if (!readHeader(file))
+        return std::nullopt;
     const QList<QByteArray> pieces = split(file);
     if (pieces.size() < 4)
         return std::nullopt;

@@ -211,6 +211,7 @@ TEST(BookFile, APageCountTheFileCannotHoldIsNoBook)
         SCOPED_TRACE(c.what);
         const QByteArray file = "N\n" + sep() + c.field + sep() + "T" + sep() + QByteArray(c.room, 'p');
         EXPECT_EQ(BookFile::readHeader(file).has_value(), c.book);
+        EXPECT_EQ(BookFile::readPages(file).has_value(), c.book);
         QString why;
         EXPECT_EQ(BookFile::readHeaderFile(dir.write("b.cb", file), &why).has_value(), c.book);
         EXPECT_EQ(why.isEmpty(), c.book);
