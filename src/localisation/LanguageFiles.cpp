@@ -1,11 +1,13 @@
 #include "Languages.h"
 
 #include "Branding.h"
+#include "MessageBoxes.h"
 #include "UsefulFunctions.h"
 #include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -23,9 +25,19 @@ QString sharedProgramFolder()
 
 std::optional<QString> readUtf8(const QString &path)
 {
-    const std::optional<QByteArray> bytes = WholeFile::read(path);
-    if (!bytes)
+    const std::optional<QByteArray> bytes = WholeFile::read(path, nullptr, kMaxLanguageFileBytes);
+    if (!bytes) {
+        if (QFileInfo(path).size() > kMaxLanguageFileBytes && !tooLargeTold.contains(path)) {
+            tooLargeTold.insert(path);
+            MessageBoxes::current().show(
+                QStringLiteral("\"%1\" is larger than %2 MB, too large for a language or help "
+                               "file, and was not loaded.  The program uses its built-in English "
+                               "in its place.")
+                    .arg(QFileInfo(path).fileName())
+                    .arg(kMaxLanguageFileBytes >> 20));
+        }
         return std::nullopt;
+    }
     return QString::fromUtf8(*bytes);
 }
 

@@ -3,6 +3,7 @@
 // table, look-up of captions and messages by key, the language files, the
 // re-captioning of live windows and the help page.
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -25,6 +26,11 @@ inline QString strLangShort = QStringLiteral("en");
 inline QString strHelpFile;          // the help page, one HTML document
 inline QPointer<QWidget> frmCalling; // window that opened the language chooser
 inline QString frmCallingName;       // its window key, or "Startup"
+
+// The largest language or help file loaded. Real files hold well under 1 MB;
+// a larger one would hold the program up while it is read and laid out, so
+// it is refused with a word to the user and the built-in English stays.
+inline constexpr qint64 kMaxLanguageFileBytes = qint64(4) << 20;
 
 // The product's default message rows (one "<KEY>text</KEY>" line each,
 // every line ending in "\n"), installed by the product profile at start-up.
@@ -61,7 +67,10 @@ void LoadHelpLocal();
 namespace detail {
 QString sharedProgramFolder();      // created when missing
 QString helpFilePath();             // the help file of all languages
+// A language or help file's text; nothing when it cannot be read or is
+// larger than kMaxLanguageFileBytes, which the user is told once a run.
 std::optional<QString> readUtf8(const QString &path);
+inline QSet<QString> tooLargeTold; // files the user has been told are too large
 // Walks "<LANGUAGE_GROUP" ... "</LANGUAGE_GROUP>" blocks in file order;
 // handle(groupText, name) returns true to stop. Always ends.
 void scanGroups(const QString &text,
