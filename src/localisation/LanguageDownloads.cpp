@@ -11,7 +11,7 @@ public:
     void createLanguageFiles() override {}
     bool downloadLanguageFiles() override { return false; }
     bool downloadLanguageHelp() override { return false; }
-    QString fetchText(const QString &) override { return QStringLiteral("Connection Error"); }
+    Fetched fetchText(const QString &) override { return {QStringLiteral("Connection Error"), true}; }
     QString serviceAddress() const override { return {}; }
 };
 } // namespace

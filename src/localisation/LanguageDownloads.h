@@ -16,8 +16,14 @@ public:
     virtual bool downloadLanguageFiles() = 0;
     // Fetches the help file of all languages; true when it was stored.
     virtual bool downloadLanguageHelp() = 0;
-    // One blocking GET; the page, or an error text in its place.
-    virtual QString fetchText(const QString &url) = 0;
+    // One blocking GET: the page, or, when no reply came (no connection,
+    // time-out, redirect trouble, proxy authentication), failed set and the
+    // fetch's error text in its place.
+    struct Fetched {
+        QString text;
+        bool failed = false;
+    };
+    virtual Fetched fetchText(const QString &url) = 0;
     // The translation-file service's address, without a trailing "/".
     virtual QString serviceAddress() const = 0;
 

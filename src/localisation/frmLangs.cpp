@@ -212,20 +212,27 @@ bool frmLangs::isNewerVersion(const QString &reply, const QString &held)
     return server && mine && *server > *mine;
 }
 
-bool frmLangs::newLangVersion()
+bool frmLangs::newLangVersion(QString *failure)
 {
     LanguageDownloads &service = LanguageDownloads::current();
     const QString address = service.serviceAddress() + QStringLiteral("/checkvers.asp?doc_id=")
         + QString::number(modProgramSpecific::mvLanguageID) + QStringLiteral("&vers=")
         + QString::fromLatin1(QUrl::toPercentEncoding(modLanguages::langVersion));
-    return isNewerVersion(service.fetchText(address), modLanguages::langVersion);
+    const LanguageDownloads::Fetched reply = service.fetchText(address);
+    if (reply.failed && failure)
+        *failure = reply.text;
+    return !reply.failed && isNewerVersion(reply.text, modLanguages::langVersion);
 }
 
 void frmLangs::cmdUpdates_Action()
 {
     using namespace modLanguages;
-    if (!newLangVersion()) {
-        MessageBoxes::current().show(getCaption(QStringLiteral("MSG_NOUPDATES")));
+    // A check that could not reach the service says why, not that there is
+    // nothing new.
+    QString failure;
+    if (!newLangVersion(&failure)) {
+        MessageBoxes::current().show(!failure.isEmpty() ? failure
+                                                        : getCaption(QStringLiteral("MSG_NOUPDATES")));
         return;
     }
     if (!LanguageDownloads::current().downloadLanguageFiles())

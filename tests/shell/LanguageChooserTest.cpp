@@ -208,10 +208,27 @@ TEST_F(LanguageChooser, VersionCheckComparesNumbersAndSendsTheVersionEncoded)
 TEST_F(LanguageChooser, UpdatesReportNoneOrTheNewVersionAndTheTranslationLinkOpens)
 {
     frmLangs *chooser = openFromMain();
-    downloads.reply = "1.0|";
-    chooser->cmdUpdates->click();
-    EXPECT_EQ(boxes.texts, QStringList{"No updates available."});
+    // No newer version, or a check that could not reach the service.
+    struct Case {
+        const char *reply;
+        bool failed;
+        const char *shown;
+    } cases[] = {
+        {"1.0|", false, "No updates available."},
+        {"<html>Not found</html>", false, "No updates available."},
+        {"Connection Error", true, "Connection Error"},
+        {"Connection Error - Too many redirects", true, "Connection Error - Too many redirects"},
+        {"Authentication Required", true, "Authentication Required"},
+    };
+    for (const Case &c : cases) {
+        boxes.texts.clear();
+        downloads.reply = c.reply;
+        downloads.replyFailed = c.failed;
+        chooser->cmdUpdates->click();
+        EXPECT_EQ(boxes.texts, QStringList{c.shown}) << c.reply;
+    }
     EXPECT_EQ(downloads.updates, 0);
+    downloads.replyFailed = false;
 
     boxes.texts.clear();
     downloads.reply = "2.0|";

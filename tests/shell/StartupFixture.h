@@ -73,10 +73,10 @@ public:
         writeHelp(helpFile);
         return true;
     }
-    QString fetchText(const QString &url) override
+    Fetched fetchText(const QString &url) override
     {
         fetched.append(url);
-        return reply;
+        return {reply, replyFailed};
     }
     QString serviceAddress() const override { return QStringLiteral("https://translate.example"); }
 
@@ -85,6 +85,7 @@ public:
     bool updateResult = true;
     QString helpFile; // what a help download stores; empty: the download fails
     QString reply;
+    bool replyFailed = false; // reply is then the fetch's error text
     QStringList fetched;
 };
 
