@@ -30,7 +30,7 @@ namespace {
 // The language chooser's and the help window's downloads, through the fetch.
 class NetLanguageDownloads : public LanguageDownloads {
 public:
-    void createLanguageFiles() override { modLanguages::createLanguageFiles(); }
+    bool createLanguageFiles() override { return modLanguages::createLanguageFiles(); }
     bool downloadLanguageFiles() override { return modLanguages::downloadLanguageFiles(); }
     bool downloadLanguageHelp() override { return modLanguages::DownloadLanguageHelp(); }
     Fetched fetchText(const QString &url) override

@@ -8,7 +8,7 @@ LanguageDownloads *g_current = nullptr;
 // Fetches nothing and reports every download as failed.
 class NoDownloads : public LanguageDownloads {
 public:
-    void createLanguageFiles() override {}
+    bool createLanguageFiles() override { return true; }
     bool downloadLanguageFiles() override { return false; }
     bool downloadLanguageHelp() override { return false; }
     Fetched fetchText(const QString &) override { return {QStringLiteral("Connection Error"), true}; }

@@ -9,8 +9,9 @@ public:
     virtual ~LanguageDownloads() = default;
 
     // Makes sure the language and help files exist, asking the user before
-    // it fetches the missing ones; may set strLang back to English.
-    virtual void createLanguageFiles() = 0;
+    // it fetches the missing ones; may set strLang back to English. False
+    // when a fetch it made failed.
+    virtual bool createLanguageFiles() = 0;
     // Fetches fresh language files (and a missing help file); true when
     // every fetch stored its file.
     virtual bool downloadLanguageFiles() = 0;

@@ -176,16 +176,21 @@ QStringList ListLangs()
     return collected.split(QLatin1Char('|'));
 }
 
-void LoadLang(const QString &languageName)
+bool sameLanguageName(const QString &a, const QString &b)
+{
+    return withoutFirstStar(a).compare(withoutFirstStar(b), Qt::CaseInsensitive) == 0;
+}
+
+bool LoadLang(const QString &languageName)
 {
     const QString wanted = withoutFirstStar(languageName);
     const QString productFile =
         QDir(sharedProgramFolder()).filePath(QStringLiteral("Localization.xml"));
     if (!QFile::exists(productFile))
-        return;
+        return false;
     const std::optional<QString> product = readUtf8(productFile);
     if (!product)
-        return;
+        return false;
 
     if (product->contains(kVersionTag, Qt::CaseInsensitive))
         langVersion = elementValue(*product, kVersionTag);
@@ -227,9 +232,11 @@ void LoadLang(const QString &languageName)
         }
     }
 
-    if (productItems || sharedItems)
-        aLangData = splitLines(productItems.value_or(QString()) + QLatin1Char('\n')
-                               + sharedItems.value_or(QString()));
+    if (!productItems && !sharedItems)
+        return false;
+    aLangData = splitLines(productItems.value_or(QString()) + QLatin1Char('\n')
+                           + sharedItems.value_or(QString()));
+    return true;
 }
 
 QString googleLangString()

@@ -50,7 +50,11 @@ void myMsgBox(const QString &name);
 
 // ---- Language files -------------------------------------------------------
 QStringList ListLangs();
-void LoadLang(const QString &languageName);
+// True when either file holds the language, so its lines are now in use.
+bool LoadLang(const QString &languageName);
+// Whether two names are the same language to the loader: letter case and
+// the first "*" (the mark of a name from the built-in list) ignored.
+bool sameLanguageName(const QString &a, const QString &b);
 QString googleLangString();
 // The 56 names offered when there is no language file.
 const QStringList &builtInLanguageNames();

@@ -24,11 +24,17 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 QPointer<frmLangs> g_window;
 const QString kStartup = QStringLiteral("Startup");
+
+QString withoutStar(const QString &name)
+{
+    return modLanguages::detail::withoutFirstStar(name);
+}
 
 QPushButton *button(ControlRegistry &reg, QWidget *parent, const QString &name,
                     const QString &caption, const QRect &geometry)
@@ -135,7 +141,11 @@ frmLangs::frmLangs()
 
 bool frmLangs::isListed(const QString &name) const
 {
-    return !name.isEmpty() && modLanguages::aLangList.contains(name);
+    // A name stored from the built-in list keeps its "*", while the list
+    // read from the language file has none: match as the loader does.
+    return !name.isEmpty()
+        && std::any_of(modLanguages::aLangList.cbegin(), modLanguages::aLangList.cend(),
+                       [&](const QString &listed) { return modLanguages::sameLanguageName(listed, name); });
 }
 
 void frmLangs::showSource()
@@ -172,17 +182,32 @@ void frmLangs::cmbLang_Change()
     const QString text = cmbLang->currentText();
     // Only a listed name is applied, and only once: finishing the typing
     // after choosing a row must not load the language again.
-    if (!isListed(text) || text == m_applied)
+    if (!isListed(text) || sameLanguageName(text, m_applied))
         return;
-    m_applied = text;
-    if (text != kEnglishName)
-        LanguageDownloads::current().createLanguageFiles();
-    LoadLang(cmbLang->currentText());
-    LoadHelp(cmbLang->currentText());
+    const bool english = sameLanguageName(text, kEnglishName); // built in, needs no files
+    const bool fetched = english || LanguageDownloads::current().createLanguageFiles();
+    const bool inUse = LoadLang(text) || english;
+    if (inUse) {
+        m_applied = text;
+        LoadHelp(text);
+    } else {
+        // The language's files are missing (download failed or declined):
+        // the field goes back to the language still shown, which is what
+        // OK then keeps.
+        const QSignalBlocker quiet(cmbLang);
+        cmbLang->setEditText(m_applied);
+        cmdOK->setEnabled(isListed(m_applied));
+    }
     translateForm(this, QStringLiteral("FRMLANGS"));
     showSource();
     if (!frmCallingName.isEmpty() && frmCallingName != kStartup)
         translateForm(frmCalling, frmCallingName);
+    if (!fetched) {
+        QString said = QStringLiteral("\"%1\" could not be downloaded.").arg(withoutStar(text));
+        if (!inUse)
+            said += QStringLiteral("  The language stays \"%1\".").arg(withoutStar(m_applied));
+        MessageBoxes::current().show(said);
+    }
 }
 
 void frmLangs::cmdOK_Action()

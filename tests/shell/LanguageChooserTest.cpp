@@ -1,6 +1,7 @@
 #include "StartupFixture.h"
 #include "frmMain.h"
 #include "modMainForm.h"
+#include "WholeFile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -276,5 +277,75 @@ TEST_F(LanguageChooser, EveryWindowsExportHoldsTheKeysItsTranslationReads)
             const bool kept = c.runTimeKeys.contains(key);
             EXPECT_EQ(after[i], kept ? before[i] : prefixed(before[i], "T:")) << c.key;
         }
+    }
+}
+
+// A name stored with the "*" of the built-in list (or in another letter case)
+// is the listed language once the file's list, without "*", is offered.
+TEST_F(LanguageChooser, OkIsOfferedForTheStoredNameAsTheLoaderMatchesIt)
+{
+    struct Case {
+        const char *stored;
+        bool builtInList;
+        bool okEnabled;
+    } cases[] = {
+        {"German - Deutsch*", false, true}, {"german - deutsch", false, true},
+        {"German - Deutsch", false, true},  {"German - Deutsch", true, true},
+        {"German - Deutsch*", true, true},  {"Germ", false, false},
+        {"French - Français*", false, false},
+    };
+    const QStringList fileList = modLanguages::aLangList;
+    for (const Case &c : cases) {
+        modLanguages::aLangList = c.builtInList ? modLanguages::builtInLanguageNames() : fileList;
+        modLanguages::strLang = QString::fromUtf8(c.stored);
+        frmLangs *chooser = openFromMain();
+        EXPECT_EQ(chooser->cmdOK->isEnabled(), c.okEnabled) << c.stored;
+        chooser->close();
+        settle();
+    }
+}
+
+// A chosen language whose files did not come: said once when a fetch failed,
+// and OK keeps the language actually shown.
+TEST_F(LanguageChooser, ALanguageThatCouldNotBeFetchedIsNotKept)
+{
+    struct Case {
+        const char *what;
+        bool haveFile;    // "Localization.xml" holds German
+        bool fetched;     // every fetch that was made stored its file
+        QStringList said;
+        const char *kept; // what OK stores
+    } cases[] = {
+        {"fetch failed", false, false,
+         {"\"German - Deutsch\" could not be downloaded.  The language stays \"English - English\"."},
+         "English - English"},
+        {"download declined", false, true, {}, "English - English"},
+        {"help fetch failed, language there", true, false,
+         {"\"German - Deutsch\" could not be downloaded."}, "German - Deutsch*"},
+    };
+    const QString file = dir.filePath("SharedData/ZVK Zirudave Zevu/Localization.xml");
+    const QByteArray languages = WholeFile::read(file).value_or(QByteArray());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.haveFile)
+            dir.write("SharedData/ZVK Zirudave Zevu/Localization.xml", languages);
+        else
+            QFile::remove(file);
+        modLanguages::resetState();
+        modLanguages::setMessages();
+        modLanguages::strLang = "English - English";
+        modLanguages::aLangList = modLanguages::builtInLanguageNames();
+        downloads.createResult = c.fetched;
+        boxes.texts.clear();
+        frmLangs *chooser = openFromMain();
+        choose(chooser, "German - Deutsch*");
+        emit chooser->cmbLang->lineEdit()->editingFinished(); // leaving the field applies nothing more
+        EXPECT_EQ(boxes.texts, c.said);
+        EXPECT_EQ(chooser->cmbLang->currentText(), c.kept);
+        EXPECT_EQ(mainText("mnuChangeLanguages"), c.haveFile ? "Sprache wechseln" : "&Change Language");
+        chooser->cmdOK->click();
+        settle();
+        EXPECT_EQ(pref("Language"), c.kept);
+        EXPECT_EQ(modLanguages::strLang, c.kept);
     }
 }

@@ -63,7 +63,11 @@ inline void runEventsFor(int ms)
 
 class FakeDownloads : public LanguageDownloads {
 public:
-    void createLanguageFiles() override { ++creates; }
+    bool createLanguageFiles() override
+    {
+        ++creates;
+        return createResult;
+    }
     bool downloadLanguageFiles() override { ++updates; return updateResult; }
     bool downloadLanguageHelp() override
     {
@@ -83,6 +87,7 @@ public:
     std::function<void(const QString &)> writeHelp;
     int creates = 0, updates = 0, helpDownloads = 0;
     bool updateResult = true;
+    bool createResult = true; // false: a fetch of the missing files failed
     QString helpFile; // what a help download stores; empty: the download fails
     QString reply;
     bool replyFailed = false; // reply is then the fetch's error text
