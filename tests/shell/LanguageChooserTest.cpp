@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -347,5 +348,43 @@ TEST_F(LanguageChooser, ALanguageThatCouldNotBeFetchedIsNotKept)
         settle();
         EXPECT_EQ(pref("Language"), c.kept);
         EXPECT_EQ(modLanguages::strLang, c.kept);
+    }
+}
+
+// The panel title and the song label are set while the program runs; a
+// change of language gives them the new language's texts, whatever panel and
+// song are shown.
+TEST_F(LanguageChooser, AChangeOfLanguageReCaptionsTheShownPanelAndTheSongLabel)
+{
+    writeProductLanguage(languageFile(
+        "<MSG_COLORS>Farben</MSG_COLORS>\n<MSG_STAMPS>Stempel</MSG_STAMPS>\n"
+        "<MSG_BRUSHSIZES>Pinsel</MSG_BRUSHSIZES>\n<MSG_SONGS>Lieder</MSG_SONGS>\n"
+        "<MSG_MUTE>Stumm</MSG_MUTE>\n<FRMMAIN_GRPCONTROLS>Paletten</FRMMAIN_GRPCONTROLS>\n"
+        "<FRMMAIN_TXTSONG>Keins</FRMMAIN_TXTSONG>\n"));
+    struct Case {
+        const char *panel;
+        int song; // 0: mute, whose label is translated; a song's title never is
+        const char *german, *english; // the panel's title
+    } cases[] = {
+        {"Colors", 0, "Farben", "Colors"},
+        {"Stamps", 0, "Stempel", "Stamps"},
+        {"Crayon", 1, "Pinsel", "Brush Sizes"},
+        {"Songs", 0, "Lieder", "Songs"},
+    };
+    frmMain *main = frmMain::existing();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.panel);
+        main->showControls(c.panel);
+        main->changeSong(c.song);
+        const QString songTitle = main->txtSong->text();
+        frmLangs *chooser = openFromMain();
+        choose(chooser, "German - Deutsch");
+        EXPECT_EQ(main->grpControls->title(), c.german);
+        EXPECT_EQ(main->txtSong->text(), c.song ? songTitle : "Stumm");
+        choose(chooser, "English - English");
+        EXPECT_EQ(main->grpControls->title(), c.english);
+        EXPECT_EQ(main->txtSong->text(), c.song ? songTitle : "Mute");
+        chooser->close();
+        settle();
     }
 }
