@@ -61,6 +61,9 @@ const QStringList &builtInLanguageNames();
 
 // ---- Windows ---------------------------------------------------------------
 void translateForm(QWidget *window, const QString &formName);
+// A text for a label-like title that a widget would read "&" in (a group
+// box's title): each "&" doubled, so it shows as itself.
+QString plainTitle(QString text);
 QString getLangXML(QWidget *window, const QString &formName);
 
 // ---- Help page ------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "frmMain.h"
 
 #include "Branding.h"
+#include "Languages.h"
 #include "MainControls.h"
 #include "MenuBar1.h"
 #include "ProductProfileWindows.h"
@@ -264,5 +265,5 @@ void frmMain::initListColumns()
     m_keptTexts.kept = false;
     txtStatus->setText(m_keptTexts.status);
     txtSong->setText(songLabel());
-    grpControls->setTitle(shownPanelTitle());
+    grpControls->setTitle(modLanguages::plainTitle(shownPanelTitle()));
 }

@@ -65,7 +65,7 @@ void frmMain::showControls(const QString &panel)
     if (!shown)
         return;
     shown->show();
-    grpControls->setTitle(shownPanelTitle());
+    grpControls->setTitle(modLanguages::plainTitle(shownPanelTitle()));
     grpControls->show();
 }
 

@@ -326,7 +326,7 @@ TEST_F(MainWindowTest, ReTranslationKeepsWhatTheProgramSet)
         "<FRMMAIN_txtStatus>Bereit</FRMMAIN_txtStatus>\n"
         "<FRMMAIN_lblSong>Aktuelles Lied:</FRMMAIN_lblSong>\n"
         "<FRMMAIN_tiBack>Zurück</FRMMAIN_tiBack>\n"
-        "<MSG_STAMPS>Stempel</MSG_STAMPS>\n");
+        "<MSG_STAMPS>Stempel & Bilder</MSG_STAMPS>\n");
     dir.write("SharedData/ZVK Zirudave Zevu/Localization.xml",
               QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LOCALIZATION>\n"
                              "<LOCALIZATION_FILE_VERSION>3.0</LOCALIZATION_FILE_VERSION>\n"
@@ -342,8 +342,9 @@ TEST_F(MainWindowTest, ReTranslationKeepsWhatTheProgramSet)
     EXPECT_EQ(w->windowTitle(), "ZVK Zirudave Zevu");
     EXPECT_EQ(w->tbMain->item("tbWebsite")->text(), "www.zirudave.example");
     EXPECT_EQ(w->tbMain->item("tbWebsite0")->text(), "books.zirudave.example");
-    // The shown panel's title is its own message's text, never the layout's.
-    EXPECT_EQ(w->grpControls->title(), "Stempel");
+    // The shown panel's title is its own message's text, never the layout's, and
+    // shows "&" as written.
+    EXPECT_EQ(w->grpControls->title(), "Stempel && Bilder");
     EXPECT_EQ(w->txtSong->text(), "Twinkle Twinkel Little Star");
     EXPECT_EQ(w->txtStatus->text(), "Loaded Image 2 of 9");
     // What the program does not set follows the language.
