@@ -351,3 +351,32 @@ TEST_F(MainWindowTest, ReTranslationKeepsWhatTheProgramSet)
     EXPECT_EQ(w->lblSong->text(), "Aktuelles Lied:");
     EXPECT_EQ(w->tbMain->item("tiBack")->text(), "Zurück");
 }
+
+// The translation template holds every direct item of every menu, the Edit
+// menu's two separators included, in menu order.
+TEST_F(MainWindowTest, TheTemplateHoldsEveryMenuItemSeparatorsIncluded)
+{
+    frmMain *w = open();
+    const QString exported = modLanguages::getLangXML(w, "FRMMAIN");
+    const QStringList edit = {"<FRMMAIN_EDITMENU>Edit</FRMMAIN_EDITMENU>",
+                              "<FRMMAIN_EDITUNDO>Undo</FRMMAIN_EDITUNDO>",
+                              "<FRMMAIN_UNTITLEDMENU1>-</FRMMAIN_UNTITLEDMENU1>",
+                              "<FRMMAIN_EDITCUT>Cut</FRMMAIN_EDITCUT>",
+                              "<FRMMAIN_EDITCOPY>Copy</FRMMAIN_EDITCOPY>",
+                              "<FRMMAIN_EDITPASTE>Paste</FRMMAIN_EDITPASTE>",
+                              "<FRMMAIN_EDITCLEAR>Delete</FRMMAIN_EDITCLEAR>",
+                              "<FRMMAIN_UNTITLEDMENU0>-</FRMMAIN_UNTITLEDMENU0>",
+                              "<FRMMAIN_EDITSELECTALL>Select All</FRMMAIN_EDITSELECTALL>",
+                              "<FRMMAIN_MNULANGUAGES>Languages</FRMMAIN_MNULANGUAGES>"};
+    EXPECT_TRUE(exported.contains(edit.join('\n'))) << exported.toStdString();
+
+    // A language that writes the separators back leaves them separators.
+    dir.write("SharedData/ZVK Zirudave Zevu/Localization.xml",
+              ("<LANGUAGE_GROUP><LANGUAGE_NAME>Deutsch - German</LANGUAGE_NAME><TRANSLATION_ITEMS>\n"
+               + exported + "</TRANSLATION_ITEMS></LANGUAGE_GROUP>")
+                  .toUtf8());
+    modLanguages::LoadLang("Deutsch - German");
+    modLanguages::translateForm(w, "FRMMAIN");
+    EXPECT_TRUE(w->menuItem("UntitledMenu1")->isSeparator());
+    EXPECT_EQ(modLanguages::getLangXML(w, "FRMMAIN"), exported);
+}
