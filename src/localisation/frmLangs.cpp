@@ -202,12 +202,11 @@ void frmLangs::cmbLang_Change()
     showSource();
     if (!frmCallingName.isEmpty() && frmCallingName != kStartup)
         translateForm(frmCalling, frmCallingName);
-    if (!fetched) {
-        QString said = QStringLiteral("\"%1\" could not be downloaded.").arg(withoutStar(text));
-        if (!inUse)
-            said += QStringLiteral("  The language stays \"%1\".").arg(withoutStar(m_applied));
-        MessageBoxes::current().show(said);
-    }
+    if (!fetched)
+        MessageBoxes::current().show(
+            inUse ? QStringLiteral("Some files of \"%1\" could not be downloaded.").arg(withoutStar(text))
+                  : QStringLiteral("\"%1\" could not be downloaded.  The language stays \"%2\".")
+                        .arg(withoutStar(text), withoutStar(m_applied)));
 }
 
 void frmLangs::cmdOK_Action()

@@ -322,7 +322,7 @@ TEST_F(LanguageChooser, ALanguageThatCouldNotBeFetchedIsNotKept)
          "English - English"},
         {"download declined", false, true, {}, "English - English"},
         {"help fetch failed, language there", true, false,
-         {"\"German - Deutsch\" could not be downloaded."}, "German - Deutsch*"},
+         {"Some files of \"German - Deutsch\" could not be downloaded."}, "German - Deutsch*"},
     };
     const QString file = dir.filePath("SharedData/ZVK Zirudave Zevu/Localization.xml");
     const QByteArray languages = WholeFile::read(file).value_or(QByteArray());
