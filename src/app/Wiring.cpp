@@ -30,12 +30,13 @@ namespace {
 // The language chooser's and the help window's downloads, through the fetch.
 class NetLanguageDownloads : public LanguageDownloads {
 public:
-    void createLanguageFiles() override { modLanguages::createLanguageFiles(); }
+    bool createLanguageFiles() override { return modLanguages::createLanguageFiles(); }
     bool downloadLanguageFiles() override { return modLanguages::downloadLanguageFiles(); }
     bool downloadLanguageHelp() override { return modLanguages::DownloadLanguageHelp(); }
-    QString fetchText(const QString &url) override
+    Fetched fetchText(const QString &url) override
     {
-        return modUsefulFunctions::getURLSource(url, nullptr, 0, 30);
+        const modNet::FetchResult result = modNet::fetch(url, nullptr, 0, 30);
+        return {result.text(), !result.isReply()};
     }
     QString serviceAddress() const override { return TranslationService::address(QString()); }
 };

@@ -140,22 +140,24 @@ bool isToolButton(const QAction *action)
     return !action->isSeparator() && !qobject_cast<const QWidgetAction *>(action);
 }
 
-static QList<QAction *> withoutSeparators(const QList<QAction *> &actions)
+// A designed separator is a menu item of its own (a name, the text "-");
+// one Qt adds without a name is no item of the window's design.
+static QList<QAction *> designedItems(const QList<QAction *> &actions)
 {
     QList<QAction *> result;
     for (QAction *a : actions)
-        if (!a->isSeparator())
+        if (!a->isSeparator() || !a->objectName().isEmpty())
             result.append(a);
     return result;
 }
 
 QList<QAction *> topItems(const QMenuBar *menuBar)
 {
-    return menuBar ? withoutSeparators(menuBar->actions()) : QList<QAction *>();
+    return menuBar ? designedItems(menuBar->actions()) : QList<QAction *>();
 }
 
 QList<QAction *> childItems(const QAction *item)
 {
-    return item->menu() ? withoutSeparators(item->menu()->actions()) : QList<QAction *>();
+    return item->menu() ? designedItems(item->menu()->actions()) : QList<QAction *>();
 }
 } // namespace ControlItems

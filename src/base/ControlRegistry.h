@@ -127,8 +127,8 @@ namespace ControlItems {
 QString itemName(const QAction *action);
 // Toolbar items that are buttons (not separators or embedded widgets).
 bool isToolButton(const QAction *action);
-// The top-level items of a menu bar, and the direct items of one of them
-// (separators left out: they carry no text).
+// The top-level items of a menu bar, and the direct items of one of them,
+// named separators included (unnamed ones, which no design makes, left out).
 QList<QAction *> topItems(const QMenuBar *menuBar);
 QList<QAction *> childItems(const QAction *item);
 } // namespace ControlItems

@@ -97,24 +97,29 @@ void LoadHelp(const QString &languageName)
     if (!QFile::exists(file))
         return;
     const std::optional<QString> text = readUtf8(file);
-    if (!text)
+    // A help file that cannot be read (one too large among them) leaves no
+    // page, so the help window shows the English help, not an older page.
+    if (!text) {
+        strHelpFile.clear();
         return;
+    }
     buildHelp(*text, withoutFirstStar(languageName), true);
 }
 
 void LoadHelpLocal()
 {
     const QString file = QDir(Folders::instance().defaultFolder()).filePath(QStringLiteral("HelpEN.xml"));
-    QString text;
-    if (QFile::exists(file)) {
-        text = readUtf8(file).value_or(QString());
-    } else if (helpENHook) {
-        text = helpENHook();
-    } else {
-        Hooks::missing("modLanguages::helpENHook");
+    // An English help file that cannot be read (one too large among them)
+    // counts as missing: the built-in help stands in.
+    std::optional<QString> text = QFile::exists(file) ? readUtf8(file) : std::nullopt;
+    if (!text) {
+        if (helpENHook)
+            text = helpENHook();
+        else
+            Hooks::missing("modLanguages::helpENHook");
     }
-    if (text.isEmpty())
+    if (!text || text->isEmpty())
         return;
-    buildHelp(text, kEnglishName, false);
+    buildHelp(*text, kEnglishName, false);
 }
 } // namespace modLanguages

@@ -8,10 +8,10 @@ LanguageDownloads *g_current = nullptr;
 // Fetches nothing and reports every download as failed.
 class NoDownloads : public LanguageDownloads {
 public:
-    void createLanguageFiles() override {}
+    bool createLanguageFiles() override { return true; }
     bool downloadLanguageFiles() override { return false; }
     bool downloadLanguageHelp() override { return false; }
-    QString fetchText(const QString &) override { return QStringLiteral("Connection Error"); }
+    Fetched fetchText(const QString &) override { return {QStringLiteral("Connection Error"), true}; }
     QString serviceAddress() const override { return {}; }
 };
 } // namespace

@@ -9,15 +9,22 @@ public:
     virtual ~LanguageDownloads() = default;
 
     // Makes sure the language and help files exist, asking the user before
-    // it fetches the missing ones; may set strLang back to English.
-    virtual void createLanguageFiles() = 0;
+    // it fetches the missing ones; may set strLang back to English. False
+    // when a fetch it made failed.
+    virtual bool createLanguageFiles() = 0;
     // Fetches fresh language files (and a missing help file); true when
     // every fetch stored its file.
     virtual bool downloadLanguageFiles() = 0;
     // Fetches the help file of all languages; true when it was stored.
     virtual bool downloadLanguageHelp() = 0;
-    // One blocking GET; the page, or an error text in its place.
-    virtual QString fetchText(const QString &url) = 0;
+    // One blocking GET: the page, or, when no reply came (no connection,
+    // time-out, redirect trouble, proxy authentication), failed set and the
+    // fetch's error text in its place.
+    struct Fetched {
+        QString text;
+        bool failed = false;
+    };
+    virtual Fetched fetchText(const QString &url) = 0;
     // The translation-file service's address, without a trailing "/".
     virtual QString serviceAddress() const = 0;
 

@@ -1,11 +1,13 @@
 #include "Languages.h"
 
 #include "Branding.h"
+#include "MessageBoxes.h"
 #include "UsefulFunctions.h"
 #include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -23,9 +25,19 @@ QString sharedProgramFolder()
 
 std::optional<QString> readUtf8(const QString &path)
 {
-    const std::optional<QByteArray> bytes = WholeFile::read(path);
-    if (!bytes)
+    const std::optional<QByteArray> bytes = WholeFile::read(path, nullptr, kMaxLanguageFileBytes);
+    if (!bytes) {
+        if (QFileInfo(path).size() > kMaxLanguageFileBytes && !tooLargeTold.contains(path)) {
+            tooLargeTold.insert(path);
+            MessageBoxes::current().show(
+                QStringLiteral("\"%1\" is larger than %2 MB, too large for a language or help "
+                               "file, and was not loaded.  The program uses its built-in English "
+                               "in its place.")
+                    .arg(QFileInfo(path).fileName())
+                    .arg(kMaxLanguageFileBytes >> 20));
+        }
         return std::nullopt;
+    }
     return QString::fromUtf8(*bytes);
 }
 
@@ -164,16 +176,21 @@ QStringList ListLangs()
     return collected.split(QLatin1Char('|'));
 }
 
-void LoadLang(const QString &languageName)
+bool sameLanguageName(const QString &a, const QString &b)
+{
+    return withoutFirstStar(a).compare(withoutFirstStar(b), Qt::CaseInsensitive) == 0;
+}
+
+bool LoadLang(const QString &languageName)
 {
     const QString wanted = withoutFirstStar(languageName);
     const QString productFile =
         QDir(sharedProgramFolder()).filePath(QStringLiteral("Localization.xml"));
     if (!QFile::exists(productFile))
-        return;
+        return false;
     const std::optional<QString> product = readUtf8(productFile);
     if (!product)
-        return;
+        return false;
 
     if (product->contains(kVersionTag, Qt::CaseInsensitive))
         langVersion = elementValue(*product, kVersionTag);
@@ -215,9 +232,11 @@ void LoadLang(const QString &languageName)
         }
     }
 
-    if (productItems || sharedItems)
-        aLangData = splitLines(productItems.value_or(QString()) + QLatin1Char('\n')
-                               + sharedItems.value_or(QString()));
+    if (!productItems && !sharedItems)
+        return false;
+    aLangData = splitLines(productItems.value_or(QString()) + QLatin1Char('\n')
+                           + sharedItems.value_or(QString()));
+    return true;
 }
 
 QString googleLangString()

@@ -3,6 +3,7 @@
 // table, look-up of captions and messages by key, the language files, the
 // re-captioning of live windows and the help page.
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -26,6 +27,11 @@ inline QString strHelpFile;          // the help page, one HTML document
 inline QPointer<QWidget> frmCalling; // window that opened the language chooser
 inline QString frmCallingName;       // its window key, or "Startup"
 
+// The largest language or help file loaded. Real files hold well under 1 MB;
+// a larger one would hold the program up while it is read and laid out, so
+// it is refused with a word to the user and the built-in English stays.
+inline constexpr qint64 kMaxLanguageFileBytes = qint64(4) << 20;
+
 // The product's default message rows (one "<KEY>text</KEY>" line each,
 // every line ending in "\n"), installed by the product profile at start-up.
 inline std::function<QString()> setMessagesLocalHook;
@@ -44,13 +50,20 @@ void myMsgBox(const QString &name);
 
 // ---- Language files -------------------------------------------------------
 QStringList ListLangs();
-void LoadLang(const QString &languageName);
+// True when either file holds the language, so its lines are now in use.
+bool LoadLang(const QString &languageName);
+// Whether two names are the same language to the loader: letter case and
+// the first "*" (the mark of a name from the built-in list) ignored.
+bool sameLanguageName(const QString &a, const QString &b);
 QString googleLangString();
 // The 56 names offered when there is no language file.
 const QStringList &builtInLanguageNames();
 
 // ---- Windows ---------------------------------------------------------------
 void translateForm(QWidget *window, const QString &formName);
+// A text for a label-like title that a widget would read "&" in (a group
+// box's title): each "&" doubled, so it shows as itself.
+QString plainTitle(QString text);
 QString getLangXML(QWidget *window, const QString &formName);
 
 // ---- Help page ------------------------------------------------------------
@@ -61,7 +74,10 @@ void LoadHelpLocal();
 namespace detail {
 QString sharedProgramFolder();      // created when missing
 QString helpFilePath();             // the help file of all languages
+// A language or help file's text; nothing when it cannot be read or is
+// larger than kMaxLanguageFileBytes, which the user is told once a run.
 std::optional<QString> readUtf8(const QString &path);
+inline QSet<QString> tooLargeTold; // files the user has been told are too large
 // Walks "<LANGUAGE_GROUP" ... "</LANGUAGE_GROUP>" blocks in file order;
 // handle(groupText, name) returns true to stop. Always ends.
 void scanGroups(const QString &text,

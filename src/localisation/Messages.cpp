@@ -3,6 +3,10 @@
 #include "Branding.h"
 #include "MessageBoxes.h"
 
+#include <optional>
+#include <string>
+#include <unordered_map>
+
 namespace modLanguages {
 
 namespace {
@@ -55,6 +59,7 @@ void resetState()
     strHelpFile.clear();
     frmCalling = nullptr;
     frmCallingName.clear();
+    detail::tooLargeTold.clear();
 }
 
 void setMessages()
@@ -98,32 +103,87 @@ QString getMessage(const QString &key)
     return {};
 }
 
+namespace {
+// A key under which two tags meet exactly when QString::compare with
+// Qt::CaseInsensitive calls them equal: that compare folds each UTF-16 unit
+// (a low surrogate together with the high one before it) and compares the
+// folded values one by one.
+std::u32string foldedKey(QStringView text)
+{
+    std::u32string key;
+    key.reserve(std::size_t(text.size()));
+    char16_t last = 0;
+    for (const QChar ch : text) {
+        const char16_t unit = ch.unicode();
+        char32_t ucs4 = unit;
+        if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(last))
+            ucs4 = QChar::surrogateToUcs4(last, unit);
+        key.push_back(QChar::toCaseFolded(ucs4));
+        last = unit;
+    }
+    return key;
+}
+
+// The tag a language line is found by: the head (up to the first ">") less
+// everything up to its first "<"; nothing when the head is too short.
+std::optional<QStringView> lineTag(QStringView line)
+{
+    if (line.isEmpty())
+        return std::nullopt;
+    const qsizetype gt = line.indexOf(QLatin1Char('>'));
+    const QStringView head = gt < 0 ? line : line.left(gt);
+    if (head.size() <= 2)
+        return std::nullopt;
+    const qsizetype lt = head.indexOf(QLatin1Char('<'));
+    return lt < 0 ? head : head.mid(lt + 1);
+}
+
+// The loaded language indexed by tag: for each tag the first line that
+// carries it, as a walk from the top would find it. Made again whenever
+// aLangData is no longer the list it was made from; holding that list keeps
+// its data alive and unchanged, so sharing it means holding the same lines.
+struct LanguageIndex {
+    QStringList lines;
+    std::unordered_map<std::u32string, qsizetype> firstLine;
+};
+
+const LanguageIndex &languageIndex()
+{
+    static LanguageIndex index;
+    if (!index.lines.isSharedWith(aLangData) || index.lines.size() != aLangData.size()) {
+        index.lines = aLangData;
+        index.firstLine.clear();
+        index.firstLine.reserve(std::size_t(index.lines.size()));
+        for (qsizetype i = 0; i < index.lines.size(); ++i)
+            if (const auto tag = lineTag(index.lines.at(i)))
+                index.firstLine.try_emplace(foldedKey(*tag), i);
+    }
+    return index;
+}
+
+// The text of a matched line between "<key>" and "</key>", both found
+// ignoring letter case; empty when either is missing.
+QString textOfLine(const QString &line, const QString &key)
+{
+    const QString openTag = QLatin1Char('<') + key + QLatin1Char('>');
+    const QString closeTag = QStringLiteral("</") + key + QLatin1Char('>');
+    const qsizetype start = line.indexOf(openTag, 0, Qt::CaseInsensitive);
+    if (start < 0)
+        return {};
+    const qsizetype from = start + openTag.size();
+    const qsizetype stop = line.indexOf(closeTag, from, Qt::CaseInsensitive);
+    return stop < 0 ? QString() : line.mid(from, stop - from);
+}
+} // namespace
+
 QString getCaption(const QString &key)
 {
+    // The first line whose tag is the key is the match, even when its text
+    // turns out empty.
     QString text;
-    for (const QString &line : aLangData) {
-        if (line.isEmpty())
-            continue;
-        const qsizetype gt = line.indexOf(QLatin1Char('>'));
-        const QString head = gt < 0 ? line : line.left(gt);
-        if (head.size() <= 2)
-            continue;
-        const qsizetype lt = head.indexOf(QLatin1Char('<'));
-        const QString tag = lt < 0 ? head : head.mid(lt + 1);
-        if (tag.compare(key, Qt::CaseInsensitive) != 0)
-            continue;
-        // This line is the match, even when its text turns out empty.
-        const QString openTag = QLatin1Char('<') + key + QLatin1Char('>');
-        const QString closeTag = QStringLiteral("</") + key + QLatin1Char('>');
-        const qsizetype start = line.indexOf(openTag, 0, Qt::CaseInsensitive);
-        if (start >= 0) {
-            const qsizetype from = start + openTag.size();
-            const qsizetype stop = line.indexOf(closeTag, from, Qt::CaseInsensitive);
-            if (stop >= 0)
-                text = line.mid(from, stop - from);
-        }
-        break;
-    }
+    const LanguageIndex &index = languageIndex();
+    if (const auto found = index.firstLine.find(foldedKey(key)); found != index.firstLine.end())
+        text = textOfLine(index.lines[found->second], key);
     if (text.isEmpty())
         text = getMessage(key);
 

@@ -9,12 +9,12 @@
 
 namespace modLanguages {
 
-namespace {
-// Language texts are plain: "&" must not turn into a keyboard mnemonic.
-QString asPlainCaption(QString text)
+QString plainTitle(QString text)
 {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
+
+namespace {
 
 bool takesCaption(ControlKind kind)
 {
@@ -45,6 +45,8 @@ QString shownText(const RegisteredControl &c)
     return {};
 }
 
+// In a button, tab or menu caption a single "&" marks the mnemonic, as in
+// the designed captions; labels and group titles show it as it stands.
 void setShownText(const RegisteredControl &c, const QString &text)
 {
     if (c.kind == ControlKind::StaticText) {
@@ -54,10 +56,10 @@ void setShownText(const RegisteredControl &c, const QString &text)
         }
     } else if (takesCaption(c.kind)) {
         if (auto *button = qobject_cast<QAbstractButton *>(c.widget.data()))
-            button->setText(asPlainCaption(text));
+            button->setText(text);
     } else if (c.kind == ControlKind::GroupBox) {
         if (auto *box = qobject_cast<QGroupBox *>(c.widget.data()))
-            box->setTitle(asPlainCaption(text));
+            box->setTitle(plainTitle(text));
     }
 }
 
@@ -94,11 +96,11 @@ void translateForm(QWidget *window, const QString &formName)
             break;
         case ControlItem::Type::Panel:
             if (auto *tabs = qobject_cast<QTabWidget *>(item.control->widget.data()))
-                tabs->setTabText(item.panel, asPlainCaption(text));
+                tabs->setTabText(item.panel, text);
             break;
         case ControlItem::Type::ToolButton:
         case ControlItem::Type::MenuItem:
-            item.action->setText(asPlainCaption(text));
+            item.action->setText(text);
             break;
         }
     });

@@ -24,11 +24,17 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 QPointer<frmLangs> g_window;
 const QString kStartup = QStringLiteral("Startup");
+
+QString withoutStar(const QString &name)
+{
+    return modLanguages::detail::withoutFirstStar(name);
+}
 
 QPushButton *button(ControlRegistry &reg, QWidget *parent, const QString &name,
                     const QString &caption, const QRect &geometry)
@@ -144,7 +150,11 @@ frmLangs::~frmLangs()
 
 bool frmLangs::isListed(const QString &name) const
 {
-    return !name.isEmpty() && modLanguages::aLangList.contains(name);
+    // A name stored from the built-in list keeps its "*", while the list
+    // read from the language file has none: match as the loader does.
+    return !name.isEmpty()
+        && std::any_of(modLanguages::aLangList.cbegin(), modLanguages::aLangList.cend(),
+                       [&](const QString &listed) { return modLanguages::sameLanguageName(listed, name); });
 }
 
 void frmLangs::showSource()
@@ -181,17 +191,31 @@ void frmLangs::cmbLang_Change()
     const QString text = cmbLang->currentText();
     // Only a listed name is applied, and only once: finishing the typing
     // after choosing a row must not load the language again.
-    if (!isListed(text) || text == m_applied)
+    if (!isListed(text) || sameLanguageName(text, m_applied))
         return;
-    m_applied = text;
-    if (text != kEnglishName)
-        LanguageDownloads::current().createLanguageFiles();
-    LoadLang(cmbLang->currentText());
-    LoadHelp(cmbLang->currentText());
+    const bool english = sameLanguageName(text, kEnglishName); // built in, needs no files
+    const bool fetched = english || LanguageDownloads::current().createLanguageFiles();
+    const bool inUse = LoadLang(text) || english;
+    if (inUse) {
+        m_applied = text;
+        LoadHelp(text);
+    } else {
+        // The language's files are missing (download failed or declined):
+        // the field goes back to the language still shown, which is what
+        // OK then keeps.
+        const QSignalBlocker quiet(cmbLang);
+        cmbLang->setEditText(m_applied);
+        cmdOK->setEnabled(isListed(m_applied));
+    }
     translateForm(this, QStringLiteral("FRMLANGS"));
     showSource();
     if (!frmCallingName.isEmpty() && frmCallingName != kStartup)
         translateForm(frmCalling, frmCallingName);
+    if (!fetched)
+        MessageBoxes::current().show(
+            inUse ? QStringLiteral("Some files of \"%1\" could not be downloaded.").arg(withoutStar(text))
+                  : QStringLiteral("\"%1\" could not be downloaded.  The language stays \"%2\".")
+                        .arg(withoutStar(text), withoutStar(m_applied)));
 }
 
 void frmLangs::cmdOK_Action()
@@ -221,20 +245,27 @@ bool frmLangs::isNewerVersion(const QString &reply, const QString &held)
     return server && mine && *server > *mine;
 }
 
-bool frmLangs::newLangVersion()
+bool frmLangs::newLangVersion(QString *failure)
 {
     LanguageDownloads &service = LanguageDownloads::current();
     const QString address = service.serviceAddress() + QStringLiteral("/checkvers.asp?doc_id=")
         + QString::number(modProgramSpecific::mvLanguageID) + QStringLiteral("&vers=")
         + QString::fromLatin1(QUrl::toPercentEncoding(modLanguages::langVersion));
-    return isNewerVersion(service.fetchText(address), modLanguages::langVersion);
+    const LanguageDownloads::Fetched reply = service.fetchText(address);
+    if (reply.failed && failure)
+        *failure = reply.text;
+    return !reply.failed && isNewerVersion(reply.text, modLanguages::langVersion);
 }
 
 void frmLangs::cmdUpdates_Action()
 {
     using namespace modLanguages;
-    if (!newLangVersion()) {
-        MessageBoxes::current().show(getCaption(QStringLiteral("MSG_NOUPDATES")));
+    // A check that could not reach the service says why, not that there is
+    // nothing new.
+    QString failure;
+    if (!newLangVersion(&failure)) {
+        MessageBoxes::current().show(!failure.isEmpty() ? failure
+                                                        : getCaption(QStringLiteral("MSG_NOUPDATES")));
         return;
     }
     if (!LanguageDownloads::current().downloadLanguageFiles())

@@ -31,7 +31,8 @@ public:
     void cmdTrans_Action();
     void PushButton1_Action();
     void PushButton2_Action();
-    bool newLangVersion();
+    // When the fetch fails, *failure (when given) receives its error text.
+    bool newLangVersion(QString *failure = nullptr);
 
     QLabel *lblLanguage, *imgBanner, *txtProgramName, *lblSource;
     QComboBox *cmbLang;

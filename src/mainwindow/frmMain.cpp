@@ -3,6 +3,7 @@
 #include "frmMain.h"
 
 #include "Branding.h"
+#include "Languages.h"
 #include "MainControls.h"
 #include "MenuBar1.h"
 #include "ProductProfileWindows.h"
@@ -243,15 +244,14 @@ void frmMain::keepRunTimeTexts()
 {
     m_keptTexts.kept = true;
     m_keptTexts.status = txtStatus->text();
-    m_keptTexts.song = txtSong->text();
-    m_keptTexts.panel = grpControls->title();
 }
 
 void frmMain::initListColumns()
 {
     // A re-translation must not wipe what the program set while running:
     // the branding title and website caption, and once the window is open
-    // the shown panel's title, the song title and the status line.
+    // the status line; the shown panel's title and the song's label are
+    // made again in the new language.
     setWindowTitle(!modMorvane::mvProgramTitle.isEmpty() ? modMorvane::mvProgramTitle
                                                          : modMorvane::mvProgName);
     if (QAction *website = tbMain->item(QStringLiteral("tbWebsite")))
@@ -264,6 +264,6 @@ void frmMain::initListColumns()
         return;
     m_keptTexts.kept = false;
     txtStatus->setText(m_keptTexts.status);
-    txtSong->setText(m_keptTexts.song);
-    grpControls->setTitle(m_keptTexts.panel);
+    txtSong->setText(songLabel());
+    grpControls->setTitle(modLanguages::plainTitle(shownPanelTitle()));
 }

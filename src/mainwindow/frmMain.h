@@ -259,6 +259,7 @@ private:
     QRect m_newColouring;         // where the copy was coloured since then
     int m_savedPalette = 0;       // "lastPalette" and "lastSong" as the open found them
     int m_savedSong = 0;
+    int m_song = 0;               // the song chosen; 0 is mute
     QTimer *m_refitTimer = nullptr;
     bool m_refitPending = false;
 
@@ -269,6 +270,10 @@ private:
     void _CreateControls3();
     void bindMenuItem(const QString &itemName, MenuHandler handler);
     void keepRunTimeTexts();
+    // The title of the tool panel shown (empty when none is), and the label
+    // of the song chosen, in the current language.
+    QString shownPanelTitle() const;
+    QString songLabel() const;
 
     ControlRegistry *m_registry = nullptr;
     EdgeLockKeeper *m_locks = nullptr;
@@ -277,6 +282,6 @@ private:
     bool m_opened = false;
     struct {
         bool kept = false;
-        QString status, song, panel;
+        QString status;
     } m_keptTexts;
 };

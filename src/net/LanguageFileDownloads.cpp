@@ -112,7 +112,7 @@ bool DownloadLanguageHelp()
     return download(helpFile());
 }
 
-void createLanguageFiles()
+bool createLanguageFiles()
 {
     const LanguageFile files[] = {sharedFile(), productFile(), helpFile()};
     bool allThere = true;
@@ -121,21 +121,25 @@ void createLanguageFiles()
         allThere = allThere && file.exists();
     }
     if (allThere)
-        return;
+        return true;
     if (!modUsefulFunctions::isConnected())
         MessageBoxes::current().show(
             QStringLiteral("Please connect to the internet, then press OK to download languages."));
     if (!modUsefulFunctions::isConnected())
-        return;
+        return true;
     if (MessageBoxes::current().show(
             QStringLiteral("Additional languages will now be downloaded.  Please be patient."),
             MessageBoxes::Buttons::OkCancel, QString())
         != MessageBoxes::Answer::Ok)
-        return;
+        return true;
+    bool fetched = true;
     for (const LanguageFile &file : files) {
-        if (!file.exists() && modUsefulFunctions::isConnected() && !download(file))
+        if (!file.exists() && modUsefulFunctions::isConnected() && !download(file)) {
             strLang = kEnglishName;
+            fetched = false;
+        }
     }
+    return fetched;
 }
 
 bool downloadLanguageFiles()

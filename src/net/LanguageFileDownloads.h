@@ -31,8 +31,9 @@ bool DownloadLanguageLocal();
 // Fetch and store "Help.xml"; likewise.
 bool DownloadLanguageHelp();
 // Fetches the files still missing, after asking; a failed fetch sets strLang
-// to "English - English".
-void createLanguageFiles();
+// to "English - English". False when a fetch failed (nothing missing, no
+// network or the user's Cancel is no failure).
+bool createLanguageFiles();
 // The update: the help file when missing, the product's and the shared file
 // always; true when every fetch made stored its file.
 bool downloadLanguageFiles();

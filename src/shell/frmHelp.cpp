@@ -6,11 +6,7 @@
 #include "MessageBoxes.h"
 #include "ShellWidgets.h"
 #include "UrlOpener.h"
-#include "UsefulFunctions.h"
-#include "WholeFile.h"
 
-#include <QCloseEvent>
-#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -49,11 +45,6 @@ frmHelp *frmHelp::instance()
 frmHelp *frmHelp::existing()
 {
     return g_window.data();
-}
-
-QString frmHelp::workFile()
-{
-    return QDir(modUsefulFunctions::getApplicationData()).filePath(QStringLiteral("temphelp.html"));
 }
 
 frmHelp::frmHelp()
@@ -108,18 +99,5 @@ void frmHelp::showEnglishHelp()
 
 void frmHelp::openHelpFile()
 {
-    const QString path = workFile();
-    if (WholeFile::write(path, modLanguages::strHelpFile.toUtf8(), WholeFile::Folder::Make))
-        fTempHelp = path;
-    // The page is the text just written; shown from memory it shows even
-    // when the work file could not be written.
     HTMLViewer1->setHtml(modLanguages::strHelpFile);
-}
-
-void frmHelp::closeEvent(QCloseEvent *event)
-{
-    if (!fTempHelp.isEmpty() && QFile::exists(fTempHelp))
-        QFile::remove(fTempHelp);
-    fTempHelp.clear();
-    event->accept();
 }

@@ -22,17 +22,13 @@ public:
     // must be downloaded) on first use; closing it destroys it.
     static frmHelp *instance();
     static frmHelp *existing();
-    // The work file the page is written to.
-    static QString workFile();
 
     void eventOpen();
+    // Shows the current help page. The viewer takes the page from memory, so
+    // no work file is written (or removed when the window closes).
     void openHelpFile();
 
     HelpViewer *HTMLViewer1;
-    QString fTempHelp; // the work file shown; empty until openHelpFile
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     frmHelp();

@@ -13,12 +13,20 @@ void frmMain::changeSong(int song)
     bMute = false;
     if (song == 0) {
         bMute = true;
-        txtSong->setText(modLanguages::getCaption(QStringLiteral("MSG_MUTE")));
+        m_song = 0;
     } else if (const Songs::Song *s = Songs::byNumber(song)) {
         LoadSong(QLatin1String(s->key));
-        txtSong->setText(QLatin1String(s->title));
+        m_song = song;
     }
+    txtSong->setText(songLabel());
     modTallowin::savePrefsData(QStringLiteral("lastSong"), QString::number(song));
+}
+
+QString frmMain::songLabel() const
+{
+    if (const Songs::Song *s = Songs::byNumber(m_song))
+        return QLatin1String(s->title);
+    return modLanguages::getCaption(QStringLiteral("MSG_MUTE"));
 }
 
 void frmMain::LoadSong(const QString &songKey)

@@ -54,25 +54,30 @@ void frmMain::showControls(const QString &panel)
     grpControls->hide();
 
     QWidget *shown = nullptr;
-    const char *caption = nullptr;
-    if (panel == QLatin1String("Colors") || panel == QLatin1String("Bucket")) {
+    if (panel == QLatin1String("Colors") || panel == QLatin1String("Bucket"))
         shown = canColors;
-        caption = "MSG_COLORS";
-    } else if (panel == QLatin1String("Stamps")) {
+    else if (panel == QLatin1String("Stamps"))
         shown = canStamps;
-        caption = "MSG_STAMPS";
-    } else if (panel == QLatin1String("Crayon")) {
+    else if (panel == QLatin1String("Crayon"))
         shown = canCrayon;
-        caption = "MSG_BRUSHSIZES";
-    } else if (panel == QLatin1String("Songs")) {
+    else if (panel == QLatin1String("Songs"))
         shown = canSongs;
-        caption = "MSG_SONGS";
-    }
     if (!shown)
         return;
     shown->show();
-    grpControls->setTitle(modLanguages::getCaption(QLatin1String(caption)));
+    grpControls->setTitle(modLanguages::plainTitle(shownPanelTitle()));
     grpControls->show();
+}
+
+QString frmMain::shownPanelTitle() const
+{
+    const std::pair<QWidget *, const char *> panels[] = {
+        {canColors, "MSG_COLORS"}, {canStamps, "MSG_STAMPS"},
+        {canCrayon, "MSG_BRUSHSIZES"}, {canSongs, "MSG_SONGS"}};
+    for (const auto &[panel, caption] : panels)
+        if (panel && !panel->isHidden())
+            return modLanguages::getCaption(QLatin1String(caption));
+    return {};
 }
 
 void frmMain::changeCursor(const QString &tool)

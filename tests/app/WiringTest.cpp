@@ -2,6 +2,7 @@
 
 #include "Branding.h"
 #include "Folders.h"
+#include "LanguageDownloads.h"
 #include "Languages.h"
 #include "ResourcesTesting.h"
 #include "TestDir.h"
@@ -72,4 +73,18 @@ TEST(Wiring, TranslationTemplateHoldsTheMainWindowThenTheBookWindows)
     modLanguages::resetState();
     Res::testing::forgetEverything();
     Folders::instance().reset();
+}
+
+TEST(Wiring, TheChoosersFetchTellsAFailedFetchFromAReply)
+{
+    modDoMorvane::doMorvane();
+    modLanguages::resetState();
+    modLanguages::setMessages();
+    wireServices();
+    // Nothing listens on port 1 of the loopback address.
+    const LanguageDownloads::Fetched reply =
+        LanguageDownloads::current().fetchText(QStringLiteral("http://127.0.0.1:1/checkvers.asp"));
+    EXPECT_TRUE(reply.failed);
+    EXPECT_EQ(reply.text, QStringLiteral("Connection Error"));
+    modLanguages::resetState();
 }

@@ -1,7 +1,9 @@
 #include "LocalisationFixture.h"
+#include "RecordingMessageBoxes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -231,4 +233,59 @@ TEST_F(LanguageFiles, ALanguageFileThatIsNoOrdinaryFileIsNotRead)
     QFile::remove(product);
     ASSERT_TRUE(QFile::link("/dev/zero", product));
     EXPECT_EQ(modLanguages::ListLangs(), modLanguages::builtInLanguageNames());
+}
+
+// A language or help file over the size limit is not loaded: the user is told
+// once, naming the file, and the built-in English stays. One at the limit loads.
+TEST_F(LanguageFiles, FilesOverTheSizeLimitAreRefusedWithOneWord)
+{
+    RecordingMessageBoxes boxes;
+    helpENHook = [] {
+        return QStringLiteral("<LANGUAGE_GROUP><LANGUAGE_NAME>English - English</LANGUAGE_NAME>"
+                              "<TRANSLATION_ITEMS><h1>Built in</h1></TRANSLATION_ITEMS></LANGUAGE_GROUP>");
+    };
+    const QString items = "<FRMX_A>Ja</FRMX_A>\n";
+    struct Case {
+        const char *path;
+        QString text;
+        void (*load)();
+        bool (*loaded)();
+        bool (*englishKept)();
+    } cases[] = {
+        {"SharedData/ZVK Zirudave Zevu/Localization.xml", file("1", group("German - Deutsch", items)),
+         [] { LoadLang("German - Deutsch"); }, [] { return getCaption("FRMX_A") == "Ja"; },
+         [] { return aLangData.isEmpty(); }},
+        {"SharedData/Tallowin/LocalizationGlobal.xml", file("1", group("German - Deutsch", items)),
+         [] { LoadLang("German - Deutsch"); }, [] { return getCaption("FRMX_A") == "Ja"; },
+         [] { return getCaption("FRMX_A").isEmpty(); }},
+        {"SharedData/ZVK Zirudave Zevu/Help.xml", file("1", group("German - Deutsch", "<h1>Ja</h1>")),
+         [] { LoadHelp("German - Deutsch"); }, [] { return strHelpFile.contains("Ja"); },
+         [] { return strHelpFile.isEmpty(); }},
+        {"Default/HelpEN.xml", file("1", group("English - English", "<h1>Ja</h1>")),
+         [] { LoadHelpLocal(); }, [] { return strHelpFile.contains("Ja"); },
+         [] { return strHelpFile.contains("Built in"); }},
+    };
+    for (const Case &c : cases) {
+        // The product file the shared file needs beside it.
+        writeProduct(file("1", group("English - English", "")));
+        for (const qint64 size : {kMaxLanguageFileBytes, kMaxLanguageFileBytes + 1}) {
+            const bool over = size > kMaxLanguageFileBytes;
+            QByteArray bytes = c.text.toUtf8();
+            bytes += QByteArray(size - bytes.size(), '\n');
+            dir.write(c.path, bytes);
+            aLangData.clear();
+            strHelpFile = "an older page";
+            boxes.texts.clear();
+            c.load();
+            c.load();
+            EXPECT_EQ(c.loaded(), !over) << c.path << " " << size;
+            if (!over)
+                continue;
+            EXPECT_TRUE(c.englishKept()) << c.path;
+            ASSERT_EQ(boxes.texts.size(), 1) << c.path;
+            EXPECT_TRUE(boxes.texts[0].contains(QFileInfo(c.path).fileName())) << c.path;
+            EXPECT_TRUE(boxes.texts[0].contains("4 MB")) << c.path;
+        }
+        QFile::remove(dir.filePath(c.path));
+    }
 }

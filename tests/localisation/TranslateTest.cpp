@@ -1,6 +1,8 @@
 #include "LocalisationFixture.h"
 #include "TestWindow.h"
 
+#include <functional>
+
 using namespace modLanguages;
 
 namespace {
@@ -108,19 +110,45 @@ TEST_F(WindowTranslation, IntoASecondLanguageAndBack)
 
 TEST_F(WindowTranslation, LanguageTextsReachWidgetsAsPlainText)
 {
-    aLangData = {line("FRMTEST_lblTitle", "<b>fett</b>"), line("FRMTEST_cmdOK", "Salz & Pfeffer"),
-                 line("FRMTEST_tiBack", "A&B")};
+    aLangData = {line("FRMTEST_lblTitle", "<b>fett</b>"), line("FRMTEST_cmdOK", "Salz & Pfeffer")};
     TestWindow w;
     translateForm(&w, "FRMTEST");
     EXPECT_EQ(w.lblTitle->textFormat(), Qt::PlainText);
     EXPECT_EQ(w.lblTitle->text(), "<b>fett</b>");
-    // "&" stays a character, never a keyboard mnemonic.
-    EXPECT_EQ(w.cmdOK->text(), "Salz && Pfeffer");
-    EXPECT_EQ(w.tiBack->iconText(), "A&B");
     // The export drops every "&" and keeps what stands around it.
     const QString exported = getLangXML(&w, "FRMTEST");
     EXPECT_TRUE(exported.contains(line("FRMTEST_CMDOK", "Salz  Pfeffer")));
     EXPECT_TRUE(exported.contains(line("FRMTEST_LBLTITLE", "<b>fett</b>")));
+}
+
+// In button, tab and menu captions a single "&" marks the mnemonic, as in the
+// designed captions ("&Edit"); labels and group titles show it as written.
+TEST_F(WindowTranslation, AnAmpersandMarksTheMnemonicOnlyInButtonAndMenuCaptions)
+{
+    TestWindow w;
+    struct Case {
+        const char *key;
+        std::function<QString()> shown; // the text as set on the widget
+        const char *expected;
+    } cases[] = {
+        {"lblTitle", [&] { return w.lblTitle->text(); }, "Farben &und Stifte"},
+        {"grpOptions", [&] { return w.grpOptions->title(); }, "Farben &&und Stifte"},
+        {"cmdOK", [&] { return w.cmdOK->text(); }, "Farben &und Stifte"},
+        {"chkSound", [&] { return w.chkSound->text(); }, "Farben &und Stifte"},
+        {"rbSize1", [&] { return w.rbSize[1]->text(); }, "Farben &und Stifte"},
+        {"bbTool", [&] { return w.bbTool->text(); }, "Farben &und Stifte"},
+        {"tabMain0", [&] { return w.tabMain->tabText(0); }, "Farben &und Stifte"},
+        {"tiBack", [&] { return w.tiBack->text(); }, "Farben &und Stifte"},
+        {"EditMenu", [&] { return w.mnuEdit->text(); }, "Farben &und Stifte"},
+        {"EditCopy", [&] { return w.EditCopy->text(); }, "Farben &und Stifte"},
+    };
+    for (const Case &c : cases)
+        aLangData << line(QStringLiteral("FRMTEST_") + c.key, "Farben &und Stifte");
+    translateForm(&w, "FRMTEST");
+    for (const Case &c : cases)
+        EXPECT_EQ(c.shown(), c.expected) << c.key;
+    // Shown as the words, the mnemonic's mark gone.
+    EXPECT_EQ(w.tiBack->iconText(), "Farben und Stifte");
 }
 
 TEST_F(WindowTranslation, HookRunsLastEvenWithoutTexts)

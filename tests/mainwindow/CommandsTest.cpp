@@ -313,8 +313,8 @@ TEST_F(MainWindowTest, ReTranslationKeepsWhatTheProgramSet)
 {
     frmMain *w = open();
     w->txtStatus->setText("Loaded Image 2 of 9");
-    w->txtSong->setText("Twinkle Twinkle");
-    w->grpControls->setTitle("Stamps");
+    w->changeSong(1);
+    w->showControls("Stamps");
 
     // A language file that holds every key the program also sets.
     const QString items = QStringLiteral(
@@ -325,7 +325,8 @@ TEST_F(MainWindowTest, ReTranslationKeepsWhatTheProgramSet)
         "<FRMMAIN_txtSong>Keins</FRMMAIN_txtSong>\n"
         "<FRMMAIN_txtStatus>Bereit</FRMMAIN_txtStatus>\n"
         "<FRMMAIN_lblSong>Aktuelles Lied:</FRMMAIN_lblSong>\n"
-        "<FRMMAIN_tiBack>Zurück</FRMMAIN_tiBack>\n");
+        "<FRMMAIN_tiBack>Zurück</FRMMAIN_tiBack>\n"
+        "<MSG_STAMPS>Stempel & Bilder</MSG_STAMPS>\n");
     dir.write("SharedData/ZVK Zirudave Zevu/Localization.xml",
               QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LOCALIZATION>\n"
                              "<LOCALIZATION_FILE_VERSION>3.0</LOCALIZATION_FILE_VERSION>\n"
@@ -341,10 +342,41 @@ TEST_F(MainWindowTest, ReTranslationKeepsWhatTheProgramSet)
     EXPECT_EQ(w->windowTitle(), "ZVK Zirudave Zevu");
     EXPECT_EQ(w->tbMain->item("tbWebsite")->text(), "www.zirudave.example");
     EXPECT_EQ(w->tbMain->item("tbWebsite0")->text(), "books.zirudave.example");
-    EXPECT_EQ(w->grpControls->title(), "Stamps");
-    EXPECT_EQ(w->txtSong->text(), "Twinkle Twinkle");
+    // The shown panel's title is its own message's text, never the layout's, and
+    // shows "&" as written.
+    EXPECT_EQ(w->grpControls->title(), "Stempel && Bilder");
+    EXPECT_EQ(w->txtSong->text(), "Twinkle Twinkel Little Star");
     EXPECT_EQ(w->txtStatus->text(), "Loaded Image 2 of 9");
     // What the program does not set follows the language.
     EXPECT_EQ(w->lblSong->text(), "Aktuelles Lied:");
     EXPECT_EQ(w->tbMain->item("tiBack")->text(), "Zurück");
+}
+
+// The translation template holds every direct item of every menu, the Edit
+// menu's two separators included, in menu order.
+TEST_F(MainWindowTest, TheTemplateHoldsEveryMenuItemSeparatorsIncluded)
+{
+    frmMain *w = open();
+    const QString exported = modLanguages::getLangXML(w, "FRMMAIN");
+    const QStringList edit = {"<FRMMAIN_EDITMENU>Edit</FRMMAIN_EDITMENU>",
+                              "<FRMMAIN_EDITUNDO>Undo</FRMMAIN_EDITUNDO>",
+                              "<FRMMAIN_UNTITLEDMENU1>-</FRMMAIN_UNTITLEDMENU1>",
+                              "<FRMMAIN_EDITCUT>Cut</FRMMAIN_EDITCUT>",
+                              "<FRMMAIN_EDITCOPY>Copy</FRMMAIN_EDITCOPY>",
+                              "<FRMMAIN_EDITPASTE>Paste</FRMMAIN_EDITPASTE>",
+                              "<FRMMAIN_EDITCLEAR>Delete</FRMMAIN_EDITCLEAR>",
+                              "<FRMMAIN_UNTITLEDMENU0>-</FRMMAIN_UNTITLEDMENU0>",
+                              "<FRMMAIN_EDITSELECTALL>Select All</FRMMAIN_EDITSELECTALL>",
+                              "<FRMMAIN_MNULANGUAGES>Languages</FRMMAIN_MNULANGUAGES>"};
+    EXPECT_TRUE(exported.contains(edit.join('\n'))) << exported.toStdString();
+
+    // A language that writes the separators back leaves them separators.
+    dir.write("SharedData/ZVK Zirudave Zevu/Localization.xml",
+              ("<LANGUAGE_GROUP><LANGUAGE_NAME>Deutsch - German</LANGUAGE_NAME><TRANSLATION_ITEMS>\n"
+               + exported + "</TRANSLATION_ITEMS></LANGUAGE_GROUP>")
+                  .toUtf8());
+    modLanguages::LoadLang("Deutsch - German");
+    modLanguages::translateForm(w, "FRMMAIN");
+    EXPECT_TRUE(w->menuItem("UntitledMenu1")->isSeparator());
+    EXPECT_EQ(modLanguages::getLangXML(w, "FRMMAIN"), exported);
 }

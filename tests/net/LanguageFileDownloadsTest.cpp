@@ -179,7 +179,7 @@ TEST_F(LanguageDownloadsTest, CreatingFilesAsksFirstAndFetchesOnlyWhatIsMissing)
             return r;
         };
         modLanguages::strLang = QStringLiteral("Deutsch - German");
-        modLanguages::createLanguageFiles();
+        EXPECT_EQ(modLanguages::createLanguageFiles(), c.language != "English - English");
         EXPECT_EQ(boxes.texts, c.messages);
         EXPECT_EQ(server->requests().size() - before, std::max(0, c.requests));
         if (c.requests > 0) {

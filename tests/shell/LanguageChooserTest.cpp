@@ -1,10 +1,12 @@
 #include "StartupFixture.h"
 #include "frmMain.h"
 #include "modMainForm.h"
+#include "WholeFile.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -222,10 +224,27 @@ TEST_F(LanguageChooser, VersionCheckComparesNumbersAndSendsTheVersionEncoded)
 TEST_F(LanguageChooser, UpdatesReportNoneOrTheNewVersionAndTheTranslationLinkOpens)
 {
     frmLangs *chooser = openFromMain();
-    downloads.reply = "1.0|";
-    chooser->cmdUpdates->click();
-    EXPECT_EQ(boxes.texts, QStringList{"No updates available."});
+    // No newer version, or a check that could not reach the service.
+    struct Case {
+        const char *reply;
+        bool failed;
+        const char *shown;
+    } cases[] = {
+        {"1.0|", false, "No updates available."},
+        {"<html>Not found</html>", false, "No updates available."},
+        {"Connection Error", true, "Connection Error"},
+        {"Connection Error - Too many redirects", true, "Connection Error - Too many redirects"},
+        {"Authentication Required", true, "Authentication Required"},
+    };
+    for (const Case &c : cases) {
+        boxes.texts.clear();
+        downloads.reply = c.reply;
+        downloads.replyFailed = c.failed;
+        chooser->cmdUpdates->click();
+        EXPECT_EQ(boxes.texts, QStringList{c.shown}) << c.reply;
+    }
     EXPECT_EQ(downloads.updates, 0);
+    downloads.replyFailed = false;
 
     boxes.texts.clear();
     downloads.reply = "2.0|";
@@ -273,5 +292,113 @@ TEST_F(LanguageChooser, EveryWindowsExportHoldsTheKeysItsTranslationReads)
             const bool kept = c.runTimeKeys.contains(key);
             EXPECT_EQ(after[i], kept ? before[i] : prefixed(before[i], "T:")) << c.key;
         }
+    }
+}
+
+// A name stored with the "*" of the built-in list (or in another letter case)
+// is the listed language once the file's list, without "*", is offered.
+TEST_F(LanguageChooser, OkIsOfferedForTheStoredNameAsTheLoaderMatchesIt)
+{
+    struct Case {
+        const char *stored;
+        bool builtInList;
+        bool okEnabled;
+    } cases[] = {
+        {"German - Deutsch*", false, true}, {"german - deutsch", false, true},
+        {"German - Deutsch", false, true},  {"German - Deutsch", true, true},
+        {"German - Deutsch*", true, true},  {"Germ", false, false},
+        {"French - Français*", false, false},
+    };
+    const QStringList fileList = modLanguages::aLangList;
+    for (const Case &c : cases) {
+        modLanguages::aLangList = c.builtInList ? modLanguages::builtInLanguageNames() : fileList;
+        modLanguages::strLang = QString::fromUtf8(c.stored);
+        frmLangs *chooser = openFromMain();
+        EXPECT_EQ(chooser->cmdOK->isEnabled(), c.okEnabled) << c.stored;
+        chooser->close();
+        settle();
+    }
+}
+
+// A chosen language whose files did not come: said once when a fetch failed,
+// and OK keeps the language actually shown.
+TEST_F(LanguageChooser, ALanguageThatCouldNotBeFetchedIsNotKept)
+{
+    struct Case {
+        const char *what;
+        bool haveFile;    // "Localization.xml" holds German
+        bool fetched;     // every fetch that was made stored its file
+        QStringList said;
+        const char *kept; // what OK stores
+    } cases[] = {
+        {"fetch failed", false, false,
+         {"\"German - Deutsch\" could not be downloaded.  The language stays \"English - English\"."},
+         "English - English"},
+        {"download declined", false, true, {}, "English - English"},
+        {"help fetch failed, language there", true, false,
+         {"Some files of \"German - Deutsch\" could not be downloaded."}, "German - Deutsch*"},
+    };
+    const QString file = dir.filePath("SharedData/ZVK Zirudave Zevu/Localization.xml");
+    const QByteArray languages = WholeFile::read(file).value_or(QByteArray());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.haveFile)
+            dir.write("SharedData/ZVK Zirudave Zevu/Localization.xml", languages);
+        else
+            QFile::remove(file);
+        modLanguages::resetState();
+        modLanguages::setMessages();
+        modLanguages::strLang = "English - English";
+        modLanguages::aLangList = modLanguages::builtInLanguageNames();
+        downloads.createResult = c.fetched;
+        boxes.texts.clear();
+        frmLangs *chooser = openFromMain();
+        choose(chooser, "German - Deutsch*");
+        emit chooser->cmbLang->lineEdit()->editingFinished(); // leaving the field applies nothing more
+        EXPECT_EQ(boxes.texts, c.said);
+        EXPECT_EQ(chooser->cmbLang->currentText(), c.kept);
+        EXPECT_EQ(mainText("mnuChangeLanguages"), c.haveFile ? "Sprache wechseln" : "&Change Language");
+        chooser->cmdOK->click();
+        settle();
+        EXPECT_EQ(pref("Language"), c.kept);
+        EXPECT_EQ(modLanguages::strLang, c.kept);
+    }
+}
+
+// The panel title and the song label are set while the program runs; a
+// change of language gives them the new language's texts, whatever panel and
+// song are shown.
+TEST_F(LanguageChooser, AChangeOfLanguageReCaptionsTheShownPanelAndTheSongLabel)
+{
+    writeProductLanguage(languageFile(
+        "<MSG_COLORS>Farben</MSG_COLORS>\n<MSG_STAMPS>Stempel</MSG_STAMPS>\n"
+        "<MSG_BRUSHSIZES>Pinsel</MSG_BRUSHSIZES>\n<MSG_SONGS>Lieder</MSG_SONGS>\n"
+        "<MSG_MUTE>Stumm</MSG_MUTE>\n<FRMMAIN_GRPCONTROLS>Paletten</FRMMAIN_GRPCONTROLS>\n"
+        "<FRMMAIN_TXTSONG>Keins</FRMMAIN_TXTSONG>\n"));
+    struct Case {
+        const char *panel;
+        int song; // 0: mute, whose label is translated; a song's title never is
+        const char *german, *english; // the panel's title
+    } cases[] = {
+        {"Colors", 0, "Farben", "Colors"},
+        {"Stamps", 0, "Stempel", "Stamps"},
+        {"Crayon", 1, "Pinsel", "Brush Sizes"},
+        {"Songs", 0, "Lieder", "Songs"},
+    };
+    frmMain *main = frmMain::existing();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.panel);
+        main->showControls(c.panel);
+        main->changeSong(c.song);
+        const QString songTitle = main->txtSong->text();
+        frmLangs *chooser = openFromMain();
+        choose(chooser, "German - Deutsch");
+        EXPECT_EQ(main->grpControls->title(), c.german);
+        EXPECT_EQ(main->txtSong->text(), c.song ? songTitle : "Stumm");
+        choose(chooser, "English - English");
+        EXPECT_EQ(main->grpControls->title(), c.english);
+        EXPECT_EQ(main->txtSong->text(), c.song ? songTitle : "Mute");
+        chooser->close();
+        settle();
     }
 }

@@ -1,10 +1,12 @@
 #include "StartupFixture.h"
+#include "WholeFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
 // The windows opened once the program runs: services prepared, answers given.
@@ -56,20 +58,34 @@ TEST_F(ShellWindows, AboutTitleKeepsTheProgramNameWhenTheLanguageGivesOnlySpaces
     EXPECT_EQ(about->lblVersion->text(), "Version:");
 }
 
-TEST_F(ShellWindows, EnglishHelpShowsAtOnceAndItsWorkFileGoesWithTheWindow)
+TEST_F(ShellWindows, EnglishHelpShowsAtOnceAndLeavesTheDataFolderAlone)
 {
+    // Files that merely carry the old work file's name, in the per-user data
+    // folder and in the program's own: a plain one and a link to another file.
+    const QString notes = dir.write("notes.txt", "my notes");
+    const QString plain = dir.write("AppData/ZVK Zirudave Zevu/temphelp.html", "not the help's");
+    const QString link = dir.filePath("AppData/temphelp.html");
+    ASSERT_TRUE(QFile::link(notes, link));
+    const QStringList before = QDir(dir.filePath("AppData")).entryList(QDir::AllEntries | QDir::System);
+
     frmHelp *help = frmHelp::instance();
     EXPECT_TRUE(boxes.texts.isEmpty());
     EXPECT_EQ(downloads.helpDownloads, 0);
     EXPECT_EQ(help->windowTitle(), "Help");
     EXPECT_TRUE(help->HTMLViewer1->toPlainText().contains("Pick a colour."));
-    EXPECT_TRUE(QFile::exists(frmHelp::workFile()));
     EXPECT_EQ(frmHelp::instance(), help);
-
     help->close();
     settle();
-    EXPECT_FALSE(QFile::exists(frmHelp::workFile()));
     EXPECT_FALSE(frmHelp::existing());
+
+    // Nothing written, through the link or beside it, and nothing removed.
+    const auto read = [&](const char *path) {
+        return WholeFile::read(dir.filePath(path)).value_or("<unreadable>");
+    };
+    EXPECT_EQ(read("notes.txt"), "my notes");
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), notes);
+    EXPECT_EQ(read("AppData/ZVK Zirudave Zevu/temphelp.html"), "not the help's");
+    EXPECT_EQ(QDir(dir.filePath("AppData")).entryList(QDir::AllEntries | QDir::System), before);
 }
 
 TEST_F(ShellWindows, HelpForAnotherLanguageAsksDownloadsAndFallsBackToEnglish)

@@ -63,7 +63,11 @@ inline void runEventsFor(int ms)
 
 class FakeDownloads : public LanguageDownloads {
 public:
-    void createLanguageFiles() override { ++creates; }
+    bool createLanguageFiles() override
+    {
+        ++creates;
+        return createResult;
+    }
     bool downloadLanguageFiles() override { ++updates; return updateResult; }
     bool downloadLanguageHelp() override
     {
@@ -73,18 +77,20 @@ public:
         writeHelp(helpFile);
         return true;
     }
-    QString fetchText(const QString &url) override
+    Fetched fetchText(const QString &url) override
     {
         fetched.append(url);
-        return reply;
+        return {reply, replyFailed};
     }
     QString serviceAddress() const override { return QStringLiteral("https://translate.example"); }
 
     std::function<void(const QString &)> writeHelp;
     int creates = 0, updates = 0, helpDownloads = 0;
     bool updateResult = true;
+    bool createResult = true; // false: a fetch of the missing files failed
     QString helpFile; // what a help download stores; empty: the download fails
     QString reply;
+    bool replyFailed = false; // reply is then the fetch's error text
     QStringList fetched;
 };
 
