@@ -161,19 +161,6 @@ const LanguageIndex &languageIndex()
     return index;
 }
 
-// The text of a matched line between "<key>" and "</key>", both found
-// ignoring letter case; empty when either is missing.
-QString textOfLine(const QString &line, const QString &key)
-{
-    const QString openTag = QLatin1Char('<') + key + QLatin1Char('>');
-    const QString closeTag = QStringLiteral("</") + key + QLatin1Char('>');
-    const qsizetype start = line.indexOf(openTag, 0, Qt::CaseInsensitive);
-    if (start < 0)
-        return {};
-    const qsizetype from = start + openTag.size();
-    const qsizetype stop = line.indexOf(closeTag, from, Qt::CaseInsensitive);
-    return stop < 0 ? QString() : line.mid(from, stop - from);
-}
 } // namespace
 
 QString getCaption(const QString &key)
@@ -183,7 +170,8 @@ QString getCaption(const QString &key)
     QString text;
     const LanguageIndex &index = languageIndex();
     if (const auto found = index.firstLine.find(foldedKey(key)); found != index.firstLine.end())
-        text = textOfLine(index.lines[found->second], key);
+        text = detail::between(index.lines[found->second], QLatin1Char('<') + key + QLatin1Char('>'),
+                               QStringLiteral("</") + key + QLatin1Char('>'));
     if (text.isEmpty())
         text = getMessage(key);
 
