@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <optional>
@@ -193,6 +194,11 @@ void frmLangs::cmbLang_Change()
     // after choosing a row must not load the language again.
     if (!isListed(text) || sameLanguageName(text, m_applied))
         return;
+    // The download's question and messages take the focus from the field,
+    // which finishes its editing again: that must not apply the name twice.
+    if (m_applying)
+        return;
+    const QScopedValueRollback applying(m_applying, true);
     const bool english = sameLanguageName(text, kEnglishName); // built in, needs no files
     const bool fetched = english || LanguageDownloads::current().createLanguageFiles();
     const bool inUse = LoadLang(text) || english;

@@ -47,4 +47,5 @@ private:
     bool isListed(const QString &name) const;
     bool m_confirmed = false;
     QString m_applied; // the language in force in this window
+    bool m_applying = false; // a language is being applied (its download may ask and wait)
 };

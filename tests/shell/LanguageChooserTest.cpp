@@ -353,8 +353,14 @@ TEST_F(LanguageChooser, ALanguageThatCouldNotBeFetchedIsNotKept)
         downloads.createResult = c.fetched;
         boxes.texts.clear();
         frmLangs *chooser = openFromMain();
+        // The download's question takes the focus from the name field while
+        // the language is being applied: that must not apply it a second time.
+        downloads.creates = 0;
+        downloads.duringCreate = [chooser] { emit chooser->cmbLang->lineEdit()->editingFinished(); };
         choose(chooser, "German - Deutsch*");
+        downloads.duringCreate = nullptr;
         emit chooser->cmbLang->lineEdit()->editingFinished(); // leaving the field applies nothing more
+        EXPECT_EQ(downloads.creates, 1);
         EXPECT_EQ(boxes.texts, c.said);
         EXPECT_EQ(chooser->cmbLang->currentText(), c.kept);
         EXPECT_EQ(mainText("mnuChangeLanguages"), c.haveFile ? "Sprache wechseln" : "&Change Language");

@@ -66,6 +66,8 @@ public:
     bool createLanguageFiles() override
     {
         ++creates;
+        if (duringCreate)
+            duringCreate();
         return createResult;
     }
     bool downloadLanguageFiles() override { ++updates; return updateResult; }
@@ -85,6 +87,7 @@ public:
     QString serviceAddress() const override { return QStringLiteral("https://translate.example"); }
 
     std::function<void(const QString &)> writeHelp;
+    std::function<void()> duringCreate; // what happens while the download's question is shown
     int creates = 0, updates = 0, helpDownloads = 0;
     bool updateResult = true;
     bool createResult = true; // false: a fetch of the missing files failed
