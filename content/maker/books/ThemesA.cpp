@@ -5,6 +5,7 @@
 #include "Themes.h"
 #include "FiguresAngels.h"
 #include "FiguresAnimals.h"
+#include "Tube.h"
 
 #include <cmath>
 
@@ -213,7 +214,7 @@ QList<QImage> animals()
         pg.line(arc(ball, 120, 60, 120, 240));
         QPainterPath wool;
         wool.moveTo(ball + QPointF(-110, 50));
-        wool.cubicTo(ball + QPointF(-250, 160), ball + QPointF(-350, 40), ball + QPointF(-420, 150));
+        wool.cubicTo(ball + QPointF(-230, 110), ball + QPointF(-330, 10), ball + QPointF(-400, 80));   // stays inside the rug's border
         pg.line(wool, 8);
         out << pg.finish();
     }
@@ -243,11 +244,14 @@ QList<QImage> animals()
             pg.shape(leaf(top, top + QPointF(0, -200), 30));
             pg.shape(ellipse(top + QPointF(0, -2), 58, 32));
         }
-        for (int i = 0; i < 2; ++i) {    // lettuces
-            const QPointF c(220 + i * 230, 1040 + i * 40);
-            pg.shape(ellipse(c, 120, 80));
-            pg.line(arc(c + QPointF(0, 15), 60, 42, 200, 140));
-            pg.line(segment(c + QPointF(0, -70), c + QPointF(0, 60)));
+        {   // A watering can standing in the patch.
+            const QRectF can(180, 900, 240, 220);
+            pg.shape(tube(QPointF(can.left() + 20, can.top() + 150), QPointF(can.left() - 110, can.top() + 10), 50));   // spout
+            pg.shape(ellipse(QPointF(can.left() - 115, can.top() + 5), 38, 26));   // its rose
+            QPainterPath handle = arc(QPointF(can.center().x() + 20, can.top()), 90, 90, 0, 180);
+            pg.shape(tube(handle, 44));
+            pg.shape(roundRect(can, 40));
+            pg.line(segment(QPointF(can.left(), can.top() + 60), QPointF(can.right(), can.top() + 60)));
         }
         Beasts::rabbit(pg, QPointF(740, 730), 195);
         // A carrot it has pulled up.
@@ -278,7 +282,9 @@ QList<QImage> animals()
     }
     {   // Farm friends by the barn: a pig in the mud, a sheep and a chick.
         Page pg(kWide, kTall, 205);
-        hills(pg, 760, 20, 5);
+        // Ground only from the barn outwards: a bare horizon between the pig and
+        // the sheep would read as a lead joining them.
+        pg.line(segment(QPointF(940, 800), QPointF(1620, 800)), kLine);
         const QRectF barn(990, 180, 540, 620);
         pg.shape(polygon({QPointF(barn.left() - 40, barn.top() + 240), QPointF(barn.left() + 80, barn.top()), QPointF(barn.right() - 80, barn.top()),
                           QPointF(barn.right() + 40, barn.top() + 240)}));
@@ -288,7 +294,7 @@ QList<QImage> animals()
         pg.line(segment(door.topLeft(), door.bottomRight()));
         pg.line(segment(door.topRight(), door.bottomLeft()));
         pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
-        fence(pg, 620, 860, -20, 560);
+        fence(pg, 620, 860, 40, 560);
         pg.shape(ellipse(QPointF(420, 1060), 400, 110));
         animal(pg, A::Pig, QPointF(420, 560), 190);
         Beasts::sheep(pg, QPointF(1150, 860), 170);
@@ -300,12 +306,12 @@ QList<QImage> animals()
         pg.shape(ellipse(QPointF(800, 900), 760, 270));
         for (int i = 0; i < 4; ++i) {
             const double x = 60 + i * 90 + (i % 2) * 30;
-            pg.shape(roundRect(QRectF(x, 280 + (i % 2) * 60, 16, 520), 8));
+            pg.line(segment(QPointF(x + 8, 280 + (i % 2) * 60), QPointF(x + 8, 800)), kLine);   // a plain stem, no strip to fill
             pg.shape(roundRect(QRectF(x - 18, 280 + (i % 2) * 60, 52, 150), 26));
         }
         pg.shape(ellipse(QPointF(500, 1000), 300, 90).subtracted(polygon({QPointF(500, 1000), QPointF(820, 950), QPointF(820, 1060)})));
         Beasts::frog(pg, QPointF(500, 800), 165);
-        for (int i = 0; i < 2; ++i) pg.line(arc(QPointF(1170, 880), 300 + i * 70, 60 + i * 25, 180, 180));
+        pg.line(arc(QPointF(1170, 880), 330, 70, 180, 180));
         Beasts::duck(pg, QPointF(1150, 780), 170);
         for (int i = 0; i < 3; ++i) pg.line(wave(1050 + i * 28, 880 + i * 50, 1120 + i * 40, 8, 2));
         out << pg.finish();
@@ -338,8 +344,24 @@ QList<QImage> animals()
         }
         pg.shape(star(QPointF(420, 1000), 110, 50, 5));
         face(pg, QPointF(420, 1005), 45, 0);
-        pg.shape(polygon({QPointF(700, 1110), QPointF(760, 980), QPointF(820, 1110)}));
-        for (int i = 1; i < 3; ++i) pg.line(segment(QPointF(760, 980), QPointF(700 + i * 40, 1110)), 6);
+        {   // A scallop shell on the sand.
+            const QPointF foot(760, 1110);
+            QPainterPath fan;
+            fan.moveTo(foot);
+            fan.arcTo(QRectF(foot.x() - 130, foot.y() - 130, 260, 260), 20, 140);
+            fan.closeSubpath();
+            for (int i = 0; i < 5; ++i) {
+                const double a = (20 + 14 + i * 28) * kPi / 180;
+                fan = fan.united(circle(foot + QPointF(std::cos(a) * 118, -std::sin(a) * 118), 26));
+            }
+            pg.shape(fan.simplified());
+            for (int i = 1; i < 5; ++i) {
+                const double a = (20 + i * 28) * kPi / 180;
+                const QPointF d(std::cos(a), -std::sin(a));
+                pg.line(segment(foot + d * 40, foot + d * 105));
+            }
+            pg.shape(roundRect(QRectF(foot.x() - 45, foot.y() - 30, 90, 40), 14));
+        }
         out << pg.finish();
     }
     {   // Jungle pals: an elephant and a lion under a palm tree.
@@ -358,9 +380,12 @@ QList<QImage> animals()
     {   // A penguin and a mouse in the snow with a present.
         Page pg(kWide, kTall, 210);
         hills(pg, 880, 50, 10);
-        for (int i = 0; i < 9; ++i) {
-            const QPointF c(80 + i * 180 + pg.rand(-30, 30), pg.rand(60, 200));
-            pg.shape(circle(c, 20));   // falling snow
+        // Falling snow: a few big round-lobed flakes, each one area to fill.
+        for (const QPointF c : {QPointF(150, 170), QPointF(520, 110), QPointF(900, 220), QPointF(1200, 100), QPointF(1470, 260)}) {
+            QPainterPath flake = circle(c, 34);
+            for (int k = 0; k < 6; ++k)
+                flake = flake.united(circle(c + QPointF(std::cos(k * kPi / 3) * 42, std::sin(k * kPi / 3) * 42), 26));
+            pg.shape(flake.simplified());
         }
         animal(pg, A::Penguin, QPointF(430, 440), 200);
         Beasts::mouse(pg, QPointF(1240, 772), 140);
