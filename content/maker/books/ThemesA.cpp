@@ -534,9 +534,14 @@ void whale(Page &pg, QPointF c, double s)
     under.lineTo(c + QPointF(s * 1.3, s * 1.0));
     under.lineTo(c + QPointF(-s * 1.3, s * 1.0));
     under.closeSubpath();
-    pg.shape(body.intersected(under));
+    const QPainterPath belly = body.intersected(under);
+    pg.shape(belly);
+    pg.painter().save();   // grooves running right down to the belly's edge
+    pg.painter().setClipPath(belly);
     for (int k = 0; k < 4; ++k)
-        pg.line(segment(c + QPointF(-s * (0.75 - k * 0.35), s * 0.33), c + QPointF(-s * (0.72 - k * 0.35), s * 0.7)), kDetail);
+        pg.line(segment(c + QPointF(-s * (0.75 - k * 0.35), s * 0.2), c + QPointF(-s * (0.7 - k * 0.35), s * 0.95)), kDetail);
+    pg.painter().restore();
+    pg.line(belly, kLine);
     pg.shape(rotated(ellipse(c + QPointF(-s * 0.1, s * 0.45), s * 0.3, s * 0.12), c + QPointF(-s * 0.1, s * 0.45), 30));
     face(pg, c + QPointF(-s * 0.5, -s * 0.15), s * 0.35, 0);
     // The spout.
@@ -576,6 +581,39 @@ void snail(Page &pg, QPointF c, double s)
         if (i == 0) spiral.moveTo(q); else spiral.lineTo(q);
     }
     pg.line(spiral, kLine);
+}
+
+// A round bumble bee flying left: two wings, a striped body, a smiling head.
+void bee(Page &pg, QPointF c, double s)
+{
+    for (const auto &[at, deg] : {std::pair{QPointF(-0.3, -0.85), -20.0}, std::pair{QPointF(0.3, -0.8), 25.0}})
+        pg.shape(rotated(ellipse(c + at * s, s * 0.38, s * 0.55), c + at * s, deg));
+    pg.shape(polygon({c + QPointF(s * 1.0, -s * 0.15), c + QPointF(s * 1.35, 0), c + QPointF(s * 1.0, s * 0.15)}));   // sting
+    const QPainterPath body = ellipse(c, s * 1.1, s * 0.78);
+    pg.shape(body);
+    pg.painter().save();
+    pg.painter().setClipPath(body);
+    for (const double x : {-0.05, 0.55}) {   // two dark bands to colour
+        QPainterPath band;
+        band.moveTo(c + QPointF(s * (x - 0.1), -s));
+        band.cubicTo(c + QPointF(s * (x + 0.08), -s * 0.3), c + QPointF(s * (x + 0.08), s * 0.3), c + QPointF(s * (x - 0.1), s));
+        band.lineTo(c + QPointF(s * (x + 0.22), s));
+        band.cubicTo(c + QPointF(s * (x + 0.4), s * 0.3), c + QPointF(s * (x + 0.4), -s * 0.3), c + QPointF(s * (x + 0.22), -s));
+        band.closeSubpath();
+        pg.shape(band, kLine);
+    }
+    pg.painter().restore();
+    pg.line(body, kLine);
+    const QPointF head = c + QPointF(-s * 0.85, -s * 0.05);
+    for (const double dx : {-0.25, 0.15}) {   // feelers
+        QPainterPath f;
+        f.moveTo(head + QPointF(dx * s, -s * 0.5));
+        f.quadTo(head + QPointF((dx - 0.05) * s, -s * 0.95), head + QPointF((dx - 0.3) * s, -s * 1.0));
+        pg.line(f, kLine);
+        pg.solid(circle(head + QPointF((dx - 0.3) * s, -s * 1.0), s * 0.1));
+    }
+    pg.shape(circle(head, s * 0.58));
+    face(pg, head + QPointF(-s * 0.05, s * 0.05), s * 0.45, 0);
 }
 
 // A cactus in a pot, with arms and a flower on top.
@@ -661,7 +699,7 @@ QList<QImage> cuteThings()
         hills(pg, 1000, 40, 44);
         mushroomHouse(pg, QPointF(460, 1070), 320);
         mushroomHouse(pg, QPointF(1190, 1080), 260);
-        butterfly(pg, QPointF(1250, 230), 180, 10, 1);
+        bee(pg, QPointF(1180, 300), 175);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 405);
         rainbow(pg, QPointF(800, 1000), 690, 85, 5);
@@ -681,12 +719,11 @@ QList<QImage> cuteThings()
         sea.closeSubpath();
         pg.shape(sea);
         pg.line(wave(1000, 100, 500, 15, 2));
-        pg.line(wave(1080, 1100, 1500, 15, 2));
+        pg.line(wave(1110, 760, 1120, 15, 2));
         whale(pg, QPointF(700, 720), 380);
         cloudShape(pg, QPointF(1350, 180), 360, 170);
         cloudShape(pg, QPointF(230, 160), 300, 140);
-        animal(pg, Animal::Fish, QPointF(1250, 1040), 75);
-        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(1420 + i * 30, 980 - i * 70), 20 + i * 6));
+        animal(pg, Animal::Fish, QPointF(1330, 1030), 105);
         out << pg.finish(); }
     {   // A snail on a big leaf.
         Page pg(kWide, kTall, 407);
@@ -694,7 +731,8 @@ QList<QImage> cuteThings()
         pg.shape(l);
         pg.painter().save();
         pg.painter().setClipPath(l);
-        pg.line(segment(QPointF(90, 1017), QPointF(1510, 793)));
+        // The midrib stops short of both points, so it cuts no thin wedges there.
+        pg.line(segment(QPointF(300, 981), QPointF(1350, 821)));
         for (int k = 1; k < 6; ++k) {
             const QPointF m(90 + k * 240, 1017 - k * 38);
             pg.line(segment(m, m + QPointF(140, 150)), kDetail);
