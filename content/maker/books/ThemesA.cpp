@@ -51,15 +51,23 @@ QList<QImage> angels()
         standing(pg, c, s, a);
         out << pg.finish();
     }
-    {   // Asleep on a cloud under the moon.
+    {   // Fallen asleep on a cloud under the moon, hugging a star.
         Page pg(kWide, kTall, 102);
-        QPainterPath moon = circle(QPointF(1330, 230), 150).subtracted(circle(QPointF(1400, 175), 130));
+        QPainterPath moon = circle(QPointF(260, 240), 150).subtracted(circle(QPointF(330, 185), 130));
         pg.shape(moon);
-        cloudShape(pg, QPointF(800, 900), 1450, 480);
-        sleeping(pg, QPointF(370, 560), 165, Hair::Curls);
+        const QPointF c(780, 330);
+        const double s = 140;
+        Standing a;
+        a.asleep = true;
+        a.leftHand = c + QPointF(-s * 0.55, s * 2.0);
+        a.rightHand = c + QPointF(s * 0.55, s * 2.0);
+        a.held = [&] { starShape(pg, c + QPointF(0, s * 1.95), s * 0.8, false); };
+        standing(pg, c, s, a);
+        // The cloud she sits in, in front of her skirt.
+        cloudShape(pg, QPointF(800, 1000), 1350, 440);
         for (int i = 0; i < 3; ++i) {   // Zs rising
             const double k = 45 * (1 + i * 0.35);
-            const QPointF p(110 + i * 75, 330 - i * 90);
+            const QPointF p(1090 + i * 85, 300 - i * 95);
             QPainterPath z;
             z.moveTo(p);
             z.lineTo(p + QPointF(k, 0));
@@ -118,17 +126,28 @@ QList<QImage> angels()
         musicNote(pg, QPointF(1250, 160), 55);
         out << pg.finish();
     }
-    {   // Kneeling by a flower in the meadow.
+    {   // Picking flowers in the meadow.
         Page pg(kWide, kTall, 107);
-        hills(pg, 900, 30, 7);
-        stemFlower(pg, QPointF(1250, 560), 960, 120, 6, 1);
-        stemFlower(pg, QPointF(200, 700), 980, 95, 5, 0);
-        kneeling(pg, QPointF(640, 360), 150, 880, Hair::Curls);
+        // Flowers first: the hills cover their stems' ends, so no stem cuts the ground.
+        stemFlower(pg, QPointF(1330, 600), 1000, 110, 6, 1);
+        stemFlower(pg, QPointF(250, 650), 1000, 100, 5, 0);
+        hills(pg, 930, 30, 7);
+        const QPointF c(800, 375);
+        const double s = 140;
+        Standing a;
+        a.hair = Hair::Long;
+        a.leftHand = c + QPointF(-s * 0.4, s * 2.3);
+        a.rightHand = c + QPointF(s * 0.4, s * 2.3);
+        a.held = [&] {   // the flower she has picked, held up by its stem
+            pg.line(segment(c + QPointF(0, s * 1.9), c + QPointF(0, s * 2.9)), kLine);
+            pg.shape(leaf(c + QPointF(0, s * 2.65), c + QPointF(s * 0.55, s * 2.45), s * 0.22));
+            flower(pg, c + QPointF(0, s * 1.6), s * 0.6, 5, 0);
+        };
+        standing(pg, c, s, a);
         out << pg.finish();
     }
     {   // Two friends carrying a big heart.
         Page pg(kWide, kTall, 108);
-        cloudShape(pg, QPointF(800, 1040), 1300, 240);
         const double s = 125;
         const QPointF l(400, 300), r(1200, 300);
         const QPointF hc(800, 640);
@@ -143,6 +162,7 @@ QList<QImage> angels()
         b.leftHand = hc + QPointF(170, -40);
         b.rightHand = r + QPointF(s * 1.7, s * 0.6);
         standing(pg, r, s, b);
+        cloudShape(pg, QPointF(800, 920), 1400, 420);   // they stand in it, feet hidden
         out << pg.finish();
     }
     return out;
