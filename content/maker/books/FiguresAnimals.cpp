@@ -66,39 +66,42 @@ void cat(Page &pg, QPointF head, double s)
 
 void dog(Page &pg, QPointF body, double s)
 {
-    // Paws on the ground at body.y + 1.5 s. A long body on four legs, the head
-    // (a third of the body's length) up on a neck, a muzzle, the tail up.
+    // Paws on the ground at body.y + 1.5 s. One outline for body, neck, head,
+    // legs and tail, so the head sits on a real neck and each leg is one piece;
+    // the far legs stand a little behind, clear of the near ones.
     const At p{body, s};
-    const QPointF h0 = p(-1.55, -1.05);
+    const QPointF h0 = p(-1.45, -1.15);
+    for (const double x : {-0.32, 1.32}) {   // far legs
+        pg.shape(tube(p(x, 0.2), p(x, 1.32), s * 0.34).united(ellipse(p(x - 0.12, 1.36), s * 0.27, s * 0.14)).simplified());
+    }
     QPainterPath tail;
-    tail.moveTo(p(1.35, -0.35));
-    tail.cubicTo(p(1.8, -0.55), p(2.0, -1.0), p(1.9, -1.45));
-    pg.shape(tube(tail, s * 0.24));
-    // The far legs, a little behind the near ones.
-    for (const double x : {-0.6, 1.35}) {
-        limb(pg, p(x, 0.1), p(x + 0.02, 1.36), s * 0.34);
-        pg.shape(ellipse(p(x - 0.12, 1.4), s * 0.26, s * 0.13));
-    }
-    pg.shape(tube(p(-0.95, -0.15), h0, s * 0.8));   // the neck
-    pg.shape(smoothClosed({p(-1.35, -0.1), p(-0.8, -0.5), p(0.3, -0.48), p(1.3, -0.55), p(1.6, 0.0),
-                           p(1.3, 0.5), p(0.3, 0.48), p(-0.8, 0.55), p(-1.35, 0.3)}));
-    pg.shape(ellipse(p(1.05, 0.1), s * 0.5, s * 0.55));   // the haunch
-    for (const double x : {-0.95, 1.1}) {
-        limb(pg, p(x, 0.2), p(x - 0.02, 1.36), s * 0.36);
-        pg.shape(ellipse(p(x - 0.14, 1.4), s * 0.28, s * 0.14));
-    }
-    pg.shape(ellipse(p(0.25, -0.1), s * 0.36, s * 0.25));   // a patch on its back
-    // A collar with a round tag.
-    const QPointF nd = h0 - p(-0.95, -0.15), nu = nd / std::hypot(nd.x(), nd.y()), nn(-nu.y(), nu.x());
-    const QPointF cc = p(-0.95, -0.15) + nd * 0.45;
-    pg.shape(circle(cc + nu * s * 0.0 + QPointF(-s * 0.05, s * 0.32), s * 0.14));
-    pg.shape(tube(cc - nn * s * 0.42, cc + nn * s * 0.42, s * 0.2));
-    pg.shape(circle(h0, s * 0.62));
-    pg.shape(ellipse(h0 + QPointF(-s * 0.58, s * 0.2), s * 0.46, s * 0.3));   // the muzzle
-    pg.solid(ellipse(h0 + QPointF(-s * 0.98, s * 0.1), s * 0.13, s * 0.1));
-    pg.line(arc(h0 + QPointF(-s * 0.55, s * 0.3), s * 0.18, s * 0.1, 200, 140));
-    eye(pg, h0 + QPointF(-s * 0.18, -s * 0.18), s * 0.09);
-    pg.shape(rotated(ellipse(h0 + QPointF(s * 0.3, s * 0.15), s * 0.2, s * 0.48), h0 + QPointF(s * 0.3, s * 0.15), -15));   // floppy ear
+    tail.moveTo(p(1.3, -0.3));
+    tail.cubicTo(p(1.75, -0.5), p(1.95, -0.95), p(1.85, -1.4));
+    QPainterPath dogShape = tube(tail, s * 0.26);
+    dogShape = dogShape.united(smoothClosed({p(-1.3, -0.15), p(-0.8, -0.5), p(0.3, -0.46), p(1.3, -0.52), p(1.6, 0.0),
+                                             p(1.3, 0.5), p(0.3, 0.45), p(-0.8, 0.52), p(-1.3, 0.3)}));
+    dogShape = dogShape.united(tube(p(-0.95, -0.05), h0 + QPointF(s * 0.1, s * 0.2), s * 0.72));   // the neck
+    dogShape = dogShape.united(circle(h0, s * 0.62));
+    dogShape = dogShape.united(ellipse(h0 + QPointF(-s * 0.6, s * 0.22), s * 0.46, s * 0.3));   // the muzzle
+    for (const double x : {-0.95, 0.72})   // near legs
+        dogShape = dogShape.united(tube(p(x, 0.2), p(x, 1.36), s * 0.36)).united(ellipse(p(x - 0.14, 1.4), s * 0.28, s * 0.14));
+    pg.shape(dogShape.simplified());
+    pg.line(arc(p(0.9, 0.05), s * 0.45, s * 0.5, 10, 160));   // the haunch
+    pg.shape(ellipse(p(0.15, -0.1), s * 0.36, s * 0.25));   // a patch on its back
+    // One collar right round the neck, and its tag.
+    const QPointF n0 = p(-0.95, -0.05), n1 = h0 + QPointF(s * 0.1, s * 0.2);
+    const QPointF nd = n1 - n0, nu = nd / std::hypot(nd.x(), nd.y()), nn(-nu.y(), nu.x());
+    const QPointF cc = n0 + nd * 0.55;
+    const QPainterPath band = tube(cc - nn * s * 0.5, cc + nn * s * 0.5, s * 0.2);
+    const QPainterPath neck = tube(n0, n1, s * 0.72);
+    pg.shape(circle(cc - nn * s * 0.4 - nu * s * 0.05, s * 0.15));
+    pg.shape(band.intersected(neck.united(circle(cc, s * 0.3))).simplified());
+    // Face: muzzle line, nose, smile, eye and a floppy ear hanging at the back.
+    pg.line(arc(h0 + QPointF(-s * 0.25, s * 0.22), s * 0.12, s * 0.28, 100, 160));
+    pg.solid(ellipse(h0 + QPointF(-s * 1.0, s * 0.1), s * 0.13, s * 0.1));
+    pg.line(arc(h0 + QPointF(-s * 0.62, s * 0.3), s * 0.18, s * 0.1, 200, 140));
+    eye(pg, h0 + QPointF(-s * 0.18, -s * 0.2), s * 0.09);
+    pg.shape(rotated(ellipse(h0 + QPointF(s * 0.28, s * 0.1), s * 0.2, s * 0.46), h0 + QPointF(s * 0.28, s * 0.1), -15));
 }
 
 void lion(Page &pg, QPointF body, double s)
@@ -111,14 +114,15 @@ void lion(Page &pg, QPointF body, double s)
     tail.cubicTo(p(-1.9, 1.5), p(-2.3, 1.2), p(-2.25, 0.75));
     pg.shape(tube(tail, s * 0.2));
     pg.shape(leaf(p(-2.25, 0.85), p(-2.2, 0.3), s * 0.32));   // the tuft
-    limb(pg, p(0.95, 0.2), p(1.0, 1.38), s * 0.38);           // far front leg
-    pg.shape(ellipse(p(1.12, 1.42), s * 0.28, s * 0.13));
     pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.95, -0.45),
                            p(1.1, 0.4), p(0.8, 1.45), p(-0.6, 1.5)}));
+    // The far front leg over the chest line, so the line does not split it.
+    limb(pg, p(0.9, 0.35), p(1.02, 1.38), s * 0.44);
+    pg.shape(ellipse(p(1.14, 1.42), s * 0.3, s * 0.14));
     pg.shape(ellipse(p(-0.65, 0.8), s * 0.72, s * 0.62));     // the haunch
     pg.shape(ellipse(p(-0.05, 1.38), s * 0.45, s * 0.15));    // the hind paw
-    limb(pg, p(0.55, 0.2), p(0.58, 1.38), s * 0.4);           // near front leg
-    pg.shape(ellipse(p(0.72, 1.42), s * 0.3, s * 0.14));
+    limb(pg, p(0.5, 0.2), p(0.53, 1.38), s * 0.44);           // near front leg
+    pg.shape(ellipse(p(0.67, 1.42), s * 0.3, s * 0.14));
     const At h{p(0.75, -1.1), s};
     QPainterPath mane = circle(h(0, 0), s * 1.05);
     for (int i = 0; i < 12; ++i) {
@@ -237,10 +241,11 @@ void sheep(Page &pg, QPointF body, double s)
 void duck(Page &pg, QPointF body, double s)
 {
     const At p{body, s};
-    pg.shape(smoothClosed({p(-1.05, -0.05), p(-0.7, 0.45), p(0.3, 0.6), p(1.1, 0.3), p(1.45, -0.6), p(0.9, -0.25),
-                           p(0, -0.35), p(-0.7, -0.4)}));
-    pg.shape(leaf(p(-0.3, 0.0), p(0.95, -0.05), s * 0.38));
     const At h{p(-0.75, -0.8), s};
+    // Body and neck in one outline, so the head rises on a neck.
+    pg.shape(smoothClosed({p(-1.05, -0.05), p(-0.7, 0.45), p(0.3, 0.6), p(1.1, 0.3), p(1.45, -0.6), p(0.9, -0.25),
+                           p(0, -0.35), p(-0.7, -0.4)}).united(tube(p(-0.6, -0.15), h(0.05, 0.15), s * 0.55)).simplified());
+    pg.shape(leaf(p(-0.3, 0.0), p(0.95, -0.05), s * 0.38));
     pg.shape(ellipse(h(-0.62, 0.12), s * 0.4, s * 0.17));   // the bill, tucked into the head
     pg.shape(circle(h(0, 0), s * 0.55));
     eye(pg, h(-0.18, -0.1), s * 0.08);
@@ -254,7 +259,9 @@ void turtle(Page &pg, QPointF shell, double s)
     eye(pg, p(-1.6, -0.72), s * 0.07);
     pg.line(arc(p(-1.55, -0.55), s * 0.15, s * 0.1, 200, 140));
     pg.shape(tube(p(1.0, 0.0), p(1.4, 0.1), s * 0.2));
-    for (double x : {-0.35, 0.8}) limb(pg, p(x, -0.1), p(x, 0.38), s * 0.36);
+    // Two legs splayed, front and back, each with a round foot.
+    for (const auto &[top, foot] : {std::pair{p(-0.55, -0.05), p(-0.95, 0.42)}, std::pair{p(0.55, -0.05), p(0.95, 0.42)}})
+        pg.shape(tube(top, foot, s * 0.42).united(ellipse(foot + QPointF(0, s * 0.04), s * 0.3, s * 0.16)).simplified());
     QPainterPath dome;
     dome.moveTo(p(-1.15, 0));
     dome.cubicTo(p(-1.1, -1.3), p(1.1, -1.3), p(1.15, 0));
@@ -262,20 +269,19 @@ void turtle(Page &pg, QPointF shell, double s)
     pg.shape(dome);
     QPainterPath hex;
     for (int i = 0; i < 6; ++i) {
-        const QPointF q = p(0, -0.5) + QPointF(std::cos(i * M_PI / 3) * s * 0.38, std::sin(i * M_PI / 3) * s * 0.26);
+        const QPointF q = p(0, -0.5) + QPointF(std::cos(i * M_PI / 3) * s * 0.45, std::sin(i * M_PI / 3) * s * 0.3);
         if (i == 0) hex.moveTo(q); else hex.lineTo(q);
     }
     hex.closeSubpath();
     pg.painter().save();
     pg.painter().setClipPath(dome);
-    for (int i : {0, 1, 2, 3, 4, 5}) {
-        const QPointF q = p(0, -0.5) + QPointF(std::cos(i * M_PI / 3) * s * 0.38, std::sin(i * M_PI / 3) * s * 0.26);
+    for (int i : {0, 3, 4, 5}) {   // the lower corners would cut small tiles off the rim
+        const QPointF q = p(0, -0.5) + QPointF(std::cos(i * M_PI / 3) * s * 0.45, std::sin(i * M_PI / 3) * s * 0.3);
         pg.line(segment(q, p(0, -0.5) + (q - p(0, -0.5)) * 4), kDetail);
     }
     pg.painter().restore();
     pg.shape(hex, kDetail);
     pg.line(dome, kLine);
-    for (double x : {-0.75, 0.4}) limb(pg, p(x, 0.0), p(x - 0.05, 0.42), s * 0.36);
     pg.shape(roundRect(QRectF(shell.x() - s * 1.25, shell.y() - s * 0.14, s * 2.5, s * 0.26), s * 0.13));
 }
 
@@ -294,7 +300,7 @@ void elephant(Page &pg, QPointF body, double s)
     pg.shape(tube(trunk, s * 0.32));
     pg.shape(circle(h(0, 0), s * 0.75));
     pg.shape(rotated(ellipse(h(-0.35, 0.1), s * 0.5, s * 0.68), h(-0.35, 0.1), -10));   // the ear
-    eye(pg, h(0.3, -0.18), s * 0.09);
+    eye(pg, h(0.4, -0.2), s * 0.09);
     pg.line(arc(h(0.28, 0.4), s * 0.14, s * 0.1, 200, 140));
 }
 

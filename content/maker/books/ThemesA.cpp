@@ -5,6 +5,7 @@
 #include "Themes.h"
 #include "FiguresAngels.h"
 #include "FiguresAnimals.h"
+#include "Tube.h"
 
 #include <cmath>
 
@@ -50,15 +51,23 @@ QList<QImage> angels()
         standing(pg, c, s, a);
         out << pg.finish();
     }
-    {   // Asleep on a cloud under the moon.
+    {   // Fallen asleep on a cloud under the moon, hugging a star.
         Page pg(kWide, kTall, 102);
-        QPainterPath moon = circle(QPointF(1330, 230), 150).subtracted(circle(QPointF(1400, 175), 130));
+        QPainterPath moon = circle(QPointF(260, 240), 150).subtracted(circle(QPointF(330, 185), 130));
         pg.shape(moon);
-        cloudShape(pg, QPointF(800, 900), 1450, 480);
-        sleeping(pg, QPointF(370, 560), 165, Hair::Curls);
+        const QPointF c(780, 330);
+        const double s = 140;
+        Standing a;
+        a.asleep = true;
+        a.leftHand = c + QPointF(-s * 0.55, s * 2.0);
+        a.rightHand = c + QPointF(s * 0.55, s * 2.0);
+        a.held = [&] { starShape(pg, c + QPointF(0, s * 1.95), s * 0.8, false); };
+        standing(pg, c, s, a);
+        // The cloud she sits in, in front of her skirt.
+        cloudShape(pg, QPointF(800, 1000), 1350, 440);
         for (int i = 0; i < 3; ++i) {   // Zs rising
             const double k = 45 * (1 + i * 0.35);
-            const QPointF p(110 + i * 75, 330 - i * 90);
+            const QPointF p(1090 + i * 85, 300 - i * 95);
             QPainterPath z;
             z.moveTo(p);
             z.lineTo(p + QPointF(k, 0));
@@ -117,17 +126,28 @@ QList<QImage> angels()
         musicNote(pg, QPointF(1250, 160), 55);
         out << pg.finish();
     }
-    {   // Kneeling by a flower in the meadow.
+    {   // Picking flowers in the meadow.
         Page pg(kWide, kTall, 107);
-        hills(pg, 900, 30, 7);
-        stemFlower(pg, QPointF(1250, 560), 960, 120, 6, 1);
-        stemFlower(pg, QPointF(200, 700), 980, 95, 5, 0);
-        kneeling(pg, QPointF(640, 360), 150, 880, Hair::Curls);
+        // Flowers first: the hills cover their stems' ends, so no stem cuts the ground.
+        stemFlower(pg, QPointF(1330, 600), 1000, 110, 6, 1);
+        stemFlower(pg, QPointF(250, 650), 1000, 100, 5, 0);
+        hills(pg, 930, 30, 7);
+        const QPointF c(800, 375);
+        const double s = 140;
+        Standing a;
+        a.hair = Hair::Long;
+        a.leftHand = c + QPointF(-s * 0.4, s * 2.3);
+        a.rightHand = c + QPointF(s * 0.4, s * 2.3);
+        a.held = [&] {   // the flower she has picked, held up by its stem
+            pg.line(segment(c + QPointF(0, s * 1.9), c + QPointF(0, s * 2.9)), kLine);
+            pg.shape(leaf(c + QPointF(0, s * 2.65), c + QPointF(s * 0.55, s * 2.45), s * 0.22));
+            flower(pg, c + QPointF(0, s * 1.6), s * 0.6, 5, 0);
+        };
+        standing(pg, c, s, a);
         out << pg.finish();
     }
     {   // Two friends carrying a big heart.
         Page pg(kWide, kTall, 108);
-        cloudShape(pg, QPointF(800, 1040), 1300, 240);
         const double s = 125;
         const QPointF l(400, 300), r(1200, 300);
         const QPointF hc(800, 640);
@@ -142,6 +162,7 @@ QList<QImage> angels()
         b.leftHand = hc + QPointF(170, -40);
         b.rightHand = r + QPointF(s * 1.7, s * 0.6);
         standing(pg, r, s, b);
+        cloudShape(pg, QPointF(800, 920), 1400, 420);   // they stand in it, feet hidden
         out << pg.finish();
     }
     return out;
@@ -213,7 +234,7 @@ QList<QImage> animals()
         pg.line(arc(ball, 120, 60, 120, 240));
         QPainterPath wool;
         wool.moveTo(ball + QPointF(-110, 50));
-        wool.cubicTo(ball + QPointF(-250, 160), ball + QPointF(-350, 40), ball + QPointF(-420, 150));
+        wool.cubicTo(ball + QPointF(-230, 110), ball + QPointF(-330, 10), ball + QPointF(-400, 80));   // stays inside the rug's border
         pg.line(wool, 8);
         out << pg.finish();
     }
@@ -243,11 +264,14 @@ QList<QImage> animals()
             pg.shape(leaf(top, top + QPointF(0, -200), 30));
             pg.shape(ellipse(top + QPointF(0, -2), 58, 32));
         }
-        for (int i = 0; i < 2; ++i) {    // lettuces
-            const QPointF c(220 + i * 230, 1040 + i * 40);
-            pg.shape(ellipse(c, 120, 80));
-            pg.line(arc(c + QPointF(0, 15), 60, 42, 200, 140));
-            pg.line(segment(c + QPointF(0, -70), c + QPointF(0, 60)));
+        {   // A watering can standing in the patch.
+            const QRectF can(180, 900, 240, 220);
+            pg.shape(tube(QPointF(can.left() + 20, can.top() + 150), QPointF(can.left() - 110, can.top() + 10), 50));   // spout
+            pg.shape(ellipse(QPointF(can.left() - 115, can.top() + 5), 38, 26));   // its rose
+            QPainterPath handle = arc(QPointF(can.center().x() + 20, can.top()), 90, 90, 0, 180);
+            pg.shape(tube(handle, 44));
+            pg.shape(roundRect(can, 40));
+            pg.line(segment(QPointF(can.left(), can.top() + 60), QPointF(can.right(), can.top() + 60)));
         }
         Beasts::rabbit(pg, QPointF(740, 730), 195);
         // A carrot it has pulled up.
@@ -278,7 +302,9 @@ QList<QImage> animals()
     }
     {   // Farm friends by the barn: a pig in the mud, a sheep and a chick.
         Page pg(kWide, kTall, 205);
-        hills(pg, 760, 20, 5);
+        // Ground only from the barn outwards: a bare horizon between the pig and
+        // the sheep would read as a lead joining them.
+        pg.line(segment(QPointF(940, 800), QPointF(1620, 800)), kLine);
         const QRectF barn(990, 180, 540, 620);
         pg.shape(polygon({QPointF(barn.left() - 40, barn.top() + 240), QPointF(barn.left() + 80, barn.top()), QPointF(barn.right() - 80, barn.top()),
                           QPointF(barn.right() + 40, barn.top() + 240)}));
@@ -288,7 +314,7 @@ QList<QImage> animals()
         pg.line(segment(door.topLeft(), door.bottomRight()));
         pg.line(segment(door.topRight(), door.bottomLeft()));
         pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
-        fence(pg, 620, 860, -20, 560);
+        fence(pg, 620, 860, 40, 560);
         pg.shape(ellipse(QPointF(420, 1060), 400, 110));
         animal(pg, A::Pig, QPointF(420, 560), 190);
         Beasts::sheep(pg, QPointF(1150, 860), 170);
@@ -300,12 +326,12 @@ QList<QImage> animals()
         pg.shape(ellipse(QPointF(800, 900), 760, 270));
         for (int i = 0; i < 4; ++i) {
             const double x = 60 + i * 90 + (i % 2) * 30;
-            pg.shape(roundRect(QRectF(x, 280 + (i % 2) * 60, 16, 520), 8));
+            pg.line(segment(QPointF(x + 8, 280 + (i % 2) * 60), QPointF(x + 8, 800)), kLine);   // a plain stem, no strip to fill
             pg.shape(roundRect(QRectF(x - 18, 280 + (i % 2) * 60, 52, 150), 26));
         }
         pg.shape(ellipse(QPointF(500, 1000), 300, 90).subtracted(polygon({QPointF(500, 1000), QPointF(820, 950), QPointF(820, 1060)})));
         Beasts::frog(pg, QPointF(500, 800), 165);
-        for (int i = 0; i < 2; ++i) pg.line(arc(QPointF(1170, 880), 300 + i * 70, 60 + i * 25, 180, 180));
+        pg.line(arc(QPointF(1170, 880), 330, 70, 180, 180));
         Beasts::duck(pg, QPointF(1150, 780), 170);
         for (int i = 0; i < 3; ++i) pg.line(wave(1050 + i * 28, 880 + i * 50, 1120 + i * 40, 8, 2));
         out << pg.finish();
@@ -338,8 +364,24 @@ QList<QImage> animals()
         }
         pg.shape(star(QPointF(420, 1000), 110, 50, 5));
         face(pg, QPointF(420, 1005), 45, 0);
-        pg.shape(polygon({QPointF(700, 1110), QPointF(760, 980), QPointF(820, 1110)}));
-        for (int i = 1; i < 3; ++i) pg.line(segment(QPointF(760, 980), QPointF(700 + i * 40, 1110)), 6);
+        {   // A scallop shell on the sand.
+            const QPointF foot(760, 1110);
+            QPainterPath fan;
+            fan.moveTo(foot);
+            fan.arcTo(QRectF(foot.x() - 130, foot.y() - 130, 260, 260), 20, 140);
+            fan.closeSubpath();
+            for (int i = 0; i < 5; ++i) {
+                const double a = (20 + 14 + i * 28) * kPi / 180;
+                fan = fan.united(circle(foot + QPointF(std::cos(a) * 118, -std::sin(a) * 118), 26));
+            }
+            pg.shape(fan.simplified());
+            for (int i = 1; i < 5; ++i) {
+                const double a = (20 + i * 28) * kPi / 180;
+                const QPointF d(std::cos(a), -std::sin(a));
+                pg.line(segment(foot + d * 40, foot + d * 105));
+            }
+            pg.shape(roundRect(QRectF(foot.x() - 45, foot.y() - 30, 90, 40), 14));
+        }
         out << pg.finish();
     }
     {   // Jungle pals: an elephant and a lion under a palm tree.
@@ -358,9 +400,12 @@ QList<QImage> animals()
     {   // A penguin and a mouse in the snow with a present.
         Page pg(kWide, kTall, 210);
         hills(pg, 880, 50, 10);
-        for (int i = 0; i < 9; ++i) {
-            const QPointF c(80 + i * 180 + pg.rand(-30, 30), pg.rand(60, 200));
-            pg.shape(circle(c, 20));   // falling snow
+        // Falling snow: a few big round-lobed flakes, each one area to fill.
+        for (const QPointF c : {QPointF(150, 170), QPointF(520, 110), QPointF(900, 220), QPointF(1200, 100), QPointF(1470, 260)}) {
+            QPainterPath flake = circle(c, 34);
+            for (int k = 0; k < 6; ++k)
+                flake = flake.united(circle(c + QPointF(std::cos(k * kPi / 3) * 42, std::sin(k * kPi / 3) * 42), 26));
+            pg.shape(flake.simplified());
         }
         animal(pg, A::Penguin, QPointF(430, 440), 200);
         Beasts::mouse(pg, QPointF(1240, 772), 140);
@@ -509,9 +554,14 @@ void whale(Page &pg, QPointF c, double s)
     under.lineTo(c + QPointF(s * 1.3, s * 1.0));
     under.lineTo(c + QPointF(-s * 1.3, s * 1.0));
     under.closeSubpath();
-    pg.shape(body.intersected(under));
+    const QPainterPath belly = body.intersected(under);
+    pg.shape(belly);
+    pg.painter().save();   // grooves running right down to the belly's edge
+    pg.painter().setClipPath(belly);
     for (int k = 0; k < 4; ++k)
-        pg.line(segment(c + QPointF(-s * (0.75 - k * 0.35), s * 0.33), c + QPointF(-s * (0.72 - k * 0.35), s * 0.7)), kDetail);
+        pg.line(segment(c + QPointF(-s * (0.75 - k * 0.35), s * 0.2), c + QPointF(-s * (0.7 - k * 0.35), s * 0.95)), kDetail);
+    pg.painter().restore();
+    pg.line(belly, kLine);
     pg.shape(rotated(ellipse(c + QPointF(-s * 0.1, s * 0.45), s * 0.3, s * 0.12), c + QPointF(-s * 0.1, s * 0.45), 30));
     face(pg, c + QPointF(-s * 0.5, -s * 0.15), s * 0.35, 0);
     // The spout.
@@ -551,6 +601,39 @@ void snail(Page &pg, QPointF c, double s)
         if (i == 0) spiral.moveTo(q); else spiral.lineTo(q);
     }
     pg.line(spiral, kLine);
+}
+
+// A round bumble bee flying left: two wings, a striped body, a smiling head.
+void bee(Page &pg, QPointF c, double s)
+{
+    for (const auto &[at, deg] : {std::pair{QPointF(-0.3, -0.85), -20.0}, std::pair{QPointF(0.3, -0.8), 25.0}})
+        pg.shape(rotated(ellipse(c + at * s, s * 0.38, s * 0.55), c + at * s, deg));
+    pg.shape(polygon({c + QPointF(s * 1.0, -s * 0.15), c + QPointF(s * 1.35, 0), c + QPointF(s * 1.0, s * 0.15)}));   // sting
+    const QPainterPath body = ellipse(c, s * 1.1, s * 0.78);
+    pg.shape(body);
+    pg.painter().save();
+    pg.painter().setClipPath(body);
+    for (const double x : {-0.05, 0.55}) {   // two dark bands to colour
+        QPainterPath band;
+        band.moveTo(c + QPointF(s * (x - 0.1), -s));
+        band.cubicTo(c + QPointF(s * (x + 0.08), -s * 0.3), c + QPointF(s * (x + 0.08), s * 0.3), c + QPointF(s * (x - 0.1), s));
+        band.lineTo(c + QPointF(s * (x + 0.22), s));
+        band.cubicTo(c + QPointF(s * (x + 0.4), s * 0.3), c + QPointF(s * (x + 0.4), -s * 0.3), c + QPointF(s * (x + 0.22), -s));
+        band.closeSubpath();
+        pg.shape(band, kLine);
+    }
+    pg.painter().restore();
+    pg.line(body, kLine);
+    const QPointF head = c + QPointF(-s * 0.85, -s * 0.05);
+    for (const double dx : {-0.25, 0.15}) {   // feelers
+        QPainterPath f;
+        f.moveTo(head + QPointF(dx * s, -s * 0.5));
+        f.quadTo(head + QPointF((dx - 0.05) * s, -s * 0.95), head + QPointF((dx - 0.3) * s, -s * 1.0));
+        pg.line(f, kLine);
+        pg.solid(circle(head + QPointF((dx - 0.3) * s, -s * 1.0), s * 0.1));
+    }
+    pg.shape(circle(head, s * 0.58));
+    face(pg, head + QPointF(-s * 0.05, s * 0.05), s * 0.45, 0);
 }
 
 // A cactus in a pot, with arms and a flower on top.
@@ -636,7 +719,7 @@ QList<QImage> cuteThings()
         hills(pg, 1000, 40, 44);
         mushroomHouse(pg, QPointF(460, 1070), 320);
         mushroomHouse(pg, QPointF(1190, 1080), 260);
-        butterfly(pg, QPointF(1250, 230), 180, 10, 1);
+        bee(pg, QPointF(1180, 300), 175);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 405);
         rainbow(pg, QPointF(800, 1000), 690, 85, 5);
@@ -656,12 +739,11 @@ QList<QImage> cuteThings()
         sea.closeSubpath();
         pg.shape(sea);
         pg.line(wave(1000, 100, 500, 15, 2));
-        pg.line(wave(1080, 1100, 1500, 15, 2));
+        pg.line(wave(1110, 760, 1120, 15, 2));
         whale(pg, QPointF(700, 720), 380);
         cloudShape(pg, QPointF(1350, 180), 360, 170);
         cloudShape(pg, QPointF(230, 160), 300, 140);
-        animal(pg, Animal::Fish, QPointF(1250, 1040), 75);
-        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(1420 + i * 30, 980 - i * 70), 20 + i * 6));
+        animal(pg, Animal::Fish, QPointF(1330, 1030), 105);
         out << pg.finish(); }
     {   // A snail on a big leaf.
         Page pg(kWide, kTall, 407);
@@ -669,7 +751,8 @@ QList<QImage> cuteThings()
         pg.shape(l);
         pg.painter().save();
         pg.painter().setClipPath(l);
-        pg.line(segment(QPointF(90, 1017), QPointF(1510, 793)));
+        // The midrib stops short of both points, so it cuts no thin wedges there.
+        pg.line(segment(QPointF(300, 981), QPointF(1350, 821)));
         for (int k = 1; k < 6; ++k) {
             const QPointF m(90 + k * 240, 1017 - k * 38);
             pg.line(segment(m, m + QPointF(140, 150)), kDetail);
