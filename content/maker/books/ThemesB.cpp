@@ -527,7 +527,7 @@ QList<QImage> groovy()
         flower(pg, QPointF(420, 420), 340, 8, 1);
         flower(pg, QPointF(1180, 760), 380, 8, 1, 20);
         flower(pg, QPointF(1250, 200), 160, 6, 1);
-        flower(pg, QPointF(330, 1030), 180, 6, 1);
+        flower(pg, QPointF(300, 1000), 170, 6, 1);   // whole inside the page
         for (double r : {0.3, 0.18}) {
             pg.shape(circle(QPointF(420, 420), 340 * r));
             pg.shape(circle(QPointF(1180, 760), 380 * r));
