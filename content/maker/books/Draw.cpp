@@ -1116,13 +1116,13 @@ void dragonHead(Page &pg, const QTransform &t, QPointF head, const Dragon &d)
         pg.shape(M(cloud(head + QPointF(0, -s * 1.3), s * 1.7, s * 0.95)), L);
         pg.shape(M(roundRect(QRectF(head.x() - s * 0.75, head.y() - s * 1.05, s * 1.5, s * 0.36), s * 0.08)), L);
     }
-    if (baby) {   // the top of its eggshell still on its head, a zigzag brim
+    if (baby) {   // the top of its eggshell still on its head, a zigzag brim well above the eyes
         QPainterPath shell;
-        const double y0 = head.y() - s * 0.62;
-        shell.moveTo(head.x() - s * 0.72, y0);
-        for (int i = 1; i <= 6; ++i)
-            shell.lineTo(head.x() - s * 0.72 + i * s * 0.24, y0 + (i % 2 ? s * 0.2 : 0));
-        shell.cubicTo(QPointF(head.x() + s * 0.8, head.y() - s * 1.3), QPointF(head.x() - s * 0.8, head.y() - s * 1.3), QPointF(head.x() - s * 0.72, y0));
+        const double y0 = head.y() - s * 0.8;
+        shell.moveTo(head.x() - s * 0.56, y0);
+        for (int i = 1; i <= 4; ++i)
+            shell.lineTo(head.x() - s * 0.56 + i * s * 0.28, y0 + (i % 2 ? s * 0.12 : 0));
+        shell.cubicTo(QPointF(head.x() + s * 0.62, head.y() - s * 1.6), QPointF(head.x() - s * 0.62, head.y() - s * 1.6), QPointF(head.x() - s * 0.56, y0));
         shell.closeSubpath();
         pg.shape(M(shell), L);
     }

@@ -54,32 +54,57 @@ void lying(Page &pg, QPointF chin, double s)
     Dragon d;
     d.size = s;
 
-    // The tail runs on from the rump along the ground and curls up at the end.
+    // One long body behind the head with the tail running on from it along the
+    // ground and curling up at the end: a single outline, so it reads as one animal.
+    const QPointF bc(s * 2.1, -s * 0.6);
+    const double rx = s * 1.75, ry = s * 0.7;   // the belly a little into the grass
+    for (const double deg : {46.0, 29.0, 12.0}) {   // spikes along the back, behind the wing
+        const double a = deg * 3.14159265358979 / 180;
+        const QPointF p = bc + QPointF(rx * std::cos(a), -ry * std::sin(a));
+        QPointF n(std::cos(a) / rx, -std::sin(a) / ry);
+        n /= std::hypot(n.x(), n.y());
+        pg.shape(M(leaf(p - n * s * 0.15, p + n * s * 0.48, s * 0.26)), kLine);
+    }
     QPainterPath tail;
-    tail.moveTo(s * 3.3, -s * 0.35);
-    tail.cubicTo(s * 4.0, -s * 0.05, s * 4.75, -s * 0.2, s * 4.7, -s * 0.95);
-    pg.shape(M(tube(tail, s * 0.38)), kLine);
-    pg.shape(M(heart(tail.pointAtPercent(1) + QPointF(0, -s * 0.3), s * 0.36)), kLine);
-
-    // A long body along the ground behind the head, spikes down its back.
-    QPainterPath ridge;
-    ridge.moveTo(s * 1.0, -s * 1.2);
-    ridge.quadTo(s * 2.1, -s * 1.45, s * 3.4, -s * 0.9);
-    spikes(pg, t, ridge, {0.62, 0.8, 0.97}, s);
-    const QPainterPath body = ellipse(QPointF(s * 2.05, -s * 0.6), s * 1.7, s * 0.62);
+    tail.moveTo(s * 3.4, -s * 0.3);
+    tail.cubicTo(s * 4.2, -s * 0.05, s * 4.85, -s * 0.25, s * 4.8, -s * 1.0);
+    const QPainterPath body = ellipse(bc, rx, ry).united(tube(tail, s * 0.4));
     pg.shape(M(body), kLine);
-    // Belly scales along the bottom.
-    const QPainterPath belly = body.intersected(ellipse(QPointF(s * 2.0, s * 0.1), s * 1.75, s * 0.5));
-    stripes(pg, M(belly), s * 0.4, 90, kDetail, kLine);
-    // The back leg: a round haunch, the foot flat in front of it.
-    pg.shape(M(ellipse(QPointF(s * 2.95, -s * 0.62), s * 0.6, s * 0.5)), kLine);
-    dragonFoot(pg, t, QPointF(s * 2.6, -s * 0.2), s, 0);
-    foldedWing(pg, t, QPointF(s * 1.0, -s * 1.0), QPointF(s * 2.3, -s * 1.65), s);
+    pg.shape(M(heart(tail.pointAtPercent(1) + QPointF(0, -s * 0.32), s * 0.38)), kLine);
+    // The back foot flat on the ground under the rump.
+    dragonFoot(pg, t, QPointF(s * 3.05, -s * 0.1), s * 0.95, 0);
+    // A wing folded back along the top, its scalloped edge lying on the back.
+    QPainterPath w;
+    const auto P = [&](double x, double y) { return QPointF(s * x, s * y); };
+    w.moveTo(P(1.25, -1.05));
+    w.cubicTo(P(1.6, -1.75), P(2.3, -1.9), P(2.8, -1.62));
+    w.quadTo(P(2.45, -1.45), P(2.35, -1.15));
+    w.quadTo(P(2.05, -1.25), P(1.85, -1.0));
+    w.quadTo(P(1.55, -1.1), P(1.4, -0.8));
+    w.closeSubpath();
+    pg.shape(M(w), kLine);
+    pg.line(M(segment(P(1.32, -1.05), P(2.35, -1.15))), kDetail);
 
     // The head at the front, chin resting on the front paws.
     dragonHead(pg, t, QPointF(0, -s * 0.98), d);
     for (const double dx : {-0.55, 0.55})
         dragonFoot(pg, t, QPointF(dx * s, -s * 0.12), s * 0.95, 0);
+}
+
+void bird(Page &pg, QPointF c, double s, bool facingLeft)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    if (facingLeft) t.scale(-1, 1);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // A round little bird: body and head one shape, a fan tail, a wing raised
+    // in flight, a beak and one eye.
+    pg.shape(M(polygon({QPointF(-s * 0.8, -s * 0.05), QPointF(-s * 1.55, -s * 0.45), QPointF(-s * 1.45, s * 0.35)})), kLine);
+    const QPainterPath body = ellipse(QPointF(0, 0), s * 0.95, s * 0.6).united(circle(QPointF(s * 0.75, -s * 0.35), s * 0.45));
+    pg.shape(M(polygon({QPointF(s * 1.1, -s * 0.48), QPointF(s * 1.55, -s * 0.3), QPointF(s * 1.12, -s * 0.15)})), kLine);
+    pg.shape(M(body), kLine);
+    pg.shape(M(leaf(QPointF(s * 0.25, -s * 0.15), QPointF(-s * 0.55, -s * 1.25), s * 0.6)), kLine);
+    pg.solid(M(circle(QPointF(s * 0.85, -s * 0.45), s * 0.09)));
 }
 
 void curledUp(Page &pg, QPointF base, double s)

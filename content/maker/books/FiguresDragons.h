@@ -14,4 +14,8 @@ void lying(Draw::Page &pg, QPointF chin, double s);
 // ground under the middle of its back; s: head radius. About 4.6 s wide.
 void curledUp(Draw::Page &pg, QPointF base, double s);
 
+// A little round bird flying by, wing up. c: the middle of the body; s: body
+// half-length. It faces right unless facingLeft.
+void bird(Draw::Page &pg, QPointF c, double s, bool facingLeft = false);
+
 } // namespace Dragons

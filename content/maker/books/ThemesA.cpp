@@ -7,6 +7,7 @@
 #include "FiguresAnimals.h"
 #include "Tube.h"
 
+#include <array>
 #include <cmath>
 
 using namespace Draw;
@@ -892,17 +893,22 @@ QList<QImage> dragons()
     {   // Lying on the grass by its treasure chest.
         Page pg(kWide, kTall, 503);
         pg.shape(ellipse(QPointF(560, 1150), 820, 600));   // a round hill behind
-        scene(pg, 1050, 53);
+        cloudShape(pg, QPointF(260, 170), 360, 170);
+        hills(pg, 1050, 8, 53);   // nearly flat, so the grass line stays under the dragon's belly
         const QRectF chest(1250, 830, 290, 220);
         pg.shape(roundRect(QRectF(chest.left(), chest.top(), chest.width(), 92), 40));
         pg.shape(QRectF(chest.left(), chest.top() + 82, chest.width(), chest.height() - 82));
         pg.shape(roundRect(QRectF(chest.center().x() - 32, chest.top() + 60, 64, 74), 10));
-        // Big gold coins and a gem in the grass.
-        pg.shape(ellipse(QPointF(1270, 1135), 75, 45));
-        pg.shape(ellipse(QPointF(1450, 1140), 75, 45));
-        const QPointF gem(1100, 1138);
+        // Two stacks of big gold coins and a gem in the grass.
+        for (const auto &[x, n] : {std::pair{1300.0, 3}, std::pair{1480.0, 2}}) {
+            const double y = 1185;
+            for (int i = 0; i < n; ++i)
+                pg.shape(roundRect(QRectF(x - 75, y - 36 * (i + 1), 150, 36), 14));
+            pg.shape(ellipse(QPointF(x, y - 36 * n), 75, 24));
+        }
+        const QPointF gem(1110, 1138);
         pg.shape(polygon({gem + QPointF(-60, -20), gem + QPointF(-32, -52), gem + QPointF(32, -52), gem + QPointF(60, -20), gem + QPointF(0, 48)}));
-        Dragons::lying(pg, QPointF(290, 1055), 175);
+        Dragons::lying(pg, QPointF(290, 1055), 165);
         pg.shape(star(QPointF(1290, 730), 55, 24, 4));
         pg.shape(star(QPointF(1470, 760), 42, 19, 4));
         out << finished(pg); }
@@ -911,9 +917,10 @@ QList<QImage> dragons()
         hills(pg, 900, 30, 54);
         Dragon d; d.size = 165; d.leftArm = 130; d.rightArm = 130;
         dragon(pg, QPointF(800, 990 - 1.31 * d.size), d);
+        // Flowers either side of it, their stems in the grass.
         for (int i = 0; i < 4; ++i)
-            stemFlower(pg, QPointF(140 + i * 440 + (i > 1 ? 0 : 0), 960 + (i % 2) * 70), 1180, 95, 5 + i % 2, i % 2);
-        Butterflies::butterfly(pg, QPointF(250, 290), 150, -15, Butterflies::Kind::Round, Butterflies::Marks::Spots);
+            stemFlower(pg, QPointF(std::array{130.0, 380.0, 1270.0, 1470.0}[i], 960 + (i % 2) * 70), 1120, 95, 5 + i % 2, i % 2);
+        Dragons::bird(pg, QPointF(260, 290), 90);
         out << finished(pg); }
     {   // Lighting a campfire and toasting a marshmallow.
         Page pg(kWide, kTall, 505);
@@ -950,11 +957,11 @@ QList<QImage> dragons()
     {   // Mummy and baby by a tree.
         Page pg(kWide, kTall, 507);
         hills(pg, 1070, 30, 57);
-        tree(pg, QPointF(180, 1090), 700);
+        tree(pg, QPointF(250, 1090), 600);
         Dragon mum; mum.size = 170; mum.rightArm = 60;
-        dragon(pg, QPointF(700, 1090 - 1.31 * mum.size), mum);
-        Dragon baby; baby.size = 120; baby.baby = true; baby.tailLeft = true; baby.leftArm = 60; baby.rightArm = 120;
-        dragon(pg, QPointF(1250, 1100 - 1.1 * baby.size), baby);
+        dragon(pg, QPointF(650, 1090 - 1.31 * mum.size), mum);
+        Dragon baby; baby.size = 115; baby.baby = true; baby.tailLeft = true; baby.leftArm = 60; baby.rightArm = 120;
+        dragon(pg, QPointF(1360, 1100 - 1.1 * baby.size), baby);
         heartShape(pg, QPointF(1020, 470), 60);
         heartShape(pg, QPointF(1120, 340), 45);
         out << finished(pg); }
@@ -973,7 +980,8 @@ QList<QImage> dragons()
         crack.lineTo(400, 1200);
         crack.closeSubpath();
         pg.shape(egg.intersected(crack));
-        for (const QPointF p : {QPointF(800, 950), QPointF(620, 860), QPointF(980, 860), QPointF(680, 1060), QPointF(920, 1060)})
+        // Spots on the shell, all clear of the nest rim.
+        for (const QPointF p : {QPointF(800, 930), QPointF(620, 850), QPointF(980, 850), QPointF(670, 990), QPointF(930, 990)})
             pg.shape(circle(p, 40));
         QPainterPath nest;
         nest.moveTo(300, 1000);
@@ -982,7 +990,7 @@ QList<QImage> dragons()
         nest.closeSubpath();
         pg.shape(nest);
         for (int i = 0; i < 5; ++i) pg.line(arc(QPointF(500 + i * 150, 1090), 80, 30, 200, 140), 6);
-        Butterflies::butterfly(pg, QPointF(1330, 290), 150, 15, Butterflies::Kind::Heart, Butterflies::Marks::Plain);
+        Dragons::bird(pg, QPointF(1330, 300), 85, true);
         out << finished(pg); }
     {   // A birthday, with bunting on a rope.
         Page pg(kWide, kTall, 509);

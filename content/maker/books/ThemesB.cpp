@@ -1,5 +1,6 @@
 // Everyday things, flowers, groovy patterns, insects, people.
 #include "FiguresButterflies.h"
+#include "FiguresGarden.h"
 #include "PageTidy.h"
 #include "Themes.h"
 #include "FiguresDog.h"
@@ -410,12 +411,12 @@ QList<QImage> flowers()
         out << finishedPage(pg); }
     {   // Five tulips, no two alike.
         Page pg(kWide, kTall, 702);
-        hills(pg, 1020, 30, 72);
-        Butterflies::butterfly(pg, QPointF(1240, 150), 120, 15, Butterflies::Kind::Heart, Butterflies::Marks::Spots);
         const double heads[] = {560, 430, 600, 470, 540}, leans[] = {-8, 5, -3, 8, -6}, sizes[] = {1.0, 0.9, 1.1, 0.95, 1.0};
         const int styles[] = {0, 2, 1, 0, 2};
         for (int i = 0; i < 5; ++i)
             tulip(pg, 220 + i * 290, heads[i], 1060, styles[i], leans[i], sizes[i], i % 2);
+        hills(pg, 1020, 30, 72);   // drawn over the stems, so they go down into the ground
+        Garden::snail(pg, QPointF(585, 1182), 82);
         out << finishedPage(pg); }
     {   Page pg(kTall, kWide, 703);
         // A sunflower, tall, smiling.
@@ -431,15 +432,16 @@ QList<QImage> flowers()
         out << finishedPage(pg); }
     {   Page pg(kWide, kTall, 704);
         // A pot of daisies.
+        // The stems first, running down behind the rim into the pot.
+        for (int i = 0; i < 5; ++i) {
+            const QPointF h(360 + i * 220, 330 + (i % 2 ? -90 : 60));
+            pg.line(segment(QPointF(800 + (i - 2) * 40, 800), h), 16);
+        }
         pg.shape(polygon({QPointF(520, 760), QPointF(1080, 760), QPointF(1000, 1160), QPointF(600, 1160)}));
         pg.shape(roundRect(QRectF(480, 720, 640, 100), 20));
         for (int i = 0; i < 3; ++i) heartShape(pg, QPointF(660 + i * 140, 960), 50);
-        for (int i = 0; i < 5; ++i) {
-            const QPointF h(360 + i * 220, 330 + (i % 2 ? -90 : 60));
-            pg.line(segment(QPointF(800 + (i - 2) * 40, 750), h), 16);
-        }
         for (int i = 0; i < 5; ++i)
-            flower(pg, QPointF(360 + i * 220, 330 + (i % 2 ? -90 : 60)), 150, 8 + i % 2, i % 3, i * 12);
+            flower(pg, QPointF(360 + i * 220, 330 + (i % 2 ? -90 : 60)), 128, 8 + i % 2, i % 3, i * 12);
         out << finishedPage(pg); }
     {   Page pg(kTall, kWide, 705);
         // A bouquet in a vase, every flower inside the page.
@@ -451,7 +453,7 @@ QList<QImage> flowers()
         const QPointF root(600, 1000);
         const double angles[] = {-135, -112.5, -90, -67.5, -45}, reach[] = {560, 760, 560, 760, 560};
         for (int i = 0; i < 5; ++i) {
-            pg.line(segment(QPointF(600, 950), polar(root, reach[i], angles[i])), 14);
+            pg.line(segment(root, polar(root, reach[i], angles[i])), 14);   // through the leaf's base
             pg.shape(leaf(polar(root, 200, angles[i]), polar(root, 400, angles[i] + (i < 2 ? -18 : 18)), 55));
         }
         for (int i = 0; i < 5; ++i)
@@ -461,11 +463,13 @@ QList<QImage> flowers()
         out << finishedPage(pg); }
     {   Page pg(kWide, kTall, 706);
         // A wreath.
-        pg.shape(circle(QPointF(800, 600), 420).subtracted(circle(QPointF(800, 600), 340)));
-        for (int i = 0; i < 16; ++i) {
-            const double a = i * 22.5 + 11;
-            const double out = i % 2 ? 300 : 460;
-            pg.shape(leaf(polar(QPointF(800, 600), 380, a), polar(QPointF(800, 600), out, a + 10), 45));
+        // One vine round, a leaf out and a leaf in between each two flowers:
+        // no band for the flowers to chop into pieces.
+        pg.line(circle(QPointF(800, 600), 380), kLine + 4);
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * 45 + 22.5;
+            pg.shape(leaf(polar(QPointF(800, 600), 395, a), polar(QPointF(800, 600), 540, a), 62));
+            pg.shape(leaf(polar(QPointF(800, 600), 365, a), polar(QPointF(800, 600), 235, a), 56));
         }
         for (int i = 0; i < 8; ++i)
             flower(pg, polar(QPointF(800, 600), 380, i * 45), 120, 6, i % 3, i * 15);
@@ -473,24 +477,26 @@ QList<QImage> flowers()
         out << finishedPage(pg); }
     {   Page pg(kWide, kTall, 707);
         // A garden with a low fence, the flowers standing tall above it.
-        Butterflies::butterfly(pg, QPointF(250, 220), 150, -15, Butterflies::Kind::Swallowtail, Butterflies::Marks::Spots);
-        cloudShape(pg, QPointF(1250, 160), 420, 170);
+        Garden::bee(pg, QPointF(1440, 260), 75);
+        cloudShape(pg, QPointF(880, 150), 420, 170);
         pg.shape(roundRect(QRectF(-20, 680, 1640, 44), 8));
         pg.shape(roundRect(QRectF(-20, 800, 1640, 44), 8));
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < 8; ++i)   // every picket whole inside the page
             pg.shape(polygon({QPointF(i * 190 + 20, 920), QPointF(i * 190 + 20, 640), QPointF(i * 190 + 65, 590), QPointF(i * 190 + 110, 640), QPointF(i * 190 + 110, 920)}));
+        // Each flower stands in a gap between two pickets, and the ground covers its stem's foot.
+        for (int i = 0; i < 4; ++i)
+            flowerOnStem(pg, QPointF(160 + i * 380, 400 + (i % 2) * 80), 1000, 115, 6 + i % 3, i % 2, 1010);
         hills(pg, 920, 15, 77);
-        for (int i = 0; i < 5; ++i)
-            flowerOnStem(pg, QPointF(200 + i * 300, 430 + (i % 2) * 70), 1120, 105, 6 + i % 3, i % 2, 1010);
         out << finishedPage(pg); }
     {   Page pg(kWide, kTall, 708);
-        // Flowers filling the page like wallpaper, each one big and whole.
-        const QPointF heads[] = {{280, 240}, {800, 240}, {1320, 240}, {540, 600}, {1060, 600}, {280, 960}, {800, 960}, {1320, 960}};
-        for (int i = 0; i < 8; ++i)
-            for (double a : {30.0, 210.0})
-                pg.shape(leaf(heads[i], polar(heads[i], 245, a + (i % 2) * 120), 50));
-        for (int i = 0; i < 8; ++i)
-            flower(pg, heads[i], 150, 6 + i % 3, i % 2, i * 9);
+        // Three big flowers growing in a window box.
+        const QPointF heads[] = {{420, 440}, {800, 320}, {1180, 440}};
+        const int petals[] = {8, 10, 7}, styles[] = {0, 2, 0};
+        for (int i = 0; i < 3; ++i)
+            flowerOnStem(pg, heads[i], 900, 195, petals[i], styles[i], 780);
+        pg.shape(roundRect(QRectF(260, 900, 1080, 240), 30));   // over the stems' feet
+        pg.shape(roundRect(QRectF(220, 860, 1160, 80), 20));
+        for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 940), QPointF(x, 1140)), kLine);
         out << finishedPage(pg); }
     return out;
 }
@@ -521,7 +527,7 @@ QList<QImage> groovy()
         flower(pg, QPointF(420, 420), 340, 8, 1);
         flower(pg, QPointF(1180, 760), 380, 8, 1, 20);
         flower(pg, QPointF(1250, 200), 160, 6, 1);
-        flower(pg, QPointF(330, 1030), 180, 6, 1);
+        flower(pg, QPointF(300, 1000), 170, 6, 1);   // whole inside the page
         for (double r : {0.3, 0.18}) {
             pg.shape(circle(QPointF(420, 420), 340 * r));
             pg.shape(circle(QPointF(1180, 760), 380 * r));
