@@ -2,7 +2,6 @@
 #include "FiguresButterflies.h"
 #include "PageTidy.h"
 #include "Themes.h"
-#include "FiguresDog.h"
 #include "FiguresInsects.h"
 #include "FiguresPeople.h"
 #include "FiguresToys.h"
@@ -759,7 +758,7 @@ QList<QImage> insects()
         bee(pg, QPointF(1250, 360), 170, 10);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
-        pg.shape(leaf(QPointF(-50, 1050), QPointF(1650, 950), 230));
+        pg.shape(leaf(QPointF(40, 1050), QPointF(1560, 950), 230));
         caterpillar(pg, QPointF(260, 830), 150, 5);
         butterfly(pg, QPointF(560, 300), 230, -10, 2);
         out << pg.finish(); }
@@ -776,11 +775,11 @@ QList<QImage> insects()
         hills(pg, 600, 30, 95);
         cloudShape(pg, QPointF(300, 160), 380, 170);
         QPainterPath hill;
-        hill.moveTo(1260, 1010);
-        hill.cubicTo(1310, 360, 1600, 360, 1650, 1010);
+        hill.moveTo(1170, 1010);
+        hill.cubicTo(1220, 360, 1510, 360, 1560, 1010);
         hill.closeSubpath();
         pg.shape(hill);
-        pg.shape(ellipse(QPointF(1460, 660), 80, 55));
+        pg.shape(ellipse(QPointF(1365, 660), 80, 55));
         for (int i = 0; i < 2; ++i) {
             const QPointF c(380 + i * 560, 930 - i * 20);
             const double s = 210 - i * 20;
@@ -795,14 +794,9 @@ QList<QImage> insects()
         hills(pg, 1020, 25, 96);
         for (const double x : {120.0, 1480.0})
             pg.shape(leaf(QPointF(x, 1060), QPointF(x - 40, 760), 45));
-        QPainterPath stalk;
-        stalk.moveTo(150, 1120);
-        stalk.cubicTo(500, 900, 900, 800, 1450, 760);
-        stalk.lineTo(1450, 800);
-        stalk.cubicTo(900, 850, 520, 950, 200, 1140);
-        stalk.closeSubpath();
-        pg.shape(stalk);
-        BugLife::grasshopper(pg, QPointF(820, 560), 420);
+        // A broad blade of grass to stand on.
+        pg.shape(leaf(QPointF(140, 900), QPointF(1500, 790), 130));
+        BugLife::grasshopper(pg, QPointF(800, 580), 440);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 907);
         // A horned beetle climbing over a log by two toadstools.
