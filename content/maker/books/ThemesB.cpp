@@ -200,7 +200,7 @@ QList<QImage> everydayThings()
         pg.shape(roundRect(QRectF(160, 960, 60, 210), 10));
         pg.shape(roundRect(QRectF(1380, 960, 60, 210), 10));
         pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
-        teapot(pg, QPointF(560, 600), 300);
+        teapot(pg, QPointF(560, 662), 300);   // standing on the table top
         cup(pg, QPointF(1200, 740), 170);
         for (int i = 0; i < 3; ++i) {
             QPainterPath steam;
