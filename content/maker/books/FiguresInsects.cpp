@@ -34,47 +34,37 @@ void eye(Page &pg, QPointF c, double r)
 void grasshopper(Page &pg, QPointF c, double s)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    // Far legs first, a little behind the body.
-    pg.line(band({P(0.25, 0.15), P(0.2, 0.55), P(0.1, 0.62)}, s * 0.07), kDetail);
-    pg.line(band({P(0.5, 0.1), P(0.6, 0.55), P(0.7, 0.6)}, s * 0.07), kDetail);
-    // Feelers sweeping back over the body.
-    QPainterPath feeler;
-    feeler.moveTo(P(0.95, -0.35));
-    feeler.cubicTo(P(0.7, -0.9), P(0.2, -1.0), P(-0.2, -0.85));
-    pg.line(feeler, kLine);
-    feeler = QPainterPath();
-    feeler.moveTo(P(1.05, -0.35));
-    feeler.cubicTo(P(0.95, -1.0), P(0.5, -1.2), P(0.1, -1.15));
-    pg.line(feeler, kLine);
-    // The long body, banded towards the tail.
-    QList<QPointF> body;
-    for (const QPointF p : {QPointF(-1.1, -0.02), QPointF(-0.8, -0.2), QPointF(-0.2, -0.25), QPointF(0.5, -0.28), QPointF(0.75, -0.1),
-                            QPointF(0.6, 0.18), QPointF(-0.1, 0.22), QPointF(-0.8, 0.15)})
-        body << c + p * s;
-    const QPainterPath trunk = smoothClosed(body);
-    pg.shape(trunk);
-    pg.painter().save();
-    pg.painter().setClipPath(trunk);
-    for (double x : {-0.75, -0.5, -0.25})
-        pg.line(segment(P(x, -0.4), P(x + 0.05, 0.4)), kDetail);
-    pg.painter().restore();
-    pg.line(trunk, kLine);
-    // The wing lying along the back.
-    pg.shape(leaf(P(0.5, -0.22), P(-1.2, -0.2), s * 0.2));
-    // The near jumping leg over the wing: a big drumstick thigh up to a knee
-    // high above the back, the shin folded back down to the stalk.
-    pg.shape(band({P(-0.47, -0.56), P(-0.72, 0.32), P(-0.5, 0.38)}, s * 0.09), kDetail);
-    pg.shape(smoothClosed({P(0.3, 0.16), P(0.0, 0.14), P(-0.32, -0.16), P(-0.52, -0.52), P(-0.44, -0.64),
-                           P(-0.2, -0.52), P(0.12, -0.28), P(0.34, -0.04)}));
-    // Two near front legs.
-    pg.shape(band({P(0.6, 0.1), P(0.75, 0.5), P(0.9, 0.55)}, s * 0.075), kDetail);
-    pg.shape(band({P(0.4, 0.15), P(0.35, 0.55), P(0.48, 0.6)}, s * 0.075), kDetail);
-    // Saddle and head.
-    pg.shape(smoothClosed({P(0.35, -0.3), P(0.7, -0.32), P(0.82, 0.0), P(0.6, 0.16), P(0.35, 0.1)}));
-    const QPointF head = P(0.98, -0.08);
-    pg.shape(rotated(ellipse(head, s * 0.26, s * 0.3), head, -20));
-    eye(pg, head + QPointF(s * 0.04, -s * 0.1), s * 0.07);
-    pg.line(arc(head + QPointF(s * 0.08, s * 0.1), s * 0.1, s * 0.07, 200, 140), 6);
+    // Far legs behind the body.
+    pg.shape(band({P(0.55, 0.12), P(0.72, 0.38), P(0.9, 0.46)}, s * 0.07), kDetail);
+    pg.shape(band({P(0.1, 0.15), P(-0.05, 0.38), P(0.05, 0.46)}, s * 0.07), kDetail);
+    // Both feelers grow from the top of the head and sweep back.
+    const QPointF head = P(0.95, -0.12);
+    for (const double dx : {-0.02, 0.08}) {
+        QPainterPath feeler;
+        feeler.moveTo(head + QPointF(dx * s, -s * 0.1));
+        feeler.cubicTo(P(0.9 + dx, -0.75), P(0.5 + dx, -0.95), P(0.05 + dx * 3, -0.9 - dx));
+        pg.line(feeler, kLine);
+    }
+    // One body from the tail to the neck, the wing lying along its back.
+    pg.shape(smoothClosed({P(-1.15, 0.02), P(-0.9, -0.17), P(-0.3, -0.25), P(0.3, -0.28), P(0.72, -0.26), P(0.86, -0.02),
+                           P(0.7, 0.2), P(0.2, 0.22), P(-0.4, 0.19), P(-0.95, 0.13)}));
+    pg.shape(smoothClosed({P(0.3, -0.33), P(0.72, -0.33), P(0.84, 0.0), P(0.62, 0.17), P(0.32, 0.12)}));
+    pg.shape(leaf(P(0.32, -0.2), P(-1.05, -0.1), s * 0.17));
+    // The big jumping leg: a thick thigh up to a knee standing above the back,
+    // the shin folded down behind to the ground.
+    pg.shape(band({P(-0.6, -0.55), P(-0.98, 0.46)}, s * 0.08), kDetail);
+    pg.shape(ellipse(P(-1.02, 0.48), s * 0.1, s * 0.05), kDetail);
+    const QPointF hip = P(0.12, 0.05), knee = P(-0.6, -0.55);
+    const QPointF d = (knee - hip) / std::hypot((knee - hip).x(), (knee - hip).y());
+    const QPointF n(-d.y(), d.x());
+    pg.shape(smoothClosed({hip - d * s * 0.12, hip + n * s * 0.15, (hip + knee) / 2 + n * s * 0.12, knee + n * s * 0.05, knee + d * s * 0.07,
+                           knee - n * s * 0.05, (hip + knee) / 2 - n * s * 0.12, hip - n * s * 0.15}));
+    // Near front and middle legs.
+    pg.shape(band({P(0.62, 0.12), P(0.78, 0.4), P(0.98, 0.47)}, s * 0.075), kDetail);
+    pg.shape(band({P(0.3, 0.17), P(0.24, 0.4), P(0.36, 0.47)}, s * 0.075), kDetail);
+    pg.shape(rotated(ellipse(head, s * 0.24, s * 0.28), head, -20));
+    eye(pg, head + QPointF(s * 0.04, -s * 0.08), s * 0.07);
+    pg.line(arc(head + QPointF(s * 0.06, s * 0.1), s * 0.1, s * 0.07, 200, 140), 6);
 }
 
 void beetle(Page &pg, QPointF c, double s)

@@ -3,8 +3,8 @@
 #include "FiguresGarden.h"
 #include "PageTidy.h"
 #include "Themes.h"
-#include "FiguresDog.h"
 #include "FiguresInsects.h"
+#include "FiguresPeople.h"
 #include "FiguresToys.h"
 
 #include <cmath>
@@ -201,7 +201,7 @@ QList<QImage> everydayThings()
         pg.shape(roundRect(QRectF(160, 960, 60, 210), 10));
         pg.shape(roundRect(QRectF(1380, 960, 60, 210), 10));
         pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
-        teapot(pg, QPointF(560, 600), 300);
+        teapot(pg, QPointF(560, 662), 300);   // standing on the table top
         cup(pg, QPointF(1200, 740), 170);
         for (int i = 0; i < 3; ++i) {
             QPainterPath steam;
@@ -764,7 +764,7 @@ QList<QImage> insects()
         bee(pg, QPointF(1250, 360), 170, 10);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
-        pg.shape(leaf(QPointF(-50, 1050), QPointF(1650, 950), 230));
+        pg.shape(leaf(QPointF(40, 1050), QPointF(1560, 950), 230));
         caterpillar(pg, QPointF(260, 830), 150, 5);
         butterfly(pg, QPointF(560, 300), 230, -10, 2);
         out << pg.finish(); }
@@ -781,11 +781,11 @@ QList<QImage> insects()
         hills(pg, 600, 30, 95);
         cloudShape(pg, QPointF(300, 160), 380, 170);
         QPainterPath hill;
-        hill.moveTo(1260, 1010);
-        hill.cubicTo(1310, 360, 1600, 360, 1650, 1010);
+        hill.moveTo(1170, 1010);
+        hill.cubicTo(1220, 360, 1510, 360, 1560, 1010);
         hill.closeSubpath();
         pg.shape(hill);
-        pg.shape(ellipse(QPointF(1460, 660), 80, 55));
+        pg.shape(ellipse(QPointF(1365, 660), 80, 55));
         for (int i = 0; i < 2; ++i) {
             const QPointF c(380 + i * 560, 930 - i * 20);
             const double s = 210 - i * 20;
@@ -800,14 +800,9 @@ QList<QImage> insects()
         hills(pg, 1020, 25, 96);
         for (const double x : {120.0, 1480.0})
             pg.shape(leaf(QPointF(x, 1060), QPointF(x - 40, 760), 45));
-        QPainterPath stalk;
-        stalk.moveTo(150, 1120);
-        stalk.cubicTo(500, 900, 900, 800, 1450, 760);
-        stalk.lineTo(1450, 800);
-        stalk.cubicTo(900, 850, 520, 950, 200, 1140);
-        stalk.closeSubpath();
-        pg.shape(stalk);
-        BugLife::grasshopper(pg, QPointF(820, 560), 420);
+        // A broad blade of grass to stand on.
+        pg.shape(leaf(QPointF(140, 900), QPointF(1500, 790), 130));
+        BugLife::grasshopper(pg, QPointF(800, 580), 440);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 907);
         // A horned beetle climbing over a log by two toadstools.
@@ -886,25 +881,23 @@ QList<QImage> people()
     {   // A picnic.
         Page pg(kWide, kTall, 1102);
         hills(pg, 760, 20, 112);
-        tree(pg, QPointF(1250, 820), 580);
-        tree(pg, QPointF(290, 780), 460);
+        // One tall tree between the two, its crown well above their heads.
+        Outings::parkTree(pg, QPointF(800, 910), 380, 230);
         stripes(pg, polygon({QPointF(180, 900), QPointF(1420, 900), QPointF(1560, 1170), QPointF(40, 1170)}), 110, 0);   // a striped blanket
         Person mum; mum.height = 980; mum.grownUp = true; mum.hair = 6; mum.top = 3; mum.sitting = true;
         mum.leftArm = 20; mum.rightArm = 50;
-        const auto mh = person(pg, QPointF(360, 1080), mum);
+        person(pg, QPointF(360, 1080), mum);
         Person kid; kid.height = 760; kid.hair = 6; kid.top = 1; kid.sitting = true; kid.leftArm = 50; kid.rightArm = 20;
         const auto kh = person(pg, QPointF(1200, 1100), kid);
-        pg.shape(polygon({mh.second + QPointF(-10, 30), mh.second + QPointF(110, 30), mh.second + QPointF(50, -70)}));   // a sandwich
-        pg.line(segment(mh.second + QPointF(15, 10), mh.second + QPointF(85, 10)));
         apple(pg, kh.first + QPointF(0, -20), 45);
-        // The basket.
+        // The basket, apples peeping over its rim.
         pg.line(arc(QPointF(790, 950), 120, 120, 0, 180), 16);
+        apple(pg, QPointF(725, 905), 42);
+        apple(pg, QPointF(850, 900), 42);
         const QPainterPath basket = roundRect(QRectF(640, 940, 300, 150), 24);
         pg.shape(basket);
         stripes(pg, basket, 38, 90);
         pg.shape(roundRect(QRectF(620, 925, 340, 40), 14));
-        apple(pg, QPointF(740, 1125), 35);
-        apple(pg, QPointF(860, 1120), 35);
         out << pg.finish(); }
     {   // The playground: a swing and a slide.
         Page pg(kWide, kTall, 1103);
@@ -914,12 +907,12 @@ QList<QImage> people()
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Person kid; kid.height = 640; kid.hair = 2; kid.dress = true; kid.top = 0; kid.sitting = true; kid.leftArm = 150; kid.rightArm = 150;
+        Person kid; kid.height = 640; kid.hair = 2; kid.dress = true; kid.top = 0; kid.sitting = true; kid.leftArm = 110; kid.rightArm = 110;
         const QPointF feet(410, 950);
         const double seatY = feet.y() - 640 * 0.28 * 0.55 + 25;
-        for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, seatY)), 9);
+        for (double dx : {-196.0, 196.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, seatY)), 9);
         person(pg, feet, kid);
-        pg.shape(roundRect(QRectF(230, seatY - 5, 360, 40), 14));
+        pg.shape(roundRect(QRectF(180, seatY - 5, 460, 40), 14));
         // Slide: ladder, platform, chute.
         for (double x : {1000.0, 1120.0}) pg.shape(roundRect(QRectF(x, 420, 28, 690), 10));
         for (int i = 0; i < 6; ++i) pg.shape(roundRect(QRectF(1010, 500 + i * 100, 128, 24), 8));
@@ -936,7 +929,7 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // At the beach.
         Page pg(kWide, kTall, 1104);
-        sun(pg, QPointF(1370, 230), 125);
+        Outings::petalSun(pg, QPointF(1370, 220), 110);
         QPainterPath sea;
         sea.addPath(wave(560, -20, 1620, 14, 5));
         sea.lineTo(1620, 760);
@@ -945,8 +938,11 @@ QList<QImage> people()
         pg.shape(sea);
         pg.line(wave(640, 100, 600, 12, 3));
         pg.line(wave(650, 900, 1300, 12, 3));
-        pg.shape(polygon({QPointF(1050, 470), QPointF(1130, 470), QPointF(1090, 360)}));
-        pg.shape(roundRect(QRectF(1000, 470, 190, 50), 20));   // a little boat
+        // A little sailing boat sitting in the water.
+        pg.line(segment(QPointF(1090, 545), QPointF(1090, 370)), kLine);
+        pg.shape(polygon({QPointF(1102, 380), QPointF(1102, 520), QPointF(1210, 520)}));
+        pg.shape(polygon({QPointF(1078, 400), QPointF(1078, 520), QPointF(1000, 520)}));
+        pg.shape(polygon({QPointF(960, 535), QPointF(1230, 535), QPointF(1190, 595), QPointF(1000, 595)}));
         umbrella(pg, QPointF(290, 420), 250, 1120);
         Person kid; kid.height = 700; kid.hair = 5; kid.dress = true; kid.top = 1; kid.rightArm = 40; kid.leftArm = 60;
         const auto hands = person(pg, QPointF(650, 1130), kid);
@@ -976,34 +972,42 @@ QList<QImage> people()
         pg.line(segment(QPointF(560, 250), QPointF(1040, 250)));
         jarShelf(pg, QPointF(1140, 300), 3);
         Person mum; mum.height = 900; mum.grownUp = true; mum.hair = 5; mum.glasses = true; mum.top = 5; mum.leftArm = 30; mum.rightArm = 35;
-        Person kid; kid.height = 780; kid.hair = 0; kid.top = 5; kid.leftArm = 35; kid.rightArm = 40;
+        Person kid; kid.height = 780; kid.hair = 0; kid.top = 5; kid.leftArm = 60; kid.rightArm = 60;
         person(pg, QPointF(400, 1150), mum);
-        person(pg, QPointF(1250, 1150), kid);
+        const auto kh = person(pg, QPointF(1250, 1150), kid);
         table(pg, 900, 40, 1560);
         pg.shape(QRectF(-20, 1160, 1640, 100));   // the floor, where the table legs stand
         mixingBowl(pg, QPointF(430, 900), 200);
-        for (int i = 0; i < 2; ++i) cupcake(pg, QPointF(770 + i * 220, 800), 85);
-        pg.shape(roundRect(QRectF(1180, 860, 300, 40), 20));   // rolling pin
-        for (double x : {1140.0, 1480.0}) pg.shape(roundRect(QRectF(x, 868, 60, 24), 12));
+        Outings::pie(pg, QPointF(835, 900), 320);
+        // The rolling pin, a hand on each handle.
+        const double pinY = (kh.first.y() + kh.second.y()) / 2;
+        pg.shape(roundRect(QRectF(kh.first.x() + 45, pinY - 22, kh.second.x() - kh.first.x() - 90, 44), 22));
+        for (const QPointF &h : {kh.first, kh.second}) {
+            pg.shape(roundRect(QRectF(h.x() - 35, pinY - 13, 70, 26), 13));
+            pg.shape(circle(h, 780 * 0.038));
+        }
         out << pg.finish(); }
     {   // Gardening with Grandma: the can waters the flowers.
         Page pg(kWide, kTall, 1106);
         hills(pg, 980, 20, 114);
-        tree(pg, QPointF(1250, 990), 560);
+        Outings::parkTree(pg, QPointF(1230, 1000), 520, 180);
         Person g; g.height = 900; g.grownUp = true; g.hair = 5; g.glasses = true; g.dress = true; g.top = 4; g.rightArm = 55;
         const auto gh = person(pg, QPointF(300, 1140), g);
         // The can: body, handle, and a spout leaning down to the flowers.
+        // The can hangs from her hand by its handle; the spout leans down to the flowers.
         const QPointF h = gh.second;
-        pg.line(arc(QPointF(h.x() + 90, h.y() - 40), 70, 60, 0, 180), 14);
-        pg.shape(roundRect(QRectF(h.x() - 10, h.y() - 40, 200, 130), 30));
-        const QPointF tip(h.x() + 320, h.y() + 90);
-        pg.shape(polygon({QPointF(h.x() + 180, h.y() + 10), tip + QPointF(0, -25), tip + QPointF(10, 10), QPointF(h.x() + 185, h.y() + 60)}));
-        pg.shape(rotated(ellipse(tip + QPointF(10, -5), 22, 40), tip + QPointF(10, -5), -30));
+        const QRectF can(h.x() - 80, h.y() + 45, 190, 140);
+        const QPointF tip(can.right() + 110, can.top() + 10);
+        pg.shape(polygon({QPointF(can.right() - 20, can.bottom() - 60), tip + QPointF(-8, -18), tip + QPointF(8, 14), QPointF(can.right() - 10, can.bottom() - 15)}));
+        pg.shape(rotated(ellipse(tip + QPointF(8, 0), 22, 38), tip + QPointF(8, 0), -35));
+        pg.line(arc(QPointF(can.center().x(), can.top() + 5), 75, 52, 0, 180), 14);
+        pg.shape(roundRect(can, 30));
+        pg.shape(circle(h, 900 * 0.038));
         for (int i = 0; i < 2; ++i)
-            for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(50 + k * 70 + i * 15, 70 + i * 80 + k * 30), 24);
-        for (int i = 0; i < 2; ++i) stemFlower(pg, QPointF(tip.x() + 60 + i * 220, 900 + (i % 2) * 40), 1100, 95, 6, 1);
-        Person k; k.height = 600; k.hair = 1; k.top = 4; k.leftArm = 140; k.rightArm = 20;
-        person(pg, QPointF(1350, 1150), k);
+            for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 65 + i * 15, 60 + i * 75 + k * 30), 24);
+        for (int i = 0; i < 2; ++i) stemFlower(pg, QPointF(tip.x() + 80 + i * 210, 900 + (i % 2) * 40), 1100, 95, 6, 1);
+        Person k; k.height = 600; k.hair = 1; k.top = 4; k.leftArm = 20; k.rightArm = 140;
+        person(pg, QPointF(1420, 1150), k);
         out << pg.finish(); }
     {   // Making music.
         Page pg(kWide, kTall, 1107);
@@ -1082,9 +1086,10 @@ QList<QImage> people()
         Person b; b.height = 700; b.hair = 2; b.dress = true; b.top = 3; b.leftArm = 60; b.rightArm = 30; b.mood = 2;
         const auto bh = person(pg, QPointF(1300, 1150), b);
         // A palette in her hand.
-        QPainterPath palette = ellipse(bh.first + QPointF(-40, 0), 120, 80).subtracted(circle(bh.first + QPointF(20, 20), 22));
-        pg.shape(palette);
-        for (int i = 0; i < 4; ++i) pg.shape(circle(bh.first + QPointF(-110 + i * 50, -30 + (i % 2) * 20), 18), kDetail);
+        const QPointF pc = bh.first + QPointF(-105, -15);
+        pg.shape(ellipse(pc, 120, 80));
+        for (int i = 0; i < 4; ++i) pg.shape(circle(pc + QPointF(-75 + i * 45, -25 + (i % 2) * 20), 18), kDetail);
+        pg.shape(circle(bh.first, 700 * 0.038));   // her hand gripping the rim
         // Paint pots on the floor.
         for (int i = 0; i < 3; ++i) {
             const QRectF pot(1020 + i * 130 - (i == 2 ? 780 : 0), 1060, 100, 110);
@@ -1095,13 +1100,13 @@ QList<QImage> people()
     {   // Walking the dog.
         Page pg(kWide, kTall, 1110);
         hills(pg, 1000, 30, 115);
-        tree(pg, QPointF(1320, 990), 500);
-        pg.shape(roundRect(QRectF(60, 700, 260, 60), 20));   // a bench
-        for (double x : {90.0, 260.0}) pg.shape(QRectF(x, 760, 30, 240));
-        pg.shape(roundRect(QRectF(60, 560, 260, 90), 20));
-        Person k; k.height = 760; k.hair = 6; k.top = 1; k.rightArm = 45;
-        const auto hands = person(pg, QPointF(520, 1130), k);
-        const QPointF collar = Walkies::dog(pg, QPointF(1150, 860), 210);
+        Outings::parkTree(pg, QPointF(1415, 1000), 400, 160);
+        pg.shape(roundRect(QRectF(30, 700, 230, 60), 20));   // a bench
+        for (double x : {55.0, 205.0}) pg.shape(QRectF(x, 760, 30, 240));
+        pg.shape(roundRect(QRectF(30, 560, 230, 90), 20));
+        Person k; k.height = 760; k.hair = 6; k.top = 1; k.leftArm = 20; k.rightArm = 40;
+        const auto hands = person(pg, QPointF(400, 1130), k);
+        const QPointF collar = Outings::dachshund(pg, QPointF(1050, 985), 100);
         QPainterPath leash;
         leash.moveTo(hands.second);
         leash.quadTo(QPointF((hands.second.x() + collar.x()) / 2, collar.y() + 120), collar);
@@ -1110,24 +1115,8 @@ QList<QImage> people()
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
-        for (int i = 0; i < 7; ++i) {   // snowflakes: six arms, each with a crossbar part way out
-            const QPointF c(140 + i * 155 + (i > 4 ? 400 : 0) + pg.rand(-15, 15), pg.rand(110, 330));
-            const double r = pg.rand(65, 85), turn = pg.rand(0, 60);
-            QPainterPath f;
-            for (int k = 0; k < 6; ++k) {
-                const double a = (turn + k * 60) * 3.14159265358979 / 180;
-                const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
-                f.moveTo(c);
-                f.lineTo(c + d * r);
-                f.moveTo(c + d * r * 0.65 + n * r * 0.17);
-                f.lineTo(c + d * r * 0.65 - n * r * 0.17);
-            }
-            QPainterPathStroker arms;   // outlined, so each flake is a shape to colour
-            arms.setWidth(r * 0.2);
-            arms.setCapStyle(Qt::RoundCap);
-            arms.setJoinStyle(Qt::RoundJoin);
-            pg.shape(arms.createStroke(f).simplified(), kDetail);
-        }
+        for (const QPointF &f : {QPointF(170, 190), QPointF(460, 340), QPointF(760, 170), QPointF(1390, 190), QPointF(210, 560)})
+            Outings::snowflake(pg, f, 110, f.x() / 10);
         pg.shape(circle(QPointF(1100, 900), 200));
         pg.shape(circle(QPointF(1100, 610), 140));
         pg.shape(circle(QPointF(1100, 390), 100));
