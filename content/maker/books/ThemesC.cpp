@@ -181,7 +181,7 @@ void planet(Page &pg, QPointF c, double r, bool ring, double tilt = -15)
     } else {
         pg.shape(circle(c + QPointF(-r * 0.35, -r * 0.3), r * 0.2));
         pg.shape(circle(c + QPointF(r * 0.35, r * 0.25), r * 0.28));
-        pg.shape(circle(c + QPointF(r * 0.1, -r * 0.6), r * 0.12));
+        if (r >= 150) pg.shape(circle(c + QPointF(r * 0.1, -r * 0.6), r * 0.12));   // too small to fill on little planets
     }
 }
 
@@ -198,7 +198,7 @@ void stars(Page &pg, int n, QRectF area, const QList<QRectF> &avoid)
 {
     QList<QPair<QPointF, double>> placed;
     for (int tries = 0; placed.size() < n && tries < 600; ++tries) {
-        const double r = pg.rand(30, 58);
+        const double r = pg.rand(40, 60);
         const QPointF c(pg.rand(area.left() + r, area.right() - r), pg.rand(area.top() + r, area.bottom() - r));
         bool clash = false;
         for (const QRectF &a : avoid)
@@ -241,13 +241,25 @@ void alien(Page &pg, QPointF c, double s)
     pg.line(mouth, kDetail);
 }
 
+// A flying saucer with the alien in its dome; the saucer sits low enough that
+// the alien's smile shows.
 void ufo(Page &pg, QPointF c, double s)
 {
     pg.shape(ellipse(c + QPointF(0, -s * 0.25), s * 0.55, s * 0.55));
     alien(pg, c + QPointF(0, -s * 0.3), s * 0.3);
-    pg.shape(ellipse(c + QPointF(0, s * 0.15), s * 1.2, s * 0.35));
-    pg.shape(ellipse(c + QPointF(0, s * 0.05), s * 0.8, s * 0.12));
-    for (int i = -2; i <= 2; ++i) pg.shape(circle(c + QPointF(i * s * 0.4, s * 0.3), s * 0.08));
+    pg.shape(ellipse(c + QPointF(0, s * 0.3), s * 1.2, s * 0.35));
+    pg.shape(ellipse(c + QPointF(0, s * 0.2), s * 0.8, s * 0.12));
+    for (int i = -2; i <= 2; ++i) pg.shape(circle(c + QPointF(i * s * 0.4, s * 0.46), s * 0.08));
+}
+
+// A sun of its own for the space pages: a round face in a ruffled ring of flames.
+void spaceSun(Page &pg, QPointF c, double r)
+{
+    QList<QPointF> ring;
+    for (int i = 0; i < 24; ++i) ring << polar(c, r * (i % 2 ? 1.2 : 1.5), i * 15);
+    pg.shape(smoothClosed(ring));
+    pg.shape(circle(c, r));
+    face(pg, c, r * 0.8, 1);
 }
 
 // A spaceman in a puffy suit: helmet with a face behind the visor, backpack,
@@ -329,12 +341,12 @@ QList<QImage> space()
     {   // The moon, asleep, and a rocket going round it.
         Page pg(kWide, kTall, 1303);
         moonFace(pg, QPointF(640, 620), 470);
-        rocket(pg, QPointF(1330, 420), 150, 30);
+        rocket(pg, QPointF(1380, 420), 150, 30);
         stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(120, 100, 1040, 1040), QRectF(1100, 100, 460, 700)});
         out << pg.finish(); }
     {   // The planets round the sun.
         Page pg(kWide, kTall, 1304);
-        sun(pg, QPointF(450, 600), 265, true);
+        spaceSun(pg, QPointF(450, 600), 280);
         planet(pg, QPointF(1010, 220), 135, false);
         planet(pg, QPointF(1240, 610), 165, true);
         planet(pg, QPointF(960, 1000), 140, false);
@@ -344,18 +356,19 @@ QList<QImage> space()
     {   // A rocket to the moon.
         Page pg(kWide, kTall, 1305);
         moonFace(pg, QPointF(1280, 300), 260);
-        planet(pg, QPointF(250, 960), 210, false);
+        planet(pg, QPointF(1260, 920), 230, false);   // clear of the flame
         rocket(pg, QPointF(720, 620), 240, 45);
-        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(350, 200, 700, 850), QRectF(1000, 20, 560, 600), QRectF(0, 700, 540, 500)});
+        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(350, 200, 700, 850), QRectF(1000, 20, 560, 600), QRectF(1000, 660, 600, 540), QRectF(250, 700, 320, 420)});
         out << pg.finish(); }
     {   // An astronaut waving on a little world.
         Page pg(kWide, kTall, 1306);
         pg.shape(ellipse(QPointF(800, 1300), 1100, 340));
         pg.shape(ellipse(QPointF(280, 1080), 100, 28));
         pg.shape(ellipse(QPointF(1320, 1100), 120, 30));
+        // A flag planted beside, its pole in the hanging hand.
+        pg.shape(roundRect(QRectF(1008, 380, 24, 680), 10));
+        pg.shape(polygon({QPointF(1032, 390), QPointF(1300, 470), QPointF(1032, 550)}));
         astronaut(pg, QPointF(760, 1080), 980);
-        pg.shape(roundRect(QRectF(1110, 560, 22, 500), 10));   // a flag planted beside
-        pg.shape(polygon({QPointF(1132, 570), QPointF(1400, 640), QPointF(1132, 730)}));
         planet(pg, QPointF(1330, 260), 110, true, 10);
         stars(pg, 6, QRectF(60, 60, 1480, 860), {QRectF(330, 60, 800, 1100), QRectF(1080, 100, 500, 660)});
         out << pg.finish(); }
@@ -363,8 +376,15 @@ QList<QImage> space()
         Page pg(kWide, kTall, 1307);
         moonGround(pg, 960, 7);
         planet(pg, QPointF(1310, 230), 130, true, 15);
-        ufo(pg, QPointF(720, 520), 470);
-        pg.shape(polygon({QPointF(560, 700), QPointF(880, 700), QPointF(1010, 1010), QPointF(430, 1010)}));   // its beam
+        // Its beam shines down from under the saucer onto a round pool of light.
+        QPainterPath beam;
+        beam.moveTo(600, 700);
+        beam.lineTo(840, 700);
+        beam.lineTo(1000, 1010);
+        beam.arcTo(QRectF(440, 960, 560, 100), 0, -180);
+        beam.closeSubpath();
+        pg.shape(beam);
+        ufo(pg, QPointF(720, 440), 470);
         stars(pg, 4, QRectF(60, 60, 1480, 800), {QRectF(150, 150, 1150, 700), QRectF(1200, 40, 400, 360)});
         out << pg.finish(); }
     {   // Busy space: everything at once.
