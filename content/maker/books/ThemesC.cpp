@@ -29,7 +29,7 @@ QPainterPath scribbleLoop(Page &pg, QPointF c, double r, int points)
 QList<QImage> scribbles()
 {
     // Each page scribbles its own way: loops, zig-zags, a spiral, loop-the-loops,
-    // a star with loops round it, bubbles, woven ribbons, loops in loops.
+    // a flower with loops round it, bubbles, woven ribbons, loops in loops.
     QList<QImage> out;
     const double pen = 11;
     {   // Big loose loops.
@@ -77,13 +77,13 @@ QList<QImage> scribbles()
         }
         pg.line(segment(QPointF(-20, 1000), QPointF(1620, 200)), pen);
         out << pg.finish(); }
-    {   // A big plain star with loose loops scribbled round its points.
+    {   // A big flower with loose loops scribbled round its petals.
         Page pg(kWide, kTall, 1205);
-        const QPointF c(800, 640);
-        pg.shape(star(c, 520, 230, 5), pen);
-        for (int i = 0; i < 5; ++i)
-            pg.line(scribbleLoop(pg, polar(c, 470, -90 + i * 72), 250, 6), pen);
-        pg.line(scribbleLoop(pg, c, 150, 5), pen);
+        const QPointF c(800, 600);
+        for (int i = 0; i < 6; ++i) pg.shape(petal(c, -90 + i * 60, 110, 490, 250), pen);
+        pg.shape(circle(c, 170), pen);
+        for (int i = 0; i < 6; ++i)
+            pg.line(scribbleLoop(pg, polar(c, 420, -90 + i * 60), 150, 6), pen);
         out << pg.finish(); }
     {   // Bubbles of every size: they overlap well or keep apart, never just touch.
         Page pg(kWide, kTall, 1206);
