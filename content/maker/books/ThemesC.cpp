@@ -680,26 +680,24 @@ void flowerMandala(Page &pg, QPointF c)
     pg.shape(circle(c, 78));
 }
 
-// A snowflake on a round window of sky: six arms, each with two pairs of
-// branches and a pointed tip.
+// A snowflake on a round window of sky: six arms, each with one pair of
+// long branches (short stubs would be too small to fill) and a pointed tip.
 void snowflake(Page &pg, QPointF c)
 {
     pg.shape(circle(c, 555));
     for (int i = 0; i < 6; ++i) {
         const double a = i * 60 - 90;
-        for (const double d : {240.0, 370.0})
-            for (const double side : {-1.0, 1.0}) {
-                const QPointF b = polar(c, d, a);
-                const double len = d > 300 ? 115 : 150;
-                pg.shape(rotated(roundRect(QRectF(b.x() - 25, b.y() - 25, len, 50), 25), b, a + side * 55));
-            }
+        for (const double side : {-1.0, 1.0}) {
+            const QPointF b = polar(c, 250, a);
+            pg.shape(rotated(roundRect(QRectF(b.x() - 32, b.y() - 32, 210, 64), 32), b, a + side * 40));
+        }
     }
     for (int i = 0; i < 6; ++i)
         pg.shape(rotated(roundRect(QRectF(c.x() + 100, c.y() - 42, 380, 84), 42), c, i * 60 - 90));
     for (int i = 0; i < 6; ++i) {
         const double a = i * 60 - 90;
         pg.shape(polygon({polar(c, 420, a), polar(c, 470, a - 8), polar(c, 525, a), polar(c, 470, a + 8)}));
-        pg.shape(circle(polar(c, 440, a + 30), 45));
+        pg.shape(circle(polar(c, 480, a + 30), 40));
     }
     QPainterPath hex;
     for (int i = 0; i < 6; ++i) {
@@ -791,31 +789,38 @@ void folkHeart(Page &pg, QPointF c)
         pg.shape(heart(k, 100));
 }
 
-// An owl on a branch, the same on both sides.
-void owl(Page &pg, QPointF c)
+// A king's crown on a cushion, with jewels and sparkles the same on both sides.
+void crownOnCushion(Page &pg)
 {
-    pg.shape(roundRect(QRectF(140, 1040, 1320, 80), 40));   // branch
-    mirrorPair(pg, leaf(QPointF(1450, 1080), QPointF(1530, 930), 45), 800);
-    mirrorPair(pg, polygon({c + QPointF(170, -300), c + QPointF(300, -520), c + QPointF(320, -220)}), c.x());   // ear tufts
-    pg.shape(ellipse(c, 390, 450));
-    mirrorPair(pg, leaf(c + QPointF(320, -120), c + QPointF(330, 400), 95), c.x());   // wings
-    const QPainterPath belly = ellipse(c + QPointF(0, 190), 220, 230);
-    pg.shape(belly);
-    pg.painter().save();
-    pg.painter().setClipPath(belly);
-    for (int i = 0; i < 2; ++i) pg.line(wave(c.y() + 120 + i * 130, c.x() - 260, c.x() + 260, 22, 3), kLine);
-    pg.painter().restore();
-    pg.line(belly, kLine);
-    mirrorPair(pg, circle(c + QPointF(150, -170), 150), c.x());   // eyes
-    mirrorPair(pg, circle(c + QPointF(150, -170), 85), c.x());
+    const double ax = 800;
+    // A plump cushion, pinched at the corners, a tassel flaring out of each.
     for (const double sx : {-1.0, 1.0}) {
-        pg.solid(circle(c + QPointF(sx * 150, -160), 45));
-        pg.painter().setPen(Qt::NoPen);
-        pg.painter().setBrush(Qt::white);
-        pg.painter().drawEllipse(c + QPointF(sx * 150 + 14, -178), 12, 12);
+        const QPointF k(ax + sx * 545, 1080);
+        pg.shape(rotated(polygon({k + QPointF(-18, -40), k + QPointF(18, -40), k + QPointF(45, 80), k + QPointF(-45, 80)}), k, sx * -35));
     }
-    pg.shape(polygon({c + QPointF(-55, -40), c + QPointF(55, -40), c + QPointF(0, 60)}));   // beak
-    for (int i = -1; i <= 1; ++i) mirrorPair(pg, ellipse(c + QPointF(150 + i * 55, 455), 30, 45), c.x());   // toes
+    pg.shape(smoothClosed({QPointF(270, 850), QPointF(800, 810), QPointF(1330, 850), QPointF(1370, 955), QPointF(1330, 1055),
+                           QPointF(800, 1095), QPointF(270, 1055), QPointF(230, 955)}));
+    QPainterPath body;
+    body.moveTo(440, 720);
+    body.lineTo(410, 300);
+    body.lineTo(610, 510);
+    body.lineTo(ax, 240);
+    body.lineTo(990, 510);
+    body.lineTo(1190, 300);
+    body.lineTo(1160, 720);
+    body.closeSubpath();
+    pg.shape(body);
+    mirrorPair(pg, circle(QPointF(410, 270), 50));
+    pg.shape(circle(QPointF(ax, 200), 60));
+    pg.shape(heart(QPointF(ax, 470), 90));
+    mirrorPair(pg, circle(QPointF(560, 610), 42));
+    pg.shape(roundRect(QRectF(400, 700, 800, 160), 40));                 // band
+    pg.shape(ellipse(QPointF(ax, 780), 80, 52));
+    mirrorPair(pg, circle(QPointF(610, 780), 42));
+    mirrorPair(pg, polygon({QPointF(470, 740), QPointF(500, 780), QPointF(470, 820), QPointF(440, 780)}));
+    // Sparkles round it: plain four-point stars.
+    mirrorPair(pg, star(QPointF(200, 300), 80, 30, 4));
+    mirrorPair(pg, star(QPointF(210, 620), 55, 22, 4));
 }
 
 } // namespace
@@ -844,9 +849,9 @@ QList<QImage> symmetry()
         Page pg(kWide, kTall, 1505);
         folkHeart(pg, QPointF(800, 500));
         out << pg.finish(); }
-    {   // An owl.
+    {   // A crown on a cushion.
         Page pg(kWide, kTall, 1506);
-        owl(pg, QPointF(800, 580));
+        crownOnCushion(pg);
         out << pg.finish(); }
     {   // A quilt block: one quarter drawn, mirrored into the other three.
         Page pg(kWide, kTall, 1507);
