@@ -534,7 +534,7 @@ QList<QImage> stainedGlass()
         QList<Pane> panes;
         for (int i = 0; i < 12; ++i)
             panes << Pane{polygon({polar(c, 250, i * 30 - 11), polar(c, 420, i * 30), polar(c, 250, i * 30 + 11)}), 1};
-        panes << Pane{circle(c, 240), 4};
+        panes << Pane{circle(c, 240), 1};   // one pane: a lead across the sun leaves odd slivers
         QPainterPath hill1, hill2;
         hill1.moveTo(40, 1160);
         hill1.cubicTo(200, 700, 700, 760, 900, 1160);
@@ -570,10 +570,13 @@ QList<QImage> stainedGlass()
             seeds << p << QPointF(1600 - p.x(), p.y());
         }
         glassCells(pg, wings.simplified(), seeds);
-        pg.shape(ellipse(QPointF(800, 650), 45, 260));
-        pg.shape(circle(QPointF(800, 370), 60));
-        pg.line(segment(QPointF(780, 320), QPointF(700, 150)));
-        pg.line(segment(QPointF(820, 320), QPointF(900, 150)));
+        // Body and antennae in the same heavy line as the leads.
+        pg.line(segment(QPointF(780, 320), QPointF(700, 160)), 16);
+        pg.line(segment(QPointF(820, 320), QPointF(900, 160)), 16);
+        pg.shape(circle(QPointF(700, 150), 30), 16);
+        pg.shape(circle(QPointF(900, 150), 30), 16);
+        pg.shape(ellipse(QPointF(800, 650), 50, 260), 16);
+        pg.shape(circle(QPointF(800, 370), 65), 16);
         out << pg.finish(); }
     {   // A striped fish among bubbles and weed.
         Page pg(kWide, kTall, 1405);
@@ -609,7 +612,7 @@ QList<QImage> stainedGlass()
         out << pg.finish(); }
     {   // A cat under the moon.
         Page pg(kWide, kTall, 1407);
-        const QPointF head(700, 430);
+        const QPointF head(700, 470);   // ears clear of the arch
         QPainterPath tail;
         tail.moveTo(900, 1000);
         tail.cubicTo(1150, 1050, 1250, 850, 1150, 700);
@@ -619,8 +622,8 @@ QList<QImage> stainedGlass()
         QList<Pane> panes{{circle(QPointF(1130, 330), 110), 1},
                           {st.createStroke(tail).simplified(), 2},
                           {ellipse(QPointF(700, 860), 300, 290), 4},
-                          {polygon({head + QPointF(-210, -80), head + QPointF(-190, -330), head + QPointF(-40, -190)}), 1},
-                          {polygon({head + QPointF(210, -80), head + QPointF(190, -330), head + QPointF(40, -190)}), 1},
+                          {polygon({head + QPointF(-210, -80), head + QPointF(-170, -300), head + QPointF(-40, -190)}), 1},
+                          {polygon({head + QPointF(210, -80), head + QPointF(170, -300), head + QPointF(40, -190)}), 1},
                           {circle(head, 230), 1}};   // one pane: no lead across the face
         glassPicture(pg, archWindow(QRectF(160, 40, 1280, 1120)), 10, panes);
         for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 85, -20), 26, 38));
@@ -640,7 +643,8 @@ QList<QImage> stainedGlass()
         deep.lineTo(1600, 1200);
         deep.closeSubpath();
         const QPainterPath hull = polygon({QPointF(470, 780), QPointF(1170, 780), QPointF(1050, 940), QPointF(590, 940)});
-        QList<Pane> panes{{circle(QPointF(290, 290), 105), 1},
+        const QPointF sunC(310, 310);
+        QList<Pane> panes{{circle(sunC, 150), 1},
                           {cloud(QPointF(1320, 230), 340, 170), 1},
                           {polygon({QPointF(830, 190), QPointF(830, 740), QPointF(480, 740)}), 2, {QPointF(740, 560), QPointF(640, 700)}},
                           {polygon({QPointF(870, 240), QPointF(870, 740), QPointF(1130, 740)}), 1},
@@ -651,7 +655,7 @@ QList<QImage> stainedGlass()
                           {deep, 4}};
         for (int i = 0; i < 8; ++i) {
             const double a = i * 45;
-            panes.prepend(Pane{polygon({polar(QPointF(290, 290), 120, a - 14), polar(QPointF(290, 290), 185, a), polar(QPointF(290, 290), 120, a + 14)}), 1});
+            panes.prepend(Pane{polygon({polar(sunC, 130, a - 15), polar(sunC, 245, a), polar(sunC, 130, a + 15)}), 1});
         }
         glassPicture(pg, rect(frame), 12, panes);
         for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(650 + i * 170, 860), 32), kLine);   // portholes, clear of the leads
