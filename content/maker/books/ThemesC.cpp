@@ -29,7 +29,7 @@ QPainterPath scribbleLoop(Page &pg, QPointF c, double r, int points)
 QList<QImage> scribbles()
 {
     // Each page scribbles its own way: loops, zig-zags, a spiral, loop-the-loops,
-    // a star with loops round it, bubbles, woven ribbons, loops in loops.
+    // a flower with loops round it, bubbles, woven ribbons, loops in loops.
     QList<QImage> out;
     const double pen = 11;
     {   // Big loose loops.
@@ -77,13 +77,13 @@ QList<QImage> scribbles()
         }
         pg.line(segment(QPointF(-20, 1000), QPointF(1620, 200)), pen);
         out << pg.finish(); }
-    {   // A big plain star with loose loops scribbled round its points.
+    {   // A big flower with loose loops scribbled round its petals.
         Page pg(kWide, kTall, 1205);
-        const QPointF c(800, 640);
-        pg.shape(star(c, 520, 230, 5), pen);
-        for (int i = 0; i < 5; ++i)
-            pg.line(scribbleLoop(pg, polar(c, 470, -90 + i * 72), 250, 6), pen);
-        pg.line(scribbleLoop(pg, c, 150, 5), pen);
+        const QPointF c(800, 600);
+        for (int i = 0; i < 6; ++i) pg.shape(petal(c, -90 + i * 60, 110, 490, 250), pen);
+        pg.shape(circle(c, 170), pen);
+        for (int i = 0; i < 6; ++i)
+            pg.line(scribbleLoop(pg, polar(c, 420, -90 + i * 60), 150, 6), pen);
         out << pg.finish(); }
     {   // Bubbles of every size: they overlap well or keep apart, never just touch.
         Page pg(kWide, kTall, 1206);
@@ -181,7 +181,7 @@ void planet(Page &pg, QPointF c, double r, bool ring, double tilt = -15)
     } else {
         pg.shape(circle(c + QPointF(-r * 0.35, -r * 0.3), r * 0.2));
         pg.shape(circle(c + QPointF(r * 0.35, r * 0.25), r * 0.28));
-        pg.shape(circle(c + QPointF(r * 0.1, -r * 0.6), r * 0.12));
+        if (r >= 150) pg.shape(circle(c + QPointF(r * 0.1, -r * 0.6), r * 0.12));   // too small to fill on little planets
     }
 }
 
@@ -198,7 +198,7 @@ void stars(Page &pg, int n, QRectF area, const QList<QRectF> &avoid)
 {
     QList<QPair<QPointF, double>> placed;
     for (int tries = 0; placed.size() < n && tries < 600; ++tries) {
-        const double r = pg.rand(30, 58);
+        const double r = pg.rand(40, 60);
         const QPointF c(pg.rand(area.left() + r, area.right() - r), pg.rand(area.top() + r, area.bottom() - r));
         bool clash = false;
         for (const QRectF &a : avoid)
@@ -241,13 +241,25 @@ void alien(Page &pg, QPointF c, double s)
     pg.line(mouth, kDetail);
 }
 
+// A flying saucer with the alien in its dome; the saucer sits low enough that
+// the alien's smile shows.
 void ufo(Page &pg, QPointF c, double s)
 {
     pg.shape(ellipse(c + QPointF(0, -s * 0.25), s * 0.55, s * 0.55));
     alien(pg, c + QPointF(0, -s * 0.3), s * 0.3);
-    pg.shape(ellipse(c + QPointF(0, s * 0.15), s * 1.2, s * 0.35));
-    pg.shape(ellipse(c + QPointF(0, s * 0.05), s * 0.8, s * 0.12));
-    for (int i = -2; i <= 2; ++i) pg.shape(circle(c + QPointF(i * s * 0.4, s * 0.3), s * 0.08));
+    pg.shape(ellipse(c + QPointF(0, s * 0.3), s * 1.2, s * 0.35));
+    pg.shape(ellipse(c + QPointF(0, s * 0.2), s * 0.8, s * 0.12));
+    for (int i = -2; i <= 2; ++i) pg.shape(circle(c + QPointF(i * s * 0.4, s * 0.46), s * 0.08));
+}
+
+// A sun of its own for the space pages: a round face in a ruffled ring of flames.
+void spaceSun(Page &pg, QPointF c, double r)
+{
+    QList<QPointF> ring;
+    for (int i = 0; i < 24; ++i) ring << polar(c, r * (i % 2 ? 1.2 : 1.5), i * 15);
+    pg.shape(smoothClosed(ring));
+    pg.shape(circle(c, r));
+    face(pg, c, r * 0.8, 1);
 }
 
 // A spaceman in a puffy suit: helmet with a face behind the visor, backpack,
@@ -329,12 +341,12 @@ QList<QImage> space()
     {   // The moon, asleep, and a rocket going round it.
         Page pg(kWide, kTall, 1303);
         moonFace(pg, QPointF(640, 620), 470);
-        rocket(pg, QPointF(1330, 420), 150, 30);
+        rocket(pg, QPointF(1380, 420), 150, 30);
         stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(120, 100, 1040, 1040), QRectF(1100, 100, 460, 700)});
         out << pg.finish(); }
     {   // The planets round the sun.
         Page pg(kWide, kTall, 1304);
-        sun(pg, QPointF(450, 600), 265, true);
+        spaceSun(pg, QPointF(450, 600), 280);
         planet(pg, QPointF(1010, 220), 135, false);
         planet(pg, QPointF(1240, 610), 165, true);
         planet(pg, QPointF(960, 1000), 140, false);
@@ -344,18 +356,19 @@ QList<QImage> space()
     {   // A rocket to the moon.
         Page pg(kWide, kTall, 1305);
         moonFace(pg, QPointF(1280, 300), 260);
-        planet(pg, QPointF(250, 960), 210, false);
+        planet(pg, QPointF(1260, 920), 230, false);   // clear of the flame
         rocket(pg, QPointF(720, 620), 240, 45);
-        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(350, 200, 700, 850), QRectF(1000, 20, 560, 600), QRectF(0, 700, 540, 500)});
+        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(350, 200, 700, 850), QRectF(1000, 20, 560, 600), QRectF(1000, 660, 600, 540), QRectF(250, 700, 320, 420)});
         out << pg.finish(); }
     {   // An astronaut waving on a little world.
         Page pg(kWide, kTall, 1306);
         pg.shape(ellipse(QPointF(800, 1300), 1100, 340));
         pg.shape(ellipse(QPointF(280, 1080), 100, 28));
         pg.shape(ellipse(QPointF(1320, 1100), 120, 30));
+        // A flag planted beside, its pole in the hanging hand.
+        pg.shape(roundRect(QRectF(1008, 380, 24, 680), 10));
+        pg.shape(polygon({QPointF(1032, 390), QPointF(1300, 470), QPointF(1032, 550)}));
         astronaut(pg, QPointF(760, 1080), 980);
-        pg.shape(roundRect(QRectF(1110, 560, 22, 500), 10));   // a flag planted beside
-        pg.shape(polygon({QPointF(1132, 570), QPointF(1400, 640), QPointF(1132, 730)}));
         planet(pg, QPointF(1330, 260), 110, true, 10);
         stars(pg, 6, QRectF(60, 60, 1480, 860), {QRectF(330, 60, 800, 1100), QRectF(1080, 100, 500, 660)});
         out << pg.finish(); }
@@ -363,8 +376,15 @@ QList<QImage> space()
         Page pg(kWide, kTall, 1307);
         moonGround(pg, 960, 7);
         planet(pg, QPointF(1310, 230), 130, true, 15);
-        ufo(pg, QPointF(720, 520), 470);
-        pg.shape(polygon({QPointF(560, 700), QPointF(880, 700), QPointF(1010, 1010), QPointF(430, 1010)}));   // its beam
+        // Its beam shines down from under the saucer onto a round pool of light.
+        QPainterPath beam;
+        beam.moveTo(600, 700);
+        beam.lineTo(840, 700);
+        beam.lineTo(1000, 1010);
+        beam.arcTo(QRectF(440, 960, 560, 100), 0, -180);
+        beam.closeSubpath();
+        pg.shape(beam);
+        ufo(pg, QPointF(720, 440), 470);
         stars(pg, 4, QRectF(60, 60, 1480, 800), {QRectF(150, 150, 1150, 700), QRectF(1200, 40, 400, 360)});
         out << pg.finish(); }
     {   // Busy space: everything at once.
@@ -514,7 +534,7 @@ QList<QImage> stainedGlass()
         QList<Pane> panes;
         for (int i = 0; i < 12; ++i)
             panes << Pane{polygon({polar(c, 250, i * 30 - 11), polar(c, 420, i * 30), polar(c, 250, i * 30 + 11)}), 1};
-        panes << Pane{circle(c, 240), 4};
+        panes << Pane{circle(c, 240), 1};   // one pane: a lead across the sun leaves odd slivers
         QPainterPath hill1, hill2;
         hill1.moveTo(40, 1160);
         hill1.cubicTo(200, 700, 700, 760, 900, 1160);
@@ -550,10 +570,13 @@ QList<QImage> stainedGlass()
             seeds << p << QPointF(1600 - p.x(), p.y());
         }
         glassCells(pg, wings.simplified(), seeds);
-        pg.shape(ellipse(QPointF(800, 650), 45, 260));
-        pg.shape(circle(QPointF(800, 370), 60));
-        pg.line(segment(QPointF(780, 320), QPointF(700, 150)));
-        pg.line(segment(QPointF(820, 320), QPointF(900, 150)));
+        // Body and antennae in the same heavy line as the leads.
+        pg.line(segment(QPointF(780, 320), QPointF(700, 160)), 16);
+        pg.line(segment(QPointF(820, 320), QPointF(900, 160)), 16);
+        pg.shape(circle(QPointF(700, 150), 30), 16);
+        pg.shape(circle(QPointF(900, 150), 30), 16);
+        pg.shape(ellipse(QPointF(800, 650), 50, 260), 16);
+        pg.shape(circle(QPointF(800, 370), 65), 16);
         out << pg.finish(); }
     {   // A striped fish among bubbles and weed.
         Page pg(kWide, kTall, 1405);
@@ -589,7 +612,7 @@ QList<QImage> stainedGlass()
         out << pg.finish(); }
     {   // A cat under the moon.
         Page pg(kWide, kTall, 1407);
-        const QPointF head(700, 430);
+        const QPointF head(700, 470);   // ears clear of the arch
         QPainterPath tail;
         tail.moveTo(900, 1000);
         tail.cubicTo(1150, 1050, 1250, 850, 1150, 700);
@@ -599,8 +622,8 @@ QList<QImage> stainedGlass()
         QList<Pane> panes{{circle(QPointF(1130, 330), 110), 1},
                           {st.createStroke(tail).simplified(), 2},
                           {ellipse(QPointF(700, 860), 300, 290), 4},
-                          {polygon({head + QPointF(-210, -80), head + QPointF(-190, -330), head + QPointF(-40, -190)}), 1},
-                          {polygon({head + QPointF(210, -80), head + QPointF(190, -330), head + QPointF(40, -190)}), 1},
+                          {polygon({head + QPointF(-210, -80), head + QPointF(-170, -300), head + QPointF(-40, -190)}), 1},
+                          {polygon({head + QPointF(210, -80), head + QPointF(170, -300), head + QPointF(40, -190)}), 1},
                           {circle(head, 230), 1}};   // one pane: no lead across the face
         glassPicture(pg, archWindow(QRectF(160, 40, 1280, 1120)), 10, panes);
         for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 85, -20), 26, 38));
@@ -620,7 +643,8 @@ QList<QImage> stainedGlass()
         deep.lineTo(1600, 1200);
         deep.closeSubpath();
         const QPainterPath hull = polygon({QPointF(470, 780), QPointF(1170, 780), QPointF(1050, 940), QPointF(590, 940)});
-        QList<Pane> panes{{circle(QPointF(290, 290), 105), 1},
+        const QPointF sunC(310, 310);
+        QList<Pane> panes{{circle(sunC, 150), 1},
                           {cloud(QPointF(1320, 230), 340, 170), 1},
                           {polygon({QPointF(830, 190), QPointF(830, 740), QPointF(480, 740)}), 2, {QPointF(740, 560), QPointF(640, 700)}},
                           {polygon({QPointF(870, 240), QPointF(870, 740), QPointF(1130, 740)}), 1},
@@ -631,7 +655,7 @@ QList<QImage> stainedGlass()
                           {deep, 4}};
         for (int i = 0; i < 8; ++i) {
             const double a = i * 45;
-            panes.prepend(Pane{polygon({polar(QPointF(290, 290), 120, a - 14), polar(QPointF(290, 290), 185, a), polar(QPointF(290, 290), 120, a + 14)}), 1});
+            panes.prepend(Pane{polygon({polar(sunC, 130, a - 15), polar(sunC, 245, a), polar(sunC, 130, a + 15)}), 1});
         }
         glassPicture(pg, rect(frame), 12, panes);
         for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(650 + i * 170, 860), 32), kLine);   // portholes, clear of the leads
@@ -660,26 +684,24 @@ void flowerMandala(Page &pg, QPointF c)
     pg.shape(circle(c, 78));
 }
 
-// A snowflake on a round window of sky: six arms, each with two pairs of
-// branches and a pointed tip.
+// A snowflake on a round window of sky: six arms, each with one pair of
+// long branches (short stubs would be too small to fill) and a pointed tip.
 void snowflake(Page &pg, QPointF c)
 {
     pg.shape(circle(c, 555));
     for (int i = 0; i < 6; ++i) {
         const double a = i * 60 - 90;
-        for (const double d : {240.0, 370.0})
-            for (const double side : {-1.0, 1.0}) {
-                const QPointF b = polar(c, d, a);
-                const double len = d > 300 ? 115 : 150;
-                pg.shape(rotated(roundRect(QRectF(b.x() - 25, b.y() - 25, len, 50), 25), b, a + side * 55));
-            }
+        for (const double side : {-1.0, 1.0}) {
+            const QPointF b = polar(c, 250, a);
+            pg.shape(rotated(roundRect(QRectF(b.x() - 32, b.y() - 32, 210, 64), 32), b, a + side * 40));
+        }
     }
     for (int i = 0; i < 6; ++i)
         pg.shape(rotated(roundRect(QRectF(c.x() + 100, c.y() - 42, 380, 84), 42), c, i * 60 - 90));
     for (int i = 0; i < 6; ++i) {
         const double a = i * 60 - 90;
         pg.shape(polygon({polar(c, 420, a), polar(c, 470, a - 8), polar(c, 525, a), polar(c, 470, a + 8)}));
-        pg.shape(circle(polar(c, 440, a + 30), 45));
+        pg.shape(circle(polar(c, 480, a + 30), 40));
     }
     QPainterPath hex;
     for (int i = 0; i < 6; ++i) {
@@ -771,31 +793,38 @@ void folkHeart(Page &pg, QPointF c)
         pg.shape(heart(k, 100));
 }
 
-// An owl on a branch, the same on both sides.
-void owl(Page &pg, QPointF c)
+// A king's crown on a cushion, with jewels and sparkles the same on both sides.
+void crownOnCushion(Page &pg)
 {
-    pg.shape(roundRect(QRectF(140, 1040, 1320, 80), 40));   // branch
-    mirrorPair(pg, leaf(QPointF(1450, 1080), QPointF(1530, 930), 45), 800);
-    mirrorPair(pg, polygon({c + QPointF(170, -300), c + QPointF(300, -520), c + QPointF(320, -220)}), c.x());   // ear tufts
-    pg.shape(ellipse(c, 390, 450));
-    mirrorPair(pg, leaf(c + QPointF(320, -120), c + QPointF(330, 400), 95), c.x());   // wings
-    const QPainterPath belly = ellipse(c + QPointF(0, 190), 220, 230);
-    pg.shape(belly);
-    pg.painter().save();
-    pg.painter().setClipPath(belly);
-    for (int i = 0; i < 2; ++i) pg.line(wave(c.y() + 120 + i * 130, c.x() - 260, c.x() + 260, 22, 3), kLine);
-    pg.painter().restore();
-    pg.line(belly, kLine);
-    mirrorPair(pg, circle(c + QPointF(150, -170), 150), c.x());   // eyes
-    mirrorPair(pg, circle(c + QPointF(150, -170), 85), c.x());
+    const double ax = 800;
+    // A plump cushion, pinched at the corners, a tassel flaring out of each.
     for (const double sx : {-1.0, 1.0}) {
-        pg.solid(circle(c + QPointF(sx * 150, -160), 45));
-        pg.painter().setPen(Qt::NoPen);
-        pg.painter().setBrush(Qt::white);
-        pg.painter().drawEllipse(c + QPointF(sx * 150 + 14, -178), 12, 12);
+        const QPointF k(ax + sx * 545, 1080);
+        pg.shape(rotated(polygon({k + QPointF(-18, -40), k + QPointF(18, -40), k + QPointF(45, 80), k + QPointF(-45, 80)}), k, sx * -35));
     }
-    pg.shape(polygon({c + QPointF(-55, -40), c + QPointF(55, -40), c + QPointF(0, 60)}));   // beak
-    for (int i = -1; i <= 1; ++i) mirrorPair(pg, ellipse(c + QPointF(150 + i * 55, 455), 30, 45), c.x());   // toes
+    pg.shape(smoothClosed({QPointF(270, 850), QPointF(800, 810), QPointF(1330, 850), QPointF(1370, 955), QPointF(1330, 1055),
+                           QPointF(800, 1095), QPointF(270, 1055), QPointF(230, 955)}));
+    QPainterPath body;
+    body.moveTo(440, 720);
+    body.lineTo(410, 300);
+    body.lineTo(610, 510);
+    body.lineTo(ax, 240);
+    body.lineTo(990, 510);
+    body.lineTo(1190, 300);
+    body.lineTo(1160, 720);
+    body.closeSubpath();
+    pg.shape(body);
+    mirrorPair(pg, circle(QPointF(410, 270), 50));
+    pg.shape(circle(QPointF(ax, 200), 60));
+    pg.shape(heart(QPointF(ax, 470), 90));
+    mirrorPair(pg, circle(QPointF(560, 610), 42));
+    pg.shape(roundRect(QRectF(400, 700, 800, 160), 40));                 // band
+    pg.shape(ellipse(QPointF(ax, 780), 80, 52));
+    mirrorPair(pg, circle(QPointF(610, 780), 42));
+    mirrorPair(pg, polygon({QPointF(470, 740), QPointF(500, 780), QPointF(470, 820), QPointF(440, 780)}));
+    // Sparkles round it: plain four-point stars.
+    mirrorPair(pg, star(QPointF(200, 300), 80, 30, 4));
+    mirrorPair(pg, star(QPointF(210, 620), 55, 22, 4));
 }
 
 } // namespace
@@ -824,9 +853,9 @@ QList<QImage> symmetry()
         Page pg(kWide, kTall, 1505);
         folkHeart(pg, QPointF(800, 500));
         out << pg.finish(); }
-    {   // An owl.
+    {   // A crown on a cushion.
         Page pg(kWide, kTall, 1506);
-        owl(pg, QPointF(800, 580));
+        crownOnCushion(pg);
         out << pg.finish(); }
     {   // A quilt block: one quarter drawn, mirrored into the other three.
         Page pg(kWide, kTall, 1507);

@@ -293,11 +293,12 @@ void milkshakePage(Page &pg)
     pg.shape(circle(base + QPointF(-60, -1060), 70));
     face(pg, base + QPointF(0, -350), 110, 1);
     pg.painter().restore();
-    // A biscuit on each side.
-    for (const QPointF b : {QPointF(230, 960), QPointF(1370, 960)}) {
-        pg.shape(circle(b, 130));
-        pg.line(circle(b, 95), 6);
-        for (int i = 0; i < 5; ++i) seed(pg, polar(b, 50, i * 72), 11, i * 40);
+    // A chocolate-chip cookie on each side, a bite out of its top.
+    for (const auto &[b, biteDeg] : {std::pair{QPointF(230, 950), -60.0}, std::pair{QPointF(1370, 950), -120.0}}) {
+        const QPainterPath cookie = circle(b, 135).subtracted(circle(polar(b, 150, biteDeg), 55));
+        pg.shape(cookie);
+        for (const QPointF off : {QPointF(-55, -20), QPointF(40, -50), QPointF(-10, 45), QPointF(60, 40), QPointF(-60, 70)})
+            pg.solid(circle(b + off, 15));
     }
 }
 
@@ -328,11 +329,22 @@ void pancakePage(Page &pg)
     for (int i = 0; i < 3; ++i) {
         const QPointF b(260 + i * 75, 1000 + (i % 2) * 40);
         pg.shape(circle(b, 48));
-        pg.solid(star(b + QPointF(0, -10), 14, 6, 5));
+        // The little crown a blueberry has on top: a plain solid notch.
+        pg.solid(polygon({b + QPointF(-18, -28), b + QPointF(-9, -12), b + QPointF(0, -28), b + QPointF(9, -12), b + QPointF(18, -28),
+                          b + QPointF(15, 0), b + QPointF(-15, 0)}));
     }
-    pg.shape(roundRect(QRectF(1150, 960, 340, 34), 16));
-    pg.shape(roundRect(QRectF(1060, 940, 120, 74), 16));
-    for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(1060, 958 + i * 20), QPointF(960, 958 + i * 20)), 9);
+    // A fork lying on the plate: handle, a neck widening into the head, four tines.
+    QPainterPath fork;
+    fork.moveTo(1480, 960);
+    fork.lineTo(1160, 962);
+    fork.cubicTo(1120, 962, 1100, 940, 1060, 936);
+    fork.lineTo(1060, 1014);
+    fork.cubicTo(1100, 1010, 1120, 992, 1160, 992);
+    fork.lineTo(1480, 994);
+    fork.cubicTo(1500, 994, 1500, 960, 1480, 960);
+    fork.closeSubpath();
+    pg.shape(fork);
+    for (int i = 0; i < 4; ++i) pg.line(segment(QPointF(1060, 946 + i * 19.3), QPointF(960, 946 + i * 19.3)), 9);
     // Steam curling up.
     for (int i = 0; i < 3; ++i) {
         QPainterPath st;
@@ -347,8 +359,8 @@ void watermelonPage(Page &pg)
 {
     tableTop(pg, 1080);
     // A big half slice, rind bands round the bottom, seeds and a smile.
-    const QPointF c(800, 330);
-    const double r = 640;
+    const QPointF c(800, 490);
+    const double r = 600;
     const auto half = [&](double rr) {
         QPainterPath p;
         p.moveTo(c + QPointF(-rr, 0));
@@ -362,20 +374,19 @@ void watermelonPage(Page &pg)
     for (int row = 0; row < 3; ++row)
         for (int k = 0; k < 9; ++k) {
             const double a = 20 + k * 17.5 + (row % 2) * 8;
-            const QPointF p = polar(c, 200 + row * 130, a);
+            const QPointF p = polar(c, 190 + row * 120, a);
             if (row == 0 && a > 50 && a < 130) continue;
             seed(pg, p, 18, a - 90);
         }
     face(pg, c + QPointF(0, 170), 150, 2);
-    // Small slices on the cloth.
-    for (const double x : {200.0, 1400.0}) {
-        const QPointF t(x, 960);
-        const QPainterPath tri = polygon({t + QPointF(-150, -140), t + QPointF(150, -140), t + QPointF(0, 110)});
-        pg.shape(tri);
-        pg.line(segment(t + QPointF(-126, -100), t + QPointF(126, -100)));   // the rind, edge to edge
-        seed(pg, t + QPointF(-30, -40), 11, 0);
-        seed(pg, t + QPointF(30, -40), 11, 0);
-        seed(pg, t + QPointF(0, 20), 11, 0);
+    // Two small slices standing on their rinds on the table.
+    for (const double x : {150.0, 1450.0}) {
+        const QPointF t(x, 1078);
+        pg.shape(polygon({t + QPointF(-125, 0), t + QPointF(125, 0), t + QPointF(0, -260)}));
+        pg.line(segment(t + QPointF(-100, -55), t + QPointF(100, -55)), kLine);   // the rind, edge to edge
+        seed(pg, t + QPointF(-22, -110), 11, 0);
+        seed(pg, t + QPointF(22, -110), 11, 0);
+        seed(pg, t + QPointF(0, -165), 11, 0);
     }
 }
 
@@ -426,9 +437,13 @@ void breakfastPage(Page &pg)
     const QPainterPath glass = polygon({g.topLeft(), g.topRight(), g.bottomRight() - QPointF(20, 0), g.bottomLeft() + QPointF(20, 0)});
     pg.shape(glass);
     pg.line(segment(QPointF(1365, 400), QPointF(1555, 400)));
-    pg.shape(circle(QPointF(1370, 330), 90));
-    pg.line(circle(QPointF(1370, 330), 62), 6);
-    for (int i = 0; i < 6; ++i) pg.line(segment(QPointF(1370, 330), polar(QPointF(1370, 330), 62, i * 60)), 6);
+    // An orange slice on the rim: peel, then six segments that stop short of the middle.
+    const QPointF o(1370, 320);
+    pg.shape(circle(o, 100));
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * 60 + 30;
+        pg.shape(smoothClosed({polar(o, 24, a), polar(o, 70, a - 21), polar(o, 82, a), polar(o, 70, a + 21)}), 6);
+    }
 }
 
 } // namespace
