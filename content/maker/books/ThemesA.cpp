@@ -65,10 +65,11 @@ QList<QImage> angels()
         a.held = [&] { starShape(pg, c + QPointF(0, s * 1.95), s * 0.8, false); };
         standing(pg, c, s, a);
         // The cloud she sits in, in front of her skirt.
-        cloudShape(pg, QPointF(800, 1000), 1350, 440);
+        // One more puff under her hides the hem and the feet.
+        pg.shape(cloud(QPointF(800, 1000), 1350, 440).united(circle(QPointF(680, 905), 165)).simplified());
         for (int i = 0; i < 3; ++i) {   // Zs rising
             const double k = 45 * (1 + i * 0.35);
-            const QPointF p(1090 + i * 85, 300 - i * 95);
+            const QPointF p(1190 + i * 85, 330 - i * 95);   // clear of her wing
             QPainterPath z;
             z.moveTo(p);
             z.lineTo(p + QPointF(k, 0));
@@ -88,10 +89,11 @@ QList<QImage> angels()
         Standing a;
         a.hair = Hair::Long;
         a.leftHand = l + QPointF(-s * 1.8, s * 0.5);
-        a.rightHand = QPointF(790, l.y() + s * 2.2);
+        // Both hands meet in one round hand, so the clasp is a single shape.
+        a.rightHand = QPointF(800, l.y() + s * 2.2);
         standing(pg, l, s, a);
         Standing b;
-        b.leftHand = QPointF(810, r.y() + s * 2.2);
+        b.leftHand = QPointF(800, r.y() + s * 2.2);
         b.rightHand = r + QPointF(s * 1.55, s * 1.5);
         b.held = [&] { wand(pg, b.rightHand, b.rightHand + QPointF(s * 0.5, -s * 1.1), s); };
         standing(pg, r, s, b);
@@ -99,9 +101,8 @@ QList<QImage> angels()
     }
     {   // Flying with a star wand over the clouds.
         Page pg(kTall, kWide, 104);
-        cloudShape(pg, QPointF(330, 1380), 520, 260);
-        cloudShape(pg, QPointF(860, 1420), 560, 280);
-        flying(pg, QPointF(680, 560), 150, Hair::Bob);
+        cloudShape(pg, QPointF(600, 1400), 1000, 300);
+        flying(pg, QPointF(640, 540), 172, Hair::Bob);
         out << pg.finish();
     }
     {   // Sitting in a crescent moon, holding a heart.
@@ -137,14 +138,14 @@ QList<QImage> angels()
         const double s = 140;
         Standing a;
         a.hair = Hair::Long;
-        a.leftHand = c + QPointF(-s * 0.4, s * 2.3);
-        a.rightHand = c + QPointF(s * 0.4, s * 2.3);
-        a.held = [&] {   // the flower she has picked, held up by its stem
-            pg.line(segment(c + QPointF(0, s * 1.9), c + QPointF(0, s * 2.9)), kLine);
-            pg.shape(leaf(c + QPointF(0, s * 2.65), c + QPointF(s * 0.55, s * 2.45), s * 0.22));
-            flower(pg, c + QPointF(0, s * 1.6), s * 0.6, 5, 0);
+        a.leftHand = c + QPointF(-s * 0.3, s * 2.9);
+        a.rightHand = c + QPointF(s * 0.3, s * 2.9);
+        a.held = [&] {   // the big flower she has picked, held up by its stem
+            pg.line(segment(c + QPointF(0, s * 2.0), c + QPointF(0, s * 3.35)), kLine);
+            pg.shape(leaf(c + QPointF(0, s * 3.2), c + QPointF(s * 0.55, s * 3.0), s * 0.22));
         };
         standing(pg, c, s, a);
+        flower(pg, c + QPointF(0, s * 1.95), s * 0.85, 5, 0);   // in front of her arms
         out << pg.finish();
     }
     {   // Two friends carrying a big heart.
@@ -163,7 +164,9 @@ QList<QImage> angels()
         b.leftHand = hc + QPointF(170, -40);
         b.rightHand = r + QPointF(s * 1.7, s * 0.6);
         standing(pg, r, s, b);
-        cloudShape(pg, QPointF(800, 920), 1400, 420);   // they stand in it, feet hidden
+        // They stand in it, hems and feet hidden; it dips in the middle so the heart shows.
+        const QPainterPath side = cloud(QPointF(380, 790), 620, 240);
+        pg.shape(cloud(QPointF(800, 920), 1400, 420).united(side).united(mirroredX(side, 800)).simplified());
         out << pg.finish();
     }
     return out;
