@@ -216,7 +216,7 @@ void palm(Page &pg, QPointF base, double h)
     const QPointF top = base + QPointF(60, -h);
     for (const double a : {-170.0, -135.0, -95.0, -60.0, -20.0, 20.0, 160.0})
         pg.shape(leaf(top, top + QPointF(std::cos(a * kPi / 180) * h * 0.55, std::sin(a * kPi / 180) * h * 0.35 + h * 0.12), h * 0.09));
-    for (int i = 0; i < 3; ++i) pg.shape(circle(top + QPointF(-30 + i * 30, 30 + (i % 2) * 15), 26));
+    for (int i = 0; i < 3; ++i) pg.shape(circle(top + QPointF(-50 + i * 50, 45 + (i % 2) * 28), 40));   // coconuts
 }
 
 } // namespace
@@ -346,9 +346,11 @@ QList<QImage> animals()
         pg.shape(moon);
         scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
         pg.shape(roundRect(QRectF(-40, 1000, 1700, 90), 45));
-        for (const QPointF l : {QPointF(250, 1005), QPointF(1320, 1005), QPointF(1420, 1085)})
+        // Leaves grow up from the branch, or hang from its underside; none crosses it.
+        for (const QPointF l : {QPointF(250, 1005), QPointF(1320, 1005)})
             pg.shape(leaf(l, l + QPointF(l.x() > 800 ? 110 : -110, -130), 45));
-        animal(pg, A::Owl, QPointF(800, 400), 260);
+        pg.shape(leaf(QPointF(1440, 1085), QPointF(1550, 1170), 40));
+        Beasts::owl(pg, QPointF(800, 400), 260);
         out << pg.finish();
     }
     {   // Under the sea: a fish, a turtle, a starfish and seaweed.
@@ -404,11 +406,16 @@ QList<QImage> animals()
     {   // A penguin and a mouse in the snow with a present.
         Page pg(kWide, kTall, 210);
         hills(pg, 880, 50, 10);
-        // Falling snow: a few big round-lobed flakes, each one area to fill.
-        for (const QPointF c : {QPointF(150, 170), QPointF(520, 110), QPointF(900, 220), QPointF(1200, 100), QPointF(1470, 260)}) {
-            QPainterPath flake = circle(c, 34);
-            for (int k = 0; k < 6; ++k)
-                flake = flake.united(circle(c + QPointF(std::cos(k * kPi / 3) * 42, std::sin(k * kPi / 3) * 42), 26));
+        // Falling snow: a few big flakes of six thick arms, each arm crossed by a
+        // diamond, so they read as snow, not flowers; each flake is one area to fill.
+        for (const QPointF c : {QPointF(150, 170), QPointF(520, 130), QPointF(900, 220), QPointF(1200, 120), QPointF(1470, 260)}) {
+            QPainterPath flake = circle(c, 22);
+            for (int k = 0; k < 6; ++k) {
+                const QPointF d(std::cos(k * kPi / 3 + kPi / 6), std::sin(k * kPi / 3 + kPi / 6)), n(-d.y(), d.x());
+                flake = flake.united(tube(c, c + d * 72, 24));
+                const QPointF m = c + d * 56;
+                flake = flake.united(polygon({m - d * 14, m + n * 18, m + d * 14, m - n * 18}));
+            }
             pg.shape(flake.simplified());
         }
         animal(pg, A::Penguin, QPointF(430, 440), 200);
