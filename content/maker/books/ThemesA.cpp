@@ -691,16 +691,21 @@ QList<QImage> cuteThings()
         pg.shape(heart(QPointF(800, 640), 520));
         pg.line(heart(QPointF(800, 640), 430));
         face(pg, QPointF(800, 590), 220, 2);
-        // A bow on top.
+        // A bow on top: wings and knot one outline, then the knot drawn over it,
+        // so no slivers are left between the wing tips and the knot.
+        // The knot sits low enough to hide the frame's dip.
+        const QPointF knot(800, 445);
+        QPainterPath bow = circle(knot, 64);
         for (double sx : {-1.0, 1.0})
-            pg.shape(polygon({QPointF(800, 420), QPointF(800 + sx * 190, 320), QPointF(800 + sx * 190, 520)}));
-        pg.shape(circle(QPointF(800, 420), 55));
+            bow = bow.united(polygon({knot, knot + QPointF(sx * 190, -105), knot + QPointF(sx * 190, 105)}));
+        pg.shape(bow.simplified());
+        pg.shape(circle(knot, 64));
         for (int i = 0; i < 4; ++i)
             heartShape(pg, QPointF(180 + (i % 2) * 1240, i < 2 ? 200 : 1000), 130);
         for (const QPointF c : {QPointF(170, 600), QPointF(1430, 600)})
             starShape(pg, c, 125, true);
         out << pg.finish(); }
-    {   // A hot-air balloon with a chick in the basket.
+    {   // A hot-air balloon with a teddy cub in the basket.
         Page pg(kWide, kTall, 403);
         hills(pg, 1060, 30, 43);
         cloudShape(pg, QPointF(250, 300), 380, 170);
@@ -708,9 +713,26 @@ QList<QImage> cuteThings()
         const QPointF c(800, 420);
         for (double sx : {-1.0, 1.0})
             pg.line(segment(c + QPointF(sx * 230, 250), c + QPointF(sx * 110, 520)), 8);
-        animal(pg, Animal::Chick, c + QPointF(0, 440), 80);
+        {   // A teddy cub peeps over the basket's rim, paws on it.
+            const QPointF h = c + QPointF(0, 420);
+            for (double sx : {-1.0, 1.0}) {
+                pg.shape(circle(h + QPointF(sx * 74, -78), 38));
+                pg.shape(circle(h + QPointF(sx * 74, -78), 18));
+            }
+            pg.shape(circle(h, 102));
+            pg.shape(ellipse(h + QPointF(0, 40), 40, 28));   // muzzle
+            pg.solid(ellipse(h + QPointF(0, 28), 13, 9));
+            const double es = 60;
+            for (double sx : {-1.0, 1.0}) {
+                pg.solid(ellipse(h + QPointF(sx * 0.6 * es, -0.35 * es), 10, 12));
+                pg.painter().setPen(Qt::NoPen);
+                pg.painter().setBrush(Qt::white);
+                pg.painter().drawEllipse(h + QPointF(sx * 0.6 * es + 3, -0.35 * es - 5), 3.5, 3.5);
+            }
+        }
         pg.shape(roundRect(QRectF(c.x() - 140, c.y() + 500, 280, 170), 20));
         pg.line(segment(c + QPointF(-140, 560), c + QPointF(140, 560)));
+        for (double sx : {-1.0, 1.0}) pg.shape(ellipse(c + QPointF(sx * 72, 505), 34, 24));   // paws on the rim
         QPainterPath envelope;
         envelope.moveTo(c + QPointF(-230, 250));
         envelope.cubicTo(c + QPointF(-480, 0), c + QPointF(-380, -380), c + QPointF(0, -380));
