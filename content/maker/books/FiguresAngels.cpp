@@ -31,10 +31,9 @@ QPainterPath wingPath(QPointF root, double s, double side)
 void wing(Page &pg, QPointF root, double s, double side, double turn = 0)
 {
     const QTransform t = QTransform().translate(root.x(), root.y()).rotate(turn).translate(-root.x(), -root.y());
+    // A plain wing: its scalloped edge says "feathers"; inner strokes only read as
+    // loose lines beside the shoulder once the body covers the wing's root.
     pg.shape(t.map(wingPath(root, s, side)));
-    // Two rows of feathers.
-    for (int k = 1; k <= 2; ++k)
-        pg.line(t.map(arc(root + QPointF(side * s * 0.9, -s * 0.5), s * 0.35 * k, s * 0.25 * k, side > 0 ? 200 : -20, side > 0 ? 100 : -100)));
 }
 
 // An arm in a sleeve from the shoulder to the hand: an upper arm and a forearm
@@ -110,16 +109,17 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, int mood)
         pg.shape(fringe);
     }
     face(pg, c + QPointF(0, s * 0.2), s * 0.7, mood);
-    QPainterPath halo = ellipse(c + QPointF(0, -s * 1.45), s * 0.8, s * 0.22);
-    halo = halo.subtracted(ellipse(c + QPointF(0, -s * 1.45), s * 0.55, s * 0.1));
+    // A broad ring, wide enough to colour all round.
+    QPainterPath halo = ellipse(c + QPointF(0, -s * 1.5), s * 0.85, s * 0.3);
+    halo = halo.subtracted(ellipse(c + QPointF(0, -s * 1.5), s * 0.5, s * 0.1));
     pg.shape(halo);
 }
 
 // A long robe from the neck (under c) to a scalloped hem, little feet below it.
-void robe(Page &pg, QPointF c, double s)
+void robe(Page &pg, QPointF c, double s, bool collar = true)
 {
     for (double side : {-1.0, 1.0})
-        pg.shape(ellipse(c + QPointF(side * s * 0.45, s * 3.72), s * 0.32, s * 0.18));
+        pg.shape(ellipse(c + QPointF(side * s * 0.45, s * 3.85), s * 0.36, s * 0.24));
     QPainterPath r;
     r.moveTo(c + QPointF(-s * 0.5, s * 0.85));
     r.quadTo(c + QPointF(0, s * 0.7), c + QPointF(s * 0.5, s * 0.85));
@@ -133,8 +133,8 @@ void robe(Page &pg, QPointF c, double s)
     r.cubicTo(c + QPointF(-s * 0.95, s * 1.25), c + QPointF(-s * 0.85, s * 0.95), c + QPointF(-s * 0.5, s * 0.85));
     r.closeSubpath();
     pg.shape(r);
-    // A collar.
-    pg.line(arc(c + QPointF(0, s * 0.95), s * 0.45, s * 0.35, 200, 140));
+    if (collar)   // seen from the side when flying, a collar would read as a stray line
+        pg.line(arc(c + QPointF(0, s * 0.95), s * 0.45, s * 0.35, 200, 140));
 }
 
 // The elbow of an arm from `shoulder` to `hand` bends away from the body.
@@ -159,8 +159,9 @@ void harp(Page &pg, QPointF base, double h)
     QPainterPath neck;
     neck.moveTo(pillarTop);
     neck.cubicTo(pillarTop + QPointF(-0.2 * h, -0.2 * h), top + QPointF(0.25 * h, 0.1 * h), top);
-    for (int k = 1; k <= 4; ++k) {
-        const QPointF t = neck.pointAtPercent(k / 5.0);
+    // Few strings, far apart: each gap is a field a child can fill.
+    for (int k = 1; k <= 3; ++k) {
+        const QPointF t = neck.pointAtPercent(k / 4.0);
         const double along = (t.x() - base.x()) / (top.x() - base.x());
         pg.line(segment(t, QPointF(t.x(), base.y() + along * (top.y() - base.y()))), kDetail);
     }
@@ -203,11 +204,12 @@ void flying(Page &pg, QPointF c, double s, Hair hair)
     hairBack(pg, c, s, hair);
     pg.painter().save();
     pg.painter().setTransform(t, true);
-    robe(pg, QPointF(0, -s * 0.85), s);
+    robe(pg, QPointF(0, -s * 0.85), s, false);
     pg.painter().restore();
     const QPointF hand = neck + QPointF(s * 1.6, s * 0.45);
     wand(pg, hand, hand + QPointF(s * 0.75, -s * 0.55), s);
-    arm(pg, t.map(QPointF(s * 0.7, s * 0.35)), hand, s, QPointF(0, 1));
+    // The arm leaves the body well behind the head, so it reads as a shoulder, not a neck.
+    arm(pg, t.map(QPointF(s * 0.35, s * 1.0)), hand, s, QPointF(0, 1));
     headFront(pg, c, s, hair, 0);
 }
 
@@ -252,7 +254,7 @@ void harpist(Page &pg, QPointF c, double s, Hair hair)
     Standing a;
     a.hair = hair;
     const QPointF harpBase = c + QPointF(s * 2.0, s * 3.1);
-    a.leftHand = c + QPointF(s * 0.6, s * 1.8);
+    a.leftHand = c + QPointF(s * 1.12, s * 1.75);   // on the harp's frame
     a.rightHand = c + QPointF(s * 1.75, s * 2.05);
     a.held = [&] { harp(pg, harpBase, s * 2.6); };
     standing(pg, c, s, a);

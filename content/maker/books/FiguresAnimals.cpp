@@ -304,4 +304,25 @@ void elephant(Page &pg, QPointF body, double s)
     pg.line(arc(h(0.28, 0.4), s * 0.14, s * 0.1, 200, 140));
 }
 
+void owl(Page &pg, QPointF head, double s)
+{
+    const QPointF b = head + QPointF(0, s * 0.9);
+    const auto at = [&](double x, double y) { return head + QPointF(x * s, y * s); };
+    for (double sx : {-1.0, 1.0})
+        pg.shape(ellipse(b + QPointF(sx * s * 0.35, s * 1.25), s * 0.28, s * 0.14));
+    // Body and ear tufts are one outline, so the tufts grow out of the head.
+    QPainterPath body = ellipse(b, s * 1.05, s * 1.3);
+    for (double sx : {-1.0, 1.0})
+        body = body.united(polygon({at(sx * 0.25, -0.15), at(sx * 0.85, -0.85), at(sx * 0.88, 0.3)}));
+    pg.shape(body.simplified());
+    for (int i = 0; i < 3; ++i)   // breast feathers
+        for (int j = 0; j < 3 - (i % 2); ++j)
+            pg.line(arc(b + QPointF((j - (2 - (i % 2)) / 2.0) * s * 0.35, s * (0.2 + i * 0.28)), s * 0.14, s * 0.1, 200, 140));
+    for (double sx : {-1.0, 1.0})
+        pg.shape(rotated(ellipse(b + QPointF(sx * s * 1.0, s * 0.1), s * 0.25, s * 0.6), b + QPointF(sx * s * 1.0, s * 0.1), -sx * 20));
+    for (double sx : {-1.0, 1.0}) pg.shape(circle(at(sx * 0.38, -0.05), s * 0.34));
+    face(pg, at(0, -0.05), s * 0.75, 0);
+    pg.shape(polygon({at(-0.15, 0.15), at(0.15, 0.15), at(0, 0.4)}));
+}
+
 } // namespace Beasts

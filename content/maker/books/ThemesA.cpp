@@ -65,10 +65,11 @@ QList<QImage> angels()
         a.held = [&] { starShape(pg, c + QPointF(0, s * 1.95), s * 0.8, false); };
         standing(pg, c, s, a);
         // The cloud she sits in, in front of her skirt.
-        cloudShape(pg, QPointF(800, 1000), 1350, 440);
+        // One more puff under her hides the hem and the feet.
+        pg.shape(cloud(QPointF(800, 1000), 1350, 440).united(circle(QPointF(680, 905), 165)).simplified());
         for (int i = 0; i < 3; ++i) {   // Zs rising
             const double k = 45 * (1 + i * 0.35);
-            const QPointF p(1090 + i * 85, 300 - i * 95);
+            const QPointF p(1190 + i * 85, 330 - i * 95);   // clear of her wing
             QPainterPath z;
             z.moveTo(p);
             z.lineTo(p + QPointF(k, 0));
@@ -88,10 +89,11 @@ QList<QImage> angels()
         Standing a;
         a.hair = Hair::Long;
         a.leftHand = l + QPointF(-s * 1.8, s * 0.5);
-        a.rightHand = QPointF(790, l.y() + s * 2.2);
+        // Both hands meet in one round hand, so the clasp is a single shape.
+        a.rightHand = QPointF(800, l.y() + s * 2.2);
         standing(pg, l, s, a);
         Standing b;
-        b.leftHand = QPointF(810, r.y() + s * 2.2);
+        b.leftHand = QPointF(800, r.y() + s * 2.2);
         b.rightHand = r + QPointF(s * 1.55, s * 1.5);
         b.held = [&] { wand(pg, b.rightHand, b.rightHand + QPointF(s * 0.5, -s * 1.1), s); };
         standing(pg, r, s, b);
@@ -99,9 +101,8 @@ QList<QImage> angels()
     }
     {   // Flying with a star wand over the clouds.
         Page pg(kTall, kWide, 104);
-        cloudShape(pg, QPointF(330, 1380), 520, 260);
-        cloudShape(pg, QPointF(860, 1420), 560, 280);
-        flying(pg, QPointF(680, 560), 150, Hair::Bob);
+        cloudShape(pg, QPointF(600, 1400), 1000, 300);
+        flying(pg, QPointF(640, 540), 172, Hair::Bob);
         out << pg.finish();
     }
     {   // Sitting in a crescent moon, holding a heart.
@@ -137,14 +138,14 @@ QList<QImage> angels()
         const double s = 140;
         Standing a;
         a.hair = Hair::Long;
-        a.leftHand = c + QPointF(-s * 0.4, s * 2.3);
-        a.rightHand = c + QPointF(s * 0.4, s * 2.3);
-        a.held = [&] {   // the flower she has picked, held up by its stem
-            pg.line(segment(c + QPointF(0, s * 1.9), c + QPointF(0, s * 2.9)), kLine);
-            pg.shape(leaf(c + QPointF(0, s * 2.65), c + QPointF(s * 0.55, s * 2.45), s * 0.22));
-            flower(pg, c + QPointF(0, s * 1.6), s * 0.6, 5, 0);
+        a.leftHand = c + QPointF(-s * 0.3, s * 2.9);
+        a.rightHand = c + QPointF(s * 0.3, s * 2.9);
+        a.held = [&] {   // the big flower she has picked, held up by its stem
+            pg.line(segment(c + QPointF(0, s * 2.0), c + QPointF(0, s * 3.35)), kLine);
+            pg.shape(leaf(c + QPointF(0, s * 3.2), c + QPointF(s * 0.55, s * 3.0), s * 0.22));
         };
         standing(pg, c, s, a);
+        flower(pg, c + QPointF(0, s * 1.95), s * 0.85, 5, 0);   // in front of her arms
         out << pg.finish();
     }
     {   // Two friends carrying a big heart.
@@ -163,7 +164,9 @@ QList<QImage> angels()
         b.leftHand = hc + QPointF(170, -40);
         b.rightHand = r + QPointF(s * 1.7, s * 0.6);
         standing(pg, r, s, b);
-        cloudShape(pg, QPointF(800, 920), 1400, 420);   // they stand in it, feet hidden
+        // They stand in it, hems and feet hidden; it dips in the middle so the heart shows.
+        const QPainterPath side = cloud(QPointF(380, 790), 620, 240);
+        pg.shape(cloud(QPointF(800, 920), 1400, 420).united(side).united(mirroredX(side, 800)).simplified());
         out << pg.finish();
     }
     return out;
@@ -213,7 +216,7 @@ void palm(Page &pg, QPointF base, double h)
     const QPointF top = base + QPointF(60, -h);
     for (const double a : {-170.0, -135.0, -95.0, -60.0, -20.0, 20.0, 160.0})
         pg.shape(leaf(top, top + QPointF(std::cos(a * kPi / 180) * h * 0.55, std::sin(a * kPi / 180) * h * 0.35 + h * 0.12), h * 0.09));
-    for (int i = 0; i < 3; ++i) pg.shape(circle(top + QPointF(-30 + i * 30, 30 + (i % 2) * 15), 26));
+    for (int i = 0; i < 3; ++i) pg.shape(circle(top + QPointF(-50 + i * 50, 45 + (i % 2) * 28), 40));   // coconuts
 }
 
 } // namespace
@@ -343,9 +346,11 @@ QList<QImage> animals()
         pg.shape(moon);
         scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
         pg.shape(roundRect(QRectF(-40, 1000, 1700, 90), 45));
-        for (const QPointF l : {QPointF(250, 1005), QPointF(1320, 1005), QPointF(1420, 1085)})
+        // Leaves grow up from the branch, or hang from its underside; none crosses it.
+        for (const QPointF l : {QPointF(250, 1005), QPointF(1320, 1005)})
             pg.shape(leaf(l, l + QPointF(l.x() > 800 ? 110 : -110, -130), 45));
-        animal(pg, A::Owl, QPointF(800, 400), 260);
+        pg.shape(leaf(QPointF(1440, 1085), QPointF(1550, 1170), 40));
+        Beasts::owl(pg, QPointF(800, 400), 260);
         out << pg.finish();
     }
     {   // Under the sea: a fish, a turtle, a starfish and seaweed.
@@ -401,11 +406,16 @@ QList<QImage> animals()
     {   // A penguin and a mouse in the snow with a present.
         Page pg(kWide, kTall, 210);
         hills(pg, 880, 50, 10);
-        // Falling snow: a few big round-lobed flakes, each one area to fill.
-        for (const QPointF c : {QPointF(150, 170), QPointF(520, 110), QPointF(900, 220), QPointF(1200, 100), QPointF(1470, 260)}) {
-            QPainterPath flake = circle(c, 34);
-            for (int k = 0; k < 6; ++k)
-                flake = flake.united(circle(c + QPointF(std::cos(k * kPi / 3) * 42, std::sin(k * kPi / 3) * 42), 26));
+        // Falling snow: a few big flakes of six thick arms, each arm crossed by a
+        // diamond, so they read as snow, not flowers; each flake is one area to fill.
+        for (const QPointF c : {QPointF(150, 170), QPointF(520, 130), QPointF(900, 220), QPointF(1200, 120), QPointF(1470, 260)}) {
+            QPainterPath flake = circle(c, 22);
+            for (int k = 0; k < 6; ++k) {
+                const QPointF d(std::cos(k * kPi / 3 + kPi / 6), std::sin(k * kPi / 3 + kPi / 6)), n(-d.y(), d.x());
+                flake = flake.united(tube(c, c + d * 72, 24));
+                const QPointF m = c + d * 56;
+                flake = flake.united(polygon({m - d * 14, m + n * 18, m + d * 14, m - n * 18}));
+            }
             pg.shape(flake.simplified());
         }
         animal(pg, A::Penguin, QPointF(430, 440), 200);
@@ -681,16 +691,21 @@ QList<QImage> cuteThings()
         pg.shape(heart(QPointF(800, 640), 520));
         pg.line(heart(QPointF(800, 640), 430));
         face(pg, QPointF(800, 590), 220, 2);
-        // A bow on top.
+        // A bow on top: wings and knot one outline, then the knot drawn over it,
+        // so no slivers are left between the wing tips and the knot.
+        // The knot sits low enough to hide the frame's dip.
+        const QPointF knot(800, 445);
+        QPainterPath bow = circle(knot, 64);
         for (double sx : {-1.0, 1.0})
-            pg.shape(polygon({QPointF(800, 420), QPointF(800 + sx * 190, 320), QPointF(800 + sx * 190, 520)}));
-        pg.shape(circle(QPointF(800, 420), 55));
+            bow = bow.united(polygon({knot, knot + QPointF(sx * 190, -105), knot + QPointF(sx * 190, 105)}));
+        pg.shape(bow.simplified());
+        pg.shape(circle(knot, 64));
         for (int i = 0; i < 4; ++i)
             heartShape(pg, QPointF(180 + (i % 2) * 1240, i < 2 ? 200 : 1000), 130);
         for (const QPointF c : {QPointF(170, 600), QPointF(1430, 600)})
             starShape(pg, c, 125, true);
         out << pg.finish(); }
-    {   // A hot-air balloon with a chick in the basket.
+    {   // A hot-air balloon with a teddy cub in the basket.
         Page pg(kWide, kTall, 403);
         hills(pg, 1060, 30, 43);
         cloudShape(pg, QPointF(250, 300), 380, 170);
@@ -698,9 +713,26 @@ QList<QImage> cuteThings()
         const QPointF c(800, 420);
         for (double sx : {-1.0, 1.0})
             pg.line(segment(c + QPointF(sx * 230, 250), c + QPointF(sx * 110, 520)), 8);
-        animal(pg, Animal::Chick, c + QPointF(0, 440), 80);
+        {   // A teddy cub peeps over the basket's rim, paws on it.
+            const QPointF h = c + QPointF(0, 420);
+            for (double sx : {-1.0, 1.0}) {
+                pg.shape(circle(h + QPointF(sx * 74, -78), 38));
+                pg.shape(circle(h + QPointF(sx * 74, -78), 18));
+            }
+            pg.shape(circle(h, 102));
+            pg.shape(ellipse(h + QPointF(0, 40), 40, 28));   // muzzle
+            pg.solid(ellipse(h + QPointF(0, 28), 13, 9));
+            const double es = 60;
+            for (double sx : {-1.0, 1.0}) {
+                pg.solid(ellipse(h + QPointF(sx * 0.6 * es, -0.35 * es), 10, 12));
+                pg.painter().setPen(Qt::NoPen);
+                pg.painter().setBrush(Qt::white);
+                pg.painter().drawEllipse(h + QPointF(sx * 0.6 * es + 3, -0.35 * es - 5), 3.5, 3.5);
+            }
+        }
         pg.shape(roundRect(QRectF(c.x() - 140, c.y() + 500, 280, 170), 20));
         pg.line(segment(c + QPointF(-140, 560), c + QPointF(140, 560)));
+        for (double sx : {-1.0, 1.0}) pg.shape(ellipse(c + QPointF(sx * 72, 505), 34, 24));   // paws on the rim
         QPainterPath envelope;
         envelope.moveTo(c + QPointF(-230, 250));
         envelope.cubicTo(c + QPointF(-480, 0), c + QPointF(-380, -380), c + QPointF(0, -380));
