@@ -785,8 +785,9 @@ void castle(Page &pg, QPointF base, double s)
         for (int i = 0; i < n; ++i) pg.shape(QRectF(x0 + i * 2 * w, top - w * 0.8, w, w * 0.8 + 12));
     };
     const auto roof = [&](double x, double top, double w) {
-        pg.shape(roundRect(QRectF(x - 4, top - w * 1.6, 8, w * 0.5), 4));
-        pg.shape(polygon({QPointF(x + 4, top - w * 1.6), QPointF(x + w * 0.55, top - w * 1.45), QPointF(x + 4, top - w * 1.3)}));
+        // A flag big enough to colour on a pole over the roof's point.
+        pg.shape(roundRect(QRectF(x - 5, top - w * 1.75, 10, w * 0.65), 5));
+        pg.shape(polygon({QPointF(x + 5, top - w * 1.75), QPointF(x + w * 0.85, top - w * 1.55), QPointF(x + 5, top - w * 1.35)}));
         pg.shape(polygon({QPointF(x - w * 0.65, top), QPointF(x, top - w * 1.15), QPointF(x + w * 0.65, top)}));
     };
     // The keep behind.
@@ -806,7 +807,8 @@ void castle(Page &pg, QPointF base, double s)
     pg.shape(gate);
     pg.painter().save();
     pg.painter().setClipPath(gate);
-    for (int k = -2; k <= 2; ++k) pg.line(segment(base + QPointF(k * s * 0.11, -s * 0.8), base + QPointF(k * s * 0.11, 0)), kDetail);
+    // Two wooden doors with a crossbar: few, broad pieces under the arch.
+    pg.line(segment(base + QPointF(0, -s * 0.8), base), kDetail);
     pg.line(segment(base + QPointF(-s * 0.3, -s * 0.3), base + QPointF(s * 0.3, -s * 0.3)), kDetail);
     pg.painter().restore();
     pg.line(gate, kLine);
@@ -861,14 +863,14 @@ QList<QImage> dragons()
     {   // Hello! In front of its cave in the hills.
         Page pg(kWide, kTall, 501);
         QPainterPath rock;
-        rock.moveTo(-20, 1100);
-        rock.cubicTo(-20, 300, 420, 150, 560, 420);
-        rock.cubicTo(620, 520, 540, 1100, 540, 1100);
+        rock.moveTo(50, 1100);   // whole inside the page, clear of the wing
+        rock.cubicTo(40, 330, 380, 180, 490, 430);
+        rock.cubicTo(550, 530, 500, 1100, 500, 1100);
         rock.closeSubpath();
         pg.shape(rock);
         QPainterPath cave;
-        cave.moveTo(70, 1100);
-        cave.cubicTo(70, 640, 420, 640, 420, 1100);
+        cave.moveTo(120, 1100);
+        cave.cubicTo(120, 660, 420, 660, 420, 1100);
         cave.closeSubpath();
         pg.shape(cave);
         hills(pg, 1060, 25, 51);
@@ -919,7 +921,7 @@ QList<QImage> dragons()
         dragon(pg, QPointF(800, 990 - 1.31 * d.size), d);
         // Flowers either side of it, their stems in the grass.
         for (int i = 0; i < 4; ++i)
-            stemFlower(pg, QPointF(std::array{130.0, 380.0, 1270.0, 1470.0}[i], 960 + (i % 2) * 70), 1120, 95, 5 + i % 2, i % 2);
+            stemFlower(pg, QPointF(std::array{130.0, 380.0, 1270.0, 1470.0}[i], 960 + (i % 2) * 70), 1120, 100, 5 + i % 2, 0);   // pointed petals: no crescents
         Dragons::bird(pg, QPointF(260, 290), 90);
         out << finished(pg); }
     {   // Lighting a campfire and toasting a marshmallow.
@@ -999,7 +1001,11 @@ QList<QImage> dragons()
         balloon(pg, QPointF(1430, 380), 110, QPointF(1350, 870));
         Dragon d; d.size = 150; d.leftArm = 120; d.rightArm = 120;
         dragon(pg, QPointF(560, 640), d);
-        table(pg, 880, 120, 1480);
+        // The table stands on the floor, its legs whole.
+        pg.line(segment(QPointF(-20, 1150), QPointF(1620, 1150)), kLine);
+        for (const double x : {160.0, 1380.0}) pg.shape(roundRect(QRectF(x, 900, 60, 260), 10));
+        pg.shape(roundRect(QRectF(120, 880, 1360, 60), 14));
+        pg.shape(roundRect(QRectF(150, 940, 1300, 90), 10));
         cake(pg, QPointF(1080, 870), 280, 3);
         out << finished(pg); }
     {   // Home to the castle.
