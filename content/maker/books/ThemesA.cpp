@@ -462,7 +462,7 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 303);
         scene(pg, 980, 33, false);
         for (int i = 0; i < 3; ++i)
-            stemFlower(pg, QPointF(330 + i * 470, 720 + (i % 2) * 80), 1000, 120, 8, i % 2);
+            stemFlower(pg, QPointF(330 + i * 470, 700 + (i % 2) * 60), 1000, 120, 8 - 2 * (i % 2), 0);   // pointed petals: leaves show, no crescents
         Butterflies::butterfly(pg, QPointF(700, 410), 210, -20, Kind::Swallowtail, Marks::Spots);
         Butterflies::butterfly(pg, QPointF(1200, 330), 200, 15, Kind::Heart, Marks::Hearts);
         out << finished(pg); }
@@ -474,14 +474,13 @@ QList<QImage> butterflies()
         out << finished(pg); }
     {   // Four different butterflies round a big flower.
         Page pg(kWide, kTall, 305);
-        for (int k = 0; k < 4; ++k)
-            pg.shape(leaf(QPointF(800, 600), QPointF(800, 600) + QPointF(k % 2 ? 400 : -400, k / 2 ? 200 : -200), 90));
-        flower(pg, QPointF(800, 600), 260, 10, 0);
-        face(pg, QPointF(800, 600), 72, 1);
-        Butterflies::butterfly(pg, QPointF(320, 330), 210, -20, Kind::Monarch, Marks::Veins);
-        Butterflies::butterfly(pg, QPointF(1280, 320), 220, 20, Kind::Round, Marks::Spots);
-        Butterflies::butterfly(pg, QPointF(320, 910), 220, -15, Kind::Heart, Marks::Hearts);
-        Butterflies::butterfly(pg, QPointF(1280, 880), 210, 15, Kind::Swallowtail, Marks::Border);
+        // Nothing overlaps: the flower alone in the middle, each butterfly in its own corner.
+        flower(pg, QPointF(800, 600), 290, 10, 0);
+        face(pg, QPointF(800, 600), 80, 1);
+        Butterflies::butterfly(pg, QPointF(300, 320), 215, -12, Kind::Monarch, Marks::Veins);
+        Butterflies::butterfly(pg, QPointF(1300, 320), 215, 12, Kind::Round, Marks::Spots);
+        Butterflies::butterfly(pg, QPointF(300, 900), 215, -8, Kind::Heart, Marks::Hearts);
+        Butterflies::butterfly(pg, QPointF(1300, 880), 205, 8, Kind::Swallowtail, Marks::Border);
         out << finished(pg); }
     {   // The detailed one: a monarch with veins, flowers in the corners.
         Page pg(kWide, kTall, 306);
@@ -493,7 +492,7 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 307);
         hills(pg, 1000, 40, 37);
         for (int i = 0; i < 5; ++i)
-            flower(pg, QPointF(170 + i * 315, 1085), 85, 6 + i % 2, i % 2, i * 10);
+            flower(pg, QPointF(170 + i * 315, 1090), 90, 6 + i % 2, 0, i * 10);   // pointed petals: no crescents
         Butterflies::butterfly(pg, QPointF(280, 290), 200, -18, Kind::Round, Marks::Spots);
         Butterflies::butterfly(pg, QPointF(800, 230), 170, 8, Kind::Swallowtail, Marks::Plain);
         Butterflies::butterfly(pg, QPointF(1320, 300), 200, 20, Kind::Heart, Marks::Hearts);
@@ -504,7 +503,7 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 308);
         hills(pg, 1040, 25, 38);
         for (int i = 0; i < 3; ++i)
-            stemFlower(pg, QPointF(300 + i * 500, 1000 + (i % 2) * 40), 1150, 80, 6 + i, i % 2);
+            stemFlower(pg, QPointF(std::array{180.0, 720.0, 1430.0}[i], 930 + (i % 2) * 20), 1150, 105, 6 + i % 2, 0);   // stems long enough to show their leaves
         Butterflies::butterfly(pg, QPointF(440, 520), 330, -15, Kind::Heart, Marks::Spots, true);
         Butterflies::butterfly(pg, QPointF(1160, 520), 330, 15, Kind::Swallowtail, Marks::Hearts, true);
         heartShape(pg, QPointF(800, 200), 90);
