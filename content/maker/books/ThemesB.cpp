@@ -400,6 +400,31 @@ QImage finishedPage(Page &pg)
 
 } // namespace
 
+namespace {
+
+// A round-petalled flower as one scalloped outline with lines between the
+// petals, so petals never overlap and leave no thin crescents; a plain eye,
+// or an eye with one ring when ringed.
+void scallopFlower(Page &pg, QPointF c, double r, int petals, double rot = 0, bool ringed = false)
+{
+    const double step = 360.0 / petals;
+    const double notch = r * 0.72;
+    QPainterPath outline;
+    outline.moveTo(polar(c, notch, rot));
+    for (int i = 0; i < petals; ++i) {
+        const double a = rot + i * step;
+        outline.cubicTo(polar(c, r * 1.12, a + step * 0.1), polar(c, r * 1.12, a + step * 0.9), polar(c, notch, a + step));
+    }
+    outline.closeSubpath();
+    pg.shape(outline, 12);
+    for (int i = 0; i < petals; ++i)
+        pg.line(segment(c, polar(c, notch, rot + i * step)), 10);
+    pg.shape(circle(c, r * 0.36), 12);
+    if (ringed) pg.line(circle(c, r * 0.2), 10);
+}
+
+} // namespace
+
 QList<QImage> flowers()
 {
     QList<QImage> out;
@@ -423,12 +448,14 @@ QList<QImage> flowers()
         hills(pg, 1380, 30, 73);
         QPainterPath stem = roundRect(QRectF(575, 620, 50, 1000), 20);
         pg.shape(stem);
-        flower(pg, QPointF(170, 1440), 90, 6, 1);
+        flower(pg, QPointF(170, 1440), 95, 7, 0);
         flower(pg, QPointF(1030, 1460), 90, 6, 0);
         pg.shape(leaf(QPointF(600, 1150), QPointF(280, 950), 90));
         pg.shape(leaf(QPointF(600, 1000), QPointF(920, 850), 90));
-        flower(pg, QPointF(600, 480), 400, 16, 2);
-        face(pg, QPointF(600, 480), 95, 1);
+        // One ring of petals just touching, round a big seed disc: no slivers.
+        flower(pg, QPointF(600, 480), 400, 12, 0);
+        pg.shape(circle(QPointF(600, 480), 165));
+        face(pg, QPointF(600, 480), 110, 1);
         out << finishedPage(pg); }
     {   Page pg(kWide, kTall, 704);
         // A pot of daisies.
@@ -471,13 +498,16 @@ QList<QImage> flowers()
             pg.shape(leaf(polar(QPointF(800, 600), 395, a), polar(QPointF(800, 600), 540, a), 62));
             pg.shape(leaf(polar(QPointF(800, 600), 365, a), polar(QPointF(800, 600), 235, a), 56));
         }
-        for (int i = 0; i < 8; ++i)
-            flower(pg, polar(QPointF(800, 600), 380, i * 45), 120, 6, i % 3, i * 15);
+        for (int i = 0; i < 8; ++i) {
+            const QPointF c = polar(QPointF(800, 600), 380, i * 45);
+            if (i % 2) scallopFlower(pg, c, 118, 6, i * 15);   // round petals as one outline: no crescents
+            else flower(pg, c, 120, 6 + i % 4 / 2, 0, i * 15);
+        }
         heartShape(pg, QPointF(800, 620), 130);
         out << finishedPage(pg); }
     {   Page pg(kWide, kTall, 707);
         // A garden with a low fence, the flowers standing tall above it.
-        Garden::bee(pg, QPointF(1440, 260), 75);
+        Garden::bee(pg, QPointF(1470, 130), 70);
         cloudShape(pg, QPointF(880, 150), 420, 170);
         pg.shape(roundRect(QRectF(-20, 680, 1640, 44), 8));
         pg.shape(roundRect(QRectF(-20, 800, 1640, 44), 8));
@@ -485,7 +515,7 @@ QList<QImage> flowers()
             pg.shape(polygon({QPointF(i * 190 + 20, 920), QPointF(i * 190 + 20, 640), QPointF(i * 190 + 65, 590), QPointF(i * 190 + 110, 640), QPointF(i * 190 + 110, 920)}));
         // Each flower stands in a gap between two pickets, and the ground covers its stem's foot.
         for (int i = 0; i < 4; ++i)
-            flowerOnStem(pg, QPointF(160 + i * 380, 400 + (i % 2) * 80), 1000, 115, 6 + i % 3, i % 2, 1010);
+            flowerOnStem(pg, QPointF(160 + i * 380, 370 - (i % 2) * 50), 1000, 105, 6 + i % 3, 0, 565);   // leaves above the pickets
         hills(pg, 920, 15, 77);
         out << finishedPage(pg); }
     {   Page pg(kWide, kTall, 708);
@@ -500,31 +530,6 @@ QList<QImage> flowers()
         out << finishedPage(pg); }
     return out;
 }
-
-namespace {
-
-// A round-petalled flower as one scalloped outline with lines between the
-// petals, so petals never overlap and leave no thin crescents; a plain eye,
-// or an eye with one ring when ringed.
-void scallopFlower(Page &pg, QPointF c, double r, int petals, double rot = 0, bool ringed = false)
-{
-    const double step = 360.0 / petals;
-    const double notch = r * 0.72;
-    QPainterPath outline;
-    outline.moveTo(polar(c, notch, rot));
-    for (int i = 0; i < petals; ++i) {
-        const double a = rot + i * step;
-        outline.cubicTo(polar(c, r * 1.12, a + step * 0.1), polar(c, r * 1.12, a + step * 0.9), polar(c, notch, a + step));
-    }
-    outline.closeSubpath();
-    pg.shape(outline, 12);
-    for (int i = 0; i < petals; ++i)
-        pg.line(segment(c, polar(c, notch, rot + i * step)), 10);
-    pg.shape(circle(c, r * 0.36), 12);
-    if (ringed) pg.line(circle(c, r * 0.2), 10);
-}
-
-} // namespace
 
 QList<QImage> groovy()
 {
