@@ -37,7 +37,7 @@ QList<BookRecipe> builtInBooks()
         {"CBDragons.cb", "Dragons", 0, dragons, BookCheck::Reader::Any,
          {{{1117, 903}, 0x7FD17A}, {{960, 418}, 0x7FD17A}, {{1043, 643}, 0xC8F0B0}, {{807, 824}, 0x7FD17A},
           {{1126, 724}, 0x7FD17A}, {{853, 1042}, 0x7FD17A}, {{1067, 1042}, 0x7FD17A}, {{1289, 978}, 0x7FD17A},
-          {{1219, 607}, 0xFFA54F}, {{701, 607}, 0xFFA54F}, {{738, 464}, 0x7FD17A}, {{1182, 464}, 0x7FD17A},
+          {{1219, 607}, 0xFFA54F}, {{701, 607}, 0xFFA54F}, {{1219, 811}, 0xFFA54F}, {{701, 811}, 0xFFA54F}, {{738, 464}, 0x7FD17A}, {{1182, 464}, 0x7FD17A},
           {{858, 353}, 0xFFE066}, {{1062, 353}, 0xFFE066}, {{960, 335}, 0xFFA54F}, {{1339, 726}, 0xFF6F91},
           {{886, 452}, 0xFFFFFF}, {{1026, 452}, 0xFFFFFF}, {{245, 950}, 0x7A6A5A}, {{300, 500}, 0xC4B39C},
           {{800, 1150}, 0x9BD770}, {{1400, 100}, 0xCDEBFF}, {{960, 787}, 0xFFE680}, {{960, 842}, 0xFFE680},
@@ -53,10 +53,9 @@ QList<BookRecipe> builtInBooks()
              // A yellow sunflower with a brown smiling middle, green stem and leaves, blue sky.
              QList<CoverFill> f{{{600, 400}, 0xD9A066}, {{600, 1300}, 0x7FD17A}, {{440, 1050}, 0x8ED081}, {{760, 925}, 0x8ED081},
                                 {{400, 1550}, 0x9BD770}, {{900, 1550}, 0x9BD770}, {{600, 40}, 0xCDEBFF}, {{170, 1440}, 0xFFB86B}, {{1030, 1460}, 0xFFE066}};
-             for (int i = 0; i < 16; ++i) {
-                 const double outer = (i * 22.5 + 11.25) * 3.14159265358979 / 180, inner = i * 22.5 * 3.14159265358979 / 180;
-                 f.append({QPoint(600 + int(340 * std::cos(outer)), 480 + int(340 * std::sin(outer))), 0xFFB627});
-                 f.append({QPoint(600 + int(220 * std::cos(inner)), 480 + int(220 * std::sin(inner))), 0xFFE066});
+             for (int i = 0; i < 12; ++i) {   // the petals, two yellows in turn
+                 const double a = i * 30 * 3.14159265358979 / 180;
+                 f.append({QPoint(600 + int(290 * std::cos(a)), 480 + int(290 * std::sin(a))), i % 2 ? 0xFFE066 : 0xFFB627});
              }
              return f;
          }()},

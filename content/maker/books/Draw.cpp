@@ -1190,10 +1190,11 @@ std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
     QPainterPath wing;
     const QPointF root(s * 0.55, -s * 0.55);
     wing.moveTo(root);
-    wing.cubicTo(QPointF(s * 0.9, -s * 1.3), QPointF(s * 1.5, -s * 1.55), QPointF(s * 1.95, -s * 1.4));
-    wing.quadTo(QPointF(s * 1.75, -s * 1.0), QPointF(s * 1.85, -s * 0.65));
-    wing.quadTo(QPointF(s * 1.5, -s * 0.8), QPointF(s * 1.35, -s * 0.42));
-    wing.quadTo(QPointF(s * 1.05, -s * 0.55), QPointF(s * 0.85, -s * 0.2));
+    // Two broad panels split by one rib, the lower edge running in behind the
+    // body, so no thin point of wing shows between a scallop and the body.
+    wing.cubicTo(QPointF(s * 0.9, -s * 1.3), QPointF(s * 1.5, -s * 1.6), QPointF(s * 2.0, -s * 1.45));
+    wing.quadTo(QPointF(s * 1.6, -s * 0.85), QPointF(s * 1.85, -s * 0.1));
+    wing.quadTo(QPointF(s * 1.3, -s * 0.2), QPointF(s * 0.6, s * 0.1));
     wing.closeSubpath();
     for (double sx : {1.0, -1.0}) {
         QTransform m;
@@ -1209,9 +1210,7 @@ std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
             m.translate(-root.x(), -root.y());
         }
         pg.shape(M(m.map(wing)), L);
-        pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.85, -s * 0.65)))), D);
-        if (!baby)
-            pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.35, -s * 0.42)))), D);
+        pg.line(M(m.map(segment(root + QPointF(s * 0.05, -s * 0.05), QPointF(s * 1.85, -s * 0.1)))), D);
     }
 
     // Arms, feet, body and belly.

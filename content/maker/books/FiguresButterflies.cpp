@@ -85,7 +85,7 @@ Spot upperSpot(Kind kind)
     switch (kind) {
     case Kind::Swallowtail: return {{0.62, -0.58}, 0.17};
     case Kind::Monarch: return {{0.66, -0.6}, 0.17};
-    case Kind::Heart: return {{0.5, -0.46}, 0.2};
+    case Kind::Heart: return {{0.4, -0.35}, 0.15};   // clear of the notch between the lobes
     case Kind::Round: break;
     }
     return {{0.6, -0.48}, 0.21};
@@ -143,11 +143,11 @@ void butterfly(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
                     pg.shape(M(in.map(wing)), kDetail);
                     break;
                 }
-                case Marks::Veins: {   // veins fanning out from the body to the edge
-                    const QList<double> angles = isUpper ? QList<double>{-62, -38, -14} : QList<double>{22, 55};
+                case Marks::Veins: {   // a few veins in from the edge; they stop short of the body so cut no wedges
+                    const QList<double> angles = isUpper ? QList<double>{-30} : QList<double>{38};
                     for (double a : angles) {
                         const double ar = a * kPi / 180;
-                        pg.line(M(segment(QPointF(side * 0.06, isUpper ? -0.02 : 0.06),
+                        pg.line(M(segment(QPointF(side * 0.34 * std::cos(ar), 0.34 * std::sin(ar)),
                                           QPointF(side * 1.6 * std::cos(ar), 1.6 * std::sin(ar)))), kDetail);
                     }
                     break;
@@ -157,12 +157,16 @@ void butterfly(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
                 }
             });
         }
-        // Antennae with solid knobs: a knob that small could not be filled anyway.
+        // Antennae with solid knobs (a knob that small could not be filled
+        // anyway), standing nearly upright so they stay in the gap between the
+        // upper wings and never cut across a wing.
+        // Heart wings rise close to the head, so theirs stand straighter.
+        const QPointF tip = kind == Kind::Heart ? QPointF(side * 0.06, -0.84) : QPointF(side * 0.13, -0.86);
         QPainterPath ant;
         ant.moveTo(side * 0.03, -0.3);
-        ant.quadTo(side * 0.1, -0.62, side * 0.3, -0.76);
+        ant.quadTo(side * 0.03, -0.66, tip.x(), tip.y());
         pg.line(M(ant), kDetail);
-        pg.solid(M(circle(QPointF(side * 0.3, -0.76), 14 / s)));
+        pg.solid(M(circle(tip, 14 / s)));
     }
     // Body: a long abdomen, a round thorax and the head.
     pg.shape(M(Draw::ellipse(QPointF(0, 0.22), 0.085, 0.36)));

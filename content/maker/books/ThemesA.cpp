@@ -472,7 +472,7 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 303);
         scene(pg, 980, 33, false);
         for (int i = 0; i < 3; ++i)
-            stemFlower(pg, QPointF(330 + i * 470, 720 + (i % 2) * 80), 1000, 120, 8, i % 2);
+            stemFlower(pg, QPointF(330 + i * 470, 700 + (i % 2) * 60), 1000, 120, 8 - 2 * (i % 2), 0);   // pointed petals: leaves show, no crescents
         Butterflies::butterfly(pg, QPointF(700, 410), 210, -20, Kind::Swallowtail, Marks::Spots);
         Butterflies::butterfly(pg, QPointF(1200, 330), 200, 15, Kind::Heart, Marks::Hearts);
         out << finished(pg); }
@@ -484,14 +484,13 @@ QList<QImage> butterflies()
         out << finished(pg); }
     {   // Four different butterflies round a big flower.
         Page pg(kWide, kTall, 305);
-        for (int k = 0; k < 4; ++k)
-            pg.shape(leaf(QPointF(800, 600), QPointF(800, 600) + QPointF(k % 2 ? 400 : -400, k / 2 ? 200 : -200), 90));
-        flower(pg, QPointF(800, 600), 260, 10, 0);
-        face(pg, QPointF(800, 600), 72, 1);
-        Butterflies::butterfly(pg, QPointF(320, 330), 210, -20, Kind::Monarch, Marks::Veins);
-        Butterflies::butterfly(pg, QPointF(1280, 320), 220, 20, Kind::Round, Marks::Spots);
-        Butterflies::butterfly(pg, QPointF(320, 910), 220, -15, Kind::Heart, Marks::Hearts);
-        Butterflies::butterfly(pg, QPointF(1280, 880), 210, 15, Kind::Swallowtail, Marks::Border);
+        // Nothing overlaps: the flower alone in the middle, each butterfly in its own corner.
+        flower(pg, QPointF(800, 600), 290, 10, 0);
+        face(pg, QPointF(800, 600), 80, 1);
+        Butterflies::butterfly(pg, QPointF(300, 320), 215, -12, Kind::Monarch, Marks::Veins);
+        Butterflies::butterfly(pg, QPointF(1300, 320), 215, 12, Kind::Round, Marks::Spots);
+        Butterflies::butterfly(pg, QPointF(300, 900), 215, -8, Kind::Heart, Marks::Hearts);
+        Butterflies::butterfly(pg, QPointF(1300, 880), 205, 8, Kind::Swallowtail, Marks::Border);
         out << finished(pg); }
     {   // The detailed one: a monarch with veins, flowers in the corners.
         Page pg(kWide, kTall, 306);
@@ -503,7 +502,7 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 307);
         hills(pg, 1000, 40, 37);
         for (int i = 0; i < 5; ++i)
-            flower(pg, QPointF(170 + i * 315, 1085), 85, 6 + i % 2, i % 2, i * 10);
+            flower(pg, QPointF(170 + i * 315, 1090), 90, 6 + i % 2, 0, i * 10);   // pointed petals: no crescents
         Butterflies::butterfly(pg, QPointF(280, 290), 200, -18, Kind::Round, Marks::Spots);
         Butterflies::butterfly(pg, QPointF(800, 230), 170, 8, Kind::Swallowtail, Marks::Plain);
         Butterflies::butterfly(pg, QPointF(1320, 300), 200, 20, Kind::Heart, Marks::Hearts);
@@ -514,7 +513,7 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 308);
         hills(pg, 1040, 25, 38);
         for (int i = 0; i < 3; ++i)
-            stemFlower(pg, QPointF(300 + i * 500, 1000 + (i % 2) * 40), 1150, 80, 6 + i, i % 2);
+            stemFlower(pg, QPointF(std::array{180.0, 720.0, 1430.0}[i], 930 + (i % 2) * 20), 1150, 105, 6 + i % 2, 0);   // stems long enough to show their leaves
         Butterflies::butterfly(pg, QPointF(440, 520), 330, -15, Kind::Heart, Marks::Spots, true);
         Butterflies::butterfly(pg, QPointF(1160, 520), 330, 15, Kind::Swallowtail, Marks::Hearts, true);
         heartShape(pg, QPointF(800, 200), 90);
@@ -817,8 +816,9 @@ void castle(Page &pg, QPointF base, double s)
         for (int i = 0; i < n; ++i) pg.shape(QRectF(x0 + i * 2 * w, top - w * 0.8, w, w * 0.8 + 12));
     };
     const auto roof = [&](double x, double top, double w) {
-        pg.shape(roundRect(QRectF(x - 4, top - w * 1.6, 8, w * 0.5), 4));
-        pg.shape(polygon({QPointF(x + 4, top - w * 1.6), QPointF(x + w * 0.55, top - w * 1.45), QPointF(x + 4, top - w * 1.3)}));
+        // A flag big enough to colour on a pole over the roof's point.
+        pg.shape(roundRect(QRectF(x - 5, top - w * 1.75, 10, w * 0.65), 5));
+        pg.shape(polygon({QPointF(x + 5, top - w * 1.75), QPointF(x + w * 0.85, top - w * 1.55), QPointF(x + 5, top - w * 1.35)}));
         pg.shape(polygon({QPointF(x - w * 0.65, top), QPointF(x, top - w * 1.15), QPointF(x + w * 0.65, top)}));
     };
     // The keep behind.
@@ -838,7 +838,8 @@ void castle(Page &pg, QPointF base, double s)
     pg.shape(gate);
     pg.painter().save();
     pg.painter().setClipPath(gate);
-    for (int k = -2; k <= 2; ++k) pg.line(segment(base + QPointF(k * s * 0.11, -s * 0.8), base + QPointF(k * s * 0.11, 0)), kDetail);
+    // Two wooden doors with a crossbar: few, broad pieces under the arch.
+    pg.line(segment(base + QPointF(0, -s * 0.8), base), kDetail);
     pg.line(segment(base + QPointF(-s * 0.3, -s * 0.3), base + QPointF(s * 0.3, -s * 0.3)), kDetail);
     pg.painter().restore();
     pg.line(gate, kLine);
@@ -893,14 +894,14 @@ QList<QImage> dragons()
     {   // Hello! In front of its cave in the hills.
         Page pg(kWide, kTall, 501);
         QPainterPath rock;
-        rock.moveTo(-20, 1100);
-        rock.cubicTo(-20, 300, 420, 150, 560, 420);
-        rock.cubicTo(620, 520, 540, 1100, 540, 1100);
+        rock.moveTo(50, 1100);   // whole inside the page, clear of the wing
+        rock.cubicTo(40, 330, 380, 180, 490, 430);
+        rock.cubicTo(550, 530, 500, 1100, 500, 1100);
         rock.closeSubpath();
         pg.shape(rock);
         QPainterPath cave;
-        cave.moveTo(70, 1100);
-        cave.cubicTo(70, 640, 420, 640, 420, 1100);
+        cave.moveTo(120, 1100);
+        cave.cubicTo(120, 660, 420, 660, 420, 1100);
         cave.closeSubpath();
         pg.shape(cave);
         hills(pg, 1060, 25, 51);
@@ -951,7 +952,7 @@ QList<QImage> dragons()
         dragon(pg, QPointF(800, 990 - 1.31 * d.size), d);
         // Flowers either side of it, their stems in the grass.
         for (int i = 0; i < 4; ++i)
-            stemFlower(pg, QPointF(std::array{130.0, 380.0, 1270.0, 1470.0}[i], 960 + (i % 2) * 70), 1120, 95, 5 + i % 2, i % 2);
+            stemFlower(pg, QPointF(std::array{130.0, 380.0, 1270.0, 1470.0}[i], 960 + (i % 2) * 70), 1120, 100, 5 + i % 2, 0);   // pointed petals: no crescents
         Dragons::bird(pg, QPointF(260, 290), 90);
         out << finished(pg); }
     {   // Lighting a campfire and toasting a marshmallow.
@@ -1031,7 +1032,11 @@ QList<QImage> dragons()
         balloon(pg, QPointF(1430, 380), 110, QPointF(1350, 870));
         Dragon d; d.size = 150; d.leftArm = 120; d.rightArm = 120;
         dragon(pg, QPointF(560, 640), d);
-        table(pg, 880, 120, 1480);
+        // The table stands on the floor, its legs whole.
+        pg.line(segment(QPointF(-20, 1150), QPointF(1620, 1150)), kLine);
+        for (const double x : {160.0, 1380.0}) pg.shape(roundRect(QRectF(x, 900, 60, 260), 10));
+        pg.shape(roundRect(QRectF(120, 880, 1360, 60), 14));
+        pg.shape(roundRect(QRectF(150, 940, 1300, 90), 10));
         cake(pg, QPointF(1080, 870), 280, 3);
         out << finished(pg); }
     {   // Home to the castle.

@@ -400,6 +400,31 @@ QImage finishedPage(Page &pg)
 
 } // namespace
 
+namespace {
+
+// A round-petalled flower as one scalloped outline with lines between the
+// petals, so petals never overlap and leave no thin crescents; a plain eye,
+// or an eye with one ring when ringed.
+void scallopFlower(Page &pg, QPointF c, double r, int petals, double rot = 0, bool ringed = false)
+{
+    const double step = 360.0 / petals;
+    const double notch = r * 0.72;
+    QPainterPath outline;
+    outline.moveTo(polar(c, notch, rot));
+    for (int i = 0; i < petals; ++i) {
+        const double a = rot + i * step;
+        outline.cubicTo(polar(c, r * 1.12, a + step * 0.1), polar(c, r * 1.12, a + step * 0.9), polar(c, notch, a + step));
+    }
+    outline.closeSubpath();
+    pg.shape(outline, 12);
+    for (int i = 0; i < petals; ++i)
+        pg.line(segment(c, polar(c, notch, rot + i * step)), 10);
+    pg.shape(circle(c, r * 0.36), 12);
+    if (ringed) pg.line(circle(c, r * 0.2), 10);
+}
+
+} // namespace
+
 QList<QImage> flowers()
 {
     QList<QImage> out;
@@ -423,12 +448,14 @@ QList<QImage> flowers()
         hills(pg, 1380, 30, 73);
         QPainterPath stem = roundRect(QRectF(575, 620, 50, 1000), 20);
         pg.shape(stem);
-        flower(pg, QPointF(170, 1440), 90, 6, 1);
+        flower(pg, QPointF(170, 1440), 95, 7, 0);
         flower(pg, QPointF(1030, 1460), 90, 6, 0);
         pg.shape(leaf(QPointF(600, 1150), QPointF(280, 950), 90));
         pg.shape(leaf(QPointF(600, 1000), QPointF(920, 850), 90));
-        flower(pg, QPointF(600, 480), 400, 16, 2);
-        face(pg, QPointF(600, 480), 95, 1);
+        // One ring of petals just touching, round a big seed disc: no slivers.
+        flower(pg, QPointF(600, 480), 400, 12, 0);
+        pg.shape(circle(QPointF(600, 480), 165));
+        face(pg, QPointF(600, 480), 110, 1);
         out << finishedPage(pg); }
     {   Page pg(kWide, kTall, 704);
         // A pot of daisies.
@@ -471,13 +498,16 @@ QList<QImage> flowers()
             pg.shape(leaf(polar(QPointF(800, 600), 395, a), polar(QPointF(800, 600), 540, a), 62));
             pg.shape(leaf(polar(QPointF(800, 600), 365, a), polar(QPointF(800, 600), 235, a), 56));
         }
-        for (int i = 0; i < 8; ++i)
-            flower(pg, polar(QPointF(800, 600), 380, i * 45), 120, 6, i % 3, i * 15);
+        for (int i = 0; i < 8; ++i) {
+            const QPointF c = polar(QPointF(800, 600), 380, i * 45);
+            if (i % 2) scallopFlower(pg, c, 118, 6, i * 15);   // round petals as one outline: no crescents
+            else flower(pg, c, 120, 6 + i % 4 / 2, 0, i * 15);
+        }
         heartShape(pg, QPointF(800, 620), 130);
         out << finishedPage(pg); }
     {   Page pg(kWide, kTall, 707);
         // A garden with a low fence, the flowers standing tall above it.
-        Garden::bee(pg, QPointF(1440, 260), 75);
+        Garden::bee(pg, QPointF(1470, 130), 70);
         cloudShape(pg, QPointF(880, 150), 420, 170);
         pg.shape(roundRect(QRectF(-20, 680, 1640, 44), 8));
         pg.shape(roundRect(QRectF(-20, 800, 1640, 44), 8));
@@ -485,7 +515,7 @@ QList<QImage> flowers()
             pg.shape(polygon({QPointF(i * 190 + 20, 920), QPointF(i * 190 + 20, 640), QPointF(i * 190 + 65, 590), QPointF(i * 190 + 110, 640), QPointF(i * 190 + 110, 920)}));
         // Each flower stands in a gap between two pickets, and the ground covers its stem's foot.
         for (int i = 0; i < 4; ++i)
-            flowerOnStem(pg, QPointF(160 + i * 380, 400 + (i % 2) * 80), 1000, 115, 6 + i % 3, i % 2, 1010);
+            flowerOnStem(pg, QPointF(160 + i * 380, 370 - (i % 2) * 50), 1000, 105, 6 + i % 3, 0, 565);   // leaves above the pickets
         hills(pg, 920, 15, 77);
         out << finishedPage(pg); }
     {   Page pg(kWide, kTall, 708);
@@ -524,14 +554,10 @@ QList<QImage> groovy()
         out << pg.finish(); }
     {   // Flower power.
         Page pg(kWide, kTall, 803);
-        flower(pg, QPointF(420, 420), 340, 8, 1);
-        flower(pg, QPointF(1180, 760), 380, 8, 1, 20);
-        flower(pg, QPointF(1250, 200), 160, 6, 1);
-        flower(pg, QPointF(300, 1000), 170, 6, 1);   // whole inside the page
-        for (double r : {0.3, 0.18}) {
-            pg.shape(circle(QPointF(420, 420), 340 * r));
-            pg.shape(circle(QPointF(1180, 760), 380 * r));
-        }
+        scallopFlower(pg, QPointF(420, 420), 340, 8, 0, true);
+        scallopFlower(pg, QPointF(1180, 760), 380, 8, 20, true);
+        scallopFlower(pg, QPointF(1270, 190), 150, 6);
+        scallopFlower(pg, QPointF(290, 1030), 150, 6);   // whole inside the page
         out << pg.finish(); }
     {   // A warped checkerboard of big squares, in the book's bold line.
         Page pg(kWide, kTall, 804);
@@ -553,8 +579,8 @@ QList<QImage> groovy()
             }
             pg.line(h, 14);
         }
-        pg.shape(star(QPointF(800, 620), 470, 230, 5), 14);   // a big star over the warped squares
-        face(pg, QPointF(800, 660), 150, 0);
+        pg.shape(star(QPointF(800, 600), 500, 245, 5), 14);   // a big star over the warped squares
+        face(pg, QPointF(800, 640), 160, 0);
         out << pg.finish(); }
     {   // Sunburst: a smiling sun, a zigzag ring of flames, circles and hearts between the rays.
         Page pg(kWide, kTall, 805);
@@ -573,36 +599,51 @@ QList<QImage> groovy()
         pg.shape(circle(c, 330), 12);
         face(pg, c, 240, 1);
         out << pg.finish(); }
-    {   // A lava lamp, filling the page.
+    {   // A lava lamp, filling the page: a narrow cap, a glass that swells and
+        // pinches in at its waist, a base flaring out to the table, round blobs
+        // floating clear of the glass.
         Page pg(kTall, kWide, 806);
+        const double cx = 600;
         QPainterPath glass;
-        glass.moveTo(380, 260);
-        glass.lineTo(820, 260);
-        glass.lineTo(1030, 1280);
-        glass.lineTo(170, 1280);
+        glass.moveTo(cx - 120, 250);
+        glass.lineTo(cx + 120, 250);
+        glass.cubicTo(cx + 330, 480, cx + 420, 900, cx + 190, 1150);
+        glass.lineTo(cx - 190, 1150);
+        glass.cubicTo(cx - 420, 900, cx - 330, 480, cx - 120, 250);
         glass.closeSubpath();
-        const QPainterPath base = polygon({QPointF(170, 1280), QPointF(1030, 1280), QPointF(1120, 1540), QPointF(80, 1540)});
+        QPainterPath base;
+        base.moveTo(cx - 190, 1150);
+        base.lineTo(cx + 190, 1150);
+        base.cubicTo(cx + 260, 1300, cx + 360, 1400, cx + 370, 1470);
+        base.lineTo(cx - 370, 1470);
+        base.cubicTo(cx - 360, 1400, cx - 260, 1300, cx - 190, 1150);
+        base.closeSubpath();
         pg.shape(base);
-        pg.painter().save();
-        pg.painter().setClipPath(base);
-        pg.line(segment(QPointF(0, 1400), QPointF(1200, 1400)), 11);
-        pg.painter().restore();
-        pg.line(base, kLine);
-        pg.shape(polygon({QPointF(380, 260), QPointF(820, 260), QPointF(740, 80), QPointF(460, 80)}));
+        pg.shape(roundRect(QRectF(cx - 420, 1460, 840, 80), 30));
         pg.shape(glass);
-        pg.painter().save();
-        pg.painter().setClipPath(glass);
-        const QPointF blobs[] = {{560, 440}, {720, 720}, {420, 880}, {760, 1060}, {380, 1190}};
+        QPainterPath cap;
+        cap.moveTo(cx - 120, 255);
+        cap.lineTo(cx - 70, 90);
+        cap.quadTo(cx, 60, cx + 70, 90);
+        cap.lineTo(cx + 120, 255);
+        cap.closeSubpath();
+        pg.shape(cap);
+        const struct { QPointF c; double r; } blobs[] = {
+            {{585, 420}, 70}, {{690, 610}, 115}, {{480, 820}, 125}, {{700, 990}, 100}, {{520, 1060}, 55}};
         for (int i = 0; i < 5; ++i) {
             QList<QPointF> pts;
-            for (int k = 0; k < 7; ++k)
-                pts << polar(blobs[i], 120 + 45 * std::sin(k * 1.7 + i), k * 360.0 / 7);
+            for (int k = 0; k < 8; ++k) {
+                const double a = k * 45.0;
+                // a little taller than wide, like wax rising
+                const QPointF p = polar(blobs[i].c, blobs[i].r * (1 + 0.1 * std::sin(k * 1.9 + i)), a);
+                pts << QPointF(p.x(), blobs[i].c.y() + (p.y() - blobs[i].c.y()) * 1.15);
+            }
             pg.shape(smoothClosed(pts));
         }
-        pg.painter().restore();
-        pg.line(glass, kLine);
-        for (const QPointF h : {QPointF(110, 230), QPointF(1090, 230), QPointF(95, 860), QPointF(1105, 860)})
-            heartShape(pg, h, 60);
+        for (const QPointF h : {QPointF(150, 300), QPointF(1050, 300), QPointF(130, 900), QPointF(1070, 900)})
+            heartShape(pg, h, 70);
+        flower(pg, QPointF(150, 1240), 95, 6, 1);
+        flower(pg, QPointF(1050, 1240), 95, 6, 1);
         out << pg.finish(); }
     {   // Rainbow waves with stars, hearts and dots riding along them.
         Page pg(kWide, kTall, 807);
@@ -632,11 +673,11 @@ QList<QImage> groovy()
     {   // Turning squares, each one clear inside the last.
         Page pg(kWide, kTall, 808);
         double half = 555;
-        for (int i = 0; i < 5; ++i, half *= 0.7)
+        for (int i = 0; i < 4; ++i, half *= 0.7)
             pg.shape(rotated(roundRect(QRectF(800 - half, 600 - half, 2 * half, 2 * half), 24), QPointF(800, 600), i * 15), 11);
-        for (const QPointF c : {QPointF(120, 120), QPointF(1480, 120), QPointF(120, 1080), QPointF(1480, 1080)})
-            flower(pg, c, 95, 6, 1);
-        flower(pg, QPointF(800, 600), 120, 6, 1);   // a flower at the heart of the squares
+        for (const QPointF c : {QPointF(115, 115), QPointF(1485, 115), QPointF(115, 1085), QPointF(1485, 1085)})
+            scallopFlower(pg, c, 85, 6);
+        scallopFlower(pg, QPointF(800, 600), 150, 6, 45);   // a flower at the heart of the squares, room round it
         out << pg.finish(); }
     return out;
 }
