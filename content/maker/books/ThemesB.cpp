@@ -691,7 +691,7 @@ void bee(Page &pg, QPointF c, double s, double rot)
     pg.shape(t.map(circle(QPointF(-s * 0.85, 0), s * 0.45)));
     for (double sx : {-1.0, 1.0}) {
         pg.line(t.map(segment(QPointF(-s * 0.95 + sx * s * 0.1, -s * 0.4), QPointF(-s * 1.1 + sx * s * 0.2, -s * 0.8))));
-        pg.shape(t.map(circle(QPointF(-s * 1.1 + sx * s * 0.2, -s * 0.85), s * 0.07)));
+        pg.shape(t.map(circle(QPointF(-s * 1.1 + sx * s * 0.2, -s * 0.85), s * 0.11)));
     }
     face(pg, t.map(QPointF(-s * 0.85, s * 0.02)), s * 0.3, 0);
 }
@@ -759,14 +759,14 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 902);
         hills(pg, 1000, 35, 92);
         for (int i = 0; i < 3; ++i)
-            stemFlower(pg, QPointF(300 + i * 500, 760 + (i % 2) * 90), 1000, 110, 7, i % 3);
+            stemFlower(pg, QPointF(300 + i * 500, 760 + (i % 2) * 90), 1000, 110, 7, i % 2);   // petals big enough to fill
         bee(pg, QPointF(560, 400), 230, -10);
         bee(pg, QPointF(1250, 360), 170, 10);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
         pg.shape(leaf(QPointF(40, 1050), QPointF(1560, 950), 230));
         caterpillar(pg, QPointF(260, 830), 150, 5);
-        butterfly(pg, QPointF(560, 300), 230, -10, 2);
+        BugLife::butterfly(pg, QPointF(640, 345), 290, -8);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 904);
         cloudShape(pg, QPointF(300, 170), 400, 180);
@@ -797,9 +797,10 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 906);
         // A grasshopper on a stalk of grass in the sun.
         cloudShape(pg, QPointF(300, 170), 380, 170);
+        // Tufts clear of the blade's pointed ends, growing out of the ground (which hides their roots).
+        for (const double x : {55.0, 1548.0})
+            pg.shape(leaf(QPointF(x, 1080), QPointF(x + (x < 800 ? -25 : 20), 760), 40));
         hills(pg, 1020, 25, 96);
-        for (const double x : {120.0, 1480.0})
-            pg.shape(leaf(QPointF(x, 1060), QPointF(x - 40, 760), 45));
         // A broad blade of grass to stand on.
         pg.shape(leaf(QPointF(140, 900), QPointF(1500, 790), 130));
         BugLife::grasshopper(pg, QPointF(800, 580), 440);
@@ -807,17 +808,18 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 907);
         // A horned beetle climbing over a log by two toadstools.
         hills(pg, 980, 20, 97);
-        pg.shape(roundRect(QRectF(260, 780, 1080, 260), 120));
+        // The log ends well short of the toadstools, so none of them overlap.
+        pg.shape(roundRect(QRectF(320, 780, 930, 260), 120));
         // Bark: short lines along the log that never reach its outline.
-        for (const QLineF &b : {QLineF(360, 835, 620, 835), QLineF(700, 850, 1000, 850), QLineF(1060, 830, 1230, 830),
-                                QLineF(330, 930, 560, 930), QLineF(980, 940, 1240, 940), QLineF(420, 990, 760, 990), QLineF(830, 995, 1150, 995)})
+        for (const QLineF &b : {QLineF(420, 835, 640, 835), QLineF(710, 850, 960, 850), QLineF(1000, 830, 1110, 830),
+                                QLineF(390, 930, 580, 930), QLineF(950, 940, 1110, 940), QLineF(470, 990, 760, 990), QLineF(820, 995, 1100, 995)})
             pg.line(wave(b.y1(), b.x1(), b.x2(), 8, (b.x2() - b.x1()) / 160));
         // The cut end with its growth rings.
-        pg.shape(ellipse(QPointF(1330, 910), 80, 130));
-        pg.shape(ellipse(QPointF(1330, 910), 52, 88), kDetail);
-        pg.shape(ellipse(QPointF(1330, 910), 24, 44), kDetail);
+        pg.shape(ellipse(QPointF(1240, 910), 80, 130));
+        pg.shape(ellipse(QPointF(1240, 910), 52, 88), kDetail);
+        pg.shape(ellipse(QPointF(1240, 910), 24, 44), kDetail);
         for (int i = 0; i < 2; ++i) {
-            const double x = 160 + i * 1290, h = 230 - i * 40;
+            const double x = 165 + i * 1285, h = 230 - i * 40;
             pg.shape(roundRect(QRectF(x - 30, 1060 - h * 0.6, 60, h * 0.6 + 20), 20));
             QPainterPath cap;
             cap.moveTo(x - h * 0.5, 1060 - h * 0.55);
