@@ -3,6 +3,7 @@
 #include "FiguresGarden.h"
 #include "PageTidy.h"
 #include "Themes.h"
+#include "Tube.h"
 #include "FiguresInsects.h"
 #include "FiguresPeople.h"
 #include "FiguresToys.h"
@@ -872,11 +873,11 @@ QList<QImage> people()
         Person boy; boy.height = 680; boy.hair = 3; boy.leftArm = 125; boy.top = 1;
         person(pg, QPointF(330, 1120), boy);
         const auto hands = person(pg, QPointF(700, 1120), girl);
-        kite(pg, QPointF(1250, 120), 250);
+        Outings::kite(pg, QPointF(1250, 100), 250);
         QPainterPath str;
         str.moveTo(hands.second);
-        str.cubicTo(hands.second + QPointF(250, -60), QPointF(1120, 620), QPointF(1250, 520));
-        pg.line(str, 5);
+        str.cubicTo(hands.second + QPointF(250, -60), QPointF(1120, 600), QPointF(1250, 500));
+        pg.line(str, kDetail);
         stemFlower(pg, QPointF(1050, 900), 1080, 100, 6, 1);
         stemFlower(pg, QPointF(1400, 950), 1090, 100, 6, 1);
         out << pg.finish(); }
@@ -950,7 +951,8 @@ QList<QImage> people()
         const auto hands = person(pg, QPointF(650, 1130), kid);
         // A bucket in one hand, a spade in the other.
         const QPointF b = hands.second + QPointF(0, 60);
-        pg.line(arc(b, 60, 70, 0, 180), 8);
+        pg.shape(tube(arc(b + QPointF(0, 10), 70, 80, 0, 180), 22));   // a handle wide enough to colour
+        pg.shape(circle(hands.second, 700 * 0.038));   // the hand holding it
         pg.shape(polygon({b + QPointF(-75, 0), b + QPointF(75, 0), b + QPointF(55, 130), b + QPointF(-55, 130)}));
         pg.line(segment(hands.first, hands.first + QPointF(-40, 150)), 14);
         pg.shape(leaf(hands.first + QPointF(-40, 140), hands.first + QPointF(-60, 260), 35));
@@ -958,13 +960,13 @@ QList<QImage> people()
         for (int i = 0; i < 3; ++i) {
             const double x = 1080 + i * 140, h = i == 1 ? 260 : 170;
             pg.shape(roundRect(QRectF(x, 1120 - h, 120, h), 8));
-            for (int k = 0; k < 3; ++k) pg.shape(roundRect(QRectF(x + k * 44, 1120 - h - 30, 32, 40), 6));
+            for (int k = 0; k < 2; ++k) pg.shape(roundRect(QRectF(x + k * 72, 1120 - h - 45, 48, 55), 8));
         }
         pg.shape(roundRect(QRectF(1050, 980, 440, 140), 10));
         pg.shape(roundRect(QRectF(1240, 1040, 60, 80), 28));
-        pg.line(segment(QPointF(1290, 860 - 30), QPointF(1290, 760)));
-        pg.shape(polygon({QPointF(1290, 760), QPointF(1370, 785), QPointF(1290, 810)}));
-        starShape(pg, QPointF(930, 1080), 60);
+        pg.line(segment(QPointF(1280, 860 - 30), QPointF(1280, 760)));   // the flag between the battlements
+        pg.shape(polygon({QPointF(1280, 760), QPointF(1360, 785), QPointF(1280, 810)}));
+        starShape(pg, QPointF(975, 1085), 58);
         starShape(pg, QPointF(120, 1100), 45, false);
         out << pg.finish(); }
     {   // Baking in the kitchen.
@@ -1081,7 +1083,7 @@ QList<QImage> people()
         pg.shape(QRectF(700, 480, 200, 140));
         pg.shape(polygon({QPointF(680, 485), QPointF(800, 400), QPointF(920, 485)}));
         pg.shape(QRectF(780, 540, 40, 80));
-        Person a; a.height = 760; a.hair = 6; a.top = 5; a.rightArm = 130; a.leftArm = 30;
+        Person a; a.height = 760; a.hair = 6; a.top = 5; a.rightArm = 100; a.leftArm = 30;   // arm clear of the hair
         const auto ah = person(pg, QPointF(300, 1150), a);
         pg.line(segment(ah.second, ah.second + QPointF(90, -80)), 12);     // the brush
         pg.shape(leaf(ah.second + QPointF(90, -80), ah.second + QPointF(140, -125), 14), kDetail);
