@@ -20,7 +20,8 @@ QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos
 void clock(Page &pg, QPointF c, double r)
 {
     // Two dome bells with a hammer between them, a carrying handle, splayed legs.
-    pg.line(arc(c + QPointF(0, -r * 1.0), r * 0.55, r * 0.32, 20, 140), 22);
+    // The carrying handle: an outlined band a child can colour, its ends hidden by the bells.
+    pg.shape(tube(arc(c + QPointF(0, -r * 1.0), r * 0.55, r * 0.3, 15, 150), r * 0.1));
     pg.line(segment(c + QPointF(0, -r), c + QPointF(0, -r * 1.2)), 16);
     pg.shape(circle(c + QPointF(0, -r * 1.22), r * 0.08));
     for (double dx : {-1.0, 1.0}) {
@@ -43,7 +44,7 @@ void clock(Page &pg, QPointF c, double r)
     pg.shape(circle(c, r));
     pg.shape(circle(c, r * 0.82));
     for (int i = 0; i < 12; ++i)
-        pg.shape(circle(polar(c, r * 0.68, i * 30), i % 3 ? r * 0.048 : r * 0.07), 6);
+        pg.shape(circle(polar(c, r * 0.66, i * 30), i % 3 ? r * 0.062 : r * 0.085), kDetail);
     pg.line(segment(c, polar(c, r * 0.4, -90)), 14);
     pg.line(segment(c, polar(c, r * 0.55, 0)), 10);
     pg.shape(circle(c, r * 0.06));
@@ -177,7 +178,7 @@ void bookStack(Page &pg, QPointF base, double s)
         const double x = base.x() - w / 2 + (i == 1 ? s * 0.08 : 0);
         const double y = base.y() - h * (i + 1);
         pg.shape(roundRect(QRectF(x, y, w, h), 6));
-        pg.line(segment(QPointF(x + w * 0.12, y + 4), QPointF(x + w * 0.12, y + h - 4)));
+        pg.shape(roundRect(QRectF(x + w * 0.35, y + h * 0.28, w * 0.3, h * 0.44), 6), kDetail);   // a title label, roomy to colour
     }
 }
 
@@ -236,8 +237,8 @@ QList<QImage> everydayThings()
             const double x = i < 4 ? 110 + (i % 2) * 110 : 1380 + (i % 2) * 110;
             drop(pg, QPointF(x, 360 + (i % 4) * 150 + (i % 2) * 40), 40);
         }
-        for (int i = 0; i < 2; ++i) {   // a pair of wellington boots
-            const double x = 1080 + i * 170;
+        for (int i = 0; i < 2; ++i) {   // a pair of wellington boots, toes clear of each other
+            const double x = 1040 + i * 230;
             QPainterPath boot;
             boot.moveTo(x, 760);
             boot.lineTo(x + 110, 760);
@@ -247,7 +248,7 @@ QList<QImage> everydayThings()
             boot.closeSubpath();
             pg.shape(boot);
             pg.shape(roundRect(QRectF(x - 12, 740, 134, 50), 14));
-            pg.line(segment(QPointF(x - 10, 1015), QPointF(x + 175, 1015)));
+            { QPainterPath below; below.addRect(QRectF(x - 30, 990, 260, 100)); pg.shape(boot.intersected(below).simplified()); }   // a thick sole, following the toe
         }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 606);
@@ -268,7 +269,7 @@ QList<QImage> everydayThings()
             c.cubicTo(x - sx * 60, 250, x - sx * 160, 450, x - sx * 40, 560);
             c.lineTo(x, 560);
             c.closeSubpath();
-            stripes(pg, c, 55, 90);
+            pg.shape(c);   // plain curtains: stripes on them came out too thin to fill
         }
         pg.shape(roundRect(QRectF(650, 30, 860, 36), 14));
         table(pg, 860, 120, 1480);
