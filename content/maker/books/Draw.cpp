@@ -1058,8 +1058,8 @@ std::pair<QPointF, QPointF> person(Page &pg, QPointF feet, const Person &who)
     pg.line(arc(faceC + QPointF(0, fs * 0.05), fs * 0.08, fs * 0.07, 200, 140), D);   // a small nose
     if (who.glasses) {
         for (double sx : {-1.0, 1.0})
-            pg.line(circle(faceC + QPointF(sx * 0.36 * fs, -0.08 * fs), fs * 0.26), D);
-        pg.line(arc(faceC + QPointF(0, -0.08 * fs), fs * 0.11, fs * 0.08, 20, 140), D);
+            pg.line(circle(faceC + QPointF(sx * 0.38 * fs, -0.1 * fs), fs * 0.3), D);   // lenses wide enough to colour round the eyes
+        pg.line(arc(faceC + QPointF(0, -0.1 * fs), fs * 0.11, fs * 0.08, 20, 140), D);
     }
     if (who.moustache)
         for (double sx : {-1.0, 1.0})

@@ -72,9 +72,10 @@ void beetle(Page &pg, QPointF c, double s)
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
     // Six legs, three a side, each with a bend.
     for (double sx : {-1.0, 1.0}) {
-        pg.shape(band({P(sx * 0.35, -0.25), P(sx * 0.85, -0.45), P(sx * 0.95, -0.8)}, s * 0.08), kDetail);
-        pg.shape(band({P(sx * 0.45, 0.05), P(sx * 0.95, 0.1), P(sx * 1.1, 0.4)}, s * 0.08), kDetail);
-        pg.shape(band({P(sx * 0.4, 0.4), P(sx * 0.8, 0.7), P(sx * 0.8, 1.05)}, s * 0.08), kDetail);
+        // Legs as wide as a crayon tip, so each can be coloured inside its lines.
+        pg.shape(band({P(sx * 0.35, -0.25), P(sx * 0.85, -0.45), P(sx * 0.95, -0.8)}, s * 0.14));
+        pg.shape(band({P(sx * 0.45, 0.05), P(sx * 0.95, 0.1), P(sx * 1.1, 0.4)}, s * 0.14));
+        pg.shape(band({P(sx * 0.4, 0.4), P(sx * 0.8, 0.7), P(sx * 0.8, 1.05)}, s * 0.14));
         QPainterPath feeler;
         feeler.moveTo(P(sx * 0.12, -0.95));
         feeler.quadTo(P(sx * 0.35, -1.15), P(sx * 0.45, -1.05));
@@ -116,8 +117,9 @@ void firefly(Page &pg, QPointF c, double s, double rot)
     pg.shape(M(rotated(ellipse(P(0.1, -0.6), s * 0.45, s * 0.2), P(0.0, -0.2), -70)));
     // Six legs below the middle.
     for (int k = 0; k < 3; ++k) {
-        const double x = -0.25 + k * 0.25;
-        pg.shape(M(band({P(x, 0.1), P(x - 0.12, 0.45), P(x - 0.22, 0.52)}, s * 0.07)), kDetail);
+        // Spread apart so each leg keeps its own outline.
+        const double x = -0.3 + k * 0.32;
+        pg.shape(M(band({P(x, 0.1), P(x - 0.06, 0.42), P(x - 0.18, 0.5)}, s * 0.11)));
     }
     // Body: head, chest, and the tail end that lights up.
     pg.shape(M(ellipse(P(0.45, 0.02), s * 0.5, s * 0.24)));
@@ -133,6 +135,36 @@ void firefly(Page &pg, QPointF c, double s, double rot)
     pg.shape(M(circle(head, s * 0.22)));
     eye(pg, t.map(head + P(-0.07, -0.04)), s * 0.06);
     pg.line(M(arc(head + P(-0.06, 0.06), s * 0.08, s * 0.06, 200, 140)), 6);
+}
+
+void butterfly(Page &pg, QPointF c, double s, double rot)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(rot);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    const auto P = [&](double x, double y) { return QPointF(x * s, y * s); };
+    // Feelers first, so the head covers where they start; round tips big enough to colour.
+    for (double sx : {-1.0, 1.0}) {
+        QPainterPath feeler;
+        feeler.moveTo(P(sx * 0.05, -0.6));
+        feeler.quadTo(P(sx * 0.12, -0.9), P(sx * 0.32, -0.98));
+        pg.line(M(feeler), kLine);
+        pg.shape(M(circle(P(sx * 0.34, -0.98), s * 0.08)));
+    }
+    // Lower wings under the upper ones, each with one big round spot.
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(M(smoothClosed({P(sx * 0.08, 0.02), P(sx * 0.62, 0.06), P(sx * 0.86, 0.42), P(sx * 0.62, 0.8), P(sx * 0.2, 0.62)})));
+        pg.shape(M(circle(P(sx * 0.5, 0.4), s * 0.14)));
+    }
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(M(smoothClosed({P(sx * 0.08, -0.08), P(sx * 0.42, -0.72), P(sx * 0.92, -0.8), P(sx * 1.05, -0.42), P(sx * 0.72, 0.04),
+                                 P(sx * 0.1, 0.08)})));
+        pg.shape(M(circle(P(sx * 0.62, -0.42), s * 0.18)));
+    }
+    pg.shape(M(roundRect(QRectF(-s * 0.11, -s * 0.4, s * 0.22, s * 1.05), s * 0.11)));
+    pg.shape(M(circle(P(0, -0.52), s * 0.17)));
+    face(pg, t.map(P(0, -0.52)), s * 0.13, 0);
 }
 
 } // namespace BugLife

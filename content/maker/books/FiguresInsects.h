@@ -12,4 +12,7 @@ void beetle(Draw::Page &pg, QPointF c, double s);
 // A firefly from the side, facing left, wings up and its tail glowing; c: the middle of its body.
 void firefly(Draw::Page &pg, QPointF c, double s, double rot);
 
+// A butterfly seen from above, wings spread, smiling; c: the middle of its body, s: one wing's width.
+void butterfly(Draw::Page &pg, QPointF c, double s, double rot);
+
 } // namespace BugLife

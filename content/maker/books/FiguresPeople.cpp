@@ -114,4 +114,22 @@ void pie(Page &pg, QPointF base, double w)
     }
 }
 
+void kite(Page &pg, QPointF top, double s)
+{
+    // A wavy tail whose bows are big enough to colour, spaced so they never touch.
+    const QPointF bottom = top + QPointF(0, s * 1.6);
+    QPainterPath tail;
+    tail.moveTo(bottom);
+    tail.cubicTo(bottom + QPointF(s * 0.25, s * 0.4), bottom + QPointF(-s * 0.3, s * 0.8), bottom + QPointF(-s * 0.1, s * 1.3));
+    pg.line(tail, kLine);
+    for (double at : {0.34, 0.67, 1.0}) {
+        const QPointF p = tail.pointAtPercent(at);
+        for (double sx : {-1.0, 1.0})
+            pg.shape(polygon({p, p + QPointF(sx * s * 0.25, -s * 0.14), p + QPointF(sx * s * 0.25, s * 0.14)}));
+    }
+    pg.shape(polygon({top, top + QPointF(s * 0.55, s * 0.6), bottom, top + QPointF(-s * 0.55, s * 0.6)}));
+    pg.line(segment(top, bottom));
+    pg.line(segment(top + QPointF(-s * 0.55, s * 0.6), top + QPointF(s * 0.55, s * 0.6)));
+}
+
 } // namespace Outings

@@ -17,4 +17,7 @@ void snowflake(Draw::Page &pg, QPointF c, double r, double turn);
 // A pie in its dish, steam rising; base: the middle of the dish's bottom, w: its width.
 void pie(Draw::Page &pg, QPointF base, double w);
 
+// A diamond kite with a bowed tail; top: its upper point, s: a quarter of its height.
+void kite(Draw::Page &pg, QPointF top, double s);
+
 } // namespace Outings

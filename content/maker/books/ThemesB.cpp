@@ -3,6 +3,7 @@
 #include "FiguresGarden.h"
 #include "PageTidy.h"
 #include "Themes.h"
+#include "Tube.h"
 #include "FiguresInsects.h"
 #include "FiguresPeople.h"
 #include "FiguresToys.h"
@@ -19,7 +20,8 @@ QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos
 void clock(Page &pg, QPointF c, double r)
 {
     // Two dome bells with a hammer between them, a carrying handle, splayed legs.
-    pg.line(arc(c + QPointF(0, -r * 1.0), r * 0.55, r * 0.32, 20, 140), 22);
+    // The carrying handle: an outlined band a child can colour, its ends hidden by the bells.
+    pg.shape(tube(arc(c + QPointF(0, -r * 1.0), r * 0.55, r * 0.3, 15, 150), r * 0.1));
     pg.line(segment(c + QPointF(0, -r), c + QPointF(0, -r * 1.2)), 16);
     pg.shape(circle(c + QPointF(0, -r * 1.22), r * 0.08));
     for (double dx : {-1.0, 1.0}) {
@@ -42,7 +44,7 @@ void clock(Page &pg, QPointF c, double r)
     pg.shape(circle(c, r));
     pg.shape(circle(c, r * 0.82));
     for (int i = 0; i < 12; ++i)
-        pg.shape(circle(polar(c, r * 0.68, i * 30), i % 3 ? r * 0.048 : r * 0.07), 6);
+        pg.shape(circle(polar(c, r * 0.66, i * 30), i % 3 ? r * 0.062 : r * 0.085), kDetail);
     pg.line(segment(c, polar(c, r * 0.4, -90)), 14);
     pg.line(segment(c, polar(c, r * 0.55, 0)), 10);
     pg.shape(circle(c, r * 0.06));
@@ -176,7 +178,7 @@ void bookStack(Page &pg, QPointF base, double s)
         const double x = base.x() - w / 2 + (i == 1 ? s * 0.08 : 0);
         const double y = base.y() - h * (i + 1);
         pg.shape(roundRect(QRectF(x, y, w, h), 6));
-        pg.line(segment(QPointF(x + w * 0.12, y + 4), QPointF(x + w * 0.12, y + h - 4)));
+        pg.shape(roundRect(QRectF(x + w * 0.35, y + h * 0.28, w * 0.3, h * 0.44), 6), kDetail);   // a title label, roomy to colour
     }
 }
 
@@ -235,8 +237,8 @@ QList<QImage> everydayThings()
             const double x = i < 4 ? 110 + (i % 2) * 110 : 1380 + (i % 2) * 110;
             drop(pg, QPointF(x, 360 + (i % 4) * 150 + (i % 2) * 40), 40);
         }
-        for (int i = 0; i < 2; ++i) {   // a pair of wellington boots
-            const double x = 1080 + i * 170;
+        for (int i = 0; i < 2; ++i) {   // a pair of wellington boots, toes clear of each other
+            const double x = 1040 + i * 230;
             QPainterPath boot;
             boot.moveTo(x, 760);
             boot.lineTo(x + 110, 760);
@@ -246,7 +248,7 @@ QList<QImage> everydayThings()
             boot.closeSubpath();
             pg.shape(boot);
             pg.shape(roundRect(QRectF(x - 12, 740, 134, 50), 14));
-            pg.line(segment(QPointF(x - 10, 1015), QPointF(x + 175, 1015)));
+            { QPainterPath below; below.addRect(QRectF(x - 30, 990, 260, 100)); pg.shape(boot.intersected(below).simplified()); }   // a thick sole, following the toe
         }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 606);
@@ -267,7 +269,7 @@ QList<QImage> everydayThings()
             c.cubicTo(x - sx * 60, 250, x - sx * 160, 450, x - sx * 40, 560);
             c.lineTo(x, 560);
             c.closeSubpath();
-            stripes(pg, c, 55, 90);
+            pg.shape(c);   // plain curtains: stripes on them came out too thin to fill
         }
         pg.shape(roundRect(QRectF(650, 30, 860, 36), 14));
         table(pg, 860, 120, 1480);
@@ -732,7 +734,7 @@ void bee(Page &pg, QPointF c, double s, double rot)
     pg.shape(t.map(circle(QPointF(-s * 0.85, 0), s * 0.45)));
     for (double sx : {-1.0, 1.0}) {
         pg.line(t.map(segment(QPointF(-s * 0.95 + sx * s * 0.1, -s * 0.4), QPointF(-s * 1.1 + sx * s * 0.2, -s * 0.8))));
-        pg.shape(t.map(circle(QPointF(-s * 1.1 + sx * s * 0.2, -s * 0.85), s * 0.07)));
+        pg.shape(t.map(circle(QPointF(-s * 1.1 + sx * s * 0.2, -s * 0.85), s * 0.11)));
     }
     face(pg, t.map(QPointF(-s * 0.85, s * 0.02)), s * 0.3, 0);
 }
@@ -800,14 +802,14 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 902);
         hills(pg, 1000, 35, 92);
         for (int i = 0; i < 3; ++i)
-            stemFlower(pg, QPointF(300 + i * 500, 760 + (i % 2) * 90), 1000, 110, 7, i % 3);
+            stemFlower(pg, QPointF(300 + i * 500, 760 + (i % 2) * 90), 1000, 110, 7, i % 2);   // petals big enough to fill
         bee(pg, QPointF(560, 400), 230, -10);
         bee(pg, QPointF(1250, 360), 170, 10);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
         pg.shape(leaf(QPointF(40, 1050), QPointF(1560, 950), 230));
         caterpillar(pg, QPointF(260, 830), 150, 5);
-        butterfly(pg, QPointF(560, 300), 230, -10, 2);
+        BugLife::butterfly(pg, QPointF(640, 345), 290, -8);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 904);
         cloudShape(pg, QPointF(300, 170), 400, 180);
@@ -838,9 +840,10 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 906);
         // A grasshopper on a stalk of grass in the sun.
         cloudShape(pg, QPointF(300, 170), 380, 170);
+        // Tufts clear of the blade's pointed ends, growing out of the ground (which hides their roots).
+        for (const double x : {55.0, 1548.0})
+            pg.shape(leaf(QPointF(x, 1080), QPointF(x + (x < 800 ? -25 : 20), 760), 40));
         hills(pg, 1020, 25, 96);
-        for (const double x : {120.0, 1480.0})
-            pg.shape(leaf(QPointF(x, 1060), QPointF(x - 40, 760), 45));
         // A broad blade of grass to stand on.
         pg.shape(leaf(QPointF(140, 900), QPointF(1500, 790), 130));
         BugLife::grasshopper(pg, QPointF(800, 580), 440);
@@ -848,17 +851,18 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 907);
         // A horned beetle climbing over a log by two toadstools.
         hills(pg, 980, 20, 97);
-        pg.shape(roundRect(QRectF(260, 780, 1080, 260), 120));
+        // The log ends well short of the toadstools, so none of them overlap.
+        pg.shape(roundRect(QRectF(320, 780, 930, 260), 120));
         // Bark: short lines along the log that never reach its outline.
-        for (const QLineF &b : {QLineF(360, 835, 620, 835), QLineF(700, 850, 1000, 850), QLineF(1060, 830, 1230, 830),
-                                QLineF(330, 930, 560, 930), QLineF(980, 940, 1240, 940), QLineF(420, 990, 760, 990), QLineF(830, 995, 1150, 995)})
+        for (const QLineF &b : {QLineF(420, 835, 640, 835), QLineF(710, 850, 960, 850), QLineF(1000, 830, 1110, 830),
+                                QLineF(390, 930, 580, 930), QLineF(950, 940, 1110, 940), QLineF(470, 990, 760, 990), QLineF(820, 995, 1100, 995)})
             pg.line(wave(b.y1(), b.x1(), b.x2(), 8, (b.x2() - b.x1()) / 160));
         // The cut end with its growth rings.
-        pg.shape(ellipse(QPointF(1330, 910), 80, 130));
-        pg.shape(ellipse(QPointF(1330, 910), 52, 88), kDetail);
-        pg.shape(ellipse(QPointF(1330, 910), 24, 44), kDetail);
+        pg.shape(ellipse(QPointF(1240, 910), 80, 130));
+        pg.shape(ellipse(QPointF(1240, 910), 52, 88), kDetail);
+        pg.shape(ellipse(QPointF(1240, 910), 24, 44), kDetail);
         for (int i = 0; i < 2; ++i) {
-            const double x = 160 + i * 1290, h = 230 - i * 40;
+            const double x = 165 + i * 1285, h = 230 - i * 40;
             pg.shape(roundRect(QRectF(x - 30, 1060 - h * 0.6, 60, h * 0.6 + 20), 20));
             QPainterPath cap;
             cap.moveTo(x - h * 0.5, 1060 - h * 0.55);
@@ -911,11 +915,11 @@ QList<QImage> people()
         Person boy; boy.height = 680; boy.hair = 3; boy.leftArm = 125; boy.top = 1;
         person(pg, QPointF(330, 1120), boy);
         const auto hands = person(pg, QPointF(700, 1120), girl);
-        kite(pg, QPointF(1250, 120), 250);
+        Outings::kite(pg, QPointF(1250, 100), 250);
         QPainterPath str;
         str.moveTo(hands.second);
-        str.cubicTo(hands.second + QPointF(250, -60), QPointF(1120, 620), QPointF(1250, 520));
-        pg.line(str, 5);
+        str.cubicTo(hands.second + QPointF(250, -60), QPointF(1120, 600), QPointF(1250, 500));
+        pg.line(str, kDetail);
         stemFlower(pg, QPointF(1050, 900), 1080, 100, 6, 1);
         stemFlower(pg, QPointF(1400, 950), 1090, 100, 6, 1);
         out << pg.finish(); }
@@ -989,7 +993,8 @@ QList<QImage> people()
         const auto hands = person(pg, QPointF(650, 1130), kid);
         // A bucket in one hand, a spade in the other.
         const QPointF b = hands.second + QPointF(0, 60);
-        pg.line(arc(b, 60, 70, 0, 180), 8);
+        pg.shape(tube(arc(b + QPointF(0, 10), 70, 80, 0, 180), 22));   // a handle wide enough to colour
+        pg.shape(circle(hands.second, 700 * 0.038));   // the hand holding it
         pg.shape(polygon({b + QPointF(-75, 0), b + QPointF(75, 0), b + QPointF(55, 130), b + QPointF(-55, 130)}));
         pg.line(segment(hands.first, hands.first + QPointF(-40, 150)), 14);
         pg.shape(leaf(hands.first + QPointF(-40, 140), hands.first + QPointF(-60, 260), 35));
@@ -997,13 +1002,13 @@ QList<QImage> people()
         for (int i = 0; i < 3; ++i) {
             const double x = 1080 + i * 140, h = i == 1 ? 260 : 170;
             pg.shape(roundRect(QRectF(x, 1120 - h, 120, h), 8));
-            for (int k = 0; k < 3; ++k) pg.shape(roundRect(QRectF(x + k * 44, 1120 - h - 30, 32, 40), 6));
+            for (int k = 0; k < 2; ++k) pg.shape(roundRect(QRectF(x + k * 72, 1120 - h - 45, 48, 55), 8));
         }
         pg.shape(roundRect(QRectF(1050, 980, 440, 140), 10));
         pg.shape(roundRect(QRectF(1240, 1040, 60, 80), 28));
-        pg.line(segment(QPointF(1290, 860 - 30), QPointF(1290, 760)));
-        pg.shape(polygon({QPointF(1290, 760), QPointF(1370, 785), QPointF(1290, 810)}));
-        starShape(pg, QPointF(930, 1080), 60);
+        pg.line(segment(QPointF(1280, 860 - 30), QPointF(1280, 760)));   // the flag between the battlements
+        pg.shape(polygon({QPointF(1280, 760), QPointF(1360, 785), QPointF(1280, 810)}));
+        starShape(pg, QPointF(975, 1085), 58);
         starShape(pg, QPointF(120, 1100), 45, false);
         out << pg.finish(); }
     {   // Baking in the kitchen.
@@ -1120,7 +1125,7 @@ QList<QImage> people()
         pg.shape(QRectF(700, 480, 200, 140));
         pg.shape(polygon({QPointF(680, 485), QPointF(800, 400), QPointF(920, 485)}));
         pg.shape(QRectF(780, 540, 40, 80));
-        Person a; a.height = 760; a.hair = 6; a.top = 5; a.rightArm = 130; a.leftArm = 30;
+        Person a; a.height = 760; a.hair = 6; a.top = 5; a.rightArm = 100; a.leftArm = 30;   // arm clear of the hair
         const auto ah = person(pg, QPointF(300, 1150), a);
         pg.line(segment(ah.second, ah.second + QPointF(90, -80)), 12);     // the brush
         pg.shape(leaf(ah.second + QPointF(90, -80), ah.second + QPointF(140, -125), 14), kDetail);
