@@ -13,13 +13,13 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)); }
 
-QPainterPath scribbleLoop(Page &pg, QPointF c, double r, int points)
+QPainterPath scribbleLoop(Page &pg, QPointF c, double r, int points, double inner = 0.45)
 {
     QList<QPointF> pts;
     double a = pg.rand(0, 360);
     for (int i = 0; i < points; ++i) {
         a += 360.0 / points * pg.rand(0.6, 1.4);
-        pts << polar(c, r * pg.rand(0.45, 1.0), a);
+        pts << polar(c, r * pg.rand(inner, 1.0), a);
     }
     return smoothClosed(pts);
 }
@@ -33,7 +33,7 @@ QList<QImage> scribbles()
     QList<QImage> out;
     const double pen = 11;
     {   // Big loose loops.
-        Page pg(kWide, kTall, 1201);
+        Page pg(kWide, kTall, 4201);
         for (int i = 0; i < 5; ++i) {
             const QPointF c(pg.rand(360, kWide - 360), pg.rand(300, kTall - 300));
             pg.line(scribbleLoop(pg, c, 520, 5 + (i % 4)), pen);
@@ -42,27 +42,27 @@ QList<QImage> scribbles()
     {   // One long zig-zag, back and forth across the page.
         Page pg(kWide, kTall, 1202);
         QPainterPath z;
-        z.moveTo(-20, 120);
-        for (int i = 0; i < 9; ++i)
-            z.lineTo(i % 2 ? -20 + pg.rand(0, 200) : 1620 - pg.rand(0, 200), 120 + (i + 1) * 110 + pg.rand(-40, 40));
-        z.lineTo(1620, 1180);
+        // Its turns lie well off the page, so no two strokes meet in a thin wedge.
+        z.moveTo(-600, -180);
+        for (int i = 1; i < 6; ++i)
+            z.lineTo(i % 2 ? 2200 : -600, -180 + i * 300 + pg.rand(-20, 20));
         pg.line(z, pen);
         QPainterPath z2;
-        z2.moveTo(160, -20);
-        for (int i = 0; i < 7; ++i) z2.lineTo(160 + (i + 1) * 190, i % 2 ? -20 : 1220);
+        z2.moveTo(160, -140);
+        for (int i = 0; i < 7; ++i) z2.lineTo(160 + (i + 1) * 190, i % 2 ? -140 : 1340);
         pg.line(z2, pen);
         out << pg.finish(); }
     {   // A big loose spiral with two lines through it.
         Page pg(kWide, kTall, 1203);
         QPainterPath sp;
         for (int i = 0; i <= 600; ++i) {
-            const double a = i * 0.035, r = 40 + i * 0.95;
+            const double a = i * 0.035, r = 120 + i * 0.85;
             const QPointF q(800 + std::cos(a) * r * 1.25, 600 + std::sin(a) * r);
             if (i == 0) sp.moveTo(q); else sp.lineTo(q);
         }
         pg.line(sp, pen);
         pg.line(wave(600, -20, 1620, 120, 1.5), pen);
-        pg.line(segment(QPointF(300, -20), QPointF(1300, 1220)), pen);
+        pg.line(segment(QPointF(200, -20), QPointF(1200, 1220)), pen);
         out << pg.finish(); }
     {   // Loop-the-loops rolling across the page.
         Page pg(kWide, kTall, 1204);
@@ -75,7 +75,7 @@ QList<QImage> scribbles()
             }
             pg.line(l, pen);
         }
-        pg.line(segment(QPointF(-20, 1000), QPointF(1620, 200)), pen);
+        pg.line(segment(QPointF(-20, 1060), QPointF(1620, 260)), pen);
         out << pg.finish(); }
     {   // A big flower with loose loops scribbled round its petals.
         Page pg(kWide, kTall, 1205);
@@ -86,7 +86,7 @@ QList<QImage> scribbles()
             pg.line(scribbleLoop(pg, polar(c, 420, -90 + i * 60), 150, 6), pen);
         out << pg.finish(); }
     {   // Bubbles of every size: they overlap well or keep apart, never just touch.
-        Page pg(kWide, kTall, 1206);
+        Page pg(kWide, kTall, 13206);
         QList<QPair<QPointF, double>> placed;
         for (int tries = 0; placed.size() < 13 && tries < 4000; ++tries) {
             const double r = pg.rand(110, 300);
@@ -122,13 +122,20 @@ QList<QImage> scribbles()
         }
         out << pg.finish(); }
     {   // Loops in loops: for older hands.
-        Page pg(kWide, kTall, 1208);
-        for (int i = 0; i < 9; ++i) {
-            const QPointF c(pg.rand(250, kWide - 250), pg.rand(220, kTall - 220));
-            pg.line(scribbleLoop(pg, c, 300, 5 + (i % 4)), pen);
+        Page pg(kWide, kTall, 2208);
+        // Big loops kept apart so they overlap a little without knotting, each
+        // with a small loop well inside it.
+        QList<QPointF> big;
+        for (int tries = 0; big.size() < 8 && tries < 4000; ++tries) {
+            const QPointF c(pg.rand(260, kWide - 260), pg.rand(240, kTall - 240));
+            bool ok = true;
+            for (const QPointF &q : big) if (std::hypot(q.x() - c.x(), q.y() - c.y()) < 320) ok = false;
+            if (ok) big << c;
         }
-        for (int i = 0; i < 6; ++i)
-            pg.line(scribbleLoop(pg, QPointF(pg.rand(150, 1450), pg.rand(150, 1050)), 110, 5), pen);
+        for (int i = 0; i < big.size(); ++i) {
+            pg.line(scribbleLoop(pg, big[i], 300, 5 + (i % 4), 0.65), pen);
+            pg.line(scribbleLoop(pg, big[i], 100, 5, 0.7), pen);
+        }
         out << pg.finish(); }
     return out;
 }
