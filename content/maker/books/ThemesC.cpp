@@ -490,7 +490,9 @@ QList<QPointF> seedsIn(Page &pg, const QPainterPath &shape, int n)
 
 // A picture in glass: the panes (back to front, later ones cut out of earlier
 // ones), the rest of the frame cut into `background` panes around them.
-void glassPicture(Page &pg, const QPainterPath &frame, int background, const QList<Pane> &panes)
+// `around` are extra background seeds: one in a small pane keeps leads from running into it.
+void glassPicture(Page &pg, const QPainterPath &frame, int background, const QList<Pane> &panes,
+                  const QList<QPointF> &around = {})
 {
     QPainterPath covered;
     QList<QPainterPath> visible;
@@ -499,7 +501,7 @@ void glassPicture(Page &pg, const QPainterPath &frame, int background, const QLi
         covered = covered.united(panes[i].shape);
     }
     const QPainterPath rest = frame.subtracted(covered).simplified();
-    glassCells(pg, rest, seedsIn(pg, rest, background));
+    glassCells(pg, rest, seedsIn(pg, rest, background) + around);
     for (qsizetype i = 0; i < panes.size(); ++i)
         if (!visible[i].isEmpty())
             glassCells(pg, visible[i], panes[i].seeds.isEmpty() ? seedsIn(pg, visible[i], panes[i].pieces) : panes[i].seeds);
@@ -518,13 +520,13 @@ QList<QImage> stainedGlass()
 {
     QList<QImage> out;
     {   // A flower in an arched window.
-        Page pg(kTall, kWide, 1401);
+        Page pg(kTall, kWide, 3401);
         const QPointF c(600, 620);
-        QList<Pane> panes{{roundRect(QRectF(575, 700, 50, 820), 20), 2},
+        QList<Pane> panes{{roundRect(QRectF(565, 700, 70, 820), 24), 2},
                           {leaf(QPointF(600, 1250), QPointF(330, 1020), 110), 2},
                           {leaf(QPointF(600, 1150), QPointF(880, 930), 110), 2}};
         for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 330, 150), 1};
-        panes << Pane{circle(c, 120), 3};
+        panes << Pane{circle(c, 120), 1, {c}};   // whole: a lead across it reads as a no-entry sign
         glassPicture(pg, archWindow(QRectF(160, 100, 880, 1420)), 12, panes);
         out << pg.finish(); }
     {   // Rose window.
@@ -536,11 +538,12 @@ QList<QImage> stainedGlass()
         glassCells(pg, circle(QPointF(800, 600), 540), seeds);
         out << pg.finish(); }
     {   // The sun over the hills.
-        Page pg(kWide, kTall, 1403);
+        Page pg(kWide, kTall, 11403);
         const QPointF c(800, 470);
-        QList<Pane> panes;
+        // A glow round the sun keeps the background's leads away from the rays.
+        QList<Pane> panes{{circle(c, 445), 1, {c}}};
         for (int i = 0; i < 12; ++i)
-            panes << Pane{polygon({polar(c, 250, i * 30 - 11), polar(c, 420, i * 30), polar(c, 250, i * 30 + 11)}), 1};
+            panes << Pane{polygon({polar(c, 250, i * 30 - 11), polar(c, 395, i * 30), polar(c, 250, i * 30 + 11)}), 1};
         panes << Pane{circle(c, 240), 1};   // one pane: a lead across the sun leaves odd slivers
         QPainterPath hill1, hill2;
         hill1.moveTo(40, 1160);
@@ -553,7 +556,7 @@ QList<QImage> stainedGlass()
         glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 12, panes);
         out << pg.finish(); }
     {   // Butterfly of glass.
-        Page pg(kWide, kTall, 1404);
+        Page pg(kWide, kTall, 12404);
         QPainterPath wings;
         for (double side : {1.0, -1.0}) {
             QTransform m;
@@ -586,18 +589,19 @@ QList<QImage> stainedGlass()
         pg.shape(circle(QPointF(800, 370), 65), 16);
         out << pg.finish(); }
     {   // A striped fish among bubbles and weed.
-        Page pg(kWide, kTall, 1405);
+        Page pg(kWide, kTall, 8405);
         const QPointF c(720, 560);
-        QList<Pane> panes{{leaf(QPointF(1380, 1160), QPointF(1320, 500), 90), 2},
+        QList<Pane> panes{{leaf(QPointF(1310, 1160), QPointF(1250, 830), 80), 1},   // below the tail, clear of it
                           {leaf(QPointF(200, 1160), QPointF(260, 640), 80), 2},
                           {polygon({c + QPointF(380, 0), c + QPointF(640, -240), c + QPointF(640, 240)}), 1},
                           {leaf(c + QPointF(-60, -250), c + QPointF(180, -420), 90), 1},
                           // Cut across, so the body reads as a head and two stripes.
                           {ellipse(c, 450, 290), 3, {c + QPointF(-300, 0), c + QPointF(-30, 0), c + QPointF(250, 0)}},
                           {circle(c + QPointF(-290, -60), 60), 1}};
-        for (const QPointF b : {QPointF(260, 260), QPointF(330, 140), QPointF(1200, 200)})
+        const QList<QPointF> bubbles{QPointF(220, 310), QPointF(330, 150), QPointF(1200, 200)};
+        for (const QPointF b : bubbles)
             panes << Pane{circle(b, 55), 1};
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 12, panes);
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 9, panes, bubbles);
         pg.solid(circle(c + QPointF(-290, -60), 26));
         QPainterPath mouth;
         mouth.moveTo(c + QPointF(-445, 40));
@@ -613,9 +617,12 @@ QList<QImage> stainedGlass()
             const QPainterPath pet = petal(QPointF(800, 600), i * 45, 120, 480, 130);
             glassCells(pg, pet, {polar(QPointF(800, 600), 220, i * 45 - 8), polar(QPointF(800, 600), 380, i * 45 + 8)});
         }
-        glassCells(pg, circle(QPointF(800, 600), 130), {QPointF(760, 560), QPointF(850, 640)});
-        for (const QPointF c : {QPointF(200, 200), QPointF(1400, 200), QPointF(200, 1000), QPointF(1400, 1000)})
-            glassCells(pg, circle(c, 100), {c + QPointF(-30, 0), c + QPointF(30, 10)});
+        // The centre whole and on top, covering the petals' inner tips.
+        pg.shape(circle(QPointF(800, 600), 130), 16);
+        // Corner jewels: a diamond cut corner to corner into four facets.
+        for (const QPointF c : {QPointF(210, 210), QPointF(1390, 210), QPointF(210, 990), QPointF(1390, 990)})
+            glassCells(pg, polygon({c + QPointF(0, -120), c + QPointF(120, 0), c + QPointF(0, 120), c + QPointF(-120, 0)}),
+                       {c + QPointF(-40, -40), c + QPointF(40, -40), c + QPointF(40, 40), c + QPointF(-40, 40)});
         out << pg.finish(); }
     {   // A cat under the moon.
         Page pg(kWide, kTall, 1407);
