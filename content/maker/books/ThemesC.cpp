@@ -744,7 +744,7 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
     mirrorPair(pg, circle(c + QPointF(s * 0.58, -s * 0.5), s * 0.2), c.x());
     mirrorPair(pg, circle(c + QPointF(s * 0.58, -s * 0.5), s * 0.09), c.x());
     mirrorPair(pg, circle(c + QPointF(s * 0.28, -s * 0.22), s * 0.08), c.x());
-    mirrorPair(pg, circle(c + QPointF(s * 0.84, -s * 0.22), s * 0.07), c.x());
+    mirrorPair(pg, circle(c + QPointF(s * 0.72, -s * 0.2), s * 0.07), c.x());   // well inside the wing
     mirrorPair(pg, heart(c + QPointF(s * 0.45, s * 0.4), s * 0.15), c.x());
     for (const double sx : {-1.0, 1.0}) {
         QPainterPath feeler;
@@ -811,13 +811,20 @@ void folkHeart(Page &pg, QPointF c)
 void crownOnCushion(Page &pg)
 {
     const double ax = 800;
-    // A plump cushion, pinched at the corners, a tassel flaring out of each.
-    for (const double sx : {-1.0, 1.0}) {
-        const QPointF k(ax + sx * 545, 1080);
-        pg.shape(rotated(polygon({k + QPointF(-18, -40), k + QPointF(18, -40), k + QPointF(45, 80), k + QPointF(-45, 80)}), k, sx * -35));
-    }
+    // A plump cushion with a tassel hanging from each bottom corner: a knot and a bell-shaped skirt.
     pg.shape(smoothClosed({QPointF(270, 850), QPointF(800, 810), QPointF(1330, 850), QPointF(1370, 955), QPointF(1330, 1055),
                            QPointF(800, 1095), QPointF(270, 1055), QPointF(230, 955)}));
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF k(ax + sx * 530, 1050);
+        QPainterPath skirt;
+        skirt.moveTo(k + QPointF(-20, 0));
+        skirt.cubicTo(k + QPointF(-24, 50), k + QPointF(-56, 80), k + QPointF(-56, 125));
+        skirt.lineTo(k + QPointF(56, 125));
+        skirt.cubicTo(k + QPointF(56, 80), k + QPointF(24, 50), k + QPointF(20, 0));
+        skirt.closeSubpath();
+        pg.shape(skirt);
+        pg.shape(circle(k, 30));
+    }
     QPainterPath body;
     body.moveTo(440, 720);
     body.lineTo(410, 300);
@@ -907,11 +914,13 @@ QList<QImage> symmetry()
         half.cubicTo(900, 1200 + dy, 760, 1300 + dy, 800, 1450 + dy);
         half.lineTo(600, 1450 + dy);
         half.closeSubpath();
-        for (int i = 0; i < 4; ++i) {
-            const QPainterPath l = leaf(QPointF(620, 250 + dy), polar(QPointF(620, 250 + dy), 230, -20 - i * 25), 50);
+        // Three leaves a side fanned well apart and one upright: no thin overlaps.
+        for (int i = 0; i < 3; ++i) {
+            const QPainterPath l = leaf(QPointF(620, 250 + dy), polar(QPointF(620, 250 + dy), 240, -12 - i * 28), 55);
             pg.shape(l);
             pg.shape(mirroredX(l, 600));
         }
+        pg.shape(leaf(QPointF(600, 250 + dy), QPointF(600, 250 + dy - 260), 55));
         pg.shape(half.united(mirroredX(half, 600)).simplified());
         for (int i = 0; i < 4; ++i) {
             const QPointF p(680 + i * 20, 500 + dy + i * 250);
