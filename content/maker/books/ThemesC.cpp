@@ -182,9 +182,14 @@ void planet(Page &pg, QPointF c, double r, bool ring, double tilt = -15)
     if (ring) pg.shape(band);
     pg.shape(circle(c, r));
     if (ring) {
+        // Only the part crossing in front of the planet is redrawn (clipped just
+        // past its outline), so no cut shows across the ring's ends.
         QPainterPath front;
         front.addRect(QRectF(c.x() - r * 2, c.y(), r * 4, r * 2));
-        pg.shape(band.intersected(rotated(front, c, tilt)));
+        pg.painter().save();
+        pg.painter().setClipPath(rotated(front, c, tilt).intersected(circle(c, r + kLine)));
+        pg.shape(band);
+        pg.painter().restore();
     } else {
         pg.shape(circle(c + QPointF(-r * 0.35, -r * 0.3), r * 0.2));
         pg.shape(circle(c + QPointF(r * 0.35, r * 0.25), r * 0.28));
