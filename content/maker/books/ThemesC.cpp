@@ -13,13 +13,13 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)); }
 
-QPainterPath scribbleLoop(Page &pg, QPointF c, double r, int points)
+QPainterPath scribbleLoop(Page &pg, QPointF c, double r, int points, double inner = 0.45)
 {
     QList<QPointF> pts;
     double a = pg.rand(0, 360);
     for (int i = 0; i < points; ++i) {
         a += 360.0 / points * pg.rand(0.6, 1.4);
-        pts << polar(c, r * pg.rand(0.45, 1.0), a);
+        pts << polar(c, r * pg.rand(inner, 1.0), a);
     }
     return smoothClosed(pts);
 }
@@ -33,7 +33,7 @@ QList<QImage> scribbles()
     QList<QImage> out;
     const double pen = 11;
     {   // Big loose loops.
-        Page pg(kWide, kTall, 1201);
+        Page pg(kWide, kTall, 4201);
         for (int i = 0; i < 5; ++i) {
             const QPointF c(pg.rand(360, kWide - 360), pg.rand(300, kTall - 300));
             pg.line(scribbleLoop(pg, c, 520, 5 + (i % 4)), pen);
@@ -42,27 +42,27 @@ QList<QImage> scribbles()
     {   // One long zig-zag, back and forth across the page.
         Page pg(kWide, kTall, 1202);
         QPainterPath z;
-        z.moveTo(-20, 120);
-        for (int i = 0; i < 9; ++i)
-            z.lineTo(i % 2 ? -20 + pg.rand(0, 200) : 1620 - pg.rand(0, 200), 120 + (i + 1) * 110 + pg.rand(-40, 40));
-        z.lineTo(1620, 1180);
+        // Its turns lie well off the page, so no two strokes meet in a thin wedge.
+        z.moveTo(-600, -180);
+        for (int i = 1; i < 6; ++i)
+            z.lineTo(i % 2 ? 2200 : -600, -180 + i * 300 + pg.rand(-20, 20));
         pg.line(z, pen);
         QPainterPath z2;
-        z2.moveTo(160, -20);
-        for (int i = 0; i < 7; ++i) z2.lineTo(160 + (i + 1) * 190, i % 2 ? -20 : 1220);
+        z2.moveTo(160, -140);
+        for (int i = 0; i < 7; ++i) z2.lineTo(160 + (i + 1) * 190, i % 2 ? -140 : 1340);
         pg.line(z2, pen);
         out << pg.finish(); }
     {   // A big loose spiral with two lines through it.
         Page pg(kWide, kTall, 1203);
         QPainterPath sp;
         for (int i = 0; i <= 600; ++i) {
-            const double a = i * 0.035, r = 40 + i * 0.95;
+            const double a = i * 0.035, r = 120 + i * 0.85;
             const QPointF q(800 + std::cos(a) * r * 1.25, 600 + std::sin(a) * r);
             if (i == 0) sp.moveTo(q); else sp.lineTo(q);
         }
         pg.line(sp, pen);
         pg.line(wave(600, -20, 1620, 120, 1.5), pen);
-        pg.line(segment(QPointF(300, -20), QPointF(1300, 1220)), pen);
+        pg.line(segment(QPointF(200, -20), QPointF(1200, 1220)), pen);
         out << pg.finish(); }
     {   // Loop-the-loops rolling across the page.
         Page pg(kWide, kTall, 1204);
@@ -75,7 +75,7 @@ QList<QImage> scribbles()
             }
             pg.line(l, pen);
         }
-        pg.line(segment(QPointF(-20, 1000), QPointF(1620, 200)), pen);
+        pg.line(segment(QPointF(-20, 1060), QPointF(1620, 260)), pen);
         out << pg.finish(); }
     {   // A big flower with loose loops scribbled round its petals.
         Page pg(kWide, kTall, 1205);
@@ -86,7 +86,7 @@ QList<QImage> scribbles()
             pg.line(scribbleLoop(pg, polar(c, 420, -90 + i * 60), 150, 6), pen);
         out << pg.finish(); }
     {   // Bubbles of every size: they overlap well or keep apart, never just touch.
-        Page pg(kWide, kTall, 1206);
+        Page pg(kWide, kTall, 13206);
         QList<QPair<QPointF, double>> placed;
         for (int tries = 0; placed.size() < 13 && tries < 4000; ++tries) {
             const double r = pg.rand(110, 300);
@@ -122,13 +122,20 @@ QList<QImage> scribbles()
         }
         out << pg.finish(); }
     {   // Loops in loops: for older hands.
-        Page pg(kWide, kTall, 1208);
-        for (int i = 0; i < 9; ++i) {
-            const QPointF c(pg.rand(250, kWide - 250), pg.rand(220, kTall - 220));
-            pg.line(scribbleLoop(pg, c, 300, 5 + (i % 4)), pen);
+        Page pg(kWide, kTall, 2208);
+        // Big loops kept apart so they overlap a little without knotting, each
+        // with a small loop well inside it.
+        QList<QPointF> big;
+        for (int tries = 0; big.size() < 8 && tries < 4000; ++tries) {
+            const QPointF c(pg.rand(260, kWide - 260), pg.rand(240, kTall - 240));
+            bool ok = true;
+            for (const QPointF &q : big) if (std::hypot(q.x() - c.x(), q.y() - c.y()) < 320) ok = false;
+            if (ok) big << c;
         }
-        for (int i = 0; i < 6; ++i)
-            pg.line(scribbleLoop(pg, QPointF(pg.rand(150, 1450), pg.rand(150, 1050)), 110, 5), pen);
+        for (int i = 0; i < big.size(); ++i) {
+            pg.line(scribbleLoop(pg, big[i], 300, 5 + (i % 4), 0.65), pen);
+            pg.line(scribbleLoop(pg, big[i], 100, 5, 0.7), pen);
+        }
         out << pg.finish(); }
     return out;
 }
@@ -175,9 +182,14 @@ void planet(Page &pg, QPointF c, double r, bool ring, double tilt = -15)
     if (ring) pg.shape(band);
     pg.shape(circle(c, r));
     if (ring) {
+        // Only the part crossing in front of the planet is redrawn (clipped just
+        // past its outline), so no cut shows across the ring's ends.
         QPainterPath front;
         front.addRect(QRectF(c.x() - r * 2, c.y(), r * 4, r * 2));
-        pg.shape(band.intersected(rotated(front, c, tilt)));
+        pg.painter().save();
+        pg.painter().setClipPath(rotated(front, c, tilt).intersected(circle(c, r + kLine)));
+        pg.shape(band);
+        pg.painter().restore();
     } else {
         pg.shape(circle(c + QPointF(-r * 0.35, -r * 0.3), r * 0.2));
         pg.shape(circle(c + QPointF(r * 0.35, r * 0.25), r * 0.28));
@@ -483,7 +495,9 @@ QList<QPointF> seedsIn(Page &pg, const QPainterPath &shape, int n)
 
 // A picture in glass: the panes (back to front, later ones cut out of earlier
 // ones), the rest of the frame cut into `background` panes around them.
-void glassPicture(Page &pg, const QPainterPath &frame, int background, const QList<Pane> &panes)
+// `around` are extra background seeds: one in a small pane keeps leads from running into it.
+void glassPicture(Page &pg, const QPainterPath &frame, int background, const QList<Pane> &panes,
+                  const QList<QPointF> &around = {})
 {
     QPainterPath covered;
     QList<QPainterPath> visible;
@@ -492,7 +506,7 @@ void glassPicture(Page &pg, const QPainterPath &frame, int background, const QLi
         covered = covered.united(panes[i].shape);
     }
     const QPainterPath rest = frame.subtracted(covered).simplified();
-    glassCells(pg, rest, seedsIn(pg, rest, background));
+    glassCells(pg, rest, seedsIn(pg, rest, background) + around);
     for (qsizetype i = 0; i < panes.size(); ++i)
         if (!visible[i].isEmpty())
             glassCells(pg, visible[i], panes[i].seeds.isEmpty() ? seedsIn(pg, visible[i], panes[i].pieces) : panes[i].seeds);
@@ -511,13 +525,13 @@ QList<QImage> stainedGlass()
 {
     QList<QImage> out;
     {   // A flower in an arched window.
-        Page pg(kTall, kWide, 1401);
+        Page pg(kTall, kWide, 3401);
         const QPointF c(600, 620);
-        QList<Pane> panes{{roundRect(QRectF(575, 700, 50, 820), 20), 2},
+        QList<Pane> panes{{roundRect(QRectF(565, 700, 70, 820), 24), 2},
                           {leaf(QPointF(600, 1250), QPointF(330, 1020), 110), 2},
                           {leaf(QPointF(600, 1150), QPointF(880, 930), 110), 2}};
         for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 330, 150), 1};
-        panes << Pane{circle(c, 120), 3};
+        panes << Pane{circle(c, 120), 1, {c}};   // whole: a lead across it reads as a no-entry sign
         glassPicture(pg, archWindow(QRectF(160, 100, 880, 1420)), 12, panes);
         out << pg.finish(); }
     {   // Rose window.
@@ -529,11 +543,12 @@ QList<QImage> stainedGlass()
         glassCells(pg, circle(QPointF(800, 600), 540), seeds);
         out << pg.finish(); }
     {   // The sun over the hills.
-        Page pg(kWide, kTall, 1403);
+        Page pg(kWide, kTall, 11403);
         const QPointF c(800, 470);
-        QList<Pane> panes;
+        // A glow round the sun keeps the background's leads away from the rays.
+        QList<Pane> panes{{circle(c, 445), 1, {c}}};
         for (int i = 0; i < 12; ++i)
-            panes << Pane{polygon({polar(c, 250, i * 30 - 11), polar(c, 420, i * 30), polar(c, 250, i * 30 + 11)}), 1};
+            panes << Pane{polygon({polar(c, 250, i * 30 - 11), polar(c, 395, i * 30), polar(c, 250, i * 30 + 11)}), 1};
         panes << Pane{circle(c, 240), 1};   // one pane: a lead across the sun leaves odd slivers
         QPainterPath hill1, hill2;
         hill1.moveTo(40, 1160);
@@ -546,7 +561,7 @@ QList<QImage> stainedGlass()
         glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 12, panes);
         out << pg.finish(); }
     {   // Butterfly of glass.
-        Page pg(kWide, kTall, 1404);
+        Page pg(kWide, kTall, 12404);
         QPainterPath wings;
         for (double side : {1.0, -1.0}) {
             QTransform m;
@@ -579,18 +594,19 @@ QList<QImage> stainedGlass()
         pg.shape(circle(QPointF(800, 370), 65), 16);
         out << pg.finish(); }
     {   // A striped fish among bubbles and weed.
-        Page pg(kWide, kTall, 1405);
+        Page pg(kWide, kTall, 8405);
         const QPointF c(720, 560);
-        QList<Pane> panes{{leaf(QPointF(1380, 1160), QPointF(1320, 500), 90), 2},
+        QList<Pane> panes{{leaf(QPointF(1310, 1160), QPointF(1250, 830), 80), 1},   // below the tail, clear of it
                           {leaf(QPointF(200, 1160), QPointF(260, 640), 80), 2},
                           {polygon({c + QPointF(380, 0), c + QPointF(640, -240), c + QPointF(640, 240)}), 1},
                           {leaf(c + QPointF(-60, -250), c + QPointF(180, -420), 90), 1},
                           // Cut across, so the body reads as a head and two stripes.
                           {ellipse(c, 450, 290), 3, {c + QPointF(-300, 0), c + QPointF(-30, 0), c + QPointF(250, 0)}},
                           {circle(c + QPointF(-290, -60), 60), 1}};
-        for (const QPointF b : {QPointF(260, 260), QPointF(330, 140), QPointF(1200, 200)})
+        const QList<QPointF> bubbles{QPointF(220, 310), QPointF(330, 150), QPointF(1200, 200)};
+        for (const QPointF b : bubbles)
             panes << Pane{circle(b, 55), 1};
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 12, panes);
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 9, panes, bubbles);
         pg.solid(circle(c + QPointF(-290, -60), 26));
         QPainterPath mouth;
         mouth.moveTo(c + QPointF(-445, 40));
@@ -606,9 +622,12 @@ QList<QImage> stainedGlass()
             const QPainterPath pet = petal(QPointF(800, 600), i * 45, 120, 480, 130);
             glassCells(pg, pet, {polar(QPointF(800, 600), 220, i * 45 - 8), polar(QPointF(800, 600), 380, i * 45 + 8)});
         }
-        glassCells(pg, circle(QPointF(800, 600), 130), {QPointF(760, 560), QPointF(850, 640)});
-        for (const QPointF c : {QPointF(200, 200), QPointF(1400, 200), QPointF(200, 1000), QPointF(1400, 1000)})
-            glassCells(pg, circle(c, 100), {c + QPointF(-30, 0), c + QPointF(30, 10)});
+        // The centre whole and on top, covering the petals' inner tips.
+        pg.shape(circle(QPointF(800, 600), 130), 16);
+        // Corner jewels: a diamond cut corner to corner into four facets.
+        for (const QPointF c : {QPointF(210, 210), QPointF(1390, 210), QPointF(210, 990), QPointF(1390, 990)})
+            glassCells(pg, polygon({c + QPointF(0, -120), c + QPointF(120, 0), c + QPointF(0, 120), c + QPointF(-120, 0)}),
+                       {c + QPointF(-40, -40), c + QPointF(40, -40), c + QPointF(40, 40), c + QPointF(-40, 40)});
         out << pg.finish(); }
     {   // A cat under the moon.
         Page pg(kWide, kTall, 1407);
@@ -730,7 +749,7 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
     mirrorPair(pg, circle(c + QPointF(s * 0.58, -s * 0.5), s * 0.2), c.x());
     mirrorPair(pg, circle(c + QPointF(s * 0.58, -s * 0.5), s * 0.09), c.x());
     mirrorPair(pg, circle(c + QPointF(s * 0.28, -s * 0.22), s * 0.08), c.x());
-    mirrorPair(pg, circle(c + QPointF(s * 0.84, -s * 0.22), s * 0.07), c.x());
+    mirrorPair(pg, circle(c + QPointF(s * 0.72, -s * 0.2), s * 0.07), c.x());   // well inside the wing
     mirrorPair(pg, heart(c + QPointF(s * 0.45, s * 0.4), s * 0.15), c.x());
     for (const double sx : {-1.0, 1.0}) {
         QPainterPath feeler;
@@ -797,13 +816,20 @@ void folkHeart(Page &pg, QPointF c)
 void crownOnCushion(Page &pg)
 {
     const double ax = 800;
-    // A plump cushion, pinched at the corners, a tassel flaring out of each.
-    for (const double sx : {-1.0, 1.0}) {
-        const QPointF k(ax + sx * 545, 1080);
-        pg.shape(rotated(polygon({k + QPointF(-18, -40), k + QPointF(18, -40), k + QPointF(45, 80), k + QPointF(-45, 80)}), k, sx * -35));
-    }
+    // A plump cushion with a tassel hanging from each bottom corner: a knot and a bell-shaped skirt.
     pg.shape(smoothClosed({QPointF(270, 850), QPointF(800, 810), QPointF(1330, 850), QPointF(1370, 955), QPointF(1330, 1055),
                            QPointF(800, 1095), QPointF(270, 1055), QPointF(230, 955)}));
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF k(ax + sx * 530, 1050);
+        QPainterPath skirt;
+        skirt.moveTo(k + QPointF(-20, 0));
+        skirt.cubicTo(k + QPointF(-24, 50), k + QPointF(-56, 80), k + QPointF(-56, 125));
+        skirt.lineTo(k + QPointF(56, 125));
+        skirt.cubicTo(k + QPointF(56, 80), k + QPointF(24, 50), k + QPointF(20, 0));
+        skirt.closeSubpath();
+        pg.shape(skirt);
+        pg.shape(circle(k, 30));
+    }
     QPainterPath body;
     body.moveTo(440, 720);
     body.lineTo(410, 300);
@@ -893,11 +919,13 @@ QList<QImage> symmetry()
         half.cubicTo(900, 1200 + dy, 760, 1300 + dy, 800, 1450 + dy);
         half.lineTo(600, 1450 + dy);
         half.closeSubpath();
-        for (int i = 0; i < 4; ++i) {
-            const QPainterPath l = leaf(QPointF(620, 250 + dy), polar(QPointF(620, 250 + dy), 230, -20 - i * 25), 50);
+        // Three leaves a side fanned well apart and one upright: no thin overlaps.
+        for (int i = 0; i < 3; ++i) {
+            const QPainterPath l = leaf(QPointF(620, 250 + dy), polar(QPointF(620, 250 + dy), 240, -12 - i * 28), 55);
             pg.shape(l);
             pg.shape(mirroredX(l, 600));
         }
+        pg.shape(leaf(QPointF(600, 250 + dy), QPointF(600, 250 + dy - 260), 55));
         pg.shape(half.united(mirroredX(half, 600)).simplified());
         for (int i = 0; i < 4; ++i) {
             const QPointF p(680 + i * 20, 500 + dy + i * 250);

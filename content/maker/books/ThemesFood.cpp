@@ -79,9 +79,6 @@ void strawberryPage(Page &pg)
         pg.shape(leaf(c + QPointF(0, -330), polar(c + QPointF(0, -330), 230, a + (i % 2 ? 0 : 8)), 55));
     }
     pg.shape(roundRect(QRectF(c.x() - 22, c.y() - 500, 44, 170), 20));
-    // A little flower on the cloth beside it.
-    flower(pg, QPointF(220, 930), 90, 6, 1);
-    flower(pg, QPointF(1390, 940), 80, 5, 0);
 }
 
 void applePage(Page &pg)
@@ -120,8 +117,6 @@ void applePage(Page &pg)
     pg.painter().drawPath(inner);
     pg.shape(circle(hole + QPointF(190, -70), 62));
     face(pg, hole + QPointF(190, -70), 52, 1);
-    flower(pg, QPointF(230, 960), 90, 6, 2);
-    flower(pg, QPointF(1400, 1000), 80, 5, 0);
 }
 
 void pizzaPage(Page &pg)
@@ -140,15 +135,16 @@ void pizzaPage(Page &pg)
         const double a = i * 60 + 45;
         pg.shape(circle(polar(c, 300, a - 10), 62));
         pg.line(circle(polar(c, 300, a - 10), 30), 6);
-        const QPointF m = polar(c, 165, a + 8);
+        // Mushroom and olive big enough that their stem and hole can be coloured.
+        const QPointF m = polar(c, 175, a);
         QPainterPath cap;
-        cap.moveTo(m + QPointF(-45, 0));
-        cap.cubicTo(m + QPointF(-45, -60), m + QPointF(45, -60), m + QPointF(45, 0));
+        cap.moveTo(m + QPointF(-54, 0));
+        cap.cubicTo(m + QPointF(-54, -72), m + QPointF(54, -72), m + QPointF(54, 0));
         cap.closeSubpath();
-        pg.shape(roundRect(QRectF(m.x() - 16, m.y() - 5, 32, 50), 10));
+        pg.shape(roundRect(QRectF(m.x() - 22, m.y() - 5, 44, 60), 12));
         pg.shape(cap);
         const QPointF o = polar(c, 350, a + 15);
-        pg.shape(circle(o, 28), 16);
+        pg.shape(circle(o, 40), 12);
     }
     pg.shape(circle(c, 70));
     pg.line(leaf(c + QPointF(-40, 20), c + QPointF(40, -20), 25), 6);
@@ -221,8 +217,9 @@ void iceCreamPage(Page &pg)
     pg.painter().save();
     pg.painter().setClipPath(cone);
     for (int i = -6; i <= 6; ++i) {
-        pg.line(segment(top + QPointF(i * 100 - 500, 0), top + QPointF(i * 100 + 500, 1000)));
-        pg.line(segment(top + QPointF(i * 100 + 500, 0), top + QPointF(i * 100 - 500, 1000)));
+        // Two lines cross a little above the tip, so the tip is one cell, not crumbs.
+        pg.line(segment(top + QPointF(i * 100 - 490, 0), top + QPointF(i * 100 + 510, 1000)));
+        pg.line(segment(top + QPointF(i * 100 + 490, 0), top + QPointF(i * 100 - 510, 1000)));
     }
     pg.painter().restore();
     pg.line(cone, kLine);
@@ -326,9 +323,10 @@ void pancakePage(Page &pg)
     pg.line(segment(QPointF(c.x() - 100, topY - 110), QPointF(c.x() + 100, topY - 110)), 7);
     face(pg, QPointF(c.x(), 880 - 2 * 110 - 25), 80, 0);
     // Berries on the plate and a fork.
+    // They sit in the plate's well, leaning on the stack and on each other, clear of the rim.
     for (int i = 0; i < 3; ++i) {
-        const QPointF b(260 + i * 75, 1000 + (i % 2) * 40);
-        pg.shape(circle(b, 48));
+        const QPointF b(480 + i * 84, 955);
+        pg.shape(circle(b, 54));
         // The little crown a blueberry has on top: a plain solid notch.
         pg.solid(polygon({b + QPointF(-18, -28), b + QPointF(-9, -12), b + QPointF(0, -28), b + QPointF(9, -12), b + QPointF(18, -28),
                           b + QPointF(15, 0), b + QPointF(-15, 0)}));
