@@ -55,7 +55,7 @@ QList<BookRecipe> builtInBooks()
                                 {{400, 1550}, 0x9BD770}, {{900, 1550}, 0x9BD770}, {{600, 40}, 0xCDEBFF}, {{170, 1440}, 0xFFB86B}, {{1030, 1460}, 0xFFE066}};
              for (int i = 0; i < 12; ++i) {   // the petals, two yellows in turn
                  const double a = i * 30 * 3.14159265358979 / 180;
-                 f.append({QPoint(600 + int(290 * std::cos(a)), 480 + int(290 * std::sin(a))), i % 2 ? 0xFFE066 : 0xFFB627});
+                 f.append({QPoint(600 + int(290 * std::cos(a)), 480 + int(290 * std::sin(a))), i % 2 ? 0xFFE066u : 0xFFB627u});
              }
              return f;
          }()},
