@@ -33,6 +33,21 @@ void scatterStars(Page &pg, int n, double rMin, double rMax, QRectF area, const 
     }
 }
 
+// Zs rising from a sleeper, each a step further up and along.
+void snores(Page &pg, QPointF at, double s, QPointF step)
+{
+    for (int i = 0; i < 3; ++i) {
+        const double k = s * (1 + i * 0.35);
+        const QPointF p = at + step * i;
+        QPainterPath z;
+        z.moveTo(p);
+        z.lineTo(p + QPointF(k, 0));
+        z.lineTo(p + QPointF(0, k));
+        z.lineTo(p + QPointF(k, k));
+        pg.line(z, kDetail + 1);
+    }
+}
+
 } // namespace
 
 QList<QImage> angels()
@@ -67,16 +82,7 @@ QList<QImage> angels()
         // The cloud she sits in, in front of her skirt.
         // One more puff under her hides the hem and the feet.
         pg.shape(cloud(QPointF(800, 1000), 1350, 440).united(circle(QPointF(680, 905), 165)).simplified());
-        for (int i = 0; i < 3; ++i) {   // Zs rising
-            const double k = 45 * (1 + i * 0.35);
-            const QPointF p(1190 + i * 85, 330 - i * 95);   // clear of her wing
-            QPainterPath z;
-            z.moveTo(p);
-            z.lineTo(p + QPointF(k, 0));
-            z.lineTo(p + QPointF(0, k));
-            z.lineTo(p + QPointF(k, k));
-            pg.line(z, kDetail + 1);
-        }
+        snores(pg, QPointF(1190, 330), 45, QPointF(85, -95));   // clear of her wing
         out << pg.finish();
     }
     {   // Two friends holding hands over the flower hills.
@@ -871,21 +877,6 @@ void bunting(Page &pg, QPointF from, QPointF to, int flags, double sag)
     pg.line(rope, kLine);
 }
 
-// Zs rising from a sleeper.
-void snores(Page &pg, QPointF at, double s)
-{
-    for (int i = 0; i < 3; ++i) {
-        const double k = s * (1 + i * 0.35);
-        const QPointF p = at + QPointF(i * s * 1.3, -i * s * 1.4);
-        QPainterPath z;
-        z.moveTo(p);
-        z.lineTo(p + QPointF(k, 0));
-        z.lineTo(p + QPointF(0, k));
-        z.lineTo(p + QPointF(k, k));
-        pg.line(z, kDetail + 1);
-    }
-}
-
 } // namespace
 
 QList<QImage> dragons()
@@ -985,7 +976,7 @@ QList<QImage> dragons()
         scatterStars(pg, 4, 40, 60, QRectF(40, 40, 1520, 420), {QRectF(100, 40, 1100, 600), QRectF(1150, 60, 330, 340)});
         cloudShape(pg, QPointF(800, 900), 1500, 520);
         Dragons::curledUp(pg, QPointF(900, 800), 190);
-        snores(pg, QPointF(760, 240), 45);
+        snores(pg, QPointF(760, 240), 45, QPointF(45 * 1.3, -45 * 1.4));
         out << finished(pg); }
     {   // Mummy and baby by a tree.
         Page pg(kWide, kTall, 507);
