@@ -173,7 +173,7 @@ QString copyBook(const QString &source, const QString &booksFolder)
     // Checked as opening it would, every page decoded: a book that cannot be
     // opened must never replace one that can, a built-in book least of all,
     // since built-in books are written again only when missing.
-    if (!BookFile::readHeader(*bytes) || !PagePictures::bookPages(*bytes, PagePictures::Check::Full)) {
+    if (!PagePictures::bookPages(*bytes, PagePictures::Check::Full)) {
         MessageBoxes::current().show(
             QStringLiteral("\"%1\" is not a colouring book that can be opened.").arg(fileName));
         return notImported;

@@ -209,8 +209,7 @@ void frmMakeZevu::cmbCompress_Action()
     std::optional<QByteArray> thumbnail;
     QString thumbProblem;
     if (!thumbPath.isEmpty()) {
-        if (QFileInfo(thumbPath).isFile())
-            thumbnail = BookFile::readFile(thumbPath);
+        thumbnail = BookFile::readFile(thumbPath);
         if (!thumbnail)
             thumbProblem = caption("MSG_NOTHUMB") + QLatin1Char('.');
         else if (!PagePictures::isPicture(*thumbnail))

@@ -32,11 +32,6 @@ namespace {
 QPointer<frmLangs> g_window;
 const QString kStartup = QStringLiteral("Startup");
 
-QString withoutStar(const QString &name)
-{
-    return modLanguages::detail::withoutFirstStar(name);
-}
-
 QPushButton *button(ControlRegistry &reg, QWidget *parent, const QString &name,
                     const QString &caption, const QRect &geometry)
 {
@@ -217,11 +212,13 @@ void frmLangs::cmbLang_Change()
     showSource();
     if (!frmCallingName.isEmpty() && frmCallingName != kStartup)
         translateForm(frmCalling, frmCallingName);
-    if (!fetched)
+    if (!fetched) {
+        const QString wanted = detail::withoutFirstStar(text);
         MessageBoxes::current().show(
-            inUse ? QStringLiteral("Some files of \"%1\" could not be downloaded.").arg(withoutStar(text))
+            inUse ? QStringLiteral("Some files of \"%1\" could not be downloaded.").arg(wanted)
                   : QStringLiteral("\"%1\" could not be downloaded.  The language stays \"%2\".")
-                        .arg(withoutStar(text), withoutStar(m_applied)));
+                        .arg(wanted, detail::withoutFirstStar(m_applied)));
+    }
 }
 
 void frmLangs::cmdOK_Action()

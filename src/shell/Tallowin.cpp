@@ -82,11 +82,17 @@ bool makeTable(QSqlDatabase db)
 
 enum class StoreState { Usable, Damaged, Unusable };
 
+// SQLite's primary result code behind an error.
+int sqliteCode(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() & 0xFF;
+}
+
 // SQLite's answers for a file that is not a database or is corrupt, as
 // opposed to one that is busy or cannot be opened just now.
 bool saysDamaged(const QSqlError &error)
 {
-    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    const int code = sqliteCode(error);
     return code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */;
 }
 
@@ -116,7 +122,7 @@ StoreState inspect(const QString &path)
     QSqlQuery columns(db);
     if (!columns.exec(QStringLiteral("select Name, Value from prefs limit 1"))) {
         const QSqlError error = columns.lastError();
-        return saysDamaged(error) || (error.nativeErrorCode().toInt() & 0xFF) == 1
+        return saysDamaged(error) || sqliteCode(error) == 1 /* SQLITE_ERROR */
             ? StoreState::Damaged
             : StoreState::Unusable;
     }
