@@ -1,5 +1,5 @@
 // The book reader on any bytes, and the writer's promise: whatever content
-// passes check() reads back exactly.
+// passes check() reads back exactly, as a whole book.
 #include "BookFile.h"
 #include "FuzzInput.h"
 
@@ -14,9 +14,11 @@ static void require(bool ok)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray file(reinterpret_cast<const char *>(data), qsizetype(size));
+    // A whole book's pages open; a book cut short may still open in part.
     const auto header = BookFile::readHeader(file);
     const auto pages = BookFile::readPages(file);
-    require(header.has_value() == pages.has_value());
+    require(!header || pages);
+    require(!BookFile::isWhole(file) || (header && pages->size() >= header->pageCount));
 
     FuzzInput in(data, size);
     BookFile::Content content;
@@ -32,5 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(h && h->name == content.name && h->thumbnail == content.thumbnail
             && h->pageCount == content.pages.size());
     require(BookFile::readPages(written) == content.pages);
+    require(BookFile::isWhole(written));
     return 0;
 }

@@ -171,11 +171,17 @@ QString copyBook(const QString &source, const QString &booksFolder)
         return notImported;
     }
     // Checked as opening it would, every page decoded: a book that cannot be
-    // opened must never replace one that can, a built-in book least of all,
-    // since built-in books are written again only when missing.
+    // opened, or only in part, must never replace one that can, a built-in
+    // book least of all, since built-in books are written again only when
+    // missing.
     if (!PagePictures::bookPages(*bytes, PagePictures::Check::Full)) {
         MessageBoxes::current().show(
             QStringLiteral("\"%1\" is not a colouring book that can be opened.").arg(fileName));
+        return notImported;
+    }
+    if (!BookFile::isWhole(*bytes)) {
+        MessageBoxes::current().show(
+            QStringLiteral("\"%1\" is not complete: some of its pages are missing.").arg(fileName));
         return notImported;
     }
 

@@ -80,8 +80,8 @@ struct HeaderScan {
     }
 
     // fileSize: the whole file's, of which bytes may be the start. nullopt
-    // when the page count is more than the rest of the file could hold:
-    // every page needs at least its separator.
+    // when the page count is below 0 or more than the rest of the file could
+    // hold: every page needs at least its separator.
     std::optional<Header> header(QByteArrayView bytes, qint64 fileSize) const
     {
         const qsizetype sep = kSeparator.size();
@@ -89,12 +89,32 @@ struct HeaderScan {
         h.name = QString::fromUtf8(stripLineEnds(bytes.first(at[0]).toByteArray(), false, true));
         h.pageCount = toPageCount(bytes.sliced(at[0] + sep, at[1] - at[0] - sep));
         const qint64 mostPages = std::max<qint64>(0, fileSize - (at[2] + sep)) / sep;
-        if (h.pageCount > mostPages)
+        if (h.pageCount < 0 || h.pageCount > mostPages)
             return std::nullopt;
         h.thumbnail = bytes.sliced(at[1] + sep, at[2] - at[1] - sep).toByteArray();
         return h;
     }
+
+    // Whether the file ends as a whole book does: its last separator, then
+    // at most one line end, and that separator after the thumbnail's when
+    // pages are promised. A book cut short (a copy that stopped half-way)
+    // ends inside a page. tail: the file's last bytes, kTailBytes or all.
+    bool endsWhole(QByteArrayView tail, qint64 fileSize, int pageCount) const
+    {
+        qsizetype end = tail.size();
+        if (tail.endsWith("\r\n"))
+            end -= 2;
+        else if (tail.endsWith("\n") || tail.endsWith("\r"))
+            end -= 1;
+        if (!tail.first(end).endsWith(kSeparator))
+            return false;
+        const qint64 lastSeparator = fileSize - (tail.size() - end) - kSeparator.size();
+        return pageCount == 0 || lastSeparator > at[2];
+    }
 };
+
+// Enough of a file's end for endsWhole: a separator and a line end.
+constexpr qint64 kTailBytes = 17;
 
 } // namespace
 
@@ -178,11 +198,21 @@ std::optional<Header> readHeader(const QByteArray &file)
     HeaderScan scan;
     if (!scan.advance(file))
         return std::nullopt;
-    return scan.header(file, file.size());
+    auto header = scan.header(file, file.size());
+    if (!header || !scan.endsWhole(QByteArrayView(file).last(std::min<qsizetype>(file.size(), kTailBytes)),
+                                   file.size(), header->pageCount))
+        return std::nullopt;
+    return header;
 }
 
 std::optional<Header> readHeaderFile(const QString &path, QString *why)
 {
+    const auto fail = [&](const QString &text) -> std::optional<Header> {
+        if (why)
+            *why = text.arg(QFileInfo(path).fileName());
+        return std::nullopt;
+    };
+    const QString notABook = QStringLiteral("\"%1\" is not a book.");
     QFile file;
     if (!WholeFile::openRegular(file, path, why))
         return std::nullopt;
@@ -192,37 +222,48 @@ std::optional<Header> readHeaderFile(const QString &path, QString *why)
     QByteArray bytes;
     HeaderScan scan;
     while (!scan.advance(bytes)) {
-        if (bytes.size() >= WholeFile::kMaxBytes) {
-            if (why)
-                *why = QStringLiteral("\"%1\" is not a book.").arg(QFileInfo(path).fileName());
-            return std::nullopt;
-        }
+        if (bytes.size() >= WholeFile::kMaxBytes)
+            return fail(notABook);
         const qsizetype have = bytes.size();
         bytes.resize(have + kChunk);
         const qint64 got = file.read(bytes.data() + have, kChunk);
         bytes.truncate(have + std::max<qint64>(got, 0));
-        if (got < 0) {
-            if (why)
-                *why = QStringLiteral("Could not read \"%1\".").arg(QFileInfo(path).fileName());
-            return std::nullopt;
-        }
-        if (got == 0) {
-            if (why)
-                *why = QStringLiteral("\"%1\" is not a book.").arg(QFileInfo(path).fileName());
-            return std::nullopt;
-        }
+        if (got < 0)
+            return fail(QStringLiteral("Could not read \"%1\"."));
+        if (got == 0)
+            return fail(notABook);
     }
-    const auto header = scan.header(bytes, file.size());
-    if (!header && why)
-        *why = QStringLiteral("\"%1\" is not a book.").arg(QFileInfo(path).fileName());
+    const qint64 size = file.size();
+    const auto header = scan.header(bytes, size);
+    if (!header)
+        return fail(notABook);
+    // Only the last bytes, to tell a whole book from one cut short.
+    const qint64 tailAt = std::max<qint64>(0, size - kTailBytes);
+    if (!file.seek(tailAt))
+        return fail(QStringLiteral("Could not read \"%1\"."));
+    const QByteArray tail = file.read(size - tailAt);
+    if (tail.size() != size - tailAt)
+        return fail(QStringLiteral("Could not read \"%1\"."));
+    if (!scan.endsWhole(tail, size, header->pageCount))
+        return fail(QStringLiteral("\"%1\" is not complete: the end of the book is missing."));
     return header;
+}
+
+bool isWhole(const QByteArray &file)
+{
+    // The pages are the pieces between the thumbnail's separator and the
+    // last one; counted without copying them. The separator cannot overlap
+    // itself, so every occurrence counted is one readPages splits at.
+    const auto header = readHeader(file);
+    return header && file.count(kSeparator) - 3 >= header->pageCount;
 }
 
 std::optional<QList<QByteArray>> readPages(const QByteArray &file)
 {
-    // A file whose header is no book has no pages either, so the chooser and
-    // opening always agree on what is a book.
-    if (!readHeader(file))
+    // The header's own test, as for the chooser, save that a book cut short
+    // still gives the pages it has.
+    HeaderScan scan;
+    if (!scan.advance(file) || !scan.header(file, file.size()))
         return std::nullopt;
     const QList<QByteArray> pieces = split(file);
     if (pieces.size() < 4)

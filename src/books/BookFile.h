@@ -45,15 +45,21 @@ QString writeBook(const QString &target, const Content &content);
 QString writeBook(const QString &target, const QString &name, const QString &thumbnailPath,
                   const QStringList &pagePaths);
 
-// nullopt: the bytes are not a book (fewer than four pieces, or a page
-// count larger than the bytes could hold). Looks no further than the
-// thumbnail's closing separator.
+// nullopt: the bytes are not a whole book (fewer than four pieces, a page
+// count below 0 or larger than the bytes could hold, or an end that is not
+// a book's: a book cut short). Looks no further than the thumbnail's
+// closing separator and the file's last bytes.
 std::optional<Header> readHeader(const QByteArray &file);
 // The header of the book file at path, reading the file only up to the end
-// of the thumbnail. nullopt, with *why set, when it is no book or unreadable.
+// of the thumbnail, and its last bytes. nullopt, with *why set, when it is
+// no whole book or unreadable.
 std::optional<Header> readHeaderFile(const QString &path, QString *why = nullptr);
-// The pages in book order, each with exactly one line end stripped on each side.
+// The pages in book order, each with exactly one line end stripped on each
+// side. nullopt when the header is no book's; a book cut short gives the
+// pages it still has.
 std::optional<QList<QByteArray>> readPages(const QByteArray &file);
+// A whole book: its header reads and it holds at least the pages it says.
+bool isWhole(const QByteArray &file);
 
 // Reads a whole book or picture file as bytes (regular files under the
 // program's size cap only); nullopt, with *why set, when it cannot.

@@ -3,6 +3,7 @@
 #include "BookFile.h"
 #include "Branding.h"
 #include "Folders.h"
+#include "PagePictures.h"
 #include "Resources.h"
 #include "UsefulFunctions.h"
 #include "WholeFile.h"
@@ -100,6 +101,91 @@ Result copyDefaultBooks(const QString &folder, const QString &lastBook)
         if (result.defaultBook.isEmpty())
             result.defaultBook = chooseDefault(fallback, {});
     return result;
+}
+
+QString shippedCopy(const QString &folder, const QString &path)
+{
+    if (folder.isEmpty() || path.isEmpty())
+        return {};
+    const QFileInfo file(path);
+    if (QDir(file.absolutePath()) != QDir(folder))
+        return {};
+    for (const BuiltInBook &book : kBooks)
+        if (file.fileName() == QLatin1String(book.fileName))
+            return shippedFile(book);
+    return {};
+}
+
+namespace {
+struct Pages {
+    std::optional<QList<QByteArray>> pages; // nullopt: the book does not open
+    QString problem;                        // why not, or why only in part
+};
+
+// The pages of one book file, as the main window opens it.
+Pages pagesOf(const QString &path)
+{
+    Pages result;
+    const auto bytes = BookFile::readFile(path, &result.problem);
+    if (!bytes)
+        return result;
+    result.pages = PagePictures::bookPages(*bytes);
+    if (!result.pages)
+        result.problem = QStringLiteral("\"%1\" is not a colouring book that can be opened.")
+                             .arg(QFileInfo(path).fileName());
+    else if (!BookFile::isWhole(*bytes))
+        result.problem = QStringLiteral("\"%1\" is not complete: some of its pages are missing. "
+                                        "The pages it still has are shown.")
+                             .arg(QFileInfo(path).fileName());
+    return result;
+}
+
+// The default built-in book first, then the others in their order: each
+// from folder, and as shipped.
+QStringList builtInPlaces(const QString &folder)
+{
+    QList<const BuiltInBook *> order;
+    for (const BuiltInBook &book : kBooks)
+        if (book.isDefault)
+            order.prepend(&book);
+        else
+            order.append(&book);
+    QStringList places;
+    for (const BuiltInBook *book : order) {
+        if (!folder.isEmpty())
+            places << QDir(folder).filePath(QString::fromLatin1(book->fileName));
+        places << shippedFile(*book);
+    }
+    places.removeAll(QString());
+    return places;
+}
+} // namespace
+
+OpenedBook openBook(const QString &folder, const QString &path, bool anyBook)
+{
+    Pages asked = pagesOf(path);
+    if (asked.pages && asked.problem.isEmpty())
+        return {path, std::move(*asked.pages), {}};
+    // A built-in book that does not open, or only in part: its shipped copy
+    // is the same book, whole, and goes without a word.
+    const QString shipped = shippedCopy(folder, path);
+    if (!shipped.isEmpty()) {
+        Pages copy = pagesOf(shipped);
+        if (copy.pages)
+            return {shipped, std::move(*copy.pages), copy.problem};
+    }
+    if (asked.pages)
+        return {path, std::move(*asked.pages), asked.problem};
+    if (anyBook) {
+        for (const QString &place : builtInPlaces(folder)) {
+            Pages other = pagesOf(place);
+            if (other.pages && place != path)
+                return {place, std::move(*other.pages),
+                        asked.problem + QStringLiteral("\n\"%1\" is shown instead.")
+                                            .arg(QFileInfo(place).fileName())};
+        }
+    }
+    return {{}, {}, asked.problem};
 }
 
 QString chooseDefault(const QString &builtInDefault, const QString &lastBook)

@@ -2,6 +2,7 @@
 // The Books folder: the shared folder of colouring books, with the fifteen
 // books that ship with the program written into it when they are missing.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +51,22 @@ QString shippedFile(const BuiltInBook &book);
 // The book to open first: lastBook when it names an existing file, else
 // builtInDefault when that file exists, else empty.
 QString chooseDefault(const QString &builtInDefault, const QString &lastBook);
+
+// The shipped file of the built-in book whose file in folder is path; empty
+// when path is none of them.
+QString shippedCopy(const QString &folder, const QString &path);
+
+struct OpenedBook {
+    QString path;             // the file the pages came from; empty: none
+    QList<QByteArray> pages;  // as the main window keeps them
+    QString message;          // for the user when anything went wrong; else empty
+};
+// The pages of the book at path for the main window. A built-in book's file
+// in folder that does not open gives way to the shipped copy (the file is
+// left as it is); with anyBook, failing that, the default built-in book or
+// any other that opens, from folder or as shipped, rather than no book.
+// A book cut short opens with the pages it has, and the message says so.
+OpenedBook openBook(const QString &folder, const QString &path, bool anyBook);
 
 // Writes one book unless a file of that name exists. The file appears
 // whole or not at all. False when it was missing and could not be written.

@@ -1,7 +1,8 @@
 // frmMain: the pages of the open book. Pages are kept as
 // their file bytes; only the page on screen has pictures. Each page's
 // colouring is kept in memory while the book stays open.
-#include "BookFile.h"
+#include "BooksFolder.h"
+#include "MessageBoxes.h"
 #include "Filler.h"
 #include "MainControls.h"
 #include "PagePictures.h"
@@ -25,22 +26,18 @@ void frmMain::OpenZevu(const QString &file)
             txtStatus->setText(kNoBook);
         return;
     }
-    // Whatever goes wrong, the open book (if any) stays open.
-    QString why;
-    const auto bytes = BookFile::readFile(file, &why);
-    if (!bytes) {
-        txtStatus->setText(why.isEmpty() ? QStringLiteral("\"%1\" cannot be read.")
-                                               .arg(QFileInfo(file).fileName())
-                                         : why);
+    // Whatever goes wrong, the open book (if any) stays open. The book
+    // opened at start, with no page on screen yet, gives way to any book
+    // that opens rather than leave the canvas empty.
+    auto book = BooksFolder::openBook(modZirudavebook::ZevuFolder, file,
+                                      ImageArray.isEmpty() && file == defaultZevu);
+    if (!book.message.isEmpty())
+        MessageBoxes::current().show(book.message);
+    if (book.path.isEmpty()) {
+        txtStatus->setText(book.message);
         return;
     }
-    const auto pages = PagePictures::bookPages(*bytes);
-    if (!pages) {
-        txtStatus->setText(QStringLiteral("\"%1\" is not a colouring book that can be opened.")
-                               .arg(QFileInfo(file).fileName()));
-        return;
-    }
-    ImageArray = *pages;
+    ImageArray = std::move(book.pages);
     ImageTempArray = QList<QByteArray>(ImageArray.size());
     iImageArray = 0;
     LoadImageFromArray(0);

@@ -161,11 +161,12 @@ void frmOpenZevu::LoadBooks()
 
     // One snapshot of the folder, taken before any book is read, so every
     // book is listed once.
+    // Only regular files (or links to one): a pipe or a device is no book,
+    // and a pipe would only block the reader.
     QFileInfoList entries;
     if (!modZirudavebook::ZevuFolder.isEmpty())
         entries = QDir(modZirudavebook::ZevuFolder)
-                      .entryInfoList(QDir::Files | QDir::System,
-                                     QDir::Name | QDir::IgnoreCase);
+                      .entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
 
     // Built-in books that could not be written there are listed from where
     // they ship.
@@ -175,7 +176,7 @@ void frmOpenZevu::LoadBooks()
     int books = 0;
     qint64 pages = 0;
     for (const QFileInfo &entry : entries) {
-        if (!entry.fileName().endsWith(QLatin1String(".cb"), Qt::CaseInsensitive))
+        if (!entry.fileName().endsWith(QLatin1String(".cb"), Qt::CaseInsensitive) || !entry.isFile())
             continue;
         ++books;
         pages += OpenZevu(entry.absoluteFilePath());

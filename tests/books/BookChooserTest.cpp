@@ -1,4 +1,5 @@
 #include "BookWindowsFixture.h"
+#include "SparseBook.h"
 #include "frmMain.h"
 #include "frmOpenZevu.h"
 
@@ -86,15 +87,20 @@ TEST_F(BookChooser, EveryBookGetsARowAndBadFilesLeaveItUsable)
     claims12.replace("\r\n10\r\n", "\r\n12\r\n");
     addBook("g_claims12.cb", claims12);
     addBook("H_UPPER.CB", book("Upper", 1, png(10, 10)));
-    // Counts no file of its size could hold: broken books.
-    QByteArray million = good, huge = good;
-    million.replace("\r\n10\r\n", "\r\n1000000\r\n");
-    huge.replace("\r\n10\r\n", "\r\n1e400\r\n");
-    addBook("h_million.cb", million);
-    addBook("h_overflow.cb", huge);
-    // Neither may stall the listing: a pipe nobody writes to, an endless device.
+    // Counts no book can have: broken books, neither shown nor counted.
+    for (const auto &[file, count] : {std::pair{"h_million.cb", "1000000"}, {"h_overflow.cb", "1e400"},
+                                      {"h_minus5.cb", "-5"}, {"h_minus_huge.cb", "-1e400"}}) {
+        QByteArray bad = good;
+        bad.replace("\r\n10\r\n", "\r\n" + QByteArray(count) + "\r\n");
+        addBook(file, bad);
+    }
+    // Half copied: broken, though its header reads.
+    addBook("h_half.cb", good.left(good.size() / 2));
+    // No book, and neither may stall the listing: a pipe nobody writes to,
+    // an endless device. A link to a book is that book.
     ASSERT_EQ(::mkfifo(QFile::encodeName(books + "/i_pipe.cb").constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", books + "/j_zero.cb"));
+    ASSERT_TRUE(QFile::link(books + "/b_tall.cb", books + "/k_link.cb"));
     addBook("temp.gif", png(5, 5));
     addBook("notes.txt", "x");
     QDir(books).mkdir("folder.cb.d");
@@ -110,14 +116,16 @@ TEST_F(BookChooser, EveryBookGetsARowAndBadFilesLeaveItUsable)
         {"e_text.cb", "0", "e_text.cb", {}},
         {"Bad Thumb", "3", "f_badthumb.cb", {}},
         {"Farm Animals", "12", "g_claims12.cb", {100, 25}},
+        {"h_half.cb", "0", "h_half.cb", {}},
         {"h_million.cb", "0", "h_million.cb", {}},
+        {"h_minus5.cb", "0", "h_minus5.cb", {}},
+        {"h_minus_huge.cb", "0", "h_minus_huge.cb", {}},
         {"h_overflow.cb", "0", "h_overflow.cb", {}},
         {"Upper", "1", "H_UPPER.CB", {100, 100}},
-        {"i_pipe.cb", "0", "i_pipe.cb", {}},
-        {"j_zero.cb", "0", "j_zero.cb", {}},
+        {"Tall", "2", "k_link.cb", {50, 100}},
     };
     EXPECT_EQ(rows(w), expected);
-    EXPECT_EQ(w.lblStatus()->text(), "12Books - 28Pages");
+    EXPECT_EQ(w.lblStatus()->text(), "14Books - 30Pages");
     // The listing leaves the folder as it found it: no work file.
     EXPECT_EQ(QDir(books).entryList(QDir::AllEntries | QDir::Hidden), before);
     // Rows keep their full path for the double-click.
@@ -126,14 +134,13 @@ TEST_F(BookChooser, EveryBookGetsARowAndBadFilesLeaveItUsable)
 
 TEST_F(BookChooser, HugeBookCostsOnlyItsHeader)
 {
-    const QString path = addBook("huge.cb", book("Huge", 1, png(60, 30)));
-    QFile f(path);
-    ASSERT_TRUE(f.resize(200LL * 1024 * 1024)); // sparse: pages of zeros
+    ASSERT_FALSE(BookTestKit::writeSparseBook(books + "/huge.cb", "Huge", png(60, 30), 200LL << 20)
+                     .isEmpty());
     frmOpenZevu &w = frmOpenZevu::instance();
     EXPECT_EQ(rows(w), (QList<Row>{{"Huge", "1", "huge.cb", {100, 50}}}));
 }
 
-TEST_F(BookChooser, DoubleClickWithoutABookToOpenDoesNothing)
+TEST_F(BookChooser, DoubleClickWithoutABookToOpenChangesNothingAndSaysWhy)
 {
     const QString gone = addBook("gone.cb", book("Gone", 1, png(10, 10)));
     addBook("notes.cb", "not a book");
@@ -143,14 +150,20 @@ TEST_F(BookChooser, DoubleClickWithoutABookToOpenDoesNothing)
     struct Case {
         const char *what;
         int row; // -1: none selected
+        QStringList said;
     };
-    const Case cases[] = {{"no row selected", -1}, {"file gone", 0}, {"the main window refuses it", 1}};
+    const Case cases[] = {{"no row selected", -1, {}},
+                          {"file gone", 0, {}},
+                          {"the main window refuses it", 1,
+                           {"\"notes.cb\" is not a colouring book that can be opened."}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         w->lstBooks()->clearSelection();
         if (c.row >= 0)
             w->lstBooks()->topLevelItem(c.row)->setSelected(true);
+        boxes.shown.clear();
         w->lstBooks_DoubleClick();
+        EXPECT_EQ(boxes.shown, c.said);
         EXPECT_EQ(frmOpenZevu::existing(), w);
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(modTallowin::getPrefsData("lastZevu", ""), "");

@@ -2,11 +2,14 @@
 #include "BookWindowsFixture.h"
 #include "PngBytes.h"
 #include "Filler.h"
+#include "frmOpenZevu.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
+#include <QLabel>
+#include <QTreeWidget>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -260,4 +263,61 @@ TEST_F(BookCommandsTest, TheImportQuestionIsTitledWithTheProductsName)
     });
     EXPECT_EQ(QtBookDialogs().askClash("Good.cb"), BookDialogs::Clash::Cancel);
     EXPECT_EQ(shown.toStdString(), "ZVK Zirudave Zevu");
+}
+
+TEST_F(BookCommandsTest, TheChooserImportAndOpeningAgreeOnWhatIsABook)
+{
+    const QByteArray whole = book("Ten", 10, png(10, 10));
+    const auto withCount = [&](const QByteArray &count) {
+        QByteArray b = whole;
+        b.replace("\r\n10\r\n", "\r\n" + count + "\r\n");
+        return b;
+    };
+    // Where page 6 begins: page 5's separator and line end just before.
+    const qsizetype page6 = whole.indexOf(png(25, 10));
+    ASSERT_GT(page6, 0);
+    const QString broken = "\"%1\" is not a colouring book that can be opened.";
+    const QString partial = "\"%1\" is not complete: some of its pages are missing.";
+    const struct {
+        const char *file;
+        QByteArray bytes;
+        const char *listed;   // the chooser's page count; "0": a broken book
+        QString importMessage;
+        int opens;            // pages opened; 0: none
+        QString openMessage;
+    } cases[] = {
+        {"a_whole.cb", whole, "10", "", 10, ""},
+        {"b_minus5.cb", withCount("-5"), "0", broken, 0, broken},
+        {"c_minus_huge.cb", withCount("-1e400"), "0", broken, 0, broken},
+        {"d_half.cb", whole.left(page6 + 30), "0", partial, 5,
+         partial + " The pages it still has are shown."},
+        // Cut where a page ends: only a whole read tells.
+        {"e_cut_at_a_page.cb", whole.left(page6), "10", partial, 5,
+         partial + " The pages it still has are shown."},
+    };
+    for (const auto &c : cases)
+        addBook(c.file, c.bytes);
+    frmOpenZevu &chooser = frmOpenZevu::instance();
+    ASSERT_EQ(chooser.lstBooks()->topLevelItemCount(), std::size(cases));
+    EXPECT_EQ(chooser.lblStatus()->text(), "5Books - 20Pages");
+    const QString other = dir.filePath("other");
+    QDir().mkpath(other);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const auto &c = cases[i];
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(chooser.lstBooks()->topLevelItem(i)->text(2), c.listed);
+
+        boxes.shown.clear();
+        const QString status = copyBook(books + "/" + c.file, other);
+        const QStringList importSaid =
+            c.importMessage.isEmpty() ? QStringList{} : QStringList{c.importMessage.arg(c.file)};
+        EXPECT_EQ(boxes.shown, importSaid);
+        EXPECT_EQ(status, c.importMessage.isEmpty() ? QStringLiteral("Imported %1").arg(c.file)
+                                                    : QStringLiteral("\"%1\" was not imported.").arg(c.file));
+
+        const auto opened = BooksFolder::openBook(books, books + "/" + c.file, false);
+        EXPECT_EQ(opened.pages.size(), c.opens);
+        EXPECT_EQ(opened.message, c.openMessage.isEmpty() ? QString() : c.openMessage.arg(c.file));
+    }
+    delete &chooser;
 }

@@ -1,4 +1,5 @@
 #include "BookFile.h"
+#include "SparseBook.h"
 #include "TestDir.h"
 #include "WholeFile.h"
 
@@ -158,12 +159,11 @@ TEST(BookFile, HeaderFileFindsSeparatorsAcrossReadChunks)
 TEST(BookFile, HeaderFileReadsNoFurtherThanTheThumbnail)
 {
     // Pages beyond what any whole read would take: the header still comes
-    // back at once, since nothing after the thumbnail is read.
+    // back at once, since nothing between the thumbnail and the file's last
+    // bytes is read.
     TestDir dir;
     const QString path =
-        dir.write("huge.cb", BookFile::assemble({QStringLiteral("Huge"), "THUMB", {"p"}}));
-    QFile f(path);
-    ASSERT_TRUE(f.resize(WholeFile::kMaxBytes + 1)); // sparse: costs no disk
+        BookTestKit::writeSparseBook(dir.filePath("huge.cb"), "Huge", "THUMB", WholeFile::kMaxBytes + 1);
     EXPECT_FALSE(BookFile::readFile(path));
     const auto h = BookFile::readHeaderFile(path);
     ASSERT_TRUE(h);
@@ -191,29 +191,81 @@ TEST(BookFile, PageCountFollowsTheProgramsIntegerRule)
         {"\r\n12\r\n", 12}, {"\n 12.9 \n", 12}, {"\r1e3\r", 1000}, {"\nx\n", 0}, {"", 0},
     };
     // Room for a thousand pages after the thumbnail, each at least its separator.
-    const QByteArray pages(1000 * sep().size(), 'p');
+    QByteArray pages;
+    for (int i = 0; i < 1000; ++i)
+        pages += "p\n" + sep() + "\n";
     for (const auto &c : cases) {
-        const QByteArray file = "N\n" + sep() + c.field + sep() + "T" + sep() + pages;
+        const QByteArray file = "N\n" + sep() + c.field + sep() + "T" + sep() + "\n" + pages;
         EXPECT_EQ(BookFile::readHeader(file)->pageCount, c.count) << c.field;
     }
 }
 
 TEST(BookFile, APageCountTheFileCannotHoldIsNoBook)
 {
+    // One header test for the chooser (the header of a file), Import and
+    // opening (the pages of the whole bytes).
     TestDir dir;
-    const struct { const char *what; QByteArray field; qsizetype room; bool book; } cases[] = {
-        {"as many pages as separators fit", "\n3\n", 3 * 15, true},
-        {"one page more", "\n4\n", 3 * 15 + 14, false},
-        {"a million", "\n1000000\n", 10 * 15, false},
-        {"beyond any integer", "\n1e400\n", 10 * 15, false},
+    const QByteArray threePages = "\n" + sep() + "\n" + sep() + "\n" + sep() + "\n";
+    const struct { const char *what; QByteArray field; bool book; } cases[] = {
+        {"as many pages as separators fit", "\n3\n", true},
+        {"none", "\n0\n", true},
+        {"one page more", "\n4\n", false},
+        {"a million", "\n1000000\n", false},
+        {"beyond any integer", "\n1e400\n", false},
+        {"below 0", "\n-5\n", false},
+        {"just below 0", "\n-0.5\n", true}, // the integer rule makes it 0
+        {"below any integer", "\n-1e400\n", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray file = "N\n" + sep() + c.field + sep() + "T" + sep() + QByteArray(c.room, 'p');
+        const QByteArray file = "N\n" + sep() + c.field + sep() + "T" + sep() + threePages;
         EXPECT_EQ(BookFile::readHeader(file).has_value(), c.book);
         EXPECT_EQ(BookFile::readPages(file).has_value(), c.book);
         QString why;
         EXPECT_EQ(BookFile::readHeaderFile(dir.write("b.cb", file), &why).has_value(), c.book);
         EXPECT_EQ(why.isEmpty(), c.book);
+    }
+}
+
+TEST(BookFile, ABookCutShortIsNoWholeBookButKeepsItsPages)
+{
+    // A copy that stopped part-way: the header reads as before, the end is
+    // no book's. The chooser's header read and Import refuse it; opening
+    // gives the pages that are there.
+    TestDir dir;
+    QList<QByteArray> pages;
+    for (int i = 0; i < 10; ++i)
+        pages.append(QByteArray(1000, char('a' + i)));
+    const QByteArray whole = BookFile::assemble({QStringLiteral("Ten"), "THUMB", pages});
+    const qsizetype fifthPageEnds = whole.indexOf(pages[5]);
+    const struct {
+        const char *what;
+        QByteArray file;
+        bool header;   // the chooser's read, from the file and from bytes
+        bool isWhole;  // Import's
+        int opens;     // pages opening gives; -1: none
+    } cases[] = {
+        {"whole", whole, true, true, 10},
+        {"LF line ends", handMade("\n", "Ten", "THUMB", pages), true, true, 10},
+        {"CR line ends", handMade("\r", "Ten", "THUMB", pages), true, true, 10},
+        {"no line end after the last separator", whole.chopped(2), true, true, 10},
+        {"cut inside page 6", whole.left(fifthPageEnds + 500), false, false, 5},
+        {"cut inside the last separator", whole.chopped(5), false, false, 9},
+        {"cut right after page 5's bytes", whole.left(fifthPageEnds - 17), false, false, 4},
+        // Only a whole read can tell: the chooser lists it, Import refuses it.
+        {"cut right after page 5's separator", whole.left(fifthPageEnds), true, false, 5},
+        // No room left for the pages it promises: no book at all.
+        {"cut right after the thumbnail", whole.left(whole.indexOf(pages[0]) - 2), false, false, -1},
+        {"bytes added after the end", whole + "xyz", false, false, 10},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(BookFile::readHeader(c.file).has_value(), c.header);
+        QString why;
+        EXPECT_EQ(BookFile::readHeaderFile(dir.write("b.cb", c.file), &why).has_value(), c.header);
+        EXPECT_EQ(why.isEmpty(), c.header) << why.toStdString();
+        EXPECT_EQ(BookFile::isWhole(c.file), c.isWhole);
+        const auto read = BookFile::readPages(c.file);
+        EXPECT_EQ(read ? int(read->size()) : -1, c.opens);
     }
 }

@@ -207,3 +207,94 @@ TEST_F(MainBookCommands, SaveAndPrintWithNoPageShownDoNothing)
     EXPECT_TRUE(dialogs.saveRequests.isEmpty());
     EXPECT_EQ(dialogs.printDialogs, 0);
 }
+
+TEST_F(MainBookCommands, ADamagedBuiltInBookOpensFromItsShippedCopyAndIsLeftAsItIs)
+{
+    open();
+    quit(); // the built-in books are in the Books folder now
+    const QString booksFolder = dir.filePath("SharedData/ZVK Zirudave Zevu/Books");
+    const QByteArray space = file(QDir(CB_RESOURCES_DIR).filePath("CBSpace.cb"));
+    const auto spacePages = BookFile::readPages(space);
+    ASSERT_TRUE(spacePages);
+    const QByteArray animals = file(QDir(CB_RESOURCES_DIR).filePath("CBAnimals.cb"));
+    const QByteArray page = png(20, 10); // the page of book(..., 1, ...)
+    const QByteArray count = "\r\n" + QByteArray::number(spacePages->size()) + "\r\n";
+    ASSERT_TRUE(space.contains(count));
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } damage[] = {
+        {"cut short", space.left(space.size() / 2)},
+        {"zeros", QByteArray(4096, '\0')},
+        {"empty", {}},
+        {"a page that does not decode", book("Space", 1, png(5, 5)).replace(page, page.left(60))},
+        {"a page count below 0", QByteArray(space).replace(count, "\r\n-5\r\n")},
+    };
+    for (const auto &d : damage) {
+        SCOPED_TRACE(d.what);
+        const QString start = dir.write("SharedData/ZVK Zirudave Zevu/Books/CBSpace.cb", d.bytes);
+        const QString other = dir.write("SharedData/ZVK Zirudave Zevu/Books/CBAnimals.cb", d.bytes);
+        boxes.shown.clear();
+        frmMain *w = open();
+        EXPECT_EQ(w->ImageArray, *spacePages);
+        EXPECT_EQ(status(), QStringLiteral("Loaded Image 1 of %1").arg(spacePages->size()));
+        EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join("\n").toStdString();
+
+        // From the chooser as well, remembered under its own place.
+        w->doOpen();
+        frmOpenZevu *chooser = frmOpenZevu::existing();
+        for (int i = 0; i < chooser->lstBooks()->topLevelItemCount(); ++i)
+            if (chooser->lstBooks()->topLevelItem(i)->text(3) == other)
+                chooser->lstBooks()->topLevelItem(i)->setSelected(true);
+        chooser->lstBooks_DoubleClick();
+        EXPECT_EQ(w->ImageArray, BookFile::readPages(animals).value());
+        EXPECT_EQ(modTallowin::getPrefsData("lastZevu", ""), other);
+        EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join("\n").toStdString();
+        modTallowin::savePrefsData("lastZevu", "");
+
+        EXPECT_EQ(file(start), d.bytes) << "the file is left as it is";
+        EXPECT_EQ(file(other), d.bytes);
+        quit();
+        flushDeletes();
+    }
+}
+
+TEST_F(MainBookCommands, AtStartAnyBookThatOpensRatherThanAnEmptyCanvas)
+{
+    open();
+    quit();
+    const QString booksFolder = dir.filePath("SharedData/ZVK Zirudave Zevu/Books");
+    const QString mine = dir.write("SharedData/ZVK Zirudave Zevu/Books/Mine.cb", "not a book any more");
+    const auto pagesOf = [&](const QString &name) {
+        return BookFile::readPages(file(QDir(booksFolder).filePath(name))).value();
+    };
+    const QString notABook = "\"%1\" is not a colouring book that can be opened.";
+    struct Case {
+        const char *what;
+        std::function<void()> arrange;
+        const char *shown;    // the book on screen
+        QString message;
+    };
+    const Case cases[] = {
+        {"the remembered book is damaged",
+         [&] { modTallowin::savePrefsData("lastZevu", mine); }, "CBSpace.cb",
+         notABook.arg("Mine.cb") + "\n\"CBSpace.cb\" is shown instead."},
+        {"the start book is damaged and no copy ships",
+         [&] {
+             modTallowin::savePrefsData("lastZevu", "");
+             dir.write("SharedData/ZVK Zirudave Zevu/Books/CBSpace.cb", "damaged");
+             Folders::instance().setResources(dir.filePath("no resources"));
+             Res::testing::forgetEverything();
+         },
+         "CBAngels.cb", notABook.arg("CBSpace.cb") + "\n\"CBAngels.cb\" is shown instead."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        boxes.shown.clear();
+        frmMain *w = open();
+        EXPECT_EQ(w->ImageArray, pagesOf(c.shown));
+        EXPECT_EQ(boxes.shown, QStringList{c.message});
+        quit();
+    }
+}
