@@ -1,6 +1,7 @@
 // Program entry: wires the services together, prepares them (eventAppOpen)
 // and lets the start-up controller choose the first window.
 #include "AppOpen.h"
+#include "PictureLimit.h"
 #include "Resources.h"
 #include "Startup.h"
 #include "Wiring.h"
@@ -11,6 +12,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    PictureLimit::apply();
     wireServices();
 
     modMorvane::eventAppOpen();

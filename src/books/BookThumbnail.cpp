@@ -1,5 +1,6 @@
 #include "BookThumbnail.h"
 
+#include "PagePictures.h"
 #include "UsefulFunctions.h"
 
 #include <QBuffer>
@@ -7,9 +8,12 @@
 
 namespace BookThumbnail {
 namespace {
-// A thumbnail never needs more; a hostile header claiming a huge picture is
-// refused by the reader instead of allocating it.
-constexpr int kAllocationLimitMB = 64;
+QImage fitted(const QImage &picture)
+{
+    if (picture.isNull())
+        return {};
+    return modUsefulFunctions::resizeImage(picture, kSide, kSide, true, 0, 0);
+}
 } // namespace
 
 QImage fromBytes(const QByteArray &bytes)
@@ -20,16 +24,18 @@ QImage fromBytes(const QByteArray &bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setAllocationLimit(kAllocationLimitMB);
-    const QImage picture = reader.read();
-    if (picture.isNull())
+    // The size from the picture's header: a hostile one claiming a huge
+    // picture is refused before anything is allocated. The program's own
+    // limit, which every reader shares, is left as it is.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > kMaxPixels)
         return {};
-    return modUsefulFunctions::resizeImage(picture, kSide, kSide, true, 0, 0);
+    return fitted(reader.read());
 }
 
 QByteArray pngFromBytes(const QByteArray &bytes)
 {
-    const QImage picture = fromBytes(bytes);
+    const QImage picture = fitted(PagePictures::decode(bytes));
     if (picture.isNull())
         return {};
     QByteArray png;

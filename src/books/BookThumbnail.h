@@ -6,10 +6,14 @@
 
 namespace BookThumbnail {
 inline constexpr int kSide = 100;
+// The largest thumbnail a book may carry, in pixels: 4096 x 4096. Larger
+// ones are refused from their size alone, before anything is decoded.
+inline constexpr qint64 kMaxPixels = qint64(4096) * 4096;
 
-// The picture in bytes fitted to kSide; a null image when the bytes are not
-// a picture (or one too large to decode safely).
+// A book's thumbnail, from its bytes, fitted to kSide; a null image when the
+// bytes are not a picture or one of more than kMaxPixels.
 QImage fromBytes(const QByteArray &bytes);
-// PNG bytes of fromBytes(bytes); empty when the bytes are not a picture.
+// PNG bytes of a thumbnail made from any picture the program shows, a page
+// of any size included; empty when the bytes are not a picture.
 QByteArray pngFromBytes(const QByteArray &bytes);
 } // namespace BookThumbnail

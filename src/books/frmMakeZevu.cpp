@@ -217,7 +217,11 @@ void frmMakeZevu::cmbCompress_Action()
                                .arg(QFileInfo(thumbPath).fileName());
     }
     if (thumbnail && thumbProblem.isEmpty()) {
-        content.thumbnail = *thumbnail;
+        // A picture too large for the chooser to show as a thumbnail goes
+        // in as its fitted copy.
+        content.thumbnail = BookThumbnail::fromBytes(*thumbnail).isNull()
+            ? BookThumbnail::pngFromBytes(*thumbnail)
+            : *thumbnail;
     } else {
         content.thumbnail = BookThumbnail::pngFromBytes(content.pages.constFirst());
         if (!thumbProblem.isEmpty())

@@ -1,7 +1,14 @@
+#include "BookCommands.h"
 #include "BookWindowsFixture.h"
+#include "PictureLimit.h"
 #include "PngBytes.h"
 #include "BookThumbnail.h"
 #include "frmMakeZevu.h"
+
+#include <QImageReader>
+
+#include <algorithm>
+#include <array>
 
 #include <QFile>
 #include <QFileInfo>
@@ -243,4 +250,110 @@ TEST_F(BookMaker, ClosingDiscardsTheForm)
     EXPECT_EQ(fresh.txtThumb()->text(), "");
     EXPECT_EQ(fresh.FileList()->count(), 0);
     EXPECT_EQ(fresh.lastDir(), "");
+}
+
+namespace {
+// Sets the program's picture limit for one test and puts it back.
+struct PictureLimitFor {
+    explicit PictureLimitFor(int megabytes) { QImageReader::setAllocationLimit(megabytes); }
+    ~PictureLimitFor() { QImageReader::setAllocationLimit(was); }
+    const int was = QImageReader::allocationLimit();
+};
+} // namespace
+
+TEST_F(BookMaker, EveryReaderAcceptsTheSamePicturesInAnyOrder)
+{
+    // A small limit keeps every order quick: at 32 bits per pixel, 1000 x
+    // 1000 fits into 4 MB and 1100 x 1000 does not. Reading a thumbnail,
+    // whose own bound is far larger, changes nothing for the others.
+    const PictureLimitFor limit(4);
+    enum Reader { Maker, Import, Opening, Thumbnail };
+    const char *const names[] = {"maker", "import", "opening", "thumbnail"};
+    const QString other = dir.filePath("imported");
+    const QString made = dir.filePath("made.cb");
+    for (const auto &[size, fits] : {std::pair{QSize(1000, 1000), true}, {QSize(1100, 1000), false}}) {
+        const QByteArray picture = png(size.width(), size.height());
+        const QString page = dir.write("big/page.png", picture);
+        const QString bookPath =
+            dir.write("big/book.cb", BookFile::assemble({"Big", png(10, 10), {picture, png(10, 10)}}));
+        std::array order{Maker, Import, Opening, Thumbnail};
+        do {
+            std::string trace = std::to_string(size.width()) + ":";
+            for (Reader r : order)
+                trace += std::string(" ") + names[r];
+            SCOPED_TRACE(trace);
+            for (Reader r : order) {
+                bool accepted = true;
+                switch (r) {
+                case Maker: {
+                    QFile::remove(made);
+                    frmMakeZevu &w = frmMakeZevu::instance();
+                    dialogs.openAnswers = {{page}};
+                    w.PushButton1_Action();
+                    w.txtThumb()->setText(thumb);
+                    dialogs.saveAnswer = made;
+                    w.cmbCompress_Action();
+                    accepted = QFileInfo::exists(made);
+                    delete &w;
+                    break;
+                }
+                case Import:
+                    QDir(other).removeRecursively();
+                    QDir().mkpath(other);
+                    accepted = BookCommands::copyBook(bookPath, other) == "Imported book.cb";
+                    break;
+                case Opening:
+                    accepted = !BooksFolder::openBook(books, bookPath, false).path.isEmpty();
+                    break;
+                case Thumbnail:
+                    accepted = fits; // the thumbnail is a small one
+                    EXPECT_FALSE(BookThumbnail::fromBytes(png(10, 10)).isNull());
+                    break;
+                }
+                EXPECT_EQ(accepted, fits) << names[r];
+            }
+            EXPECT_EQ(QImageReader::allocationLimit(), 4);
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+TEST_F(BookMaker, APageOverTheThumbnailBoundIsMadeSavedTwiceOpenedAndImported)
+{
+    // 4200 x 4200 at 32 bits per pixel: 67 MB, within the program's limit
+    // and over a thumbnail's. The first save reads a thumbnail from it.
+    ASSERT_EQ(QImageReader::allocationLimit(), PictureLimit::kMegabytes);
+    const QString page = dir.write("big/big.png", png(4200, 4200));
+    frmMakeZevu &w = frmMakeZevu::instance();
+    dialogs.openAnswers = {{page}};
+    w.PushButton1_Action();
+    const QString made = dir.filePath("big/Big.cb");
+    dialogs.saveAnswer = made;
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        w.cmbCompress_Action();
+        EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join("\n").toStdString();
+        EXPECT_EQ(w.txtStatus()->text(), "Saved " + made);
+        const auto header = BookFile::readHeaderFile(made);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(BookThumbnail::fromBytes(header->thumbnail).size(), QSize(100, 100));
+    }
+    EXPECT_EQ(BooksFolder::openBook(books, made, false).pages.size(), 1);
+    EXPECT_EQ(BookCommands::copyBook(made, books), "Imported Big.cb");
+    EXPECT_EQ(QImageReader::allocationLimit(), PictureLimit::kMegabytes);
+}
+
+TEST_F(BookMaker, AThumbnailTooLargeToShowGoesInFitted)
+{
+    // Within the program's limit, over a thumbnail's: the book carries a
+    // copy the chooser shows, and the maker says nothing.
+    const QString big = dir.write("thumbs/big.png", png(6000, 3000));
+    frmMakeZevu &w = filledMaker();
+    w.txtThumb()->setText(big);
+    dialogs.saveAnswer = dir.filePath("book.cb");
+    w.cmbCompress_Action();
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    const auto header = BookFile::readHeaderFile(dir.filePath("book.cb"));
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(BookThumbnail::fromBytes(file(big)).isNull());
+    EXPECT_EQ(BookThumbnail::fromBytes(header->thumbnail).size(), QSize(100, 50));
 }
