@@ -24,6 +24,10 @@ const QString &bigBook()
 void BookHeader_FromFile200MB(benchmark::State &state)
 {
     const QString &path = bigBook();
+    if (!BookFile::readHeaderFile(path)) {
+        state.SkipWithError("the book's header does not read");
+        return;
+    }
     for (auto _ : state) {
         auto h = BookFile::readHeaderFile(path);
         benchmark::DoNotOptimize(h);

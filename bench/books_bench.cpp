@@ -47,7 +47,8 @@ void BM_ListBuiltInBooks(benchmark::State &state)
 BENCHMARK(BM_ListBuiltInBooks)->Unit(benchmark::kMillisecond);
 
 // 500 books, each a built-in book's header (real thumbnails) followed by
-// pages of the size given in MB (sparse files: the pages are never read).
+// pages of the size given in MB (sparse files: the pages are never read),
+// each ending as a whole book does.
 void BM_List500Books(benchmark::State &state)
 {
     const qint64 pageBytes = state.range(0) * 1024 * 1024;
@@ -57,8 +58,13 @@ void BM_List500Books(benchmark::State &state)
         const QString target = dir.filePath(QStringLiteral("book%1.cb").arg(i, 3, 10, QLatin1Char('0')));
         QFile::copy(kShipped + QLatin1Char('/') + shipped[i % shipped.size()], target);
         if (pageBytes > 0) {
+            const QByteArray end = "\r\n" + BookFile::kSeparator.toByteArray() + "\r\n";
             QFile f(target);
-            f.resize(pageBytes);
+            if (!f.resize(pageBytes) || !f.open(QIODevice::ReadWrite) || !f.seek(pageBytes - end.size())
+                || f.write(end) != end.size()) {
+                state.SkipWithError("could not make the books");
+                return;
+            }
         }
     }
     modZirudavebook::ZevuFolder = dir.path();
