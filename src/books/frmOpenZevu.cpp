@@ -75,7 +75,12 @@ BookRow readRow(const QString &path)
 {
     BookRow row;
     row.name = QFileInfo(path).fileName();
-    const auto header = BookFile::readHeaderFile(path);
+    auto header = BookFile::readHeaderFile(path);
+    // A damaged built-in book opens from its shipped copy, and is listed so.
+    if (!header)
+        if (const QString shipped = BooksFolder::shippedCopy(modZirudavebook::ZevuFolder, path);
+            !shipped.isEmpty())
+            header = BookFile::readHeaderFile(shipped);
     if (!header)
         return row;
     row.name = header->name;

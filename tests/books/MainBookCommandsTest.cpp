@@ -223,12 +223,13 @@ TEST_F(MainBookCommands, ADamagedBuiltInBookOpensFromItsShippedCopyAndIsLeftAsIt
     const struct {
         const char *what;
         QByteArray bytes;
+        bool headerReads; // the chooser lists the file's own header
     } damage[] = {
-        {"cut short", space.left(space.size() / 2)},
-        {"zeros", QByteArray(4096, '\0')},
-        {"empty", {}},
-        {"a page that does not decode", book("Space", 1, png(5, 5)).replace(page, page.left(60))},
-        {"a page count below 0", QByteArray(space).replace(count, "\r\n-5\r\n")},
+        {"cut short", space.left(space.size() / 2), false},
+        {"zeros", QByteArray(4096, '\0'), false},
+        {"empty", {}, false},
+        {"a page that does not decode", book("Space", 1, png(5, 5)).replace(page, page.left(60)), true},
+        {"a page count below 0", QByteArray(space).replace(count, "\r\n-5\r\n"), false},
     };
     for (const auto &d : damage) {
         SCOPED_TRACE(d.what);
@@ -240,12 +241,20 @@ TEST_F(MainBookCommands, ADamagedBuiltInBookOpensFromItsShippedCopyAndIsLeftAsIt
         EXPECT_EQ(status(), QStringLiteral("Loaded Image 1 of %1").arg(spacePages->size()));
         EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join("\n").toStdString();
 
-        // From the chooser as well, remembered under its own place.
+        // From the chooser as well, listed as the shipped copy is and
+        // remembered under its own place.
         w->doOpen();
         frmOpenZevu *chooser = frmOpenZevu::existing();
+        QTreeWidgetItem *row = nullptr;
         for (int i = 0; i < chooser->lstBooks()->topLevelItemCount(); ++i)
             if (chooser->lstBooks()->topLevelItem(i)->text(3) == other)
-                chooser->lstBooks()->topLevelItem(i)->setSelected(true);
+                row = chooser->lstBooks()->topLevelItem(i);
+        ASSERT_TRUE(row);
+        if (!d.headerReads) {
+            EXPECT_EQ(row->text(1), "Animals");
+            EXPECT_EQ(row->text(2), QString::number(BookFile::readPages(animals)->size()));
+        }
+        row->setSelected(true);
         chooser->lstBooks_DoubleClick();
         EXPECT_EQ(w->ImageArray, BookFile::readPages(animals).value());
         EXPECT_EQ(modTallowin::getPrefsData("lastZevu", ""), other);
