@@ -178,11 +178,15 @@ OpenedBook openBook(const QString &folder, const QString &path, bool anyBook)
         return {path, std::move(*asked.pages), asked.problem};
     if (anyBook) {
         for (const QString &place : builtInPlaces(folder)) {
-            Pages other = pagesOf(place);
-            if (other.pages && place != path)
-                return {place, std::move(*other.pages),
-                        asked.problem + QStringLiteral("\n\"%1\" is shown instead.")
-                                            .arg(QFileInfo(place).fileName())};
+            if (place == path)
+                continue;
+            // Each as it would open itself: a damaged one from its shipped copy.
+            OpenedBook other = openBook(folder, place, false);
+            if (other.path.isEmpty())
+                continue;
+            other.message = asked.problem + QStringLiteral("\n\"%1\" is shown instead.")
+                                                .arg(QFileInfo(place).fileName());
+            return other;
         }
     }
     return {{}, {}, asked.problem};

@@ -31,8 +31,14 @@ void frmMain::OpenZevu(const QString &file)
     // that opens rather than leave the canvas empty.
     auto book = BooksFolder::openBook(modZirudavebook::ZevuFolder, file,
                                       ImageArray.isEmpty() && file == defaultZevu);
-    if (!book.message.isEmpty())
-        MessageBoxes::current().show(book.message);
+    if (!book.message.isEmpty()) {
+        // At start the window is still being made: said once it is,
+        // rather than over a half-made window.
+        if (m_opened)
+            MessageBoxes::current().show(book.message);
+        else
+            QTimer::singleShot(0, this, [message = book.message] { MessageBoxes::current().show(message); });
+    }
     if (book.path.isEmpty()) {
         txtStatus->setText(book.message);
         return;

@@ -274,20 +274,23 @@ TEST_F(MainBookCommands, AtStartAnyBookThatOpensRatherThanAnEmptyCanvas)
     quit();
     const QString booksFolder = dir.filePath("SharedData/ZVK Zirudave Zevu/Books");
     const QString mine = dir.write("SharedData/ZVK Zirudave Zevu/Books/Mine.cb", "not a book any more");
-    const auto pagesOf = [&](const QString &name) {
-        return BookFile::readPages(file(QDir(booksFolder).filePath(name))).value();
-    };
+    const auto pagesOf = [&](const QString &path) { return BookFile::readPages(file(path)).value(); };
+    const QString space = QDir(booksFolder).filePath("CBSpace.cb");
+    const QString shippedSpace = QDir(CB_RESOURCES_DIR).filePath("CBSpace.cb");
     const QString notABook = "\"%1\" is not a colouring book that can be opened.";
     struct Case {
         const char *what;
         std::function<void()> arrange;
-        const char *shown;    // the book on screen
+        QString shown;    // the book on screen
         QString message;
     };
     const Case cases[] = {
         {"the remembered book is damaged",
-         [&] { modTallowin::savePrefsData("lastZevu", mine); }, "CBSpace.cb",
+         [&] { modTallowin::savePrefsData("lastZevu", mine); }, space,
          notABook.arg("Mine.cb") + "\n\"CBSpace.cb\" is shown instead."},
+        {"so is the start book, cut short",
+         [&] { dir.write(QDir(dir.path()).relativeFilePath(space), file(space).left(100000)); },
+         shippedSpace, notABook.arg("Mine.cb") + "\n\"CBSpace.cb\" is shown instead."},
         {"the start book is damaged and no copy ships",
          [&] {
              modTallowin::savePrefsData("lastZevu", "");
@@ -295,7 +298,8 @@ TEST_F(MainBookCommands, AtStartAnyBookThatOpensRatherThanAnEmptyCanvas)
              Folders::instance().setResources(dir.filePath("no resources"));
              Res::testing::forgetEverything();
          },
-         "CBAngels.cb", notABook.arg("CBSpace.cb") + "\n\"CBAngels.cb\" is shown instead."},
+         QDir(booksFolder).filePath("CBAngels.cb"),
+         notABook.arg("CBSpace.cb") + "\n\"CBAngels.cb\" is shown instead."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
