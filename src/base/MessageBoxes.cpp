@@ -2,7 +2,11 @@
 
 #include "Branding.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 MessageBoxes *g_current = nullptr;
@@ -24,6 +28,22 @@ QString MessageBoxes::titleOf(const QString &title)
     return title.isEmpty() ? modMorvane::mvProgName : title;
 }
 
+void MessageBoxes::fitTitle(QMessageBox &box)
+{
+    // QMessageBox sizes itself to its text and ignores a minimum width; a
+    // spacer across its grid is the one width it keeps. The title bar's font
+    // is the window manager's: take the bold application font as its measure,
+    // and leave room for the window icon and three title-bar buttons.
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int titleBar = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 160;
+    grid->addItem(new QSpacerItem(titleBar, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 MessageBoxes::Answer QtMessageBoxes::show(const QString &text, Buttons buttons,
                                           const QString &title)
 {
@@ -37,5 +57,6 @@ MessageBoxes::Answer QtMessageBoxes::show(const QString &text, Buttons buttons,
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    fitTitle(box);
     return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }

@@ -3,6 +3,8 @@
 // dialog with a recording fake.
 #include <QString>
 
+class QMessageBox;
+
 class MessageBoxes {
 public:
     enum class Buttons { Ok, OkCancel };
@@ -21,6 +23,9 @@ public:
     // The title a box shows: its own, else the product's name (without one
     // the system would show the executable's file name).
     static QString titleOf(const QString &title);
+    // Widens a box whose text is short so that the window system can show
+    // its whole title beside the title bar's buttons.
+    static void fitTitle(QMessageBox &box);
 };
 
 // The real message boxes, on QMessageBox.

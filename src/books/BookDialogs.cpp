@@ -79,6 +79,7 @@ BookDialogs::Clash QtBookDialogs::askClash(const QString &fileName)
     QPushButton *keepBoth = box.addButton(QStringLiteral("Keep Both"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(keepBoth);
+    MessageBoxes::fitTitle(box);
     box.exec();
     if (box.clickedButton() == replace)
         return Clash::Replace;

@@ -50,9 +50,56 @@ frmMain::frmMain()
     AddMenuHandlers();
     m_registry->beforeTranslate = [this] { keepRunTimeTexts(); };
     m_registry->afterTranslate = [this] { initListColumns(); };
+    // Laid out and open, but nothing on screen until the open event has
+    // finished: otherwise the window system shows an empty window while the
+    // pages, stamps and books load.
+    setAttribute(Qt::WA_DontShowOnScreen, true);
     show();
     Event_Open();
     m_opened = true;
+    goOnScreen();
+}
+
+void frmMain::maximiseOffScreen()
+{
+    if (!testAttribute(Qt::WA_DontShowOnScreen)) {
+        showMaximized();
+        return;
+    }
+    // Off screen the window system does not maximise the window: give it
+    // the screen's room now, so the first page is fitted to the size it
+    // will have.
+    m_designedGeometry = geometry();
+    // (A change of geometry would end the maximised state: size first.)
+    if (QScreen *screen = this->screen())
+        setGeometry(screen->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmMain::goOnScreen()
+{
+    if (!testAttribute(Qt::WA_DontShowOnScreen))
+        return;
+    const bool maximised = windowState() & Qt::WindowMaximized;
+    hide();
+    setAttribute(Qt::WA_DontShowOnScreen, false);
+    if (maximised)
+        showMaximized();
+    else
+        show();
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !m_designedGeometry.isValid())
+        return;
+    const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+    if ((change->oldState() & Qt::WindowMaximized) && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        const QRect designed = m_designedGeometry;
+        m_designedGeometry = QRect();
+        setGeometry(designed);
+    }
 }
 
 frmMain::~frmMain()

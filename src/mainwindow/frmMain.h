@@ -225,6 +225,7 @@ public:
 protected:
     void reColorCrayon(QRgb colour);
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     friend struct frmMainTestAccess; // tests and benchmarks read the page pictures
@@ -280,6 +281,12 @@ private:
     QWidget *m_content = nullptr;
     QHash<QString, MenuHandler> m_menuHandlers;
     bool m_opened = false;
+    // The window opens off screen and goes on screen finished (no empty
+    // frame first); it then goes on screen already maximised, so the first
+    // return to normal size takes back the designed geometry.
+    void maximiseOffScreen();
+    void goOnScreen();
+    QRect m_designedGeometry;
     struct {
         bool kept = false;
         QString status;

@@ -54,7 +54,7 @@ void frmMain::Event_Open()
     guarded("song state", [&] { changeSong(0); });
     guarded("window services", [&] { modMainForm::handleFormOpen(); });
     guarded("maximise", [&] {
-        showMaximized();
+        maximiseOffScreen();
         // The canvas reaches its real size only once the window system has
         // maximised the window: the page follows the canvas's size.
         watchCanvasSize();
