@@ -96,16 +96,15 @@ struct HeaderScan {
     }
 
     // Whether the file ends as a whole book does: its last separator, then
-    // at most one line end, and that separator after the thumbnail's when
-    // pages are promised. A book cut short (a copy that stopped half-way)
-    // ends inside a page. tail: the file's last bytes, kTailBytes or all.
+    // line ends only (one, as written; a few more do no harm), and that
+    // separator after the thumbnail's when pages are promised. A book cut
+    // short (a copy that stopped half-way) ends inside a page. tail: the
+    // file's last bytes, kTailBytes or all.
     bool endsWhole(QByteArrayView tail, qint64 fileSize, int pageCount) const
     {
         qsizetype end = tail.size();
-        if (tail.endsWith("\r\n"))
-            end -= 2;
-        else if (tail.endsWith("\n") || tail.endsWith("\r"))
-            end -= 1;
+        while (end > 0 && (tail[end - 1] == '\n' || tail[end - 1] == '\r'))
+            --end;
         if (!tail.first(end).endsWith(kSeparator))
             return false;
         const qint64 lastSeparator = fileSize - (tail.size() - end) - kSeparator.size();
@@ -113,8 +112,8 @@ struct HeaderScan {
     }
 };
 
-// Enough of a file's end for endsWhole: a separator and a line end.
-constexpr qint64 kTailBytes = 17;
+// Enough of a file's end for endsWhole: a separator and line ends.
+constexpr qint64 kTailBytes = 32;
 
 } // namespace
 

@@ -249,6 +249,7 @@ TEST(BookFile, ABookCutShortIsNoWholeBookButKeepsItsPages)
         {"LF line ends", handMade("\n", "Ten", "THUMB", pages), true, true, 10},
         {"CR line ends", handMade("\r", "Ten", "THUMB", pages), true, true, 10},
         {"no line end after the last separator", whole.chopped(2), true, true, 10},
+        {"blank lines after the end", whole + "\r\n\n", true, true, 10},
         {"cut inside page 6", whole.left(fifthPageEnds + 500), false, false, 5},
         {"cut inside the last separator", whole.chopped(5), false, false, 9},
         {"cut right after page 5's bytes", whole.left(fifthPageEnds - 17), false, false, 4},
