@@ -6,7 +6,6 @@
 #include "ProxySettings.h"
 #include "Tallowin.h"
 #include "UsefulFunctions.h"
-#include "WholeFile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -316,13 +315,8 @@ void frmProxy::cmdGO_Action()
     const QString reply = modUsefulFunctions::getURLSource(txtURL->text(), &log, 0, 30);
     ta1->setPlainText(log);
 
-    const QString page = testPage(reply);
-    const QString data = modUsefulFunctions::getApplicationData();
-    if (!data.isEmpty()) {
-        WholeFile::write(QDir(data).filePath(mvProgName + QStringLiteral("/temp.html")),
-                         page.toUtf8(), WholeFile::Folder::Make);
-    }
-    HTMLViewer1->setHtml(page);
+    // The viewer takes the page from memory: no work file is written.
+    HTMLViewer1->setHtml(testPage(reply));
     ta1->moveCursor(QTextCursor::Start);
 }
 

@@ -53,9 +53,6 @@ public:
     static bool exists();
     ~frmProxy() override;
 
-    // The folder in the per-user data folder that receives the test page.
-    QString mvProgName = QStringLiteral("ProxyTest");
-
     void rbProxy_Action(int index);
     void UpDownArrows1_Up();
     void UpDownArrows1_Down();
