@@ -72,17 +72,6 @@ void UpDownArrows::resizeEvent(QResizeEvent *)
     m_down->setGeometry(0, half, width(), height() - half);
 }
 
-PageViewer::PageViewer(QWidget *parent) : QTextBrowser(parent)
-{
-    setOpenLinks(false);
-    setOpenExternalLinks(false);
-}
-
-QVariant PageViewer::loadResource(int, const QUrl &)
-{
-    return {};
-}
-
 frmProxy *frmProxy::instance()
 {
     if (!s_instance) {

@@ -4,7 +4,8 @@
 // and a connection test that shows the fetch's log and the page.
 #include <QMap>
 #include <QPointer>
-#include <QTextBrowser>
+#include "PageViewer.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -33,15 +34,6 @@ protected:
 private:
     QToolButton *m_up;
     QToolButton *m_down;
-};
-
-// Shows a page without running anything and without loading any resource,
-// local or remote; links are not followed.
-class PageViewer : public QTextBrowser {
-    Q_OBJECT
-public:
-    explicit PageViewer(QWidget *parent);
-    QVariant loadResource(int type, const QUrl &name) override;
 };
 
 class frmProxy : public QWidget {
