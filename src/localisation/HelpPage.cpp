@@ -338,7 +338,11 @@ bool detail::buildHelp(const QString &text, const QString &requestedName, bool w
     QString pageBody = parts[0];
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const qsizetype end = parts[i].indexOf(QStringLiteral("</h1>"), 0, Qt::CaseInsensitive);
-        const QString title = end < 0 ? QString() : parts[i].left(end);
+        QString title = end < 0 ? QString() : parts[i].left(end);
+        // Filled now as the whole page is below, so that the anchor and the
+        // percent-encoded link name the same (a variable can be formed by
+        // taking out the <APP_HELP_HTML> tags).
+        fillHelpVariables(title);
         // The link's fragment is the anchor's name percent-encoded ("%" or
         // "#" in a title would otherwise change it); the viewer decodes it.
         const QString anchor = attributeText(title);

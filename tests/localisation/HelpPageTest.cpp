@@ -104,7 +104,7 @@ TEST_F(HelpPage, EveryContentsLinkLeadsToItsAnchor)
 {
     // Titles as they stand in the help file, markup and entities included.
     const QString titles[] = {"50% off", "100%ab", "a#b", "Tom's &quot;page&quot;", "x &lt; y",
-                              QString::fromUtf8("Über 日本"), "plain"};
+                              QString::fromUtf8("Über 日本"), "plain", "[P<APP_HELP_HTML>rogramName] x"};
     QString body;
     for (const QString &title : titles)
         body += "<h1>" + title + "</h1>text";
