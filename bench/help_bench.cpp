@@ -127,6 +127,10 @@ void BM_Help(benchmark::State &state, QString (*body)())
 
 HELP_CASE(LatinText, filled(QStringLiteral("word "), kB.characters));
 HELP_CASE(CjkText, filled(QStringLiteral("\u65E5\u672C\u8A9E"), kB.characters));
+// Thai is written without spaces: its lines break where a dictionary says.
+HELP_CASE(ThaiText, filled(QStringLiteral("\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35\u0E0A\u0E32\u0E27\u0E42\u0E25\u0E01"),
+                           kB.characters));
+HELP_CASE(BidiText, filled(QStringLiteral("abc \u05D0\u05D1\u05D2 123 "), kB.characters));
 HELP_CASE(CombiningMarks,
           filled(QStringLiteral("a") + QString(QChar(0x0301)).repeated(kB.combiningMarks) + QLatin1Char(' '),
                  kB.characters));

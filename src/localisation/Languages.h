@@ -100,7 +100,7 @@ bool buildHelp(const QString &text, const QString &requestedName, bool wrapConte
 // would hold the program up for seconds or minutes (the costs grow faster
 // than the counts), so it is not shown.
 struct HelpPageBounds {
-    qsizetype characters = 65536;   // of the whole page, markup included
+    qsizetype characters = 49152;   // of the whole page, markup included
     qsizetype headings = 200;       // sections: a contents link and an anchor each
     qsizetype elements = 2000;      // opening tags of every kind
     qsizetype listItems = 1000;
