@@ -29,11 +29,14 @@ if ! echo "$probe" | "$cxx" -x c++ -fsanitize=fuzzer - -o /dev/null 2> /dev/null
   skip "$cxx cannot link a program with -fsanitize=fuzzer"
 fi
 
-targets=(book language_scans prefs_text fills)
+targets=(book language_scans prefs_text fills help_page)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" -DCB_FUZZ=ON > /dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 export QT_QPA_PLATFORM=offscreen
+# Memory the system libraries keep for the life of the process (fonts, for
+# the help page's layout) is not a leak of the code fuzzed.
+export LSAN_OPTIONS=suppressions=$PWD/scripts/sanitizers/lsan.supp:print_suppressions=0
 pids=()
 for t in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$t

@@ -27,18 +27,23 @@ std::optional<QString> readUtf8(const QString &path)
 {
     const std::optional<QByteArray> bytes = WholeFile::read(path, nullptr, kMaxLanguageFileBytes);
     if (!bytes) {
-        if (QFileInfo(path).size() > kMaxLanguageFileBytes && !tooLargeTold.contains(path)) {
-            tooLargeTold.insert(path);
-            MessageBoxes::current().show(
-                QStringLiteral("\"%1\" is larger than %2 MB, too large for a language or help "
-                               "file, and was not loaded.  The program uses its built-in English "
-                               "in its place.")
-                    .arg(QFileInfo(path).fileName())
-                    .arg(kMaxLanguageFileBytes >> 20));
-        }
+        if (QFileInfo(path).size() > kMaxLanguageFileBytes)
+            tellNotLoaded(path, QStringLiteral("is larger than %1 MB, too large for a language or "
+                                               "help file")
+                                    .arg(kMaxLanguageFileBytes >> 20));
         return std::nullopt;
     }
     return QString::fromUtf8(*bytes);
+}
+
+void tellNotLoaded(const QString &path, const QString &why)
+{
+    if (tooLargeTold.contains(path))
+        return;
+    tooLargeTold.insert(path);
+    MessageBoxes::current().show(QStringLiteral("\"%1\" %2, and was not loaded.  The program uses "
+                                                "its built-in English in its place.")
+                                     .arg(QFileInfo(path).fileName(), why));
 }
 
 void scanGroups(const QString &text,

@@ -78,6 +78,9 @@ QString helpFilePath();             // the help file of all languages
 // larger than kMaxLanguageFileBytes, which the user is told once a run.
 std::optional<QString> readUtf8(const QString &path);
 inline QSet<QString> tooLargeTold; // files the user has been told are too large
+// Tells the user, once a run for each file, that a file was not loaded
+// (why: "is larger than ...") and the built-in English stands in.
+void tellNotLoaded(const QString &path, const QString &why);
 // Walks "<LANGUAGE_GROUP" ... "</LANGUAGE_GROUP>" blocks in file order;
 // handle(groupText, name) returns true to stop. Always ends.
 void scanGroups(const QString &text,
@@ -89,6 +92,32 @@ QString between(const QString &text, const QString &startTag, const QString &end
 QString withoutFirstStar(QString name);
 // Builds strHelpFile from a help file's text, from the group named
 // requestedName (letter case ignored); empty when no group has that name.
-void buildHelp(const QString &text, const QString &requestedName, bool wrapContents);
+// False, with strHelpFile empty, when the page would be too much to show.
+bool buildHelp(const QString &text, const QString &requestedName, bool wrapContents);
+
+// What the help viewer lays out at once, on the event thread, when Help
+// opens. Real help pages stay far inside these; past any of them a page
+// would hold the program up for seconds or minutes (the costs grow faster
+// than the counts), so it is not shown.
+struct HelpPageBounds {
+    qsizetype characters = 49152;   // of the whole page, markup included
+    qsizetype headings = 200;       // sections: a contents link and an anchor each
+    qsizetype elements = 2000;      // opening tags of every kind
+    qsizetype listItems = 1000;
+    qsizetype pictures = 500;
+    qsizetype lineBreaks = 2000;    // <br>, line ends, line and paragraph separators
+    qsizetype unbrokenText = 1000;  // characters between two places a line may break
+    qsizetype combiningMarks = 32;  // on one character
+    qsizetype tableCells = 500;     // rows times columns, all tables together
+    qsizetype tableDepth = 3;       // tables within tables
+    qsizetype fontChanges = 100;    // font faces and sizes asked for
+    // Numbers in the markup (widths, heights, margins, spans): a page some
+    // million pixels tall takes the viewer minutes.
+    qsizetype length = 999;
+    qsizetype fontSize = 99;        // and line height, in pixels or points
+};
+inline constexpr HelpPageBounds kHelpPageBounds;
+// The first bound a page goes past ("headings", "pictures", ...), or empty.
+QString helpPageExcess(const QString &page, const HelpPageBounds &bounds = kHelpPageBounds);
 } // namespace detail
 } // namespace modLanguages

@@ -15,6 +15,8 @@
 #include <QVariant>
 #include <QUuid>
 
+#include <functional>
+
 namespace modTallowin {
 
 namespace {
@@ -162,6 +164,16 @@ bool tryCreate()
         QFile::remove(DBPrefs); // no half-made store: the next attempt starts clean
     return ok;
 }
+// Two attempts at a new store, each failure reported through failed;
+// whether the store exists now.
+bool makeStore(const std::function<void()> &failed)
+{
+    for (int attempt = 0; attempt < 2 && !QFile::exists(DBPrefs); ++attempt) {
+        if (!tryCreate())
+            failed();
+    }
+    return QFile::exists(DBPrefs);
+}
 } // namespace
 
 void setDBPaths()
@@ -177,30 +189,32 @@ void createDatabase()
     if (DBPrefs.isEmpty())
         return;
     const QFileInfo existing(DBPrefs);
-    if (existing.exists() || existing.isSymLink()) {
-        if (inspect(DBPrefs) != StoreState::Damaged)
-            return;
-        // A damaged store would lose every setting for good, the first-start
-        // questions coming back at every start: it is kept aside and a new
-        // one started, and the user is told once.
-        const QString asideAs = setAside(DBPrefs);
-        if (asideAs.isEmpty()) {
-            MessageBoxes::current().show(
-                QStringLiteral("The settings file of %1 is damaged and could not be replaced. "
-                               "Your settings will not be saved.\n\n%2")
-                    .arg(modMorvane::mvProgName, QDir::toNativeSeparators(DBPrefs)));
-            return;
-        }
+    if (!existing.exists() && !existing.isSymLink()) {
+        makeStore([] { modLanguages::myMsgBox(QStringLiteral("TALLOWIN04")); });
+        return;
+    }
+    if (inspect(DBPrefs) != StoreState::Damaged)
+        return;
+    // A damaged store would lose every setting for good, the first-start
+    // questions coming back at every start: it is kept aside and a new one
+    // started, and the user is told once what came of it.
+    const QString asideAs = setAside(DBPrefs);
+    if (asideAs.isEmpty()) {
         MessageBoxes::current().show(
-            QStringLiteral("The settings file of %1 was damaged and could not be read. It has been "
-                           "kept as \"%2\", and new settings have been started.\n\n%3")
-                .arg(modMorvane::mvProgName, QFileInfo(asideAs).fileName(),
-                     QDir::toNativeSeparators(QFileInfo(asideAs).absolutePath())));
+            QStringLiteral("The settings file of %1 is damaged and could not be replaced. "
+                           "Your settings will not be saved.\n\n%2")
+                .arg(modMorvane::mvProgName, QDir::toNativeSeparators(DBPrefs)));
+        return;
     }
-    for (int attempt = 0; attempt < 2 && !QFile::exists(DBPrefs); ++attempt) {
-        if (!tryCreate())
-            modLanguages::myMsgBox(QStringLiteral("TALLOWIN04"));
-    }
+    const bool started = makeStore([] {});
+    MessageBoxes::current().show(
+        QStringLiteral("The settings file of %1 was damaged and could not be read. It has been "
+                       "kept as \"%2\", %3\n\n%4")
+            .arg(modMorvane::mvProgName, QFileInfo(asideAs).fileName(),
+                 started ? QStringLiteral("and new settings have been started.")
+                         : QStringLiteral("but new settings could not be started either. "
+                                          "Your settings will not be saved."),
+                 QDir::toNativeSeparators(QFileInfo(asideAs).absolutePath())));
 }
 
 QString getPrefsData(const QString &name, const QString &defaultValue)

@@ -11,7 +11,8 @@ inline QString DBPrefs;
 // Locates the store in the program folder (created when missing).
 void setDBPaths();
 // Creates the store file with its table when it is missing; on failure shows
-// MSG_TALLOWIN04 and tries once more.
+// MSG_TALLOWIN04 and tries once more. A damaged store is kept aside and a new
+// one made, and one message says whether that worked.
 void createDatabase();
 // The stored text of a setting; the default when it has no row; the empty
 // text when the store is missing or unusable.

@@ -15,16 +15,9 @@ namespace {
 QPointer<frmHelp> g_window;
 } // namespace
 
-HelpViewer::HelpViewer(QWidget *parent) : QTextBrowser(parent)
+HelpViewer::HelpViewer(QWidget *parent) : PageViewer(parent)
 {
-    setOpenLinks(false);
-    setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &HelpViewer::follow);
-}
-
-QVariant HelpViewer::loadResource(int, const QUrl &)
-{
-    return {};
 }
 
 void HelpViewer::follow(const QUrl &link)

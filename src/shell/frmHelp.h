@@ -2,15 +2,15 @@
 // The help page of the current language in a viewer that runs no script and
 // loads nothing: same-page links jump, web links open in the browser when
 // clicked, anything else is ignored.
-#include <QTextBrowser>
+#include "PageViewer.h"
+
 #include <QWidget>
 
-// The viewer: it resolves no resource (no pictures, style sheets or pages
-// from disk or the network); the page is given to it whole.
-class HelpViewer : public QTextBrowser {
+// The viewer: it reads no resource (no pictures, style sheets or pages from
+// disk or the network); the page is given to it whole.
+class HelpViewer : public PageViewer {
 public:
     explicit HelpViewer(QWidget *parent = nullptr);
-    QVariant loadResource(int type, const QUrl &name) override;
     // What a click on a link does: jump within the page, or open a web page.
     void follow(const QUrl &link);
 };

@@ -1,5 +1,7 @@
 #include "LocalisationFixture.h"
+#include "RecordingMessageBoxes.h"
 
+#include <QFile>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -102,7 +104,7 @@ TEST_F(HelpPage, EveryContentsLinkLeadsToItsAnchor)
 {
     // Titles as they stand in the help file, markup and entities included.
     const QString titles[] = {"50% off", "100%ab", "a#b", "Tom's &quot;page&quot;", "x &lt; y",
-                              QString::fromUtf8("Über 日本"), "plain"};
+                              QString::fromUtf8("Über 日本"), "plain", "[P<APP_HELP_HTML>rogramName] x"};
     QString body;
     for (const QString &title : titles)
         body += "<h1>" + title + "</h1>text";
@@ -183,4 +185,111 @@ TEST_F(HelpPage, LocalHelpPrefersTheDefaultFolderFileAndIsNotWrapped)
     LoadHelpLocal();
     EXPECT_EQ(strHelpFile, "kept");
     EXPECT_EQ(hookCalls, 1);
+}
+
+namespace {
+QString times(const QString &piece, qsizetype n)
+{
+    return piece.repeated(n);
+}
+
+QString table(int rows, int columns, int extraInOneRow = 0)
+{
+    QString t = "<table>";
+    for (int r = 0; r < rows; ++r)
+        t += "<tr>" + times("<td>x</td>", columns + (r == 0 ? extraInOneRow : 0)) + "</tr>";
+    return t + "</table>";
+}
+
+QString nested(int depth)
+{
+    return times("<table><tr><td>", depth) + "x" + times("</td></tr></table>", depth);
+}
+} // namespace
+
+// Each bound on what the viewer must lay out, just inside and just past it.
+TEST(HelpPageBounds, EachBoundHoldsJustInsideAndRefusesJustPast)
+{
+    const detail::HelpPageBounds b = detail::kHelpPageBounds;
+    const QString mark = QString(QChar(0x0301));
+    const struct {
+        const char *bound;
+        QString inside, past;
+    } cases[] = {
+        {"characters", times("x ", b.characters / 2), times("x ", b.characters / 2) + "x"},
+        {"elements", times("<b>x</b> ", b.elements), times("<b>x</b> ", b.elements + 1)},
+        {"list items", "<ul>" + times("<li>x", b.listItems - 1), "<ul>" + times("<li>x", b.listItems + 1)},
+        {"pictures", times("<img src=a.png>", b.pictures), times("<img src=a.png>", b.pictures + 1)},
+        {"line breaks", times("x\n", b.lineBreaks), times("x\n", b.lineBreaks + 1)},
+        {"line breaks", times("x<br>", b.lineBreaks - 1) + QChar::ParagraphSeparator,
+         times("x<br>", b.lineBreaks) + QChar::LineSeparator},
+        {"unbroken text", times("x", b.unbrokenText), times("x", b.unbrokenText + 1)},
+        {"unbroken text", times("x<b></b>", b.unbrokenText / 2) + " ",
+         "y" + times("<i>x</i>", b.unbrokenText)}, // markup does not break a word
+        {"unbroken text", times("&nbsp;", b.unbrokenText / 6), times("&nbsp;", b.unbrokenText / 6 + 1)},
+        {"combining marks", "a" + mark.repeated(b.combiningMarks),
+         "a" + times(mark + "<b></b>", b.combiningMarks + 1)},
+        {"table cells", table(20, 25), table(20, 25, 1)},
+        {"table cells", "<table><tr><td colspan=500>x</td></tr></table>",
+         "<table><tr><td colspan='501'>x</td></tr></table>"},
+        {"table cells", "<table><tr><td colspan=\"25\">x</td></tr>" + times("<tr><td>y</td></tr>", 19) + "</table>",
+         "<table><tr><td colspan=\"25\">x</td></tr>" + times("<tr><td>y</td></tr>", 20) + "</table>"},
+        {"table depth", nested(b.tableDepth), nested(b.tableDepth + 1)},
+        {"table depth", times("<table>", b.tableDepth), times("<TABLE>", b.tableDepth + 1)},
+        {"font changes", times("<font face='F'>x</font>", b.fontChanges),
+         times("<font face='F'>x</font>", b.fontChanges + 1)},
+        {"font changes", times("<big>", b.fontChanges) + "x", times("<small>", b.fontChanges + 1) + "x"},
+        {"font changes", "<style>" + times("p {font-size: 9px} ", b.fontChanges) + "</style>",
+         "<span style='font-size:2em'>" + times("<span style='font-family:F'>", b.fontChanges) + "x"},
+        {"lengths", "<p style='margin-bottom:999px'>x</p><img src=a.png height=999>",
+         "<p style='margin-bottom: 1000px'>x</p>"},
+        {"lengths", "<a name='Version 2026' href='#Version%202026' title=\"2026\">x</a>",
+         "<img src=a.png height=\"1000\">"}, // links and names hold any number
+        {"lengths", "<p style='margin-bottom:9px'>&#57;&#57;&#57;&#57;</p>",
+         "<p style='margin-bottom:&#57;&#57;&#57;&#57;px'>x</p>"},
+        {"lengths", "<style>p { margin: 999px }</style>", "<style>p { margin: 1000px }</style>"},
+        {"font sizes", "<span style='font-size:99px'>x</span>", "<span style='font-size: 100px'>x</span>"},
+        {"font sizes", "<style>p { line-height: 99px }</style>", "<p style='font: 100pt Arial'>x</p>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bound);
+        EXPECT_EQ(detail::helpPageExcess(c.inside), "") << c.bound;
+        EXPECT_EQ(detail::helpPageExcess(c.past), c.bound);
+    }
+    // The help that ships with the program stays inside a quarter of each.
+    QFile shipped(CB_SHIPPED_HELP);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(detail::buildHelp(QString::fromUtf8(shipped.readAll()), kEnglishName, true));
+    const detail::HelpPageBounds quarter{b.characters / 4, b.headings / 4, b.elements / 4,
+                                         b.listItems / 4, b.pictures / 4, b.lineBreaks / 4,
+                                         b.unbrokenText / 4, b.combiningMarks / 4, b.tableCells / 4,
+                                         1, b.fontChanges / 4, b.length / 4, b.fontSize / 4};
+    EXPECT_EQ(detail::helpPageExcess(strHelpFile, quarter), "");
+    strHelpFile.clear();
+}
+
+// A help page too much to show is refused as a help file too large to read
+// is: one message, and the English help in its place.
+TEST_F(HelpPage, TooManyHeadingsIsRefusedWithOneMessageAndEnglishStandsIn)
+{
+    RecordingMessageBoxes boxes;
+    helpENHook = [] { return helpGroup("English - English", "<h1>Built in</h1>"); };
+    const qsizetype limit = detail::kHelpPageBounds.headings;
+    for (const qsizetype headings : {limit, limit + 1}) {
+        SCOPED_TRACE(headings);
+        const QString body = QString("<h1>T</h1>x").repeated(headings);
+        writeHelp(helpGroup("German - Deutsch", body));
+        dir.write("Default/HelpEN.xml", helpGroup("English - English", body).toUtf8());
+        for (int open = 0; open < 2; ++open) {
+            LoadHelp("German - Deutsch");
+            EXPECT_EQ(strHelpFile.isEmpty(), headings > limit);
+            LoadHelpLocal();
+            EXPECT_EQ(strHelpFile.contains("Built in"), headings > limit);
+            EXPECT_EQ(strHelpFile.count("<a name='T'>"), headings > limit ? 0 : headings);
+        }
+    }
+    ASSERT_EQ(boxes.texts.size(), 2) << "once for each file";
+    EXPECT_EQ(boxes.texts[0], "\"Help.xml\" holds a help page too large to show, and was not loaded.  "
+                              "The program uses its built-in English in its place.");
+    EXPECT_TRUE(boxes.texts[1].startsWith("\"HelpEN.xml\" holds a help page too large"));
 }

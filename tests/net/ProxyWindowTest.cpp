@@ -3,7 +3,9 @@
 #include "frmProxy.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,22 +115,47 @@ TEST_F(ProxyWindowTest, TheConnectionTestShowsTheLogAndAPageThatRunsAndLoadsNoth
     });
     frmProxy *w = frmProxy::instance();
     w->txtURL->setText(server.url());
-    const QString page = dir.filePath(QStringLiteral("AppData/ProxyTest/temp.html"));
 
     body = "<script>alert(1)</script> & plain";
     QTest::mouseClick(w->cmdGO, Qt::LeftButton);
     EXPECT_EQ(w->ta1->toPlainText(), "Proxy: None\n\n\n<script>alert(1)</script> & plain\n");
     EXPECT_EQ(w->ta1->textCursor().position(), 0);
     EXPECT_EQ(w->HTMLViewer1->toPlainText(), "<script>alert(1)</script> & plain");
-    QFile file(page);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "<html><body>&lt;script&gt;alert(1)&lt;/script&gt; &amp; plain</body></html>");
-    file.close();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("AppData/ProxyTest")))) << "no work file";
 
     body = "<HTML><body><img src=\"" + server.url(QStringLiteral("/img.png")).toUtf8() + "\">Hello</body></HTML>";
     w->cmdGO_Action();
     EXPECT_EQ(w->HTMLViewer1->toPlainText().trimmed(), QString(QChar::ObjectReplacementCharacter) + "Hello");
     EXPECT_EQ(server.requests().size(), 2); // the picture was never fetched
+}
+
+TEST_F(ProxyWindowTest, TheConnectionTestWritesNoFileNorThroughALink)
+{
+    LoopbackServer server([](const Request &) {
+        Response r;
+        r.body = "<html><body>reply</body></html>";
+        return r;
+    });
+    const QString mine = dir.write(QStringLiteral("Documents/mine.txt"), "the user's own file");
+    const QString work = dir.filePath(QStringLiteral("AppData/ProxyTest/temp.html"));
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "a link to a user file" : "a plain file");
+        QFile::remove(work);
+        if (link) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(work).path()));
+            ASSERT_TRUE(QFile::link(mine, work));
+        } else {
+            dir.write(QStringLiteral("AppData/ProxyTest/temp.html"), "an older page");
+        }
+        frmProxy *w = frmProxy::instance();
+        w->txtURL->setText(server.url());
+        w->cmdGO_Action();
+        EXPECT_EQ(w->HTMLViewer1->toPlainText(), "reply");
+        EXPECT_EQ(QFileInfo(work).isSymLink(), link);
+        QFile file(link ? mine : work);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), link ? "the user's own file" : "an older page");
+    }
 }
 
 TEST_F(ProxyWindowTest, ResizingStretchesTheGroupsAndKeepsGoAtTheRight)

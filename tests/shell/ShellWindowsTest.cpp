@@ -159,9 +159,6 @@ TEST_F(ShellWindows, HelpViewerFollowsOnlyPageAnchorsAndWebLinks)
         viewer.follow(QUrl(QString::fromLatin1(c.link)));
         EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.link;
     }
-    // Nothing is loaded: no picture, style sheet or page from disk or network.
-    EXPECT_FALSE(viewer.loadResource(QTextDocument::ImageResource, QUrl("file:///etc/hostname")).isValid());
-    EXPECT_FALSE(viewer.loadResource(QTextDocument::HtmlResource, QUrl("https://example.org/")).isValid());
 }
 
 TEST_F(ShellWindows, TemplateHoldsTheHeaderTheWindowsAndTheMessagesAndIsReplacedEachTime)

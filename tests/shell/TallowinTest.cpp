@@ -13,6 +13,10 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace modTallowin;
@@ -37,6 +41,41 @@ QStringList column(const QString &file, const QString &sql)
     return values;
 }
 
+// Files can grow no further while it lives, as on a full disk (the
+// process's file size limit set to 0; the signal that would end it ignored).
+class DiskFull {
+public:
+    DiskFull()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_was);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = m_was;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~DiskFull()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_was);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_was{};
+    void (*m_handler)(int) = nullptr;
+};
+
+// Records, with each box, whether the store exists and keeps a setting
+// while the box is up.
+class StoreWatchingBoxes : public RecordingMessageBoxes {
+public:
+    Answer show(const QString &text, Buttons buttons, const QString &title) override
+    {
+        modTallowin::savePrefsData("seen", "yes");
+        storeWorks.append(modTallowin::getPrefsData("seen", "") == "yes");
+        return RecordingMessageBoxes::show(text, buttons, title);
+    }
+    QList<bool> storeWorks;
+};
 } // namespace
 
 class PrefsStore : public ::testing::Test {
@@ -351,4 +390,43 @@ TEST_F(PrefsStore, ReadsAndUpdatesStoresWrittenBefore)
     savePrefsData("Sprache", "English");
     EXPECT_EQ(rows("Sprache"), 1);
     EXPECT_EQ(getPrefsData("Sprache", ""), "English");
+}
+
+TEST(PrefsStoreDamaged, TheOneMessageComesOnceTheNewStoreHasBeenTried)
+{
+    const struct {
+        const char *what;
+        bool diskFull;
+        const char *ending;
+    } cases[] = {
+        {"room on disk", false, ", and new settings have been started."},
+        {"disk full", true, ", but new settings could not be started either. Your settings will not be saved."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDir dir;
+        Folders::instance().useRoot(dir.path());
+        modDoMorvane::doMorvane();
+        modLanguages::resetState();
+        modLanguages::setMessages();
+        setDBPaths();
+        dir.write(QDir(dir.path()).relativeFilePath(DBPrefs), "not a database, just text");
+        StoreWatchingBoxes boxes;
+        {
+            std::optional<DiskFull> full;
+            if (c.diskFull)
+                full.emplace();
+            createDatabase();
+        }
+        ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join("\n").toStdString();
+        EXPECT_TRUE(boxes.texts[0].startsWith("The settings file of ZVK Zirudave Zevu was damaged and could "
+                                              "not be read. It has been kept as \"prefs.rsd.damaged\""
+                                              + QString::fromLatin1(c.ending) + "\n\n"))
+            << boxes.texts[0].toStdString();
+        EXPECT_EQ(boxes.storeWorks.value(0), !c.diskFull);
+        EXPECT_TRUE(QFileInfo(DBPrefs + ".damaged").isFile());
+        EXPECT_EQ(QFileInfo(DBPrefs).isFile(), !c.diskFull);
+        DBPrefs.clear();
+        Folders::instance().reset();
+    }
 }

@@ -6,7 +6,6 @@
 #include "ProxySettings.h"
 #include "Tallowin.h"
 #include "UsefulFunctions.h"
-#include "WholeFile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -71,17 +70,6 @@ void UpDownArrows::resizeEvent(QResizeEvent *)
     const int half = height() / 2;
     m_up->setGeometry(0, 0, width(), half);
     m_down->setGeometry(0, half, width(), height() - half);
-}
-
-PageViewer::PageViewer(QWidget *parent) : QTextBrowser(parent)
-{
-    setOpenLinks(false);
-    setOpenExternalLinks(false);
-}
-
-QVariant PageViewer::loadResource(int, const QUrl &)
-{
-    return {};
 }
 
 frmProxy *frmProxy::instance()
@@ -316,13 +304,8 @@ void frmProxy::cmdGO_Action()
     const QString reply = modUsefulFunctions::getURLSource(txtURL->text(), &log, 0, 30);
     ta1->setPlainText(log);
 
-    const QString page = testPage(reply);
-    const QString data = modUsefulFunctions::getApplicationData();
-    if (!data.isEmpty()) {
-        WholeFile::write(QDir(data).filePath(mvProgName + QStringLiteral("/temp.html")),
-                         page.toUtf8(), WholeFile::Folder::Make);
-    }
-    HTMLViewer1->setHtml(page);
+    // The viewer takes the page from memory: no work file is written.
+    HTMLViewer1->setHtml(testPage(reply));
     ta1->moveCursor(QTextCursor::Start);
 }
 

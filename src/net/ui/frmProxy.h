@@ -4,7 +4,8 @@
 // and a connection test that shows the fetch's log and the page.
 #include <QMap>
 #include <QPointer>
-#include <QTextBrowser>
+#include "PageViewer.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -35,15 +36,6 @@ private:
     QToolButton *m_down;
 };
 
-// Shows a page without running anything and without loading any resource,
-// local or remote; links are not followed.
-class PageViewer : public QTextBrowser {
-    Q_OBJECT
-public:
-    explicit PageViewer(QWidget *parent);
-    QVariant loadResource(int type, const QUrl &name) override;
-};
-
 class frmProxy : public QWidget {
     Q_OBJECT
 public:
@@ -52,9 +44,6 @@ public:
     // Whether the window exists now, without creating it.
     static bool exists();
     ~frmProxy() override;
-
-    // The folder in the per-user data folder that receives the test page.
-    QString mvProgName = QStringLiteral("ProxyTest");
 
     void rbProxy_Action(int index);
     void UpDownArrows1_Up();
