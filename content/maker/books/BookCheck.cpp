@@ -1,6 +1,7 @@
 #include "BookCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace BookCheck {
@@ -15,6 +16,9 @@ QString Report::describe() const
     for (const Leak &l : leaks)
         s += QStringLiteral("; gap near (%1,%2): an area of %3 px splits into %4 pieces")
                  .arg(l.where.x()).arg(l.where.y()).arg(l.areaSize).arg(l.bigPieces);
+    for (const Pocket &p : pockets)
+        s += QStringLiteral("; lines touch at (%1,%2), sealing off a pocket of %3 px")
+                 .arg(p.where.x()).arg(p.where.y()).arg(p.size);
     return s;
 }
 
@@ -109,6 +113,304 @@ std::vector<unsigned char> erode(const std::vector<unsigned char> &mask, int wid
     return out;
 }
 
+namespace {
+
+// The mask with everything narrower than 2 radius + 1 pixels (a square) taken away.
+std::vector<unsigned char> open(const std::vector<unsigned char> &mask, int width, int height, int radius)
+{
+    auto out = erode(mask, width, height, radius);
+    for (auto &m : out) m = !m;
+    out = erode(out, width, height, radius);
+    for (auto &m : out) m = !m;
+    for (size_t i = 0; i < out.size(); ++i) out[i] = out[i] && mask[i];
+    return out;
+}
+
+} // namespace
+
+QList<Pocket> pockets(const QImage &outline)
+{
+    const int w = outline.width(), h = outline.height();
+    const auto white = whiteMask(outline);
+    const Labels areas = label(white, w, h);
+    // Thin white, and the thin runs in it: the points.
+    const auto wide = open(white, w, h, kThinPoint / 2);
+    const auto notNeedle = open(white, w, h, 1);
+    std::vector<unsigned char> thin(white.size());
+    for (size_t i = 0; i < thin.size(); ++i) thin[i] = white[i] && !wide[i];
+    const Labels runs = label(thin, w, h);
+    const size_t n = runs.sizes.size();
+    std::vector<int> left(n, w), top(n, h), right(n, -1), bottom(n, -1);
+    std::vector<char> needle(n, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y) * w + x;
+            const int r = runs.label[i];
+            if (!r) continue;
+            left[r] = std::min(left[r], x);
+            right[r] = std::max(right[r], x);
+            top[r] = std::min(top[r], y);
+            bottom[r] = std::max(bottom[r], y);
+            if (!notNeedle[i]) needle[r] = 1;
+        }
+    // A point: a long run that narrows to a needle. Its needle pixels are its tip.
+    std::vector<char> isPoint(n, 0);
+    for (size_t r = 1; r < n; ++r)
+        isPoint[r] = needle[r] && std::max(right[r] - left[r], bottom[r] - top[r]) + 1 >= kPointLength;
+    std::vector<int> tips;
+    for (int i = 0; i < w * h; ++i)
+        if (runs.label[i] && isPoint[size_t(runs.label[i])] && !notNeedle[i]) tips.push_back(i);
+
+    // Two tips of different areas facing each other across nothing but ink.
+    const auto acrossInk = [&](int x0, int y0, int x1, int y1) {
+        const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+        for (int s = 1; s < steps; ++s) {
+            const int x = x0 + (x1 - x0) * s / steps, y = y0 + (y1 - y0) * s / steps;
+            const int a = areas.label[size_t(y) * w + x];
+            if (a && a != areas.label[size_t(y0) * w + x0] && a != areas.label[size_t(y1) * w + x1]) return false;
+        }
+        return true;
+    };
+    std::map<std::pair<int, int>, Pocket> found;
+    for (const int i : tips) {
+        const int x0 = i % w, y0 = i / w, a0 = areas.label[size_t(i)];
+        for (int y = std::max(0, y0 - kPointsApart); y <= std::min(h - 1, y0 + kPointsApart); ++y)
+            for (int x = std::max(0, x0 - kPointsApart); x <= std::min(w - 1, x0 + kPointsApart); ++x) {
+                const size_t j = size_t(y) * w + x;
+                const int a1 = areas.label[j];
+                if (!a1 || a1 <= a0 || !runs.label[j] || !isPoint[size_t(runs.label[j])] || notNeedle[j]) continue;
+                if (found.count({a0, a1}) || !acrossInk(x0, y0, x, y)) continue;
+                found[{a0, a1}] = {QPoint((x0 + x) / 2, (y0 + y) / 2),
+                                   std::min(areas.sizes[size_t(a0)], areas.sizes[size_t(a1)]),
+                                   std::max(areas.sizes[size_t(a0)], areas.sizes[size_t(a1)])};
+            }
+    }
+    QList<Pocket> out;
+    for (const auto &[pair, p] : found) out << p;
+    return out;
+}
+
+QString sizeProblem(const QImage &page)
+{
+    if (page.width() == kPageWidth && page.height() == kPageHeight)
+        return {};
+    return QStringLiteral("the page is %1 x %2, not landscape %3 x %4")
+        .arg(page.width()).arg(page.height()).arg(kPageWidth).arg(kPageHeight);
+}
+
+namespace {
+
+// Cells of a box `length` pixels long cut into kShapeGrid: the cell of each
+// offset, and how many pixels each cell holds.
+struct GridAxis {
+    std::vector<int> cell;
+    std::array<int, kShapeGrid> count{};
+    explicit GridAxis(int length) : cell(size_t(length))
+    {
+        for (int i = 0; i < length; ++i) {
+            cell[size_t(i)] = i * kShapeGrid / length;
+            ++count[size_t(cell[size_t(i)])];
+        }
+    }
+};
+
+// The summed difference of two shapes' cells, one of them mirrored left to right.
+int coverDifference(const Shape &a, const Shape &b, bool mirrored)
+{
+    int diff = 0;
+    for (int r = 0; r < kShapeGrid; ++r)
+        for (int c = 0; c < kShapeGrid; ++c)
+            diff += std::abs(int(a.cover[size_t(r * kShapeGrid + c)])
+                             - int(b.cover[size_t(r * kShapeGrid + (mirrored ? kShapeGrid - 1 - c : c))]));
+    return diff;
+}
+
+// Shapes drawn alike differ by a pixel here and there; drawn at another scale,
+// their lines keep their width, so small areas change a little more.
+constexpr int kCoverSlack = kShapeGrid * kShapeGrid * 255 * 6 / 100;
+constexpr double kScaleSlack = 0.05;
+
+// The scale that turns a into b, or 0 when they are not one shape.
+double sameShape(const Shape &a, const Shape &b, bool mirrored)
+{
+    const double scale = std::sqrt(double(b.size) / a.size);
+    if (scale > kMaxFigureScale * (1 + kScaleSlack) || scale * kMaxFigureScale * (1 + kScaleSlack) < 1)
+        return 0;
+    const auto near = [&](int from, int to) { return std::abs(to - from * scale) <= 2 + kScaleSlack * to; };
+    if (!near(a.box.width(), b.box.width()) || !near(a.box.height(), b.box.height()))
+        return 0;
+    return coverDifference(a, b, mirrored) <= kCoverSlack ? scale : 0;
+}
+
+} // namespace
+
+PageShapes shapes(const QImage &outline)
+{
+    PageShapes out;
+    const int w = outline.width(), h = outline.height();
+    const Labels areas = label(whiteMask(outline), w, h);
+    const size_t n = areas.sizes.size();
+    std::vector<int> left(n, w), top(n, h), right(n, -1), bottom(n, -1);
+    std::vector<double> sx(n, 0), sy(n, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int a = areas.label[size_t(y) * w + x];
+            if (!a) continue;
+            left[a] = std::min(left[a], x);
+            right[a] = std::max(right[a], x);
+            top[a] = std::min(top[a], y);
+            bottom[a] = std::max(bottom[a], y);
+            sx[a] += x;
+            sy[a] += y;
+        }
+    size_t biggest = 0;
+    for (size_t a = 1; a < n; ++a)
+        if (!biggest || areas.sizes[a] > areas.sizes[biggest]) biggest = a;
+    for (size_t a = 1; a < n; ++a) {
+        // Areas cut by the page edge change with the figure's place on the page.
+        if (a == biggest || areas.sizes[a] < kMinArea || left[a] <= 1 || top[a] <= 1 || right[a] >= w - 2
+            || bottom[a] >= h - 2)
+            continue;
+        Shape s;
+        s.size = areas.sizes[a];
+        s.box = QRect(QPoint(left[a], top[a]), QPoint(right[a], bottom[a]));
+        s.cx = sx[a] / s.size;
+        s.cy = sy[a] / s.size;
+        const GridAxis gx(s.box.width()), gy(s.box.height());
+        std::array<int, kShapeGrid * kShapeGrid> count{}, ellipse{};
+        const double rx = s.box.width() / 2.0, ry = s.box.height() / 2.0;
+        for (int y = 0; y < s.box.height(); ++y)
+            for (int x = 0; x < s.box.width(); ++x) {
+                const size_t cell = size_t(gy.cell[size_t(y)] * kShapeGrid + gx.cell[size_t(x)]);
+                if (areas.label[size_t(top[a] + y) * w + left[a] + x] == int(a)) ++count[cell];
+                const double ex = (x + 0.5 - rx) / rx, ey = (y + 0.5 - ry) / ry;
+                if (ex * ex + ey * ey <= 1) ++ellipse[cell];
+            }
+        Shape disc;
+        for (int r = 0; r < kShapeGrid; ++r)
+            for (int c = 0; c < kShapeGrid; ++c) {
+                const size_t cell = size_t(r * kShapeGrid + c);
+                const int all = std::max(1, gx.count[size_t(c)] * gy.count[size_t(r)]);
+                s.cover[cell] = std::uint8_t(count[cell] * 255 / all);
+                disc.cover[cell] = std::uint8_t(ellipse[cell] * 255 / all);
+            }
+        s.plain = s.size * 100 >= s.box.width() * s.box.height() * 96 || coverDifference(s, disc, false) <= kCoverSlack;
+        out.shapes.push_back(s);
+    }
+    return out;
+}
+
+QList<SharedFigure> sharedFigures(const std::vector<PageShapes> &pages)
+{
+    struct Ref { int page, index; };
+    std::vector<Ref> all;
+    for (int p = 0; p < int(pages.size()); ++p)
+        for (int i = 0; i < int(pages[size_t(p)].shapes.size()); ++i) all.push_back({p, i});
+    const auto shape = [&](const Ref &r) -> const Shape & { return pages[size_t(r.page)].shapes[size_t(r.index)]; };
+    std::sort(all.begin(), all.end(), [&](const Ref &a, const Ref &b) { return shape(a).size < shape(b).size; });
+
+    // Matching areas of two pages, and the scale from the first to the second.
+    struct Match { int a, b; double scale; };
+    std::map<std::pair<int, int>, std::array<std::vector<Match>, 2>> matches;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Shape &si = shape(all[i]);
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            const Shape &sj = shape(all[j]);
+            if (sj.size > si.size * kMaxFigureScale * kMaxFigureScale * (1 + 3 * kScaleSlack)) break;
+            if (all[i].page == all[j].page) continue;
+            const bool firstIsA = all[i].page < all[j].page;
+            const Ref &ra = firstIsA ? all[i] : all[j], &rb = firstIsA ? all[j] : all[i];
+            const Shape &a = shape(ra), &b = shape(rb);
+            for (int mirrored = 0; mirrored < 2; ++mirrored)
+                if (const double scale = sameShape(a, b, mirrored))
+                    matches[{ra.page, rb.page}][size_t(mirrored)].push_back({ra.index, rb.index, scale});
+        }
+    }
+
+    QList<SharedFigure> out;
+    for (auto &[pair, both] : matches) {
+        const PageShapes &pa = pages[size_t(pair.first)], &pb = pages[size_t(pair.second)];
+        QList<SharedFigure> found;
+        for (int mirrored = 0; mirrored < 2; ++mirrored) {
+            const double flip = mirrored ? -1 : 1;
+            std::vector<Match> left = both[size_t(mirrored)];
+            while (!left.empty()) {
+                // The placing most areas agree on, each area counted once: the
+                // areas sit round the seed's as they do on the other page.
+                std::vector<size_t> best;
+                int bestSize = 0;
+                double bestScale = 1;
+                for (const Match &seed : left) {
+                    if (pa.shapes[size_t(seed.a)].plain) continue;
+                    const Shape &a0 = pa.shapes[size_t(seed.a)], &b0 = pb.shapes[size_t(seed.b)];
+                    std::vector<size_t> members;
+                    std::vector<int> usedA, usedB;
+                    int size = 0;
+                    for (size_t k = 0; k < left.size(); ++k) {
+                        const Match &m = left[k];
+                        if (std::abs(m.scale - seed.scale) > kScaleSlack * seed.scale) continue;
+                        const Shape &a = pa.shapes[size_t(m.a)], &b = pb.shapes[size_t(m.b)];
+                        const double ax = flip * seed.scale * (a.cx - a0.cx), ay = seed.scale * (a.cy - a0.cy);
+                        const double slack = 4 + 0.03 * std::hypot(ax, ay);
+                        if (std::abs(b.cx - b0.cx - ax) > slack || std::abs(b.cy - b0.cy - ay) > slack
+                            || std::count(usedA.begin(), usedA.end(), m.a) || std::count(usedB.begin(), usedB.end(), m.b))
+                            continue;
+                        usedA.push_back(m.a);
+                        usedB.push_back(m.b);
+                        members.push_back(k);
+                        size += a.size;
+                    }
+                    if (members.size() > best.size() || (members.size() == best.size() && size > bestSize)) {
+                        best = members;
+                        bestSize = size;
+                        bestScale = seed.scale;
+                    }
+                }
+                if (best.empty())
+                    break;
+                // A row of one shape (pickets, flags, petals round a middle)
+                // is a pattern, not a figure: it takes two different shapes,
+                // one of them more than a disc or a box.
+                int notPlain = 0;
+                std::vector<const Shape *> kinds;
+                SharedFigure f{pair.first, pair.second, {}, {}, int(best.size()), bestSize, bool(mirrored), bestScale};
+                for (size_t k : best) {
+                    const Shape &a = pa.shapes[size_t(left[k].a)], &b = pb.shapes[size_t(left[k].b)];
+                    f.boxA |= a.box;
+                    f.boxB |= b.box;
+                    notPlain += !a.plain;
+                    if (std::none_of(kinds.begin(), kinds.end(), [&](const Shape *s) {
+                            return std::abs(sameShape(*s, a, false) - 1) < kScaleSlack;
+                        }))
+                        kinds.push_back(&a);
+                }
+                if (f.areas < kFigureAreas || f.size < kFigureSize || notPlain < 1 || kinds.size() < 2)
+                    break;
+                // A figure alike both ways is found once.
+                const bool seen = std::any_of(found.begin(), found.end(), [&](const SharedFigure &g) {
+                    return g.boxA.intersects(f.boxA) && g.boxB.intersects(f.boxB);
+                });
+                if (!seen) found << f;
+                for (auto k = best.rbegin(); k != best.rend(); ++k) left.erase(left.begin() + std::ptrdiff_t(*k));
+            }
+        }
+        out << found;
+    }
+    return out;
+}
+
+QString describe(const SharedFigure &f, const QStringList &names)
+{
+    const auto box = [](const QRect &r) {
+        return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("%1 %2 and %3 %4: %5 areas, %6 px, %7 %8")
+        .arg(names.value(f.pageA), box(f.boxA), names.value(f.pageB), box(f.boxB))
+        .arg(f.areas).arg(f.size)
+        .arg(f.mirrored ? QStringLiteral("mirrored,") : QStringLiteral("not mirrored,"))
+        .arg(QStringLiteral("scale %1").arg(f.scale, 0, 'f', 2));
+}
+
 Report check(const QImage &outline, Reader reader)
 {
     Report report;
@@ -145,6 +447,7 @@ Report check(const QImage &outline, Reader reader)
     for (size_t a = 1; a < bigPieces.size(); ++a)
         if (bigPieces[a] >= 2)
             report.leaks.append({QPoint(where[a] % w, where[a] / w), areas.sizes[a], bigPieces[a]});
+    report.pockets = pockets(outline);
     return report;
 }
 
