@@ -141,50 +141,109 @@ QList<Pocket> pockets(const QImage &outline)
     const Labels runs = label(thin, w, h);
     const size_t n = runs.sizes.size();
     std::vector<int> left(n, w), top(n, h), right(n, -1), bottom(n, -1);
-    std::vector<char> needle(n, 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const size_t i = size_t(y) * w + x;
-            const int r = runs.label[i];
+            const int r = runs.label[size_t(y) * w + x];
             if (!r) continue;
             left[r] = std::min(left[r], x);
             right[r] = std::max(right[r], x);
             top[r] = std::min(top[r], y);
             bottom[r] = std::max(bottom[r], y);
-            if (!notNeedle[i]) needle[r] = 1;
         }
-    // A point: a long run that narrows to a needle. Its needle pixels are its tip.
-    std::vector<char> isPoint(n, 0);
-    for (size_t r = 1; r < n; ++r)
-        isPoint[r] = needle[r] && std::max(right[r] - left[r], bottom[r] - top[r]) + 1 >= kPointLength;
-    std::vector<int> tips;
+    // A point: a long thin run that narrows to under 3 pixels. Each stretch
+    // of needle (under 3 pixels) in it is a tip, aiming from the thin white
+    // round it towards the needle.
+    std::vector<unsigned char> needles(white.size());
+    for (size_t i = 0; i < needles.size(); ++i) {
+        const int r = runs.label[i];
+        needles[i] = r && !notNeedle[i] && std::max(right[r] - left[r], bottom[r] - top[r]) + 1 >= kPointLength;
+    }
+    const Labels needleLabels = label(needles, w, h);
+    const size_t nn = needleLabels.sizes.size();
+    // Each needle's middle and long axis.
+    std::vector<double> mx(nn, 0), my(nn, 0), mxx(nn, 0), mxy(nn, 0), myy(nn, 0);
     for (int i = 0; i < w * h; ++i)
-        if (runs.label[i] && isPoint[size_t(runs.label[i])] && !notNeedle[i]) tips.push_back(i);
-
-    // Two tips of different areas facing each other across nothing but ink.
+        if (const int t = needleLabels.label[size_t(i)]) {
+            const double x = i % w, y = i / w;
+            mx[t] += x; my[t] += y; mxx[t] += x * x; mxy[t] += x * y; myy[t] += y * y;
+        }
+    std::vector<double> ux(nn, 1), uy(nn, 0), lo(nn, 1e9), hi(nn, -1e9);
+    std::vector<int> loAt(nn, 0), hiAt(nn, 0);
+    for (size_t t = 1; t < nn; ++t) {
+        const double k = needleLabels.sizes[t];
+        mx[t] /= k; my[t] /= k;
+        const double cxx = mxx[t] / k - mx[t] * mx[t], cxy = mxy[t] / k - mx[t] * my[t], cyy = myy[t] / k - my[t] * my[t];
+        const double angle = 0.5 * std::atan2(2 * cxy, cxx - cyy);
+        ux[t] = std::cos(angle);
+        uy[t] = std::sin(angle);
+    }
+    for (int i = 0; i < w * h; ++i)
+        if (const int t = needleLabels.label[size_t(i)]) {
+            const double along = (i % w - mx[t]) * ux[t] + (i / w - my[t]) * uy[t];
+            if (along < lo[t]) { lo[t] = along; loAt[t] = i; }
+            if (along > hi[t]) { hi[t] = along; hiAt[t] = i; }
+        }
+    // A short needle is one tip, aiming from the thin white round it; a long
+    // one (a hairline between two lines) is a tip at each end, aiming along it.
+    struct Tip { double x = 0, y = 0, dx = 0, dy = 0; int area = 0; };
+    std::vector<Tip> tips;
+    constexpr int kNear = kPointLength / 2;
+    for (size_t t = 1; t < nn; ++t) {
+        const int at = hiAt[t];
+        const int area = areas.label[size_t(at)];
+        if (hi[t] - lo[t] >= kThinPoint) {
+            tips.push_back({double(hiAt[t] % w), double(hiAt[t] / w), ux[t], uy[t], area});
+            tips.push_back({double(loAt[t] % w), double(loAt[t] / w), -ux[t], -uy[t], area});
+            continue;
+        }
+        const int run = runs.label[size_t(at)];
+        double sx = 0, sy = 0;
+        int count = 0;
+        for (int y = std::max(0, int(my[t]) - kNear); y <= std::min(h - 1, int(my[t]) + kNear); ++y)
+            for (int x = std::max(0, int(mx[t]) - kNear); x <= std::min(w - 1, int(mx[t]) + kNear); ++x)
+                if (runs.label[size_t(y) * w + x] == run) {
+                    sx += x;
+                    sy += y;
+                    ++count;
+                }
+        tips.push_back({mx[t], my[t], mx[t] - sx / count, my[t] - sy / count, area});
+    }
+    // Nothing but ink on the way from one tip to the other.
     const auto acrossInk = [&](int x0, int y0, int x1, int y1) {
         const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+        int white = 0;
         for (int s = 1; s < steps; ++s) {
             const int x = x0 + (x1 - x0) * s / steps, y = y0 + (y1 - y0) * s / steps;
-            const int a = areas.label[size_t(y) * w + x];
-            if (a && a != areas.label[size_t(y0) * w + x0] && a != areas.label[size_t(y1) * w + x1]) return false;
+            if (areas.label[size_t(y) * w + x] && ++white > 2) return false;
         }
         return true;
     };
+    // Does the tip aim at (x, y)? Ahead of it, and off to the side by no
+    // more than about a line's width: the two points of a touch are a line
+    // apart across it.
+    const auto aims = [&](const Tip &t, double x, double y) {
+        const double len = std::hypot(t.dx, t.dy);
+        if (len == 0) return false;
+        const double ux = t.dx / len, uy = t.dy / len, ex = x - t.x, ey = y - t.y;
+        const double ahead = ux * ex + uy * ey, aside = std::abs(ux * ey - uy * ex);
+        return ahead > 0 && aside <= kPointAside + ahead * kPointSpread;
+    };
     std::map<std::pair<int, int>, Pocket> found;
-    for (const int i : tips) {
-        const int x0 = i % w, y0 = i / w, a0 = areas.label[size_t(i)];
-        for (int y = std::max(0, y0 - kPointsApart); y <= std::min(h - 1, y0 + kPointsApart); ++y)
-            for (int x = std::max(0, x0 - kPointsApart); x <= std::min(w - 1, x0 + kPointsApart); ++x) {
-                const size_t j = size_t(y) * w + x;
-                const int a1 = areas.label[j];
-                if (!a1 || a1 <= a0 || !runs.label[j] || !isPoint[size_t(runs.label[j])] || notNeedle[j]) continue;
-                if (found.count({a0, a1}) || !acrossInk(x0, y0, x, y)) continue;
-                found[{a0, a1}] = {QPoint((x0 + x) / 2, (y0 + y) / 2),
-                                   std::min(areas.sizes[size_t(a0)], areas.sizes[size_t(a1)]),
-                                   std::max(areas.sizes[size_t(a0)], areas.sizes[size_t(a1)])};
-            }
-    }
+    for (size_t i = 0; i < tips.size(); ++i)
+        for (size_t j = i + 1; j < tips.size(); ++j) {
+            const Tip &p = tips[i], &q = tips[j];
+            int a0 = p.area, a1 = q.area;
+            if (a0 == a1 || std::abs(p.x - q.x) > kPointsApart || std::abs(p.y - q.y) > kPointsApart) continue;
+            if (a0 > a1) std::swap(a0, a1);
+            if (found.count({a0, a1})) continue;
+            // Points that end side by side are too close to tell where they aim.
+            const bool close = std::max(std::abs(p.x - q.x), std::abs(p.y - q.y)) < kThinPoint;
+            if (!close && !(aims(p, q.x, q.y) && aims(q, p.x, p.y))) continue;
+            if (!acrossInk(int(p.x), int(p.y), int(q.x), int(q.y))) continue;
+            found[{a0, a1}] = {QPoint(int((p.x + q.x) / 2), int((p.y + q.y) / 2)),
+                               std::min(areas.sizes[size_t(a0)], areas.sizes[size_t(a1)]),
+                               std::max(areas.sizes[size_t(a0)], areas.sizes[size_t(a1)])};
+        }
     QList<Pocket> out;
     for (const auto &[pair, p] : found) out << p;
     return out;
@@ -200,19 +259,8 @@ QString sizeProblem(const QImage &page)
 
 namespace {
 
-// Cells of a box `length` pixels long cut into kShapeGrid: the cell of each
-// offset, and how many pixels each cell holds.
-struct GridAxis {
-    std::vector<int> cell;
-    std::array<int, kShapeGrid> count{};
-    explicit GridAxis(int length) : cell(size_t(length))
-    {
-        for (int i = 0; i < length; ++i) {
-            cell[size_t(i)] = i * kShapeGrid / length;
-            ++count[size_t(cell[size_t(i)])];
-        }
-    }
-};
+// The cell of offset i in a box `length` pixels long cut into kShapeGrid.
+int gridCell(int i, int length) { return i * kShapeGrid / length; }
 
 // The summed difference of two shapes' cells, one of them mirrored left to right.
 int coverDifference(const Shape &a, const Shape &b, bool mirrored)
@@ -233,11 +281,15 @@ constexpr double kScaleSlack = 0.05;
 // The scale that turns a into b, or 0 when they are not one shape.
 double sameShape(const Shape &a, const Shape &b, bool mirrored)
 {
-    const double scale = std::sqrt(double(b.size) / a.size);
+    // A white area is its outline less half a line all round, and the line
+    // keeps its width at any scale: scale the boxes with a line added.
+    const double aw = a.box.width() + kFigureLine, ah = a.box.height() + kFigureLine;
+    const double bw = b.box.width() + kFigureLine, bh = b.box.height() + kFigureLine;
+    const double scale = (bw + bh) / (aw + ah);
     if (scale > kMaxFigureScale * (1 + kScaleSlack) || scale * kMaxFigureScale * (1 + kScaleSlack) < 1)
         return 0;
-    const auto near = [&](int from, int to) { return std::abs(to - from * scale) <= 2 + kScaleSlack * to; };
-    if (!near(a.box.width(), b.box.width()) || !near(a.box.height(), b.box.height()))
+    const auto near = [&](double from, double to) { return std::abs(to - from * scale) <= 2 + kScaleSlack * to; };
+    if (!near(aw, bw) || !near(ah, bh))
         return 0;
     return coverDifference(a, b, mirrored) <= kCoverSlack ? scale : 0;
 }
@@ -276,12 +328,15 @@ PageShapes shapes(const QImage &outline)
         s.box = QRect(QPoint(left[a], top[a]), QPoint(right[a], bottom[a]));
         s.cx = sx[a] / s.size;
         s.cy = sy[a] / s.size;
-        const GridAxis gx(s.box.width()), gy(s.box.height());
+        const int bw = s.box.width(), bh = s.box.height();
+        std::array<int, kShapeGrid> columns{}, rows{};
+        for (int x = 0; x < bw; ++x) ++columns[size_t(gridCell(x, bw))];
+        for (int y = 0; y < bh; ++y) ++rows[size_t(gridCell(y, bh))];
         std::array<int, kShapeGrid * kShapeGrid> count{}, ellipse{};
-        const double rx = s.box.width() / 2.0, ry = s.box.height() / 2.0;
-        for (int y = 0; y < s.box.height(); ++y)
-            for (int x = 0; x < s.box.width(); ++x) {
-                const size_t cell = size_t(gy.cell[size_t(y)] * kShapeGrid + gx.cell[size_t(x)]);
+        const double rx = bw / 2.0, ry = bh / 2.0;
+        for (int y = 0; y < bh; ++y)
+            for (int x = 0; x < bw; ++x) {
+                const size_t cell = size_t(gridCell(y, bh) * kShapeGrid + gridCell(x, bw));
                 if (areas.label[size_t(top[a] + y) * w + left[a] + x] == int(a)) ++count[cell];
                 const double ex = (x + 0.5 - rx) / rx, ey = (y + 0.5 - ry) / ry;
                 if (ex * ex + ey * ey <= 1) ++ellipse[cell];
@@ -290,11 +345,11 @@ PageShapes shapes(const QImage &outline)
         for (int r = 0; r < kShapeGrid; ++r)
             for (int c = 0; c < kShapeGrid; ++c) {
                 const size_t cell = size_t(r * kShapeGrid + c);
-                const int all = std::max(1, gx.count[size_t(c)] * gy.count[size_t(r)]);
+                const int all = std::max(1, columns[size_t(c)] * rows[size_t(r)]);
                 s.cover[cell] = std::uint8_t(count[cell] * 255 / all);
                 disc.cover[cell] = std::uint8_t(ellipse[cell] * 255 / all);
             }
-        s.plain = s.size * 100 >= s.box.width() * s.box.height() * 96 || coverDifference(s, disc, false) <= kCoverSlack;
+        s.plain = s.size * 100 >= bw * bh * 96 || coverDifference(s, disc, false) <= kCoverSlack;
         out.shapes.push_back(s);
     }
     return out;
@@ -316,7 +371,8 @@ QList<SharedFigure> sharedFigures(const std::vector<PageShapes> &pages)
         const Shape &si = shape(all[i]);
         for (size_t j = i + 1; j < all.size(); ++j) {
             const Shape &sj = shape(all[j]);
-            if (sj.size > si.size * kMaxFigureScale * kMaxFigureScale * (1 + 3 * kScaleSlack)) break;
+            // Small areas grow faster than their figure: the line does not.
+            if (sj.size > si.size * 3 * kMaxFigureScale * kMaxFigureScale) break;
             if (all[i].page == all[j].page) continue;
             const bool firstIsA = all[i].page < all[j].page;
             const Ref &ra = firstIsA ? all[i] : all[j], &rb = firstIsA ? all[j] : all[i];

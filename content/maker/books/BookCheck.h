@@ -51,9 +51,13 @@ struct Pocket {
 // White narrower than this many pixels is a thin point...
 inline constexpr int kThinPoint = 7;
 // ... when it runs on at least this long, narrowing to under 3 pixels,
-inline constexpr int kPointLength = 14;
-// and another area's point ends within this many pixels of it across ink.
-inline constexpr int kPointsApart = 20;
+inline constexpr int kPointLength = 10;
+// and another area's point ends within this many pixels of it across ink,
+// the two aiming at each other: each ahead of the other, off to the side by
+// no more than kPointAside pixels and a share of the way ahead.
+inline constexpr int kPointsApart = 100;
+inline constexpr double kPointAside = 10;
+inline constexpr double kPointSpread = 0.25;
 QList<Pocket> pockets(const QImage &outline);
 
 struct Report {
@@ -102,7 +106,8 @@ QString sizeProblem(const QImage &page);
 inline constexpr int kShapeGrid = 8;          // the shape's box sampled in 8 x 8 cells
 inline constexpr int kFigureAreas = 3;        // areas moving together that make a figure
 inline constexpr int kFigureSize = 6000;      // and their pixels together
-inline constexpr double kMaxFigureScale = 2;  // a figure drawn up to twice or half the size
+inline constexpr double kMaxFigureScale = 2;  // a figure drawn up to twice or half the size,
+inline constexpr double kFigureLine = 10;     // its lines this wide at every size
 struct Shape {
     int size = 0;
     QRect box;
