@@ -396,7 +396,8 @@ QList<SharedFigure> sharedFigures(const std::vector<PageShapes> &pages)
                 std::vector<size_t> best;
                 int bestSize = 0;
                 double bestScale = 1;
-                for (const Match &seed : left) {
+                for (size_t first = 0; first < left.size(); ++first) {
+                    const Match &seed = left[first];
                     if (pa.shapes[size_t(seed.a)].plain) continue;
                     const Shape &a0 = pa.shapes[size_t(seed.a)], &b0 = pb.shapes[size_t(seed.b)];
                     std::vector<size_t> members;
@@ -414,8 +415,24 @@ QList<SharedFigure> sharedFigures(const std::vector<PageShapes> &pages)
                         usedA.push_back(m.a);
                         usedB.push_back(m.b);
                         members.push_back(k);
-                        size += a.size;
                     }
+                    // A figure hangs together: its areas next to each other,
+                    // a line apart, on both pages. Keep the seed's group.
+                    const auto linked = [&](size_t i, size_t j) {
+                        const auto close = [](const QRect &r, const QRect &q) {
+                            return r.adjusted(-kFigureLink, -kFigureLink, kFigureLink, kFigureLink).intersects(q);
+                        };
+                        return close(pa.shapes[size_t(left[i].a)].box, pa.shapes[size_t(left[j].a)].box)
+                            && close(pb.shapes[size_t(left[i].b)].box, pb.shapes[size_t(left[j].b)].box);
+                    };
+                    std::vector<size_t> group{first};
+                    for (size_t g = 0; g < group.size(); ++g)
+                        for (size_t k : members)
+                            if (std::find(group.begin(), group.end(), k) == group.end() && linked(group[g], k))
+                                group.push_back(k);
+                    std::sort(group.begin(), group.end());
+                    members = group;
+                    for (size_t k : members) size += pa.shapes[size_t(left[k].a)].size;
                     if (members.size() > best.size() || (members.size() == best.size() && size > bestSize)) {
                         best = members;
                         bestSize = size;
@@ -442,9 +459,10 @@ QList<SharedFigure> sharedFigures(const std::vector<PageShapes> &pages)
                 }
                 if (f.areas < kFigureAreas || f.size < kFigureSize || notPlain < 1 || kinds.size() < 2)
                     break;
-                // A figure alike both ways is found once.
+                // A figure alike both ways, or drawn more than once on one of
+                // the pages, is found once for the two pages.
                 const bool seen = std::any_of(found.begin(), found.end(), [&](const SharedFigure &g) {
-                    return g.boxA.intersects(f.boxA) && g.boxB.intersects(f.boxB);
+                    return g.boxA.intersects(f.boxA) || g.boxB.intersects(f.boxB);
                 });
                 if (!seen) found << f;
                 for (auto k = best.rbegin(); k != best.rend(); ++k) left.erase(left.begin() + std::ptrdiff_t(*k));

@@ -107,7 +107,8 @@ inline constexpr int kShapeGrid = 8;          // the shape's box sampled in 8 x 
 inline constexpr int kFigureAreas = 3;        // areas moving together that make a figure
 inline constexpr int kFigureSize = 6000;      // and their pixels together
 inline constexpr double kMaxFigureScale = 2;  // a figure drawn up to twice or half the size,
-inline constexpr double kFigureLine = 10;     // its lines this wide at every size
+inline constexpr double kFigureLine = 10;     // its lines this wide at every size,
+inline constexpr int kFigureLink = 150;       // each area this close to another (box to box)
 struct Shape {
     int size = 0;
     QRect box;
