@@ -1,6 +1,7 @@
 #include "BookCheck.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 
@@ -126,37 +127,47 @@ std::vector<unsigned char> open(const std::vector<unsigned char> &mask, int widt
     return out;
 }
 
+// Each label's bounding box (index 0 unused).
+std::vector<QRect> boxes(const Labels &labels)
+{
+    struct Extent { int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1; };
+    std::vector<Extent> e(labels.sizes.size());
+    for (int y = 0; y < labels.height; ++y)
+        for (int x = 0; x < labels.width; ++x) {
+            const int l = labels.label[size_t(y) * labels.width + x];
+            if (!l) continue;
+            Extent &b = e[size_t(l)];
+            b.left = std::min(b.left, x);
+            b.right = std::max(b.right, x);
+            b.top = std::min(b.top, y);
+            b.bottom = std::max(b.bottom, y);
+        }
+    std::vector<QRect> out(e.size());
+    for (size_t l = 1; l < e.size(); ++l) out[l] = QRect(QPoint(e[l].left, e[l].top), QPoint(e[l].right, e[l].bottom));
+    return out;
+}
+
 } // namespace
 
-QList<Pocket> pockets(const QImage &outline)
+namespace {
+
+QList<Pocket> pocketsIn(const std::vector<unsigned char> &white, const Labels &areas)
 {
-    const int w = outline.width(), h = outline.height();
-    const auto white = whiteMask(outline);
-    const Labels areas = label(white, w, h);
+    const int w = areas.width, h = areas.height;
     // Thin white, and the thin runs in it: the points.
     const auto wide = open(white, w, h, kThinPoint / 2);
     const auto notNeedle = open(white, w, h, 1);
     std::vector<unsigned char> thin(white.size());
     for (size_t i = 0; i < thin.size(); ++i) thin[i] = white[i] && !wide[i];
     const Labels runs = label(thin, w, h);
-    const size_t n = runs.sizes.size();
-    std::vector<int> left(n, w), top(n, h), right(n, -1), bottom(n, -1);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int r = runs.label[size_t(y) * w + x];
-            if (!r) continue;
-            left[r] = std::min(left[r], x);
-            right[r] = std::max(right[r], x);
-            top[r] = std::min(top[r], y);
-            bottom[r] = std::max(bottom[r], y);
-        }
+    const std::vector<QRect> runBoxes = boxes(runs);
     // A point: a long thin run that narrows to under 3 pixels. Each stretch
     // of needle (under 3 pixels) in it is a tip, aiming from the thin white
     // round it towards the needle.
     std::vector<unsigned char> needles(white.size());
     for (size_t i = 0; i < needles.size(); ++i) {
         const int r = runs.label[i];
-        needles[i] = r && !notNeedle[i] && std::max(right[r] - left[r], bottom[r] - top[r]) + 1 >= kPointLength;
+        needles[i] = r && !notNeedle[i] && std::max(runBoxes[size_t(r)].width(), runBoxes[size_t(r)].height()) >= kPointLength;
     }
     const Labels needleLabels = label(needles, w, h);
     const size_t nn = needleLabels.sizes.size();
@@ -249,6 +260,14 @@ QList<Pocket> pockets(const QImage &outline)
     return out;
 }
 
+} // namespace
+
+QList<Pocket> pockets(const QImage &outline)
+{
+    const auto white = whiteMask(outline);
+    return pocketsIn(white, label(white, outline.width(), outline.height()));
+}
+
 QString sizeProblem(const QImage &page)
 {
     if (page.width() == kPageWidth && page.height() == kPageHeight)
@@ -302,55 +321,68 @@ PageShapes shapes(const QImage &outline)
     const int w = outline.width(), h = outline.height();
     const Labels areas = label(whiteMask(outline), w, h);
     const size_t n = areas.sizes.size();
-    std::vector<int> left(n, w), top(n, h), right(n, -1), bottom(n, -1);
+    const std::vector<QRect> areaBoxes = boxes(areas);
     std::vector<double> sx(n, 0), sy(n, 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int a = areas.label[size_t(y) * w + x];
-            if (!a) continue;
-            left[a] = std::min(left[a], x);
-            right[a] = std::max(right[a], x);
-            top[a] = std::min(top[a], y);
-            bottom[a] = std::max(bottom[a], y);
-            sx[a] += x;
-            sy[a] += y;
+            sx[size_t(a)] += x;
+            sy[size_t(a)] += y;
         }
     size_t biggest = 0;
     for (size_t a = 1; a < n; ++a)
         if (!biggest || areas.sizes[a] > areas.sizes[biggest]) biggest = a;
+    // The areas described, and their white pixels counted cell by cell.
+    std::vector<int> slot(n, -1);
+    std::vector<std::array<int, kShapeGrid * kShapeGrid>> counts;
     for (size_t a = 1; a < n; ++a) {
         // Areas cut by the page edge change with the figure's place on the page.
-        if (a == biggest || areas.sizes[a] < kMinArea || left[a] <= 1 || top[a] <= 1 || right[a] >= w - 2
-            || bottom[a] >= h - 2)
+        const QRect &box = areaBoxes[a];
+        if (a == biggest || areas.sizes[a] < kMinArea || box.left() <= 1 || box.top() <= 1 || box.right() >= w - 2
+            || box.bottom() >= h - 2)
             continue;
+        slot[a] = int(out.shapes.size());
         Shape s;
         s.size = areas.sizes[a];
-        s.box = QRect(QPoint(left[a], top[a]), QPoint(right[a], bottom[a]));
+        s.box = box;
         s.cx = sx[a] / s.size;
         s.cy = sy[a] / s.size;
+        out.shapes.push_back(s);
+    }
+    counts.resize(out.shapes.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int a = areas.label[size_t(y) * w + x];
+            if (!a || slot[a] < 0) continue;
+            const QRect &box = out.shapes[size_t(slot[a])].box;
+            ++counts[size_t(slot[a])][size_t(gridCell(y - box.top(), box.height()) * kShapeGrid
+                                             + gridCell(x - box.left(), box.width()))];
+        }
+    for (size_t k = 0; k < out.shapes.size(); ++k) {
+        Shape &s = out.shapes[k];
         const int bw = s.box.width(), bh = s.box.height();
         std::array<int, kShapeGrid> columns{}, rows{};
         for (int x = 0; x < bw; ++x) ++columns[size_t(gridCell(x, bw))];
         for (int y = 0; y < bh; ++y) ++rows[size_t(gridCell(y, bh))];
-        std::array<int, kShapeGrid * kShapeGrid> count{}, ellipse{};
-        const double rx = bw / 2.0, ry = bh / 2.0;
-        for (int y = 0; y < bh; ++y)
-            for (int x = 0; x < bw; ++x) {
-                const size_t cell = size_t(gridCell(y, bh) * kShapeGrid + gridCell(x, bw));
-                if (areas.label[size_t(top[a] + y) * w + left[a] + x] == int(a)) ++count[cell];
-                const double ex = (x + 0.5 - rx) / rx, ey = (y + 0.5 - ry) / ry;
-                if (ex * ex + ey * ey <= 1) ++ellipse[cell];
-            }
-        Shape disc;
-        for (int r = 0; r < kShapeGrid; ++r)
-            for (int c = 0; c < kShapeGrid; ++c) {
-                const size_t cell = size_t(r * kShapeGrid + c);
-                const int all = std::max(1, columns[size_t(c)] * rows[size_t(r)]);
-                s.cover[cell] = std::uint8_t(count[cell] * 255 / all);
-                disc.cover[cell] = std::uint8_t(ellipse[cell] * 255 / all);
-            }
-        s.plain = s.size * 100 >= bw * bh * 96 || coverDifference(s, disc, false) <= kCoverSlack;
-        out.shapes.push_back(s);
+        const auto share = [&](int count, int cell) {
+            return std::uint8_t(count * 255 / std::max(1, columns[size_t(cell % kShapeGrid)] * rows[size_t(cell / kShapeGrid)]));
+        };
+        for (int cell = 0; cell < kShapeGrid * kShapeGrid; ++cell) s.cover[size_t(cell)] = share(counts[k][size_t(cell)], cell);
+        // Plain: a box, or a disc (an ellipse fills about 79 % of its box).
+        const double fill = double(s.size) / (double(bw) * bh);
+        s.plain = fill >= 0.96;
+        if (fill > 0.7 && fill < 0.86) {
+            std::array<int, kShapeGrid * kShapeGrid> inside{};
+            const double rx = bw / 2.0, ry = bh / 2.0;
+            for (int y = 0; y < bh; ++y)
+                for (int x = 0; x < bw; ++x) {
+                    const double ex = (x + 0.5 - rx) / rx, ey = (y + 0.5 - ry) / ry;
+                    if (ex * ex + ey * ey <= 1) ++inside[size_t(gridCell(y, bh) * kShapeGrid + gridCell(x, bw))];
+                }
+            Shape disc;
+            for (int cell = 0; cell < kShapeGrid * kShapeGrid; ++cell) disc.cover[size_t(cell)] = share(inside[size_t(cell)], cell);
+            s.plain = coverDifference(s, disc, false) <= kCoverSlack;
+        }
     }
     return out;
 }
@@ -521,7 +553,7 @@ Report check(const QImage &outline, Reader reader)
     for (size_t a = 1; a < bigPieces.size(); ++a)
         if (bigPieces[a] >= 2)
             report.leaks.append({QPoint(where[a] % w, where[a] / w), areas.sizes[a], bigPieces[a]});
-    report.pockets = pockets(outline);
+    report.pockets = pocketsIn(white, areas);
     return report;
 }
 

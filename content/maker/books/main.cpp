@@ -196,7 +196,7 @@ int main(int argc, char **argv)
     for (int t = 0; t < 4; ++t) pool.emplace_back(work);
     for (auto &t : pool) t.join();
 
-    // No two pages of the whole set share a figure.
+    // No two pages of the whole set (or of the books drawn) share a figure.
     std::vector<BookCheck::PageShapes> all;
     QStringList names;
     for (qsizetype k = 0; k < books.size(); ++k)
@@ -207,6 +207,7 @@ int main(int argc, char **argv)
     const QList<BookCheck::SharedFigure> shared = BookCheck::sharedFigures(all);
     for (const BookCheck::SharedFigure &f : shared)
         std::printf("FAILS, shared figure: %s\n", qPrintable(BookCheck::describe(f, names)));
-    std::printf("%lld figures shared between pages\n", static_cast<long long>(shared.size()));
+    std::printf("%lld figures shared between pages%s\n", static_cast<long long>(shared.size()),
+                only.isEmpty() ? "" : " of this book (run every book to compare the whole set)");
     return failures || !shared.isEmpty() ? 1 : 0;
 }
