@@ -156,7 +156,18 @@ QList<Pocket> pocketsIn(const std::vector<unsigned char> &white, const Labels &a
     const int w = areas.width, h = areas.height;
     // Thin white, and the thin runs in it: the points.
     const auto wide = open(white, w, h, kThinPoint / 2);
-    const auto notNeedle = open(white, w, h, 1);
+    // A needle pixel: no 3 x 3 square of white holds it.
+    const auto isNeedle = [&](int i) {
+        const int x = i % w, y = i / w;
+        for (int top = std::max(0, y - 2); top <= std::min(y, h - 3); ++top)
+            for (int left = std::max(0, x - 2); left <= std::min(x, w - 3); ++left) {
+                bool full = true;
+                for (int dy = 0; dy < 3 && full; ++dy)
+                    for (int dx = 0; dx < 3 && full; ++dx) full = white[size_t(top + dy) * w + left + dx];
+                if (full) return false;
+            }
+        return true;
+    };
     std::vector<unsigned char> thin(white.size());
     for (size_t i = 0; i < thin.size(); ++i) thin[i] = white[i] && !wide[i];
     const Labels runs = label(thin, w, h);
@@ -167,7 +178,8 @@ QList<Pocket> pocketsIn(const std::vector<unsigned char> &white, const Labels &a
     std::vector<unsigned char> needles(white.size());
     for (size_t i = 0; i < needles.size(); ++i) {
         const int r = runs.label[i];
-        needles[i] = r && !notNeedle[i] && std::max(runBoxes[size_t(r)].width(), runBoxes[size_t(r)].height()) >= kPointLength;
+        needles[i] = r && std::max(runBoxes[size_t(r)].width(), runBoxes[size_t(r)].height()) >= kPointLength
+            && isNeedle(int(i));
     }
     const Labels needleLabels = label(needles, w, h);
     const size_t nn = needleLabels.sizes.size();
