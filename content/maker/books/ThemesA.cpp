@@ -54,125 +54,168 @@ QList<QImage> angels()
 {
     using namespace Angels;
     QList<QImage> out;
-    {   // A big angel waving hello above the clouds.
+    // A hill's edge across the page, drawn first so everything stands in front of it.
+    const auto hill = [](Page &pg, double y, double amp, double phase) {
+        pg.line(wave(y, -20, 1620, amp, 1.2, phase), kLine);
+    };
+    {   // Hello! Waving from her cloud, a heart balloon on a string.
         Page pg(kWide, kTall, 101);
-        cloudShape(pg, QPointF(230, 220), 330, 160);
-        cloudShape(pg, QPointF(1380, 300), 330, 160);
-        cloudShape(pg, QPointF(800, 1010), 1250, 290);
-        const QPointF c(800, 330);
-        const double s = 165;
-        Standing a;
-        a.leftHand = c + QPointF(-s * 2.0, s * 1.6);
-        a.rightHand = c + QPointF(s * 2.0, s * 1.6);
-        standing(pg, c, s, a);
-        out << pg.finish();
-    }
-    {   // Fallen asleep on a cloud under the moon, hugging a star.
-        Page pg(kWide, kTall, 102);
-        QPainterPath moon = circle(QPointF(260, 240), 150).subtracted(circle(QPointF(330, 185), 130));
-        pg.shape(moon);
-        const QPointF c(780, 330);
-        const double s = 140;
-        Standing a;
-        a.asleep = true;
-        a.leftHand = c + QPointF(-s * 0.55, s * 2.0);
-        a.rightHand = c + QPointF(s * 0.55, s * 2.0);
-        a.held = [&] { starShape(pg, c + QPointF(0, s * 1.95), s * 0.8, false); };
-        standing(pg, c, s, a);
-        // The cloud she sits in, in front of her skirt.
-        // One more puff under her hides the hem and the feet.
-        pg.shape(cloud(QPointF(800, 1000), 1350, 440).united(circle(QPointF(680, 905), 165)).simplified());
-        snores(pg, QPointF(1190, 330), 45, QPointF(85, -95));   // clear of her wing
-        out << pg.finish();
-    }
-    {   // Two friends holding hands over the flower hills.
-        Page pg(kWide, kTall, 103);
-        hills(pg, 1010, 30, 3);
-        for (int i = 0; i < 3; ++i)
-            flower(pg, QPointF(190 + i * 610, 1090), 80, 5, 1);
-        const double s = 135;
-        const QPointF l(450, 300), r(1150, 300);
-        Standing a;
-        a.hair = Hair::Long;
-        a.leftHand = l + QPointF(-s * 1.8, s * 0.5);
-        // Both hands meet in one round hand, so the clasp is a single shape.
-        a.rightHand = QPointF(800, l.y() + s * 2.2);
-        standing(pg, l, s, a);
-        Standing b;
-        b.leftHand = QPointF(800, r.y() + s * 2.2);
-        b.rightHand = r + QPointF(s * 1.55, s * 1.5);
-        b.held = [&] { wand(pg, b.rightHand, b.rightHand + QPointF(s * 0.5, -s * 1.1), s); };
-        standing(pg, r, s, b);
-        out << pg.finish();
-    }
-    {   // Flying with a star wand over the clouds.
-        Page pg(kTall, kWide, 104);
-        cloudShape(pg, QPointF(600, 1400), 1000, 300);
-        flying(pg, QPointF(640, 540), 172, Hair::Bob);
-        out << pg.finish();
-    }
-    {   // Sitting in a crescent moon, holding a heart.
-        Page pg(kWide, kTall, 105);
-        cloudShape(pg, QPointF(230, 1030), 380, 180);
-        cloudShape(pg, QPointF(1370, 1030), 380, 180);
-        const QPainterPath moon = circle(QPointF(800, 560), 560).subtracted(circle(QPointF(800, 300), 520));
-        pg.shape(moon);
-        const QPointF c(800, 290);
-        const double s = 130;
-        Standing a;
-        a.hair = Hair::Long;
-        a.leftHand = c + QPointF(-s * 0.45, s * 1.95);
-        a.rightHand = c + QPointF(s * 0.45, s * 1.95);
-        a.held = [&] { heartShape(pg, c + QPointF(0, s * 1.85), s * 0.6); };
-        standing(pg, c, s, a);
-        out << pg.finish();
-    }
-    {   // Playing the harp on a cloud.
-        Page pg(kWide, kTall, 106);
-        harpist(pg, QPointF(640, 330), 180, Hair::Long);
-        musicNote(pg, QPointF(1370, 330), 70);
-        musicNote(pg, QPointF(1250, 160), 55);
-        out << pg.finish();
-    }
-    {   // Picking flowers in the meadow.
-        Page pg(kWide, kTall, 107);
-        // Flowers first: the hills cover their stems' ends, so no stem cuts the ground.
-        stemFlower(pg, QPointF(1330, 600), 1000, 110, 6, 1);
-        stemFlower(pg, QPointF(250, 650), 1000, 100, 5, 0);
-        hills(pg, 930, 30, 7);
-        const QPointF c(800, 375);
-        const double s = 140;
-        Standing a;
-        a.hair = Hair::Long;
-        a.leftHand = c + QPointF(-s * 0.3, s * 2.9);
-        a.rightHand = c + QPointF(s * 0.3, s * 2.9);
-        a.held = [&] {   // the big flower she has picked, held up by its stem
-            pg.line(segment(c + QPointF(0, s * 2.0), c + QPointF(0, s * 3.35)), kLine);
-            pg.shape(leaf(c + QPointF(0, s * 3.2), c + QPointF(s * 0.55, s * 3.0), s * 0.22));
+        softCloud(pg, QPointF(1330, 200), 360, 150, 3, 0.5);
+        Child a;
+        a.c = QPointF(820, 330);
+        a.s = 150;
+        a.hair = Hair::Pigtails;
+        a.clothes = Clothes::Dress;
+        a.openSmile = true;
+        a.rightHand = a.c + QPointF(a.s * 1.95, -a.s * 0.15);   // waving
+        a.leftHand = a.c + QPointF(-a.s * 1.75, a.s * 2.1);
+        const QPointF balloon(250, 380);
+        a.held = [&] {
+            QPainterPath string;
+            string.moveTo(balloon + QPointF(0, 120));
+            string.cubicTo(balloon + QPointF(30, 260), a.leftHand + QPointF(-60, -120), a.leftHand);
+            pg.line(string, kDetail);
+            pg.shape(heart(balloon, 115));
         };
-        standing(pg, c, s, a);
-        flower(pg, c + QPointF(0, s * 1.95), s * 0.85, 5, 0);   // in front of her arms
+        softCloud(pg, QPointF(800, 950), 1250, 300, 5, 1.0);   // she stands on it
+        child(pg, a);
         out << pg.finish();
     }
-    {   // Two friends carrying a big heart.
+    {   // Fast asleep on a cloud under a smiling moon.
+        Page pg(kWide, kTall, 102);
+        const QPointF moon(1300, 260);
+        pg.shape(circle(moon, 150));
+        for (const double sx : {-1.0, 1.0}) pg.line(arc(moon + QPointF(sx * 50, -10), 24, 16, 200, 140), 8);
+        pg.line(arc(moon + QPointF(0, 45), 40, 24, 200, 140), 8);
+        softCloud(pg, QPointF(330, 230), 320, 130, 3, 2.0);
+        softCloud(pg, QPointF(800, 920), 1450, 420, 6, 0.3);
+        sleeper(pg, QPointF(400, 730), 120);
+        out << pg.finish();
+    }
+    {   // Two friends, a big one and a little one, hand in hand among the flowers.
+        Page pg(kWide, kTall, 103);
+        hill(pg, 800, 25, 0.2);
+        Child big;
+        big.c = QPointF(560, 350);
+        big.s = 135;
+        big.hair = Hair::Bob;
+        big.clothes = Clothes::Robe;
+        Child small;
+        small.c = QPointF(1040, 510);
+        small.s = 110;
+        small.hair = Hair::Bun;
+        small.clothes = Clothes::Tunic;
+        const QPointF clasp(810, 740);
+        big.rightHand = clasp + QPointF(-10, 0);
+        small.leftHand = clasp + QPointF(10, 0);
+        big.leftHand = big.c + QPointF(-big.s * 1.95, big.s * 1.7);
+        small.rightHand = small.c + QPointF(small.s * 1.7, small.s * 0.3);
+        const QPointF tip = small.rightHand + QPointF(small.s * 0.6, -small.s * 1.3);
+        small.held = [&] { starWand(pg, small.rightHand, tip, 60); };
+        child(pg, big);
+        child(pg, small);
+        pg.shape(ellipse(clasp, 34, 30));   // two hands holding
+        for (const auto &[x, y, r] : {std::tuple{170.0, 900.0, 70.0}, std::tuple{1400.0, 860.0, 80.0}, std::tuple{1300.0, 1060.0, 60.0}, std::tuple{250.0, 1090.0, 55.0}})
+            starFlower(pg, QPointF(x, y), 1220, r, x > 800);
+        out << pg.finish();
+    }
+    {   // Flying over the hills with a star wand.
+        Page pg(kWide, kTall, 104);
+        hill(pg, 1000, 45, 0.7);
+        softCloud(pg, QPointF(330, 900), 520, 200, 4, 1.5);
+        softCloud(pg, QPointF(1330, 820), 380, 160, 3, 0.2);
+        flyingSide(pg, QPointF(1060, 400), 150, Hair::Ponytail);
+        out << pg.finish();
+    }
+    {   // Kneeling in the grass to hug a lamb.
+        Page pg(kWide, kTall, 105);
+        hill(pg, 860, 20, 0.4);
+        softCloud(pg, QPointF(1250, 200), 420, 170, 4, 2.5);
+        huggingLamb(pg, QPointF(400, 500), 120, 1010);
+        starFlower(pg, QPointF(1330, 800), 1080, 75, false);
+        starFlower(pg, QPointF(1490, 930), 1130, 60, true);
+        out << pg.finish();
+    }
+    {   // Blowing a trumpet on a cloud, the notes floating away.
+        Page pg(kWide, kTall, 106);
+        softCloud(pg, QPointF(640, 1010), 1150, 300, 5, 0.9);
+        softCloud(pg, QPointF(1380, 1000), 340, 150, 3, 2.0);
+        trumpeter(pg, QPointF(520, 360), 140, 920);
+        // Notes of its own: round heads, stems, a flag or a bar.
+        const auto note = [&](QPointF head, double k, bool pair) {
+            pg.line(segment(head + QPointF(k * 0.4, 0), head + QPointF(k * 0.4, -k * 1.6)), 14);
+            if (pair) {
+                pg.line(segment(head + QPointF(k * 1.6, -k * 0.25), head + QPointF(k * 1.6, -k * 1.85)), 14);
+                pg.shape(polygon({head + QPointF(k * 0.4, -k * 1.6), head + QPointF(k * 1.6, -k * 1.85), head + QPointF(k * 1.6, -k * 1.45), head + QPointF(k * 0.4, -k * 1.2)}));
+                pg.shape(rotated(ellipse(head + QPointF(k * 1.2, -k * 0.25), k * 0.48, k * 0.34), head + QPointF(k * 1.2, -k * 0.25), -20));
+            } else {
+                pg.shape(leaf(head + QPointF(k * 0.4, -k * 1.55), head + QPointF(k * 1.1, -k * 0.9), k * 0.4));
+            }
+            pg.shape(rotated(ellipse(head, k * 0.48, k * 0.34), head, -20));
+        };
+        note(QPointF(1250, 330), 90, false);
+        note(QPointF(1330, 620), 80, true);
+        note(QPointF(1080, 170), 70, false);
+        note(QPointF(1380, 880), 65, false);
+        out << pg.finish();
+    }
+    {   // Watering the flowers.
+        Page pg(kWide, kTall, 107);
+        hill(pg, 740, 18, 1.1);
+        softCloud(pg, QPointF(260, 190), 340, 140, 3, 1.2);
+        Child a;
+        a.c = QPointF(560, 310);
+        a.s = 130;
+        a.hair = Hair::Spiky;
+        a.clothes = Clothes::Tunic;
+        a.leftHand = a.c + QPointF(-a.s * 1.45, a.s * 2.25);
+        // The can out to the side, the hand round its handle.
+        const QPointF can(a.c + QPointF(a.s * 2.7, a.s * 2.35));
+        a.rightHand = can + QPointF(-20, -150);
+        a.held = [&] {
+            QPainterPath spout;
+            spout.moveTo(can + QPointF(90, -20));
+            spout.lineTo(can + QPointF(260, -140));
+            pg.shape(tube(spout, 36));
+            pg.shape(roundRect(QRectF(can + QPointF(240, -175), QSizeF(70, 50)), 16));
+            QPainterPath handle;
+            handle.moveTo(can + QPointF(-80, -60));
+            handle.cubicTo(can + QPointF(-80, -200), can + QPointF(60, -200), can + QPointF(60, -60));
+            pg.shape(tube(handle, 34));
+            pg.shape(roundRect(QRectF(can + QPointF(-120, -80), QSizeF(230, 190)), 40));
+            for (int i = 0; i < 3; ++i) {   // drops of water
+                const QPointF d = can + QPointF(300 + i * 45, -60 + i * 70);
+                pg.shape(leaf(d + QPointF(0, 32), d + QPointF(0, -32), 40));
+            }
+        };
+        child(pg, a);
+        for (const auto &[x, y, r] : {std::tuple{1230.0, 930.0, 70.0}, std::tuple{1430.0, 860.0, 80.0}})
+            starFlower(pg, QPointF(x, y), 1140, r, x < 1300);
+        out << pg.finish();
+    }
+    {   // Two friends carrying a big heart through the sky.
         Page pg(kWide, kTall, 108);
-        const double s = 125;
-        const QPointF l(400, 300), r(1200, 300);
-        const QPointF hc(800, 640);
-        heartShape(pg, hc, 200);
-        face(pg, hc + QPointF(0, -10), 85, 2);
-        Standing a;
-        a.leftHand = l + QPointF(-s * 1.7, s * 0.6);
-        a.rightHand = hc + QPointF(-170, -40);
-        standing(pg, l, s, a);
-        Standing b;
-        b.hair = Hair::Bob;
-        b.leftHand = hc + QPointF(170, -40);
-        b.rightHand = r + QPointF(s * 1.7, s * 0.6);
-        standing(pg, r, s, b);
-        // They stand in it, hems and feet hidden; it dips in the middle so the heart shows.
-        const QPainterPath side = cloud(QPointF(380, 790), 620, 240);
-        pg.shape(cloud(QPointF(800, 920), 1400, 420).united(side).united(mirroredX(side, 800)).simplified());
+        softCloud(pg, QPointF(800, 1080), 1350, 240, 6, 2.2);
+        const QPointF hc(800, 600);
+        pg.shape(heart(hc, 265));
+        Child a;
+        a.c = QPointF(390, 300);
+        a.s = 112;
+        a.hair = Hair::Puffs;
+        a.clothes = Clothes::Dress;
+        a.wingLift = 15;
+        a.leftHand = a.c + QPointF(-a.s * 1.6, -a.s * 0.1);
+        a.rightHand = hc + QPointF(-190, -70);
+        child(pg, a);
+        Child b;
+        b.c = QPointF(1210, 320);
+        b.s = 118;
+        b.hair = Hair::Long;
+        b.clothes = Clothes::Robe;
+        b.wingLift = 10;
+        b.leftHand = hc + QPointF(190, -70);
+        b.rightHand = b.c + QPointF(b.s * 1.7, b.s * 1.9);
+        child(pg, b);
         out << pg.finish();
     }
     return out;
