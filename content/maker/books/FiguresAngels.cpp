@@ -336,18 +336,23 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
 void flyingSide(Page &pg, QPointF c, double s, Hair hair)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    wing(pg, P(-1.0, 0.75), s * 1.05, -1, -35, 4);   // the far wing, higher
-    for (const QPointF f : {P(-3.85, 0.55), P(-3.95, 1.15)}) pg.shape(ellipse(f, s * 0.32, s * 0.18));
+    wing(pg, P(-1.2, 0.75), s * 1.05, -1, 25, 4);   // the far wing, higher
+    for (const QPointF f : {P(-3.65, 0.75), P(-3.75, 1.35)}) pg.shape(rotated(ellipse(f, s * 0.34, s * 0.18), f, -10));
+    // The gown streams back from the shoulders and flares to a waved hem.
     QPainterPath r;
     r.moveTo(P(-0.3, 0.8));
-    r.cubicTo(P(-1.3, 0.7), P(-2.6, 0.35), P(-3.6, 0.15));
-    r.quadTo(P(-3.45, 0.55), P(-3.75, 0.85));
-    r.quadTo(P(-3.5, 1.1), P(-3.7, 1.55));
-    r.cubicTo(P(-2.6, 1.85), P(-1.0, 1.95), P(0.2, 1.45));
+    r.cubicTo(P(-1.2, 0.95), P(-2.3, 0.75), P(-3.35, 0.3));
+    r.quadTo(P(-3.2, 0.75), P(-3.45, 1.05));
+    r.quadTo(P(-3.2, 1.4), P(-3.45, 1.8));
+    r.cubicTo(P(-2.4, 1.75), P(-1.0, 1.85), P(0.2, 1.45));
     r.quadTo(P(0.45, 1.1), P(0.3, 0.85));
     r.closeSubpath();
     pg.shape(r);
-    wing(pg, P(-1.15, 0.85), s * 1.05, -1, -10, 3);
+    QPainterPath sash;
+    sash.moveTo(P(-1.45, 0.9));
+    sash.quadTo(P(-1.6, 1.35), P(-1.5, 1.8));
+    pg.line(sash, kLine);
+    wing(pg, P(-1.35, 0.85), s * 1.05, -1, 5, 3);
     const QPointF hand = P(1.75, 1.05);
     starWand(pg, hand, P(2.55, 0.05), s * 0.45);
     arm(pg, P(-0.15, 1.15), hand, s, QPointF(0, 1));
@@ -440,7 +445,7 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
 void sleeper(Page &pg, QPointF c, double s)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    wing(pg, P(-0.9, 0.5), s * 1.15, -1, -15, 4);   // a wing spread out behind the pillow
+    wing(pg, P(-0.9, 0.5), s * 0.95, -1, -15, 4);   // a wing spread out behind the pillow
     pg.shape(roundRect(QRectF(P(-1.7, 0.1), P(1.0, 1.2)), s * 0.45));   // pillow
     QPainterPath blanket;
     blanket.moveTo(P(0.9, 1.25));

@@ -89,7 +89,7 @@ QList<QImage> angels()
         pg.line(arc(moon + QPointF(0, 45), 40, 24, 200, 140), 8);
         softCloud(pg, QPointF(330, 230), 320, 130, 3, 2.0);
         softCloud(pg, QPointF(800, 920), 1450, 420, 6, 0.3);
-        sleeper(pg, QPointF(400, 730), 120);
+        sleeper(pg, QPointF(450, 730), 120);
         out << pg.finish();
     }
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
@@ -122,7 +122,7 @@ QList<QImage> angels()
     {   // Flying over the hills with a star wand.
         Page pg(kWide, kTall, 104);
         hill(pg, 1000, 45, 0.7);
-        softCloud(pg, QPointF(330, 900), 520, 200, 4, 1.5);
+        softCloud(pg, QPointF(330, 800), 520, 200, 4, 1.5);
         softCloud(pg, QPointF(1330, 820), 380, 160, 3, 0.2);
         flyingSide(pg, QPointF(1060, 400), 150, Hair::Ponytail);
         out << pg.finish();
