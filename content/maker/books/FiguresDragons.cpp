@@ -40,36 +40,44 @@ QPainterPath taper(const QPainterPath &curve, double w0, double w1)
     return band.united(circle(curve.pointAtPercent(1), w1 / 2)).united(circle(curve.pointAtPercent(0), w0 / 2)).simplified();
 }
 
-// A bat wing with three fingers, root at (0, 0), pointing up and back.
-// ribs: the two fingers from the elbow, drawn as inner lines.
-QPainterPath wingPath(QPainterPath *ribs)
+// A bat wing with `fingers` fingers, root at (0, 0), pointing up and back; the
+// lower fingers fan out from the elbow and are drawn as inner lines.
+QPainterPath wingPath(QPainterPath *ribs, int fingers)
 {
-    const QPointF E(-30, -85), T1(-120, -125), T2(-140, -55), T3(-100, -2), R2(-42, 12);
+    const QPointF E(-30, -85), T1(-120, -125), R2(-42, 12);
+    QList<QPointF> tips{T1};
+    for (int i = 1; i < fingers; ++i) {   // the rest fan out from the elbow, back and down
+        const double deg = fingers == 2 ? 145 : 166 - 38.0 * (i - 1) / (fingers - 2);
+        const double a = deg * 3.14159265358979 / 180;
+        tips << E + QPointF(std::cos(a), std::sin(a)) * (112 - 6.0 * (i - 1));
+    }
     QPainterPath w;
     w.moveTo(0, 0);
     w.quadTo(QPointF(-2, -60), E);
     w.quadTo(QPointF(-70, -118), T1);
-    w.quadTo(QPointF(-102, -88), T2);
-    w.quadTo(QPointF(-92, -38), T3);
-    w.quadTo(QPointF(-64, -14), R2);
-    w.closeSubpath();
-    if (ribs) {
-        ribs->moveTo(E);
-        ribs->quadTo(QPointF(-80, -70), T2 + QPointF(6, 0));
-        ribs->moveTo(E);
-        ribs->quadTo(QPointF(-60, -40), T3 + QPointF(3, -4));
+    for (int i = 1; i < tips.size(); ++i) {   // scallops bow in towards the elbow
+        const QPointF m = (tips[i - 1] + tips[i]) / 2;
+        w.quadTo(m + (E - m) * 0.3, tips[i]);
     }
+    const QPointF m = (tips.last() + R2) / 2;
+    w.quadTo(m + (E - m) * 0.3, R2);
+    w.closeSubpath();
+    if (ribs)
+        for (int i = 1; i < tips.size(); ++i) {
+            ribs->moveTo(E);
+            ribs->quadTo((E + tips[i]) / 2 + QPointF(0, 8), tips[i]);   // right into the tip, no gap
+        }
     return w;
 }
 
-void wing(Page &pg, const QTransform &t, QPointF root, double deg, double scale)
+void wing(Page &pg, const QTransform &t, QPointF root, double deg, double scale, int fingers = 3)
 {
     QTransform w;
     w.translate(root.x(), root.y());
     w.rotate(deg);
     w.scale(scale, scale);
     QPainterPath ribs;
-    const QPainterPath shape = wingPath(&ribs);
+    const QPainterPath shape = wingPath(&ribs, fingers);
     pg.shape(t.map(w.map(shape)));
     pg.line(t.map(w.map(ribs)), kDetail);
 }
@@ -92,7 +100,7 @@ void leg(Page &pg, const QTransform &t, QPointF hip, QPointF foot, double len, d
     QPainterPath c;
     c.moveTo(hip);
     c.lineTo(k);
-    c.lineTo(foot + QPointF(0, paw ? 0 : -12));
+    c.lineTo(foot + QPointF(0, paw ? 0 : -24));   // the round end stays inside the sole
     pg.shape(t.map(tube(c, width)));
     if (paw) {   // a paw along the lower leg, toes at its end
         const QPointF dir = unit(foot - k);
@@ -149,7 +157,7 @@ QPointF side(Page &pg, const Side &d)
     t.scale(d.size, d.size);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
 
-    if (d.farWing) wing(pg, t, QPointF(5, -62), d.wing + 16, d.wingScale * 0.9);
+    if (d.farWing) wing(pg, t, QPointF(-5, -66), d.wing + 30, d.wingScale * 0.9, d.wingFingers);
     if (d.legs) {
         leg(pg, t, QPointF(30, 25), d.farFrontFoot, 52, 38, -1, d.pawsOnly);
         leg(pg, t, QPointF(-95, 15), d.farHindFoot, 56, 40, 1, d.pawsOnly);
@@ -179,14 +187,14 @@ QPointF side(Page &pg, const Side &d)
         if (out.x() > 0.2 || out.y() > 0) out = -out;   // the back of the neck
         pg.shape(M(leaf(p - out * 6, p + out * 62, 36)));
     }
-    const QPainterPath body = ellipse(QPointF(0, 0), 105, 72).united(taper(neck, 72, 56));
+    const QPainterPath body = ellipse(QPointF(0, 0), 105, d.bodyRy).united(taper(neck, 72, 56));
     pg.shape(M(body));
-    if (d.legs) stripes(pg, M(ellipse(QPointF(0, 0), 105, 72).intersected(ellipse(QPointF(38, 52), 82, 44))), 28 * d.size, 90, kDetail, kLine);
-    wing(pg, t, QPointF(20, -58), d.wing, d.wingScale);
+    if (d.legs) stripes(pg, M(ellipse(QPointF(0, 0), 105, d.bodyRy).intersected(ellipse(QPointF(38, d.bodyRy - 20), 82, 44))), d.plateWidth * d.size, 90, kDetail, kLine);
+    wing(pg, t, QPointF(20, -58), d.wing, d.wingScale, d.wingFingers);
     if (d.held) d.held();
     if (d.legs) {
         leg(pg, t, QPointF(-55, 25), d.hindFoot, 54, 42, 1, d.pawsOnly);
-        pg.shape(M(rotated(ellipse(QPointF(-58, 22), 40, 50), QPointF(-58, 22), -15)));   // the haunch
+        pg.shape(M(rotated(ellipse(QPointF(-58, 22), 40, d.bodyRy * 0.7), QPointF(-58, 22), -15)));   // the haunch
         leg(pg, t, QPointF(70, 30), d.frontFoot, 50, 40, -1, d.frontPawUp || d.pawsOnly);
     }
     else {   // lying down: the hind leg folded by the body, the front paws tucked under the chest
@@ -318,31 +326,31 @@ void smokePuffs(Page &pg, QPointF from, QPointF dir, double r)
     }
 }
 
-void tulip(Page &pg, QPointF head, double groundY, double r, bool leafLeft)
+void tulip(Page &pg, QPointF head, double groundY, double r, bool leafLeft, int tips)
 {
     QPainterPath stem;
     stem.moveTo(head);
     stem.quadTo(head + QPointF(leafLeft ? 12 : -12, (groundY - head.y()) / 2), QPointF(head.x(), groundY));
     const double sx = leafLeft ? -1 : 1;
     const QPointF lb(head.x(), groundY - 10);
-    pg.shape(leaf(lb, lb + QPointF(sx * r * 1.1, -(groundY - head.y()) * 0.55), r * 0.55));
+    pg.shape(leaf(lb, lb + QPointF(sx * r * 1.5, -r * 1.2), r * 0.6));
     pg.shape(tube(stem, 32));
     const auto P = [&](double x, double y) { return head + QPointF(x * r, y * r); };
     QPainterPath cup;
     cup.moveTo(P(-0.8, -0.75));
-    cup.lineTo(P(-0.35, -0.25));
-    cup.lineTo(P(0, -0.95));
-    cup.lineTo(P(0.35, -0.25));
+    for (int i = 1; i < 2 * tips - 1; ++i)   // points and notches along the rim
+        cup.lineTo(P(-0.8 + 1.6 * i / (2 * tips - 2), i % 2 ? -0.25 : -0.95));
     cup.lineTo(P(0.8, -0.75));
     cup.cubicTo(P(0.95, 0.4), P(0.5, 0.75), P(0, 0.75));
     cup.cubicTo(P(-0.5, 0.75), P(-0.95, 0.4), P(-0.8, -0.75));
     cup.closeSubpath();
     pg.shape(cup);
-    QPainterPath mid;
-    mid.moveTo(P(-0.35, -0.25));
-    mid.quadTo(P(-0.3, 0.45), P(0, 0.75));
-    mid.moveTo(P(0.35, -0.25));
-    mid.quadTo(P(0.3, 0.45), P(0, 0.75));
+    QPainterPath mid;   // a petal's edge down from each notch
+    for (int i = 1; i < 2 * tips - 1; i += 2) {
+        const double x = -0.8 + 1.6 * i / (2 * tips - 2);
+        mid.moveTo(P(x, -0.25));
+        mid.quadTo(P(x * 0.85, 0.45), P(0, 0.75));
+    }
     pg.line(mid, kDetail);
 }
 

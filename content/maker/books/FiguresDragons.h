@@ -16,6 +16,8 @@ struct Side {
     double size = 2;
     bool facingLeft = false;
     double tilt = 0;            // the whole body turned, degrees (negative: nose up)
+    double bodyRy = 72;         // how deep the body is (its length stays 210)
+    double plateWidth = 28;     // the belly plates
     QPointF head{150, -125};    // the middle of the skull
     double headTilt = 0;        // degrees, nose down positive
     QPointF neckBend{110, -60}; // the neck's curve passes near here
@@ -27,6 +29,7 @@ struct Side {
     bool frontPawUp = false;    // the near front foot is a paw holding or waving (no sole)
     double wing = 0;            // near wing turned about the shoulder, degrees (+ up and back)
     double wingScale = 1;
+    int wingFingers = 3;
     bool farWing = false;       // the far wing shows above the back (flying)
     QPointF tailBend{-190, 30}, tailTip{-250, -40};
     bool legs = true;           // false: lying on its belly, legs tucked under
@@ -51,8 +54,8 @@ void castle(Draw::Page &pg, QPointF base, double s);
 void puffCloud(Draw::Page &pg, QPointF c, double w, double h, int bumps, double lean = 0);
 // A small curl of smoke: three round puffs getting bigger away from `from`.
 void smokePuffs(Draw::Page &pg, QPointF from, QPointF dir, double r);
-// A tulip on a stem from the ground; a leaf on the stem.
-void tulip(Draw::Page &pg, QPointF head, double groundY, double r, bool leafLeft);
+// A tulip on a stem from the ground; a leaf on the stem; tips: the points round its rim.
+void tulip(Draw::Page &pg, QPointF head, double groundY, double r, bool leafLeft, int tips = 3);
 // A bell-flower bending over on an arched stem.
 void bellFlower(Draw::Page &pg, QPointF base, double h, bool toLeft);
 // A fir tree of three tiers on a trunk.

@@ -898,7 +898,9 @@ QList<QImage> dragons()
         Side d;
         d.at = QPointF(940, 740);
         d.size = 2.05;
-        d.wing = -12;
+        d.tilt = -6;
+        d.wing = 32;
+        d.headTilt = -14;
         d.frontFoot = QPointF(160, 0);   // one paw lifted to step out
         d.frontPawUp = true;
         d.tailBend = QPointF(-200, 80);
@@ -929,8 +931,10 @@ QList<QImage> dragons()
         d.hindFoot = QPointF(-140, 70);
         d.farHindFoot = QPointF(-150, 52);
         d.farWing = true;
-        d.wing = 8;
+        d.wing = 22;
         d.wingScale = 1.3;
+        d.headTilt = 3;
+        d.bodyRy = 64;
         d.neckBend = QPointF(140, -45);
         d.head = QPointF(205, -95);
         d.tailBend = QPointF(-220, 20);
@@ -956,22 +960,22 @@ QList<QImage> dragons()
         d.size = 1.9;
         d.facingLeft = true;
         d.legs = false;
-        d.wing = -38;
+        d.wing = -60;
         d.wingScale = 0.9;
         d.eyesClosed = true;
         d.neckBend = QPointF(130, -10);
         d.head = QPointF(185, 5);
-        d.headTilt = 8;
+        d.headTilt = 20;
         d.tailBend = QPointF(-170, 80);
         d.tailTip = QPointF(-190, -20);
         side(pg, d);
         // The heap of coins under its chin, in front of its paws.
         QPainterPath heap;
-        heap.moveTo(470, 1110);
-        heap.cubicTo(500, 960, 760, 960, 800, 1110);
+        heap.moveTo(420, 1110);
+        heap.cubicTo(450, 960, 710, 960, 750, 1110);
         heap.closeSubpath();
         pg.shape(heap);
-        for (const QPointF c : {QPointF(560, 1065), QPointF(690, 1050), QPointF(625, 1005)}) pg.shape(ellipse(c, 38, 22));
+        for (const QPointF c : {QPointF(510, 1065), QPointF(640, 1050), QPointF(575, 1005)}) pg.shape(ellipse(c, 38, 22));
         const QPointF gem(1250, 1140);
         pg.shape(polygon({gem + QPointF(-60, -20), gem + QPointF(-32, -52), gem + QPointF(32, -52), gem + QPointF(60, -20), gem + QPointF(0, 48)}));
         out << finished(pg); }
@@ -982,7 +986,12 @@ QList<QImage> dragons()
         Side d;
         d.at = QPointF(740, 790);
         d.size = 1.8;
-        d.wing = -5;
+        d.tilt = 8;
+        d.wing = -30;
+        d.bodyRy = 64;
+        d.plateWidth = 24;
+        d.frontFoot = QPointF(105, 120);
+        d.hindFoot = QPointF(-30, 125);
         d.neckBend = QPointF(165, -110);
         d.head = QPointF(225, -25);
         d.headTilt = 24;
@@ -990,8 +999,8 @@ QList<QImage> dragons()
         d.tailBend = QPointF(-200, 70);
         d.tailTip = QPointF(-265, 10);
         const QPointF nose = side(pg, d);
-        tulip(pg, nose + QPointF(45, 100), 1170, 70, false);   // just under its nose
-        tulip(pg, QPointF(1500, 990), 1190, 60, true);
+        tulip(pg, nose + QPointF(45, 100), 1170, 70, false, 4);   // just under its nose
+        tulip(pg, QPointF(1500, 990), 1190, 60, true, 4);
         for (const double x : {180.0, 440.0}) bellFlower(pg, QPointF(x, 1190), 300 - (x - 180) / 4, true);
         out << finished(pg); }
     {   // Toasting a marshmallow over the campfire.
@@ -1027,7 +1036,9 @@ QList<QImage> dragons()
         d.at = QPointF(360, 860);
         d.size = 1.55;
         d.tilt = -14;
-        d.wing = 10;
+        d.wing = 30;
+        d.wingFingers = 4;
+        d.headTilt = 24;
         d.head = QPointF(150, -150);
         d.neckBend = QPointF(110, -70);
         d.frontFoot = QPointF(150, -5);
@@ -1072,10 +1083,17 @@ QList<QImage> dragons()
         Side mum;
         mum.at = QPointF(540, 780);
         mum.size = 1.7;
-        mum.wing = 0;
+        mum.tilt = -4;
+        mum.wing = 42;
+        mum.bodyRy = 80;
+        mum.plateWidth = 33;
+        mum.frontFoot = QPointF(80, 125);
+        mum.hindFoot = QPointF(-65, 125);
+        mum.farHindFoot = QPointF(-125, 118);
+        mum.farFrontFoot = QPointF(10, 120);
         mum.neckBend = QPointF(170, -70);
         mum.head = QPointF(235, -40);
-        mum.headTilt = 22;
+        mum.headTilt = 29;
         mum.tailBend = QPointF(-170, 80);
         mum.tailTip = QPointF(-230, 40);
         side(pg, mum);
@@ -1084,7 +1102,8 @@ QList<QImage> dragons()
         baby.size = 1.3;
         baby.facingLeft = true;
         baby.tilt = -12;
-        baby.wing = -25;
+        baby.wing = 10;
+        baby.wingFingers = 2;
         baby.wingScale = 0.8;
         baby.head = QPointF(120, -150);
         baby.neckBend = QPointF(90, -80);
@@ -1153,10 +1172,11 @@ QList<QImage> dragons()
         d.at = QPointF(430, 770);
         d.size = 1.8;
         d.tilt = -8;
-        d.wing = -5;
+        d.wing = 10;
         d.neckBend = QPointF(110, -80);
         d.head = QPointF(150, -150);
-        d.headTilt = 6;
+        d.headTilt = -22;
+        d.bodyRy = 76;
         d.mouthOpen = true;
         d.tailBend = QPointF(-190, 60);
         d.tailTip = QPointF(-180, -60);
@@ -1182,7 +1202,7 @@ QList<QImage> dragons()
             curl.cubicTo(top + QPointF(-30, -30), top + QPointF(30, -60), top + QPointF(0, -95));
             pg.line(curl, kDetail);
         }
-        smokePuffs(pg, mouth, QPointF(1, -0.1), 20);
+        smokePuffs(pg, mouth, QPointF(1, 0.2), 20);
         balloon(QPointF(1500, 560), QPointF(1462, 884));
         out << finished(pg); }
     {   // Peeping over the castle wall.
@@ -1194,10 +1214,10 @@ QList<QImage> dragons()
         d.size = 1.8;
         d.facingLeft = true;
         d.legs = false;
-        d.wing = -20;
+        d.wing = -10;
         d.neckBend = QPointF(120, -120);
         d.head = QPointF(150, -210);
-        d.headTilt = 10;
+        d.headTilt = 40;
         d.tailBend = QPointF(-120, 40);
         d.tailTip = QPointF(-130, -10);
         side(pg, d);
