@@ -83,11 +83,11 @@ void hairBack(Page &pg, QPointF c, double s, Hair hair)
         break;
     case Hair::Long: {
         QPainterPath h;
-        h.moveTo(at(c, s, -0.9, -0.4));
-        h.cubicTo(at(c, s, -1.25, 0.6), at(c, s, -1.35, 1.3), at(c, s, -1.0, 1.75));
+        h.moveTo(at(c, s, -0.95, -0.55));
+        h.cubicTo(at(c, s, -1.5, 0.5), at(c, s, -1.55, 1.3), at(c, s, -1.1, 1.75));
         h.quadTo(at(c, s, -0.5, 1.45), at(c, s, 0, 1.6));
-        h.quadTo(at(c, s, 0.5, 1.45), at(c, s, 1.0, 1.75));
-        h.cubicTo(at(c, s, 1.35, 1.3), at(c, s, 1.25, 0.6), at(c, s, 0.9, -0.4));
+        h.quadTo(at(c, s, 0.5, 1.45), at(c, s, 1.1, 1.75));
+        h.cubicTo(at(c, s, 1.55, 1.3), at(c, s, 1.5, 0.5), at(c, s, 0.95, -0.55));
         h.closeSubpath();
         pg.shape(h);
         break;
@@ -146,7 +146,12 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, bool closed, bool open)
         top.cubicTo(at(c, s, 0.6, -0.5), at(c, s, -0.3, -0.2), at(c, s, -0.55, -0.5));
         top.quadTo(at(c, s, -0.8, -0.2), at(c, s, -0.99, 0.15));
         break;
-    case Hair::Long:
+    case Hair::Long:   // parted off the middle, curtains either side
+        top.moveTo(at(c, s, -0.99, 0.15));
+        top.cubicTo(at(c, s, -1.08, -1.3), at(c, s, 1.08, -1.3), at(c, s, 0.99, 0.15));
+        top.quadTo(at(c, s, 0.75, -0.45), at(c, s, 0.3, -0.72));
+        top.quadTo(at(c, s, -0.55, -0.45), at(c, s, -0.99, 0.15));
+        break;
     case Hair::Bob:   // a straight fringe
         top.moveTo(at(c, s, -0.99, 0.15));
         top.cubicTo(at(c, s, -1.08, -1.3), at(c, s, 1.08, -1.3), at(c, s, 0.99, 0.15));
@@ -180,7 +185,7 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, bool closed, bool open)
 }
 
 // Clothes and feet, from the neck down; returns the ground under the feet.
-double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet)
+double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     switch (kind) {
@@ -190,15 +195,17 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet)
         QPainterPath r;
         r.moveTo(P(-0.35, 0.88));
         r.cubicTo(P(-0.8, 1.0), P(-0.95, 1.3), P(-1.0, 1.7));
-        r.cubicTo(P(-1.15, 2.5), P(-1.35, 3.1), P(-1.4, 3.45));
-        r.quadTo(P(0, 3.65), P(1.4, 3.45));
-        r.cubicTo(P(1.35, 3.1), P(1.15, 2.5), P(1.0, 1.7));
+        const double flare = 1.4 + 0.25 * cut;
+        r.cubicTo(P(-1.15, 2.5), P(-flare + 0.05, 3.1), P(-flare, 3.45));
+        r.quadTo(P(0, 3.65), P(flare, 3.45));
+        r.cubicTo(P(flare - 0.05, 3.1), P(1.15, 2.5), P(1.0, 1.7));
         r.cubicTo(P(0.95, 1.3), P(0.8, 1.0), P(0.35, 0.88));
         r.closeSubpath();
         pg.shape(r);
         QPainterPath cord;   // a cord tied at the waist
-        cord.moveTo(P(-0.95, 1.95));
-        cord.quadTo(P(0, 2.12), P(0.95, 1.95));
+        const double y = 1.95 + 0.45 * cut;
+        cord.moveTo(P(-1.0 - 0.1 * cut, y));
+        cord.quadTo(P(0, y + 0.17), P(1.0 + 0.1 * cut, y));
         pg.line(cord, kLine);
         return c.y() + s * 3.72;
     }
@@ -226,6 +233,27 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet)
         pg.line(waist, kLine);
         return c.y() + s * 3.76;
     }
+    case Clothes::Smock: {   // a short smock from the shoulders, a round collar and two pockets
+        if (feet)
+            for (const double sx : {-1.0, 1.0}) {
+                pg.shape(tube(P(sx * 0.4, 2.6), P(sx * 0.42, 3.45), s * 0.32));
+                pg.shape(ellipse(P(sx * 0.52, 3.58), s * 0.32, s * 0.16));
+            }
+        QPainterPath m;
+        m.moveTo(P(-0.35, 0.88));
+        m.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.6));
+        m.lineTo(P(-1.25, 2.75));
+        m.quadTo(P(0, 2.9), P(1.25, 2.75));
+        m.lineTo(P(0.95, 1.6));
+        m.cubicTo(P(0.95, 1.3), P(0.8, 0.95), P(0.35, 0.88));
+        m.closeSubpath();
+        pg.shape(m);
+        for (const double sx : {-1.0, 1.0}) {
+            pg.shape(roundRect(QRectF(P(sx * 0.62 - 0.25, 2.05), QSizeF(s * 0.5, s * 0.42)), s * 0.1));
+            pg.shape(ellipse(P(sx * 0.32, 1.08), s * 0.36, s * 0.24));
+        }
+        return c.y() + s * 3.74;
+    }
     case Clothes::Tunic: {
         if (feet)
             for (const double sx : {-1.0, 1.0}) {
@@ -235,13 +263,14 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet)
         QPainterPath t;
         t.moveTo(P(-0.35, 0.88));
         t.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.7));
-        t.lineTo(P(-1.05, 2.65));
-        t.quadTo(P(0, 2.8), P(1.05, 2.65));
+        const double hem = 2.65 + 0.3 * cut;
+        t.lineTo(P(-1.05 - 0.1 * cut, hem));
+        t.quadTo(P(0, hem + 0.15), P(1.05 + 0.1 * cut, hem));
         t.lineTo(P(0.95, 1.7));
         t.cubicTo(P(0.95, 1.3), P(0.8, 0.95), P(0.35, 0.88));
         t.closeSubpath();
         pg.shape(t);
-        pg.shape(roundRect(QRectF(P(-1.0, 1.85), P(1.0, 2.12)), s * 0.08));   // belt
+        pg.shape(roundRect(QRectF(P(-1.0 - 0.05 * cut, 1.85 + 0.35 * cut), P(1.0 + 0.05 * cut, 2.12 + 0.35 * cut)), s * 0.08));   // belt
         return c.y() + s * 3.72;
     }
     }
@@ -261,6 +290,7 @@ double groundOf(const Child &a)
     case Clothes::Robe: return a.c.y() + a.s * 3.72;
     case Clothes::Dress: return a.c.y() + a.s * 3.76;
     case Clothes::Tunic: return a.c.y() + a.s * 3.72;
+    case Clothes::Smock: return a.c.y() + a.s * 3.74;
     }
     return a.c.y() + a.s * 3.7;
 }
@@ -272,7 +302,7 @@ void child(Page &pg, const Child &a)
     const int feathers = 3 + int(a.hair) % 2;
     for (const double side : {-1.0, 1.0}) wing(pg, at(c, s, side * 0.35, 1.45), s, side, a.wingLift, feathers);
     hairBack(pg, c, s, a.hair);
-    clothes(pg, c, s, a.clothes, a.feet);
+    clothes(pg, c, s, a.clothes, a.feet, a.cut);
     if (a.held) a.held();
     const auto [ls, rs] = shoulders(c, s);
     const auto bendFor = [&](QPointF sh, QPointF hand, double side) {
@@ -446,7 +476,7 @@ void sleeper(Page &pg, QPointF c, double s)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     wing(pg, P(-0.9, 0.5), s * 0.95, -1, -15, 4);   // a wing spread out behind the pillow
-    pg.shape(roundRect(QRectF(P(-1.7, 0.1), P(1.0, 1.2)), s * 0.45));   // pillow
+    pg.shape(roundRect(QRectF(P(-1.7, 0.1), P(1.35, 1.2)), s * 0.45));   // pillow, its end under the blanket
     QPainterPath blanket;
     blanket.moveTo(P(0.9, 1.25));
     blanket.cubicTo(P(0.9, 0.3), P(1.3, -0.2), P(2.0, -0.25));
@@ -466,8 +496,8 @@ void sleeper(Page &pg, QPointF c, double s)
     pg.painter().translate(c);
     pg.painter().rotate(-14);
     pg.painter().translate(-c);
-    hairBack(pg, c, s, Hair::Long);
-    headFront(pg, c, s, Hair::Long, true, false);
+    hairBack(pg, c, s, Hair::Ponytail);
+    headFront(pg, c, s, Hair::Ponytail, true, false);
     pg.painter().restore();
 }
 

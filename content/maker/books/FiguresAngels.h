@@ -9,7 +9,7 @@
 namespace Angels {
 
 enum class Hair { Pigtails, Spiky, Bun, Puffs, Long, Ponytail, Bob };
-enum class Clothes { Robe, Dress, Tunic };
+enum class Clothes { Robe, Dress, Tunic, Smock };
 
 // A child angel facing us. c: the middle of the head.
 struct Child {
@@ -17,6 +17,7 @@ struct Child {
     double s = 120;
     Hair hair = Hair::Bob;
     Clothes clothes = Clothes::Robe;
+    int cut = 0;                          // 1: a robe flared wider, its cord lower; a longer tunic, its belt lower
     QPointF leftHand, rightHand;          // page points; left is the page's left
     bool eyesClosed = false;
     bool openSmile = false;

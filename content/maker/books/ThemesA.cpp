@@ -89,7 +89,7 @@ QList<QImage> angels()
         pg.line(arc(moon + QPointF(0, 45), 40, 24, 200, 140), 8);
         softCloud(pg, QPointF(330, 230), 320, 130, 3, 2.0);
         softCloud(pg, QPointF(800, 920), 1450, 420, 6, 0.3);
-        sleeper(pg, QPointF(450, 730), 120);
+        sleeper(pg, QPointF(450, 770), 120);   // sunk into the cloud, not balanced on its bumps
         out << pg.finish();
     }
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
@@ -104,7 +104,7 @@ QList<QImage> angels()
         small.c = QPointF(1040, 510);
         small.s = 110;
         small.hair = Hair::Bun;
-        small.clothes = Clothes::Tunic;
+        small.clothes = Clothes::Smock;
         const QPointF clasp(810, 740);
         big.rightHand = clasp + QPointF(-10, 0);
         small.leftHand = clasp + QPointF(10, 0);
@@ -202,7 +202,8 @@ QList<QImage> angels()
         a.c = QPointF(390, 300);
         a.s = 112;
         a.hair = Hair::Puffs;
-        a.clothes = Clothes::Dress;
+        a.clothes = Clothes::Tunic;
+        a.cut = 1;
         a.wingLift = 15;
         a.leftHand = a.c + QPointF(-a.s * 1.6, -a.s * 0.1);
         a.rightHand = hc + QPointF(-190, -70);
@@ -212,7 +213,8 @@ QList<QImage> angels()
         b.s = 118;
         b.hair = Hair::Long;
         b.clothes = Clothes::Robe;
-        b.wingLift = 10;
+        b.cut = 1;
+        b.wingLift = 30;
         b.leftHand = hc + QPointF(190, -70);
         b.rightHand = b.c + QPointF(b.s * 1.7, b.s * 1.9);
         child(pg, b);
