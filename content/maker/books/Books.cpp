@@ -38,10 +38,10 @@ QList<BookRecipe> builtInBooks()
           {{140, 895}, 0xFFE24A}, {{1320, 895}, 0xFFE24A}}},
         {"CBDragons.cb", "Dragons", 0, dragons, BookCheck::Reader::Any,
          // A green dragon with a yellow belly and orange wings by a grey-brown hill and its dark cave.
-         {{{899, 689}, 0x7FD17A}, {{1221, 510}, 0x7FD17A}, {{821, 785}, 0x7FD17A}, {{602, 832}, 0x7FD17A}, {{1120, 800}, 0x7FD17A},
-          {{1230, 440}, 0x7FD17A}, {{870, 990}, 0x9BE08F}, {{960, 842}, 0xFFE680}, {{990, 842}, 0xFFE680}, {{1045, 842}, 0xFFE680},
-          {{930, 380}, 0xFFA54F}, {{880, 480}, 0xFFA54F}, {{950, 500}, 0xFFA54F}, {{300, 450}, 0xC4B39C}, {{330, 730}, 0x7A6A5A},
-          {{100, 100}, 0xCDEBFF}, {{800, 1150}, 0x9BD770}, {{1380, 960}, 0xFF6F91}, {{1520, 1000}, 0xFF6F91}, {{1280, 170}, 0xFFFFFF}}},
+         {{{889, 739}, 0x7FD17A}, {{1211, 560}, 0x7FD17A}, {{811, 835}, 0x7FD17A}, {{592, 882}, 0x7FD17A}, {{1110, 850}, 0x7FD17A},
+          {{1220, 490}, 0x7FD17A}, {{860, 1040}, 0x9BE08F}, {{950, 892}, 0xFFE680}, {{980, 892}, 0xFFE680}, {{1035, 892}, 0xFFE680},
+          {{920, 430}, 0xFFA54F}, {{870, 530}, 0xFFA54F}, {{940, 550}, 0xFFA54F}, {{300, 450}, 0xC4B39C}, {{330, 730}, 0x7A6A5A},
+          {{100, 100}, 0xCDEBFF}, {{800, 1150}, 0x9BD770}, {{1340, 980}, 0xFF6F91}, {{1530, 1020}, 0xFF6F91}, {{1280, 170}, 0xFFFFFF}}},
         {"CBEverydayThings.cb", "Everyday Things", 6, everydayThings, Young,
          // The teddy in honey brown with a red bow, a blue patch and a yellow ball.
          {{{700, 330}, 0xD9A25F}, {{612, 264}, 0xD9A25F}, {{968, 264}, 0xD9A25F}, {{664, 271}, 0xF7CFA8}, {{916, 271}, 0xF7CFA8},

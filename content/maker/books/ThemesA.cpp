@@ -898,7 +898,7 @@ QList<QImage> dragons()
         cave.closeSubpath();
         pg.shape(cave);
         Side d;
-        d.at = QPointF(940, 740);
+        d.at = QPointF(930, 790);   // the grass line runs behind its belly
         d.size = 2.05;
         d.tilt = -6;
         d.wing = 32;
@@ -908,7 +908,7 @@ QList<QImage> dragons()
         d.tailBend = QPointF(-200, 80);
         d.tailTip = QPointF(-265, 20);
         side(pg, d);
-        for (const double x : {1380.0, 1520.0}) tulip(pg, QPointF(x, 960 + (x > 1400 ? 40 : 0)), 1200, 62, x > 1400);
+        for (const double x : {1340.0, 1530.0}) tulip(pg, QPointF(x, 980 + (x > 1400 ? 40 : 0)), 1200, 62, x > 1400);
         out << finished(pg); }
     {   // Flying high over the fir trees.
         Page pg(kWide, kTall, 502);
@@ -943,43 +943,41 @@ QList<QImage> dragons()
         d.tailTip = QPointF(-300, -10);
         side(pg, d);
         out << finished(pg); }
-    {   // Dozing with its chin on a heap of gold by the treasure chest.
+    {   // Lying on its heap of gold, gazing at the biggest gem between its paws.
         Page pg(kWide, kTall, 503);
-        horizon(pg, 930, 10, 0.6);
-        puffCloud(pg, QPointF(1250, 200), 360, 160, 3, 5);
-        const QRectF chest(90, 700, 330, 260);
-        pg.shape(QRectF(chest.left(), chest.top() + 100, chest.width(), chest.height() - 100));
-        QPainterPath lid;
-        lid.moveTo(chest.left(), chest.top() + 100);
-        lid.cubicTo(chest.left(), chest.top() - 20, chest.right(), chest.top() - 20, chest.right(), chest.top() + 100);
-        lid.closeSubpath();
-        pg.shape(lid);
-        for (const double x : {chest.left() + 70, chest.right() - 70})
-            pg.shape(QRectF(x - 22, chest.top() + 22, 44, chest.height() - 22));
-        pg.shape(roundRect(QRectF(chest.center().x() - 35, chest.top() + 80, 70, 80), 14));
-        Side d;
-        d.at = QPointF(1080, 910);
-        d.size = 1.9;
-        d.facingLeft = true;
-        d.legs = false;
-        d.wing = -60;
-        d.wingScale = 0.9;
-        d.eyesClosed = true;
-        d.neckBend = QPointF(130, -10);
-        d.head = QPointF(185, 5);
-        d.headTilt = 20;
-        d.tailBend = QPointF(-170, 80);
-        d.tailTip = QPointF(-190, -20);
-        side(pg, d);
-        // The heap of coins under its chin, in front of its paws.
+        horizon(pg, 860, 10, 0.6);
+        puffCloud(pg, QPointF(300, 200), 380, 160, 3, -4);
+        puffCloud(pg, QPointF(1330, 250), 300, 130, 4, 5);
+        // The open chest behind the heap, its lid thrown back.
+        const QRectF chest(1230, 640, 300, 220);
+        pg.shape(polygon({QPointF(chest.left() + 10, chest.top()), QPointF(chest.left() + 60, chest.top() - 170), QPointF(chest.right() + 50, chest.top() - 170), QPointF(chest.right() - 10, chest.top())}));
+        pg.shape(chest);
+        pg.shape(QRectF(chest.left(), chest.top() + 60, chest.width(), 50));
+        pg.shape(roundRect(QRectF(chest.center().x() - 32, chest.top() + 45, 64, 80), 14));
         QPainterPath heap;
-        heap.moveTo(420, 1110);
-        heap.cubicTo(450, 960, 710, 960, 750, 1110);
+        heap.moveTo(170, 1195);
+        heap.cubicTo(290, 690, 1310, 690, 1430, 1195);
         heap.closeSubpath();
         pg.shape(heap);
-        for (const QPointF c : {QPointF(510, 1065), QPointF(640, 1050), QPointF(575, 1005)}) pg.shape(ellipse(c, 38, 22));
-        const QPointF gem(1250, 1140);
-        pg.shape(polygon({gem + QPointF(-60, -20), gem + QPointF(-32, -52), gem + QPointF(32, -52), gem + QPointF(60, -20), gem + QPointF(0, 48)}));
+        for (const QPointF c : {QPointF(300, 1090), QPointF(430, 1125), QPointF(1270, 1060), QPointF(1150, 1120), QPointF(1330, 1120)})
+            pg.shape(ellipse(c, 46, 26));
+        Side d;
+        d.at = QPointF(740, 850);
+        d.size = 1.8;
+        d.legs = false;
+        d.bodyRy = 68;
+        d.wing = -60;
+        d.wingScale = 0.9;
+        d.neckBend = QPointF(150, -110);
+        d.head = QPointF(190, -45);
+        d.headTilt = 55;
+        d.tailBend = QPointF(-200, 70);
+        d.tailTip = QPointF(-265, 30);
+        side(pg, d);
+        // The gem in front of its paws, under its nose.
+        const QPointF gem(975, 1090);
+        pg.shape(polygon({gem + QPointF(-70, -25), gem + QPointF(-37, -60), gem + QPointF(37, -60), gem + QPointF(70, -25), gem + QPointF(0, 58)}));
+        pg.line(segment(gem + QPointF(-70, -25), gem + QPointF(70, -25)), kDetail);
         out << finished(pg); }
     {   // Stooping to smell the tulips.
         Page pg(kWide, kTall, 504);
