@@ -364,7 +364,7 @@ void bellFlower(Page &pg, QPointF base, double h, bool toLeft)
     pg.shape(tube(stem, 28));
     // The bell hangs from the stem's end, its rim in three points.
     const QPointF top = stem.pointAtPercent(1) + QPointF(0, -6);
-    const double r = h * 0.16;
+    const double r = h * 0.25;
     const auto P = [&](double x, double y) { return top + QPointF(x * r, y * r); };
     QPainterPath bell;
     bell.moveTo(P(-0.35, 0));
