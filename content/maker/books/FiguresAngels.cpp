@@ -346,8 +346,9 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
     }
     pg.shape(circle(c, s).united(circle(P(0.93, 0.14), s * 0.17)));
     // The hair over the top and back, the face left clear.
+    // Its nape is rounded off by an oval under the head, so the hair ends in a curve, not a helmet's rim.
     QPainterPath cap = circle(P(-0.12, -0.1), s * 1.08).subtracted(ellipse(P(0.45, 0.42), s * 0.88, s * 0.98));
-    cap = cap.intersected(QPainterPath([&] { QPainterPath r; r.addRect(QRectF(P(-2, -2), P(2, hair == Hair::Bob ? 0.7 : 0.35))); return r; }()));
+    cap = cap.subtracted(ellipse(P(0.1, hair == Hair::Bob ? 1.45 : 1.2), s * 1.25, s * 0.8));
     if (hair == Hair::Spiky)
         for (int i = 0; i < 4; ++i) {
             const double a = (200 + i * 25) * kPi / 180;
@@ -469,7 +470,12 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     pg.shape(polygon({bell - u * s * 0.35 + n * s * 0.13, bell + n * s * 0.55, bell - n * s * 0.55, bell - u * s * 0.35 - n * s * 0.13}));
     pg.shape(rotated(ellipse(bell, s * 0.16, s * 0.55), bell, degreesOf(u)));
     pg.shape(rotated(ellipse(grip, s * 0.22, s * 0.25), grip, degreesOf(u)));
-    profileHead(pg, c, s, Hair::Bob, false);
+    pg.painter().save();   // chin up, blowing
+    pg.painter().translate(c);
+    pg.painter().rotate(-12);
+    pg.painter().translate(-c);
+    profileHead(pg, c, s, Hair::Bun, false);
+    pg.painter().restore();
 }
 
 void sleeper(Page &pg, QPointF c, double s)

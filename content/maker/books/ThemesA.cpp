@@ -130,10 +130,10 @@ QList<QImage> angels()
     {   // Kneeling in the grass to hug a lamb.
         Page pg(kWide, kTall, 105);
         hill(pg, 860, 20, 0.4);
-        softCloud(pg, QPointF(1250, 200), 420, 170, 4, 2.5);
+        softCloud(pg, QPointF(1250, 200), 420, 190, 3, 2.5);
         huggingLamb(pg, QPointF(400, 500), 120, 1010);
-        starFlower(pg, QPointF(1330, 800), 1080, 75, false);
-        starFlower(pg, QPointF(1490, 930), 1130, 60, true);
+        starFlower(pg, QPointF(1330, 800), 1220, 75, false);
+        starFlower(pg, QPointF(1490, 930), 1220, 60, true);
         out << pg.finish();
     }
     {   // Blowing a trumpet on a cloud, the notes floating away.
@@ -190,7 +190,7 @@ QList<QImage> angels()
         };
         child(pg, a);
         for (const auto &[x, y, r] : {std::tuple{1230.0, 930.0, 70.0}, std::tuple{1430.0, 860.0, 80.0}})
-            starFlower(pg, QPointF(x, y), 1140, r, x < 1300);
+            starFlower(pg, QPointF(x, y), 1220, r, x < 1300);
         out << pg.finish();
     }
     {   // Two friends carrying a big heart through the sky.
