@@ -502,8 +502,8 @@ void sleeper(Page &pg, QPointF c, double s)
     pg.painter().translate(c);
     pg.painter().rotate(-14);
     pg.painter().translate(-c);
-    hairBack(pg, c, s, Hair::Ponytail);
-    headFront(pg, c, s, Hair::Ponytail, true, false);
+    hairBack(pg, c, s, Hair::Pigtails);
+    headFront(pg, c, s, Hair::Pigtails, true, false);
     pg.painter().restore();
 }
 

@@ -214,7 +214,7 @@ QList<QImage> angels()
         b.hair = Hair::Long;
         b.clothes = Clothes::Robe;
         b.cut = 1;
-        b.wingLift = 30;
+        b.wingLift = 12;
         b.leftHand = hc + QPointF(190, -70);
         b.rightHand = b.c + QPointF(b.s * 1.7, b.s * 1.9);
         child(pg, b);
@@ -1186,7 +1186,7 @@ QList<QImage> dragons()
         pg.shape(roundRect(QRectF(120, 880, 1360, 60), 14));
         pg.shape(roundRect(QRectF(150, 940, 1300, 90), 10));
         // The cake: two tiers, icing drips, three candles just blown out.
-        const QPointF cake(1200, 870);
+        const QPointF cake(1210, 870);
         pg.shape(roundRect(QRectF(cake.x() - 230, cake.y() - 190, 460, 190), 24));
         pg.shape(roundRect(QRectF(cake.x() - 160, cake.y() - 330, 320, 150), 22));
         QPainterPath icing;
@@ -1202,7 +1202,7 @@ QList<QImage> dragons()
             curl.cubicTo(top + QPointF(-30, -30), top + QPointF(30, -60), top + QPointF(0, -95));
             pg.line(curl, kDetail);
         }
-        smokePuffs(pg, mouth, QPointF(1, 0.2), 20);
+        smokePuffs(pg, mouth, QPointF(1, 0.2), 15);
         balloon(QPointF(1500, 560), QPointF(1462, 884));
         out << finished(pg); }
     {   // Peeping over the castle wall.
