@@ -1154,6 +1154,13 @@ QList<QImage> dragons()
         nest.closeSubpath();
         pg.shape(nest);
         for (int i = 0; i < 4; ++i) pg.line(arc(QPointF(c.x() - 240 + i * 160, 1085), 70, 26, 200, 140), kDetail);
+        // Twig ends poking out of the rim, so it reads as woven sticks, not a dish.
+        for (int i = 0; i < 7; ++i) {
+            const double t = (i + 0.5) / 7;
+            const QPointF p = nest.pointAtPercent(t * 0.5);   // along the lower edge
+            const QPointF out = QPointF(i < 3 ? -1 : (i > 3 ? 1 : 0), 0.9) * 38;
+            pg.line(segment(p - out * 0.6, p + out), kDetail);
+        }
         out << finished(pg); }
     {   // Birthday! Blowing out the candles with a puff, behind the party table.
         Page pg(kWide, kTall, 509);
