@@ -8,10 +8,12 @@ QList<BookRecipe> builtInBooks()
     constexpr auto Young = BookCheck::Reader::Young;
     return {
         {"CBAngels.cb", "Angels", 0, angels, Young,
-         {{{700, 330}, 0xFFDDBB}, {{470, 594}, 0xFFDDBB}, {{1130, 594}, 0xFFDDBB}, {{690, 85}, 0xFFE24A},
-          {{726, 198}, 0xF2C14E}, {{800, 198}, 0xF2C14E}, {{874, 198}, 0xF2C14E}, {{800, 800}, 0xFFB3D1},
-          {{800, 1080}, 0xD6ECFF}, {{230, 230}, 0xD6ECFF}, {{1380, 310}, 0xD6ECFF}, {{550, 605}, 0xFFB3D1},
-          {{1050, 605}, 0xFFB3D1}, {{650, 545}, 0xFFB3D1}, {{950, 545}, 0xFFB3D1}, {{470, 420}, 0xE6DDFF}, {{1130, 420}, 0xE6DDFF}}},
+         // Skin, golden pigtails, a pink dress and shoes, pale gold wings, a red heart balloon, a blue sky.
+         {{{820, 360}, 0xFFDDBB}, {{640, 522}, 0xFFDDBB}, {{1000, 455}, 0xFFDDBB}, {{560, 640}, 0xFFDDBB}, {{1110, 300}, 0xFFDDBB},
+          {{760, 820}, 0xFFDDBB}, {{880, 820}, 0xFFDDBB}, {{820, 210}, 0xF2C14E}, {{640, 375}, 0xF2C14E}, {{1000, 375}, 0xF2C14E},
+          {{820, 555}, 0xFFB3D1}, {{820, 705}, 0xFFB3D1}, {{760, 880}, 0xFF8FB8}, {{880, 880}, 0xFF8FB8}, {{820, 88}, 0xFFE24A},
+          {{500, 360}, 0xFFF3B0}, {{1150, 400}, 0xFFF3B0}, {{250, 380}, 0xFF6B8A}, {{100, 100}, 0xCDEBFF},
+          {{820, 1000}, 0xF4F8FF}, {{1330, 200}, 0xF4F8FF}}},
         {"CBAnimals.cb", "Animals", 5, animals, Young,
          {{{500, 880}, 0x9BE27A}, {{500, 760}, 0x9BE27A}, {{261, 792}, 0x9BE27A}, {{739, 792}, 0x9BE27A},
           {{409, 932}, 0x9BE27A}, {{591, 932}, 0x9BE27A}, {{1201, 775}, 0xFFE066}, {{1031, 814}, 0xFFE066},
@@ -35,13 +37,11 @@ QList<BookRecipe> builtInBooks()
          {{{650, 600}, 0xFFB3D1}, {{818, 178}, 0xFF6B6B}, {{220, 300}, 0xFF8FA3}, {{1380, 300}, 0xFF8FA3},
           {{140, 895}, 0xFFE24A}, {{1320, 895}, 0xFFE24A}}},
         {"CBDragons.cb", "Dragons", 0, dragons, BookCheck::Reader::Any,
-         {{{1117, 903}, 0x7FD17A}, {{960, 418}, 0x7FD17A}, {{1043, 643}, 0xC8F0B0}, {{807, 824}, 0x7FD17A},
-          {{1126, 724}, 0x7FD17A}, {{853, 1042}, 0x7FD17A}, {{1067, 1042}, 0x7FD17A}, {{1289, 978}, 0x7FD17A},
-          {{1219, 607}, 0xFFA54F}, {{701, 607}, 0xFFA54F}, {{1219, 811}, 0xFFA54F}, {{701, 811}, 0xFFA54F}, {{738, 464}, 0x7FD17A}, {{1182, 464}, 0x7FD17A},
-          {{858, 353}, 0xFFE066}, {{1062, 353}, 0xFFE066}, {{960, 335}, 0xFFA54F}, {{1339, 726}, 0xFF6F91},
-          {{886, 452}, 0xFFFFFF}, {{1026, 452}, 0xFFFFFF}, {{245, 950}, 0x7A6A5A}, {{300, 500}, 0xC4B39C},
-          {{800, 1150}, 0x9BD770}, {{1400, 100}, 0xCDEBFF}, {{960, 787}, 0xFFE680}, {{960, 842}, 0xFFE680},
-          {{960, 898}, 0xFFE680}, {{960, 953}, 0xFFE680}, {{960, 1008}, 0xFFE680}}},
+         // A green dragon with a yellow belly and orange wings by a grey-brown hill and its dark cave.
+         {{{889, 739}, 0x7FD17A}, {{1211, 560}, 0x7FD17A}, {{811, 835}, 0x7FD17A}, {{592, 882}, 0x7FD17A}, {{1110, 850}, 0x7FD17A},
+          {{1220, 490}, 0x7FD17A}, {{860, 1040}, 0x9BE08F}, {{950, 892}, 0xFFE680}, {{980, 892}, 0xFFE680}, {{1035, 892}, 0xFFE680},
+          {{920, 430}, 0xFFA54F}, {{870, 530}, 0xFFA54F}, {{940, 550}, 0xFFA54F}, {{300, 450}, 0xC4B39C}, {{330, 730}, 0x7A6A5A},
+          {{100, 100}, 0xCDEBFF}, {{800, 1150}, 0x9BD770}, {{1340, 980}, 0xFF6F91}, {{1530, 1020}, 0xFF6F91}, {{1280, 170}, 0xFFFFFF}}},
         {"CBEverydayThings.cb", "Everyday Things", 6, everydayThings, Young,
          // The teddy in honey brown with a red bow, a blue patch and a yellow ball.
          {{{700, 330}, 0xD9A25F}, {{612, 264}, 0xD9A25F}, {{968, 264}, 0xD9A25F}, {{664, 271}, 0xF7CFA8}, {{916, 271}, 0xF7CFA8},

@@ -1,9 +1,6 @@
 #include "FiguresAngels.h"
 #include "Tube.h"
 
-#include <QPainterPathStroker>
-#include <QTransform>
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,290 +9,545 @@ using namespace Draw;
 namespace Angels {
 namespace {
 
-// A wing from its root, spreading up and out to `side`, with a scalloped lower edge.
-QPainterPath wingPath(QPointF root, double s, double side)
+constexpr double kPi = 3.14159265358979323846;
+
+QPointF unit(QPointF v)
 {
-    QPainterPath w;
-    w.moveTo(root);
-    w.cubicTo(root + QPointF(side * 0.4 * s, -1.6 * s), root + QPointF(side * 2.2 * s, -2.0 * s), root + QPointF(side * 2.6 * s, -1.1 * s));
-    const QPointF a = root + QPointF(side * 2.6 * s, -1.1 * s), b = root + QPointF(side * 0.25 * s, 0.9 * s);
-    const int n = 4;
-    for (int i = 0; i < n; ++i) {
-        const QPointF p0 = a + (b - a) * (double(i) / n), p1 = a + (b - a) * (double(i + 1) / n);
-        w.quadTo((p0 + p1) / 2 + QPointF(side * 0.25 * s, 0.35 * s), p1);
-    }
-    w.closeSubpath();
-    return w;
+    const double n = std::hypot(v.x(), v.y());
+    return n > 0 ? v / n : QPointF(1, 0);
 }
 
-void wing(Page &pg, QPointF root, double s, double side, double turn = 0)
-{
-    const QTransform t = QTransform().translate(root.x(), root.y()).rotate(turn).translate(-root.x(), -root.y());
-    // A plain wing: its scalloped edge says "feathers"; inner strokes only read as
-    // loose lines beside the shoulder once the body covers the wing's root.
-    pg.shape(t.map(wingPath(root, s, side)));
-}
+QPointF at(QPointF c, double s, double x, double y) { return c + QPointF(x * s, y * s); }
 
-// An arm in a sleeve from the shoulder to the hand: an upper arm and a forearm
-// of about equal length meeting at an elbow that bends towards `bend`, the
-// sleeve widening a little to its cuff and the hand peeping out of it.
+double degreesOf(QPointF v) { return std::atan2(v.y(), v.x()) * 180 / kPi; }
+
+// An arm whose centre line curves from the shoulder through a soft elbow to
+// the hand; the hand is an oval along the forearm, drawn last so it lies on
+// whatever it holds.
 void arm(Page &pg, QPointF shoulder, QPointF hand, double s, QPointF bend)
 {
     const QPointF d = hand - shoulder;
     const double dist = std::max(1.0, std::hypot(d.x(), d.y()));
-    const QPointF along = d / dist;
-    // Each bone is at least 0.85 s long; a reach longer than that straightens the arm.
-    const double bone = std::max(s * 0.85, dist * 0.51);
+    const double bone = std::max(s * 1.0, dist * 0.51);
     const double out = std::sqrt(std::max(0.0, bone * bone - dist * dist / 4));
-    QPointF n(-along.y(), along.x());
+    QPointF n(-d.y() / dist, d.x() / dist);
     if (n.x() * bend.x() + n.y() * bend.y() < 0) n = -n;
-    const QPointF elbow = (shoulder + hand) / 2 + n * out;
-    // The wrist sits a hand's width short of the hand's middle, along the forearm.
-    const QPointF fd = hand - elbow;
-    const double fl = std::max(1.0, std::hypot(fd.x(), fd.y()));
-    const QPointF fu = fd / fl, fn(-fu.y(), fu.x());
-    const QPointF wrist = hand - fu * s * 0.16;
-    pg.shape(ellipse(hand, s * 0.19, s * 0.19));
-    const double w = s * 0.34, cuff = s * 0.48;
-    QPainterPath sleeve = tube(shoulder, elbow, w);
-    sleeve = sleeve.united(polygon({elbow + fn * w / 2, wrist + fn * cuff / 2, wrist - fn * cuff / 2, elbow - fn * w / 2}));
-    sleeve = sleeve.united(circle(elbow, w / 2));
-    pg.shape(sleeve.simplified());
+    const QPointF elbow = (shoulder + hand) / 2 + n * out * 0.55;
+    QPainterPath c;
+    c.moveTo(shoulder);
+    c.quadTo(2 * elbow - (shoulder + hand) / 2, hand);   // through the elbow
+    pg.shape(tube(c, s * 0.3));
+    const QPointF dir = unit(hand - c.pointAtPercent(0.85));
+    const QPointF h = hand + dir * s * 0.06;
+    pg.shape(rotated(ellipse(h, s * 0.25, s * 0.2), h, degreesOf(dir)));
 }
 
-// The hair behind the head (long hair falls to the shoulders).
+// A feathered wing from its root, up and out towards `side`, the lower edge in
+// round feathers. lift turns it up about the root.
+void wing(Page &pg, QPointF root, double s, double side, double lift, int feathers)
+{
+    QPainterPath w;
+    w.moveTo(root);
+    const QPointF tip = root + QPointF(side * 2.1 * s, -1.45 * s);
+    w.cubicTo(root + QPointF(side * 0.3 * s, -1.35 * s), root + QPointF(side * 1.5 * s, -1.95 * s), tip);
+    const QPointF end = root + QPointF(side * 0.3 * s, 0.75 * s);
+    for (int i = 0; i < feathers; ++i) {
+        const QPointF p0 = tip + (end - tip) * (double(i) / feathers), p1 = tip + (end - tip) * (double(i + 1) / feathers);
+        w.quadTo((p0 + p1) / 2 + QPointF(side * 0.5 * s, 0.35 * s) * (3.0 / feathers), p1);
+    }
+    w.closeSubpath();
+    pg.shape(rotated(w, root, -side * lift));
+}
+
+void halo(Page &pg, QPointF c, double rx, double tilt)
+{
+    const QPainterPath ring = ellipse(c, rx, rx * 0.3).subtracted(ellipse(c, rx * 0.6, rx * 0.11));
+    pg.shape(rotated(ring, c, tilt));
+}
+
+// Hair behind the head, seen from the front.
 void hairBack(Page &pg, QPointF c, double s, Hair hair)
 {
-    if (hair == Hair::Long) {
+    switch (hair) {
+    case Hair::Pigtails:
+        for (const double sx : {-1.0, 1.0}) {
+            const QPointF b = at(c, s, sx * 1.2, 0.3);
+            pg.shape(rotated(ellipse(b, s * 0.36, s * 0.55), b, sx * 25));
+        }
+        break;
+    case Hair::Puffs:
+        for (const double sx : {-1.0, 1.0}) pg.shape(circle(at(c, s, sx * 0.8, -0.7), s * 0.52));
+        break;
+    case Hair::Bun:
+        pg.shape(circle(at(c, s, 0, -1.05), s * 0.42));
+        break;
+    case Hair::Long: {
         QPainterPath h;
-        h.moveTo(c + QPointF(-s * 0.9, -s * 0.3));
-        h.cubicTo(c + QPointF(-s * 1.1, s * 0.8), c + QPointF(-s * 1.2, s * 1.5), c + QPointF(-s * 0.8, s * 1.6));
-        h.lineTo(c + QPointF(s * 0.8, s * 1.6));
-        h.cubicTo(c + QPointF(s * 1.2, s * 1.5), c + QPointF(s * 1.1, s * 0.8), c + QPointF(s * 0.9, -s * 0.3));
+        h.moveTo(at(c, s, -0.95, -0.55));
+        h.cubicTo(at(c, s, -1.5, 0.5), at(c, s, -1.55, 1.3), at(c, s, -1.1, 1.75));
+        h.quadTo(at(c, s, -0.5, 1.45), at(c, s, 0, 1.6));
+        h.quadTo(at(c, s, 0.5, 1.45), at(c, s, 1.1, 1.75));
+        h.cubicTo(at(c, s, 1.55, 1.3), at(c, s, 1.5, 0.5), at(c, s, 0.95, -0.55));
         h.closeSubpath();
         pg.shape(h);
-    } else if (hair == Hair::Curls) {
-        for (int i = 0; i < 7; ++i)
-            pg.shape(circle(c + QPointF(std::cos(M_PI + i * M_PI / 6) * s * 0.95, std::sin(M_PI + i * M_PI / 6) * s * 0.8 + s * 0.05), s * 0.32));
-    } else {
-        QPainterPath h;
-        h.moveTo(c + QPointF(-s * 1.15, s * 0.55));
-        h.cubicTo(c + QPointF(-s * 1.4, -s * 1.75), c + QPointF(s * 1.4, -s * 1.75), c + QPointF(s * 1.15, s * 0.55));
-        h.closeSubpath();
-        pg.shape(h);
+        break;
+    }
+    case Hair::Ponytail: {
+        QPainterPath p;
+        p.moveTo(at(c, s, 0.6, -0.8));
+        p.cubicTo(at(c, s, 1.5, -1.0), at(c, s, 1.7, 0.2), at(c, s, 1.45, 0.9));
+        p.cubicTo(at(c, s, 1.3, 0.3), at(c, s, 1.1, -0.1), at(c, s, 0.7, -0.2));
+        p.closeSubpath();
+        pg.shape(p);
+        break;
+    }
+    case Hair::Bob: {
+        QPainterPath b;
+        b.moveTo(at(c, s, -1.15, 0.75));
+        b.cubicTo(at(c, s, -1.4, -1.55), at(c, s, 1.4, -1.55), at(c, s, 1.15, 0.75));
+        b.closeSubpath();
+        pg.shape(b);
+        break;
+    }
+    case Hair::Spiky:
+        break;
     }
 }
 
-// The head over everything: face, fringe or curls, and the halo.
-void headFront(Page &pg, QPointF c, double s, Hair hair, int mood)
+// The head, the hair over the forehead and the face.
+void headFront(Page &pg, QPointF c, double s, Hair hair, bool closed, bool open)
 {
     pg.shape(circle(c, s));
-    if (hair == Hair::Curls) {
-        for (int i = 0; i < 3; ++i)
-            pg.shape(circle(c + QPointF((i - 1) * s * 0.45, -s * 0.8), s * 0.3));
-    } else {
-        QPainterPath fringe;
-        fringe.moveTo(c + QPointF(-s * 0.98, s * 0.1));
-        fringe.cubicTo(c + QPointF(-s * 1.05, -s * 1.3), c + QPointF(s * 1.05, -s * 1.3), c + QPointF(s * 0.98, s * 0.1));
-        if (hair == Hair::Long) {
-            fringe.quadTo(c + QPointF(s * 0.7, -s * 0.5), c + QPointF(s * 0.1, -s * 0.45));
-            fringe.quadTo(c + QPointF(-s * 0.3, -s * 0.6), c + QPointF(-s * 0.98, s * 0.1));
-        } else {
-            fringe.quadTo(c + QPointF(s * 0.85, -s * 0.45), c + QPointF(s * 0.5, -s * 0.42));
-            fringe.lineTo(c + QPointF(-s * 0.5, -s * 0.42));
-            fringe.quadTo(c + QPointF(-s * 0.85, -s * 0.45), c + QPointF(-s * 0.98, s * 0.1));
+    QPainterPath top;
+    switch (hair) {
+    case Hair::Spiky:
+        top.moveTo(at(c, s, -1.0, 0.0));
+        for (int i = 0; i <= 8; ++i) {
+            const double a = (188 + i * 20.5) * kPi / 180, r = i % 2 ? 1.05 : 1.32;
+            top.lineTo(c + QPointF(std::cos(a), std::sin(a)) * r * s);
         }
-        fringe.closeSubpath();
-        pg.shape(fringe);
+        top.lineTo(at(c, s, 1.0, 0.0));
+        top.quadTo(at(c, s, 0.6, -0.3), at(c, s, 0.35, -0.5));
+        top.lineTo(at(c, s, 0.05, -0.32));
+        top.lineTo(at(c, s, -0.3, -0.52));
+        top.quadTo(at(c, s, -0.65, -0.3), at(c, s, -1.0, 0.0));
+        break;
+    case Hair::Pigtails:
+    case Hair::Puffs:   // a centre parting
+        top.moveTo(at(c, s, -0.99, 0.1));
+        top.cubicTo(at(c, s, -1.08, -1.3), at(c, s, 1.08, -1.3), at(c, s, 0.99, 0.1));
+        top.quadTo(at(c, s, 0.75, -0.55), at(c, s, 0, -0.62));
+        top.quadTo(at(c, s, -0.75, -0.55), at(c, s, -0.99, 0.1));
+        break;
+    case Hair::Bun:
+    case Hair::Ponytail:   // swept to one side
+        top.moveTo(at(c, s, -0.99, 0.15));
+        top.cubicTo(at(c, s, -1.08, -1.3), at(c, s, 1.08, -1.3), at(c, s, 0.99, 0.0));
+        top.cubicTo(at(c, s, 0.6, -0.5), at(c, s, -0.3, -0.2), at(c, s, -0.55, -0.5));
+        top.quadTo(at(c, s, -0.8, -0.2), at(c, s, -0.99, 0.15));
+        break;
+    case Hair::Long:   // parted off the middle, curtains either side
+        top.moveTo(at(c, s, -0.99, 0.15));
+        top.cubicTo(at(c, s, -1.08, -1.3), at(c, s, 1.08, -1.3), at(c, s, 0.99, 0.15));
+        top.quadTo(at(c, s, 0.75, -0.45), at(c, s, 0.3, -0.72));
+        top.quadTo(at(c, s, -0.55, -0.45), at(c, s, -0.99, 0.15));
+        break;
+    case Hair::Bob:   // a straight fringe
+        top.moveTo(at(c, s, -0.99, 0.15));
+        top.cubicTo(at(c, s, -1.08, -1.3), at(c, s, 1.08, -1.3), at(c, s, 0.99, 0.15));
+        top.quadTo(at(c, s, 0.85, -0.35), at(c, s, 0.6, -0.35));
+        top.lineTo(at(c, s, -0.6, -0.35));
+        top.quadTo(at(c, s, -0.85, -0.35), at(c, s, -0.99, 0.15));
+        break;
     }
-    face(pg, c + QPointF(0, s * 0.2), s * 0.7, mood);
-    // A broad ring, wide enough to colour all round.
-    QPainterPath halo = ellipse(c + QPointF(0, -s * 1.5), s * 0.85, s * 0.3);
-    halo = halo.subtracted(ellipse(c + QPointF(0, -s * 1.5), s * 0.5, s * 0.1));
-    pg.shape(halo);
+    top.closeSubpath();
+    pg.shape(top.simplified());
+    if (hair == Hair::Pigtails)
+        for (const double sx : {-1.0, 1.0}) pg.shape(circle(at(c, s, sx * 0.98, 0.05), s * 0.17));
+    for (const double sx : {-1.0, 1.0}) {
+        pg.tone(circle(at(c, s, sx * 0.6, 0.35), s * 0.15), 215);
+        const QPointF eye = at(c, s, sx * 0.36, 0.08);
+        if (closed) pg.line(arc(eye, s * 0.14, s * 0.09, 200, 140), std::max(7.0, s * 0.07));
+        else pg.solid(ellipse(eye, s * 0.085, s * 0.12));
+    }
+    const double w = std::max(6.0, s * 0.06);
+    if (open) {
+        QPainterPath m;
+        m.moveTo(at(c, s, -0.3, 0.38));
+        m.cubicTo(at(c, s, -0.25, 0.75), at(c, s, 0.25, 0.75), at(c, s, 0.3, 0.38));
+        m.closeSubpath();
+        pg.shape(m, w);
+    } else {
+        pg.line(arc(at(c, s, 0, 0.36), s * 0.24, s * 0.15, 200, 140), w);
+    }
+    const bool tall = hair == Hair::Bun || hair == Hair::Puffs || hair == Hair::Spiky;
+    halo(pg, at(c, s, 0, tall ? -1.72 : -1.45), s * 0.78, 0);
 }
 
-// A long robe from the neck (under c) to a scalloped hem, little feet below it.
-void robe(Page &pg, QPointF c, double s, bool collar = true)
+// Clothes and feet, from the neck down; returns the ground under the feet.
+double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
 {
-    for (double side : {-1.0, 1.0})
-        pg.shape(ellipse(c + QPointF(side * s * 0.45, s * 3.85), s * 0.36, s * 0.24));
-    QPainterPath r;
-    r.moveTo(c + QPointF(-s * 0.5, s * 0.85));
-    r.quadTo(c + QPointF(0, s * 0.7), c + QPointF(s * 0.5, s * 0.85));
-    r.cubicTo(c + QPointF(s * 0.85, s * 0.95), c + QPointF(s * 0.95, s * 1.25), c + QPointF(s * 0.95, s * 1.5));
-    r.cubicTo(c + QPointF(s * 1.1, s * 2.3), c + QPointF(s * 1.45, s * 3.2), c + QPointF(s * 1.5, s * 3.6));
-    for (int i = 0; i < 5; ++i) {
-        const double x0 = 1.5 - i * 0.6, x1 = 1.5 - (i + 1) * 0.6;
-        r.quadTo(c + QPointF(s * (x0 + x1) / 2, s * 3.9), c + QPointF(s * x1, s * 3.6));
+    const auto P = [&](double x, double y) { return at(c, s, x, y); };
+    switch (kind) {
+    case Clothes::Robe: {
+        if (feet)
+            for (const double sx : {-1.0, 1.0}) pg.shape(ellipse(P(sx * 0.42, 3.55), s * 0.3, s * 0.17));
+        QPainterPath r;
+        r.moveTo(P(-0.35, 0.88));
+        r.cubicTo(P(-0.8, 1.0), P(-0.95, 1.3), P(-1.0, 1.7));
+        const double flare = 1.4 + 0.25 * cut;
+        r.cubicTo(P(-1.15, 2.5), P(-flare + 0.05, 3.1), P(-flare, 3.45));
+        r.quadTo(P(0, 3.65), P(flare, 3.45));
+        r.cubicTo(P(flare - 0.05, 3.1), P(1.15, 2.5), P(1.0, 1.7));
+        r.cubicTo(P(0.95, 1.3), P(0.8, 1.0), P(0.35, 0.88));
+        r.closeSubpath();
+        pg.shape(r);
+        QPainterPath cord;   // a cord tied at the waist
+        const double y = 1.95 + 0.45 * cut;
+        cord.moveTo(P(-1.0 - 0.1 * cut, y));
+        cord.quadTo(P(0, y + 0.17), P(1.0 + 0.1 * cut, y));
+        pg.line(cord, kLine);
+        return c.y() + s * 3.72;
     }
-    r.cubicTo(c + QPointF(-s * 1.45, s * 3.2), c + QPointF(-s * 1.1, s * 2.3), c + QPointF(-s * 0.95, s * 1.5));
-    r.cubicTo(c + QPointF(-s * 0.95, s * 1.25), c + QPointF(-s * 0.85, s * 0.95), c + QPointF(-s * 0.5, s * 0.85));
-    r.closeSubpath();
-    pg.shape(r);
-    if (collar)   // seen from the side when flying, a collar would read as a stray line
-        pg.line(arc(c + QPointF(0, s * 0.95), s * 0.45, s * 0.35, 200, 140));
-}
-
-// The elbow of an arm from `shoulder` to `hand` bends away from the body.
-QPointF outwards(QPointF shoulder, QPointF hand, double side)
-{
-    const QPointF d = hand - shoulder;
-    QPointF n(-d.y(), d.x());
-    if (std::abs(n.x()) < 0.3 * std::hypot(n.x(), n.y()))
-        return n.y() > 0 ? n : -n;   // a level arm: the elbow hangs
-    return n.x() * side > 0 ? n : -n;
-}
-
-void harp(Page &pg, QPointF base, double h)
-{
-    const QPointF top = base + QPointF(-0.5 * h, -0.8 * h), pillarTop = base + QPointF(0.12 * h, -1.0 * h);
-    QPainterPath box;
-    box.moveTo(base);
-    box.lineTo(top);
-    QPainterPath pillar;
-    pillar.moveTo(base);
-    pillar.lineTo(pillarTop);
-    QPainterPath neck;
-    neck.moveTo(pillarTop);
-    neck.cubicTo(pillarTop + QPointF(-0.2 * h, -0.2 * h), top + QPointF(0.25 * h, 0.1 * h), top);
-    // Few strings, far apart: each gap is a field a child can fill.
-    for (int k = 1; k <= 3; ++k) {
-        const QPointF t = neck.pointAtPercent(k / 4.0);
-        const double along = (t.x() - base.x()) / (top.x() - base.x());
-        pg.line(segment(t, QPointF(t.x(), base.y() + along * (top.y() - base.y()))), kDetail);
+    case Clothes::Dress: {
+        if (feet)
+            for (const double sx : {-1.0, 1.0}) {
+                pg.shape(tube(P(sx * 0.36, 2.7), P(sx * 0.38, 3.5), s * 0.3));
+                pg.shape(ellipse(P(sx * 0.48, 3.6), s * 0.3, s * 0.16));
+            }
+        QPainterPath d;
+        d.moveTo(P(-0.35, 0.88));
+        d.cubicTo(P(-0.75, 0.95), P(-0.8, 1.3), P(-0.7, 1.95));
+        d.cubicTo(P(-1.0, 2.3), P(-1.3, 2.7), P(-1.35, 2.95));
+        for (int i = 0; i < 4; ++i) {   // a scalloped hem
+            const double x0 = -1.35 + i * 0.675, x1 = x0 + 0.675;
+            d.quadTo(P((x0 + x1) / 2, 3.25), P(x1, 2.95));
+        }
+        d.cubicTo(P(1.3, 2.7), P(1.0, 2.3), P(0.7, 1.95));
+        d.cubicTo(P(0.8, 1.3), P(0.75, 0.95), P(0.35, 0.88));
+        d.closeSubpath();
+        pg.shape(d);
+        QPainterPath waist;
+        waist.moveTo(P(-0.72, 1.95));
+        waist.quadTo(P(0, 2.05), P(0.72, 1.95));
+        pg.line(waist, kLine);
+        return c.y() + s * 3.76;
     }
-    pg.shape(tube(box, 0.14 * h).united(tube(pillar, 0.08 * h)).united(tube(neck, 0.08 * h)));
+    case Clothes::Smock: {   // a short smock from the shoulders, a round collar and two pockets
+        if (feet)
+            for (const double sx : {-1.0, 1.0}) {
+                pg.shape(tube(P(sx * 0.4, 2.6), P(sx * 0.42, 3.45), s * 0.32));
+                pg.shape(ellipse(P(sx * 0.52, 3.58), s * 0.32, s * 0.16));
+            }
+        QPainterPath m;
+        m.moveTo(P(-0.35, 0.88));
+        m.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.6));
+        m.lineTo(P(-1.25, 2.75));
+        m.quadTo(P(0, 2.9), P(1.25, 2.75));
+        m.lineTo(P(0.95, 1.6));
+        m.cubicTo(P(0.95, 1.3), P(0.8, 0.95), P(0.35, 0.88));
+        m.closeSubpath();
+        pg.shape(m);
+        for (const double sx : {-1.0, 1.0}) {
+            pg.shape(roundRect(QRectF(P(sx * 0.62 - 0.25, 2.05), QSizeF(s * 0.5, s * 0.42)), s * 0.1));
+            pg.shape(ellipse(P(sx * 0.32, 1.08), s * 0.36, s * 0.24));
+        }
+        return c.y() + s * 3.74;
+    }
+    case Clothes::Tunic: {
+        if (feet)
+            for (const double sx : {-1.0, 1.0}) {
+                pg.shape(tube(P(sx * 0.42, 2.4), P(sx * 0.45, 3.4), s * 0.46));
+                pg.shape(ellipse(P(sx * 0.55, 3.55), s * 0.34, s * 0.17));
+            }
+        QPainterPath t;
+        t.moveTo(P(-0.35, 0.88));
+        t.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.7));
+        const double hem = 2.65 + 0.3 * cut;
+        t.lineTo(P(-1.05 - 0.1 * cut, hem));
+        t.quadTo(P(0, hem + 0.15), P(1.05 + 0.1 * cut, hem));
+        t.lineTo(P(0.95, 1.7));
+        t.cubicTo(P(0.95, 1.3), P(0.8, 0.95), P(0.35, 0.88));
+        t.closeSubpath();
+        pg.shape(t);
+        pg.shape(roundRect(QRectF(P(-1.0 - 0.05 * cut, 1.85 + 0.35 * cut), P(1.0 + 0.05 * cut, 2.12 + 0.35 * cut)), s * 0.08));   // belt
+        return c.y() + s * 3.72;
+    }
+    }
+    return c.y() + s * 3.7;
 }
 
 } // namespace
 
 std::pair<QPointF, QPointF> shoulders(QPointF c, double s)
 {
-    return {c + QPointF(-s * 0.7, s * 1.2), c + QPointF(s * 0.7, s * 1.2)};
+    return {at(c, s, -0.68, 1.22), at(c, s, 0.68, 1.22)};
 }
 
-void wand(Page &pg, QPointF hand, QPointF tip, double s)
+double groundOf(const Child &a)
 {
-    pg.line(segment(hand, tip), s * 0.1);
-    pg.shape(star(tip, s * 0.45, s * 0.2, 5));
+    switch (a.clothes) {
+    case Clothes::Robe: return a.c.y() + a.s * 3.72;
+    case Clothes::Dress: return a.c.y() + a.s * 3.76;
+    case Clothes::Tunic: return a.c.y() + a.s * 3.72;
+    case Clothes::Smock: return a.c.y() + a.s * 3.74;
+    }
+    return a.c.y() + a.s * 3.7;
 }
 
-void standing(Page &pg, QPointF c, double s, const Standing &a)
+void child(Page &pg, const Child &a)
 {
-    for (double side : {-1.0, 1.0}) wing(pg, c + QPointF(0, s * 1.3), s, side);
+    const QPointF c = a.c;
+    const double s = a.s;
+    const int feathers = 3 + int(a.hair) % 2;
+    for (const double side : {-1.0, 1.0}) wing(pg, at(c, s, side * 0.35, 1.45), s, side, a.wingLift, feathers);
     hairBack(pg, c, s, a.hair);
-    robe(pg, c, s);
+    clothes(pg, c, s, a.clothes, a.feet, a.cut);
     if (a.held) a.held();
     const auto [ls, rs] = shoulders(c, s);
-    arm(pg, ls, a.leftHand, s, outwards(ls, a.leftHand, -1));
-    arm(pg, rs, a.rightHand, s, outwards(rs, a.rightHand, 1));
-    headFront(pg, c, s, a.hair, a.asleep ? 1 : 0);
+    const auto bendFor = [&](QPointF sh, QPointF hand, double side) {
+        // Elbows bend outwards and down, as arms do.
+        const QPointF d = hand - sh;
+        return QPointF(side, 0.6) * 1.0 + QPointF(0, d.y() < -s * 0.5 ? 0.6 : 0);
+    };
+    arm(pg, ls, a.leftHand, s, bendFor(ls, a.leftHand, -1));
+    arm(pg, rs, a.rightHand, s, bendFor(rs, a.rightHand, 1));
+    headFront(pg, c, s, a.hair, a.eyesClosed, a.openSmile);
 }
 
-void flying(Page &pg, QPointF c, double s, Hair hair)
+void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
 {
-    const QPointF neck = c + QPointF(0, s * 0.85);
-    const QTransform t = QTransform().translate(neck.x(), neck.y()).rotate(68);
-    // Both wings rise from the back, one behind the other.
-    const QPointF root = t.map(QPointF(0, s * 0.55));
-    wing(pg, root, s, -1, 40);
-    wing(pg, root, s, -1, 10);
-    hairBack(pg, c, s, hair);
-    pg.painter().save();
-    pg.painter().setTransform(t, true);
-    robe(pg, QPointF(0, -s * 0.85), s, false);
-    pg.painter().restore();
-    const QPointF hand = neck + QPointF(s * 1.6, s * 0.45);
-    wand(pg, hand, hand + QPointF(s * 0.75, -s * 0.55), s);
-    // The arm leaves the body well behind the head, so it reads as a shoulder, not a neck.
-    arm(pg, t.map(QPointF(s * 0.35, s * 1.0)), hand, s, QPointF(0, 1));
-    headFront(pg, c, s, hair, 0);
+    const auto P = [&](double x, double y) { return at(c, s, x, y); };
+    // Hair behind the head.
+    switch (hair) {
+    case Hair::Ponytail: {
+        QPainterPath p;
+        p.moveTo(P(-0.6, -0.75));
+        p.cubicTo(P(-1.6, -0.9), P(-2.0, 0.0), P(-1.8, 0.9));
+        p.cubicTo(P(-1.5, 0.3), P(-1.2, -0.05), P(-0.75, 0.0));
+        p.closeSubpath();
+        pg.shape(p);
+        break;
+    }
+    case Hair::Bun: pg.shape(circle(P(-0.85, -0.6), s * 0.42)); break;
+    case Hair::Puffs: pg.shape(circle(P(-0.55, -0.85), s * 0.52)); break;
+    case Hair::Pigtails: pg.shape(rotated(ellipse(P(-1.1, 0.45), s * 0.33, s * 0.5), P(-1.1, 0.45), -20)); break;
+    case Hair::Long: {
+        QPainterPath h;
+        h.moveTo(P(-0.2, -0.9));
+        h.cubicTo(P(-1.3, -0.8), P(-1.4, 0.9), P(-1.0, 1.6));
+        h.quadTo(P(-0.7, 1.3), P(-0.3, 1.45));
+        h.lineTo(P(0.0, 0.3));
+        h.closeSubpath();
+        pg.shape(h);
+        break;
+    }
+    default: break;
+    }
+    pg.shape(circle(c, s).united(circle(P(0.93, 0.14), s * 0.17)));
+    // The hair over the top and back, the face left clear.
+    // Its nape is rounded off by an oval under the head, so the hair ends in a curve, not a helmet's rim.
+    QPainterPath cap = circle(P(-0.12, -0.1), s * 1.08).subtracted(ellipse(P(0.45, 0.42), s * 0.88, s * 0.98));
+    cap = cap.subtracted(ellipse(P(0.1, hair == Hair::Bob ? 1.45 : 1.2), s * 1.25, s * 0.8));
+    if (hair == Hair::Spiky)
+        for (int i = 0; i < 4; ++i) {
+            const double a = (200 + i * 25) * kPi / 180;
+            const QPointF b = P(-0.12, -0.1) + QPointF(std::cos(a), std::sin(a)) * s * 0.95;
+            cap = cap.united(leaf(b, b + QPointF(std::cos(a), std::sin(a)) * s * 0.5, s * 0.3));
+        }
+    pg.shape(cap.simplified());
+    pg.tone(circle(P(0.4, 0.38), s * 0.15), 215);
+    if (closed) pg.line(arc(P(0.45, 0.0), s * 0.13, s * 0.08, 200, 140), std::max(7.0, s * 0.07));
+    else pg.solid(ellipse(P(0.48, -0.02), s * 0.08, s * 0.12));
+    pg.line(arc(P(0.62, 0.42), s * 0.2, s * 0.12, 220, 110), std::max(6.0, s * 0.06));
+    const bool tall = hair == Hair::Bun || hair == Hair::Puffs || hair == Hair::Spiky;
+    halo(pg, P(-0.1, tall ? -1.7 : -1.45), s * 0.72, -10);
 }
 
-void kneeling(Page &pg, QPointF c, double s, double groundY, Hair hair)
+void flyingSide(Page &pg, QPointF c, double s, Hair hair)
 {
-    const auto at = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    const auto g = [&](double x, double y) { return QPointF(c.x() + x * s, groundY + y * s); };  // from the ground
-    wing(pg, at(-0.35, 1.35), s * 1.05, -1);
-    hairBack(pg, c, s, hair);
-    // Sitting back on the heels: the sole of a foot shows behind, toes on the ground.
-    pg.shape(smoothClosed({g(-0.75, -0.05), g(-1.3, -0.02), g(-1.55, -0.25), g(-1.35, -0.5), g(-0.8, -0.45)}));
-    // The robe: the back rounds over the seat, the lap runs forward to a round knee.
+    const auto P = [&](double x, double y) { return at(c, s, x, y); };
+    wing(pg, P(-1.2, 0.75), s * 1.05, -1, 25, 4);   // the far wing, higher
+    for (const QPointF f : {P(-3.65, 0.75), P(-3.75, 1.35)}) pg.shape(rotated(ellipse(f, s * 0.34, s * 0.18), f, -10));
+    // The gown streams back from the shoulders and flares to a waved hem.
     QPainterPath r;
-    r.moveTo(at(-0.45, 0.85));
-    r.cubicTo(at(-0.8, 1.3), at(-0.95, 2.0), g(-1.0, -0.75));
-    r.cubicTo(g(-1.05, -0.4), g(-1.0, -0.1), g(-0.75, 0.0));
-    r.lineTo(g(1.35, 0.0));
-    r.cubicTo(g(1.75, 0.0), g(1.85, -0.5), g(1.7, -0.7));
-    r.cubicTo(g(1.55, -0.95), g(1.2, -0.98), g(0.9, -0.95));
-    r.lineTo(g(0.55, -0.95));
-    r.cubicTo(at(0.6, 1.9), at(0.65, 1.2), at(0.45, 0.85));
-    r.quadTo(at(0, 0.7), at(-0.45, 0.85));
+    r.moveTo(P(-0.3, 0.8));
+    r.cubicTo(P(-1.2, 0.95), P(-2.3, 0.75), P(-3.35, 0.3));
+    r.quadTo(P(-3.2, 0.75), P(-3.45, 1.05));
+    r.quadTo(P(-3.2, 1.4), P(-3.45, 1.8));
+    r.cubicTo(P(-2.4, 1.75), P(-1.0, 1.85), P(0.2, 1.45));
+    r.quadTo(P(0.45, 1.1), P(0.3, 0.85));
     r.closeSubpath();
     pg.shape(r);
-    // The fold where the thigh lies on the shin.
-    QPainterPath fold;
-    fold.moveTo(g(0.55, -0.95));
-    fold.cubicTo(g(0.3, -0.7), g(0.2, -0.3), g(0.35, 0.0));
-    pg.line(fold, kDetail);
-    pg.line(arc(c + QPointF(0, s * 0.95), s * 0.45, s * 0.35, 200, 140));
-    // Hands pressed together in front of the chest, fingers up.
-    const QPointF hands = at(1.15, 1.55);
-    arm(pg, at(0.05, 1.25), hands + QPointF(-s * 0.12, s * 0.18), s, QPointF(0, 1));
-    pg.shape(leaf(hands + QPointF(-s * 0.08, s * 0.3), hands + QPointF(s * 0.18, -s * 0.45), s * 0.34));
-    headFront(pg, c, s, hair, 0);
+    QPainterPath sash;
+    sash.moveTo(P(-1.45, 0.9));
+    sash.quadTo(P(-1.6, 1.35), P(-1.5, 1.8));
+    pg.line(sash, kLine);
+    wing(pg, P(-1.35, 0.85), s * 1.05, -1, 5, 3);
+    const QPointF hand = P(1.75, 1.05);
+    starWand(pg, hand, P(2.55, 0.05), s * 0.45);
+    arm(pg, P(-0.15, 1.15), hand, s, QPointF(0, 1));
+    profileHead(pg, c, s, hair, false);
 }
 
-void harpist(Page &pg, QPointF c, double s, Hair hair)
+void lamb(Page &pg, QPointF c, double s, double groundY)
 {
-    // The harp stands at her right, leaning on her shoulder: one hand holds it
-    // against her, the other plays the strings.
-    Standing a;
-    a.hair = hair;
-    const QPointF harpBase = c + QPointF(s * 2.0, s * 3.1);
-    a.leftHand = c + QPointF(s * 1.12, s * 1.75);   // on the harp's frame
-    a.rightHand = c + QPointF(s * 1.75, s * 2.05);
-    a.held = [&] { harp(pg, harpBase, s * 2.6); };
-    standing(pg, c, s, a);
-    cloudShape(pg, c + QPointF(s * 0.6, s * 3.5), s * 6.2, s * 1.4);
+    const auto P = [&](double x, double y) { return at(c, s, x, y); };
+    for (const double x : {-0.8, -0.35, 0.45, 0.9}) {
+        const QPointF top = P(x, 0.3);
+        pg.shape(tube(top, QPointF(top.x(), groundY - s * 0.12), s * 0.3));
+    }
+    // A woolly body: an oval with a scalloped edge all round.
+    QPainterPath wool;
+    const int n = 14;
+    for (int i = 0; i <= n; ++i) {
+        const double a = 2 * kPi * i / n;
+        const QPointF p = c + QPointF(std::cos(a) * s * 1.25, std::sin(a) * s * 0.8);
+        if (i == 0) { wool.moveTo(p); continue; }
+        const double am = 2 * kPi * (i - 0.5) / n;
+        wool.quadTo(c + QPointF(std::cos(am) * s * 1.55, std::sin(am) * s * 1.05), p);
+    }
+    wool.closeSubpath();
+    pg.shape(wool.simplified());
+    // The head at the front, ears out, a tuft of wool on top.
+    const QPointF h = P(-1.35, -0.55);
+    for (const double sx : {-1.0, 1.0}) pg.shape(rotated(leaf(h + QPointF(sx * s * 0.3, -s * 0.15), h + QPointF(sx * s * 0.95, s * 0.05), s * 0.3), h, -15));
+    pg.shape(rotated(ellipse(h, s * 0.45, s * 0.55), h, -15));
+    pg.shape(circle(h + QPointF(s * 0.05, -s * 0.55), s * 0.25));
+    for (const double sx : {-1.0, 1.0}) pg.solid(ellipse(h + QPointF(sx * s * 0.18, -s * 0.02), s * 0.06, s * 0.09));
+    pg.line(arc(h + QPointF(-s * 0.03, s * 0.25), s * 0.13, s * 0.08, 200, 140), kDetail);
 }
 
-void sleeping(Page &pg, QPointF c, double s, Hair hair)
+void huggingLamb(Page &pg, QPointF c, double s, double groundY)
 {
-    const auto at = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    // A wing rising from her back.
-    wing(pg, at(2.0, -0.7), s, 1, -25);
-    // Her feet peep out at the far end.
-    pg.shape(ellipse(at(5.2, -0.05), s * 0.32, s * 0.22));
-    pg.shape(ellipse(at(5.3, 0.42), s * 0.32, s * 0.22));
-    pg.shape(roundRect(QRectF(c.x() - s * 1.8, c.y() + s * 0.3, s * 2.7, s * 0.95), s * 0.4));   // pillow
-    // The blanket over her body lying on her side: shoulder and hip show
-    // through it, its edge hangs down onto the cloud.
+    const auto P = [&](double x, double y) { return at(c, s, x, y); };
+    const auto G = [&](double x, double y) { return QPointF(c.x() + x * s, groundY + y * s); };
+    wing(pg, P(-0.55, 1.25), s * 1.1, -1, -5, 4);
+    pg.shape(smoothClosed({G(-1.0, -0.05), G(-1.5, -0.05), G(-1.6, -0.3), G(-1.35, -0.45), G(-0.95, -0.4)}));   // a sole behind
+    QPainterPath r;
+    r.moveTo(P(-0.35, 0.85));
+    r.cubicTo(P(-0.85, 1.3), P(-1.05, 2.0), G(-1.1, -0.7));
+    r.cubicTo(G(-1.2, -0.35), G(-1.1, -0.05), G(-0.8, 0.0));
+    r.lineTo(G(1.2, 0.0));
+    r.cubicTo(G(1.6, 0.0), G(1.7, -0.5), G(1.55, -0.7));
+    r.cubicTo(G(1.4, -0.95), G(1.05, -0.95), G(0.8, -0.95));
+    r.cubicTo(P(0.75, 1.9), P(0.7, 1.2), P(0.35, 0.85));
+    r.quadTo(P(0, 0.72), P(-0.35, 0.85));
+    r.closeSubpath();
+    pg.shape(r);
+    const double ls = s * 1.25;
+    const QPointF lc(c.x() + s * 2.75, groundY - ls * 1.2);
+    lamb(pg, lc, ls, groundY);
+    // The near arm round the lamb's neck, the hand on its woolly back.
+    arm(pg, P(0.2, 1.3), lc + QPointF(-ls * 0.3, -ls * 0.55), s, QPointF(0, 1));
+    profileHead(pg, c, s, Hair::Puffs, true);
+}
+
+void trumpeter(Page &pg, QPointF c, double s, double groundY)
+{
+    const auto P = [&](double x, double y) { return at(c, s, x, y); };
+    wing(pg, P(-0.5, 1.25), s * 1.05, -1, 10, 3);
+    for (const double dx : {-0.35, 0.3}) pg.shape(ellipse(QPointF(c.x() + dx * s + s * 0.2, groundY - s * 0.16), s * 0.36, s * 0.17));
+    QPainterPath r;
+    r.moveTo(P(-0.35, 0.85));
+    r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.2, groundY - s * 0.25));
+    r.quadTo(QPointF(c.x(), groundY - s * 0.1), QPointF(c.x() + s * 1.15, groundY - s * 0.25));
+    r.cubicTo(P(0.9, 2.2), P(0.7, 1.2), P(0.35, 0.85));
+    r.quadTo(P(0, 0.72), P(-0.35, 0.85));
+    r.closeSubpath();
+    pg.shape(r);
+    // The trumpet from the lips, its bell up and forward; a hand under it, a hand on the valves.
+    QPainterPath cord;   // a cord round the waist
+    cord.moveTo(P(-0.88, 2.1));
+    cord.quadTo(P(0.05, 2.3), P(0.92, 2.1));
+    pg.line(cord, kLine);
+    const QPointF lips = P(1.02, 0.32), bell = P(3.1, -0.2);
+    const QPointF u = unit(bell - lips), n(-u.y(), u.x());
+    // The arm comes up from under the trumpet; its hand closes round it.
+    const QPointF grip = lips + u * (0.6 * s) + n * s * 0.1;
+    arm(pg, P(0.25, 1.25), grip, s, QPointF(0, 1));
+    pg.shape(tube(lips, bell - u * s * 0.2, s * 0.27));
+    pg.shape(polygon({bell - u * s * 0.35 + n * s * 0.13, bell + n * s * 0.55, bell - n * s * 0.55, bell - u * s * 0.35 - n * s * 0.13}));
+    pg.shape(rotated(ellipse(bell, s * 0.16, s * 0.55), bell, degreesOf(u)));
+    pg.shape(rotated(ellipse(grip, s * 0.22, s * 0.25), grip, degreesOf(u)));
+    pg.painter().save();   // chin up, blowing
+    pg.painter().translate(c);
+    pg.painter().rotate(-12);
+    pg.painter().translate(-c);
+    profileHead(pg, c, s, Hair::Bun, false);
+    pg.painter().restore();
+}
+
+void sleeper(Page &pg, QPointF c, double s)
+{
+    const auto P = [&](double x, double y) { return at(c, s, x, y); };
+    wing(pg, P(-0.9, 0.5), s * 0.95, -1, -15, 4);   // a wing spread out behind the pillow
+    pg.shape(roundRect(QRectF(P(-1.7, 0.1), P(1.35, 1.2)), s * 0.45));   // pillow, its end under the blanket
     QPainterPath blanket;
-    blanket.moveTo(at(0.7, 1.05));
-    blanket.cubicTo(at(0.65, 0.2), at(0.85, -0.8), at(1.5, -0.85));
-    blanket.cubicTo(at(2.0, -0.9), at(2.2, -0.55), at(2.6, -0.6));
-    blanket.cubicTo(at(3.0, -1.1), at(3.7, -1.05), at(4.1, -0.5));
-    blanket.cubicTo(at(4.5, -0.25), at(5.0, -0.35), at(5.1, 0.1));
-    blanket.cubicTo(at(5.2, 0.5), at(5.15, 0.8), at(5.1, 1.1));
-    for (int i = 0; i < 5; ++i) {   // the hem, softly waved
-        const double x0 = 5.1 - i * 0.88, x1 = 5.1 - (i + 1) * 0.88;
-        blanket.quadTo(at((x0 + x1) / 2, 1.22), at(x1, 1.1));
+    blanket.moveTo(P(0.9, 1.25));
+    blanket.cubicTo(P(0.9, 0.3), P(1.3, -0.2), P(2.0, -0.25));
+    blanket.cubicTo(P(3.0, -0.35), P(3.8, -0.1), P(4.6, -0.4));
+    blanket.cubicTo(P(5.2, -0.55), P(5.4, 0.2), P(5.3, 1.25));
+    for (int i = 0; i < 5; ++i) {
+        const double x0 = 5.3 - i * 0.88, x1 = x0 - 0.88;
+        blanket.quadTo(P((x0 + x1) / 2, 1.45), P(x1, 1.25));
     }
     blanket.closeSubpath();
     pg.shape(blanket);
-    // Its top turned down under her chin, and a few spots.
-    QPainterPath fold;
-    fold.moveTo(at(2.0, -0.82));
-    fold.cubicTo(at(1.6, -0.3), at(1.5, 0.5), at(1.65, 1.1));
-    pg.line(fold, kLine);
-    for (const QPointF d : {QPointF(2.6, 0.4), QPointF(3.45, -0.2), QPointF(3.5, 0.65), QPointF(4.45, 0.35)})
-        pg.shape(circle(at(d.x(), d.y()), s * 0.14));
-    hairBack(pg, c, s, hair);
-    // Her hand holds the turned-down edge, near her cheek.
-    pg.shape(circle(at(1.25, 0.55), s * 0.2));
-    headFront(pg, c, s, hair, 1);
+    pg.line([&] { QPainterPath f; f.moveTo(P(1.9, -0.22)); f.cubicTo(P(1.7, 0.3), P(1.75, 0.8), P(1.9, 1.3)); return f; }(), kLine);
+    for (const QPointF d : {QPointF(2.7, 0.5), QPointF(3.6, 0.2), QPointF(4.4, 0.65)}) pg.shape(star(P(d.x(), d.y()), s * 0.26, s * 0.12, 5));
+    // Her hands folded on the turned-down edge.
+    for (const double dx : {1.55, 1.95}) pg.shape(ellipse(P(dx, -0.05), s * 0.24, s * 0.2));
+    pg.painter().save();
+    pg.painter().translate(c);
+    pg.painter().rotate(-14);
+    pg.painter().translate(-c);
+    hairBack(pg, c, s, Hair::Pigtails);
+    headFront(pg, c, s, Hair::Pigtails, true, false);
+    pg.painter().restore();
+}
+
+void softCloud(Page &pg, QPointF c, double w, double h, int rolls, double phase)
+{
+    const double xl = c.x() - w / 2, base = c.y() + h * 0.1;
+    const double dx = (w - h * 0.4) / rolls;
+    QPainterPath p;
+    p.moveTo(xl + h * 0.2, base);
+    for (int i = 0; i < rolls; ++i) {
+        const double x0 = xl + h * 0.2 + i * dx, x1 = x0 + dx;
+        const double env = std::sin(kPi * (i + 0.5) / rolls);
+        const double hb = std::min(dx * 0.42, h * (0.22 + 0.3 * env)) * (1 + 0.12 * std::sin(phase + i * 2.1));
+        const double y1 = i + 1 < rolls ? base - h * 0.18 * env : base;
+        p.cubicTo(QPointF(x0 - dx * 0.05, base - hb * 1.3), QPointF(x1 + dx * 0.05, base - hb * 1.3), QPointF(x1, y1));
+    }
+    p.cubicTo(QPointF(c.x() + w / 2 + h * 0.1, base + h * 0.1), QPointF(c.x() + w / 2 - h * 0.1, c.y() + h * 0.45), QPointF(c.x() + w / 2 - h * 0.5, c.y() + h * 0.45));
+    p.quadTo(QPointF(c.x(), c.y() + h * 0.55), QPointF(xl + h * 0.5, c.y() + h * 0.45));
+    p.cubicTo(QPointF(xl + h * 0.1, c.y() + h * 0.45), QPointF(xl - h * 0.1, base + h * 0.1), QPointF(xl + h * 0.2, base));
+    p.closeSubpath();
+    pg.shape(p);
+}
+
+void starWand(Page &pg, QPointF hand, QPointF tip, double r)
+{
+    const QPointF u = unit(tip - hand);
+    pg.shape(tube(hand - u * r * 0.3, tip, std::max(30.0, r * 0.3)));
+    pg.shape(star(tip, r, r * 0.48, 5, degreesOf(u)));
+}
+
+void starFlower(Page &pg, QPointF head, double groundY, double r, bool leafLeft)
+{
+    const double sx = leafLeft ? -1 : 1;
+    const QPointF lb(head.x(), groundY - (groundY - head.y()) * 0.3);
+    pg.shape(leaf(lb, lb + QPointF(sx * r * 1.3, -r * 0.7), r * 0.5));
+    pg.shape(tube(head, QPointF(head.x(), groundY), 30));
+    QPainterPath petals;
+    for (int i = 0; i < 5; ++i) {
+        const double a = -90 + i * 72;
+        const QPointF pc = head + QPointF(std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * r * 0.62;
+        petals = petals.united(rotated(ellipse(pc, r * 0.5, r * 0.36), pc, a));
+    }
+    pg.shape(petals.simplified());
+    pg.shape(circle(head, r * 0.36));
 }
 
 } // namespace Angels

@@ -1,5 +1,8 @@
 #include "FiguresDragons.h"
 
+#include "Tube.h"
+
+#include <algorithm>
 #include <cmath>
 
 using namespace Draw;
@@ -7,138 +10,435 @@ using namespace Draw;
 namespace Dragons {
 namespace {
 
-// A thick tube along a curve, outlined, with a round end.
-QPainterPath tube(const QPainterPath &curve, double width)
+constexpr double kPi = 3.14159265358979323846;
+
+QPointF unit(QPointF v)
 {
-    QPainterPathStroker st;
-    st.setWidth(width);
-    st.setCapStyle(Qt::RoundCap);
-    return st.createStroke(curve).simplified();
+    const double n = std::hypot(v.x(), v.y());
+    return n > 0 ? v / n : QPointF(1, 0);
 }
 
-// A wing folded flat along the back: the arm bone along the top, scallops
-// below, two ribs. root: where it joins the shoulder; tip: the top of the fold.
-void foldedWing(Page &pg, const QTransform &t, QPointF root, QPointF tip, double s)
+// A band along a curve that narrows from w0 to w1: tails and necks.
+QPainterPath taper(const QPainterPath &curve, double w0, double w1)
 {
-    const QPointF a = tip + QPointF(-s * 0.1, s * 0.6), b = root + QPointF(s * 0.7, s * 0.45);
-    QPainterPath w;
-    w.moveTo(root);
-    w.quadTo((root + tip) / 2 + QPointF(0, -s * 0.3), tip);
-    w.quadTo(tip + QPointF(-s * 0.3, s * 0.35), a);
-    w.quadTo((a + b) / 2 + QPointF(-s * 0.1, -s * 0.2), b);
-    w.quadTo(b + QPointF(-s * 0.45, -s * 0.05), root + QPointF(0, s * 0.35));
-    w.closeSubpath();
-    pg.shape(t.map(w), kLine);
-    pg.line(t.map(segment(root + QPointF(s * 0.05, s * 0.1), a)), kDetail);
-    pg.line(t.map(segment(root + QPointF(s * 0.05, s * 0.15), b)), kDetail);
-}
-
-// A row of back spikes, drawn before the body so it covers their bases.
-void spikes(Page &pg, const QTransform &t, const QPainterPath &ridge, std::initializer_list<double> at, double s)
-{
-    for (const double p : at) {
-        const QPointF q = ridge.pointAtPercent(p);
-        const double a = -ridge.angleAtPercent(p) - 90;   // out from the back
-        const QPointF dir(std::cos(a * 3.14159265358979 / 180), std::sin(a * 3.14159265358979 / 180));
-        pg.shape(t.map(leaf(q - dir * s * 0.15, q + dir * s * 0.45, s * 0.24)), kLine);
+    constexpr int n = 48;
+    QList<QPointF> left, right;
+    for (int i = 0; i <= n; ++i) {
+        const double f = double(i) / n;
+        const QPointF p = curve.pointAtPercent(f);
+        const double a = -curve.angleAtPercent(f) * kPi / 180;
+        const QPointF nrm(-std::sin(a), std::cos(a));
+        const double w = (w0 + (w1 - w0) * f) / 2;
+        left << p + nrm * w;
+        right << p - nrm * w;
     }
+    QPainterPath band;
+    band.moveTo(left.first());
+    for (int i = 1; i < left.size(); ++i) band.lineTo(left[i]);
+    for (int i = right.size() - 1; i >= 0; --i) band.lineTo(right[i]);
+    band.closeSubpath();
+    return band.united(circle(curve.pointAtPercent(1), w1 / 2)).united(circle(curve.pointAtPercent(0), w0 / 2)).simplified();
+}
+
+// A bat wing with `fingers` fingers, root at (0, 0), pointing up and back; the
+// lower fingers fan out from the elbow and are drawn as inner lines.
+QPainterPath wingPath(QPainterPath *ribs, int fingers)
+{
+    const QPointF E(-30, -85), T1(-120, -125), R2(-42, 12);
+    QList<QPointF> tips{T1};
+    for (int i = 1; i < fingers; ++i) {   // the rest fan out from the elbow, back and down
+        const double deg = fingers == 2 ? 145 : 166 - 38.0 * (i - 1) / (fingers - 2);
+        const double a = deg * 3.14159265358979 / 180;
+        tips << E + QPointF(std::cos(a), std::sin(a)) * (112 - 6.0 * (i - 1));
+    }
+    QPainterPath w;
+    w.moveTo(0, 0);
+    w.quadTo(QPointF(-2, -60), E);
+    w.quadTo(QPointF(-70, -118), T1);
+    for (int i = 1; i < tips.size(); ++i) {   // scallops bow in towards the elbow
+        const QPointF m = (tips[i - 1] + tips[i]) / 2;
+        w.quadTo(m + (E - m) * 0.3, tips[i]);
+    }
+    const QPointF m = (tips.last() + R2) / 2;
+    w.quadTo(m + (E - m) * 0.3, R2);
+    w.closeSubpath();
+    if (ribs)
+        for (int i = 1; i < tips.size(); ++i) {
+            ribs->moveTo(E);
+            ribs->quadTo((E + tips[i]) / 2 + QPointF(0, 8), tips[i]);   // right into the tip, no gap
+        }
+    return w;
+}
+
+void wing(Page &pg, const QTransform &t, QPointF root, double deg, double scale, int fingers = 3)
+{
+    QTransform w;
+    w.translate(root.x(), root.y());
+    w.rotate(deg);
+    w.scale(scale, scale);
+    QPainterPath ribs;
+    const QPainterPath shape = wingPath(&ribs, fingers);
+    pg.shape(t.map(w.map(shape)));
+    pg.line(t.map(w.map(ribs)), kDetail);
+}
+
+QPointF knee(QPointF hip, QPointF foot, double a, double b, double bend)
+{
+    const QPointF d = foot - hip;
+    double dist = std::hypot(d.x(), d.y());
+    dist = std::clamp(dist, std::abs(a - b) + 1, a + b - 0.5);
+    const double alpha = std::acos(std::clamp((a * a + dist * dist - b * b) / (2 * a * dist), -1.0, 1.0)) * bend;
+    const QPointF u = unit(d);
+    return hip + a * QPointF(u.x() * std::cos(alpha) - u.y() * std::sin(alpha), u.x() * std::sin(alpha) + u.y() * std::cos(alpha));
+}
+
+// A leg from hip to foot, bent at the knee; a flat sole on the ground, or a round paw.
+void leg(Page &pg, const QTransform &t, QPointF hip, QPointF foot, double len, double width, double bend, bool paw)
+{
+    // Standing legs are straight columns; a lifted paw bends at the elbow.
+    const QPointF k = paw ? knee(hip, foot, len, len, bend) : (hip + foot) / 2;
+    QPainterPath c;
+    c.moveTo(hip);
+    c.lineTo(k);
+    c.lineTo(foot + QPointF(0, paw ? 0 : -24));   // the round end stays inside the sole
+    pg.shape(t.map(tube(c, width)));
+    if (paw) {   // a paw along the lower leg, toes at its end
+        const QPointF dir = unit(foot - k);
+        const double deg = std::atan2(dir.y(), dir.x()) * 180 / kPi;
+        const QPointF pc = foot + dir * width * 0.15;
+        pg.shape(t.map(rotated(ellipse(pc, width * 0.72, width * 0.55), pc, deg)));
+        for (const double side : {-0.2, 0.2}) {
+            const QPointF n(-dir.y(), dir.x());
+            pg.line(t.map(segment(pc + dir * width * 0.45 + n * width * side, pc + dir * width * 0.7 + n * width * side)), kDetail);
+        }
+        return;
+    }
+    const QPainterPath sole = ellipse(foot + QPointF(10, -12), 25, 14);
+    pg.shape(t.map(sole));
+    for (const double x : {22.0, 32.0})
+        pg.line(t.map(segment(foot + QPointF(x - 4, -4), foot + QPointF(x - 4, -13))), kDetail);
+}
+
+// The head in profile about (0, 0), facing +x, mapped by t.
+QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen)
+{
+    pg.shape(t.map(leaf(QPointF(-8, -26), QPointF(-62, -66), 24)));
+    pg.shape(t.map(leaf(QPointF(-28, -10), QPointF(-78, -22), 22)));
+    const QPainterPath skull = circle(QPointF(0, 0), 42);
+    const QPainterPath snout = ellipse(QPointF(50, 12), 50, 27);
+    pg.shape(t.map(skull.united(snout)));
+    pg.solid(t.map(ellipse(QPointF(86, 2), 4, 5.5)));
+    pg.tone(t.map(circle(QPointF(14, 20), 12)), 215);
+    if (eyesClosed) {
+        pg.line(t.map(arc(QPointF(8, -10), 13, 9, 200, 140)), kLine);
+    } else {
+        pg.shape(t.map(ellipse(QPointF(8, -12), 13, 16)));
+        pg.solid(t.map(circle(QPointF(12, -10), 8).subtracted(circle(QPointF(15, -14), 3))));
+    }
+    if (mouthOpen) {
+        pg.shape(t.map(ellipse(QPointF(95, 20), 9, 11)));
+    } else {
+        QPainterPath smile;
+        smile.moveTo(38, 24);
+        smile.quadTo(62, 36, 88, 22);
+        pg.line(t.map(smile), kDetail);
+    }
+    return t.map(QPointF(104, 14));
 }
 
 } // namespace
 
-void lying(Page &pg, QPointF chin, double s)
+QPointF side(Page &pg, const Side &d)
 {
     QTransform t;
-    t.translate(chin.x(), chin.y());
+    t.translate(d.at.x(), d.at.y());
+    if (d.facingLeft) t.scale(-1, 1);
+    t.rotate(d.tilt);
+    t.scale(d.size, d.size);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    Dragon d;
-    d.size = s;
 
-    // One long body behind the head with the tail running on from it along the
-    // ground and curling up at the end: a single outline, so it reads as one animal.
-    const QPointF bc(s * 2.1, -s * 0.6);
-    const double rx = s * 1.75, ry = s * 0.7;   // the belly a little into the grass
-    for (const double deg : {46.0, 29.0, 12.0}) {   // spikes along the back, behind the wing
-        const double a = deg * 3.14159265358979 / 180;
-        const QPointF p = bc + QPointF(rx * std::cos(a), -ry * std::sin(a));
-        QPointF n(std::cos(a) / rx, -std::sin(a) / ry);
-        n /= std::hypot(n.x(), n.y());
-        pg.shape(M(leaf(p - n * s * 0.15, p + n * s * 0.48, s * 0.26)), kLine);
+    if (d.farWing) wing(pg, t, QPointF(-5, -66), d.wing + 30, d.wingScale * 0.9, d.wingFingers);
+    if (d.legs) {
+        leg(pg, t, QPointF(30, 25), d.farFrontFoot, 52, 38, -1, d.pawsOnly);
+        leg(pg, t, QPointF(-95, 15), d.farHindFoot, 56, 40, 1, d.pawsOnly);
     }
+    // The tail, with two spikes along its top and a spade at the tip.
     QPainterPath tail;
-    tail.moveTo(s * 3.4, -s * 0.3);
-    tail.cubicTo(s * 4.2, -s * 0.05, s * 4.85, -s * 0.25, s * 4.8, -s * 1.0);
-    const QPainterPath body = ellipse(bc, rx, ry).united(tube(tail, s * 0.4));
-    pg.shape(M(body), kLine);
-    pg.shape(M(heart(tail.pointAtPercent(1) + QPointF(0, -s * 0.32), s * 0.38)), kLine);
-    // The back foot flat on the ground under the rump.
-    dragonFoot(pg, t, QPointF(s * 3.05, -s * 0.1), s * 0.95, 0);
-    // A wing folded back along the top, its scalloped edge lying on the back.
-    QPainterPath w;
-    const auto P = [&](double x, double y) { return QPointF(s * x, s * y); };
-    w.moveTo(P(1.25, -1.05));
-    w.cubicTo(P(1.6, -1.75), P(2.3, -1.9), P(2.8, -1.62));
-    w.quadTo(P(2.45, -1.45), P(2.35, -1.15));
-    w.quadTo(P(2.05, -1.25), P(1.85, -1.0));
-    w.quadTo(P(1.55, -1.1), P(1.4, -0.8));
-    w.closeSubpath();
-    pg.shape(M(w), kLine);
-    pg.line(M(segment(P(1.32, -1.05), P(2.35, -1.15))), kDetail);
-
-    // The head at the front, chin resting on the front paws.
-    dragonHead(pg, t, QPointF(0, -s * 0.98), d);
-    for (const double dx : {-0.55, 0.55})
-        dragonFoot(pg, t, QPointF(dx * s, -s * 0.12), s * 0.95, 0);
+    tail.moveTo(-70, 5);
+    tail.cubicTo(QPointF(-130, 30), d.tailBend, d.tailTip);
+    for (const double f : {0.35, 0.65}) {
+        const QPointF p = tail.pointAtPercent(f);
+        const double a = (-tail.angleAtPercent(f) + 90) * kPi / 180;
+        const QPointF out(std::cos(a), std::sin(a));
+        const QPointF up = out.y() < 0 ? out : -out;
+        pg.shape(M(leaf(p, p + up * (40 - f * 16), 28 - f * 8)));
+    }
+    const QPointF tipDir = unit(d.tailTip - tail.pointAtPercent(0.95));
+    pg.shape(M(leaf(d.tailTip - tipDir * 8, d.tailTip + tipDir * 50, 40)));
+    pg.shape(M(taper(tail, 62, 18)));
+    // Neck spikes, then body and neck as one outline.
+    QPainterPath neck;
+    neck.moveTo(60, -25);
+    neck.quadTo(d.neckBend, d.head + QPointF(-12, 18));
+    for (const double f : {0.35, 0.7}) {
+        const QPointF p = neck.pointAtPercent(f);
+        const double a = (-neck.angleAtPercent(f) + 90) * kPi / 180;
+        QPointF out(std::cos(a), std::sin(a));
+        if (out.x() > 0.2 || out.y() > 0) out = -out;   // the back of the neck
+        pg.shape(M(leaf(p - out * 6, p + out * 62, 36)));
+    }
+    const QPainterPath body = ellipse(QPointF(0, 0), 105, d.bodyRy).united(taper(neck, 72, 56));
+    pg.shape(M(body));
+    if (d.legs) stripes(pg, M(ellipse(QPointF(0, 0), 105, d.bodyRy).intersected(ellipse(QPointF(38, d.bodyRy - 20), 82, 44))), d.plateWidth * d.size, 90, kDetail, kLine);
+    wing(pg, t, QPointF(20, -58), d.wing, d.wingScale, d.wingFingers);
+    if (d.held) d.held();
+    if (d.legs) {
+        leg(pg, t, QPointF(-55, 25), d.hindFoot, 54, 42, 1, d.pawsOnly);
+        pg.shape(M(rotated(ellipse(QPointF(-58, 22), 40, d.bodyRy * 0.7), QPointF(-58, 22), -15)));   // the haunch
+        leg(pg, t, QPointF(70, 30), d.frontFoot, 50, 40, -1, d.frontPawUp || d.pawsOnly);
+    }
+    else {   // lying down: the hind leg folded by the body, the front paws tucked under the chest
+        pg.shape(M(ellipse(QPointF(-10, 66), 34, 15)));
+        pg.shape(M(rotated(ellipse(QPointF(-50, 25), 44, 42), QPointF(-50, 25), -15)));
+    }
+    if (!d.legs)
+        for (const double x : {70.0, 125.0}) {
+            pg.shape(M(ellipse(QPointF(x, 68), 32, 15)));
+            pg.line(M(segment(QPointF(x + 18, 62), QPointF(x + 18, 74))), kDetail);
+        }
+    QTransform h = t;
+    h.translate(d.head.x(), d.head.y());
+    h.rotate(d.headTilt);
+    h.scale(1.3, 1.3);
+    return headSide(pg, h, d.eyesClosed, d.mouthOpen);
 }
 
-void bird(Page &pg, QPointF c, double s, bool facingLeft)
+void hatchling(Page &pg, QPointF c, double s)
 {
     QTransform t;
     t.translate(c.x(), c.y());
-    if (facingLeft) t.scale(-1, 1);
+    t.scale(s / 100, s / 100);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // A round little bird: body and head one shape, a fan tail, a wing raised
-    // in flight, a beak and one eye.
-    pg.shape(M(polygon({QPointF(-s * 0.8, -s * 0.05), QPointF(-s * 1.55, -s * 0.45), QPointF(-s * 1.45, s * 0.35)})), kLine);
-    const QPainterPath body = ellipse(QPointF(0, 0), s * 0.95, s * 0.6).united(circle(QPointF(s * 0.75, -s * 0.35), s * 0.45));
-    pg.shape(M(polygon({QPointF(s * 1.1, -s * 0.48), QPointF(s * 1.55, -s * 0.3), QPointF(s * 1.12, -s * 0.15)})), kLine);
-    pg.shape(M(body), kLine);
-    pg.shape(M(leaf(QPointF(s * 0.25, -s * 0.15), QPointF(-s * 0.55, -s * 1.25), s * 0.6)), kLine);
-    pg.solid(M(circle(QPointF(s * 0.85, -s * 0.45), s * 0.09)));
+    // Stubby wings behind the shoulders, arms up to say hello.
+    for (const double sx : {-1.0, 1.0}) {
+        QTransform m;
+        m.scale(sx, 1);
+        QPainterPath w;
+        w.moveTo(60, -50);
+        w.quadTo(120, -150, 175, -150);
+        w.quadTo(150, -115, 168, -80);
+        w.quadTo(130, -85, 125, -45);
+        w.quadTo(100, -60, 70, -10);
+        w.closeSubpath();
+        pg.shape(M(m.map(w)));
+        QPainterPath arm;
+        arm.moveTo(72, -20);
+        arm.quadTo(150, -20, 165, -95);
+        pg.shape(M(m.map(tube(arm, 42))));
+        pg.shape(M(m.map(ellipse(QPointF(168, -112), 26, 28))));
+        for (const double dx : {-8.0, 8.0})
+            pg.line(M(m.map(segment(QPointF(168 + dx, -140), QPointF(168 + dx, -128)))), kDetail);
+    }
+    const QPainterPath tummy = ellipse(QPointF(0, 10), 92, 100);
+    pg.shape(M(tummy));
+    stripes(pg, M(ellipse(QPointF(0, 30), 55, 80).intersected(tummy)), 30 * s / 100, 0, kDetail, kLine);
+    // The head: two nub horns, round eyes, a little snout.
+    const QPointF hc(0, -150);
+    for (const double sx : {-1.0, 1.0})
+        pg.shape(M(leaf(hc + QPointF(sx * 45, -60), hc + QPointF(sx * 70, -115), 30)));
+    pg.shape(M(ellipse(hc, 105, 92)));
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF eye = hc + QPointF(sx * 40, -18);
+        pg.shape(M(ellipse(eye, 22, 27)));
+        pg.solid(M(ellipse(eye + QPointF(0, 5), 14, 17).subtracted(circle(eye + QPointF(6, -5), 6))));
+        pg.tone(M(circle(hc + QPointF(sx * 70, 28), 14)), 215);
+    }
+    pg.shape(M(ellipse(hc + QPointF(0, 42), 50, 30)));
+    for (const double sx : {-1.0, 1.0}) pg.solid(M(ellipse(hc + QPointF(sx * 14, 32), 4.5, 6)));
+    pg.line(M(arc(hc + QPointF(0, 44), 24, 14, 200, 140)), kDetail);
 }
 
-void curledUp(Page &pg, QPointF base, double s)
+void curled(Page &pg, QPointF c, double k)
 {
     QTransform t;
-    t.translate(base.x(), base.y());
+    t.translate(c.x(), c.y());
+    t.scale(k, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    Dragon d;
-    d.size = s;
-    d.asleep = true;
-
-    // A round back with spikes along it and the wing folded on top, the back
-    // leg tucked in at the rump.
-    QPainterPath ridge;
-    ridge.moveTo(-s * 0.6, -s * 1.55);
-    ridge.cubicTo(s * 0.4, -s * 1.95, s * 1.7, -s * 1.75, s * 2.3, -s * 0.75);
-    spikes(pg, t, ridge, {0.55, 0.75, 0.93}, s);
-    pg.shape(M(ellipse(QPointF(s * 0.6, -s * 0.85), s * 1.65, s * 0.85)), kLine);
-    foldedWing(pg, t, QPointF(s * 0.15, -s * 1.3), QPointF(s * 1.6, -s * 1.95), s);
-    pg.shape(M(ellipse(QPointF(s * 1.55, -s * 0.62), s * 0.62, s * 0.52)), kLine);
-
-    // The tail wraps round the front to the paws, the heart tip turned up.
+    // Spikes along the round back, behind the body.
+    for (const double deg : {58.0, 88.0, 118.0}) {
+        const double a = deg * kPi / 180;
+        const QPointF p(150 * std::cos(a), -50 - 90 * std::sin(a));
+        const QPointF n = unit(QPointF(std::cos(a) / 150, -std::sin(a) / 90));
+        pg.shape(M(leaf(p - n * 10, p + n * 50, 34)));
+    }
+    pg.shape(M(ellipse(QPointF(0, -50), 150, 90)));
+    wing(pg, t, QPointF(40, -95), -35, 0.85);
+    pg.shape(M(ellipse(QPointF(-80, -12), 62, 50)));                 // the haunch, leg tucked under
+    pg.shape(M(ellipse(QPointF(-60, 33), 34, 13)));                  // its foot
+    // The head resting on the front paws at the front.
+    for (const double x : {175.0, 240.0}) pg.shape(M(ellipse(QPointF(x, 30), 34, 15)));
+    QTransform h = t;
+    h.translate(185, -30);
+    h.rotate(8);
+    h.scale(1.3, 1.3);
+    headSide(pg, h, true, false);
+    // The tail round the front, its spade by the nose.
     QPainterPath tail;
-    tail.moveTo(s * 2.1, -s * 0.55);
-    tail.cubicTo(s * 2.5, -s * 0.05, s * 1.8, -s * 0.12, s * 1.0, -s * 0.14);
-    tail.cubicTo(s * 0.7, -s * 0.15, s * 0.45, -s * 0.2, s * 0.4, -s * 0.45);
-    pg.shape(M(tube(tail, s * 0.36)), kLine);
-    pg.shape(M(heart(tail.pointAtPercent(1) + QPointF(0, -s * 0.3), s * 0.36)), kLine);
+    tail.moveTo(-140, -10);
+    tail.cubicTo(QPointF(-170, 60), QPointF(20, 75), QPointF(110, 38));
+    const QPointF dir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.9));
+    pg.shape(M(leaf(tail.pointAtPercent(1) - dir * 6, tail.pointAtPercent(1) + dir * 46, 38)));
+    pg.shape(M(taper(tail, 44, 16)));
+}
 
-    // The head at the front, asleep on its paws.
-    const QPointF head(-s * 1.25, -s * 0.98);
-    dragonHead(pg, t, head, d);
-    for (const double dx : {-0.55, 0.55})
-        dragonFoot(pg, t, QPointF(head.x() + dx * s, -s * 0.12), s * 0.95, 0);
+void puffCloud(Page &pg, QPointF c, double w, double h, int bumps, double lean)
+{
+    // A flat base with round ends, and round puffs well overlapped along its
+    // top, the middle ones biggest, so the outline has no thin spurs.
+    const double base = h * 0.42, yb = c.y() + h / 2, top = yb - base;
+    QPainterPath p = roundRect(QRectF(c.x() - w / 2, top, w, base), base / 2);
+    double total = 0;
+    QList<double> weight;
+    for (int i = 0; i < bumps; ++i) {
+        weight << 1 + 0.6 * (1 - std::abs(i - (bumps - 1) / 2.0) / bumps) + 0.15 * (i % 2);
+        total += weight.last();
+    }
+    double x = c.x() - w / 2 + base * 0.5;
+    const double span = w - base;
+    for (int i = 0; i < bumps; ++i) {
+        const double bw = span * weight[i] / total;
+        const double r = std::min(bw * 0.72, h * 0.5);
+        p = p.united(circle(QPointF(x + bw / 2, yb - r - 10), r));
+        x += bw;
+    }
+    pg.shape(rotated(p.simplified(), c, lean));
+}
+
+void smokePuffs(Page &pg, QPointF from, QPointF dir, double r)
+{
+    const QPointF u = unit(dir);
+    double at = r * 1.2;
+    for (int i = 0; i < 3; ++i) {
+        const double ri = r * (1 + 0.35 * i);
+        const QPointF side(-u.y(), u.x());
+        pg.shape(circle(from + u * (at + ri) + side * (i == 1 ? r * 0.4 : 0), ri));
+        at += 2 * ri + 16;
+    }
+}
+
+void tulip(Page &pg, QPointF head, double groundY, double r, bool leafLeft, int tips)
+{
+    QPainterPath stem;
+    stem.moveTo(head);
+    stem.quadTo(head + QPointF(leafLeft ? 12 : -12, (groundY - head.y()) / 2), QPointF(head.x(), groundY));
+    const double sx = leafLeft ? -1 : 1;
+    const QPointF lb(head.x(), groundY - 10);
+    pg.shape(leaf(lb, lb + QPointF(sx * r * 1.5, -r * 1.2), r * 0.6));
+    pg.shape(tube(stem, 32));
+    const auto P = [&](double x, double y) { return head + QPointF(x * r, y * r); };
+    QPainterPath cup;
+    cup.moveTo(P(-0.8, -0.75));
+    for (int i = 1; i < 2 * tips - 1; ++i)   // points and notches along the rim
+        cup.lineTo(P(-0.8 + 1.6 * i / (2 * tips - 2), i % 2 ? -0.25 : -0.95));
+    cup.lineTo(P(0.8, -0.75));
+    cup.cubicTo(P(0.95, 0.4), P(0.5, 0.75), P(0, 0.75));
+    cup.cubicTo(P(-0.5, 0.75), P(-0.95, 0.4), P(-0.8, -0.75));
+    cup.closeSubpath();
+    pg.shape(cup);
+    QPainterPath mid;   // a petal's edge down from each notch
+    for (int i = 1; i < 2 * tips - 1; i += 2) {
+        const double x = -0.8 + 1.6 * i / (2 * tips - 2);
+        mid.moveTo(P(x, -0.25));
+        mid.quadTo(P(x * 0.85, 0.45), P(0, 0.75));
+    }
+    pg.line(mid, kDetail);
+}
+
+void bellFlower(Page &pg, QPointF base, double h, bool toLeft)
+{
+    const double sx = toLeft ? -1 : 1;
+    QPainterPath stem;
+    stem.moveTo(base);
+    stem.cubicTo(base + QPointF(0, -h * 0.8), base + QPointF(sx * h * 0.4, -h * 1.05), base + QPointF(sx * h * 0.5, -h * 0.72));
+    pg.shape(leaf(base + QPointF(0, -8), base + QPointF(-sx * h * 0.35, -h * 0.4), h * 0.16));
+    pg.shape(tube(stem, 28));
+    // The bell hangs from the stem's end, its rim in three points.
+    const QPointF top = stem.pointAtPercent(1) + QPointF(0, -6);
+    const double r = h * 0.25;
+    const auto P = [&](double x, double y) { return top + QPointF(x * r, y * r); };
+    QPainterPath bell;
+    bell.moveTo(P(-0.35, 0));
+    bell.cubicTo(P(-0.9, 0.3), P(-0.9, 1.0), P(-1.15, 1.55));
+    bell.lineTo(P(-0.5, 1.3));
+    bell.lineTo(P(0, 1.7));
+    bell.lineTo(P(0.5, 1.3));
+    bell.lineTo(P(1.15, 1.55));
+    bell.cubicTo(P(0.9, 1.0), P(0.9, 0.3), P(0.35, 0));
+    bell.closeSubpath();
+    pg.shape(bell);
+}
+
+void firTree(Page &pg, QPointF base, double h)
+{
+    pg.shape(QRectF(base.x() - h * 0.07, base.y() - h * 0.25, h * 0.14, h * 0.25 + 10));
+    for (int i = 0; i < 3; ++i) {
+        const double bottom = base.y() - h * (0.18 + i * 0.26), w = h * (0.42 - i * 0.09);
+        const double top = bottom - h * 0.42;
+        QPainterPath tier;
+        tier.moveTo(base.x(), top);
+        tier.quadTo(base.x() + w * 0.5, bottom - h * 0.2, base.x() + w, bottom);
+        tier.quadTo(base.x(), bottom + h * 0.06, base.x() - w, bottom);
+        tier.quadTo(base.x() - w * 0.5, bottom - h * 0.2, base.x(), top);
+        tier.closeSubpath();
+        pg.shape(tier);
+    }
+}
+
+} // namespace Dragons
+
+namespace Dragons {
+
+void castle(Page &pg, QPointF base, double s)
+{
+    const auto battlements = [&](double x0, double x1, double top, int n) {
+        const double w = (x1 - x0) / (2 * n - 1);
+        for (int i = 0; i < n; ++i) pg.shape(QRectF(x0 + i * 2 * w, top - w * 0.9, w, w * 0.9 + 14));
+    };
+    const QRectF wall(base.x() - s * 1.5, base.y() - s * 1.3, s * 3, s * 1.3);
+    battlements(wall.left() + s * 0.3, wall.right() - s * 0.3, wall.top(), 5);
+    pg.shape(wall);
+    QPainterPath gate;
+    gate.moveTo(base + QPointF(-s * 0.38, 0));
+    gate.lineTo(base + QPointF(-s * 0.38, -s * 0.5));
+    gate.arcTo(QRectF(base.x() - s * 0.38, base.y() - s * 0.88, s * 0.76, s * 0.76), 180, -180);
+    gate.lineTo(base + QPointF(s * 0.38, 0));
+    gate.closeSubpath();
+    pg.shape(gate);
+    for (const double dx : {-0.13, 0.13})   // planks
+        pg.line(segment(base + QPointF(dx * s, -s * 0.84), base + QPointF(dx * s, 0)), kDetail);
+    pg.solid(circle(base + QPointF(s * 0.25, -s * 0.32), s * 0.04));
+    for (const double dx : {-1.0, 1.0}) {
+        const QRectF tower(base.x() + dx * s * 1.5 - s * 0.42, base.y() - s * 2.1, s * 0.84, s * 2.1);
+        pg.shape(tower);
+        // The roof sits on the tower with an overhang; a flag on a pole at its point.
+        const double top = tower.top() - s * 1.0;
+        pg.shape(roundRect(QRectF(tower.center().x() - 8, top - s * 0.6, 16, s * 0.7), 8));
+        pg.shape(polygon({QPointF(tower.center().x() + 8, top - s * 0.6), QPointF(tower.center().x() + 8 + s * 0.42 * dx * dx, top - s * 0.45), QPointF(tower.center().x() + 8, top - s * 0.3)}));
+        QPainterPath roof;
+        roof.moveTo(tower.center().x(), top);
+        roof.quadTo(tower.center().x() + s * 0.2, tower.top() - s * 0.4, tower.right() + s * 0.14, tower.top() + 4);
+        roof.lineTo(tower.left() - s * 0.14, tower.top() + 4);
+        roof.quadTo(tower.center().x() - s * 0.2, tower.top() - s * 0.4, tower.center().x(), top);
+        roof.closeSubpath();
+        pg.shape(roof);
+        QPainterPath window;
+        window.moveTo(tower.center().x() - s * 0.14, tower.top() + s * 0.75);
+        window.lineTo(tower.center().x() - s * 0.14, tower.top() + s * 0.5);
+        window.arcTo(QRectF(tower.center().x() - s * 0.14, tower.top() + s * 0.36, s * 0.28, s * 0.28), 180, -180);
+        window.lineTo(tower.center().x() + s * 0.14, tower.top() + s * 0.75);
+        window.closeSubpath();
+        pg.shape(window);
+    }
 }
 
 } // namespace Dragons

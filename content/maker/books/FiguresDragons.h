@@ -1,21 +1,64 @@
 #pragma once
-// Dragons at rest, seen from the side with the face turned to us, sharing the
-// head and feet of the standing dragon so the book's dragon stays one character.
+// The Dragons book's figures and props. The dragon is one character drawn in
+// many bodies: side on with four legs (standing, sitting, flying, lying), a
+// front-on hatchling, curled asleep; each page sets its own pose.
 #include "Draw.h"
+
+#include <functional>
 
 namespace Dragons {
 
-// Stretched out along the ground, chin on its front paws, wing folded on its
-// back, tail curled up at the end. chin: the ground under the chin; s: head
-// radius. The body runs to the right, about 5 s long.
-void lying(Draw::Page &pg, QPointF chin, double s);
+// A dragon seen from the side. Every point is in the dragon's own units: the
+// body is an egg 200 wide centred on (0, 0), facing right (+x), the ground at
+// y = 125 when standing. `size` scales those units to page pixels.
+struct Side {
+    QPointF at;                 // the body's middle on the page
+    double size = 2;
+    bool facingLeft = false;
+    double tilt = 0;            // the whole body turned, degrees (negative: nose up)
+    double bodyRy = 72;         // how deep the body is (its length stays 210)
+    double plateWidth = 28;     // the belly plates
+    QPointF head{150, -125};    // the middle of the skull
+    double headTilt = 0;        // degrees, nose down positive
+    QPointF neckBend{110, -60}; // the neck's curve passes near here
+    bool eyesClosed = false;
+    bool mouthOpen = false;     // a round "o", blowing
+    // Feet and paws: near front, far front, near hind, far hind.
+    QPointF frontFoot{90, 125}, farFrontFoot{25, 120}, hindFoot{-45, 125}, farHindFoot{-110, 120};
+    bool pawsOnly = false;      // flying: every foot a round paw
+    bool frontPawUp = false;    // the near front foot is a paw holding or waving (no sole)
+    double wing = 0;            // near wing turned about the shoulder, degrees (+ up and back)
+    double wingScale = 1;
+    int wingFingers = 3;
+    bool farWing = false;       // the far wing shows above the back (flying)
+    QPointF tailBend{-190, 30}, tailTip{-250, -40};
+    bool legs = true;           // false: lying on its belly, legs tucked under
+    std::function<void()> held = {};   // drawn just before the near front leg, so the paw closes over it
+};
+// Returns the snout tip on the page (for smoke and puffs).
+QPointF side(Draw::Page &pg, const Side &d);
 
-// Curled up asleep like a cat, the tail wrapped round in front. base: the
-// ground under the middle of its back; s: head radius. About 4.6 s wide.
-void curledUp(Draw::Page &pg, QPointF base, double s);
+// A hatchling sitting up, facing us. c: middle of its tummy; s: head radius.
+// Its lower half is left for the caller to cover with the shell.
+void hatchling(Draw::Page &pg, QPointF c, double s);
 
-// A little round bird flying by, wing up. c: the middle of the body; s: body
-// half-length. It faces right unless facingLeft.
-void bird(Draw::Page &pg, QPointF c, double s, bool facingLeft = false);
+// Curled asleep nose to tail, seen from the side. c: middle of the body; k: scale.
+void curled(Draw::Page &pg, QPointF c, double k);
+
+// A castle wall with battlements and a gate between two round-roofed towers.
+// base: the middle of the wall's foot; s: scale (the wall is 3 s wide).
+void castle(Draw::Page &pg, QPointF base, double s);
+
+// Props of this book.
+// A cloud of a few puffs on a flat-ish base; bumps sets how many, lean tips them.
+void puffCloud(Draw::Page &pg, QPointF c, double w, double h, int bumps, double lean = 0);
+// A small curl of smoke: three round puffs getting bigger away from `from`.
+void smokePuffs(Draw::Page &pg, QPointF from, QPointF dir, double r);
+// A tulip on a stem from the ground; a leaf on the stem; tips: the points round its rim.
+void tulip(Draw::Page &pg, QPointF head, double groundY, double r, bool leafLeft, int tips = 3);
+// A bell-flower bending over on an arched stem.
+void bellFlower(Draw::Page &pg, QPointF base, double h, bool toLeft);
+// A fir tree of three tiers on a trunk.
+void firTree(Draw::Page &pg, QPointF base, double h);
 
 } // namespace Dragons

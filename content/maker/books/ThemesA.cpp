@@ -54,125 +54,170 @@ QList<QImage> angels()
 {
     using namespace Angels;
     QList<QImage> out;
-    {   // A big angel waving hello above the clouds.
+    // A hill's edge across the page, drawn first so everything stands in front of it.
+    const auto hill = [](Page &pg, double y, double amp, double phase) {
+        pg.line(wave(y, -20, 1620, amp, 1.2, phase), kLine);
+    };
+    {   // Hello! Waving from her cloud, a heart balloon on a string.
         Page pg(kWide, kTall, 101);
-        cloudShape(pg, QPointF(230, 220), 330, 160);
-        cloudShape(pg, QPointF(1380, 300), 330, 160);
-        cloudShape(pg, QPointF(800, 1010), 1250, 290);
-        const QPointF c(800, 330);
-        const double s = 165;
-        Standing a;
-        a.leftHand = c + QPointF(-s * 2.0, s * 1.6);
-        a.rightHand = c + QPointF(s * 2.0, s * 1.6);
-        standing(pg, c, s, a);
-        out << pg.finish();
-    }
-    {   // Fallen asleep on a cloud under the moon, hugging a star.
-        Page pg(kWide, kTall, 102);
-        QPainterPath moon = circle(QPointF(260, 240), 150).subtracted(circle(QPointF(330, 185), 130));
-        pg.shape(moon);
-        const QPointF c(780, 330);
-        const double s = 140;
-        Standing a;
-        a.asleep = true;
-        a.leftHand = c + QPointF(-s * 0.55, s * 2.0);
-        a.rightHand = c + QPointF(s * 0.55, s * 2.0);
-        a.held = [&] { starShape(pg, c + QPointF(0, s * 1.95), s * 0.8, false); };
-        standing(pg, c, s, a);
-        // The cloud she sits in, in front of her skirt.
-        // One more puff under her hides the hem and the feet.
-        pg.shape(cloud(QPointF(800, 1000), 1350, 440).united(circle(QPointF(680, 905), 165)).simplified());
-        snores(pg, QPointF(1190, 330), 45, QPointF(85, -95));   // clear of her wing
-        out << pg.finish();
-    }
-    {   // Two friends holding hands over the flower hills.
-        Page pg(kWide, kTall, 103);
-        hills(pg, 1010, 30, 3);
-        for (int i = 0; i < 3; ++i)
-            flower(pg, QPointF(190 + i * 610, 1090), 80, 5, 1);
-        const double s = 135;
-        const QPointF l(450, 300), r(1150, 300);
-        Standing a;
-        a.hair = Hair::Long;
-        a.leftHand = l + QPointF(-s * 1.8, s * 0.5);
-        // Both hands meet in one round hand, so the clasp is a single shape.
-        a.rightHand = QPointF(800, l.y() + s * 2.2);
-        standing(pg, l, s, a);
-        Standing b;
-        b.leftHand = QPointF(800, r.y() + s * 2.2);
-        b.rightHand = r + QPointF(s * 1.55, s * 1.5);
-        b.held = [&] { wand(pg, b.rightHand, b.rightHand + QPointF(s * 0.5, -s * 1.1), s); };
-        standing(pg, r, s, b);
-        out << pg.finish();
-    }
-    {   // Flying with a star wand over the clouds.
-        Page pg(kTall, kWide, 104);
-        cloudShape(pg, QPointF(600, 1400), 1000, 300);
-        flying(pg, QPointF(640, 540), 172, Hair::Bob);
-        out << pg.finish();
-    }
-    {   // Sitting in a crescent moon, holding a heart.
-        Page pg(kWide, kTall, 105);
-        cloudShape(pg, QPointF(230, 1030), 380, 180);
-        cloudShape(pg, QPointF(1370, 1030), 380, 180);
-        const QPainterPath moon = circle(QPointF(800, 560), 560).subtracted(circle(QPointF(800, 300), 520));
-        pg.shape(moon);
-        const QPointF c(800, 290);
-        const double s = 130;
-        Standing a;
-        a.hair = Hair::Long;
-        a.leftHand = c + QPointF(-s * 0.45, s * 1.95);
-        a.rightHand = c + QPointF(s * 0.45, s * 1.95);
-        a.held = [&] { heartShape(pg, c + QPointF(0, s * 1.85), s * 0.6); };
-        standing(pg, c, s, a);
-        out << pg.finish();
-    }
-    {   // Playing the harp on a cloud.
-        Page pg(kWide, kTall, 106);
-        harpist(pg, QPointF(640, 330), 180, Hair::Long);
-        musicNote(pg, QPointF(1370, 330), 70);
-        musicNote(pg, QPointF(1250, 160), 55);
-        out << pg.finish();
-    }
-    {   // Picking flowers in the meadow.
-        Page pg(kWide, kTall, 107);
-        // Flowers first: the hills cover their stems' ends, so no stem cuts the ground.
-        stemFlower(pg, QPointF(1330, 600), 1000, 110, 6, 1);
-        stemFlower(pg, QPointF(250, 650), 1000, 100, 5, 0);
-        hills(pg, 930, 30, 7);
-        const QPointF c(800, 375);
-        const double s = 140;
-        Standing a;
-        a.hair = Hair::Long;
-        a.leftHand = c + QPointF(-s * 0.3, s * 2.9);
-        a.rightHand = c + QPointF(s * 0.3, s * 2.9);
-        a.held = [&] {   // the big flower she has picked, held up by its stem
-            pg.line(segment(c + QPointF(0, s * 2.0), c + QPointF(0, s * 3.35)), kLine);
-            pg.shape(leaf(c + QPointF(0, s * 3.2), c + QPointF(s * 0.55, s * 3.0), s * 0.22));
+        softCloud(pg, QPointF(1330, 200), 360, 150, 3, 0.5);
+        Child a;
+        a.c = QPointF(820, 330);
+        a.s = 150;
+        a.hair = Hair::Pigtails;
+        a.clothes = Clothes::Dress;
+        a.openSmile = true;
+        a.rightHand = a.c + QPointF(a.s * 1.95, -a.s * 0.15);   // waving
+        a.leftHand = a.c + QPointF(-a.s * 1.75, a.s * 2.1);
+        const QPointF balloon(250, 380);
+        a.held = [&] {
+            QPainterPath string;
+            string.moveTo(balloon + QPointF(0, 120));
+            string.cubicTo(balloon + QPointF(30, 260), a.leftHand + QPointF(-60, -120), a.leftHand);
+            pg.line(string, kDetail);
+            pg.shape(heart(balloon, 115));
         };
-        standing(pg, c, s, a);
-        flower(pg, c + QPointF(0, s * 1.95), s * 0.85, 5, 0);   // in front of her arms
+        softCloud(pg, QPointF(800, 950), 1250, 300, 5, 1.0);   // she stands on it
+        child(pg, a);
         out << pg.finish();
     }
-    {   // Two friends carrying a big heart.
+    {   // Fast asleep on a cloud under a smiling moon.
+        Page pg(kWide, kTall, 102);
+        const QPointF moon(1300, 260);
+        pg.shape(circle(moon, 150));
+        for (const double sx : {-1.0, 1.0}) pg.line(arc(moon + QPointF(sx * 50, -10), 24, 16, 200, 140), 8);
+        pg.line(arc(moon + QPointF(0, 45), 40, 24, 200, 140), 8);
+        softCloud(pg, QPointF(330, 230), 320, 130, 3, 2.0);
+        softCloud(pg, QPointF(800, 920), 1450, 420, 6, 0.3);
+        sleeper(pg, QPointF(450, 770), 120);   // sunk into the cloud, not balanced on its bumps
+        out << pg.finish();
+    }
+    {   // Two friends, a big one and a little one, hand in hand among the flowers.
+        Page pg(kWide, kTall, 103);
+        hill(pg, 800, 25, 0.2);
+        Child big;
+        big.c = QPointF(560, 350);
+        big.s = 135;
+        big.hair = Hair::Bob;
+        big.clothes = Clothes::Robe;
+        Child small;
+        small.c = QPointF(1040, 510);
+        small.s = 110;
+        small.hair = Hair::Bun;
+        small.clothes = Clothes::Smock;
+        const QPointF clasp(810, 740);
+        big.rightHand = clasp + QPointF(-10, 0);
+        small.leftHand = clasp + QPointF(10, 0);
+        big.leftHand = big.c + QPointF(-big.s * 1.95, big.s * 1.7);
+        small.rightHand = small.c + QPointF(small.s * 1.7, small.s * 0.3);
+        const QPointF tip = small.rightHand + QPointF(small.s * 0.6, -small.s * 1.3);
+        small.held = [&] { starWand(pg, small.rightHand, tip, 60); };
+        child(pg, big);
+        child(pg, small);
+        pg.shape(ellipse(clasp, 34, 30));   // two hands holding
+        for (const auto &[x, y, r] : {std::tuple{170.0, 900.0, 70.0}, std::tuple{1400.0, 860.0, 80.0}, std::tuple{1300.0, 1060.0, 60.0}, std::tuple{250.0, 1090.0, 55.0}})
+            starFlower(pg, QPointF(x, y), 1220, r, x > 800);
+        out << pg.finish();
+    }
+    {   // Flying over the hills with a star wand.
+        Page pg(kWide, kTall, 104);
+        hill(pg, 1000, 45, 0.7);
+        softCloud(pg, QPointF(330, 800), 520, 200, 4, 1.5);
+        softCloud(pg, QPointF(1330, 820), 380, 160, 3, 0.2);
+        flyingSide(pg, QPointF(1060, 400), 150, Hair::Ponytail);
+        out << pg.finish();
+    }
+    {   // Kneeling in the grass to hug a lamb.
+        Page pg(kWide, kTall, 105);
+        hill(pg, 860, 20, 0.4);
+        softCloud(pg, QPointF(1250, 200), 420, 190, 3, 2.5);
+        huggingLamb(pg, QPointF(400, 500), 120, 1010);
+        starFlower(pg, QPointF(1330, 800), 1220, 75, false);
+        starFlower(pg, QPointF(1490, 930), 1220, 60, true);
+        out << pg.finish();
+    }
+    {   // Blowing a trumpet on a cloud, the notes floating away.
+        Page pg(kWide, kTall, 106);
+        softCloud(pg, QPointF(640, 1010), 1150, 300, 5, 0.9);
+        softCloud(pg, QPointF(1380, 1000), 340, 150, 3, 2.0);
+        trumpeter(pg, QPointF(520, 360), 140, 920);
+        // Notes of its own: round heads, stems, a flag or a bar.
+        const auto note = [&](QPointF head, double k, bool pair) {
+            pg.line(segment(head + QPointF(k * 0.4, 0), head + QPointF(k * 0.4, -k * 1.6)), 14);
+            if (pair) {
+                pg.line(segment(head + QPointF(k * 1.6, -k * 0.25), head + QPointF(k * 1.6, -k * 1.85)), 14);
+                pg.shape(polygon({head + QPointF(k * 0.4, -k * 1.6), head + QPointF(k * 1.6, -k * 1.85), head + QPointF(k * 1.6, -k * 1.45), head + QPointF(k * 0.4, -k * 1.2)}));
+                pg.shape(rotated(ellipse(head + QPointF(k * 1.2, -k * 0.25), k * 0.48, k * 0.34), head + QPointF(k * 1.2, -k * 0.25), -20));
+            } else {
+                pg.shape(leaf(head + QPointF(k * 0.4, -k * 1.55), head + QPointF(k * 1.1, -k * 0.9), k * 0.4));
+            }
+            pg.shape(rotated(ellipse(head, k * 0.48, k * 0.34), head, -20));
+        };
+        note(QPointF(1250, 330), 90, false);
+        note(QPointF(1330, 620), 80, true);
+        note(QPointF(1080, 170), 70, false);
+        note(QPointF(1380, 880), 65, false);
+        out << pg.finish();
+    }
+    {   // Watering the flowers.
+        Page pg(kWide, kTall, 107);
+        hill(pg, 740, 18, 1.1);
+        softCloud(pg, QPointF(260, 190), 340, 140, 3, 1.2);
+        Child a;
+        a.c = QPointF(560, 310);
+        a.s = 130;
+        a.hair = Hair::Spiky;
+        a.clothes = Clothes::Tunic;
+        a.leftHand = a.c + QPointF(-a.s * 1.45, a.s * 2.25);
+        // The can out to the side, the hand round its handle.
+        const QPointF can(a.c + QPointF(a.s * 2.7, a.s * 2.35));
+        a.rightHand = can + QPointF(-20, -150);
+        a.held = [&] {
+            QPainterPath spout;
+            spout.moveTo(can + QPointF(90, -20));
+            spout.lineTo(can + QPointF(260, -140));
+            pg.shape(tube(spout, 36));
+            pg.shape(roundRect(QRectF(can + QPointF(240, -175), QSizeF(70, 50)), 16));
+            QPainterPath handle;
+            handle.moveTo(can + QPointF(-80, -60));
+            handle.cubicTo(can + QPointF(-80, -200), can + QPointF(60, -200), can + QPointF(60, -60));
+            pg.shape(tube(handle, 34));
+            pg.shape(roundRect(QRectF(can + QPointF(-120, -80), QSizeF(230, 190)), 40));
+            for (int i = 0; i < 3; ++i) {   // drops of water
+                const QPointF d = can + QPointF(300 + i * 45, -60 + i * 70);
+                pg.shape(leaf(d + QPointF(0, 32), d + QPointF(0, -32), 40));
+            }
+        };
+        child(pg, a);
+        for (const auto &[x, y, r] : {std::tuple{1230.0, 930.0, 70.0}, std::tuple{1430.0, 860.0, 80.0}})
+            starFlower(pg, QPointF(x, y), 1220, r, x < 1300);
+        out << pg.finish();
+    }
+    {   // Two friends carrying a big heart through the sky.
         Page pg(kWide, kTall, 108);
-        const double s = 125;
-        const QPointF l(400, 300), r(1200, 300);
-        const QPointF hc(800, 640);
-        heartShape(pg, hc, 200);
-        face(pg, hc + QPointF(0, -10), 85, 2);
-        Standing a;
-        a.leftHand = l + QPointF(-s * 1.7, s * 0.6);
-        a.rightHand = hc + QPointF(-170, -40);
-        standing(pg, l, s, a);
-        Standing b;
-        b.hair = Hair::Bob;
-        b.leftHand = hc + QPointF(170, -40);
-        b.rightHand = r + QPointF(s * 1.7, s * 0.6);
-        standing(pg, r, s, b);
-        // They stand in it, hems and feet hidden; it dips in the middle so the heart shows.
-        const QPainterPath side = cloud(QPointF(380, 790), 620, 240);
-        pg.shape(cloud(QPointF(800, 920), 1400, 420).united(side).united(mirroredX(side, 800)).simplified());
+        softCloud(pg, QPointF(800, 1080), 1350, 240, 6, 2.2);
+        const QPointF hc(800, 600);
+        pg.shape(heart(hc, 265));
+        Child a;
+        a.c = QPointF(390, 300);
+        a.s = 112;
+        a.hair = Hair::Puffs;
+        a.clothes = Clothes::Tunic;
+        a.cut = 1;
+        a.wingLift = 15;
+        a.leftHand = a.c + QPointF(-a.s * 1.6, -a.s * 0.1);
+        a.rightHand = hc + QPointF(-190, -70);
+        child(pg, a);
+        Child b;
+        b.c = QPointF(1210, 320);
+        b.s = 118;
+        b.hair = Hair::Long;
+        b.clothes = Clothes::Robe;
+        b.cut = 1;
+        b.wingLift = 12;
+        b.leftHand = hc + QPointF(190, -70);
+        b.rightHand = b.c + QPointF(b.s * 1.7, b.s * 1.9);
+        child(pg, b);
         out << pg.finish();
     }
     return out;
@@ -813,56 +858,6 @@ QList<QImage> cuteThings()
 
 namespace {
 
-// A castle: a wall with battlements and a gate, two towers with pointed roofs
-// and flags, and a taller keep behind.
-void castle(Page &pg, QPointF base, double s)
-{
-    const auto battlements = [&](double x0, double x1, double top, int n) {
-        const double w = (x1 - x0) / (2 * n - 1);
-        for (int i = 0; i < n; ++i) pg.shape(QRectF(x0 + i * 2 * w, top - w * 0.8, w, w * 0.8 + 12));
-    };
-    const auto roof = [&](double x, double top, double w) {
-        // A flag big enough to colour on a pole over the roof's point.
-        pg.shape(roundRect(QRectF(x - 5, top - w * 1.75, 10, w * 0.65), 5));
-        pg.shape(polygon({QPointF(x + 5, top - w * 1.75), QPointF(x + w * 0.85, top - w * 1.55), QPointF(x + 5, top - w * 1.35)}));
-        pg.shape(polygon({QPointF(x - w * 0.65, top), QPointF(x, top - w * 1.15), QPointF(x + w * 0.65, top)}));
-    };
-    // The keep behind.
-    pg.shape(QRectF(base.x() - s * 0.3, base.y() - s * 2.1, s * 0.6, s * 1.2));
-    roof(base.x(), base.y() - s * 2.1, s * 0.45);
-    pg.shape(roundRect(QRectF(base.x() - s * 0.08, base.y() - s * 1.85, s * 0.16, s * 0.28), s * 0.08));
-    // The wall and gate.
-    const QRectF wall(base.x() - s * 0.75, base.y() - s * 1.0, s * 1.5, s * 1.0);
-    battlements(wall.left() + s * 0.05, wall.right() - s * 0.05, wall.top(), 4);
-    pg.shape(wall);
-    QPainterPath gate;
-    gate.moveTo(base + QPointF(-s * 0.28, 0));
-    gate.lineTo(base + QPointF(-s * 0.28, -s * 0.45));
-    gate.arcTo(QRectF(base.x() - s * 0.28, base.y() - s * 0.73, s * 0.56, s * 0.56), 180, -180);
-    gate.lineTo(base + QPointF(s * 0.28, 0));
-    gate.closeSubpath();
-    pg.shape(gate);
-    pg.painter().save();
-    pg.painter().setClipPath(gate);
-    // Two wooden doors with a crossbar: few, broad pieces under the arch.
-    pg.line(segment(base + QPointF(0, -s * 0.8), base), kDetail);
-    pg.line(segment(base + QPointF(-s * 0.3, -s * 0.3), base + QPointF(s * 0.3, -s * 0.3)), kDetail);
-    pg.painter().restore();
-    pg.line(gate, kLine);
-    // Two towers.
-    for (double dx : {-1.0, 1.0}) {
-        const QRectF tower(base.x() + dx * s * 0.85 - s * 0.28, base.y() - s * 1.55, s * 0.56, s * 1.55);
-        battlements(tower.left() - s * 0.04, tower.right() + s * 0.04, tower.top(), 3);
-        pg.shape(tower);
-        roof(tower.center().x(), tower.top() - s * 0.2, s * 0.4);
-        QPainterPath window;
-        window.addRoundedRect(QRectF(tower.center().x() - s * 0.09, tower.top() + s * 0.35, s * 0.18, s * 0.32), s * 0.09, s * 0.09);
-        pg.shape(window);
-        for (int k = 0; k < 3; ++k)
-            pg.line(segment(QPointF(tower.left(), tower.top() + s * (0.85 + k * 0.22)), QPointF(tower.left() + s * 0.16, tower.top() + s * (0.85 + k * 0.22))), kDetail);
-    }
-}
-
 // Bunting: triangles hanging from a rope that runs through their tops.
 void bunting(Page &pg, QPointF from, QPointF to, int flags, double sag)
 {
@@ -881,80 +876,152 @@ void bunting(Page &pg, QPointF from, QPointF to, int flags, double sag)
 
 QList<QImage> dragons()
 {
+    using namespace Dragons;
     QList<QImage> out;
-    {   // Hello! In front of its cave in the hills.
+    // A gently rolling line across the page: the far edge of the grass.
+    const auto horizon = [](Page &pg, double y, double amp, double phase) {
+        pg.line(wave(y, -20, 1620, amp, 1.5, phase), kLine);
+    };
+    {   // Hello! Stepping out in front of its cave in the hill.
         Page pg(kWide, kTall, 501);
-        QPainterPath rock;
-        rock.moveTo(50, 1100);   // whole inside the page, clear of the wing
-        rock.cubicTo(40, 330, 380, 180, 490, 430);
-        rock.cubicTo(550, 530, 500, 1100, 500, 1100);
-        rock.closeSubpath();
-        pg.shape(rock);
+        horizon(pg, 900, 14, 0.2);
+        puffCloud(pg, QPointF(1280, 170), 420, 190, 4);
+        QPainterPath hill;
+        hill.moveTo(-20, 905);
+        hill.cubicTo(-20, 380, 260, 250, 430, 380);
+        hill.cubicTo(600, 500, 700, 760, 760, 905);
+        hill.closeSubpath();
+        pg.shape(hill);
         QPainterPath cave;
-        cave.moveTo(120, 1100);
-        cave.cubicTo(120, 660, 420, 660, 420, 1100);
+        cave.moveTo(90, 905);
+        cave.cubicTo(90, 560, 430, 560, 430, 905);
         cave.closeSubpath();
         pg.shape(cave);
-        hills(pg, 1060, 25, 51);
-        Dragon d; d.size = 185; d.rightArm = 145;
-        dragon(pg, QPointF(960, 1090 - 1.31 * d.size), d);
+        Side d;
+        d.at = QPointF(930, 790);   // the grass line runs behind its belly
+        d.size = 2.05;
+        d.tilt = -6;
+        d.wing = 32;
+        d.headTilt = -14;
+        d.frontFoot = QPointF(160, 0);   // one paw lifted to step out
+        d.frontPawUp = true;
+        d.tailBend = QPointF(-200, 80);
+        d.tailTip = QPointF(-265, 20);
+        side(pg, d);
+        for (const double x : {1340.0, 1530.0}) tulip(pg, QPointF(x, 980 + (x > 1400 ? 40 : 0)), 1200, 62, x > 1400);
         out << finished(pg); }
-    {   // Flying over the hills and a winding road.
+    {   // Flying high over the fir trees.
         Page pg(kWide, kTall, 502);
-        hills(pg, 880, 60, 52);
-        QPainterPath road;
-        road.moveTo(700, 1220);
-        road.cubicTo(800, 1050, 1300, 1000, 1200, 860);
-        road.lineTo(1260, 860);
-        road.cubicTo(1400, 1000, 1000, 1080, 960, 1220);
-        road.closeSubpath();
-        pg.shape(road);
-        for (int i = 0; i < 2; ++i) tree(pg, QPointF(220 + i * 260, 1000 + i * 60), 320 - i * 40);
-        cloudShape(pg, QPointF(1360, 650), 380, 170);
-        Dragon d; d.size = 135; d.pose = DragonPose::Fly; d.tilt = -12; d.leftArm = 110; d.rightArm = 110;
-        dragon(pg, QPointF(760, 520), d);
+        pg.line(wave(980, -20, 1000, 30, 0.7, 0.1), kLine);
+        QPainterPath far;   // the nearer hill, over the far one's line
+        far.moveTo(640, 1220);
+        far.cubicTo(760, 900, 1200, 860, 1620, 960);
+        far.lineTo(1620, 1220);
+        far.closeSubpath();
+        pg.shape(far);
+        for (const auto &[x, y, h] : {std::tuple{150.0, 1150.0, 300.0}, std::tuple{380.0, 1170.0, 240.0}, std::tuple{1180.0, 1160.0, 260.0}, std::tuple{1430.0, 1140.0, 320.0}})
+            firTree(pg, QPointF(x, y), h);
+        puffCloud(pg, QPointF(230, 150), 300, 110, 3, -4);
+        puffCloud(pg, QPointF(1380, 170), 330, 150, 3, 3);
+        Side d;
+        d.at = QPointF(700, 560);
+        d.size = 1.75;
+        d.tilt = -8;
+        d.pawsOnly = true;
+        d.frontFoot = QPointF(110, 62);
+        d.farFrontFoot = QPointF(85, 70);
+        d.hindFoot = QPointF(-140, 70);
+        d.farHindFoot = QPointF(-150, 52);
+        d.farWing = true;
+        d.wing = 22;
+        d.wingScale = 1.3;
+        d.headTilt = 3;
+        d.bodyRy = 64;
+        d.neckBend = QPointF(140, -45);
+        d.head = QPointF(205, -95);
+        d.tailBend = QPointF(-220, 20);
+        d.tailTip = QPointF(-300, -10);
+        side(pg, d);
         out << finished(pg); }
-    {   // Lying on the grass by its treasure chest.
+    {   // Lying on its heap of gold, gazing at the biggest gem between its paws.
         Page pg(kWide, kTall, 503);
-        pg.shape(ellipse(QPointF(560, 1150), 820, 600));   // a round hill behind
-        cloudShape(pg, QPointF(260, 170), 360, 170);
-        hills(pg, 1050, 8, 53);   // nearly flat, so the grass line stays under the dragon's belly
-        const QRectF chest(1250, 830, 290, 220);
-        pg.shape(roundRect(QRectF(chest.left(), chest.top(), chest.width(), 92), 40));
-        pg.shape(QRectF(chest.left(), chest.top() + 82, chest.width(), chest.height() - 82));
-        pg.shape(roundRect(QRectF(chest.center().x() - 32, chest.top() + 60, 64, 74), 10));
-        // Two stacks of big gold coins and a gem in the grass.
-        for (const auto &[x, n] : {std::pair{1300.0, 3}, std::pair{1480.0, 2}}) {
-            const double y = 1185;
-            for (int i = 0; i < n; ++i)
-                pg.shape(roundRect(QRectF(x - 75, y - 36 * (i + 1), 150, 36), 14));
-            pg.shape(ellipse(QPointF(x, y - 36 * n), 75, 24));
-        }
-        const QPointF gem(1110, 1138);
-        pg.shape(polygon({gem + QPointF(-60, -20), gem + QPointF(-32, -52), gem + QPointF(32, -52), gem + QPointF(60, -20), gem + QPointF(0, 48)}));
-        Dragons::lying(pg, QPointF(290, 1055), 165);
-        pg.shape(star(QPointF(1290, 730), 55, 24, 4));
-        pg.shape(star(QPointF(1470, 760), 42, 19, 4));
+        horizon(pg, 860, 10, 0.6);
+        puffCloud(pg, QPointF(300, 200), 380, 160, 3, -4);
+        puffCloud(pg, QPointF(1330, 250), 300, 130, 4, 5);
+        // The open chest behind the heap, its lid thrown back.
+        const QRectF chest(1230, 640, 300, 220);
+        pg.shape(polygon({QPointF(chest.left() + 10, chest.top()), QPointF(chest.left() + 60, chest.top() - 170), QPointF(chest.right() + 50, chest.top() - 170), QPointF(chest.right() - 10, chest.top())}));
+        pg.shape(chest);
+        pg.shape(QRectF(chest.left(), chest.top() + 60, chest.width(), 50));
+        pg.shape(roundRect(QRectF(chest.center().x() - 32, chest.top() + 45, 64, 80), 14));
+        QPainterPath heap;
+        heap.moveTo(170, 1195);
+        heap.cubicTo(290, 690, 1310, 690, 1430, 1195);
+        heap.closeSubpath();
+        pg.shape(heap);
+        for (const QPointF c : {QPointF(300, 1090), QPointF(430, 1125), QPointF(1270, 1060), QPointF(1150, 1120), QPointF(1330, 1120)})
+            pg.shape(ellipse(c, 46, 26));
+        Side d;
+        d.at = QPointF(740, 850);
+        d.size = 1.8;
+        d.legs = false;
+        d.bodyRy = 68;
+        d.wing = -60;
+        d.wingScale = 0.9;
+        d.neckBend = QPointF(150, -110);
+        d.head = QPointF(190, -45);
+        d.headTilt = 55;
+        d.tailBend = QPointF(-200, 70);
+        d.tailTip = QPointF(-265, 30);
+        side(pg, d);
+        // The gem in front of its paws, under its nose.
+        const QPointF gem(975, 1090);
+        pg.shape(polygon({gem + QPointF(-70, -25), gem + QPointF(-37, -60), gem + QPointF(37, -60), gem + QPointF(70, -25), gem + QPointF(0, 58)}));
+        pg.line(segment(gem + QPointF(-70, -25), gem + QPointF(70, -25)), kDetail);
         out << finished(pg); }
-    {   // Smelling the flowers.
+    {   // Stooping to smell the tulips.
         Page pg(kWide, kTall, 504);
-        hills(pg, 900, 30, 54);
-        Dragon d; d.size = 165; d.leftArm = 130; d.rightArm = 130;
-        dragon(pg, QPointF(800, 990 - 1.31 * d.size), d);
-        // Flowers either side of it, their stems in the grass.
-        for (int i = 0; i < 4; ++i)
-            stemFlower(pg, QPointF(std::array{130.0, 380.0, 1270.0, 1470.0}[i], 960 + (i % 2) * 70), 1120, 100, 5 + i % 2, 0);   // pointed petals: no crescents
-        Dragons::bird(pg, QPointF(260, 290), 90);
+        horizon(pg, 860, 18, 0.0);
+        puffCloud(pg, QPointF(300, 200), 380, 170, 4, -3);
+        Side d;
+        d.at = QPointF(740, 790);
+        d.size = 1.8;
+        d.tilt = 8;
+        d.wing = -30;
+        d.bodyRy = 64;
+        d.plateWidth = 24;
+        d.frontFoot = QPointF(105, 120);
+        d.hindFoot = QPointF(-30, 125);
+        d.neckBend = QPointF(165, -110);
+        d.head = QPointF(225, -25);
+        d.headTilt = 24;
+        d.eyesClosed = true;
+        d.tailBend = QPointF(-200, 70);
+        d.tailTip = QPointF(-265, 10);
+        const QPointF nose = side(pg, d);
+        tulip(pg, nose + QPointF(45, 100), 1170, 70, false, 4);   // just under its nose
+        tulip(pg, QPointF(1500, 990), 1190, 60, true, 4);
+        for (const double x : {180.0, 440.0}) bellFlower(pg, QPointF(x, 1190), 300 - (x - 180) / 4, true);
         out << finished(pg); }
-    {   // Lighting a campfire and toasting a marshmallow.
+    {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
-        hills(pg, 960, 25, 55);
-        QPainterPath tent = polygon({QPointF(1080, 960), QPointF(1330, 420), QPointF(1580, 960)});
+        horizon(pg, 900, 12, 0.4);
+        pg.shape(circle(QPointF(250, 210), 110));
+        for (const auto &[c, r] : {std::pair{QPointF(215, 180), 26.0}, std::pair{QPointF(285, 250), 20.0}}) pg.shape(circle(c, r));
+        QPainterPath tent;
+        tent.moveTo(1100, 920);
+        tent.quadTo(1250, 700, 1330, 430);
+        tent.quadTo(1410, 700, 1570, 920);
+        tent.closeSubpath();
         pg.shape(tent);
-        pg.shape(polygon({QPointF(1260, 960), QPointF(1330, 620), QPointF(1400, 960)}));
-        Dragon d; d.size = 150; d.tailLeft = true; d.leftArm = 70; d.rightArm = 100;
-        const auto hands = dragon(pg, QPointF(420, 1000 - 1.31 * d.size), d);
-        const QPointF fire(880, 1030);
+        QPainterPath door;
+        door.moveTo(1250, 920);
+        door.quadTo(1300, 760, 1330, 620);
+        door.quadTo(1360, 760, 1410, 920);
+        door.closeSubpath();
+        pg.shape(door);
+        pg.shape(roundRect(QRectF(1322, 380, 16, 70), 8));
+        const QPointF fire(880, 1060);
         for (int k = -1; k <= 1; k += 2)
             pg.shape(rotated(roundRect(QRectF(fire.x() - 150, fire.y() - 30, 300, 60), 30), fire, k * 15));
         QPainterPath flame;
@@ -964,78 +1031,208 @@ QList<QImage> dragons()
         flame.cubicTo(fire + QPointF(160, -220), fire + QPointF(150, -100), fire + QPointF(110, -20));
         flame.closeSubpath();
         pg.shape(flame);
-        pg.shape(rotated(ellipse(fire + QPointF(0, -90), 45, 90), fire + QPointF(0, -90), 0));
-        pg.line(segment(hands.first, fire + QPointF(60, -400)), 9);   // from the hand nearer the fire
-        pg.shape(roundRect(QRectF(fire.x() + 40, fire.y() - 460, 60, 70), 16));
-        for (const QPointF st : {QPointF(180, 150), QPointF(700, 110), QPointF(1200, 180)}) starShape(pg, st, 40);
+        pg.shape(ellipse(fire + QPointF(0, -90), 45, 90));
+        Side d;
+        d.at = QPointF(360, 860);
+        d.size = 1.55;
+        d.tilt = -14;
+        d.wing = 30;
+        d.wingFingers = 4;
+        d.headTilt = 24;
+        d.head = QPointF(150, -150);
+        d.neckBend = QPointF(110, -70);
+        d.frontFoot = QPointF(150, -5);
+        d.frontPawUp = true;
+        d.farFrontFoot = QPointF(100, 105);
+        d.hindFoot = QPointF(-20, 110);
+        d.farHindFoot = QPointF(-50, 112);
+        d.tailBend = QPointF(-170, 120);
+        d.tailTip = QPointF(-240, 70);
+        QPointF paw;
+        {
+            QTransform t;
+            t.translate(d.at.x(), d.at.y());
+            t.rotate(d.tilt);
+            t.scale(d.size, d.size);
+            paw = t.map(d.frontFoot);
+        }
+        const QPointF mallow = fire + QPointF(70, -420);
+        d.held = [&] {
+            pg.shape(tube(paw - (mallow - paw) * 0.12, mallow, 16));
+            pg.shape(roundRect(QRectF(mallow.x() - 30, mallow.y() - 36, 60, 72), 18));
+        };
+        side(pg, d);
         out << finished(pg); }
-    {   // Curled up asleep on a cloud.
+    {   // Curled up asleep on its round rug under the moon.
         Page pg(kWide, kTall, 506);
-        QPainterPath moon = circle(QPointF(1330, 230), 150).subtracted(circle(QPointF(1400, 180), 130));
-        pg.shape(moon);
-        scatterStars(pg, 4, 40, 60, QRectF(40, 40, 1520, 420), {QRectF(100, 40, 1100, 600), QRectF(1150, 60, 330, 340)});
-        cloudShape(pg, QPointF(800, 900), 1500, 520);
-        Dragons::curledUp(pg, QPointF(900, 800), 190);
-        snores(pg, QPointF(760, 240), 45, QPointF(45 * 1.3, -45 * 1.4));
+        const QPointF moon(1300, 230);
+        pg.shape(circle(moon, 140));
+        for (const auto &[c, r] : {std::pair{QPointF(1250, 190), 34.0}, std::pair{QPointF(1350, 290), 26.0}, std::pair{QPointF(1360, 170), 18.0}}) pg.shape(circle(c, r));
+        puffCloud(pg, QPointF(1120, 360), 330, 120, 3, 0);
+        puffCloud(pg, QPointF(260, 300), 300, 110, 3, -5);
+        pg.shape(ellipse(QPointF(800, 1000), 660, 150));
+        pg.shape(ellipse(QPointF(800, 1000), 540, 100));
+        curled(pg, QPointF(720, 900), 2.35);
+        snores(pg, QPointF(1250, 600), 45, QPointF(45 * 1.3, -45 * 1.4));
         out << finished(pg); }
-    {   // Mummy and baby by a tree.
+    {   // Mummy bends down to meet her baby nose to nose.
         Page pg(kWide, kTall, 507);
-        hills(pg, 1070, 30, 57);
-        tree(pg, QPointF(250, 1090), 600);
-        Dragon mum; mum.size = 170; mum.rightArm = 60;
-        dragon(pg, QPointF(650, 1090 - 1.31 * mum.size), mum);
-        Dragon baby; baby.size = 115; baby.baby = true; baby.tailLeft = true; baby.leftArm = 60; baby.rightArm = 120;
-        dragon(pg, QPointF(1360, 1100 - 1.1 * baby.size), baby);
-        heartShape(pg, QPointF(1020, 470), 60);
-        heartShape(pg, QPointF(1120, 340), 45);
+        horizon(pg, 880, 16, 0.3);
+        puffCloud(pg, QPointF(330, 260), 300, 130, 3, -4);
+        puffCloud(pg, QPointF(1250, 190), 400, 170, 4, 2);
+        Side mum;
+        mum.at = QPointF(540, 780);
+        mum.size = 1.7;
+        mum.tilt = -4;
+        mum.wing = 42;
+        mum.bodyRy = 80;
+        mum.plateWidth = 33;
+        mum.frontFoot = QPointF(80, 125);
+        mum.hindFoot = QPointF(-65, 125);
+        mum.farHindFoot = QPointF(-125, 118);
+        mum.farFrontFoot = QPointF(10, 120);
+        mum.neckBend = QPointF(170, -70);
+        mum.head = QPointF(235, -40);
+        mum.headTilt = 29;
+        mum.tailBend = QPointF(-170, 80);
+        mum.tailTip = QPointF(-230, 40);
+        side(pg, mum);
+        Side baby;
+        baby.at = QPointF(1360, 915);
+        baby.size = 1.3;
+        baby.facingLeft = true;
+        baby.tilt = -12;
+        baby.wing = 10;
+        baby.wingFingers = 2;
+        baby.wingScale = 0.8;
+        baby.head = QPointF(120, -150);
+        baby.neckBend = QPointF(90, -80);
+        baby.headTilt = -28;
+        baby.frontFoot = QPointF(110, 20);
+        baby.frontPawUp = true;
+        baby.hindFoot = QPointF(10, 115);
+        baby.farHindFoot = QPointF(-20, 118);
+        baby.farFrontFoot = QPointF(80, 110);
+        baby.tailBend = QPointF(-130, 120);
+        baby.tailTip = QPointF(-95, 30);
+        side(pg, baby);
         out << finished(pg); }
-    {   // Hatching from an egg in the nest.
+    {   // Hatching: the top of the shell lifted off and worn like a cap.
         Page pg(kWide, kTall, 508);
-        hills(pg, 1040, 30, 58);
-        const QPainterPath egg = ellipse(QPointF(800, 740), 380, 420);
-        pg.shape(egg);
-        Dragon d; d.size = 140; d.leftArm = 140; d.rightArm = 140;
-        dragon(pg, QPointF(800, 650), d);
-        QPainterPath crack;
-        crack.moveTo(400, 700);
-        for (int i = 0; i <= 10; ++i) crack.lineTo(430 + i * 74, i % 2 ? 630 : 720);
-        crack.lineTo(1200, 700);
-        crack.lineTo(1200, 1200);
-        crack.lineTo(400, 1200);
-        crack.closeSubpath();
-        pg.shape(egg.intersected(crack));
-        // Spots on the shell, all clear of the nest rim.
-        for (const QPointF p : {QPointF(800, 930), QPointF(620, 850), QPointF(980, 850), QPointF(670, 990), QPointF(930, 990)})
-            pg.shape(circle(p, 40));
+        horizon(pg, 900, 14, 0.8);
+        puffCloud(pg, QPointF(250, 210), 340, 140, 3, -4);
+        puffCloud(pg, QPointF(1350, 260), 300, 140, 3, 4);
+        const QPointF c(800, 720);
+        hatchling(pg, c, 150);
+        // The cap: the shell's top, zigzag brim down, tipped on the head.
+        {
+            QPainterPath cap;
+            const QPointF hc = c + QPointF(0, -225);
+            const double y0 = hc.y() - 108;
+            cap.moveTo(hc.x() - 130, y0);
+            for (int i = 1; i <= 6; ++i) cap.lineTo(hc.x() - 130 + i * 260 / 6.0, y0 + (i % 2 ? 34 : 0));
+            cap.cubicTo(QPointF(hc.x() + 150, y0 - 230), QPointF(hc.x() - 150, y0 - 230), QPointF(hc.x() - 130, y0));
+            cap.closeSubpath();
+            pg.shape(rotated(cap, hc, 9));
+        }
+        pg.shape(ellipse(QPointF(c.x(), 1040), 370, 80));   // the nest's far rim
+        // The bottom of the shell, broken edge up, round the lower body.
+        QPainterPath shell;
+        const double top = c.y() + 20;
+        shell.moveTo(c.x() - 235, top + 30);
+        for (int i = 1; i <= 8; ++i) shell.lineTo(c.x() - 235 + i * 470 / 8.0, top + (i % 2 ? -30 : 30));
+        shell.cubicTo(QPointF(c.x() + 260, top + 240), QPointF(c.x() + 130, top + 330), c + QPointF(0, 350));
+        shell.cubicTo(QPointF(c.x() - 130, top + 330), QPointF(c.x() - 260, top + 240), QPointF(c.x() - 235, top + 30));
+        shell.closeSubpath();
+        pg.shape(shell);
+        for (const QPointF p : {c + QPointF(-120, 150), c + QPointF(110, 130), c + QPointF(0, 250)}) pg.shape(ellipse(p, 42, 34));
+        // A nest of twigs round the bottom.
         QPainterPath nest;
-        nest.moveTo(300, 1000);
-        nest.cubicTo(400, 1220, 1200, 1220, 1300, 1000);
-        nest.cubicTo(1200, 1080, 400, 1080, 300, 1000);
+        nest.moveTo(c.x() - 380, 1050);
+        nest.cubicTo(QPointF(c.x() - 300, 1180), QPointF(c.x() + 300, 1180), QPointF(c.x() + 380, 1050));
+        nest.cubicTo(QPointF(c.x() + 250, 1000), QPointF(c.x() - 250, 1000), QPointF(c.x() - 380, 1050));
         nest.closeSubpath();
         pg.shape(nest);
-        for (int i = 0; i < 5; ++i) pg.line(arc(QPointF(500 + i * 150, 1090), 80, 30, 200, 140), 6);
-        Dragons::bird(pg, QPointF(1330, 300), 85, true);
+        for (int i = 0; i < 4; ++i) pg.line(arc(QPointF(c.x() - 240 + i * 160, 1085), 70, 26, 200, 140), kDetail);
+        // Twig ends poking out of the rim, so it reads as woven sticks, not a dish.
+        for (int i = 0; i < 7; ++i) {
+            const double t = (i + 0.5) / 7;
+            const QPointF p = nest.pointAtPercent(t * 0.5);   // along the lower edge
+            const QPointF out = QPointF(i < 3 ? -1 : (i > 3 ? 1 : 0), 0.9) * 38;
+            pg.line(segment(p - out * 0.6, p + out), kDetail);
+        }
         out << finished(pg); }
-    {   // A birthday, with bunting on a rope.
+    {   // Birthday! Blowing out the candles with a puff, behind the party table.
         Page pg(kWide, kTall, 509);
-        bunting(pg, QPointF(-20, 60), QPointF(1620, 60), 7, 40);
-        balloon(pg, QPointF(170, 400), 110, QPointF(250, 870));
-        balloon(pg, QPointF(1430, 380), 110, QPointF(1350, 870));
-        Dragon d; d.size = 150; d.leftArm = 120; d.rightArm = 120;
-        dragon(pg, QPointF(560, 640), d);
-        // The table stands on the floor, its legs whole.
+        bunting(pg, QPointF(-20, 60), QPointF(1620, 60), 6, 50);
         pg.line(segment(QPointF(-20, 1150), QPointF(1620, 1150)), kLine);
+        // A balloon tied to the tail, another to the table's corner.
+        const auto balloon = [&](QPointF c, QPointF tie) {
+            QPainterPath string;
+            string.moveTo(c + QPointF(0, 96));
+            string.cubicTo(c + QPointF(-30, 200), tie + QPointF(30, -120), tie);
+            pg.line(string, kDetail);
+            pg.shape(polygon({c + QPointF(-16, 100), c + QPointF(0, 84), c + QPointF(16, 100)}));
+            pg.shape(ellipse(c, 72, 88));
+        };
+        Side d;
+        d.at = QPointF(430, 770);
+        d.size = 1.8;
+        d.tilt = -8;
+        d.wing = 10;
+        d.neckBend = QPointF(110, -80);
+        d.head = QPointF(150, -150);
+        d.headTilt = -22;
+        d.bodyRy = 76;
+        d.mouthOpen = true;
+        d.tailBend = QPointF(-190, 60);
+        d.tailTip = QPointF(-180, -60);
+        balloon(QPointF(190, 330), QPointF(430 - 185 * 1.8, 770 - 120 * 1.8));
+        const QPointF mouth = side(pg, d);
         for (const double x : {160.0, 1380.0}) pg.shape(roundRect(QRectF(x, 900, 60, 260), 10));
         pg.shape(roundRect(QRectF(120, 880, 1360, 60), 14));
         pg.shape(roundRect(QRectF(150, 940, 1300, 90), 10));
-        cake(pg, QPointF(1080, 870), 280, 3);
+        // The cake: two tiers, icing drips, three candles just blown out.
+        const QPointF cake(1210, 870);
+        pg.shape(roundRect(QRectF(cake.x() - 230, cake.y() - 190, 460, 190), 24));
+        pg.shape(roundRect(QRectF(cake.x() - 160, cake.y() - 330, 320, 150), 22));
+        QPainterPath icing;
+        icing.moveTo(cake.x() - 160, cake.y() - 300);
+        for (int i = 0; i < 4; ++i) icing.quadTo(cake.x() - 120 + i * 80, cake.y() - 230, cake.x() - 80 + i * 80, cake.y() - 290);
+        pg.line(icing, kDetail);
+        for (int i = 0; i < 3; ++i) {
+            const double x = cake.x() - 90 + i * 90;
+            pg.shape(roundRect(QRectF(x - 15, cake.y() - 440, 30, 115), 8));
+            QPainterPath curl;   // the smoke of a candle just blown out
+            const QPointF top(x, cake.y() - 455);
+            curl.moveTo(top);
+            curl.cubicTo(top + QPointF(-30, -30), top + QPointF(30, -60), top + QPointF(0, -95));
+            pg.line(curl, kDetail);
+        }
+        smokePuffs(pg, mouth, QPointF(1, 0.2), 15);
+        balloon(QPointF(1500, 560), QPointF(1462, 884));
         out << finished(pg); }
-    {   // Home to the castle.
+    {   // Peeping over the castle wall.
         Page pg(kWide, kTall, 510);
-        hills(pg, 1060, 20, 55);
-        castle(pg, QPointF(1160, 1080), 340);
-        Dragon d; d.size = 150; d.tailLeft = true; d.leftArm = 60;
-        dragon(pg, QPointF(450, 1085 - 1.31 * d.size), d);
+        horizon(pg, 1030, 10, 0.5);
+        puffCloud(pg, QPointF(200, 300), 300, 130, 4, -3);
+        Side d;
+        d.at = QPointF(960, 900);
+        d.size = 1.8;
+        d.facingLeft = true;
+        d.legs = false;
+        d.wing = -10;
+        d.neckBend = QPointF(120, -120);
+        d.head = QPointF(150, -210);
+        d.headTilt = 40;
+        d.tailBend = QPointF(-120, 40);
+        d.tailTip = QPointF(-130, -10);
+        side(pg, d);
+        castle(pg, QPointF(800, 1120), 250);
+        for (const double x : {720.0, 800.0}) {
+            pg.shape(ellipse(QPointF(x, 805), 34, 26));
+            pg.line(segment(QPointF(x - 8, 812), QPointF(x - 8, 828)), kDetail);
+        }
         out << finished(pg); }
     return out;
 }
