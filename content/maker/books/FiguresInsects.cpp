@@ -244,13 +244,13 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
     const double lw = s * 0.085;
     // Legs from the chest: out to a knee, then down to the ground; the far three step the other way.
     auto legs = [&](double shift) {
-        const double k[3][6] = {{0.3, 0.08, 0.52, 0.22, 0.66, 0.55}, {0.2, 0.1, 0.16, 0.32, 0.1, 0.55}, {0.1, 0.08, -0.2, 0.24, -0.42, 0.55}};
+        const double k[3][6] = {{0.36, 0.1, 0.62, 0.2, 0.76, 0.55}, {0.22, 0.12, 0.14, 0.34, 0.3, 0.55}, {0.08, 0.1, -0.22, 0.24, -0.4, 0.55}};
         for (int i = 0; i < 3; ++i) {
             const double sw = (i % 2 ? -shift : shift);
             pg.shape(band({P(k[i][0], k[i][1]), P(k[i][2] + sw * 0.5, k[i][3]), P(k[i][4] + sw, k[i][5])}, lw));
         }
     };
-    legs(0.14 * (step > 0 ? -1 : 1));
+    legs(0.2 * (step > 0 ? -1 : 1));
     // Feelers, bent at the elbow, reaching forward.
     for (const double k : {0.0, 0.09}) {
         QPainterPath f;
@@ -277,7 +277,7 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
     legs(step > 0 ? 0.0 : 0.06);
     const QPointF head = P(0.76, -0.04);
     pg.shape(ellipse(head, s * 0.28, s * 0.25));
-    pg.shape(polygon({P(0.98, -0.06), P(1.12, 0.04), P(0.98, 0.12)}), kDetail);   // the jaws
+    pg.line(arc(P(1.0, 0.04), s * 0.09, s * 0.07, 90, 180), kLine);   // the jaws round the stalk
     pg.solid(circle(head + QPointF(s * 0.08, -s * 0.06), s * 0.065));
     pg.line(arc(head + QPointF(s * 0.08, s * 0.07), s * 0.09, s * 0.05, 200, 140), 6);
 }
@@ -372,22 +372,23 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         cone.cubicTo(head + QPointF(-r * 0.5, -r * 0.8), head + QPointF(r * 0.5, -r * 0.8), head + QPointF(r * 0.5, r * 0.15));
         cone.closeSubpath();
         pg.shape(cone);
-    } else if (kind == 1) {   // poppy: a cup of two petals in front of two behind, a dark heart
-        for (const double sx : {-1.0, 1.0}) pg.shape(ellipse(head + QPointF(sx * r * 0.55, -r * 0.35), r * 0.6, r * 0.55));
-        QPainterPath cup;
-        cup.moveTo(head + QPointF(-r * 1.0, -r * 0.3));
-        cup.cubicTo(head + QPointF(-r * 0.9, r * 0.6), head + QPointF(r * 0.9, r * 0.6), head + QPointF(r * 1.0, -r * 0.3));
-        cup.quadTo(head + QPointF(0, -r * 0.05), head + QPointF(-r * 1.0, -r * 0.3));
-        pg.shape(cup);
-        pg.line(segment(head + QPointF(0, -r * 0.12), head + QPointF(0, r * 0.35)), kDetail);
+    } else if (kind == 1) {   // poppy: four broad petals seen from the front, a dark heart ringed by stamens
+        QPainterPath petals;
+        for (int k = 0; k < 4; ++k) {
+            const double a = (45 + k * 90) * M_PI / 180;
+            petals = petals.united(circle(head + QPointF(std::cos(a), std::sin(a)) * r * 0.5, r * 0.62));
+        }
+        pg.shape(petals.simplified());
+        pg.shape(circle(head, r * 0.42), kDetail);
+        pg.solid(circle(head, r * 0.2));
     } else {   // bluebells hanging along an arched stalk
         const double sx = lean >= 0 ? 1 : -1;
         QPainterPath arch;
         arch.moveTo(head);
-        arch.quadTo(head + QPointF(sx * r * 1.2, -r * 0.3), head + QPointF(sx * r * 1.3, r * 1.45));
+        arch.quadTo(head + QPointF(sx * r * 1.9, -r * 0.5), head + QPointF(sx * r * 1.9, r * 2.2));
         pg.shape(tube(arch, 12));
         for (int k = 0; k < 3; ++k) {
-            const QPointF b = arch.pointAtPercent(0.3 + k * 0.33) + QPointF(0, r * 0.05);
+            const QPointF b = arch.pointAtPercent(0.32 + k * 0.34) + QPointF(0, r * 0.05);
             QPainterPath bell;
             bell.moveTo(b + QPointF(-r * 0.2, -r * 0.05));
             bell.cubicTo(b + QPointF(-r * 0.45, r * 0.1), b + QPointF(-r * 0.4, r * 0.6), b + QPointF(-r * 0.55, r * 0.75));

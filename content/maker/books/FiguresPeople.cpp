@@ -624,7 +624,7 @@ void bloom(Page &pg, QPointF base, double h, int kind, double lean)
     pg.shape(tube(stem, 16));
     const QPointF lf = stem.pointAtPercent(0.45);
     pg.shape(leaf(lf, lf + QPointF(lean > 0 ? -h * 0.3 : h * 0.3, -h * 0.2), h * 0.11));
-    const double r = h * 0.2;
+    const double r = h * (kind == 1 ? 0.3 : 0.2);
     switch (kind) {
     case 0: {   // tulip: a cup with three points
         QPainterPath t;
@@ -645,8 +645,8 @@ void bloom(Page &pg, QPointF base, double h, int kind, double lean)
             pts << head + QPointF(std::cos(a), std::sin(a)) * rr;
         }
         pg.shape(smoothClosed(pts));
-        pg.shape(circle(head, r * 0.5));
-        pg.line(wave(head.y(), head.x() - r * 0.32, head.x() + r * 0.32, r * 0.07, 2), kDetail);
+        pg.shape(circle(head, r * 0.55));
+        pg.line(circle(head, r * 0.3), kDetail);
         break; }
     case 2: {   // five round petals round a middle
         QPainterPath p;

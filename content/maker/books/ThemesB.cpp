@@ -746,7 +746,7 @@ QList<QImage> insects()
         BugLife::wildflower(pg, QPointF(290, 1080), 560, 0, 20);
         BugLife::wildflower(pg, QPointF(820, 1090), 420, 1, -15);
         BugLife::wildflower(pg, QPointF(1290, 1080), 520, 2, 30);
-        BugLife::honeybee(pg, QPointF(560, 280), 300, -8);
+        BugLife::honeybee(pg, QPointF(560, 330), 290, -8);
         BugLife::honeybee(pg, QPointF(1230, 230), 210, 14);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
@@ -777,21 +777,21 @@ QList<QImage> insects()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
         // Ants carrying home a leaf and a berry, held high in their jaws, to their hill.
-        hills(pg, 720, 25, 95);
+        hills(pg, 760, 25, 95);
+        BugLife::wildflower(pg, QPointF(1470, 800), 560, 0, -20);
         QPainterPath hill;
-        hill.moveTo(1020, 1060);
-        hill.cubicTo(1060, 820, 1200, 700, 1350, 700);
-        hill.cubicTo(1500, 700, 1600, 820, 1640, 1060);
+        hill.moveTo(1250, 1100);
+        hill.cubicTo(1280, 900, 1360, 780, 1470, 780);
+        hill.cubicTo(1580, 780, 1640, 900, 1660, 1100);
         hill.closeSubpath();
         pg.shape(hill);
-        pg.solid(ellipse(QPointF(1340, 1000), 62, 40));
-        for (const QPointF p : {QPointF(1220, 840), QPointF(1430, 790), QPointF(1500, 930)}) pg.shape(ellipse(p, 36, 24), kDetail);
-        pg.shape(QRectF(-20, 1060, 1660, 200));
-        BugLife::carrierAnt(pg, QPointF(690, 895), 300, true, 0);
-        BugLife::carrierAnt(pg, QPointF(190, 940), 215, false, 1);
-        for (const double x : {1010.0}) {
-            pg.shape(leaf(QPointF(x, 1062), QPointF(x - 30, 880), 34));
-            pg.shape(leaf(QPointF(x + 30, 1062), QPointF(x + 60, 900), 34));
+        pg.solid(ellipse(QPointF(1460, 1050), 58, 38));
+        pg.shape(QRectF(-20, 1100, 1660, 200));
+        BugLife::carrierAnt(pg, QPointF(860, 918), 330, true, 0);
+        BugLife::carrierAnt(pg, QPointF(250, 975), 230, false, 1);
+        for (const double x : {560.0}) {
+            pg.shape(leaf(QPointF(x, 1102), QPointF(x - 40, 880), 36));
+            pg.shape(leaf(QPointF(x + 30, 1102), QPointF(x + 70, 900), 36));
         }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
@@ -975,18 +975,18 @@ QList<QImage> people()
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
         Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Shorts; girl.top = Top::Plain;
-        girl.left = {-30, -10}; girl.right = {20, -30}; girl.eyes = Eyes::Round;
+        girl.left = {35, 10}; girl.right = {-15, -60}; girl.eyes = Eyes::Round;
         const Drawn g = person(pg, QPointF(640, 1130), girl);
-        // Her spade through both hands, its blade in the sand.
-        const QPointF a = g.leftHand, bh = g.rightHand;
+        // Her spade through both hands, its blade in the sand at her side.
+        const QPointF a = g.rightHand, bh = g.leftHand;
         const QPointF d = (bh - a) / std::hypot((bh - a).x(), (bh - a).y());
-        const QPointF blade = bh + d * 260;
+        const QPointF blade = bh + d * std::max(80.0, (1070 - bh.y()) / d.y());
         pg.shape(tube(a - d * 60, blade, 18));
         pg.shape(roundRect(QRectF(a.x() - d.x() * 60 - 40, a.y() - d.y() * 60 - 18, 80, 36), 16));
         pg.shape(rotated(roundRect(QRectF(blade.x() - 45, blade.y() - 20, 90, 110), 30), blade, -std::atan2(d.x(), d.y()) * 180 / M_PI));
         grip(pg, g, true);
         grip(pg, g, false);
-        pg.shape(ellipse(QPointF(blade.x() + 130, 1120), 110, 40));   // the sand she has dug
+        pg.shape(ellipse(QPointF(blade.x() - 120, 1125), 90, 34));   // the sand she has dug
         Body tot; tot.age = Age::Toddler; tot.pose = Pose::Cross; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
         tot.left = {25, 10}; tot.right = {70, 60}; tot.mouth = Mouth::Open;
         const Drawn t = person(pg, QPointF(960, 1110), tot);
@@ -1013,7 +1013,7 @@ QList<QImage> people()
         jarShelf(pg, QPointF(1140, 300), 3);
         Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Short; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron;
         dad.left = {25, -60}; dad.right = {30, -35}; dad.build = 1.15;
-        Body kid; kid.height = 760; kid.hair = Hair::Bob; kid.top = Top::Collar; kid.left = {40, -20}; kid.right = {40, -20}; kid.eyes = Eyes::Happy;
+        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.left = {40, -20}; kid.right = {40, -20}; kid.eyes = Eyes::Happy;
         kid.mouth = Mouth::Grin;
         person(pg, QPointF(400, 1150), dad);
         const Drawn kh = person(pg, QPointF(1250, 1150), kid);
@@ -1047,37 +1047,34 @@ QList<QImage> people()
         grip(pg, gh, false);
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 75 + i * 15, 60 + i * 90 + k * 30), 34);
-        bloom(pg, QPointF(tip.x() + 190, 1090), 330, 1, 10);
-        bloom(pg, QPointF(tip.x() + 400, 1100), 270, 3, -10);
+        bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10);
         Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Overalls; kid.top = Top::Plain; kid.pose = Pose::Walk; kid.stride = -1;
-        kid.left = {30, 20}; kid.right = {12, 0}; kid.eyes = Eyes::Wink;
-        const Drawn k = person(pg, QPointF(1300, 1140), kid);
+        kid.left = {12, 5}; kid.right = {12, 0}; kid.eyes = Eyes::Wink;
+        const Drawn k = person(pg, QPointF(1340, 1140), kid);
         // Her spade stands in the ground at her side, the seedling waiting by the hole.
         const QPointF blade(k.rightHand.x() + 10, 1080);
         pg.shape(tube(k.rightHand + QPointF(0, -70), blade, 18));
         pg.shape(roundRect(QRectF(k.rightHand.x() - 45, k.rightHand.y() - 95, 90, 34), 16));
         pg.shape(roundRect(QRectF(blade.x() - 40, blade.y() - 10, 80, 75), 26));
         grip(pg, k, false);
-        pg.shape(ellipse(QPointF(1000, 1125), 90, 30));
-        pg.shape(leaf(QPointF(1520, 1100), QPointF(1470, 980), 40));
-        pg.shape(leaf(QPointF(1520, 1100), QPointF(1575, 990), 40));
+        pg.shape(ellipse(QPointF(1530, 1130), 62, 26));
         out << pg.finish(); }
     {   // Making music: a boy on a stool plays two drums, his sister dances with maracas.
         Page pg(kWide, kTall, 1107);
         hills(pg, 1060, 10, 115);
         // The stool under him.
-        pg.shape(roundRect(QRectF(360, 830, 200, 40), 16));
-        for (double x : {375.0, 515.0}) pg.shape(QRectF(x, 860, 28, 250));
-        Body boy; boy.height = 700; boy.pose = Pose::Sit; boy.seatY = 810; boy.hair = Hair::SidePart; boy.top = Top::Jumper;
+        pg.shape(roundRect(QRectF(340, 955, 240, 40), 16));
+        for (double x : {355.0, 537.0}) pg.shape(QRectF(x, 985, 28, 125));
+        Body boy; boy.height = 700; boy.pose = Pose::Sit; boy.seatY = 950; boy.hair = Hair::SidePart; boy.top = Top::Jumper;
         boy.left = {50, -35}; boy.right = {50, -35}; boy.mouth = Mouth::Open; boy.brows = true;
         const Drawn d = person(pg, QPointF(460, 1110), boy);
         // A drum on a stand at each side, a stick in each hand striking it.
         for (const bool left : {true, false}) {
             const double sx = left ? -1 : 1;
-            const QPointF c(460 + sx * 250, 905);
-            pg.shape(tube(c + QPointF(0, 60), c + QPointF(0, 205), 20));
-            pg.shape(tube(c + QPointF(0, 195), c + QPointF(-50, 230), 16));
-            pg.shape(tube(c + QPointF(0, 195), c + QPointF(50, 230), 16));
+            const QPointF c(460 + sx * 250, 1010);
+            pg.shape(tube(c + QPointF(0, 60), c + QPointF(0, 100), 20));
+            pg.shape(tube(c + QPointF(0, 90), c + QPointF(-40, 115), 16));
+            pg.shape(tube(c + QPointF(0, 90), c + QPointF(40, 115), 16));
             const QPainterPath drum = roundRect(QRectF(c.x() - 95, c.y() - 10, 190, 90), 20);
             pg.shape(drum);
             pg.shape(ellipse(c, 95, 26));
@@ -1113,25 +1110,25 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(1290, 880), QPointF(1510, 880), QPointF(1480, 1110), QPointF(1320, 1110)}));
         sofa(pg, QRectF(60, 600, 1140, 520));
         Body dad; dad.age = Age::Adult; dad.height = 1000; dad.pose = Pose::Sit; dad.seatY = 880; dad.hair = Hair::Short; dad.glasses = true;
-        dad.moustache = true; dad.top = Top::Tie; dad.left = {22, 100}; dad.right = {22, 100};
+        dad.top = Top::Tie; dad.left = {15, 130}; dad.right = {15, 130}; dad.mouth = Mouth::Open;
         const Drawn d = person(pg, QPointF(450, 1110), dad);
         Body tot; tot.age = Age::Toddler; tot.height = 480; tot.pose = Pose::Sit; tot.seatY = 905; tot.hair = Hair::Mop; tot.legs = Legs::Dress;
         tot.left = {100, -20}; tot.right = {20, 10}; tot.mouth = Mouth::Open; tot.eyes = Eyes::Round;
         const double totFeet = 905 + 480 * 0.3 * 0.9;
-        person(pg, QPointF(830, totFeet), tot);
+        person(pg, QPointF(880, totFeet), tot);
         // The open book, a hand at each outer edge.
-        const QPointF l = d.leftHand, r = d.rightHand, mid = (l + r) / 2 + QPointF(0, 30);
+        const QPointF l = d.leftHand, r = d.rightHand, mid = (l + r) / 2 + QPointF(0, 60);
         for (const double sx : {-1.0, 1.0}) {
             const QPointF edge = sx < 0 ? l : r;
             QPainterPath page;
-            page.moveTo(mid + QPointF(0, -120));
-            page.quadTo(QPointF((mid.x() + edge.x()) / 2, mid.y() - 150), edge + QPointF(sx * 10, -120));
-            page.lineTo(edge + QPointF(sx * 10, 110));
-            page.quadTo(QPointF((mid.x() + edge.x()) / 2, mid.y() + 80), mid + QPointF(0, 110));
+            page.moveTo(mid + QPointF(0, -80));
+            page.quadTo(QPointF((mid.x() + edge.x()) / 2, mid.y() - 110), edge + QPointF(sx * 10, -50));
+            page.lineTo(edge + QPointF(sx * 10, 160));
+            page.quadTo(QPointF((mid.x() + edge.x()) / 2, mid.y() + 130), mid + QPointF(0, 150));
             page.closeSubpath();
             pg.shape(page);
             for (int k = 0; k < 3; ++k) {
-                const double y = mid.y() - 80 + k * 55;
+                const double y = mid.y() - 20 + k * 55;
                 pg.line(segment(QPointF(mid.x() + sx * 40, y), QPointF(mid.x() + sx * (std::abs(edge.x() - mid.x()) - 40), y - 15)), kDetail);
             }
         }
@@ -1171,8 +1168,8 @@ QList<QImage> people()
         for (int i = 0; i < 4; ++i) pg.shape(circle(pc + QPointF(-80 + i * 48, -25 + (i % 2) * 22), 20), kDetail);
         grip(pg, b, true);
         // Paint pots on the floor.
-        for (int i = 0; i < 3; ++i) {
-            const QRectF pot(1020 + i * 130 - (i == 2 ? 780 : 0), 1060, 100, 110);
+        for (const double x : {440.0, 1050.0, 1450.0}) {
+            const QRectF pot(x, 1060, 100, 110);
             pg.shape(roundRect(pot, 14));
             pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), 50, 16), kDetail);
         }
@@ -1193,18 +1190,17 @@ QList<QImage> people()
         stick.quadTo(g.rightHand + QPointF(20, -60), g.rightHand + QPointF(-40, -40));
         pg.shape(tube(stick, 18));
         grip(pg, g, false);
-        const QPointF collar = Outings::dachshund(pg, QPointF(560, 985), 100);
+        const QPointF collar = Outings::dachshund(pg, QPointF(640, 985), 100);
         QPainterPath leash;
         leash.moveTo(g.leftHand);
-        leash.quadTo(QPointF((g.leftHand.x() + collar.x()) / 2, collar.y() + 120), collar);
+        leash.quadTo(QPointF((g.leftHand.x() + collar.x()) / 2, std::min(g.leftHand.y(), collar.y()) - 40), collar);
         pg.line(leash, 6);
         grip(pg, g, true);
-        bloom(pg, QPointF(130, 1100), 260, 0, 10);
         out << pg.finish(); }
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
-        for (const QPointF &f : {QPointF(170, 190), QPointF(460, 340), QPointF(760, 170), QPointF(1390, 190), QPointF(210, 560)})
+        for (const QPointF &f : {QPointF(170, 190), QPointF(470, 160), QPointF(760, 250), QPointF(1390, 190), QPointF(210, 560)})
             Outings::snowflake(pg, f, 110, f.x() / 10);
         pg.shape(circle(QPointF(1100, 900), 200));
         pg.shape(circle(QPointF(1100, 610), 140));
