@@ -385,10 +385,10 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         const double sx = lean >= 0 ? 1 : -1;
         QPainterPath arch;
         arch.moveTo(head);
-        arch.quadTo(head + QPointF(sx * r * 1.9, -r * 0.5), head + QPointF(sx * r * 1.9, r * 2.2));
+        arch.quadTo(head + QPointF(sx * r * 1.9, -r * 0.6), head + QPointF(sx * r * 2.0, r * 1.5));
         pg.shape(tube(arch, 12));
         for (int k = 0; k < 3; ++k) {
-            const QPointF b = arch.pointAtPercent(0.32 + k * 0.34) + QPointF(0, r * 0.05);
+            const QPointF b = arch.pointAtPercent(0.3 + k * 0.35) + QPointF(0, r * 0.05);
             QPainterPath bell;
             bell.moveTo(b + QPointF(-r * 0.2, -r * 0.05));
             bell.cubicTo(b + QPointF(-r * 0.45, r * 0.1), b + QPointF(-r * 0.4, r * 0.6), b + QPointF(-r * 0.55, r * 0.75));

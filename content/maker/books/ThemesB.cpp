@@ -745,7 +745,7 @@ QList<QImage> insects()
         hills(pg, 1000, 35, 92);
         BugLife::wildflower(pg, QPointF(290, 1080), 560, 0, 20);
         BugLife::wildflower(pg, QPointF(820, 1090), 420, 1, -15);
-        BugLife::wildflower(pg, QPointF(1290, 1080), 520, 2, 30);
+        BugLife::wildflower(pg, QPointF(1380, 1080), 540, 2, -30);
         BugLife::honeybee(pg, QPointF(560, 330), 290, -8);
         BugLife::honeybee(pg, QPointF(1230, 230), 210, 14);
         out << pg.finish(); }
@@ -837,9 +837,9 @@ QList<QImage> insects()
         hills(pg, 1000, 50, 98);
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
         BugLife::firefly(pg, QPointF(1080, 600), 240, 10);
-        BugLife::wildflower(pg, QPointF(200, 1110), 330, 2, 25);
+        BugLife::wildflower(pg, QPointF(170, 1110), 440, 2, 25);
         BugLife::wildflower(pg, QPointF(780, 1120), 260, 1, -10);
-        BugLife::wildflower(pg, QPointF(1400, 1110), 320, 0, -15);
+        BugLife::wildflower(pg, QPointF(1520, 1110), 250, 0, -15);
         out << pg.finish(); }
     return out;
 }
@@ -918,13 +918,13 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // The playground: a girl high on the swing, a boy cheering at the slide.
         Page pg(kWide, kTall, 1103);
-        Folk::cloud(pg, QPointF(880, 120), 300, 120, 3, 5);
+        Folk::cloud(pg, QPointF(1180, 150), 320, 120, 3, 5);
         hills(pg, 1080, 15, 113);
         // Swing frame.
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Braids; girl.legs = Legs::Skirt; girl.top = Top::Plain;
+        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Braids; girl.legs = Legs::Skirt; girl.top = Top::Jumper;
         girl.left = {165, 8}; girl.right = {165, 8}; girl.mouth = Mouth::Open; girl.freckles = true;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
@@ -943,8 +943,8 @@ QList<QImage> people()
         chute.closeSubpath();
         pg.shape(chute);
         Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Overalls; boy.top = Top::Stripes;
-        boy.left = {140, 30}; boy.right = {140, 30}; boy.mouth = Mouth::Grin;
-        person(pg, QPointF(1370, 1170), boy);
+        boy.left = {135, 25}; boy.right = {135, 25}; boy.mouth = Mouth::Grin;
+        person(pg, QPointF(1400, 1170), boy);
         out << pg.finish(); }
     {   // At the beach: a girl digs, her little brother fills his bucket.
         Page pg(kWide, kTall, 1104);
@@ -963,8 +963,8 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(960, 535), QPointF(1230, 535), QPointF(1190, 595), QPointF(1000, 595)}));
         // A striped parasol, its canopy well below the sea's edge, its pole in the sand.
         {
-            const QPointF top(250, 690);
-            pg.shape(tube(top, QPointF(235, 1110), 20));
+            const QPointF top(180, 690);
+            pg.shape(tube(top, QPointF(170, 1110), 20));
             QPainterPath canopy;
             canopy.moveTo(top + QPointF(-230, 150));
             canopy.cubicTo(top + QPointF(-200, -40), top + QPointF(200, -40), top + QPointF(230, 150));
@@ -975,18 +975,18 @@ QList<QImage> people()
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
         Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Shorts; girl.top = Top::Plain;
-        girl.left = {35, 10}; girl.right = {-15, -60}; girl.eyes = Eyes::Round;
+        girl.left = {10, 0}; girl.right = {-30, -20}; girl.eyes = Eyes::Round;
         const Drawn g = person(pg, QPointF(640, 1130), girl);
         // Her spade through both hands, its blade in the sand at her side.
         const QPointF a = g.rightHand, bh = g.leftHand;
         const QPointF d = (bh - a) / std::hypot((bh - a).x(), (bh - a).y());
-        const QPointF blade = bh + d * std::max(80.0, (1070 - bh.y()) / d.y());
+        const QPointF blade = bh + d * std::clamp((1070 - bh.y()) / std::max(d.y(), 0.3), 80.0, 360.0);
         pg.shape(tube(a - d * 60, blade, 18));
         pg.shape(roundRect(QRectF(a.x() - d.x() * 60 - 40, a.y() - d.y() * 60 - 18, 80, 36), 16));
         pg.shape(rotated(roundRect(QRectF(blade.x() - 45, blade.y() - 20, 90, 110), 30), blade, -std::atan2(d.x(), d.y()) * 180 / M_PI));
         grip(pg, g, true);
         grip(pg, g, false);
-        pg.shape(ellipse(QPointF(blade.x() - 120, 1125), 90, 34));   // the sand she has dug
+        pg.shape(ellipse(QPointF(blade.x() + 125, 1125), 80, 30));   // the sand she has dug
         Body tot; tot.age = Age::Toddler; tot.pose = Pose::Cross; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
         tot.left = {25, 10}; tot.right = {70, 60}; tot.mouth = Mouth::Open;
         const Drawn t = person(pg, QPointF(960, 1110), tot);
