@@ -34,7 +34,7 @@ QPointF dachshund(Page &pg, QPointF c, double s)
     const QPainterPath collar = tube(mid - n * s * 0.6, mid + n * s * 0.6, s * 0.26).intersected(neck).simplified();
     pg.shape(collar, kDetail);
     const QPointF ring = mid + n * s * 0.55;
-    pg.shape(circle(ring, s * 0.2), kDetail);
+    pg.shape(circle(ring, s * 0.27), kDetail);
     // Head with a long muzzle, a black nose, an eye and a long ear.
     const QPointF head = P(-2.75, -1.55);
     pg.shape(roundRect(QRectF(head.x() - s * 1.55, head.y() - s * 0.15, s * 1.4, s * 0.6), s * 0.3));
@@ -265,7 +265,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             QList<QPointF> pts;
             for (int i = 0; i <= 16; ++i) {
                 const double a = (200 + i * 140.0 / 16) * M_PI / 180;   // from lower left round over the top
-                const double r = 1.18 + (i % 2 ? 0.1 : 0);
+                const double r = 1.2;
                 pts << hc + QPointF(rx * r * std::cos(a) * 1.05, ry * r * std::sin(a));
             }
             for (double f : {0.4, 0.9, 1.35}) pts << hc + QPointF(rx * (1.35 - (f > 1 ? 0.1 : 0)), ry * f);
@@ -409,7 +409,12 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.line(U(arc(QPointF(x, top), rx * 0.45, rx * 0.32, 180, 180)), D);
         break;
     case Top::Vest:
-        pg.line(U(polygon({QPointF(x - shw * 0.45, top), QPointF(x, top + torsoLen * 0.4), QPointF(x + shw * 0.45, top)})), D);
+        {
+            QPainterPath v(QPointF(x - shw * 0.45, top));
+            v.lineTo(x, top + torsoLen * 0.4);
+            v.lineTo(x + shw * 0.45, top);
+            pg.line(U(v), D);
+        }
         break;
     case Top::Plain: break;
     }
@@ -440,7 +445,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
 
     // The head: ears, face, then the hair over the top.
     for (double sx : {-1.0, 1.0})
-        if (b.hair != Hair::Long && b.hair != Hair::Bob && b.hair != Hair::Wavy && b.hair != Hair::Curls)
+        if (b.hair != Hair::Long && b.hair != Hair::Bob && b.hair != Hair::Wavy && b.hair != Hair::Curls && b.hair != Hair::BaldTufts
+            && b.hair != Hair::Braids)
             pg.shape(U(circle(hc + QPointF(sx * rx * 1.02, ry * 0.05), std::max(rx * 0.3, 22.0))));
     pg.shape(U(ellipse(hc, rx, ry)));
     const double eyeY = hc.y() + (grown ? 0 : ry * 0.1), ex = rx * (b.glasses ? 0.44 : 0.38), er = rx * 0.1;
@@ -467,8 +473,6 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         beard.cubicTo(hc + QPointF(rx * 0.6, ry * 0.5), hc + QPointF(-rx * 0.6, ry * 0.5), hc + QPointF(-rx * 0.95, ry * 0.1));
         pg.shape(U(beard));
     }
-    if (b.moustache)
-        for (double sx : {-1.0, 1.0}) pg.shape(U(leaf(mouth + QPointF(sx * rx * 0.04, -ry * 0.1), mouth + QPointF(sx * rx * 0.48, -ry * 0.04), ry * 0.13)));
     switch (b.mouth) {
     case Mouth::Smile: pg.line(U(arc(mouth + QPointF(0, -ry * 0.1), rx * 0.28, ry * 0.14, 200, 140)), fw); break;
     case Mouth::Grin: pg.line(U(arc(mouth + QPointF(0, -ry * 0.14), rx * 0.38, ry * 0.18, 190, 160)), fw); break;
@@ -481,6 +485,9 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.solid(U(m));
         break; }
     }
+
+    if (b.moustache)   // one bushy shape across the top lip
+        pg.shape(U(leaf(mouth + QPointF(-rx * 0.5, -ry * 0.06), mouth + QPointF(rx * 0.5, -ry * 0.06), ry * 0.16)));
 
     // Hair over the top of the head.
     const QPointF c = hc + QPointF(0, -ry * 0.02);
@@ -559,9 +566,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     switch (b.hat) {
     case Hat::None: break;
     case Hat::Cap:
-        pg.shape(U(ellipse(c + QPointF(rx * 0.55, -ry * 0.6), rx * 0.85, ry * 0.18)));
-        pg.shape(U(capAbove(c, rx * 1.06, ry * 1.12, hc.y() - ry * 0.58)));
-        pg.shape(U(circle(c + QPointF(0, -ry * 1.12), rx * 0.13)), kDetail);
+        pg.shape(U(ellipse(c + QPointF(rx * 0.5, -ry * 0.66), rx * 0.8, ry * 0.17)));
+        pg.shape(U(capAbove(c, rx * 1.06, ry * 1.12, hc.y() - ry * 0.62)));
         break;
     case Hat::SunHat:
         pg.shape(U(capAbove(c + QPointF(0, -ry * 0.35), rx * 0.95, ry * 0.95, hc.y() - ry * 0.55)));
@@ -592,7 +598,6 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         p.lineTo(c + QPointF(-rx * 1.08, -ry * 0.45));
         p.closeSubpath();
         pg.shape(U(p));
-        pg.line(U(arc(c + QPointF(rx * 0.3, -ry * 0.45), rx * 0.8, ry * 0.18, 200, 140)), kDetail);
         break; }
     }
     return out;

@@ -848,7 +848,7 @@ namespace {
 
 void apple(Page &pg, QPointF c, double r)
 {
-    pg.shape(leaf(c + QPointF(0, -r * 0.9), c + QPointF(r * 0.8, -r * 1.4), r * 0.25), kDetail);
+    pg.shape(leaf(c + QPointF(0, -r * 0.9), c + QPointF(r * 1.1, -r * 1.6), r * 0.45), kDetail);
     pg.shape(circle(c, r));
     pg.line(segment(c + QPointF(0, -r * 0.8), c + QPointF(-r * 0.1, -r * 1.3)));
 }
@@ -892,9 +892,7 @@ QList<QImage> people()
         hills(pg, 700, 20, 112);
         Folk::cloud(pg, QPointF(1320, 180), 330, 130, 5, -3);
         Outings::parkTree(pg, QPointF(800, 910), 380, 230);
-        // The blanket, a border round its edge.
-        pg.shape(polygon({QPointF(180, 900), QPointF(1420, 900), QPointF(1560, 1170), QPointF(40, 1170)}));
-        pg.line(polygon({QPointF(225, 935), QPointF(1375, 935), QPointF(1490, 1135), QPointF(110, 1135)}), kDetail);
+        pg.shape(polygon({QPointF(180, 900), QPointF(1420, 900), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
         Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest;
         mum.left = {35, -20}; mum.right = {60, 70}; mum.eyes = Eyes::Happy;
         const Drawn m = person(pg, QPointF(400, 1080), mum);
@@ -902,15 +900,14 @@ QList<QImage> people()
         pg.shape(polygon({m.rightHand + QPointF(-45, -20), m.rightHand + QPointF(45, -20), m.rightHand + QPointF(0, -95)}));
         grip(pg, m, false);
         Body baby; baby.age = Age::Toddler; baby.pose = Pose::Cross; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Buttons;
-        baby.legs = Legs::Overalls; baby.left = {10, -75}; baby.right = {10, -75}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
+        baby.legs = Legs::Overalls; baby.left = {20, 0}; baby.right = {75, 65}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
         const Drawn b = person(pg, QPointF(1200, 1090), baby);
-        apple(pg, (b.leftHand + b.rightHand) / 2 + QPointF(0, -10), 48);
-        grip(pg, b, true);
+        apple(pg, b.rightHand + QPointF(0, -55), 48);
         grip(pg, b, false);
         // The basket, apples peeping over its rim.
         pg.line(arc(QPointF(790, 950), 120, 120, 0, 180), 16);
-        apple(pg, QPointF(725, 905), 42);
-        apple(pg, QPointF(850, 900), 42);
+        apple(pg, QPointF(745, 905), 40);
+        apple(pg, QPointF(840, 900), 40);
         const QPainterPath basket = roundRect(QRectF(640, 940, 300, 150), 24);
         pg.shape(basket);
         stripes(pg, basket, 38, 90);
@@ -924,12 +921,12 @@ QList<QImage> people()
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Braids; girl.legs = Legs::Skirt; girl.top = Top::Jumper;
-        girl.left = {165, 8}; girl.right = {165, 8}; girl.mouth = Mouth::Open; girl.freckles = true;
+        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Braids; girl.legs = Legs::Trousers; girl.top = Top::Jumper;
+        girl.left = {155, 5}; girl.right = {155, 5}; girl.mouth = Mouth::Open; girl.freckles = true;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
-        for (double dx : {-105.0, 105.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 730)), 9);
-        pg.shape(roundRect(QRectF(270, 715, 280, 36), 14));
+        for (double dx : {-128.0, 128.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 730)), 9);
+        pg.shape(roundRect(QRectF(250, 715, 320, 36), 14));
         person(pg, feet, girl);
         // Slide: ladder, platform, chute.
         for (double x : {1000.0, 1120.0}) pg.shape(roundRect(QRectF(x, 420, 28, 690), 10));
@@ -942,8 +939,8 @@ QList<QImage> people()
         chute.cubicTo(1300, 1080, 1260, 520, 1160, 450);
         chute.closeSubpath();
         pg.shape(chute);
-        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Overalls; boy.top = Top::Stripes;
-        boy.left = {135, 25}; boy.right = {135, 25}; boy.mouth = Mouth::Grin;
+        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Overalls; boy.top = Top::Plain;
+        boy.left = {105, 35}; boy.right = {105, 35}; boy.mouth = Mouth::Grin;
         person(pg, QPointF(1400, 1170), boy);
         out << pg.finish(); }
     {   // At the beach: a girl digs, her little brother fills his bucket.
@@ -1062,9 +1059,7 @@ QList<QImage> people()
     {   // Making music: a boy on a stool plays two drums, his sister dances with maracas.
         Page pg(kWide, kTall, 1107);
         hills(pg, 1060, 10, 115);
-        // The stool under him.
-        pg.shape(roundRect(QRectF(340, 955, 240, 40), 16));
-        for (double x : {355.0, 537.0}) pg.shape(QRectF(x, 985, 28, 125));
+        pg.shape(roundRect(QRectF(350, 940, 220, 170), 30));   // the pouffe he sits on
         Body boy; boy.height = 700; boy.pose = Pose::Sit; boy.seatY = 950; boy.hair = Hair::SidePart; boy.top = Top::Jumper;
         boy.left = {50, -35}; boy.right = {50, -35}; boy.mouth = Mouth::Open; boy.brows = true;
         const Drawn d = person(pg, QPointF(460, 1110), boy);
@@ -1072,15 +1067,13 @@ QList<QImage> people()
         for (const bool left : {true, false}) {
             const double sx = left ? -1 : 1;
             const QPointF c(460 + sx * 250, 1010);
-            pg.shape(tube(c + QPointF(0, 60), c + QPointF(0, 100), 20));
-            pg.shape(tube(c + QPointF(0, 90), c + QPointF(-40, 115), 16));
-            pg.shape(tube(c + QPointF(0, 90), c + QPointF(40, 115), 16));
+            pg.shape(roundRect(QRectF(c.x() - 12, c.y() + 60, 24, 45), 8));
+            pg.shape(roundRect(QRectF(c.x() - 55, c.y() + 95, 110, 22), 11));
             const QPainterPath drum = roundRect(QRectF(c.x() - 95, c.y() - 10, 190, 90), 20);
             pg.shape(drum);
             pg.shape(ellipse(c, 95, 26));
             const QPointF h = left ? d.leftHand : d.rightHand;
-            pg.shape(tube(h, c + QPointF(-sx * 10, -5), 14));
-            pg.shape(circle(c + QPointF(-sx * 10, -5), 14), kDetail);
+            pg.shape(tube(h, c + QPointF(-sx * 10, -5), 16));
             grip(pg, d, left);
         }
         Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Wavy; girl.legs = Legs::Dress; girl.top = Top::Plain;
@@ -1088,9 +1081,9 @@ QList<QImage> people()
         const Drawn g = person(pg, QPointF(1180, 1130), girl);
         for (const bool left : {true, false}) {   // maracas
             const QPointF h = left ? g.leftHand : g.rightHand;
-            pg.shape(tube(h + QPointF(0, 20), h + QPointF(0, -70), 16));
-            pg.shape(ellipse(h + QPointF(0, -115), 44, 56));
-            pg.line(wave(h.y() - 115, h.x() - 40, h.x() + 40, 8, 1.5), kDetail);
+            pg.shape(tube(h + QPointF(0, 20), h + QPointF(0, -100), 18));
+            pg.shape(ellipse(h + QPointF(0, -145), 46, 58));
+            pg.line(wave(h.y() - 145, h.x() - 42, h.x() + 42, 8, 1.5), kDetail);
             grip(pg, g, left);
         }
         musicNote(pg, QPointF(820, 430), 90);
@@ -1180,7 +1173,7 @@ QList<QImage> people()
         Folk::cloud(pg, QPointF(420, 200), 460, 170, 5, -2);
         Outings::parkTree(pg, QPointF(1440, 1000), 400, 160);
         Body gp; gp.age = Age::Elder; gp.height = 860; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -14; gp.hair = Hair::BaldTufts;
-        gp.hat = Hat::Flat; gp.moustache = true; gp.glasses = true; gp.top = Top::Vest; gp.left = {35, 15}; gp.right = {18, 10};
+        gp.hat = Hat::Flat; gp.moustache = true; gp.top = Top::Vest; gp.left = {35, 15}; gp.right = {18, 10};
         const Drawn g = person(pg, QPointF(1090, 1130), gp);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 40, 1130);
