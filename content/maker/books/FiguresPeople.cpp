@@ -180,8 +180,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     switch (b.age) {
     case Age::Toddler: headF = 0.33; legF = 0.28; swF = 0.32; neckF = 0; armF = 0.09; legWF = 0.12; ua = 0.12; break;
     case Age::Child: break;
-    case Age::Adult: headF = 0.17; legF = 0.45; swF = 0.27; neckF = 0.025; armF = 0.065; legWF = 0.09; ua = 0.17; break;
-    case Age::Elder: headF = 0.19; legF = 0.42; swF = 0.27; neckF = 0.018; armF = 0.066; legWF = 0.09; ua = 0.16; break;
+    case Age::Adult: headF = 0.17; legF = 0.45; swF = 0.27; neckF = 0.035; armF = 0.065; legWF = 0.09; ua = 0.17; break;
+    case Age::Elder: headF = 0.19; legF = 0.42; swF = 0.27; neckF = 0.03; armF = 0.066; legWF = 0.09; ua = 0.16; break;
     }
     const bool grown = b.age == Age::Adult || b.age == Age::Elder;
     const double ry = H * headF / 2, rx = ry * (grown ? 0.84 : 0.95);
@@ -343,7 +343,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
 
     backHair();
     // Neck.
-    pg.shape(U(roundRect(QRectF(x - rx * 0.28, hc.y() + ry * 0.6, rx * 0.56, shoulderY - hc.y() - ry * 0.6 + H * 0.03), rx * 0.1)));
+    pg.shape(U(roundRect(QRectF(x - rx * 0.35, hc.y() + ry * 0.6, rx * 0.7, shoulderY - hc.y() - ry * 0.6 + H * 0.03), rx * 0.1)));
     // A skirt starts at the waist and flares to the knees; a dress's under the bodice.
     const double waistY = hipY - torsoLen * 0.18;
     const double hemY = (b.pose == Pose::Sit || b.pose == Pose::Cross) ? hipY + legW * 0.8 : hipY + L * 0.42;
@@ -384,7 +384,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         break; }
     case Top::Collar:
         for (double sx : {-1.0, 1.0})
-            pg.shape(U(polygon({QPointF(x, top + rx * 0.28), QPointF(x + sx * rx * 0.55, top - rx * 0.02), QPointF(x + sx * rx * 0.6, top + rx * 0.45)})), D);
+            pg.shape(U(polygon({QPointF(x, top + rx * 0.3), QPointF(x + sx * rx * 0.4, top - rx * 0.02), QPointF(x + sx * rx * 0.45, top + rx * 0.42)})), D);
         break;
     case Top::Buttons:
         for (int k = 0; k < 3; ++k) pg.shape(U(circle(QPointF(x, top + torsoLen * (0.28 + k * 0.22)), std::max(19.0, H * 0.022))), D);
@@ -446,7 +446,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     // The head: ears, face, then the hair over the top.
     for (double sx : {-1.0, 1.0})
         if (b.hair != Hair::Long && b.hair != Hair::Bob && b.hair != Hair::Wavy && b.hair != Hair::Curls && b.hair != Hair::BaldTufts
-            && b.hair != Hair::Braids)
+            && b.hair != Hair::Braids && b.hat != Hat::Cap)
             pg.shape(U(circle(hc + QPointF(sx * rx * 1.02, ry * 0.05), std::max(rx * 0.3, 22.0))));
     pg.shape(U(ellipse(hc, rx, ry)));
     const double eyeY = hc.y() + (grown ? 0 : ry * 0.1), ex = rx * (b.glasses ? 0.44 : 0.38), er = rx * 0.1;
@@ -566,8 +566,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     switch (b.hat) {
     case Hat::None: break;
     case Hat::Cap:
-        pg.shape(U(ellipse(c + QPointF(rx * 0.5, -ry * 0.66), rx * 0.8, ry * 0.17)));
-        pg.shape(U(capAbove(c, rx * 1.06, ry * 1.12, hc.y() - ry * 0.62)));
+        pg.shape(U(ellipse(c + QPointF(rx * 0.5, -ry * 0.46), rx * 0.8, ry * 0.17)));
+        pg.shape(U(capAbove(c, rx * 1.08, ry * 1.14, hc.y() - ry * 0.42)));
         break;
     case Hat::SunHat:
         pg.shape(U(capAbove(c + QPointF(0, -ry * 0.35), rx * 0.95, ry * 0.95, hc.y() - ry * 0.55)));

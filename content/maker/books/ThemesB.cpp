@@ -848,7 +848,7 @@ namespace {
 
 void apple(Page &pg, QPointF c, double r)
 {
-    pg.shape(leaf(c + QPointF(0, -r * 0.9), c + QPointF(r * 1.1, -r * 1.6), r * 0.45), kDetail);
+    if (r > 44) pg.shape(leaf(c + QPointF(0, -r * 0.9), c + QPointF(r * 1.1, -r * 1.6), r * 0.45), kDetail);
     pg.shape(circle(c, r));
     pg.line(segment(c + QPointF(0, -r * 0.8), c + QPointF(-r * 0.1, -r * 1.3)));
 }
@@ -892,7 +892,7 @@ QList<QImage> people()
         hills(pg, 700, 20, 112);
         Folk::cloud(pg, QPointF(1320, 180), 330, 130, 5, -3);
         Outings::parkTree(pg, QPointF(800, 910), 380, 230);
-        pg.shape(polygon({QPointF(180, 900), QPointF(1420, 900), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
+        pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
         Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest;
         mum.left = {35, -20}; mum.right = {60, 70}; mum.eyes = Eyes::Happy;
         const Drawn m = person(pg, QPointF(400, 1080), mum);
@@ -922,11 +922,11 @@ QList<QImage> people()
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
         Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Braids; girl.legs = Legs::Trousers; girl.top = Top::Jumper;
-        girl.left = {155, 5}; girl.right = {155, 5}; girl.mouth = Mouth::Open; girl.freckles = true;
+        girl.left = {150, 5}; girl.right = {150, 5}; girl.mouth = Mouth::Open; girl.freckles = true;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
-        for (double dx : {-128.0, 128.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 730)), 9);
-        pg.shape(roundRect(QRectF(250, 715, 320, 36), 14));
+        for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 730)), 9);
+        pg.shape(roundRect(QRectF(240, 715, 340, 36), 14));
         person(pg, feet, girl);
         // Slide: ladder, platform, chute.
         for (double x : {1000.0, 1120.0}) pg.shape(roundRect(QRectF(x, 420, 28, 690), 10));
@@ -939,7 +939,7 @@ QList<QImage> people()
         chute.cubicTo(1300, 1080, 1260, 520, 1160, 450);
         chute.closeSubpath();
         pg.shape(chute);
-        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Overalls; boy.top = Top::Plain;
+        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Trousers; boy.top = Top::Collar;
         boy.left = {105, 35}; boy.right = {105, 35}; boy.mouth = Mouth::Grin;
         person(pg, QPointF(1400, 1170), boy);
         out << pg.finish(); }
