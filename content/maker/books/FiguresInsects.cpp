@@ -250,7 +250,7 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
             pg.shape(band({P(k[i][0], k[i][1]), P(k[i][2] + sw * 0.5, k[i][3]), P(k[i][4] + sw, k[i][5])}, lw));
         }
     };
-    legs(0.2 * (step > 0 ? -1 : 1));
+    // The far legs stay hidden behind the near ones, as they look from the side.
     // Feelers, bent at the elbow, reaching forward.
     for (const double k : {0.0, 0.09}) {
         QPainterPath f;
@@ -260,24 +260,24 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
         pg.line(f, kLine);
     }
     // The load, its stalk gripped in the jaws, held up over the head.
-    const QPointF jaw = P(1.04, 0.04);
+    const QPointF jaw = P(1.1, 0.06);
     if (leafLoad) {
-        pg.line(segment(jaw, P(1.12, -0.62)), 12);
-        pg.shape(leaf(P(1.12, -0.6), P(0.1, -1.5), s * 0.72));
-        pg.line(segment(P(1.12, -0.6), P(0.14, -1.47)), kDetail);
+        pg.line(segment(jaw, P(1.24, -0.62)), 12);
+        pg.shape(leaf(P(1.24, -0.6), P(0.2, -1.5), s * 0.72));
+        pg.line(segment(P(1.24, -0.6), P(0.4, -1.33)), kDetail);
     } else {
-        pg.line(segment(jaw, P(1.08, -0.6)), 12);
-        pg.shape(circle(P(1.02, -0.9), s * 0.32));
-        pg.shape(leaf(P(1.02, -1.2), P(1.3, -1.4), s * 0.16), kDetail);
+        pg.line(segment(jaw, P(1.12, -0.6)), 12);
+        pg.shape(circle(P(1.1, -0.9), s * 0.32));
+        pg.shape(leaf(P(1.1, -1.2), P(1.38, -1.4), s * 0.18), kDetail);
     }
     // Rear, waist, chest, head.
     pg.shape(rotated(ellipse(P(-0.58, -0.06), s * 0.42, s * 0.31), P(-0.58, -0.06), -12));
     pg.shape(circle(P(-0.1, 0.02), s * 0.13));
     pg.shape(rotated(ellipse(P(0.22, 0.0), s * 0.27, s * 0.16), P(0.22, 0.0), -8));
-    legs(step > 0 ? 0.0 : 0.06);
+    legs(step > 0 ? 0.0 : 0.08);
     const QPointF head = P(0.76, -0.04);
     pg.shape(ellipse(head, s * 0.28, s * 0.25));
-    pg.line(arc(P(1.0, 0.04), s * 0.09, s * 0.07, 90, 180), kLine);   // the jaws round the stalk
+    pg.solid(rotated(ellipse(P(1.07, 0.06), s * 0.07, s * 0.045), P(1.07, 0.06), 20));   // the jaws closed on the stalk
     pg.solid(circle(head + QPointF(s * 0.08, -s * 0.06), s * 0.065));
     pg.line(arc(head + QPointF(s * 0.08, s * 0.07), s * 0.09, s * 0.05, 200, 140), 6);
 }
@@ -357,19 +357,19 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     QPainterPath stem;
     stem.moveTo(base);
     stem.quadTo(base + QPointF(lean * 0.1, -h * 0.5), head);
-    pg.shape(tube(stem, 16));
+    // Leaves first, so the stem covers where they join it.
     const QPointF lp = stem.pointAtPercent(0.3);
     pg.shape(leaf(lp, lp + QPointF(h * 0.22, -h * 0.12), h * 0.07));
     pg.shape(leaf(stem.pointAtPercent(0.5), stem.pointAtPercent(0.5) + QPointF(-h * 0.2, -h * 0.16), h * 0.06));
+    pg.shape(tube(stem, 16));
     const double r = h * 0.27;
     if (kind == 0) {   // coneflower: petals hanging from a tall cone
-        for (int k = 0; k < 5; ++k) {
-            const double a = 20 + k * 35;
-            pg.shape(petal(head + QPointF(0, r * 0.1), a, r * 0.25, r * 1.3, r * 0.32));
-        }
+        QPainterPath petals;
+        for (int k = 0; k < 5; ++k) petals = petals.united(petal(head + QPointF(0, r * 0.1), 20 + k * 35, r * 0.25, r * 1.3, r * 0.32));
+        pg.shape(petals.simplified());
         QPainterPath cone;
-        cone.moveTo(head + QPointF(-r * 0.5, r * 0.15));
-        cone.cubicTo(head + QPointF(-r * 0.5, -r * 0.8), head + QPointF(r * 0.5, -r * 0.8), head + QPointF(r * 0.5, r * 0.15));
+        cone.moveTo(head + QPointF(-r * 0.55, r * 0.4));
+        cone.cubicTo(head + QPointF(-r * 0.55, -r * 0.75), head + QPointF(r * 0.55, -r * 0.75), head + QPointF(r * 0.55, r * 0.4));
         cone.closeSubpath();
         pg.shape(cone);
     } else if (kind == 1) {   // poppy: four broad petals seen from the front, a dark heart ringed by stamens

@@ -778,7 +778,7 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 905);
         // Ants carrying home a leaf and a berry, held high in their jaws, to their hill.
         hills(pg, 760, 25, 95);
-        BugLife::wildflower(pg, QPointF(1470, 800), 560, 0, -20);
+        BugLife::wildflower(pg, QPointF(1440, 800), 560, 0, -20);
         QPainterPath hill;
         hill.moveTo(1250, 1100);
         hill.cubicTo(1280, 900, 1360, 780, 1470, 780);
@@ -787,12 +787,8 @@ QList<QImage> insects()
         pg.shape(hill);
         pg.solid(ellipse(QPointF(1460, 1050), 58, 38));
         pg.shape(QRectF(-20, 1100, 1660, 200));
-        BugLife::carrierAnt(pg, QPointF(860, 918), 330, true, 0);
-        BugLife::carrierAnt(pg, QPointF(250, 975), 230, false, 1);
-        for (const double x : {560.0}) {
-            pg.shape(leaf(QPointF(x, 1102), QPointF(x - 40, 880), 36));
-            pg.shape(leaf(QPointF(x + 30, 1102), QPointF(x + 70, 900), 36));
-        }
+        BugLife::carrierAnt(pg, QPointF(860, 1122 - 0.55 * 330), 330, true, 0);
+        BugLife::carrierAnt(pg, QPointF(250, 1122 - 0.55 * 230), 230, false, 1);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
@@ -1049,12 +1045,11 @@ QList<QImage> people()
         kid.left = {12, 5}; kid.right = {12, 0}; kid.eyes = Eyes::Wink;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
         // Her spade stands in the ground at her side, the seedling waiting by the hole.
-        const QPointF blade(k.rightHand.x() + 10, 1080);
-        pg.shape(tube(k.rightHand + QPointF(0, -70), blade, 18));
+        const QPointF blade(k.rightHand.x() + 75, 1080);
+        pg.shape(tube(k.rightHand + QPointF(-10, -70), blade, 18));
         pg.shape(roundRect(QRectF(k.rightHand.x() - 45, k.rightHand.y() - 95, 90, 34), 16));
         pg.shape(roundRect(QRectF(blade.x() - 40, blade.y() - 10, 80, 75), 26));
         grip(pg, k, false);
-        pg.shape(ellipse(QPointF(1530, 1130), 62, 26));
         out << pg.finish(); }
     {   // Making music: a boy on a stool plays two drums, his sister dances with maracas.
         Page pg(kWide, kTall, 1107);
