@@ -797,7 +797,6 @@ QList<QImage> insects()
         hills(pg, 1020, 25, 96);
         pg.shape(leaf(QPointF(120, 900), QPointF(1520, 760), 150));
         BugLife::longHopper(pg, QPointF(800, 500), 520);
-        BugLife::wildflower(pg, QPointF(1330, 1120), 240, 1, 10);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 907);
         // A horned beetle climbing over a log by two toadstools.
