@@ -128,8 +128,9 @@ void kite(Page &pg, QPointF top, double s)
             pg.shape(polygon({p, p + QPointF(sx * s * 0.25, -s * 0.14), p + QPointF(sx * s * 0.25, s * 0.14)}));
     }
     pg.shape(polygon({top, top + QPointF(s * 0.55, s * 0.6), bottom, top + QPointF(-s * 0.55, s * 0.6)}));
-    pg.line(segment(top, bottom));
-    pg.line(segment(top + QPointF(-s * 0.55, s * 0.6), top + QPointF(s * 0.55, s * 0.6)));
+    // Spars stopping short of the points, so no corner is pinched shut.
+    pg.line(segment(top + QPointF(0, s * 0.15), bottom - QPointF(0, s * 0.15)));
+    pg.line(segment(top + QPointF(-s * 0.42, s * 0.6), top + QPointF(s * 0.42, s * 0.6)));
 }
 
 } // namespace Outings
@@ -188,7 +189,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     const double L = H * legF, legW = H * legWF * (b.build > 1 ? 1 + (b.build - 1) * 0.6 : 1), armW = H * armF * std::sqrt(b.build);
     const double shw = H * swF / 2 * (b.build > 1 ? 1 + (b.build - 1) * 0.4 : 1), hw = shw * 0.78 * b.build, bw = shw * b.build;
     const double torsoLen = H - L - 2 * ry - H * neckF;
-    const double shoeL = legW * 1.6, shoeH = legW * 0.7;
+    const double shoeL = legW * (b.shoes == Shoes::Boots ? 1.5 : 1.75), shoeH = legW * (b.shoes == Shoes::Boots ? 1.6 : 1.0);
 
     double hipY = feet.y() - L;
     if (b.pose == Pose::Sit) hipY = b.seatY;
@@ -217,7 +218,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         case Pose::Run: {
             const bool front = (sx == s);
             if (front) { g.knee = g.hip + QPointF(s * L * 0.34, L * 0.28); g.ankle = g.knee + QPointF(s * L * 0.02, L * 0.42); }
-            else { g.knee = g.hip + QPointF(-s * L * 0.1, L * 0.45); g.ankle = g.knee + QPointF(-s * L * 0.36, -L * 0.22); }
+            else { g.knee = g.hip + QPointF(-s * L * 0.06, L * 0.52); g.ankle = g.knee + QPointF(-s * L * 0.38, -L * 0.14); }
             g.toe = s;
             break; }
         case Pose::Sit:
@@ -226,7 +227,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             break;
         case Pose::Cross:
             g.knee = g.hip + QPointF(sx * hw * 1.9, -legW * 0.15);
-            g.ankle = QPointF(x - sx * hw * 0.35, hipY + legW * 0.35);
+            g.ankle = QPointF(x - sx * hw * 0.9, hipY + legW * (sx < 0 ? 0.05 : 0.6));
             g.toe = -sx;
             break;
         }
@@ -319,10 +320,15 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         } else {
             pg.shape(limb({g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle}, legW));
         }
-        // The shoe over the ankle, toe turned the way the foot points.
-        const QPointF shoe = g.ankle + (g.ankle - g.knee) / std::hypot((g.ankle - g.knee).x(), (g.ankle - g.knee).y()) * shoeH * 0.3;
-        const double turn = std::atan2((g.ankle - g.knee).x(), (g.ankle - g.knee).y()) * -180 / M_PI;
-        pg.shape(rotated(roundRect(QRectF(shoe.x() - shoeL * (g.toe < 0 ? 0.7 : 0.3), shoe.y() - shoeH * 0.5, shoeL, shoeH), shoeH * 0.5), shoe, turn));
+        // The shoe over the ankle, toe turned the way the foot points; it hides the leg's round end.
+        const QPointF down = (g.ankle - g.knee) / std::hypot((g.ankle - g.knee).x(), (g.ankle - g.knee).y());
+        const double lift = b.shoes == Shoes::Boots ? -0.1 : 0.3;
+        const QPointF shoe = g.ankle + down * shoeH * lift;
+        const double turn = std::atan2(down.x(), down.y()) * -180 / M_PI;
+        const QRectF r(shoe.x() - shoeL * (g.toe < 0 ? 0.7 : 0.3), shoe.y() - shoeH * 0.5, shoeL, shoeH);
+        pg.shape(rotated(roundRect(r, std::min(shoeH, shoeL) * 0.45), shoe, turn));
+        if (b.shoes == Shoes::Trainers)   // a thick sole
+            pg.line(rotated(segment(QPointF(r.left() + shoeH * 0.2, r.bottom() - shoeH * 0.32), QPointF(r.right() - shoeH * 0.2, r.bottom() - shoeH * 0.32)), shoe, turn), kDetail);
     };
     // The leg the body turns from goes first.
     if (b.pose == Pose::Cross) {
@@ -384,7 +390,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         break; }
     case Top::Collar:
         for (double sx : {-1.0, 1.0})
-            pg.shape(U(polygon({QPointF(x, top + rx * 0.3), QPointF(x + sx * rx * 0.4, top - rx * 0.02), QPointF(x + sx * rx * 0.45, top + rx * 0.42)})), D);
+            pg.shape(U(polygon({QPointF(x, top + rx * 0.5), QPointF(x + sx * rx * 0.34, top + rx * 0.24), QPointF(x + sx * rx * 0.36, top + rx * 0.62)})), D);
         break;
     case Top::Buttons:
         for (int k = 0; k < 3; ++k) pg.shape(U(circle(QPointF(x, top + torsoLen * (0.28 + k * 0.22)), std::max(19.0, H * 0.022))), D);
@@ -530,7 +536,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(p));
         break; }
     case Hair::Bun: case Hair::Curls: {
-        QPainterPath p = capAbove(c, rx * 1.06, ry * 1.08, hc.y() - ry * 0.45);
+        // Curls: a cap big enough that its edge cuts across the curls round the head.
+        QPainterPath p = b.hair == Hair::Curls ? capAbove(c, rx * 1.2, ry * 1.2, hc.y() - ry * 0.45) : capAbove(c, rx * 1.06, ry * 1.08, hc.y() - ry * 0.45);
         if (b.hair == Hair::Bun)
             for (int i = 0; i < 3; ++i) p = p.united(circle(c + QPointF(rx * (-0.5 + i * 0.5), -ry * 0.5), rx * 0.26));
         pg.shape(U(p.simplified()));
@@ -626,9 +633,9 @@ void bloom(Page &pg, QPointF base, double h, int kind, double lean)
     QPainterPath stem;
     stem.moveTo(base);
     stem.quadTo(base + QPointF(lean * 0.2, -h * 0.5), head);
-    pg.shape(tube(stem, 16));
     const QPointF lf = stem.pointAtPercent(0.45);
-    pg.shape(leaf(lf, lf + QPointF(lean > 0 ? -h * 0.3 : h * 0.3, -h * 0.2), h * 0.11));
+    pg.shape(leaf(lf, lf + QPointF(lean > 0 ? -h * 0.3 : h * 0.3, -h * 0.2), h * 0.11));   // under the stem, which hides its join
+    pg.shape(tube(stem, 16));
     const double r = h * (kind == 1 ? 0.3 : 0.2);
     switch (kind) {
     case 0: {   // tulip: a cup with three points

@@ -39,6 +39,7 @@ enum class Legs { Trousers, Shorts, Skirt, Dress, Overalls };
 enum class Top { Plain, Stripes, Collar, Buttons, Cardigan, Tie, Apron, Jumper, Vest };
 enum class Eyes { Dots, Happy, Round, Wink };
 enum class Mouth { Smile, Open, Grin, Small };
+enum class Shoes { Round, Boots, Trainers };
 
 struct Arm { double shoulder = 15, elbow = 10; };   // degrees: out from hanging, and the forearm bent on further
 
@@ -57,6 +58,7 @@ struct Body {
     Top top = Top::Plain;
     Eyes eyes = Eyes::Dots;
     Mouth mouth = Mouth::Smile;
+    Shoes shoes = Shoes::Round;
     bool glasses = false, beard = false, moustache = false, brows = false, freckles = false, scarf = false;
 };
 

@@ -871,7 +871,7 @@ QList<QImage> people()
         boy.left = {150, 25}; boy.right = {20, 15};
         person(pg, QPointF(300, 1130), boy);
         Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Dress; girl.top = Top::Collar;
-        girl.eyes = Eyes::Happy; girl.mouth = Mouth::Grin; girl.left = {45, 40}; girl.right = {120, 10}; girl.lean = 6;
+        girl.eyes = Eyes::Happy; girl.mouth = Mouth::Grin; girl.left = {45, 40}; girl.right = {105, 20}; girl.lean = 3;
         const Drawn g = person(pg, QPointF(760, 1140), girl);
         Outings::kite(pg, QPointF(1250, 100), 250);
         QPainterPath str;
@@ -900,7 +900,6 @@ QList<QImage> people()
         apple(pg, b.rightHand + QPointF(0, -55), 48);
         grip(pg, b, false);
         // The basket, apples peeping over its rim.
-        pg.line(arc(QPointF(790, 950), 120, 120, 0, 180), 16);
         apple(pg, QPointF(745, 905), 40);
         apple(pg, QPointF(840, 900), 40);
         const QPainterPath basket = roundRect(QRectF(640, 940, 300, 150), 24);
@@ -966,7 +965,7 @@ QList<QImage> people()
             for (double dx : {-76.7, 76.7}) pg.line(segment(top + QPointF(dx * 0.2, 0), top + QPointF(dx, 150)));
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
-        Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Shorts; girl.top = Top::Plain;
+        Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Plain;
         girl.left = {10, 0}; girl.right = {-30, -20}; girl.eyes = Eyes::Round;
         const Drawn g = person(pg, QPointF(640, 1130), girl);
         // Her spade through both hands, its blade in the sand at her side.
@@ -1004,14 +1003,14 @@ QList<QImage> people()
         pg.line(segment(QPointF(560, 250), QPointF(1040, 250)));
         jarShelf(pg, QPointF(1140, 300), 3);
         Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Short; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron;
-        dad.left = {25, -60}; dad.right = {30, -35}; dad.build = 1.15;
+        dad.left = {20, -50}; dad.right = {30, -35}; dad.build = 1.15; dad.shoes = Shoes::Trainers;
         Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.left = {40, -20}; kid.right = {40, -20}; kid.eyes = Eyes::Happy;
         kid.mouth = Mouth::Grin;
         person(pg, QPointF(400, 1150), dad);
         const Drawn kh = person(pg, QPointF(1250, 1150), kid);
         table(pg, 900, 40, 1560);
         pg.shape(QRectF(-20, 1160, 1640, 100));   // the floor, where the table legs stand
-        mixingBowl(pg, QPointF(430, 900), 200);
+        mixingBowl(pg, QPointF(430, 885), 200);
         Outings::pie(pg, QPointF(835, 900), 320);
         // The rolling pin, a hand on each handle.
         const double pinY = std::max(kh.leftHand.y(), 880.0);
@@ -1041,7 +1040,7 @@ QList<QImage> people()
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 75 + i * 15, 60 + i * 90 + k * 30), 34);
         bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10);
         Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Overalls; kid.top = Top::Plain; kid.pose = Pose::Walk; kid.stride = -1;
-        kid.left = {12, 5}; kid.right = {12, 0}; kid.eyes = Eyes::Wink;
+        kid.left = {12, 5}; kid.right = {12, 0}; kid.eyes = Eyes::Wink; kid.shoes = Shoes::Boots;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
         // Her spade stands in the ground at her side, the seedling waiting by the hole.
         const QPointF blade(k.rightHand.x() + 75, 1080);
@@ -1055,7 +1054,7 @@ QList<QImage> people()
         hills(pg, 1060, 10, 115);
         pg.shape(roundRect(QRectF(350, 940, 220, 170), 30));   // the pouffe he sits on
         Body boy; boy.height = 700; boy.pose = Pose::Sit; boy.seatY = 950; boy.hair = Hair::SidePart; boy.top = Top::Jumper;
-        boy.left = {50, -35}; boy.right = {50, -35}; boy.mouth = Mouth::Open; boy.brows = true;
+        boy.left = {50, -35}; boy.right = {50, -35}; boy.mouth = Mouth::Open; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Trainers;
         const Drawn d = person(pg, QPointF(460, 1110), boy);
         // A drum on a stand at each side, a stick in each hand striking it.
         for (const bool left : {true, false}) {
@@ -1141,12 +1140,13 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(680, 485), QPointF(800, 400), QPointF(920, 485)}));
         pg.shape(QRectF(780, 540, 40, 80));
         Body boy; boy.height = 760; boy.hair = Hair::Short; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers;
-        boy.left = {15, 10}; boy.right = {70, 45}; boy.brows = true; boy.mouth = Mouth::Small;
+        boy.left = {15, 10}; boy.right = {70, 45}; boy.brows = true; boy.mouth = Mouth::Small; boy.shoes = Shoes::Trainers;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         pg.shape(tube(a.rightHand + QPointF(-30, 25), a.rightHand + QPointF(110, -95), 14));   // the brush
         pg.shape(leaf(a.rightHand + QPointF(105, -90), a.rightHand + QPointF(160, -140), 26), kDetail);
         grip(pg, a, false);
-        Body girl; girl.height = 700; girl.hair = Hair::Bob; girl.legs = Legs::Dress; girl.top = Top::Collar; girl.left = {60, -20}; girl.right = {25, 10};
+        Body girl; girl.height = 700; girl.hair = Hair::Bob; girl.legs = Legs::Dress; girl.top = Top::Apron; girl.left = {60, -20}; girl.right = {45, 35};
+        girl.shoes = Shoes::Trainers;
         girl.mouth = Mouth::Grin; girl.freckles = true;
         const Drawn b = person(pg, QPointF(1300, 1150), girl);
         // A palette in her hand.
@@ -1207,7 +1207,7 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(990, 470, 220, 50), 20));   // scarf
         pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
         Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Walk;
-        kid.left = {20, 10}; kid.right = {85, 15}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy;
+        kid.left = {20, 10}; kid.right = {85, 15}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy; kid.shoes = Shoes::Boots; kid.build = 1.1;
         person(pg, QPointF(520, 1130), kid);
         out << pg.finish(); }
     return out;
