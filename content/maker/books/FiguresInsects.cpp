@@ -116,7 +116,7 @@ void firefly(Page &pg, QPointF c, double s, double rot)
         pg.line(M(segment(tail + d * s * 0.5, tail + d * s * 0.75)), kDetail);
     }
     // Far wing raised behind.
-    pg.shape(M(rotated(ellipse(P(0.1, -0.6), s * 0.45, s * 0.2), P(0.0, -0.2), -70)));
+    pg.shape(M(rotated(ellipse(P(0.1, -0.7), s * 0.45, s * 0.2), P(0.0, -0.3), -70)));
     // Six legs below the middle.
     for (int k = 0; k < 3; ++k) {
         // Spread apart so each leg keeps its own outline.
@@ -197,7 +197,7 @@ void longHopper(Page &pg, QPointF c, double s)
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
     const double lw = s * 0.065;
     // The far legs, peeping out behind the near ones.
-    pg.shape(band({P(0.6, 0.08), P(0.8, 0.3), P(0.86, 0.46)}, lw));
+    pg.shape(band({P(0.5, 0.08), P(0.72, 0.3), P(0.8, 0.46)}, lw));
     pg.shape(band({P(0.36, 0.1), P(0.44, 0.32), P(0.36, 0.46)}, lw));
     pg.shape(band({P(-0.7, -0.36), P(-0.24, 0.44)}, lw * 0.9));
     pg.shape(thigh(P(0.05, -0.02), P(-0.66, -0.38), s * 0.2, s * 0.07));
@@ -222,9 +222,9 @@ void longHopper(Page &pg, QPointF c, double s)
     // The saddle behind the head.
     pg.shape(smoothClosed({P(0.36, -0.3), P(0.66, -0.3), P(0.7, 0.0), P(0.62, 0.12), P(0.38, 0.1)}));
     // Near front and middle legs, each bent at the knee.
-    pg.shape(band({P(0.64, 0.08), P(0.78, 0.3), P(0.9, 0.46)}, lw));
+    pg.shape(band({P(0.54, 0.1), P(0.72, 0.32), P(0.86, 0.46)}, lw));
     pg.shape(band({P(0.42, 0.1), P(0.5, 0.32), P(0.42, 0.46)}, lw));
-    for (const QPointF f : {P(0.94, 0.47), P(0.38, 0.47)}) pg.shape(ellipse(f, s * 0.06, s * 0.03), kDetail);
+    for (const QPointF f : {P(0.9, 0.47), P(0.38, 0.47)}) pg.shape(ellipse(f, s * 0.06, s * 0.03), kDetail);
     // The near hind leg: a drumstick thigh up to a knee above the back, the shin folded under to the foot.
     pg.shape(band({P(-0.78, -0.4), P(-0.3, 0.44)}, lw));
     pg.shape(ellipse(P(-0.22, 0.46), s * 0.09, s * 0.035), kDetail);
@@ -354,6 +354,7 @@ void honeybee(Page &pg, QPointF c, double s, double rot)
 void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
 {
     const QPointF head = base + QPointF(lean, -h);
+    const double r = h * 0.27;
     QPainterPath stem;
     stem.moveTo(base);
     stem.quadTo(base + QPointF(lean * 0.1, -h * 0.5), head);
@@ -361,8 +362,12 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     const QPointF lp = stem.pointAtPercent(0.3);
     pg.shape(leaf(lp, lp + QPointF(h * 0.22, -h * 0.12), h * 0.07));
     pg.shape(leaf(stem.pointAtPercent(0.5), stem.pointAtPercent(0.5) + QPointF(-h * 0.2, -h * 0.16), h * 0.06));
+    // Bluebells hang from the stem's own arch: one band from the ground to the last bell.
+    const double sx = lean >= 0 ? 1 : -1;
+    QPainterPath arch(head);
+    arch.quadTo(head + QPointF(sx * r * 1.9, -r * 0.6), head + QPointF(sx * r * 2.0, r * 1.5));
+    if (kind == 2) stem.quadTo(head + QPointF(sx * r * 1.9, -r * 0.6), head + QPointF(sx * r * 2.0, r * 1.5));
     pg.shape(tube(stem, 16));
-    const double r = h * 0.27;
     if (kind == 0) {   // coneflower: petals hanging from a tall cone
         QPainterPath petals;
         for (int k = 0; k < 5; ++k) petals = petals.united(petal(head + QPointF(0, r * 0.1), 20 + k * 35, r * 0.25, r * 1.3, r * 0.32));
@@ -381,12 +386,22 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         pg.shape(petals.simplified());
         pg.shape(circle(head, r * 0.42), kDetail);
         pg.solid(circle(head, r * 0.2));
-    } else {   // bluebells hanging along an arched stalk
-        const double sx = lean >= 0 ? 1 : -1;
-        QPainterPath arch;
-        arch.moveTo(head);
-        arch.quadTo(head + QPointF(sx * r * 1.9, -r * 0.6), head + QPointF(sx * r * 2.0, r * 1.5));
-        pg.shape(tube(arch, 12));
+    } else if (kind == 3) {   // a trumpet opening upwards, its rim a wide oval
+        QPainterPath horn;
+        horn.moveTo(head + QPointF(-r * 0.15, r * 0.6));
+        horn.cubicTo(head + QPointF(-r * 0.2, r * 0.1), head + QPointF(-r * 0.8, -r * 0.3), head + QPointF(-r * 1.1, -r * 0.55));
+        horn.lineTo(head + QPointF(r * 1.1, -r * 0.55));
+        horn.cubicTo(head + QPointF(r * 0.8, -r * 0.3), head + QPointF(r * 0.2, r * 0.1), head + QPointF(r * 0.15, r * 0.6));
+        horn.closeSubpath();
+        pg.shape(horn);
+        pg.shape(ellipse(head + QPointF(0, -r * 0.55), r * 1.1, r * 0.32));
+        pg.line(segment(head + QPointF(0, -r * 0.6), head + QPointF(0, r * 0.3)), kDetail);
+    } else if (kind == 4) {   // three broad petals round a middle
+        QPainterPath petals;
+        for (int k = 0; k < 3; ++k) petals = petals.united(rotated(ellipse(head + QPointF(0, -r * 0.55), r * 0.5, r * 0.65), head, 60 + k * 120));
+        pg.shape(petals.simplified());
+        pg.shape(circle(head, r * 0.44));   // wide enough to cross the notches between the petals
+    } else {   // bluebells hanging along the arch
         for (int k = 0; k < 3; ++k) {
             const QPointF b = arch.pointAtPercent(0.3 + k * 0.35) + QPointF(0, r * 0.05);
             QPainterPath bell;

@@ -26,7 +26,8 @@ void dragonflyAbove(Draw::Page &pg, QPointF c, double s, double rot);
 // A honeybee from the side, facing left: fuzzy chest, striped rear with its sting, wings raised,
 // legs hanging; rot turns it about its middle.
 void honeybee(Draw::Page &pg, QPointF c, double s, double rot);
-// Meadow flowers of this book: 0 a coneflower with drooping petals, 1 a poppy cup, 2 a stalk of bluebells.
+// Meadow flowers of this book: 0 a coneflower with drooping petals, 1 a poppy, 2 a stalk of bluebells,
+// 3 a night trumpet flower open to the sky, 4 a three-petalled wood flower.
 void wildflower(Draw::Page &pg, QPointF base, double h, int kind, double lean = 0);
 
 } // namespace BugLife

@@ -832,9 +832,9 @@ QList<QImage> insects()
         hills(pg, 1000, 50, 98);
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
         BugLife::firefly(pg, QPointF(1080, 600), 240, 10);
-        BugLife::wildflower(pg, QPointF(170, 1110), 440, 2, 25);
-        BugLife::wildflower(pg, QPointF(780, 1120), 260, 1, -10);
-        BugLife::wildflower(pg, QPointF(1520, 1110), 250, 0, -15);
+        BugLife::wildflower(pg, QPointF(200, 1110), 380, 3, 15);
+        BugLife::wildflower(pg, QPointF(780, 1120), 280, 4, -10);
+        BugLife::wildflower(pg, QPointF(1500, 1110), 260, 3, -15);
         out << pg.finish(); }
     return out;
 }
