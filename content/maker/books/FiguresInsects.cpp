@@ -23,6 +23,14 @@ QPainterPath band(const QList<QPointF> &pts, double width)
     return stroker.createStroke(p).simplified();
 }
 
+// A figure's own frame: centred on its middle, turned by rot, measured in its size s.
+struct Frame {
+    QTransform t;
+    double s;
+    Frame(QPointF c, double size, double rot) : s(size) { t.translate(c.x(), c.y()); t.rotate(rot); }
+    QPointF at(double x, double y) const { return {x * s, y * s}; }
+};
+
 void eye(Page &pg, QPointF c, double r)
 {
     pg.solid(circle(c, r));
@@ -102,11 +110,10 @@ void beetle(Page &pg, QPointF c, double s)
 
 void firefly(Page &pg, QPointF c, double s, double rot)
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(rot);
+    const Frame f(c, s, rot);
+    const QTransform &t = f.t;
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    const auto P = [&](double x, double y) { return QPointF(x * s, y * s); };
+    const auto P = [&](double x, double y) { return f.at(x, y); };
     // The glow: rays round the tail.
     const QPointF tail = P(0.85, 0.05);
     for (int k = 0; k < 7; ++k) {
@@ -141,11 +148,10 @@ void firefly(Page &pg, QPointF c, double s, double rot)
 
 void butterfly(Page &pg, QPointF c, double s, double rot)
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(rot);
+    const Frame f(c, s, rot);
+    const QTransform &t = f.t;
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    const auto P = [&](double x, double y) { return QPointF(x * s, y * s); };
+    const auto P = [&](double x, double y) { return f.at(x, y); };
     // Feelers first, so the head covers where they start; round tips big enough to colour.
     for (double sx : {-1.0, 1.0}) {
         QPainterPath feeler;
@@ -284,11 +290,10 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
 
 void dragonflyAbove(Page &pg, QPointF c, double s, double rot)
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(rot);
+    const Frame f(c, s, rot);
+    const QTransform &t = f.t;
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    const auto P = [&](double x, double y) { return QPointF(x * s, y * s); };
+    const auto P = [&](double x, double y) { return f.at(x, y); };
     // Four long wings straight out from the chest, the hind pair broader; one vein each.
     for (const double sy : {-1.0, 1.0}) {
         const QPainterPath hind = smoothClosed({P(-0.02, 0), P(-0.1, sy * 0.15), P(-0.16, sy * 0.4), P(-0.1, sy * 0.52), P(0.0, sy * 0.45), P(0.04, sy * 0.12)});
@@ -309,11 +314,10 @@ void dragonflyAbove(Page &pg, QPointF c, double s, double rot)
 
 void honeybee(Page &pg, QPointF c, double s, double rot)
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(rot);
+    const Frame f(c, s, rot);
+    const QTransform &t = f.t;
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    const auto P = [&](double x, double y) { return QPointF(x * s, y * s); };
+    const auto P = [&](double x, double y) { return f.at(x, y); };
     // Far wing, legs hanging below, then the body.
     pg.shape(M(rotated(ellipse(P(0.05, -0.55), s * 0.2, s * 0.36), P(0.05, -0.2), 25)));
     for (int k = 0; k < 3; ++k) {

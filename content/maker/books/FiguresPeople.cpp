@@ -584,7 +584,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Hat::Chef: {
         QPainterPath puff = circle(c + QPointF(0, -ry * 1.75), rx * 0.75);
         for (double sx : {-1.0, 1.0}) puff = puff.united(circle(c + QPointF(sx * rx * 0.62, -ry * 1.5), rx * 0.55));
-        pg.shape(puff.simplified());
+        pg.shape(U(puff.simplified()));
         pg.shape(U(roundRect(QRectF(c.x() - rx * 0.95, c.y() - ry * 1.28, rx * 1.9, ry * 0.62), ry * 0.12)));
         break; }
     case Hat::Beret:
