@@ -778,7 +778,7 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 905);
         // Ants carrying home a leaf and a berry, held high in their jaws, to their hill.
         hills(pg, 760, 25, 95);
-        BugLife::wildflower(pg, QPointF(1440, 800), 560, 0, -20);
+        BugLife::wildflower(pg, QPointF(1400, 800), 540, 0, -40);
         QPainterPath hill;
         hill.moveTo(1250, 1100);
         hill.cubicTo(1280, 900, 1360, 780, 1470, 780);
