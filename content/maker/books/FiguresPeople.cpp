@@ -177,6 +177,7 @@ void grip(Page &pg, const Drawn &d, bool left) { pg.shape(circle(left ? d.leftHa
 Drawn person(Page &pg, QPointF feet, const Body &b)
 {
     const double H = b.height, x = feet.x();
+    const bool grown = b.age == Age::Adult || b.age == Age::Elder;
     double headF = 0.26, legF = 0.37, swF = 0.27, neckF = 0.012, armF = 0.078, legWF = 0.1, ua = 0.15;
     switch (b.age) {
     case Age::Toddler: headF = 0.33; legF = 0.28; swF = 0.32; neckF = 0; armF = 0.09; legWF = 0.12; ua = 0.12; break;
@@ -184,12 +185,11 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Age::Adult: headF = 0.17; legF = 0.45; swF = 0.27; neckF = 0.035; armF = 0.065; legWF = 0.09; ua = 0.17; break;
     case Age::Elder: headF = 0.19; legF = 0.42; swF = 0.27; neckF = 0.03; armF = 0.066; legWF = 0.09; ua = 0.16; break;
     }
-    const bool grown = b.age == Age::Adult || b.age == Age::Elder;
     const double ry = H * headF / 2, rx = ry * (grown ? 0.84 : 0.95);
     const double L = H * legF, legW = H * legWF * (b.build > 1 ? 1 + (b.build - 1) * 0.6 : 1), armW = H * armF * std::sqrt(b.build);
     const double shw = H * swF / 2 * (b.build > 1 ? 1 + (b.build - 1) * 0.4 : 1), hw = shw * 0.78 * b.build, bw = shw * b.build;
     const double torsoLen = H - L - 2 * ry - H * neckF;
-    const double shoeL = legW * (b.shoes == Shoes::Boots ? 1.5 : 1.75), shoeH = legW * (b.shoes == Shoes::Boots ? 1.6 : 1.0);
+    const double shoeL = legW * (b.shoes == Shoes::Boots ? 1.35 : grown ? 1.5 : 1.7), shoeH = legW * (b.shoes == Shoes::Boots ? 1.5 : 0.95);
 
     double hipY = feet.y() - L;
     if (b.pose == Pose::Sit) hipY = b.seatY;
