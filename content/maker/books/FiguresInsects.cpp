@@ -1,6 +1,8 @@
 // Insects for the insect pages.
 #include "FiguresInsects.h"
 
+#include "Tube.h"
+
 #include <cmath>
 
 using namespace Draw;
@@ -20,6 +22,14 @@ QPainterPath band(const QList<QPointF> &pts, double width)
     stroker.setJoinStyle(Qt::RoundJoin);
     return stroker.createStroke(p).simplified();
 }
+
+// A figure's own frame: centred on its middle, turned by rot, measured in its size s.
+struct Frame {
+    QTransform t;
+    double s;
+    Frame(QPointF c, double size, double rot) : s(size) { t.translate(c.x(), c.y()); t.rotate(rot); }
+    QPointF at(double x, double y) const { return {x * s, y * s}; }
+};
 
 void eye(Page &pg, QPointF c, double r)
 {
@@ -100,11 +110,10 @@ void beetle(Page &pg, QPointF c, double s)
 
 void firefly(Page &pg, QPointF c, double s, double rot)
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(rot);
+    const Frame f(c, s, rot);
+    const QTransform &t = f.t;
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    const auto P = [&](double x, double y) { return QPointF(x * s, y * s); };
+    const auto P = [&](double x, double y) { return f.at(x, y); };
     // The glow: rays round the tail.
     const QPointF tail = P(0.85, 0.05);
     for (int k = 0; k < 7; ++k) {
@@ -114,7 +123,7 @@ void firefly(Page &pg, QPointF c, double s, double rot)
         pg.line(M(segment(tail + d * s * 0.5, tail + d * s * 0.75)), kDetail);
     }
     // Far wing raised behind.
-    pg.shape(M(rotated(ellipse(P(0.1, -0.6), s * 0.45, s * 0.2), P(0.0, -0.2), -70)));
+    pg.shape(M(rotated(ellipse(P(0.1, -0.7), s * 0.45, s * 0.2), P(0.0, -0.3), -70)));
     // Six legs below the middle.
     for (int k = 0; k < 3; ++k) {
         // Spread apart so each leg keeps its own outline.
@@ -139,11 +148,10 @@ void firefly(Page &pg, QPointF c, double s, double rot)
 
 void butterfly(Page &pg, QPointF c, double s, double rot)
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(rot);
+    const Frame f(c, s, rot);
+    const QTransform &t = f.t;
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    const auto P = [&](double x, double y) { return QPointF(x * s, y * s); };
+    const auto P = [&](double x, double y) { return f.at(x, y); };
     // Feelers first, so the head covers where they start; round tips big enough to colour.
     for (double sx : {-1.0, 1.0}) {
         QPainterPath feeler;
@@ -165,6 +173,250 @@ void butterfly(Page &pg, QPointF c, double s, double rot)
     pg.shape(M(roundRect(QRectF(-s * 0.11, -s * 0.4, s * 0.22, s * 1.05), s * 0.11)));
     pg.shape(M(circle(P(0, -0.52), s * 0.17)));
     face(pg, t.map(P(0, -0.52)), s * 0.13, 0);
+}
+
+} // namespace BugLife
+
+namespace BugLife {
+
+namespace {
+
+// A thigh: thick at the hip, thinning to the knee.
+QPainterPath thigh(QPointF hip, QPointF knee, double wHip, double wKnee)
+{
+    const QPointF d = (knee - hip) / std::hypot((knee - hip).x(), (knee - hip).y());
+    const QPointF n(-d.y(), d.x());
+    return smoothClosed({hip - d * wHip * 0.5, hip + n * wHip * 0.5, (hip + knee) / 2 + n * (wHip + wKnee) * 0.3, knee + n * wKnee * 0.5,
+                         knee + d * wKnee * 0.5, knee - n * wKnee * 0.5, (hip + knee) / 2 - n * (wHip + wKnee) * 0.25, hip - n * wHip * 0.5});
+}
+
+void pupilEye(Page &pg, QPointF c, double r, QPointF look)
+{
+    pg.shape(circle(c, r), kDetail);
+    pg.solid(circle(c + look * r * 0.35, r * 0.5));
+}
+
+} // namespace
+
+void longHopper(Page &pg, QPointF c, double s)
+{
+    const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
+    const double lw = s * 0.065;
+    // The far legs, peeping out behind the near ones.
+    pg.shape(band({P(0.5, 0.08), P(0.72, 0.3), P(0.8, 0.46)}, lw));
+    pg.shape(band({P(0.36, 0.1), P(0.44, 0.32), P(0.36, 0.46)}, lw));
+    pg.shape(band({P(-0.7, -0.36), P(-0.24, 0.44)}, lw * 0.9));
+    pg.shape(thigh(P(0.05, -0.02), P(-0.66, -0.38), s * 0.2, s * 0.07));
+    // Feelers sweeping back over the body.
+    for (const double k : {0.0, 0.08}) {
+        QPainterPath f;
+        f.moveTo(P(0.86 - k, -0.28));
+        f.cubicTo(P(0.8 - k, -0.7), P(0.4 - k, -0.85), P(-0.05 - k * 2, -0.8 + k));
+        pg.line(f, kLine);
+    }
+    // The long body, its segments as rings round it, the wing along its back.
+    const QPainterPath body = smoothClosed({P(0.46, -0.2), P(0.0, -0.19), P(-0.5, -0.14), P(-0.95, -0.03), P(-1.02, 0.05), P(-0.9, 0.11),
+                                            P(-0.5, 0.15), P(0.0, 0.17), P(0.46, 0.13)});
+    pg.shape(body);
+    pg.painter().save();
+    pg.painter().setClipPath(body);
+    for (const double x : {-0.72, -0.45, -0.18, 0.1})
+        pg.line(arc(P(x - 0.08, -0.02), s * 0.08, s * 0.2, -90, 180), kDetail);
+    pg.painter().restore();
+    pg.line(body, kLine);
+    pg.shape(leaf(P(0.5, -0.2), P(-0.92, -0.16), s * 0.15));
+    // The saddle behind the head.
+    pg.shape(smoothClosed({P(0.36, -0.3), P(0.66, -0.3), P(0.7, 0.0), P(0.62, 0.12), P(0.38, 0.1)}));
+    // Near front and middle legs, each bent at the knee.
+    pg.shape(band({P(0.54, 0.1), P(0.72, 0.32), P(0.86, 0.46)}, lw));
+    pg.shape(band({P(0.42, 0.1), P(0.5, 0.32), P(0.42, 0.46)}, lw));
+    for (const QPointF f : {P(0.9, 0.47), P(0.38, 0.47)}) pg.shape(ellipse(f, s * 0.06, s * 0.03), kDetail);
+    // The near hind leg: a drumstick thigh up to a knee above the back, the shin folded under to the foot.
+    pg.shape(band({P(-0.78, -0.4), P(-0.3, 0.44)}, lw));
+    pg.shape(ellipse(P(-0.22, 0.46), s * 0.09, s * 0.035), kDetail);
+    const QPainterPath th = thigh(P(0.18, 0.04), P(-0.78, -0.4), s * 0.3, s * 0.09);
+    pg.shape(th);
+    pg.line(segment(P(0.0, -0.04), P(-0.6, -0.32)), kDetail);
+    // The head: tall, with a big eye and a smile.
+    const QPointF head = P(0.8, -0.1);
+    pg.shape(rotated(ellipse(head, s * 0.17, s * 0.23), head, -18));
+    pupilEye(pg, head + QPointF(s * 0.02, -s * 0.08), s * 0.075, QPointF(0.6, 0));
+    pg.line(arc(head + QPointF(s * 0.05, s * 0.09), s * 0.07, s * 0.05, 200, 140), 6);
+}
+
+void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
+{
+    const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
+    const double lw = s * 0.085;
+    // Legs from the chest: out to a knee, then down to the ground; the far three step the other way.
+    auto legs = [&](double shift) {
+        const double k[3][6] = {{0.36, 0.1, 0.62, 0.2, 0.76, 0.55}, {0.22, 0.12, 0.14, 0.34, 0.3, 0.55}, {0.08, 0.1, -0.22, 0.24, -0.4, 0.55}};
+        for (int i = 0; i < 3; ++i) {
+            const double sw = (i % 2 ? -shift : shift);
+            pg.shape(band({P(k[i][0], k[i][1]), P(k[i][2] + sw * 0.5, k[i][3]), P(k[i][4] + sw, k[i][5])}, lw));
+        }
+    };
+    // The far legs stay hidden behind the near ones, as they look from the side.
+    // Feelers, bent at the elbow, reaching forward.
+    for (const double k : {0.0, 0.09}) {
+        QPainterPath f;
+        f.moveTo(P(0.78 + k, -0.22));
+        f.lineTo(P(0.9 + k, -0.5));
+        f.lineTo(P(1.22 + k, -0.48));
+        pg.line(f, kLine);
+    }
+    // The load, its stalk gripped in the jaws, held up over the head.
+    const QPointF jaw = P(1.1, 0.06);
+    if (leafLoad) {
+        pg.line(segment(jaw, P(1.24, -0.62)), 12);
+        pg.shape(leaf(P(1.24, -0.6), P(0.2, -1.5), s * 0.72));
+        pg.line(segment(P(1.24, -0.6), P(0.4, -1.33)), kDetail);
+    } else {
+        pg.line(segment(jaw, P(1.12, -0.6)), 12);
+        pg.shape(circle(P(1.1, -0.9), s * 0.32));
+        pg.shape(leaf(P(1.1, -1.2), P(1.38, -1.4), s * 0.18), kDetail);
+    }
+    // Rear, waist, chest, head.
+    pg.shape(rotated(ellipse(P(-0.58, -0.06), s * 0.42, s * 0.31), P(-0.58, -0.06), -12));
+    pg.shape(circle(P(-0.1, 0.02), s * 0.13));
+    pg.shape(rotated(ellipse(P(0.22, 0.0), s * 0.27, s * 0.16), P(0.22, 0.0), -8));
+    legs(step > 0 ? 0.0 : 0.08);
+    const QPointF head = P(0.76, -0.04);
+    pg.shape(ellipse(head, s * 0.28, s * 0.25));
+    pg.solid(rotated(ellipse(P(1.07, 0.06), s * 0.07, s * 0.045), P(1.07, 0.06), 20));   // the jaws closed on the stalk
+    pg.solid(circle(head + QPointF(s * 0.08, -s * 0.06), s * 0.065));
+    pg.line(arc(head + QPointF(s * 0.08, s * 0.07), s * 0.09, s * 0.05, 200, 140), 6);
+}
+
+void dragonflyAbove(Page &pg, QPointF c, double s, double rot)
+{
+    const Frame f(c, s, rot);
+    const QTransform &t = f.t;
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    const auto P = [&](double x, double y) { return f.at(x, y); };
+    // Four long wings straight out from the chest, the hind pair broader; one vein each.
+    for (const double sy : {-1.0, 1.0}) {
+        const QPainterPath hind = smoothClosed({P(-0.02, 0), P(-0.1, sy * 0.15), P(-0.16, sy * 0.4), P(-0.1, sy * 0.52), P(0.0, sy * 0.45), P(0.04, sy * 0.12)});
+        const QPainterPath fore = smoothClosed({P(0.06, 0), P(0.06, sy * 0.15), P(0.1, sy * 0.45), P(0.18, sy * 0.52), P(0.22, sy * 0.4), P(0.12, sy * 0.1)});
+        pg.shape(M(hind));
+        pg.line(M(segment(P(-0.04, sy * 0.08), P(-0.09, sy * 0.44))), kDetail);
+        pg.shape(M(fore));
+        pg.line(M(segment(P(0.1, sy * 0.08), P(0.16, sy * 0.44))), kDetail);
+    }
+    // The long tail in segments, the chest, and a head that is mostly eyes.
+    const QPainterPath tail = roundRect(QRectF(P(-0.68, -0.035), P(-0.02, 0.035)), s * 0.035);
+    pg.shape(M(tail));
+    for (const double x : {-0.54, -0.4, -0.26, -0.13}) pg.line(M(segment(P(x, -0.035), P(x, 0.035))), kDetail);
+    pg.shape(M(ellipse(P(0.08, 0), s * 0.11, s * 0.07)));
+    for (const double sy : {-1.0, 1.0}) pg.shape(M(circle(P(0.24, sy * 0.055), s * 0.065)));
+    for (const double sy : {-1.0, 1.0}) pg.solid(M(circle(P(0.26, sy * 0.06), s * 0.028)));
+}
+
+void honeybee(Page &pg, QPointF c, double s, double rot)
+{
+    const Frame f(c, s, rot);
+    const QTransform &t = f.t;
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    const auto P = [&](double x, double y) { return f.at(x, y); };
+    // Far wing, legs hanging below, then the body.
+    pg.shape(M(rotated(ellipse(P(0.05, -0.55), s * 0.2, s * 0.36), P(0.05, -0.2), 25)));
+    for (int k = 0; k < 3; ++k) {
+        const double x = -0.28 + k * 0.2;
+        pg.shape(M(band({P(x, 0.1), P(x - 0.08, 0.38), P(x + 0.04, 0.55)}, s * 0.07)));
+    }
+    const QPainterPath rear = smoothClosed({P(0.12, -0.28), P(0.55, -0.3), P(0.95, -0.08), P(1.08, 0.04), P(0.9, 0.16), P(0.5, 0.3), P(0.12, 0.26)});
+    pg.shape(M(polygon({P(1.0, -0.03), P(1.22, 0.06), P(1.0, 0.1)})));   // the sting
+    pg.shape(M(rear));
+    pg.painter().save();
+    pg.painter().setClipPath(M(rear));
+    for (const double x : {0.36, 0.66}) pg.shape(M(roundRect(QRectF(P(x, -0.5), P(x + 0.14, 0.5)), 2)), kDetail);
+    pg.painter().restore();
+    pg.line(M(rear), kLine);
+    // Fuzzy chest: a ring of small bumps.
+    QList<QPointF> fuzz;
+    for (int k = 0; k < 14; ++k) {
+        const double a = k * 2 * M_PI / 14, r = k % 2 ? 0.3 : 0.34;
+        fuzz << P(-0.1 + r * std::cos(a), 0.0 + r * 0.9 * std::sin(a));
+    }
+    pg.shape(M(smoothClosed(fuzz)));
+    // Head with feelers and a big eye, facing left.
+    const QPointF head = P(-0.52, -0.02);
+    for (const double k : {0.0, 0.1}) {
+        QPainterPath f;
+        f.moveTo(head + P(-0.05 + k, -0.2));
+        f.quadTo(head + P(-0.15 + k, -0.5), head + P(-0.35 + k, -0.52));
+        pg.line(M(f), kLine);
+    }
+    pg.shape(M(circle(head, s * 0.24)));
+    pg.solid(M(ellipse(head + P(-0.08, -0.05), s * 0.06, s * 0.08)));
+    pg.line(M(arc(head + P(-0.06, 0.1), s * 0.08, s * 0.05, 200, 140)), 6);
+    // Near wing raised over the back.
+    pg.shape(M(rotated(ellipse(P(0.2, -0.55), s * 0.22, s * 0.42), P(0.12, -0.2), 35)));
+    pg.line(M(segment(P(0.14, -0.3), P(0.42, -0.78))), kDetail);
+}
+
+void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
+{
+    const QPointF head = base + QPointF(lean, -h);
+    const double r = h * 0.27;
+    QPainterPath stem;
+    stem.moveTo(base);
+    stem.quadTo(base + QPointF(lean * 0.1, -h * 0.5), head);
+    // Leaves first, so the stem covers where they join it.
+    const QPointF lp = stem.pointAtPercent(0.3);
+    pg.shape(leaf(lp, lp + QPointF(h * 0.22, -h * 0.12), h * 0.07));
+    pg.shape(leaf(stem.pointAtPercent(0.5), stem.pointAtPercent(0.5) + QPointF(-h * 0.2, -h * 0.16), h * 0.06));
+    // Bluebells hang from the stem's own arch: one band from the ground to the last bell.
+    const double sx = lean >= 0 ? 1 : -1;
+    QPainterPath arch(head);
+    arch.quadTo(head + QPointF(sx * r * 1.9, -r * 0.6), head + QPointF(sx * r * 2.0, r * 1.5));
+    if (kind == 2) stem.quadTo(head + QPointF(sx * r * 1.9, -r * 0.6), head + QPointF(sx * r * 2.0, r * 1.5));
+    pg.shape(tube(stem, 16));
+    if (kind == 0) {   // coneflower: petals hanging from a tall cone
+        QPainterPath petals;
+        for (int k = 0; k < 5; ++k) petals = petals.united(petal(head + QPointF(0, r * 0.1), 20 + k * 35, r * 0.25, r * 1.3, r * 0.32));
+        pg.shape(petals.simplified());
+        QPainterPath cone;
+        cone.moveTo(head + QPointF(-r * 0.55, r * 0.4));
+        cone.cubicTo(head + QPointF(-r * 0.55, -r * 0.75), head + QPointF(r * 0.55, -r * 0.75), head + QPointF(r * 0.55, r * 0.4));
+        cone.closeSubpath();
+        pg.shape(cone);
+    } else if (kind == 1) {   // poppy: four broad petals seen from the front, a dark heart ringed by stamens
+        QPainterPath petals;
+        for (int k = 0; k < 4; ++k) {
+            const double a = (45 + k * 90) * M_PI / 180;
+            petals = petals.united(circle(head + QPointF(std::cos(a), std::sin(a)) * r * 0.5, r * 0.62));
+        }
+        pg.shape(petals.simplified());
+        pg.shape(circle(head, r * 0.42), kDetail);
+        pg.solid(circle(head, r * 0.2));
+    } else if (kind == 3) {   // a trumpet opening upwards, its rim a wide oval
+        QPainterPath horn;
+        horn.moveTo(head + QPointF(-r * 0.15, r * 0.6));
+        horn.cubicTo(head + QPointF(-r * 0.2, r * 0.1), head + QPointF(-r * 0.8, -r * 0.3), head + QPointF(-r * 1.1, -r * 0.55));
+        horn.lineTo(head + QPointF(r * 1.1, -r * 0.55));
+        horn.cubicTo(head + QPointF(r * 0.8, -r * 0.3), head + QPointF(r * 0.2, r * 0.1), head + QPointF(r * 0.15, r * 0.6));
+        horn.closeSubpath();
+        pg.shape(horn);
+        pg.shape(ellipse(head + QPointF(0, -r * 0.55), r * 1.1, r * 0.32));
+        pg.line(segment(head + QPointF(0, -r * 0.6), head + QPointF(0, r * 0.3)), kDetail);
+    } else if (kind == 4) {   // three broad petals round a middle
+        QPainterPath petals;
+        for (int k = 0; k < 3; ++k) petals = petals.united(rotated(ellipse(head + QPointF(0, -r * 0.55), r * 0.5, r * 0.65), head, 60 + k * 120));
+        pg.shape(petals.simplified());
+        pg.shape(circle(head, r * 0.44));   // wide enough to cross the notches between the petals
+    } else {   // bluebells hanging along the arch
+        for (int k = 0; k < 3; ++k) {
+            const QPointF b = arch.pointAtPercent(0.3 + k * 0.35) + QPointF(0, r * 0.05);
+            QPainterPath bell;
+            bell.moveTo(b + QPointF(-r * 0.2, -r * 0.05));
+            bell.cubicTo(b + QPointF(-r * 0.45, r * 0.1), b + QPointF(-r * 0.4, r * 0.6), b + QPointF(-r * 0.55, r * 0.75));
+            bell.quadTo(b + QPointF(0, r * 0.6), b + QPointF(r * 0.55, r * 0.75));
+            bell.cubicTo(b + QPointF(r * 0.4, r * 0.6), b + QPointF(r * 0.45, r * 0.1), b + QPointF(r * 0.2, -r * 0.05));
+            bell.closeSubpath();
+            pg.shape(bell);
+        }
+    }
 }
 
 } // namespace BugLife

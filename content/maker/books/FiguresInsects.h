@@ -15,4 +15,19 @@ void firefly(Draw::Page &pg, QPointF c, double s, double rot);
 // A butterfly seen from above, wings spread, smiling; c: the middle of its body, s: one wing's width.
 void butterfly(Draw::Page &pg, QPointF c, double s, double rot);
 
+// A grasshopper from the side, facing right: long segmented body, wing along its back,
+// big hind legs folded with the knee high; c: the middle of its body, s: its half length.
+void longHopper(Draw::Page &pg, QPointF c, double s);
+// An ant from the side, facing right: head, chest and round rear, six jointed legs.
+// Its load (a leaf, or a berry) is held up in its jaws above its head; step shifts the legs.
+void carrierAnt(Draw::Page &pg, QPointF c, double s, bool leafLoad, double step);
+// A dragonfly seen from above, flying along its body's line; c: its chest, s: its length from nose to tail.
+void dragonflyAbove(Draw::Page &pg, QPointF c, double s, double rot);
+// A honeybee from the side, facing left: fuzzy chest, striped rear with its sting, wings raised,
+// legs hanging; rot turns it about its middle.
+void honeybee(Draw::Page &pg, QPointF c, double s, double rot);
+// Meadow flowers of this book: 0 a coneflower with drooping petals, 1 a poppy, 2 a stalk of bluebells,
+// 3 a night trumpet flower open to the sky, 4 a three-petalled wood flower.
+void wildflower(Draw::Page &pg, QPointF base, double h, int kind, double lean = 0);
+
 } // namespace BugLife

@@ -34,7 +34,7 @@ QPointF dachshund(Page &pg, QPointF c, double s)
     const QPainterPath collar = tube(mid - n * s * 0.6, mid + n * s * 0.6, s * 0.26).intersected(neck).simplified();
     pg.shape(collar, kDetail);
     const QPointF ring = mid + n * s * 0.55;
-    pg.shape(circle(ring, s * 0.2), kDetail);
+    pg.shape(circle(ring, s * 0.27), kDetail);
     // Head with a long muzzle, a black nose, an eye and a long ear.
     const QPointF head = P(-2.75, -1.55);
     pg.shape(roundRect(QRectF(head.x() - s * 1.55, head.y() - s * 0.15, s * 1.4, s * 0.6), s * 0.3));
@@ -128,8 +128,554 @@ void kite(Page &pg, QPointF top, double s)
             pg.shape(polygon({p, p + QPointF(sx * s * 0.25, -s * 0.14), p + QPointF(sx * s * 0.25, s * 0.14)}));
     }
     pg.shape(polygon({top, top + QPointF(s * 0.55, s * 0.6), bottom, top + QPointF(-s * 0.55, s * 0.6)}));
-    pg.line(segment(top, bottom));
-    pg.line(segment(top + QPointF(-s * 0.55, s * 0.6), top + QPointF(s * 0.55, s * 0.6)));
+    // Spars stopping short of the points, so no corner is pinched shut.
+    pg.line(segment(top + QPointF(0, s * 0.15), bottom - QPointF(0, s * 0.15)));
+    pg.line(segment(top + QPointF(-s * 0.42, s * 0.6), top + QPointF(s * 0.42, s * 0.6)));
 }
 
 } // namespace Outings
+
+namespace Folk {
+
+namespace {
+
+QPointF dir(double deg, double sx) { const double a = deg * M_PI / 180; return {sx * std::sin(a), std::cos(a)}; }
+
+// A bent limb as one outline: round-ended pieces merged at the joints.
+QPainterPath limb(std::initializer_list<QPointF> pts, double w)
+{
+    QPainterPath out;
+    const QPointF *prev = nullptr;
+    for (const QPointF &p : pts) {
+        if (prev) out = out.united(tube(*prev, p, w));
+        prev = &p;
+    }
+    return out.simplified();
+}
+
+// A straight piece with square ends: a sleeve or a trouser leg that stops at its hem.
+QPainterPath hemmed(QPointF a, QPointF b, double w)
+{
+    const QPointF d = b - a;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF n = QPointF(-d.y(), d.x()) / len * (w / 2);
+    return polygon({a + n, b + n, b - n, a - n});
+}
+
+// The part of an ellipse above a line: a cap of hair.
+QPainterPath capAbove(QPointF c, double rx, double ry, double lineY)
+{
+    QPainterPath box;
+    box.addRect(QRectF(c.x() - rx * 2, c.y() - ry * 2, rx * 4, lineY - (c.y() - ry * 2)));
+    return ellipse(c, rx, ry).intersected(box).simplified();
+}
+
+} // namespace
+
+void grip(Page &pg, const Drawn &d, bool left) { pg.shape(circle(left ? d.leftHand : d.rightHand, d.handR)); }
+
+Drawn person(Page &pg, QPointF feet, const Body &b)
+{
+    const double H = b.height, x = feet.x();
+    const bool grown = b.age == Age::Adult || b.age == Age::Elder;
+    double headF = 0.26, legF = 0.37, swF = 0.27, neckF = 0.012, armF = 0.078, legWF = 0.1, ua = 0.15;
+    switch (b.age) {
+    case Age::Toddler: headF = 0.33; legF = 0.28; swF = 0.32; neckF = 0; armF = 0.09; legWF = 0.12; ua = 0.12; break;
+    case Age::Child: break;
+    case Age::Adult: headF = 0.17; legF = 0.45; swF = 0.27; neckF = 0.035; armF = 0.065; legWF = 0.09; ua = 0.17; break;
+    case Age::Elder: headF = 0.19; legF = 0.42; swF = 0.27; neckF = 0.03; armF = 0.066; legWF = 0.09; ua = 0.16; break;
+    }
+    const double ry = H * headF / 2, rx = ry * (grown ? 0.84 : 0.95);
+    const double L = H * legF, legW = H * legWF * (b.build > 1 ? 1 + (b.build - 1) * 0.6 : 1), armW = H * armF * std::sqrt(b.build);
+    const double shw = H * swF / 2 * (b.build > 1 ? 1 + (b.build - 1) * 0.4 : 1), hw = shw * 0.78 * b.build, bw = shw * b.build;
+    const double torsoLen = H - L - 2 * ry - H * neckF;
+    const double shoeL = legW * (b.shoes == Shoes::Boots ? 1.35 : grown ? 1.5 : 1.7), shoeH = legW * (b.shoes == Shoes::Boots ? 1.5 : 0.95);
+
+    double hipY = feet.y() - L;
+    if (b.pose == Pose::Sit) hipY = b.seatY;
+    if (b.pose == Pose::Cross) hipY = feet.y();
+    if (b.pose == Pose::Run) hipY = feet.y() - L * 0.97;
+    const double s = b.stride;
+    // Each leg: hip joint, knee, ankle; the viewer's left leg first.
+    struct Leg { QPointF hip, knee, ankle; double toe; bool show = true; };
+    Leg legs[2];
+    for (int i = 0; i < 2; ++i) {
+        const double sx = i ? 1 : -1;
+        Leg &g = legs[i];
+        g.hip = QPointF(x + sx * hw * 0.5, hipY);
+        g.toe = sx;
+        switch (b.pose) {
+        case Pose::Stand:
+            g.knee = g.hip + QPointF(sx * legW * 0.05, L * 0.5);
+            g.ankle = QPointF(g.hip.x() + sx * legW * 0.1, feet.y() - shoeH * 0.6);
+            break;
+        case Pose::Walk: {
+            const bool front = (sx == s);
+            g.knee = g.hip + QPointF(front ? s * L * 0.14 : -s * L * 0.04, L * 0.48);
+            g.ankle = QPointF(x + (front ? s * L * 0.3 : -s * L * 0.22), feet.y() - shoeH * 0.6);
+            g.toe = s;
+            break; }
+        case Pose::Run: {
+            const bool front = (sx == s);
+            if (front) { g.knee = g.hip + QPointF(s * L * 0.34, L * 0.28); g.ankle = g.knee + QPointF(s * L * 0.02, L * 0.42); }
+            else { g.knee = g.hip + QPointF(-s * L * 0.06, L * 0.52); g.ankle = g.knee + QPointF(-s * L * 0.38, -L * 0.14); }
+            g.toe = s;
+            break; }
+        case Pose::Sit:
+            g.knee = g.hip + QPointF(sx * legW * 0.25, legW * 0.55);
+            g.ankle = QPointF(g.hip.x() + sx * legW * 0.35, feet.y() - shoeH * 0.6);
+            break;
+        case Pose::Cross:
+            g.knee = g.hip + QPointF(sx * hw * 1.9, -legW * 0.15);
+            g.ankle = QPointF(x - sx * hw * 0.9, hipY + legW * (sx < 0 ? 0.05 : 0.6));
+            g.toe = -sx;
+            break;
+        }
+    }
+    const QPointF hip(x, hipY);
+    QTransform up;
+    up.translate(hip.x(), hip.y());
+    up.rotate(b.lean);
+    up.translate(-hip.x(), -hip.y());
+    const auto U = [&](const QPainterPath &p) { return up.map(p); };
+    const auto UP = [&](QPointF p) { return up.map(p); };
+
+    const double shoulderY = hipY - torsoLen;
+    const QPointF headC(x, shoulderY - H * neckF - ry + (grown ? 0 : ry * 0.12));
+    Drawn out;
+    out.head = UP(headC);
+    out.headR = ry;
+    out.hip = hip;
+    out.handR = armW * 0.62;
+
+    // Hair that hangs behind the body.
+    const QPointF hc = headC;
+    auto backHair = [&]() {
+        switch (b.hair) {
+        case Hair::Bob: pg.shape(U(roundRect(QRectF(hc.x() - rx * 1.2, hc.y() - ry * 1.12, rx * 2.4, ry * 1.95), rx * 0.9))); break;
+        case Hair::Long: {
+            QPainterPath p;
+            p.moveTo(hc + QPointF(-rx * 1.1, -ry * 0.4));
+            p.cubicTo(hc + QPointF(-rx * 1.2, -ry * 1.4), hc + QPointF(rx * 1.2, -ry * 1.4), hc + QPointF(rx * 1.1, -ry * 0.4));
+            p.cubicTo(hc + QPointF(rx * 1.25, ry * 0.8), hc + QPointF(rx * 1.35, ry * 1.7), hc + QPointF(rx * 1.2, ry * 2.1));
+            p.lineTo(hc + QPointF(-rx * 1.2, ry * 2.1));
+            p.cubicTo(hc + QPointF(-rx * 1.35, ry * 1.7), hc + QPointF(-rx * 1.25, ry * 0.8), hc + QPointF(-rx * 1.1, -ry * 0.4));
+            pg.shape(U(p));
+            break; }
+        case Hair::Wavy: {
+            QList<QPointF> pts;
+            for (int i = 0; i <= 16; ++i) {
+                const double a = (200 + i * 140.0 / 16) * M_PI / 180;   // from lower left round over the top
+                const double r = 1.2;
+                pts << hc + QPointF(rx * r * std::cos(a) * 1.05, ry * r * std::sin(a));
+            }
+            for (double f : {0.4, 0.9, 1.35}) pts << hc + QPointF(rx * (1.35 - (f > 1 ? 0.1 : 0)), ry * f);
+            for (double f : {1.35, 0.9, 0.4}) pts << hc + QPointF(-rx * (1.35 - (f > 1 ? 0.1 : 0)), ry * f);
+            pg.shape(U(smoothClosed(pts)));
+            break; }
+        case Hair::Bun: pg.shape(U(circle(hc + QPointF(0, -ry * 1.12), rx * 0.45))); break;
+        case Hair::Ponytail: {
+            pg.shape(U(leaf(hc + QPointF(rx * 0.75, -ry * 0.75), hc + QPointF(rx * 1.75, ry * 0.85), rx * 0.75)));
+            pg.shape(U(circle(hc + QPointF(rx * 0.98, -ry * 0.5), rx * 0.2)), kDetail);
+            break; }
+        case Hair::Braids:
+            for (double sx : {-1.0, 1.0}) {
+                for (int k = 0; k < 3; ++k) pg.shape(U(ellipse(hc + QPointF(sx * rx * 1.0, ry * (0.35 + k * 0.42)), rx * 0.22, ry * 0.25)));
+                pg.shape(U(polygon({hc + QPointF(sx * rx * 1.0, ry * 1.55), hc + QPointF(sx * rx * 1.32, ry * 1.42), hc + QPointF(sx * rx * 1.32, ry * 1.72)})), kDetail);
+                pg.shape(U(polygon({hc + QPointF(sx * rx * 1.0, ry * 1.55), hc + QPointF(sx * rx * 0.68, ry * 1.42), hc + QPointF(sx * rx * 0.68, ry * 1.72)})), kDetail);
+            }
+            break;
+        case Hair::Bunches:
+            for (double sx : {-1.0, 1.0}) pg.shape(U(leaf(hc + QPointF(sx * rx * 0.8, -ry * 0.45), hc + QPointF(sx * rx * 1.85, ry * 0.1), rx * 0.6)));
+            break;
+        case Hair::BaldTufts:
+            for (double sx : {-1.0, 1.0}) {
+                QList<QPointF> t;
+                for (int i = 0; i < 7; ++i) {
+                    const double a = (-60 + i * 25) * M_PI / 180, r = i % 2 ? 0.3 : 0.42;
+                    t << hc + QPointF(sx * (rx * 0.9 + rx * r * std::cos(a)), -ry * 0.25 + ry * r * std::sin(a));
+                }
+                t << hc + QPointF(sx * rx * 0.7, ry * 0.1) << hc + QPointF(sx * rx * 0.7, -ry * 0.5);
+                pg.shape(U(smoothClosed(t)));
+            }
+            break;
+        case Hair::Curls: {
+            QPainterPath p = ellipse(hc + QPointF(0, -ry * 0.05), rx * 1.05, ry * 1.02);
+            for (int i = 0; i < 10; ++i) {
+                const double a = (160 + i * 24) * M_PI / 180;
+                p = p.united(circle(hc + QPointF(rx * 1.02 * std::cos(a), ry * 1.0 * std::sin(a)), rx * 0.34));
+            }
+            pg.shape(U(p.simplified()));
+            break; }
+        default: break;
+        }
+    };
+
+    // Legs, shoes and what covers them.
+    const bool bareShins = b.legs == Legs::Shorts || b.legs == Legs::Skirt || b.legs == Legs::Dress;
+    auto drawLeg = [&](const Leg &g) {
+        if (bareShins) {
+            pg.shape(limb({g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle}, legW * 0.72));
+            if (b.legs == Legs::Shorts) pg.shape(hemmed(g.hip + QPointF(0, -legW * 0.6), g.hip + (g.knee - g.hip) * 0.7, legW * 1.15));
+        } else {
+            pg.shape(limb({g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle}, legW));
+        }
+        // The shoe over the ankle, toe turned the way the foot points; it hides the leg's round end.
+        const QPointF down = (g.ankle - g.knee) / std::hypot((g.ankle - g.knee).x(), (g.ankle - g.knee).y());
+        const double lift = b.shoes == Shoes::Boots ? -0.1 : 0.3;
+        const QPointF shoe = g.ankle + down * shoeH * lift;
+        const double turn = std::atan2(down.x(), down.y()) * -180 / M_PI;
+        const QRectF r(shoe.x() - shoeL * (g.toe < 0 ? 0.7 : 0.3), shoe.y() - shoeH * 0.5, shoeL, shoeH);
+        pg.shape(rotated(roundRect(r, std::min(shoeH, shoeL) * 0.45), shoe, turn));
+        if (b.shoes == Shoes::Trainers)   // a thick sole
+            pg.line(rotated(segment(QPointF(r.left() + shoeH * 0.2, r.bottom() - shoeH * 0.32), QPointF(r.right() - shoeH * 0.2, r.bottom() - shoeH * 0.32)), shoe, turn), kDetail);
+    };
+    // The leg the body turns from goes first.
+    if (b.pose == Pose::Cross) {
+        // Shins crossing in front, thighs out to the knees.
+        for (int i = 0; i < 2; ++i) pg.shape(limb({legs[i].hip, legs[i].knee}, legW * 1.05));
+        for (int i = 0; i < 2; ++i) pg.shape(limb({legs[i].knee, legs[i].ankle}, legW * 0.98));
+    } else if (b.pose == Pose::Run || b.pose == Pose::Walk) {
+        drawLeg(legs[s > 0 ? 0 : 1]);
+        drawLeg(legs[s > 0 ? 1 : 0]);
+    } else {
+        drawLeg(legs[0]);
+        drawLeg(legs[1]);
+    }
+    if (b.pose == Pose::Sit) {   // the lap, seen end on
+        const double lapW = hw * 2 + legW * 0.5;
+        pg.shape(roundRect(QRectF(x - lapW / 2, hipY - legW * 0.3, lapW, legW * 1.1), legW * 0.45));
+    }
+
+    backHair();
+    // Neck.
+    pg.shape(U(roundRect(QRectF(x - rx * 0.35, hc.y() + ry * 0.6, rx * 0.7, shoulderY - hc.y() - ry * 0.6 + H * 0.03), rx * 0.1)));
+    // A skirt starts at the waist and flares to the knees; a dress's under the bodice.
+    const double waistY = hipY - torsoLen * 0.18;
+    const double hemY = (b.pose == Pose::Sit || b.pose == Pose::Cross) ? hipY + legW * 0.8 : hipY + L * 0.42;
+    const double flare = (b.pose == Pose::Cross) ? hw * 2.0 : hw * 1.8;
+    const QPainterPath skirt = [&] {
+        QPainterPath p;
+        p.moveTo(x - hw * 0.95, waistY);
+        p.lineTo(x + hw * 0.95, waistY);
+        p.quadTo(x + flare * 0.95, (waistY + hemY) / 2, x + flare, hemY);
+        p.quadTo(x, hemY + legW * 0.35, x - flare, hemY);
+        p.quadTo(x - flare * 0.95, (waistY + hemY) / 2, x - hw * 0.95, waistY);
+        p.closeSubpath();
+        return p;
+    }();
+    if (b.legs == Legs::Dress) pg.shape(skirt);
+    // The body: shoulders, a belly as round as the build, hips.
+    const double top = shoulderY, bot = b.legs == Legs::Dress ? waistY + legW * 0.2 : hipY + legW * 0.4, sr = shw * 0.45;
+    QPainterPath torso;
+    torso.moveTo(x - shw * 0.35, top);
+    torso.lineTo(x + shw * 0.35, top);
+    torso.quadTo(x + shw * 0.95, top + sr * 0.1, x + shw, top + sr * 1.1);
+    torso.cubicTo(x + shw, top + torsoLen * 0.45, x + bw, top + torsoLen * 0.75, x + hw, bot);
+    torso.lineTo(x - hw, bot);
+    torso.cubicTo(x - bw, top + torsoLen * 0.75, x - shw, top + torsoLen * 0.45, x - shw, top + sr * 1.1);
+    torso.quadTo(x - shw * 0.95, top + sr * 0.1, x - shw * 0.35, top);
+    torso.closeSubpath();
+    pg.shape(U(torso));
+    // What the top looks like.
+    const double D = kDetail;
+    switch (b.top) {
+    case Top::Stripes: {
+        pg.painter().save();
+        pg.painter().setClipPath(U(torso));
+        for (double y = top + torsoLen * 0.25; y < bot - torsoLen * 0.1; y += torsoLen * 0.2)
+            pg.line(U(segment(QPointF(x - bw * 1.5, y), QPointF(x + bw * 1.5, y))), D);
+        pg.painter().restore();
+        pg.line(U(torso), kLine);
+        break; }
+    case Top::Collar:
+        for (double sx : {-1.0, 1.0})
+            pg.shape(U(polygon({QPointF(x, top + rx * 0.5), QPointF(x + sx * rx * 0.34, top + rx * 0.24), QPointF(x + sx * rx * 0.36, top + rx * 0.62)})), D);
+        break;
+    case Top::Buttons:
+        for (int k = 0; k < 3; ++k) pg.shape(U(circle(QPointF(x, top + torsoLen * (0.28 + k * 0.22)), std::max(19.0, H * 0.022))), D);
+        break;
+    case Top::Cardigan:
+        pg.line(U(segment(QPointF(x, top), QPointF(x, bot))), D);
+        for (int k = 0; k < 3; ++k) pg.shape(U(circle(QPointF(x - rx * 0.35, top + torsoLen * (0.3 + k * 0.22)), std::max(19.0, H * 0.022))), D);
+        pg.shape(U(roundRect(QRectF(x + bw * 0.35, top + torsoLen * 0.55, bw * 0.42, torsoLen * 0.25), 10)), D);
+        break;
+    case Top::Tie:
+        for (double sx : {-1.0, 1.0})
+            pg.shape(U(polygon({QPointF(x, top + rx * 0.3), QPointF(x + sx * rx * 0.5, top - rx * 0.02), QPointF(x + sx * rx * 0.55, top + rx * 0.4)})), D);
+        pg.shape(U(polygon({QPointF(x - rx * 0.14, top + rx * 0.3), QPointF(x + rx * 0.14, top + rx * 0.3), QPointF(x + rx * 0.24, top + torsoLen * 0.6),
+                            QPointF(x, top + torsoLen * 0.7), QPointF(x - rx * 0.24, top + torsoLen * 0.6)})), D);
+        break;
+    case Top::Apron:
+        pg.shape(U(roundRect(QRectF(x - shw * 0.6, top + torsoLen * 0.18, shw * 1.2, bot - top - torsoLen * 0.18 + L * 0.25), 24)), D);
+        pg.shape(U(roundRect(QRectF(x - shw * 0.35, top + torsoLen * 0.62, shw * 0.7, torsoLen * 0.24), 12)), D);
+        break;
+    case Top::Jumper:
+        pg.shape(U(roundRect(QRectF(x - bw * 0.98, bot - torsoLen * 0.16, bw * 1.96, torsoLen * 0.16), 12)), D);
+        pg.line(U(arc(QPointF(x, top), rx * 0.45, rx * 0.32, 180, 180)), D);
+        break;
+    case Top::Vest:
+        {
+            QPainterPath v(QPointF(x - shw * 0.45, top));
+            v.lineTo(x, top + torsoLen * 0.4);
+            v.lineTo(x + shw * 0.45, top);
+            pg.line(U(v), D);
+        }
+        break;
+    case Top::Plain: break;
+    }
+    if (b.legs == Legs::Skirt) pg.shape(skirt);
+    if (b.legs == Legs::Overalls) {
+        pg.shape(U(roundRect(QRectF(x - shw * 0.55, top + torsoLen * 0.35, shw * 1.1, bot - top - torsoLen * 0.35), 14)), D);
+        for (double sx : {-1.0, 1.0}) {
+            pg.shape(U(roundRect(QRectF(x + sx * shw * 0.55 - (sx > 0 ? rx * 0.28 : 0), top, rx * 0.28, torsoLen * 0.37), 6)), D);
+        }
+    }
+    // Arms: an upper arm and a forearm, short sleeves on children, a mitten hand.
+    auto arm = [&](const Arm &a, double sx) {
+        const QPointF S(x + sx * (shw - armW * 0.5), top + std::max(armW * 0.6, sr * 0.8));
+        const QPointF E = S + dir(a.shoulder, sx) * H * ua;
+        const QPointF Hn = E + dir(a.shoulder + a.elbow, sx) * H * ua * 0.92;
+        pg.shape(U(limb({S, E, Hn}, armW)));
+        if (b.age == Age::Child && b.top != Top::Jumper && b.top != Top::Cardigan)
+            pg.shape(U(tube(S, S + (E - S) * 0.4, armW * 1.28)));
+        pg.shape(U(circle(Hn, out.handR)));
+        return UP(Hn);
+    };
+    out.leftHand = arm(b.left, -1);
+    out.rightHand = arm(b.right, 1);
+    if (b.scarf) {
+        pg.shape(U(roundRect(QRectF(x - rx * 0.85, top - rx * 0.25, rx * 1.7, rx * 0.5), rx * 0.25)));
+        pg.shape(U(roundRect(QRectF(x + rx * 0.2, top, rx * 0.42, torsoLen * 0.55), rx * 0.18)));
+    }
+
+    // The head: ears, face, then the hair over the top.
+    for (double sx : {-1.0, 1.0})
+        if (b.hair != Hair::Long && b.hair != Hair::Bob && b.hair != Hair::Wavy && b.hair != Hair::Curls && b.hair != Hair::BaldTufts
+            && b.hair != Hair::Braids && b.hat != Hat::Cap)
+            pg.shape(U(circle(hc + QPointF(sx * rx * 1.02, ry * 0.05), std::max(rx * 0.3, 22.0))));
+    pg.shape(U(ellipse(hc, rx, ry)));
+    const double eyeY = hc.y() + (grown ? 0 : ry * 0.1), ex = rx * (b.glasses ? 0.44 : 0.38), er = rx * 0.1;
+    const double fw = std::max(6.0, rx * 0.07);
+    for (double sx : {-1.0, 1.0}) {
+        const QPointF e(x + sx * ex, eyeY);
+        pg.tone(U(circle(e + QPointF(sx * rx * 0.15, ry * 0.32), rx * 0.15)), 215);
+        const bool wink = b.eyes == Eyes::Wink && sx > 0;
+        if (b.eyes == Eyes::Happy || wink) pg.line(U(arc(e + QPointF(0, er * 0.6), er * 1.3, er * 1.1, 20, 140)), fw);
+        else if (b.eyes == Eyes::Round) pg.solid(U(circle(e, er * 1.1)));
+        else pg.solid(U(ellipse(e, er * 0.8, er * 1.25)));
+        if (b.brows || grown) pg.line(U(arc(e + QPointF(0, -er * 1.6), er * 1.8, er * 0.8, 30, 120)), fw);
+        if (b.glasses) pg.line(U(circle(e, rx * 0.31)), kDetail);
+        if (b.freckles) for (int k = 0; k < 3; ++k) pg.solid(U(circle(e + QPointF(sx * (k - 1) * rx * 0.12, ry * 0.3 + (k % 2) * ry * 0.06), 4.5)));
+    }
+    if (b.glasses) pg.line(U(segment(QPointF(x - rx * 0.14, eyeY), QPointF(x + rx * 0.14, eyeY))), kDetail);
+    const double noseY = eyeY + ry * 0.25;
+    pg.line(U(arc(QPointF(x, noseY), rx * (grown ? 0.11 : 0.08), rx * 0.07, 200, 140)), fw);
+    const QPointF mouth(x, hc.y() + ry * (grown ? 0.48 : 0.52));
+    if (b.beard) {
+        QPainterPath beard;
+        beard.moveTo(hc + QPointF(-rx * 0.95, ry * 0.1));
+        beard.cubicTo(hc + QPointF(-rx * 0.95, ry * 1.3), hc + QPointF(rx * 0.95, ry * 1.3), hc + QPointF(rx * 0.95, ry * 0.1));
+        beard.cubicTo(hc + QPointF(rx * 0.6, ry * 0.5), hc + QPointF(-rx * 0.6, ry * 0.5), hc + QPointF(-rx * 0.95, ry * 0.1));
+        pg.shape(U(beard));
+    }
+    switch (b.mouth) {
+    case Mouth::Smile: pg.line(U(arc(mouth + QPointF(0, -ry * 0.1), rx * 0.28, ry * 0.14, 200, 140)), fw); break;
+    case Mouth::Grin: pg.line(U(arc(mouth + QPointF(0, -ry * 0.14), rx * 0.38, ry * 0.18, 190, 160)), fw); break;
+    case Mouth::Small: pg.solid(U(ellipse(mouth, rx * 0.08, ry * 0.06))); break;
+    case Mouth::Open: {
+        QPainterPath m;
+        m.moveTo(mouth + QPointF(-rx * 0.22, -ry * 0.06));
+        m.cubicTo(mouth + QPointF(-rx * 0.18, ry * 0.2), mouth + QPointF(rx * 0.18, ry * 0.2), mouth + QPointF(rx * 0.22, -ry * 0.06));
+        m.closeSubpath();
+        pg.solid(U(m));
+        break; }
+    }
+
+    if (b.moustache)   // one bushy shape across the top lip
+        pg.shape(U(leaf(mouth + QPointF(-rx * 0.5, -ry * 0.06), mouth + QPointF(rx * 0.5, -ry * 0.06), ry * 0.16)));
+
+    // Hair over the top of the head.
+    const QPointF c = hc + QPointF(0, -ry * 0.02);
+    switch (b.hair) {
+    case Hair::Spiky: {
+        // Tousled: a few soft points sticking up and a fringe falling in two locks.
+        QPainterPath p;
+        p.moveTo(c + QPointF(-rx * 1.05, -ry * 0.1));
+        const double tips[] = {205, 228, 252, 276, 300, 324};
+        for (double a0 : tips) {
+            const double a = a0 * M_PI / 180, m = (a0 + 12) * M_PI / 180;
+            p.quadTo(c + QPointF(rx * 1.08 * std::cos(a - 0.15), ry * 1.08 * std::sin(a - 0.15)), c + QPointF(rx * 1.32 * std::cos(a), ry * 1.32 * std::sin(a)));
+            p.quadTo(c + QPointF(rx * 1.0 * std::cos(a), ry * 1.0 * std::sin(a)), c + QPointF(rx * 1.1 * std::cos(m), ry * 1.1 * std::sin(m)));
+        }
+        p.lineTo(c + QPointF(rx * 1.05, -ry * 0.1));
+        p.quadTo(c + QPointF(rx * 0.7, -ry * 0.3), c + QPointF(rx * 0.35, -ry * 0.35));
+        p.quadTo(c + QPointF(rx * 0.1, -ry * 0.55), c + QPointF(-rx * 0.15, -ry * 0.3));
+        p.quadTo(c + QPointF(-rx * 0.55, -ry * 0.6), c + QPointF(-rx * 1.05, -ry * 0.1));
+        p.closeSubpath();
+        pg.shape(U(p.simplified()));
+        break; }
+    case Hair::Bob: {
+        QPainterPath p = capAbove(c, rx * 1.08, ry * 1.1, hc.y() - ry * 0.42);
+        pg.shape(U(p));
+        break; }
+    case Hair::Long: case Hair::Braids: {
+        const double w = b.hair == Hair::Long ? 1.2 : 1.06;
+        pg.shape(U(capAbove(c, rx * w, ry * 1.08, hc.y() - ry * 0.4)));
+        pg.line(U(segment(c + QPointF(0, -ry * 1.08), c + QPointF(0, -ry * 0.5))), kDetail);
+        break; }
+    case Hair::Wavy: case Hair::Short: case Hair::Puffs: case Hair::Bunches: {
+        QPainterPath p;
+        const double line = b.hair == Hair::Short ? 0.5 : 0.35;
+        p.moveTo(c + QPointF(-rx * 1.06, -ry * 0.05));
+        p.cubicTo(c + QPointF(-rx * 1.1, -ry * 1.45), c + QPointF(rx * 1.1, -ry * 1.45), c + QPointF(rx * 1.06, -ry * 0.05));
+        p.quadTo(c + QPointF(rx * 0.85, -ry * line), c + QPointF(rx * 0.2, -ry * line));
+        p.quadTo(c + QPointF(-rx * 0.2, -ry * (line + 0.25)), c + QPointF(-rx * 0.5, -ry * (line + 0.05)));
+        p.quadTo(c + QPointF(-rx * 0.85, -ry * line), c + QPointF(-rx * 1.06, -ry * 0.05));
+        p.closeSubpath();
+        pg.shape(U(p));
+        break; }
+    case Hair::Bun: case Hair::Curls: {
+        // Curls: a cap big enough that its edge cuts across the curls round the head.
+        QPainterPath p = b.hair == Hair::Curls ? capAbove(c, rx * 1.2, ry * 1.2, hc.y() - ry * 0.45) : capAbove(c, rx * 1.06, ry * 1.08, hc.y() - ry * 0.45);
+        if (b.hair == Hair::Bun)
+            for (int i = 0; i < 3; ++i) p = p.united(circle(c + QPointF(rx * (-0.5 + i * 0.5), -ry * 0.5), rx * 0.26));
+        pg.shape(U(p.simplified()));
+        break; }
+    case Hair::Mop: {
+        QPainterPath p = capAbove(c, rx * 1.05, ry * 1.05, hc.y() - ry * 0.3);
+        for (int i = 0; i < 9; ++i) {
+            const double a = (180 + i * 22.5) * M_PI / 180;
+            p = p.united(circle(c + QPointF(rx * 1.0 * std::cos(a), ry * 0.98 * std::sin(a)), rx * 0.32));
+        }
+        pg.shape(U(p.simplified()));
+        break; }
+    case Hair::Ponytail: case Hair::SidePart: {
+        QPainterPath p;
+        const double k = b.hair == Hair::SidePart ? -1 : 1;
+        p.moveTo(c + QPointF(-k * rx * 1.06, -ry * 0.1));
+        p.cubicTo(c + QPointF(-k * rx * 1.1, -ry * 1.45), c + QPointF(k * rx * 1.1, -ry * 1.45), c + QPointF(k * rx * 1.06, -ry * 0.1));
+        p.cubicTo(c + QPointF(k * rx * 0.7, -ry * 0.55), c + QPointF(-k * rx * 0.2, -ry * 0.45), c + QPointF(-k * rx * 0.55, -ry * 0.75));
+        p.quadTo(c + QPointF(-k * rx * 0.85, -ry * 0.45), c + QPointF(-k * rx * 1.06, -ry * 0.1));
+        p.closeSubpath();
+        pg.shape(U(p));
+        break; }
+    case Hair::Tuft: {
+        QPainterPath curl;
+        curl.moveTo(c + QPointF(-rx * 0.05, -ry * 0.98));
+        curl.cubicTo(c + QPointF(-rx * 0.1, -ry * 1.35), c + QPointF(rx * 0.35, -ry * 1.35), c + QPointF(rx * 0.25, -ry * 1.15));
+        pg.line(U(curl), kLine);
+        break; }
+    case Hair::BaldTufts: break;
+    }
+    if (b.hair == Hair::Puffs)   // round puffs tied on top, over the hair they gather
+        for (double sx : {-1.0, 1.0}) pg.shape(U(circle(hc + QPointF(sx * rx * 0.95, -ry * 0.9), rx * 0.45)));
+    switch (b.hat) {
+    case Hat::None: break;
+    case Hat::Cap:
+        pg.shape(U(ellipse(c + QPointF(rx * 0.5, -ry * 0.46), rx * 0.8, ry * 0.17)));
+        pg.shape(U(capAbove(c, rx * 1.08, ry * 1.14, hc.y() - ry * 0.42)));
+        break;
+    case Hat::SunHat:
+        pg.shape(U(capAbove(c + QPointF(0, -ry * 0.35), rx * 0.95, ry * 0.95, hc.y() - ry * 0.55)));
+        pg.shape(U(ellipse(c + QPointF(0, -ry * 0.6), rx * 1.9, ry * 0.28)));
+        pg.shape(U(roundRect(QRectF(c.x() - rx * 0.88, c.y() - ry * 1.0, rx * 1.76, ry * 0.3), ry * 0.1)), kDetail);
+        break;
+    case Hat::Chef: {
+        QPainterPath puff = circle(c + QPointF(0, -ry * 1.75), rx * 0.75);
+        for (double sx : {-1.0, 1.0}) puff = puff.united(circle(c + QPointF(sx * rx * 0.62, -ry * 1.5), rx * 0.55));
+        pg.shape(U(puff.simplified()));
+        pg.shape(U(roundRect(QRectF(c.x() - rx * 0.95, c.y() - ry * 1.28, rx * 1.9, ry * 0.62), ry * 0.12)));
+        break; }
+    case Hat::Beret:
+        pg.shape(U(rotated(ellipse(c + QPointF(rx * 0.15, -ry * 0.85), rx * 1.2, ry * 0.38), c, -8)));
+        pg.shape(U(roundRect(QRectF(c.x() + rx * 0.05, c.y() - ry * 1.42, rx * 0.22, ry * 0.25), 6)), kDetail);
+        break;
+    case Hat::Beanie: {
+        pg.shape(U(circle(c + QPointF(0, -ry * 1.42), rx * 0.32)));
+        pg.shape(U(capAbove(c, rx * 1.07, ry * 1.15, hc.y() - ry * 0.5)));
+        const QPainterPath band = roundRect(QRectF(c.x() - rx * 1.12, c.y() - ry * 0.66, rx * 2.24, ry * 0.34), ry * 0.14);
+        pg.shape(U(band));
+        break; }
+    case Hat::Flat: {
+        QPainterPath p;
+        p.moveTo(c + QPointF(-rx * 1.08, -ry * 0.45));
+        p.cubicTo(c + QPointF(-rx * 1.1, -ry * 1.35), c + QPointF(rx * 1.2, -ry * 1.35), c + QPointF(rx * 1.15, -ry * 0.6));
+        p.quadTo(c + QPointF(rx * 1.35, -ry * 0.45), c + QPointF(rx * 0.6, -ry * 0.4));
+        p.lineTo(c + QPointF(-rx * 1.08, -ry * 0.45));
+        p.closeSubpath();
+        pg.shape(U(p));
+        break; }
+    }
+    return out;
+}
+
+void cloud(Page &pg, QPointF c, double w, double h, int bumps, double tilt)
+{
+    QPainterPath p;
+    p.moveTo(c + QPointF(-w / 2, h * 0.3));
+    for (int i = 0; i < bumps; ++i) {
+        const double x0 = -w / 2 + w * i / bumps, x1 = -w / 2 + w * (i + 1) / bumps;
+        const double rise = h * (0.35 + 0.3 * std::sin((i + 0.5) / bumps * M_PI)) * (1 - 0.12 * ((i * 7) % 3));
+        const double out = w / bumps * 0.22;
+        const double y0 = (i == 0) ? h * 0.3 : h * 0.3 - h * 0.4 * std::sin(double(i) / bumps * M_PI);
+        const double y1 = (i == bumps - 1) ? h * 0.3 : h * 0.3 - h * 0.4 * std::sin(double(i + 1) / bumps * M_PI);
+        p.cubicTo(c + QPointF(x0 + out * 0.1, y0 - rise), c + QPointF(x1 - out * 0.1, y1 - rise), c + QPointF(x1, y1));
+    }
+    p.quadTo(c + QPointF(0, h * 0.5), c + QPointF(-w / 2, h * 0.3));
+    p.closeSubpath();
+    pg.shape(rotated(p, c, tilt));
+}
+
+void bloom(Page &pg, QPointF base, double h, int kind, double lean)
+{
+    const QPointF head = base + QPointF(lean, -h);
+    QPainterPath stem;
+    stem.moveTo(base);
+    stem.quadTo(base + QPointF(lean * 0.2, -h * 0.5), head);
+    const QPointF lf = stem.pointAtPercent(0.45);
+    pg.shape(leaf(lf, lf + QPointF(lean > 0 ? -h * 0.3 : h * 0.3, -h * 0.2), h * 0.11));   // under the stem, which hides its join
+    pg.shape(tube(stem, 16));
+    const double r = h * (kind == 1 ? 0.3 : 0.2);
+    switch (kind) {
+    case 0: {   // tulip: a cup with three points
+        QPainterPath t;
+        t.moveTo(head + QPointF(-r, -r * 0.8));
+        t.lineTo(head + QPointF(-r * 0.45, -r * 0.35));
+        t.lineTo(head + QPointF(0, -r * 1.0));
+        t.lineTo(head + QPointF(r * 0.45, -r * 0.35));
+        t.lineTo(head + QPointF(r, -r * 0.8));
+        t.cubicTo(head + QPointF(r * 1.1, r * 0.3), head + QPointF(r * 0.5, r * 0.6), head);
+        t.cubicTo(head + QPointF(-r * 0.5, r * 0.6), head + QPointF(-r * 1.1, r * 0.3), head + QPointF(-r, -r * 0.8));
+        t.closeSubpath();
+        pg.shape(t);
+        break; }
+    case 1: {   // a daffodil: six soft points round a frilled trumpet
+        QList<QPointF> pts;
+        for (int k = 0; k < 12; ++k) {
+            const double a = (-90 + k * 30) * M_PI / 180, rr = r * (k % 2 ? 0.8 : 1.3);
+            pts << head + QPointF(std::cos(a), std::sin(a)) * rr;
+        }
+        pg.shape(smoothClosed(pts));
+        pg.shape(circle(head, r * 0.55));
+        pg.line(circle(head, r * 0.3), kDetail);
+        break; }
+    case 2: {   // five round petals round a middle
+        QPainterPath p;
+        for (int k = 0; k < 5; ++k) {
+            const double a = (-90 + k * 72) * M_PI / 180;
+            p = p.united(circle(head + QPointF(std::cos(a), std::sin(a)) * r * 0.75, r * 0.55));
+        }
+        pg.shape(p.simplified());
+        pg.shape(circle(head, r * 0.42));
+        break; }
+    default: {  // heart-shaped petals: four of them, joined at the middle
+        QPainterPath p;
+        for (int k = 0; k < 4; ++k) p = p.united(rotated(heart(head + QPointF(0, -r * 0.55), r * 0.8), head, 45 + k * 90));
+        pg.shape(p.simplified());
+        pg.shape(circle(head, r * 0.35));
+        break; }
+    }
+}
+
+} // namespace Folk

@@ -21,3 +21,60 @@ void pie(Draw::Page &pg, QPointF base, double w);
 void kite(Draw::Page &pg, QPointF top, double s);
 
 } // namespace Outings
+
+namespace Folk {
+
+// Who a person is: age, build and looks. Each page dresses its own.
+enum class Age { Toddler, Child, Adult, Elder };
+enum class Pose {
+    Stand,   // feet on the ground
+    Walk,    // one foot forward, a step
+    Run,     // one knee up, the other leg pushing back
+    Sit,     // on a seat at seatY, shins hanging to the feet
+    Cross,   // cross-legged on the ground, hips at the given point
+};
+enum class Hair { Spiky, Bob, Puffs, Long, Bun, BaldTufts, Mop, Ponytail, Braids, Tuft, SidePart, Bunches, Wavy, Short, Curls };
+enum class Hat { None, Cap, SunHat, Chef, Beret, Beanie, Flat };
+enum class Legs { Trousers, Shorts, Skirt, Dress, Overalls };
+enum class Top { Plain, Stripes, Collar, Buttons, Cardigan, Tie, Apron, Jumper, Vest };
+enum class Eyes { Dots, Happy, Round, Wink };
+enum class Mouth { Smile, Open, Grin, Small };
+enum class Shoes { Round, Boots, Trainers };
+
+struct Arm { double shoulder = 15, elbow = 10; };   // degrees: out from hanging, and the forearm bent on further
+
+struct Body {
+    Age age = Age::Child;
+    Pose pose = Pose::Stand;
+    double height = 700;   // standing height, ground to crown
+    double build = 1.0;    // 1 ordinary, more is rounder
+    double seatY = 0;      // Sit: the top of the seat
+    double lean = 0;       // degrees the upper body leans (positive: to the viewer's right)
+    double stride = 1;     // Walk/Run: which way they head (+1 right, -1 left)
+    Arm left, right;       // the viewer's left and right
+    Hair hair = Hair::Short;
+    Hat hat = Hat::None;
+    Legs legs = Legs::Trousers;
+    Top top = Top::Plain;
+    Eyes eyes = Eyes::Dots;
+    Mouth mouth = Mouth::Smile;
+    Shoes shoes = Shoes::Round;
+    bool glasses = false, beard = false, moustache = false, brows = false, freckles = false, scarf = false;
+};
+
+struct Drawn {
+    QPointF leftHand, rightHand, head, hip;
+    double headR = 0, handR = 0;
+};
+
+// A person seen from the front, feet at the given point (Cross: the middle of the crossed legs).
+Drawn person(Draw::Page &pg, QPointF feet, const Body &b);
+// A hand drawn again over whatever it holds.
+void grip(Draw::Page &pg, const Drawn &d, bool left);
+
+// A cloud of this book: a loaf of bumps along its top, flat underneath; bumps varies its outline.
+void cloud(Draw::Page &pg, QPointF c, double w, double h, int bumps, double tilt = 0);
+// A garden flower on a stem: 0 tulip, 1 bell, 2 round-petalled, 3 heart-petalled; base: where the stem meets the ground.
+void bloom(Draw::Page &pg, QPointF base, double h, int kind, double lean = 0);
+
+} // namespace Folk

@@ -714,31 +714,6 @@ void ladybird(Page &pg, QPointF c, double s)
     }
 }
 
-void bee(Page &pg, QPointF c, double s, double rot)
-{
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(rot);
-    for (double sx : {-1.0, 1.0})
-        pg.shape(t.map(ellipse(QPointF(sx * s * 0.35, -s * 0.7), s * 0.3, s * 0.5)));
-    QPainterPath body = ellipse(QPointF(0, 0), s * 0.9, s * 0.6);
-    pg.shape(t.map(body));
-    // Stripes as bands with outlines, to colour black or brown.
-    pg.painter().save();
-    pg.painter().setClipPath(t.map(body));
-    for (double x : {-0.2, 0.3})
-        pg.shape(t.map(roundRect(QRectF(x * s, -s, s * 0.27, s * 2), 1)), kDetail);
-    pg.painter().restore();
-    pg.line(t.map(body), kLine);
-    pg.shape(t.map(polygon({QPointF(s * 0.85, -s * 0.1), QPointF(s * 1.15, 0), QPointF(s * 0.85, s * 0.1)})));
-    pg.shape(t.map(circle(QPointF(-s * 0.85, 0), s * 0.45)));
-    for (double sx : {-1.0, 1.0}) {
-        pg.line(t.map(segment(QPointF(-s * 0.95 + sx * s * 0.1, -s * 0.4), QPointF(-s * 1.1 + sx * s * 0.2, -s * 0.8))));
-        pg.shape(t.map(circle(QPointF(-s * 1.1 + sx * s * 0.2, -s * 0.85), s * 0.11)));
-    }
-    face(pg, t.map(QPointF(-s * 0.85, s * 0.02)), s * 0.3, 0);
-}
-
 void caterpillar(Page &pg, QPointF tail, double s, int n)
 {
     for (int i = 0; i < n; ++i) {
@@ -755,40 +730,6 @@ void caterpillar(Page &pg, QPointF tail, double s, int n)
     face(pg, h, s * 0.75, 0);
 }
 
-void dragonfly(Page &pg, QPointF c, double s)
-{
-    for (double sx : {-1.0, 1.0}) {
-        pg.shape(rotated(ellipse(c + QPointF(sx * s * 0.8, -s * 0.15), s * 0.8, s * 0.22), c, sx * -12));
-        pg.shape(rotated(ellipse(c + QPointF(sx * s * 0.7, s * 0.3), s * 0.7, s * 0.2), c, sx * 15));
-    }
-    pg.shape(roundRect(QRectF(c.x() - s * 0.1, c.y() - s * 0.1, s * 0.2, s * 1.6), s * 0.1));
-    for (int i = 1; i < 5; ++i) pg.line(segment(c + QPointF(-s * 0.1, i * s * 0.3), c + QPointF(s * 0.1, i * s * 0.3)));
-    pg.shape(ellipse(c, s * 0.16, s * 0.25));
-    pg.shape(circle(c + QPointF(0, -s * 0.35), s * 0.25));
-    face(pg, c + QPointF(0, -s * 0.35), s * 0.2, 0);
-}
-
-void ant(Page &pg, QPointF c, double s)
-{
-    // Six legs from the middle part: three on the far side, three on the near.
-    for (int side = 0; side < 2; ++side)
-        for (int k = 0; k < 3; ++k) {
-            const QPointF b = c + QPointF(-s * 0.2 + k * s * 0.2, s * 0.15);
-            const QPointF knee = b + QPointF((k - 1) * s * 0.35 + (side ? s * 0.12 : -s * 0.12), side ? s * 0.3 : s * 0.2);
-            QPainterPath leg;
-            leg.moveTo(b);
-            leg.lineTo(knee);
-            leg.lineTo(knee + QPointF((k - 1) * s * 0.15, side ? s * 0.45 : s * 0.5));
-            pg.line(leg, kDetail);
-        }
-    pg.shape(ellipse(c + QPointF(-s * 0.9, 0), s * 0.55, s * 0.42));
-    pg.shape(ellipse(c, s * 0.35, s * 0.28));
-    pg.line(segment(c + QPointF(s * 0.8, -s * 0.4), c + QPointF(s * 0.95, -s * 0.95)));
-    pg.line(segment(c + QPointF(s * 0.55, -s * 0.4), c + QPointF(s * 0.5, -s * 1.0)));
-    pg.shape(circle(c + QPointF(s * 0.75, -s * 0.1), s * 0.38));
-    face(pg, c + QPointF(s * 0.8, -s * 0.1), s * 0.28, 0);
-}
-
 } // namespace
 
 QList<QImage> insects()
@@ -800,11 +741,13 @@ QList<QImage> insects()
         ladybird(pg, QPointF(800, 680), 300);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
+        // Honeybees at the meadow flowers.
         hills(pg, 1000, 35, 92);
-        for (int i = 0; i < 3; ++i)
-            stemFlower(pg, QPointF(300 + i * 500, 760 + (i % 2) * 90), 1000, 110, 7, i % 2);   // petals big enough to fill
-        bee(pg, QPointF(560, 400), 230, -10);
-        bee(pg, QPointF(1250, 360), 170, 10);
+        BugLife::wildflower(pg, QPointF(290, 1080), 560, 0, 20);
+        BugLife::wildflower(pg, QPointF(820, 1090), 420, 1, -15);
+        BugLife::wildflower(pg, QPointF(1380, 1080), 540, 2, -30);
+        BugLife::honeybee(pg, QPointF(560, 330), 290, -8);
+        BugLife::honeybee(pg, QPointF(1230, 230), 210, 14);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
         pg.shape(leaf(QPointF(40, 1050), QPointF(1560, 950), 230));
@@ -812,41 +755,48 @@ QList<QImage> insects()
         BugLife::butterfly(pg, QPointF(640, 345), 290, -8);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 904);
-        cloudShape(pg, QPointF(300, 170), 400, 180);
-        // Grass first, so the ground's edge hides where the blades start.
-        for (int i = 0; i < 4; ++i)
-            pg.shape(leaf(QPointF(300 + i * 330, 960), QPointF(260 + i * 330, 720), 50));
-        pg.shape(ellipse(QPointF(800, 1100), 900, 200));
-        dragonfly(pg, QPointF(800, 430), 380);
+        // A dragonfly skims the pond, reeds and lily pads below.
+        hills(pg, 870, 20, 94);
+        QPainterPath pond = ellipse(QPointF(800, 1060), 820, 170);
+        pg.shape(pond);
+        pg.line(wave(1010, 420, 700, 10, 2), kDetail);
+        pg.line(wave(1120, 900, 1240, 10, 2), kDetail);
+        for (const auto &[c, r] : {std::pair{QPointF(1020, 1000), 90.0}, std::pair{QPointF(560, 1110), 70.0}}) {
+            QPainterPath pad = ellipse(c, r, r * 0.42);
+            pad = pad.subtracted(polygon({c, c + QPointF(r * 1.2, -r * 0.25), c + QPointF(r * 1.2, r * 0.1)}));
+            pg.shape(pad);
+        }
+        // Reeds at each end, their brown heads on stalks.
+        for (const double x : {120.0, 1450.0}) {
+            pg.shape(leaf(QPointF(x, 1010), QPointF(x - 60, 660), 44));
+            pg.shape(leaf(QPointF(x + 40, 1010), QPointF(x + 110, 700), 44));
+            pg.shape(tube(QPointF(x + 20, 1010), QPointF(x + 25, 540), 14));
+            pg.shape(roundRect(QRectF(x - 2, 560, 54, 170), 27));
+        }
+        BugLife::dragonflyAbove(pg, QPointF(900, 420), 740, -8);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
-        // Ants marching home to their hill, leaves on their backs.
-        hills(pg, 600, 30, 95);
-        cloudShape(pg, QPointF(300, 160), 380, 170);
+        // Ants carrying home a leaf and a berry, held high in their jaws, to their hill.
+        hills(pg, 760, 25, 95);
+        BugLife::wildflower(pg, QPointF(1400, 800), 540, 0, -40);
         QPainterPath hill;
-        hill.moveTo(1170, 1010);
-        hill.cubicTo(1220, 360, 1510, 360, 1560, 1010);
+        hill.moveTo(1250, 1100);
+        hill.cubicTo(1280, 900, 1360, 780, 1470, 780);
+        hill.cubicTo(1580, 780, 1640, 900, 1660, 1100);
         hill.closeSubpath();
         pg.shape(hill);
-        pg.shape(ellipse(QPointF(1365, 660), 80, 55));
-        for (int i = 0; i < 2; ++i) {
-            const QPointF c(380 + i * 560, 930 - i * 20);
-            const double s = 210 - i * 20;
-            ant(pg, c, s);
-            pg.shape(leaf(c + QPointF(-s * 1.3, -s * 0.3), c + QPointF(-s * 0.2, -s * 1.9), s * 0.45));
-            pg.line(segment(c + QPointF(-s * 1.3, -s * 0.3), c + QPointF(-s * 0.2, -s * 1.9)));
-        }
+        pg.solid(ellipse(QPointF(1460, 1050), 58, 38));
+        pg.shape(QRectF(-20, 1100, 1660, 200));
+        BugLife::carrierAnt(pg, QPointF(860, 1122 - 0.55 * 330), 330, true, 0);
+        BugLife::carrierAnt(pg, QPointF(250, 1122 - 0.55 * 230), 230, false, 1);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
-        // A grasshopper on a stalk of grass in the sun.
-        cloudShape(pg, QPointF(300, 170), 380, 170);
-        // Tufts clear of the blade's pointed ends, growing out of the ground (which hides their roots).
+        // A grasshopper resting on a long blade of grass.
         for (const double x : {55.0, 1548.0})
             pg.shape(leaf(QPointF(x, 1080), QPointF(x + (x < 800 ? -25 : 20), 760), 40));
         hills(pg, 1020, 25, 96);
-        // A broad blade of grass to stand on.
-        pg.shape(leaf(QPointF(140, 900), QPointF(1500, 790), 130));
-        BugLife::grasshopper(pg, QPointF(800, 580), 440);
+        pg.shape(leaf(QPointF(120, 900), QPointF(1520, 760), 150));
+        BugLife::longHopper(pg, QPointF(800, 500), 520);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 907);
         // A horned beetle climbing over a log by two toadstools.
@@ -875,13 +825,16 @@ QList<QImage> insects()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
         // Fireflies at night over the meadow, their tails aglow.
-        QPainterPath moon = circle(QPointF(1380, 200), 140).subtracted(circle(QPointF(1440, 150), 120));
-        pg.shape(moon);
+        // A full moon with its craters.
+        pg.shape(circle(QPointF(1380, 200), 130));
+        for (const auto &[p, r] : {std::pair{QPointF(1340, 160), 32.0}, std::pair{QPointF(1420, 240), 26.0}, std::pair{QPointF(1320, 260), 22.0}})
+            pg.shape(circle(p, r), kDetail);
         hills(pg, 1000, 50, 98);
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
         BugLife::firefly(pg, QPointF(1080, 600), 240, 10);
-        for (int i = 0; i < 3; ++i)
-            stemFlower(pg, QPointF(220 + i * 560, 940 + (i % 2) * 40), 1120, 110, 6, 1);
+        BugLife::wildflower(pg, QPointF(200, 1110), 380, 3, 15);
+        BugLife::wildflower(pg, QPointF(780, 1120), 280, 4, -10);
+        BugLife::wildflower(pg, QPointF(1500, 1110), 260, 3, -15);
         out << pg.finish(); }
     return out;
 }
@@ -890,7 +843,7 @@ namespace {
 
 void apple(Page &pg, QPointF c, double r)
 {
-    pg.shape(leaf(c + QPointF(0, -r * 0.9), c + QPointF(r * 0.8, -r * 1.4), r * 0.25), kDetail);
+    if (r > 44) pg.shape(leaf(c + QPointF(0, -r * 0.9), c + QPointF(r * 1.1, -r * 1.6), r * 0.45), kDetail);
     pg.shape(circle(c, r));
     pg.line(segment(c + QPointF(0, -r * 0.8), c + QPointF(-r * 0.1, -r * 1.3)));
 }
@@ -907,57 +860,68 @@ void sofa(Page &pg, QRectF r)
 
 QList<QImage> people()
 {
+    using namespace Folk;
     QList<QImage> out;
-    {   // Flying a kite.
+    {   // Flying a kite: a girl runs with it, her brother waves it on.
         Page pg(kWide, kTall, 1101);
-        scene(pg, 1050, 111, false);
-        Person girl; girl.height = 720; girl.hair = 1; girl.dress = true; girl.rightArm = 125; girl.top = 3;
-        Person boy; boy.height = 680; boy.hair = 3; boy.leftArm = 125; boy.top = 1;
-        person(pg, QPointF(330, 1120), boy);
-        const auto hands = person(pg, QPointF(700, 1120), girl);
+        hills(pg, 1020, 25, 111);
+        Folk::cloud(pg, QPointF(330, 170), 380, 150, 4);
+        Folk::cloud(pg, QPointF(830, 110), 240, 100, 3, 4);
+        Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.mouth = Mouth::Open;
+        boy.left = {150, 25}; boy.right = {20, 15};
+        person(pg, QPointF(300, 1130), boy);
+        Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Dress; girl.top = Top::Collar;
+        girl.eyes = Eyes::Happy; girl.mouth = Mouth::Grin; girl.left = {45, 40}; girl.right = {105, 20}; girl.lean = 3;
+        const Drawn g = person(pg, QPointF(760, 1140), girl);
         Outings::kite(pg, QPointF(1250, 100), 250);
         QPainterPath str;
-        str.moveTo(hands.second);
-        str.cubicTo(hands.second + QPointF(250, -60), QPointF(1120, 600), QPointF(1250, 500));
+        str.moveTo(g.rightHand);
+        str.cubicTo(g.rightHand + QPointF(200, -80), QPointF(1120, 560), QPointF(1250, 500));
         pg.line(str, kDetail);
-        stemFlower(pg, QPointF(1050, 900), 1080, 100, 6, 1);
-        stemFlower(pg, QPointF(1400, 950), 1090, 100, 6, 1);
+        grip(pg, g, false);
+        bloom(pg, QPointF(1180, 1080), 240, 0, -10);
+        bloom(pg, QPointF(1420, 1100), 300, 2, 15);
         out << pg.finish(); }
-    {   // A picnic.
+    {   // A picnic under the tree: Mum cross-legged, the baby with an apple.
         Page pg(kWide, kTall, 1102);
-        hills(pg, 760, 20, 112);
-        // One tall tree between the two, its crown well above their heads.
+        hills(pg, 700, 20, 112);
+        Folk::cloud(pg, QPointF(1320, 180), 330, 130, 5, -3);
         Outings::parkTree(pg, QPointF(800, 910), 380, 230);
-        stripes(pg, polygon({QPointF(180, 900), QPointF(1420, 900), QPointF(1560, 1170), QPointF(40, 1170)}), 110, 0);   // a striped blanket
-        Person mum; mum.height = 980; mum.grownUp = true; mum.hair = 6; mum.top = 3; mum.sitting = true;
-        mum.leftArm = 20; mum.rightArm = 50;
-        person(pg, QPointF(360, 1080), mum);
-        Person kid; kid.height = 760; kid.hair = 6; kid.top = 1; kid.sitting = true; kid.leftArm = 50; kid.rightArm = 20;
-        const auto kh = person(pg, QPointF(1200, 1100), kid);
-        apple(pg, kh.first + QPointF(0, -20), 45);
+        pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
+        Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest;
+        mum.left = {35, -20}; mum.right = {60, 70}; mum.eyes = Eyes::Happy;
+        const Drawn m = person(pg, QPointF(400, 1080), mum);
+        // A sandwich in her raised hand.
+        pg.shape(polygon({m.rightHand + QPointF(-45, -20), m.rightHand + QPointF(45, -20), m.rightHand + QPointF(0, -95)}));
+        grip(pg, m, false);
+        Body baby; baby.age = Age::Toddler; baby.pose = Pose::Cross; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Buttons;
+        baby.legs = Legs::Overalls; baby.left = {20, 0}; baby.right = {75, 65}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
+        const Drawn b = person(pg, QPointF(1200, 1090), baby);
+        apple(pg, b.rightHand + QPointF(0, -55), 48);
+        grip(pg, b, false);
         // The basket, apples peeping over its rim.
-        pg.line(arc(QPointF(790, 950), 120, 120, 0, 180), 16);
-        apple(pg, QPointF(725, 905), 42);
-        apple(pg, QPointF(850, 900), 42);
+        apple(pg, QPointF(745, 905), 40);
+        apple(pg, QPointF(840, 900), 40);
         const QPainterPath basket = roundRect(QRectF(640, 940, 300, 150), 24);
         pg.shape(basket);
         stripes(pg, basket, 38, 90);
         pg.shape(roundRect(QRectF(620, 925, 340, 40), 14));
         out << pg.finish(); }
-    {   // The playground: a swing and a slide.
+    {   // The playground: a girl high on the swing, a boy cheering at the slide.
         Page pg(kWide, kTall, 1103);
-        cloudShape(pg, QPointF(760, 150), 360, 160);
+        Folk::cloud(pg, QPointF(1180, 150), 320, 120, 3, 5);
         hills(pg, 1080, 15, 113);
         // Swing frame.
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Person kid; kid.height = 640; kid.hair = 2; kid.dress = true; kid.top = 0; kid.sitting = true; kid.leftArm = 110; kid.rightArm = 110;
-        const QPointF feet(410, 950);
-        const double seatY = feet.y() - 640 * 0.28 * 0.55 + 25;
-        for (double dx : {-196.0, 196.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, seatY)), 9);
-        person(pg, feet, kid);
-        pg.shape(roundRect(QRectF(180, seatY - 5, 460, 40), 14));
+        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Braids; girl.legs = Legs::Trousers; girl.top = Top::Jumper;
+        girl.left = {150, 5}; girl.right = {150, 5}; girl.mouth = Mouth::Open; girl.freckles = true;
+        const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
+        // Ropes from the bar to the seat, her hands holding them.
+        for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 730)), 9);
+        pg.shape(roundRect(QRectF(240, 715, 340, 36), 14));
+        person(pg, feet, girl);
         // Slide: ladder, platform, chute.
         for (double x : {1000.0, 1120.0}) pg.shape(roundRect(QRectF(x, 420, 28, 690), 10));
         for (int i = 0; i < 6; ++i) pg.shape(roundRect(QRectF(1010, 500 + i * 100, 128, 24), 8));
@@ -969,10 +933,11 @@ QList<QImage> people()
         chute.cubicTo(1300, 1080, 1260, 520, 1160, 450);
         chute.closeSubpath();
         pg.shape(chute);
-        Person boy; boy.height = 560; boy.hair = 4; boy.top = 4; boy.leftArm = 130; boy.rightArm = 120;
-        person(pg, QPointF(1350, 1170), boy);
+        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Trousers; boy.top = Top::Collar;
+        boy.left = {105, 35}; boy.right = {105, 35}; boy.mouth = Mouth::Grin;
+        person(pg, QPointF(1400, 1170), boy);
         out << pg.finish(); }
-    {   // At the beach.
+    {   // At the beach: a girl digs, her little brother fills his bucket.
         Page pg(kWide, kTall, 1104);
         Outings::petalSun(pg, QPointF(1370, 220), 110);
         QPainterPath sea;
@@ -981,140 +946,189 @@ QList<QImage> people()
         for (int i = 0; i < 8; ++i) sea.quadTo(1620 - i * 205 - 102, 700, 1620 - (i + 1) * 205, 760);
         sea.closeSubpath();
         pg.shape(sea);
-        pg.line(wave(640, 100, 600, 12, 3));
         pg.line(wave(650, 900, 1300, 12, 3));
         // A little sailing boat sitting in the water.
         pg.line(segment(QPointF(1090, 545), QPointF(1090, 370)), kLine);
         pg.shape(polygon({QPointF(1102, 380), QPointF(1102, 520), QPointF(1210, 520)}));
         pg.shape(polygon({QPointF(1078, 400), QPointF(1078, 520), QPointF(1000, 520)}));
         pg.shape(polygon({QPointF(960, 535), QPointF(1230, 535), QPointF(1190, 595), QPointF(1000, 595)}));
-        umbrella(pg, QPointF(290, 420), 250, 1120);
-        Person kid; kid.height = 700; kid.hair = 5; kid.dress = true; kid.top = 1; kid.rightArm = 40; kid.leftArm = 60;
-        const auto hands = person(pg, QPointF(650, 1130), kid);
-        // A bucket in one hand, a spade in the other.
-        const QPointF b = hands.second + QPointF(0, 60);
-        pg.shape(tube(arc(b + QPointF(0, 10), 70, 80, 0, 180), 22));   // a handle wide enough to colour
-        pg.shape(circle(hands.second, 700 * 0.038));   // the hand holding it
-        pg.shape(polygon({b + QPointF(-75, 0), b + QPointF(75, 0), b + QPointF(55, 130), b + QPointF(-55, 130)}));
-        pg.line(segment(hands.first, hands.first + QPointF(-40, 150)), 14);
-        pg.shape(leaf(hands.first + QPointF(-40, 140), hands.first + QPointF(-60, 260), 35));
-        // Sandcastle and starfish.
-        for (int i = 0; i < 3; ++i) {
-            const double x = 1080 + i * 140, h = i == 1 ? 260 : 170;
-            pg.shape(roundRect(QRectF(x, 1120 - h, 120, h), 8));
-            for (int k = 0; k < 2; ++k) pg.shape(roundRect(QRectF(x + k * 72, 1120 - h - 45, 48, 55), 8));
+        // A striped parasol, its canopy well below the sea's edge, its pole in the sand.
+        {
+            const QPointF top(180, 690);
+            pg.shape(tube(top, QPointF(170, 1110), 20));
+            QPainterPath canopy;
+            canopy.moveTo(top + QPointF(-230, 150));
+            canopy.cubicTo(top + QPointF(-200, -40), top + QPointF(200, -40), top + QPointF(230, 150));
+            for (int i = 0; i < 3; ++i) canopy.quadTo(top + QPointF(230 - i * 153.3 - 76, 105), top + QPointF(230 - (i + 1) * 153.3, 150));
+            canopy.closeSubpath();
+            pg.shape(canopy);
+            for (double dx : {-76.7, 76.7}) pg.line(segment(top + QPointF(dx * 0.2, 0), top + QPointF(dx, 150)));
+            pg.shape(circle(top + QPointF(0, -5), 18));
         }
-        pg.shape(roundRect(QRectF(1050, 980, 440, 140), 10));
-        pg.shape(roundRect(QRectF(1240, 1040, 60, 80), 28));
-        pg.line(segment(QPointF(1280, 860 - 30), QPointF(1280, 760)));   // the flag between the battlements
-        pg.shape(polygon({QPointF(1280, 760), QPointF(1360, 785), QPointF(1280, 810)}));
-        starShape(pg, QPointF(975, 1085), 58);
-        starShape(pg, QPointF(120, 1100), 45, false);
+        Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Plain;
+        girl.left = {10, 0}; girl.right = {-30, -20}; girl.eyes = Eyes::Round;
+        const Drawn g = person(pg, QPointF(640, 1130), girl);
+        // Her spade through both hands, its blade in the sand at her side.
+        const QPointF a = g.rightHand, bh = g.leftHand;
+        const QPointF d = (bh - a) / std::hypot((bh - a).x(), (bh - a).y());
+        const QPointF blade = bh + d * std::clamp((1070 - bh.y()) / std::max(d.y(), 0.3), 80.0, 360.0);
+        pg.shape(tube(a - d * 60, blade, 18));
+        pg.shape(roundRect(QRectF(a.x() - d.x() * 60 - 40, a.y() - d.y() * 60 - 18, 80, 36), 16));
+        pg.shape(rotated(roundRect(QRectF(blade.x() - 45, blade.y() - 20, 90, 110), 30), blade, -std::atan2(d.x(), d.y()) * 180 / M_PI));
+        grip(pg, g, true);
+        grip(pg, g, false);
+        pg.shape(ellipse(QPointF(blade.x() + 125, 1125), 80, 30));   // the sand she has dug
+        Body tot; tot.age = Age::Toddler; tot.pose = Pose::Cross; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
+        tot.left = {25, 10}; tot.right = {70, 60}; tot.mouth = Mouth::Open;
+        const Drawn t = person(pg, QPointF(960, 1110), tot);
+        const QPointF bk = t.rightHand + QPointF(0, 40);
+        pg.shape(tube(arc(bk + QPointF(0, 10), 55, 60, 0, 180), 18));
+        pg.shape(polygon({bk + QPointF(-60, 0), bk + QPointF(60, 0), bk + QPointF(45, 110), bk + QPointF(-45, 110)}));
+        grip(pg, t, false);
+        // The sandcastle.
+        for (int i = 0; i < 3; ++i) {
+            const double x = 1215 + i * 115, h = i == 1 ? 240 : 160;
+            pg.shape(roundRect(QRectF(x, 1120 - h, 100, h), 8));
+            for (int k = 0; k < 2; ++k) pg.shape(roundRect(QRectF(x + k * 58, 1120 - h - 42, 42, 50), 8));
+        }
+        pg.shape(roundRect(QRectF(1190, 990, 380, 130), 10));
+        pg.shape(roundRect(QRectF(1345, 1040, 60, 80), 28));
+        pg.line(segment(QPointF(1375, 840), QPointF(1375, 760)));
+        pg.shape(polygon({QPointF(1375, 760), QPointF(1455, 785), QPointF(1375, 810)}));
         out << pg.finish(); }
-    {   // Baking in the kitchen.
+    {   // Baking in the kitchen: Dad the chef stirs, his daughter rolls the pastry.
         Page pg(kWide, kTall, 1105);
         pg.shape(roundRect(QRectF(560, 90, 480, 320), 20));   // window
         pg.line(segment(QPointF(800, 90), QPointF(800, 410)));
         pg.line(segment(QPointF(560, 250), QPointF(1040, 250)));
         jarShelf(pg, QPointF(1140, 300), 3);
-        Person mum; mum.height = 900; mum.grownUp = true; mum.hair = 5; mum.glasses = true; mum.top = 5; mum.leftArm = 30; mum.rightArm = 35;
-        Person kid; kid.height = 780; kid.hair = 0; kid.top = 5; kid.leftArm = 60; kid.rightArm = 60;
-        person(pg, QPointF(400, 1150), mum);
-        const auto kh = person(pg, QPointF(1250, 1150), kid);
+        Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Short; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron;
+        dad.left = {20, -50}; dad.right = {30, -35}; dad.build = 1.15; dad.shoes = Shoes::Trainers;
+        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.left = {40, -20}; kid.right = {40, -20}; kid.eyes = Eyes::Happy;
+        kid.mouth = Mouth::Grin;
+        person(pg, QPointF(400, 1150), dad);
+        const Drawn kh = person(pg, QPointF(1250, 1150), kid);
         table(pg, 900, 40, 1560);
         pg.shape(QRectF(-20, 1160, 1640, 100));   // the floor, where the table legs stand
-        mixingBowl(pg, QPointF(430, 900), 200);
+        mixingBowl(pg, QPointF(430, 885), 200);
         Outings::pie(pg, QPointF(835, 900), 320);
         // The rolling pin, a hand on each handle.
-        const double pinY = (kh.first.y() + kh.second.y()) / 2;
-        pg.shape(roundRect(QRectF(kh.first.x() + 45, pinY - 22, kh.second.x() - kh.first.x() - 90, 44), 22));
-        for (const QPointF &h : {kh.first, kh.second}) {
-            pg.shape(roundRect(QRectF(h.x() - 35, pinY - 13, 70, 26), 13));
-            pg.shape(circle(h, 780 * 0.038));
+        const double pinY = std::max(kh.leftHand.y(), 880.0);
+        pg.shape(roundRect(QRectF(kh.leftHand.x() + 40, pinY - 24, kh.rightHand.x() - kh.leftHand.x() - 80, 48), 24));
+        for (const QPointF &h : {kh.leftHand, kh.rightHand}) {
+            pg.shape(roundRect(QRectF(h.x() - 40, pinY - 14, 80, 28), 14));
+            pg.shape(circle(QPointF(h.x(), pinY), kh.handR));
         }
         out << pg.finish(); }
-    {   // Gardening with Grandma: the can waters the flowers.
+    {   // Gardening with Grandma: she waters the flowers, the girl digs a hole for a seedling.
         Page pg(kWide, kTall, 1106);
         hills(pg, 980, 20, 114);
-        Outings::parkTree(pg, QPointF(1230, 1000), 520, 180);
-        Person g; g.height = 900; g.grownUp = true; g.hair = 5; g.glasses = true; g.dress = true; g.top = 4; g.rightArm = 55;
-        const auto gh = person(pg, QPointF(300, 1140), g);
-        // The can: body, handle, and a spout leaning down to the flowers.
+        Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
+        Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.6; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress;
+        gran.top = Top::Cardigan; gran.left = {10, 5}; gran.right = {50, 5}; gran.mouth = Mouth::Grin;
+        const Drawn gh = person(pg, QPointF(300, 1140), gran);
         // The can hangs from her hand by its handle; the spout leans down to the flowers.
-        const QPointF h = gh.second;
+        const QPointF h = gh.rightHand;
         const QRectF can(h.x() - 80, h.y() + 45, 190, 140);
         const QPointF tip(can.right() + 110, can.top() + 10);
         pg.shape(polygon({QPointF(can.right() - 20, can.bottom() - 60), tip + QPointF(-8, -18), tip + QPointF(8, 14), QPointF(can.right() - 10, can.bottom() - 15)}));
         pg.shape(rotated(ellipse(tip + QPointF(8, 0), 22, 38), tip + QPointF(8, 0), -35));
         pg.line(arc(QPointF(can.center().x(), can.top() + 5), 75, 52, 0, 180), 14);
         pg.shape(roundRect(can, 30));
-        pg.shape(circle(h, 900 * 0.038));
+        grip(pg, gh, false);
         for (int i = 0; i < 2; ++i)
-            for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 65 + i * 15, 60 + i * 75 + k * 30), 24);
-        for (int i = 0; i < 2; ++i) stemFlower(pg, QPointF(tip.x() + 80 + i * 210, 900 + (i % 2) * 40), 1100, 95, 6, 1);
-        Person k; k.height = 600; k.hair = 1; k.top = 4; k.leftArm = 20; k.rightArm = 140;
-        person(pg, QPointF(1420, 1150), k);
+            for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 75 + i * 15, 60 + i * 90 + k * 30), 34);
+        bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10);
+        Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Overalls; kid.top = Top::Plain; kid.pose = Pose::Walk; kid.stride = -1;
+        kid.left = {12, 5}; kid.right = {12, 0}; kid.eyes = Eyes::Wink; kid.shoes = Shoes::Boots;
+        const Drawn k = person(pg, QPointF(1340, 1140), kid);
+        // Her spade stands in the ground at her side, the seedling waiting by the hole.
+        const QPointF blade(k.rightHand.x() + 75, 1080);
+        pg.shape(tube(k.rightHand + QPointF(-10, -70), blade, 18));
+        pg.shape(roundRect(QRectF(k.rightHand.x() - 45, k.rightHand.y() - 95, 90, 34), 16));
+        pg.shape(roundRect(QRectF(blade.x() - 40, blade.y() - 10, 80, 75), 26));
+        grip(pg, k, false);
         out << pg.finish(); }
-    {   // Making music.
+    {   // Making music: a boy on a stool plays two drums, his sister dances with maracas.
         Page pg(kWide, kTall, 1107);
         hills(pg, 1060, 10, 115);
-        Person a; a.height = 800; a.hair = 6; a.top = 0; a.leftArm = 24; a.rightArm = 24;
-        const auto ah = person(pg, QPointF(470, 1100), a);
-        // A drum in front, sticks in the hands.
-        const QPointF d((ah.first.x() + ah.second.x()) / 2, ah.first.y() + 45);
-        const QPainterPath drum = roundRect(QRectF(d.x() - 170, d.y(), 340, 200), 20);
-        pg.shape(drum);
-        pg.painter().save();
-        pg.painter().setClipPath(drum);
-        QPainterPath zig;
-        zig.moveTo(d.x() - 170, d.y() + 30);
-        for (int i = 1; i <= 6; ++i) zig.lineTo(d.x() - 170 + i * 340 / 6.0, d.y() + (i % 2 ? 170 : 30));
-        pg.line(zig);
-        pg.painter().restore();
-        pg.line(drum, kLine);
-        pg.shape(roundRect(QRectF(d.x() - 180, d.y() + 160, 360, 40), 14));
-        pg.shape(ellipse(d, 170, 42));
-        for (const QPointF &h : {ah.first, ah.second}) {
-            const double in = h.x() < d.x() ? 1 : -1;
-            pg.line(segment(h, h + QPointF(in * 80, 40)), 12);
-            pg.shape(circle(h + QPointF(in * 80, 40), 12), kDetail);
-            pg.shape(circle(h, 800 * 0.038));
+        pg.shape(roundRect(QRectF(350, 940, 220, 170), 30));   // the pouffe he sits on
+        Body boy; boy.height = 700; boy.pose = Pose::Sit; boy.seatY = 950; boy.hair = Hair::SidePart; boy.top = Top::Jumper;
+        boy.left = {50, -35}; boy.right = {50, -35}; boy.mouth = Mouth::Open; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Trainers;
+        const Drawn d = person(pg, QPointF(460, 1110), boy);
+        // A drum on a stand at each side, a stick in each hand striking it.
+        for (const bool left : {true, false}) {
+            const double sx = left ? -1 : 1;
+            const QPointF c(460 + sx * 250, 1010);
+            pg.shape(roundRect(QRectF(c.x() - 12, c.y() + 60, 24, 45), 8));
+            pg.shape(roundRect(QRectF(c.x() - 55, c.y() + 95, 110, 22), 11));
+            const QPainterPath drum = roundRect(QRectF(c.x() - 95, c.y() - 10, 190, 90), 20);
+            pg.shape(drum);
+            pg.shape(ellipse(c, 95, 26));
+            const QPointF h = left ? d.leftHand : d.rightHand;
+            pg.shape(tube(h, c + QPointF(-sx * 10, -5), 16));
+            grip(pg, d, left);
         }
-        Person b; b.height = 800; b.hair = 2; b.dress = true; b.top = 3; b.leftArm = 150; b.rightArm = 150; b.mood = 2;
-        const auto bh = person(pg, QPointF(1130, 1140), b);
-        for (const QPointF &h : {bh.first, bh.second}) {   // maracas
-            pg.line(segment(h, h + QPointF(0, -70)), 14);
-            pg.shape(ellipse(h + QPointF(0, -115), 42, 55));
-            pg.line(wave(h.y() - 115, h.x() - 40, h.x() + 40, 8, 1.5), kDetail);
-            pg.shape(circle(h, 800 * 0.038));
+        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Wavy; girl.legs = Legs::Dress; girl.top = Top::Plain;
+        girl.left = {120, 30}; girl.right = {150, -10}; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Open; girl.lean = -5;
+        const Drawn g = person(pg, QPointF(1180, 1130), girl);
+        for (const bool left : {true, false}) {   // maracas
+            const QPointF h = left ? g.leftHand : g.rightHand;
+            pg.shape(tube(h + QPointF(0, 20), h + QPointF(0, -100), 18));
+            pg.shape(ellipse(h + QPointF(0, -145), 46, 58));
+            pg.line(wave(h.y() - 145, h.x() - 42, h.x() + 42, 8, 1.5), kDetail);
+            grip(pg, g, left);
         }
-        stemFlower(pg, QPointF(1460, 960), 1100, 100, 6, 1);
-        stemFlower(pg, QPointF(150, 990), 1100, 100, 6, 1);
-        musicNote(pg, QPointF(800, 470), 90);
-        musicNote(pg, QPointF(1000, 200), 70);
-        musicNote(pg, QPointF(160, 330), 80);
-        musicNote(pg, QPointF(1440, 420), 80);
+        musicNote(pg, QPointF(820, 430), 90);
+        musicNote(pg, QPointF(1500, 300), 70);
         out << pg.finish(); }
-    {   // Reading a story together.
+    {   // Reading a story: Dad holds the book open on the sofa, his toddler points at the picture.
         Page pg(kWide, kTall, 1108);
-        pg.shape(roundRect(QRectF(620, 80, 360, 280), 10));
-        heartShape(pg, QPointF(800, 220), 80);
-        lamp(pg, QPointF(1390, 1110), 340);
-        sofa(pg, QRectF(40, 700, 1160, 440));
-        Person gp; gp.height = 820; gp.grownUp = true; gp.hair = 7; gp.glasses = true; gp.moustache = true; gp.top = 4;
-        gp.sitting = true; gp.leftArm = 15; gp.rightArm = 40;
-        // Both sit on the seat cushion: hips at its top, the child's feet dangling.
-        const auto gh = person(pg, QPointF(430, 1120), gp);
-        Person kid; kid.height = 680; kid.hair = 3; kid.dress = true; kid.top = 3; kid.sitting = true; kid.leftArm = 45; kid.rightArm = 15;
-        const auto kh = person(pg, QPointF(830, 1035), kid);
-        openBook(pg, (gh.second + kh.first) / 2 + QPointF(0, -30), 170);
+        // A framed picture on the wall: hills under a sun.
+        pg.shape(roundRect(QRectF(560, 80, 420, 300), 10));
+        pg.shape(roundRect(QRectF(595, 115, 350, 230), 6), kDetail);
+        pg.line(wave(290, 600, 940, 25, 1), kDetail);
+        pg.shape(circle(QPointF(860, 190), 40), kDetail);
+        // A pot plant beside the sofa.
+        for (const auto &[b, t] : {std::pair{QPointF(1390, 900), QPointF(1290, 560)}, std::pair{QPointF(1400, 900), QPointF(1420, 520)},
+                                   std::pair{QPointF(1410, 900), QPointF(1540, 600)}})
+            pg.shape(leaf(b, t, 110));
+        pg.shape(polygon({QPointF(1290, 880), QPointF(1510, 880), QPointF(1480, 1110), QPointF(1320, 1110)}));
+        sofa(pg, QRectF(60, 600, 1140, 520));
+        Body dad; dad.age = Age::Adult; dad.height = 1000; dad.pose = Pose::Sit; dad.seatY = 880; dad.hair = Hair::Short; dad.glasses = true;
+        dad.top = Top::Tie; dad.left = {15, 130}; dad.right = {15, 130}; dad.mouth = Mouth::Open;
+        const Drawn d = person(pg, QPointF(450, 1110), dad);
+        Body tot; tot.age = Age::Toddler; tot.height = 480; tot.pose = Pose::Sit; tot.seatY = 905; tot.hair = Hair::Mop; tot.legs = Legs::Dress;
+        tot.left = {100, -20}; tot.right = {20, 10}; tot.mouth = Mouth::Open; tot.eyes = Eyes::Round;
+        const double totFeet = 905 + 480 * 0.3 * 0.9;
+        person(pg, QPointF(880, totFeet), tot);
+        // The open book, a hand at each outer edge.
+        const QPointF l = d.leftHand, r = d.rightHand, mid = (l + r) / 2 + QPointF(0, 60);
+        for (const double sx : {-1.0, 1.0}) {
+            const QPointF edge = sx < 0 ? l : r;
+            QPainterPath page;
+            page.moveTo(mid + QPointF(0, -80));
+            page.quadTo(QPointF((mid.x() + edge.x()) / 2, mid.y() - 110), edge + QPointF(sx * 10, -50));
+            page.lineTo(edge + QPointF(sx * 10, 160));
+            page.quadTo(QPointF((mid.x() + edge.x()) / 2, mid.y() + 130), mid + QPointF(0, 150));
+            page.closeSubpath();
+            pg.shape(page);
+            for (int k = 0; k < 3; ++k) {
+                const double y = mid.y() - 20 + k * 55;
+                pg.line(segment(QPointF(mid.x() + sx * 40, y), QPointF(mid.x() + sx * (std::abs(edge.x() - mid.x()) - 40), y - 15)), kDetail);
+            }
+        }
+        grip(pg, d, true);
+        grip(pg, d, false);
         out << pg.finish(); }
     {   // Painting pictures at the easel.
         Page pg(kWide, kTall, 1109);
         pg.line(segment(QPointF(-20, 900), QPointF(1620, 900)));
-        pg.shape(roundRect(QRectF(80, 80, 300, 240), 10));       // a framed picture on the wall
-        pg.shape(polygon({QPointF(110, 290), QPointF(210, 160), QPointF(300, 290)}));
-        pg.shape(circle(QPointF(310, 150), 36));
+        // A framed picture on the wall: a boat on the sea.
+        pg.shape(roundRect(QRectF(80, 80, 300, 240), 10));
+        pg.line(wave(250, 95, 365, 12, 2), kDetail);
+        pg.shape(polygon({QPointF(230, 130), QPointF(230, 220), QPointF(300, 220)}), kDetail);
+        pg.shape(polygon({QPointF(170, 230), QPointF(320, 230), QPointF(295, 265), QPointF(195, 265)}), kDetail);
         // The easel and its picture: a house under a rainbow.
         for (const double dx : {-200.0, 200.0})
             pg.shape(polygon({QPointF(800 + dx * 0.4 - 15, 160), QPointF(800 + dx * 0.4 + 15, 160), QPointF(800 + dx + 15, 1120), QPointF(800 + dx - 15, 1120)}));
@@ -1125,43 +1139,55 @@ QList<QImage> people()
         pg.shape(QRectF(700, 480, 200, 140));
         pg.shape(polygon({QPointF(680, 485), QPointF(800, 400), QPointF(920, 485)}));
         pg.shape(QRectF(780, 540, 40, 80));
-        Person a; a.height = 760; a.hair = 6; a.top = 5; a.rightArm = 100; a.leftArm = 30;   // arm clear of the hair
-        const auto ah = person(pg, QPointF(300, 1150), a);
-        pg.line(segment(ah.second, ah.second + QPointF(90, -80)), 12);     // the brush
-        pg.shape(leaf(ah.second + QPointF(90, -80), ah.second + QPointF(140, -125), 14), kDetail);
-        Person b; b.height = 700; b.hair = 2; b.dress = true; b.top = 3; b.leftArm = 60; b.rightArm = 30; b.mood = 2;
-        const auto bh = person(pg, QPointF(1300, 1150), b);
+        Body boy; boy.height = 760; boy.hair = Hair::Short; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers;
+        boy.left = {15, 10}; boy.right = {70, 45}; boy.brows = true; boy.mouth = Mouth::Small; boy.shoes = Shoes::Trainers;
+        const Drawn a = person(pg, QPointF(300, 1150), boy);
+        pg.shape(tube(a.rightHand + QPointF(-30, 25), a.rightHand + QPointF(110, -95), 14));   // the brush
+        pg.shape(leaf(a.rightHand + QPointF(105, -90), a.rightHand + QPointF(160, -140), 26), kDetail);
+        grip(pg, a, false);
+        Body girl; girl.height = 700; girl.hair = Hair::Bob; girl.legs = Legs::Dress; girl.top = Top::Apron; girl.left = {60, -20}; girl.right = {45, 35};
+        girl.shoes = Shoes::Trainers;
+        girl.mouth = Mouth::Grin; girl.freckles = true;
+        const Drawn b = person(pg, QPointF(1300, 1150), girl);
         // A palette in her hand.
-        const QPointF pc = bh.first + QPointF(-105, -15);
-        pg.shape(ellipse(pc, 120, 80));
-        for (int i = 0; i < 4; ++i) pg.shape(circle(pc + QPointF(-75 + i * 45, -25 + (i % 2) * 20), 18), kDetail);
-        pg.shape(circle(bh.first, 700 * 0.038));   // her hand gripping the rim
+        const QPointF pc = b.leftHand + QPointF(-110, -10);
+        pg.shape(ellipse(pc, 130, 85));
+        for (int i = 0; i < 4; ++i) pg.shape(circle(pc + QPointF(-80 + i * 48, -25 + (i % 2) * 22), 20), kDetail);
+        grip(pg, b, true);
         // Paint pots on the floor.
-        for (int i = 0; i < 3; ++i) {
-            const QRectF pot(1020 + i * 130 - (i == 2 ? 780 : 0), 1060, 100, 110);
+        for (const double x : {440.0, 1050.0, 1450.0}) {
+            const QRectF pot(x, 1060, 100, 110);
             pg.shape(roundRect(pot, 14));
             pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), 50, 16), kDetail);
         }
         out << pg.finish(); }
-    {   // Walking the dog.
+    {   // Grandpa walks the dog, stooped over his stick.
         Page pg(kWide, kTall, 1110);
         hills(pg, 1000, 30, 115);
-        Outings::parkTree(pg, QPointF(1415, 1000), 400, 160);
-        pg.shape(roundRect(QRectF(30, 700, 230, 60), 20));   // a bench
-        for (double x : {55.0, 205.0}) pg.shape(QRectF(x, 760, 30, 240));
-        pg.shape(roundRect(QRectF(30, 560, 230, 90), 20));
-        Person k; k.height = 760; k.hair = 6; k.top = 1; k.leftArm = 20; k.rightArm = 40;
-        const auto hands = person(pg, QPointF(400, 1130), k);
-        const QPointF collar = Outings::dachshund(pg, QPointF(1050, 985), 100);
+        Folk::cloud(pg, QPointF(420, 200), 460, 170, 5, -2);
+        Outings::parkTree(pg, QPointF(1440, 1000), 400, 160);
+        Body gp; gp.age = Age::Elder; gp.height = 860; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -14; gp.hair = Hair::BaldTufts;
+        gp.hat = Hat::Flat; gp.moustache = true; gp.top = Top::Vest; gp.left = {35, 15}; gp.right = {18, 10};
+        const Drawn g = person(pg, QPointF(1090, 1130), gp);
+        // His walking stick, its crook in his hand.
+        const QPointF foot(g.rightHand.x() + 40, 1130);
+        QPainterPath stick;
+        stick.moveTo(foot);
+        stick.lineTo(g.rightHand + QPointF(10, 10));
+        stick.quadTo(g.rightHand + QPointF(20, -60), g.rightHand + QPointF(-40, -40));
+        pg.shape(tube(stick, 18));
+        grip(pg, g, false);
+        const QPointF collar = Outings::dachshund(pg, QPointF(640, 985), 100);
         QPainterPath leash;
-        leash.moveTo(hands.second);
-        leash.quadTo(QPointF((hands.second.x() + collar.x()) / 2, collar.y() + 120), collar);
+        leash.moveTo(g.leftHand);
+        leash.quadTo(QPointF((g.leftHand.x() + collar.x()) / 2, std::min(g.leftHand.y(), collar.y()) - 40), collar);
         pg.line(leash, 6);
+        grip(pg, g, true);
         out << pg.finish(); }
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
-        for (const QPointF &f : {QPointF(170, 190), QPointF(460, 340), QPointF(760, 170), QPointF(1390, 190), QPointF(210, 560)})
+        for (const QPointF &f : {QPointF(170, 190), QPointF(470, 160), QPointF(760, 250), QPointF(1390, 190), QPointF(210, 560)})
             Outings::snowflake(pg, f, 110, f.x() / 10);
         pg.shape(circle(QPointF(1100, 900), 200));
         pg.shape(circle(QPointF(1100, 610), 140));
@@ -1180,8 +1206,9 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(1096, 372), QPointF(1185, 388), QPointF(1096, 400)}), kDetail);   // carrot nose
         pg.shape(roundRect(QRectF(990, 470, 220, 50), 20));   // scarf
         pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
-        Person k; k.height = 720; k.hair = 4; k.top = 1; k.rightArm = 70; k.leftArm = 20;
-        person(pg, QPointF(500, 1130), k);
+        Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Walk;
+        kid.left = {20, 10}; kid.right = {85, 15}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy; kid.shoes = Shoes::Boots; kid.build = 1.1;
+        person(pg, QPointF(520, 1130), kid);
         out << pg.finish(); }
     return out;
 }
