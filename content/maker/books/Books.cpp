@@ -17,20 +17,15 @@ QList<BookRecipe> builtInBooks()
           {{409, 932}, 0x9BE27A}, {{591, 932}, 0x9BE27A}, {{1201, 775}, 0xFFE066}, {{1031, 814}, 0xFFE066},
           {{1022, 644}, 0xFFE066}, {{917, 664}, 0xFFA040}, {{1350, 1000}, 0xBFE6FF}, {{300, 1010}, 0x7CCB5E},
           {{1450, 600}, 0xCDEFB0}, {{68, 330}, 0xC8A070}}},
-        {"CBButterflies.cb", "Butterflies", 0, butterflies, BookCheck::Reader::Any, [] {
-             // Purple and pink wings with yellow spots, a brown body and a skin-toned smiling head,
-             // pink flowers with yellow middles, red hearts.
-             QList<CoverFill> f{{{968, 422}, 0xC79BFF}, {{632, 422}, 0xC79BFF}, {{1136, 321}, 0xFFE066}, {{464, 321}, 0xFFE066},
-                                {{1170, 842}, 0xFF9ECF}, {{430, 842}, 0xFF9ECF}, {{1035, 803}, 0xFFE066}, {{565, 803}, 0xFFE066},
-                                {{800, 713}, 0xC89B6D}, {{800, 534}, 0xC89B6D}, {{800, 322}, 0xFFD9B3},
-                                {{130, 150}, 0xFF6B6B}, {{1470, 150}, 0xFF6B6B}, {{150, 1040}, 0xFFE066}, {{1450, 1040}, 0xFFE066}};
-             for (int i = 0; i < 6; ++i) {
-                 const double a = i * 60 * 3.14159265358979 / 180;
-                 for (const int x : {150, 1450})
-                     f.append({QPoint(x + int(100 * std::cos(a)), 1040 + int(100 * std::sin(a))), 0xFF9ECF});
-             }
-             return f;
-         }()},
+        {"CBButterflies.cb", "Butterflies", 0, butterflies, BookCheck::Reader::Any,
+         // Purple and pink wings with yellow spots, a brown body and a skin-toned smiling head,
+         // pink tulips on green stems.
+         {{{968, 422}, 0xC79BFF}, {{632, 422}, 0xC79BFF}, {{1136, 321}, 0xFFE066}, {{464, 321}, 0xFFE066},
+          {{1170, 842}, 0xFF9ECF}, {{430, 842}, 0xFF9ECF}, {{1035, 803}, 0xFFE066}, {{565, 803}, 0xFFE066},
+          {{800, 713}, 0xC89B6D}, {{800, 534}, 0xC89B6D}, {{800, 322}, 0xFFD9B3},
+          {{100, 930}, 0xFF9ECF}, {{160, 930}, 0xFF9ECF}, {{120, 865}, 0xFF6FAE}, {{160, 1150}, 0x7FD17A},
+          {{60, 1020}, 0x8ED081}, {{215, 1090}, 0x8ED081}, {{1500, 930}, 0xFFB86B}, {{1440, 930}, 0xFFB86B},
+          {{1480, 865}, 0xFF9A3C}, {{1440, 1150}, 0x7FD17A}, {{1360, 1085}, 0x8ED081}, {{1500, 1030}, 0x8ED081}}},
         {"CBCute.cb", "Cute Things", 0, cuteThings, Young,
          {{{650, 600}, 0xFFB3D1}, {{818, 178}, 0xFF6B6B}, {{220, 300}, 0xFF8FA3}, {{1380, 300}, 0xFF8FA3},
           {{140, 895}, 0xFFE24A}, {{1320, 895}, 0xFFE24A}}},
@@ -50,12 +45,18 @@ QList<BookRecipe> builtInBooks()
           {{603, 873}, 0xF7CFA8}, {{977, 873}, 0xF7CFA8}, {{740, 527}, 0xF26B6B}, {{840, 527}, 0xF26B6B},
           {{866, 662}, 0x8CC8FF}, {{1270, 930}, 0xFFE066}, {{300, 230}, 0xFF8FA3}}},
         {"CBFlowers.cb", "Flowers", 2, flowers, BookCheck::Reader::Any, [] {
-             // A yellow sunflower with a brown smiling middle, green stem and leaves, blue sky.
-             QList<CoverFill> f{{{600, 400}, 0xD9A066}, {{600, 1300}, 0x7FD17A}, {{440, 1050}, 0x8ED081}, {{760, 925}, 0x8ED081},
-                                {{400, 1550}, 0x9BD770}, {{900, 1550}, 0x9BD770}, {{600, 40}, 0xCDEBFF}, {{170, 1440}, 0xFFB86B}, {{1030, 1460}, 0xFFE066}};
-             for (int i = 0; i < 12; ++i) {   // the petals, two yellows in turn
-                 const double a = i * 30 * 3.14159265358979 / 180;
-                 f.append({QPoint(600 + int(290 * std::cos(a)), 480 + int(290 * std::sin(a))), i % 2 ? 0xFFE066u : 0xFFB627u});
+             // A yellow sunflower with a brown smiling middle, green stem and leaves, a younger
+             // sunflower beside it, blue sky and green grass.
+             QList<CoverFill> f{{{560, 330}, 0xD9A066}, {{560, 1150}, 0x7FD17A}, {{410, 800}, 0x8ED081}, {{710, 965}, 0x8ED081},
+                                {{1000, 300}, 0xCDEBFF}, {{250, 1150}, 0x9BD770}, {{900, 1150}, 0x9BD770}, {{1500, 1150}, 0x9BD770},
+                                {{1210, 600}, 0xA0522D}};
+             for (int i = 0; i < 18; ++i) {   // the petals, two yellows in turn
+                 const double a = i * 20 * 3.14159265358979 / 180;
+                 f.append({QPoint(560 + int(277 * std::cos(a)), 450 + int(277 * std::sin(a))), i % 2 ? 0xFFE066u : 0xFFB627u});
+             }
+             for (int i = 0; i < 14; ++i) {
+                 const double a = i * 360.0 / 14 * 3.14159265358979 / 180;
+                 f.append({QPoint(1210 + int(130 * std::cos(a)), 600 + int(130 * std::sin(a))), 0xFFE066u});
              }
              return f;
          }()},

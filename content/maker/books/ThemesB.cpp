@@ -1,5 +1,6 @@
 // Everyday things, flowers, groovy patterns, insects, people.
 #include "FiguresButterflies.h"
+#include "FiguresFlora.h"
 #include "FiguresGarden.h"
 #include "PageTidy.h"
 #include "Themes.h"
@@ -377,22 +378,6 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
     }
 }
 
-// A flower on a stem whose leaves sit where they are asked to, clear of
-// whatever stands behind.
-void flowerOnStem(Page &pg, QPointF head, double groundY, double r, int petals, int style, double leafY)
-{
-    QPainterPath stem;
-    stem.moveTo(head.x() - 10, groundY + 40);
-    stem.lineTo(head.x() - 10, head.y());
-    stem.lineTo(head.x() + 10, head.y());
-    stem.lineTo(head.x() + 10, groundY + 40);
-    stem.closeSubpath();
-    pg.shape(stem);
-    pg.shape(leaf(QPointF(head.x() - 8, leafY), QPointF(head.x() - 120, leafY - 70), 32));
-    pg.shape(leaf(QPointF(head.x() + 8, leafY + 30), QPointF(head.x() + 120, leafY - 40), 32));
-    flower(pg, head, r, petals, style);
-}
-
 // The page with its unfillable specks inked.
 QImage finishedPage(Page &pg)
 {
@@ -430,102 +415,150 @@ void scallopFlower(Page &pg, QPointF c, double r, int petals, double rot = 0, bo
 QList<QImage> flowers()
 {
     QList<QImage> out;
-    {   Page pg(kWide, kTall, 701);
+    {   // A big dahlia on four leaves.
+        Page pg(kWide, kTall, 701);
         for (int k = 0; k < 4; ++k)
             pg.shape(leaf(QPointF(800, 600), polar(QPointF(800, 600), 760, 45 + k * 90), 150));
-        flower(pg, QPointF(800, 600), 500, 10, 0);
-        flower(pg, QPointF(800, 600), 200, 8, 1, 20);
+        for (int k = 0; k < 4; ++k)
+            pg.line(segment(polar(QPointF(800, 600), 520, 45 + k * 90), polar(QPointF(800, 600), 700, 45 + k * 90)), kDetail);
+        Flora::dahlia(pg, QPointF(800, 600), 500, 12);
         out << finishedPage(pg); }
-    {   // Five tulips, no two alike.
+    {   // Five tulips, no two alike, and a snail on its way past.
         Page pg(kWide, kTall, 702);
         const double heads[] = {560, 430, 600, 470, 540}, leans[] = {-8, 5, -3, 8, -6}, sizes[] = {1.0, 0.9, 1.1, 0.95, 1.0};
         const int styles[] = {0, 2, 1, 0, 2};
         for (int i = 0; i < 5; ++i)
             tulip(pg, 220 + i * 290, heads[i], 1060, styles[i], leans[i], sizes[i], i % 2);
-        hills(pg, 1020, 30, 72);   // drawn over the stems, so they go down into the ground
-        Garden::snail(pg, QPointF(585, 1182), 82);
+        hills(pg, 990, 25, 72);   // drawn over the stems, so they go down into the ground
+        Garden::snail(pg, QPointF(640, 1170), 72);
         out << finishedPage(pg); }
-    {   Page pg(kTall, kWide, 703);
-        // A sunflower, tall, smiling.
-        hills(pg, 1380, 30, 73);
-        QPainterPath stem = roundRect(QRectF(575, 620, 50, 1000), 20);
-        pg.shape(stem);
-        flower(pg, QPointF(170, 1440), 95, 7, 0);
-        flower(pg, QPointF(1030, 1460), 90, 6, 0);
-        pg.shape(leaf(QPointF(600, 1150), QPointF(280, 950), 90));
-        pg.shape(leaf(QPointF(600, 1000), QPointF(920, 850), 90));
-        // One ring of petals just touching, round a big seed disc: no slivers.
-        flower(pg, QPointF(600, 480), 400, 12, 0);
-        pg.shape(circle(QPointF(600, 480), 165));
-        face(pg, QPointF(600, 480), 110, 1);
+    {   // A tall smiling sunflower and two younger ones.
+        Page pg(kWide, kTall, 703);
+        hills(pg, 1060, 25, 73);
+        Flora::cloud(pg, QPointF(1250, 150), 420, 120, 4, 703);
+        Flora::stemLeaf(pg, QPointF(560, 900), QPointF(260, 760), 80);
+        Flora::stemLeaf(pg, QPointF(560, 1000), QPointF(860, 880), 80);
+        pg.shape(Flora::stem(QPointF(560, 1230), QPointF(560, 500), 56, 30));
+        Flora::sunflower(pg, QPointF(560, 450), 370, 18, true);
+        Flora::onStem(pg, Flora::Kind::Sunflower, QPointF(1210, 600), 1230, 200, 0, 0);
         out << finishedPage(pg); }
-    {   Page pg(kWide, kTall, 704);
-        // A pot of daisies.
-        // The stems first, running down behind the rim into the pot.
-        for (int i = 0; i < 5; ++i) {
-            const QPointF h(360 + i * 220, 330 + (i % 2 ? -90 : 60));
-            pg.line(segment(QPointF(800 + (i - 2) * 40, 800), h), 16);
+    {   // A pot of spring flowers, every stem its own green band.
+        Page pg(kWide, kTall, 704);
+        const struct { double bx, hx, hy, r; Flora::Kind kind; } fl[] = {
+            {580, 300, 420, 150, Flora::Kind::Daisy}, {690, 550, 230, 140, Flora::Kind::Tulip}, {800, 820, 360, 170, Flora::Kind::Poppy},
+            {910, 1080, 220, 135, Flora::Kind::Tulip}, {1020, 1310, 410, 145, Flora::Kind::Daisy}};
+        int i = 0;
+        for (const auto &f : fl) {
+            if (i == 0 || i == 4)
+                Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40);
+            pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy + f.r * 0.3), 28, (i - 2) * -20));
+            ++i;
+        }
+        i = 0;
+        for (const auto &f : fl) {
+            if (f.kind == Flora::Kind::Daisy) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 11 + i % 3, i * 8, 1);
+            else if (f.kind == Flora::Kind::Tulip) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? -10 : 10, i == 1 ? 1 : 2);
+            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, 10);
+            ++i;
         }
         pg.shape(polygon({QPointF(520, 760), QPointF(1080, 760), QPointF(1000, 1160), QPointF(600, 1160)}));
         pg.shape(roundRect(QRectF(480, 720, 640, 100), 20));
-        for (int i = 0; i < 3; ++i) heartShape(pg, QPointF(660 + i * 140, 960), 50);
-        for (int i = 0; i < 5; ++i)
-            flower(pg, QPointF(360 + i * 220, 330 + (i % 2 ? -90 : 60)), 128, 8 + i % 2, i % 3, i * 12);
+        pg.line(wave(960, 560, 1040, 30, 2.5), kLine);
+        pg.shape(roundRect(QRectF(260, 1160, 1080, 40), 18));   // the sill it stands on
         out << finishedPage(pg); }
-    {   Page pg(kTall, kWide, 705);
-        // A bouquet in a vase, every flower inside the page.
-        QPainterPath vase;
-        vase.moveTo(440, 900);
-        vase.cubicTo(220, 1150, 300, 1520, 600, 1540);
-        vase.cubicTo(900, 1520, 980, 1150, 760, 900);
-        vase.closeSubpath();
-        const QPointF root(600, 1000);
-        const double angles[] = {-135, -112.5, -90, -67.5, -45}, reach[] = {560, 760, 560, 760, 560};
-        for (int i = 0; i < 5; ++i) {
-            pg.line(segment(root, polar(root, reach[i], angles[i])), 14);   // through the leaf's base
-            pg.shape(leaf(polar(root, 200, angles[i]), polar(root, 400, angles[i] + (i < 2 ? -18 : 18)), 55));
+    {   // A bouquet of roses and poppies in a round jug.
+        Page pg(kWide, kTall, 705);
+        const struct { double bx, hx, hy, r; int kind; } fl[] = {
+            {640, 330, 470, 125, 0}, {700, 520, 240, 120, 1}, {790, 800, 300, 150, 0}, {880, 1070, 230, 120, 1}, {950, 1270, 470, 125, 0}};
+        int i = 0;
+        for (const auto &f : fl) {
+            if (i == 1 || i == 3)
+                Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.45, 760 - (760 - f.hy) * 0.45), QPointF(f.bx + (f.hx - f.bx) * 0.45 + (i == 1 ? -150 : 150), 600), 38);
+            pg.shape(Flora::stem(QPointF(f.bx, 780), QPointF(f.hx, f.hy + f.r * 0.3), 28, (i - 2) * -15));
+            ++i;
         }
-        for (int i = 0; i < 5; ++i)
-            flower(pg, polar(root, reach[i], angles[i]), 150, 6 + i % 3, i % 2, i * 20);
-        pg.shape(vase);
-        pg.line(wave(1250, 320, 880, 25, 3));
-        out << finishedPage(pg); }
-    {   Page pg(kWide, kTall, 706);
-        // A wreath.
-        // One vine round, a leaf out and a leaf in between each two flowers:
-        // no band for the flowers to chop into pieces.
-        pg.line(circle(QPointF(800, 600), 380), kLine + 4);
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * 45 + 22.5;
-            pg.shape(leaf(polar(QPointF(800, 600), 395, a), polar(QPointF(800, 600), 540, a), 62));
-            pg.shape(leaf(polar(QPointF(800, 600), 365, a), polar(QPointF(800, 600), 235, a), 56));
+        i = 0;
+        for (const auto &f : fl) {
+            if (f.kind == 0) Flora::rose(pg, QPointF(f.hx, f.hy), f.r, i * 12);
+            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, i * 10);
+            ++i;
         }
-        for (int i = 0; i < 8; ++i) {
-            const QPointF c = polar(QPointF(800, 600), 380, i * 45);
-            if (i % 2) scallopFlower(pg, c, 118, 6, i * 15);   // round petals as one outline: no crescents
-            else flower(pg, c, 120, 6 + i % 4 / 2, 0, i * 15);
+        // The jug: a round belly, a wide mouth, a handle on the right.
+        QPainterPath handle;
+        handle.moveTo(1010, 820);
+        handle.cubicTo(1190, 800, 1190, 1030, 1000, 1040);
+        handle.lineTo(990, 980);
+        handle.cubicTo(1110, 975, 1110, 870, 1000, 880);
+        handle.closeSubpath();
+        pg.shape(handle);
+        QPainterPath jug;
+        jug.moveTo(590, 760);
+        jug.cubicTo(560, 860, 500, 900, 520, 1020);
+        jug.cubicTo(540, 1150, 1060, 1150, 1080, 1020);
+        jug.cubicTo(1100, 900, 1040, 860, 1010, 760);
+        jug.closeSubpath();
+        pg.shape(jug);
+        pg.shape(roundRect(QRectF(570, 730, 460, 60), 24));
+        pg.line(wave(960, 540, 1060, 24, 3), kLine);
+        pg.shape(roundRect(QRectF(300, 1140, 1000, 40), 18));
+        out << finishedPage(pg); }
+    {   // A wreath of roses and daisies on a green band, leaves growing from it.
+        Page pg(kWide, kTall, 706);
+        const QPointF c(800, 600);
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * 60;
+            Flora::stemLeaf(pg, polar(c, 385, a - 8), polar(c, 540, a + 6), 60);
+            Flora::stemLeaf(pg, polar(c, 365, a + 8), polar(c, 220, a - 6), 55);
         }
-        heartShape(pg, QPointF(800, 620), 130);
+        QPainterPath band;
+        band.addEllipse(c, 410, 410);
+        band.addEllipse(c, 340, 340);
+        pg.shape(band);
+        for (int i = 0; i < 6; ++i) {
+            const QPointF f = polar(c, 375, i * 60 - 90);
+            if (i % 2) Flora::daisy(pg, f, 130, 12, i * 10, 1);
+            else Flora::rose(pg, f, 135, i * 25);
+        }
         out << finishedPage(pg); }
-    {   Page pg(kWide, kTall, 707);
-        // A garden with a low fence, the flowers standing tall above it.
-        Garden::bee(pg, QPointF(1470, 130), 70);
-        cloudShape(pg, QPointF(880, 150), 420, 170);
-        pg.shape(roundRect(QRectF(-20, 680, 1640, 44), 8));
-        pg.shape(roundRect(QRectF(-20, 800, 1640, 44), 8));
-        for (int i = 0; i < 8; ++i)   // every picket whole inside the page
-            pg.shape(polygon({QPointF(i * 190 + 20, 920), QPointF(i * 190 + 20, 640), QPointF(i * 190 + 65, 590), QPointF(i * 190 + 110, 640), QPointF(i * 190 + 110, 920)}));
-        // Each flower stands in a gap between two pickets, and the ground covers its stem's foot.
-        for (int i = 0; i < 4; ++i)
-            flowerOnStem(pg, QPointF(160 + i * 380, 370 - (i % 2) * 50), 1000, 105, 6 + i % 3, 0, 565);   // leaves above the pickets
-        hills(pg, 920, 15, 77);
+    {   // Flowers growing tall behind a picket fence.
+        Page pg(kWide, kTall, 707);
+        Flora::cloud(pg, QPointF(1030, 115), 300, 100, 3, 707);
+        // Each stem stands right behind a picket, so only the flower and its leaves show above it.
+        const struct { int picket; double y, r; Flora::Kind kind; } fl[] = {
+            {0, 330, 130, Flora::Kind::Sunflower}, {2, 280, 115, Flora::Kind::Tulip}, {4, 380, 120, Flora::Kind::Poppy}, {6, 300, 130, Flora::Kind::Rose}};
+        for (const auto &f : fl) {
+            const double x = 105 + f.picket * 210 + 65;
+            Flora::stemLeaf(pg, QPointF(x, 510), QPointF(x - 125, 440), 36);
+            Flora::stemLeaf(pg, QPointF(x, 530), QPointF(x + 125, 460), 36);
+            pg.shape(Flora::stem(QPointF(x, 700), QPointF(x, f.y + f.r * 0.3), 30, 0));
+            switch (f.kind) {
+            case Flora::Kind::Sunflower: Flora::sunflower(pg, QPointF(x, f.y), f.r, 14); break;
+            case Flora::Kind::Tulip: Flora::tulip(pg, QPointF(x, f.y), f.r, 0, 0); break;
+            case Flora::Kind::Poppy: Flora::poppy(pg, QPointF(x, f.y), f.r, 20); break;
+            default: Flora::rose(pg, QPointF(x, f.y), f.r, 0); break;
+            }
+        }
+        // Rails behind the pickets, their ends hidden by the first and last.
+        pg.shape(roundRect(QRectF(145, 690, 1310, 44), 8));
+        pg.shape(roundRect(QRectF(145, 830, 1310, 44), 8));
+        for (int i = 0; i < 7; ++i) {
+            const double x = 105 + i * 210;
+            pg.shape(polygon({QPointF(x, 980), QPointF(x, 600), QPointF(x + 65, 545), QPointF(x + 130, 600), QPointF(x + 130, 980)}));
+        }
+        hills(pg, 960, 15, 77);
         out << finishedPage(pg); }
-    {   Page pg(kWide, kTall, 708);
-        // Three big flowers growing in a window box.
-        const QPointF heads[] = {{420, 440}, {800, 320}, {1180, 440}};
-        const int petals[] = {8, 10, 7}, styles[] = {0, 2, 0};
-        for (int i = 0; i < 3; ++i)
-            flowerOnStem(pg, heads[i], 900, 195, petals[i], styles[i], 780);
+    {   // Three big flowers growing in a window box.
+        Page pg(kWide, kTall, 708);
+        // Leaves only on the outer sides, so no leaf crosses a neighbour's stem.
+        Flora::stemLeaf(pg, QPointF(420, 760), QPointF(250, 640), 50);
+        Flora::stemLeaf(pg, QPointF(1180, 760), QPointF(1350, 640), 50);
+        Flora::stemLeaf(pg, QPointF(800, 700), QPointF(960, 600), 46);
+        pg.shape(Flora::stem(QPointF(420, 900), QPointF(420, 490), 36, -20));
+        pg.shape(Flora::stem(QPointF(800, 900), QPointF(800, 390), 36, 20));
+        pg.shape(Flora::stem(QPointF(1180, 900), QPointF(1180, 500), 36, 20));
+        Flora::tulip(pg, QPointF(420, 440), 175, -6, 0);
+        Flora::daisy(pg, QPointF(800, 330), 210, 14, 5, 1);
+        Flora::poppy(pg, QPointF(1180, 440), 185, 15);
         pg.shape(roundRect(QRectF(260, 900, 1080, 240), 30));   // over the stems' feet
         pg.shape(roundRect(QRectF(220, 860, 1160, 80), 20));
         for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 940), QPointF(x, 1140)), kLine);
