@@ -63,16 +63,15 @@ QList<BookRecipe> builtInBooks()
         {"CBFooddrink.cb", "Food and Drink", 3, foodAndDrink, BookCheck::Reader::Any,
          {{{560, 470}, 0xF2B45A}, {{800, 605}, 0x7ED67E}, {{800, 683}, 0xFF6B5A}, {{700, 700}, 0xFFD84A},
           {{800, 800}, 0x9B6A43}, {{800, 960}, 0xF2B45A}, {{1010, 120}, 0xFF5A5A}, {{150, 1040}, 0xCDEFFF}, {{800, 1090}, 0xE6F7FF}}},
-        {"CBGroovy.cb", "Groovy", 0, groovy, BookCheck::Reader::Any, [] {
-             // A yellow smiling face, red mouth, pink and orange daisies; the waves take soft colours.
-             QList<CoverFill> f{{{800, 420}, 0xFFE066}, {{800, 700}, 0xFF7B7B}, {{250, 330}, 0xFFC94D}, {{1350, 870}, 0xFFC94D}};
-             for (int i = 0; i < 8; ++i) {
-                 const double a = i * 45 * 3.14159265358979 / 180;
-                 f.append({QPoint(250 + int(110 * std::cos(a)), 330 + int(110 * std::sin(a))), 0xFF9ECF});
-                 f.append({QPoint(1350 + int(110 * std::cos(a)), 870 + int(110 * std::sin(a))), 0xFFB86B});
-             }
-             return f;
-         }()},
+        {"CBGroovy.cb", "Groovy", 0, groovy, BookCheck::Reader::Any,
+         // Rainbow stripes flowing round a yellow smiling sun with red and orange flames.
+         {{{150, 88}, 0xFF9ECF}, {{150, 269}, 0xFFB86B}, {{150, 451}, 0xFFE066}, {{150, 632}, 0x9BE27A},
+          {{150, 807}, 0x8FD3FF}, {{150, 975}, 0xC79BFF}, {{150, 1129}, 0xFF9ECF}, {{1450, 88}, 0xFF9ECF},
+          {{1450, 260}, 0xFFB86B}, {{1450, 427}, 0xFFE066}, {{1450, 596}, 0x9BE27A}, {{1450, 765}, 0x8FD3FF},
+          {{1450, 933}, 0xC79BFF}, {{1450, 1109}, 0xFF9ECF}, {{800, 500}, 0xFFE066}, {{1002, 654}, 0xFF7B7B},
+          {{948, 748}, 0xFFA94D}, {{854, 802}, 0xFF7B7B}, {{745, 802}, 0xFFA94D}, {{651, 748}, 0xFF7B7B},
+          {{597, 654}, 0xFFA94D}, {{597, 545}, 0xFF7B7B}, {{651, 451}, 0xFFA94D}, {{745, 397}, 0xFF7B7B},
+          {{854, 397}, 0xFFA94D}, {{948, 451}, 0xFF7B7B}, {{1002, 545}, 0xFFA94D}}},
         {"CBInsects.cb", "Insects", 0, insects, BookCheck::Reader::Any,
          // A red ladybird with dark spots and a dark head on a green leaf.
          {{{560, 680}, 0xF25C54}, {{1040, 680}, 0xF25C54}, {{700, 900}, 0xF25C54}, {{900, 900}, 0xF25C54},

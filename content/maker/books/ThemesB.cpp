@@ -2,6 +2,7 @@
 #include "FiguresButterflies.h"
 #include "FiguresFlora.h"
 #include "FiguresGarden.h"
+#include "FiguresGroovy.h"
 #include "PageTidy.h"
 #include "Themes.h"
 #include "Tube.h"
@@ -387,31 +388,6 @@ QImage finishedPage(Page &pg)
 
 } // namespace
 
-namespace {
-
-// A round-petalled flower as one scalloped outline with lines between the
-// petals, so petals never overlap and leave no thin crescents; a plain eye,
-// or an eye with one ring when ringed.
-void scallopFlower(Page &pg, QPointF c, double r, int petals, double rot = 0, bool ringed = false)
-{
-    const double step = 360.0 / petals;
-    const double notch = r * 0.72;
-    QPainterPath outline;
-    outline.moveTo(polar(c, notch, rot));
-    for (int i = 0; i < petals; ++i) {
-        const double a = rot + i * step;
-        outline.cubicTo(polar(c, r * 1.12, a + step * 0.1), polar(c, r * 1.12, a + step * 0.9), polar(c, notch, a + step));
-    }
-    outline.closeSubpath();
-    pg.shape(outline, 12);
-    for (int i = 0; i < petals; ++i)
-        pg.line(segment(c, polar(c, notch, rot + i * step)), 10);
-    pg.shape(circle(c, r * 0.36), 12);
-    if (ringed) pg.line(circle(c, r * 0.2), 10);
-}
-
-} // namespace
-
 QList<QImage> flowers()
 {
     QList<QImage> out;
@@ -569,150 +545,128 @@ QList<QImage> flowers()
 QList<QImage> groovy()
 {
     QList<QImage> out;
-    {   // Wavy stripes.
+    {   // A smiling sun that the wavy stripes flow round, top and bottom.
         Page pg(kWide, kTall, 801);
-        for (int i = 0; i < 9; ++i) pg.line(wave(70 + i * 135, -20, 1620, 45, 2.5, i * 0.5), 12);
-        // A big smiling face riding the waves, daisies either side.
-        pg.shape(circle(QPointF(800, 600), 330), 12);
-        face(pg, QPointF(800, 600), 260, 2);
-        flower(pg, QPointF(250, 330), 170, 8, 0);
-        flower(pg, QPointF(1350, 870), 170, 8, 0);
+        const QPointF c(800, 600);
+        // Each stripe is pushed away from the sun by a smooth bump, squeezed
+        // evenly towards the page edge, so stripes never cross or touch it.
+        const auto bump = [](double dx) { return std::abs(dx) < 700 ? 300 * (1 + std::cos(kPi * dx / 700)) / 2 : 0.0; };
+        for (int i = 0; i < 6; ++i) {
+            const double base = 150 + i * 180;
+            pg.line(Groovy::traced([&](double t) {
+                const double x = -20 + t * 1640;
+                const double y = base + 35 * std::sin(x / 1600 * 2 * kPi * 1.5 + i * 0.4);
+                const double dy = y - c.y(), h = bump(x - c.x());
+                const double yy = c.y() + (dy < 0 ? -1 : 1) * (h + std::abs(dy) * (450 - h) / 450);
+                return QPointF(x, yy);
+            }), 12);
+        }
+        Groovy::flowerPower(pg, c, 240, 12, 0, 0, 0, 0.62);   // the sun's rim of round flames
+        face(pg, c, 120, 2);
         out << pg.finish(); }
-    {   // Two targets side by side, a heart where they meet: the rings never cross.
+    {   // Peace and love on a polka-dot ground.
         Page pg(kWide, kTall, 802);
-        for (const QPointF c : {QPointF(400, 600), QPointF(1200, 600)})
-            for (int i = 1; i <= 5; ++i) pg.line(circle(c, i * 76), 11);
-        for (const QPointF c : {QPointF(120, 120), QPointF(1480, 120), QPointF(120, 1080), QPointF(1480, 1080)})
-            flower(pg, c, 95, 8, 0);
-        pg.shape(heart(QPointF(800, 620), 300), 14);
-        pg.line(heart(QPointF(800, 620), 190), 11);
+        const QPointF sign(470, 600), love(1170, 640);
+        QPainterPath bigHeart = heart(love, 300);
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 10; ++col) {
+                const QPointF d(90 + col * 180 + (row % 2) * 90, 95 + row * 168);
+                const double r = 42;
+                if (d.x() < r + 40 || d.x() > kWide - r - 40 || d.y() < r + 40 || d.y() > kTall - r - 40) continue;
+                if (std::hypot(d.x() - sign.x(), d.y() - sign.y()) < 330 + r + 40) continue;
+                if (bigHeart.intersects(circle(d, r + 45))) continue;
+                pg.shape(circle(d, r), 11);
+            }
+        Groovy::peace(pg, sign, 330);
+        pg.shape(bigHeart, 12);
+        pg.shape(heart(love + QPointF(0, 10), 180), 11);
         out << pg.finish(); }
-    {   // Flower power.
+    {   // Flower power: flowers with echo rings round them, like a wallpaper.
         Page pg(kWide, kTall, 803);
-        scallopFlower(pg, QPointF(420, 420), 340, 8, 0, true);
-        scallopFlower(pg, QPointF(1180, 760), 380, 8, 20, true);
-        scallopFlower(pg, QPointF(1270, 190), 150, 6);
-        scallopFlower(pg, QPointF(290, 1030), 150, 6);   // whole inside the page
+        Groovy::flowerPower(pg, QPointF(430, 430), 220, 8, 0, 2, 55);
+        Groovy::flowerPower(pg, QPointF(1180, 720), 240, 6, 15, 2, 55);
+        Groovy::flowerPower(pg, QPointF(1420, 190), 95, 5, -18, 1, 45);
+        Groovy::flowerPower(pg, QPointF(250, 1000), 95, 7, 10, 1, 45);
+        Groovy::flowerPower(pg, QPointF(900, 175), 80, 6, 0, 1, 40);
+        Groovy::flowerPower(pg, QPointF(700, 1040), 75, 5, 20, 1, 40);
         out << pg.finish(); }
-    {   // A warped checkerboard of big squares, in the book's bold line.
+    {   // A checkerboard swelling in the middle, as if seen through a lens.
         Page pg(kWide, kTall, 804);
-        for (int i = 0; i <= 5; ++i) {
-            QPainterPath v;
-            for (int k = 0; k <= 120; ++k) {
-                const double y = -20 + k * 1240.0 / 120;
-                const double x = i * 320 + 70 * std::sin(y / 1200 * 2 * kPi + i * 0.6) * std::sin(i * kPi / 5);
-                if (k == 0) v.moveTo(x, y); else v.lineTo(x, y);
-            }
-            pg.line(v, 14);
+        const QPointF c(800, 600);
+        const auto lens = [&](QPointF p) {
+            const QPointF v = p - c;
+            const double u = (v.x() * v.x() + v.y() * v.y()) / (400.0 * 400.0);
+            return c + v * (1 + 0.4 * std::exp(-u));
+        };
+        for (int k = 0; k < 8; ++k) {   // lines at 800 +- 90, 270, 450, 630
+            const double x = 170 + k * 180;
+            pg.line(Groovy::traced([&](double t) { return lens(QPointF(x, -40 + t * 1280)); }), 12);
         }
-        for (int j = 0; j <= 4; ++j) {
-            QPainterPath h;
-            for (int k = 0; k <= 160; ++k) {
-                const double x = -20 + k * 1640.0 / 160;
-                const double y = j * 300 + 60 * std::sin(x / 1600 * 2 * kPi + j) * std::sin(j * kPi / 4);
-                if (k == 0) h.moveTo(x, y); else h.lineTo(x, y);
-            }
-            pg.line(h, 14);
+        for (int k = 0; k < 6; ++k) {
+            const double y = 150 + k * 180;
+            pg.line(Groovy::traced([&](double t) { return lens(QPointF(-40 + t * 1680, y)); }), 12);
         }
-        pg.shape(star(QPointF(800, 600), 500, 245, 5), 14);   // a big star over the warped squares
-        face(pg, QPointF(800, 640), 160, 0);
         out << pg.finish(); }
-    {   // Sunburst: a smiling sun, a zigzag ring of flames, circles and hearts between the rays.
+    {   // Sunburst: a smiling sun in a ring of even zigzag flames, rays from every flame.
         Page pg(kWide, kTall, 805);
         const QPointF c(800, 600);
         for (int i = 0; i < 16; ++i)
-            pg.line(segment(c, polar(c, 1200, i * 22.5)), 12);
+            pg.line(segment(polar(c, 330, -90 + 11.25 + i * 22.5), polar(c, 1300, -90 + 11.25 + i * 22.5)), 12);
         for (int i = 0; i < 16; ++i)
-            for (const double r : {640.0, 900.0}) {
-                const QPointF p = polar(c, r, i * 22.5 + 11.25);
-                if (p.x() < 100 || p.x() > kWide - 100 || p.y() < 90 || p.y() > kTall - 90) continue;
-                if ((i + (r > 700)) % 2) pg.shape(circle(p, r > 700 ? 75 : 70), 12);
-                else heartShape(pg, p, r > 700 ? 62 : 60);
+            for (const double r : {610.0, 880.0}) {
+                const QPointF p = polar(c, r, -90 + i * 22.5);
+                const double rr = r > 700 ? 80 : 62;
+                if (p.x() < rr + 45 || p.x() > kWide - rr - 45 || p.y() < rr + 45 || p.y() > kTall - rr - 45) continue;
+                pg.shape(circle(p, rr), 12);
+                if (r > 700) pg.shape(circle(p, rr * 0.45), 11);
             }
-        pg.shape(circle(c, 420), 12);
-        pg.line(star(c, 418, 334, 16, -90 + 11.25), 12);
-        pg.shape(circle(c, 330), 12);
-        face(pg, c, 240, 1);
+        pg.shape(star(c, 400, 330, 16, -90), 12);
+        pg.shape(circle(c, 285), 12);
+        face(pg, c, 215, 1);
         out << pg.finish(); }
-    {   // A lava lamp, filling the page: a narrow cap, a glass that swells and
-        // pinches in at its waist, a base flaring out to the table, round blobs
-        // floating clear of the glass.
-        Page pg(kTall, kWide, 806);
-        const double cx = 600;
-        QPainterPath glass;
-        glass.moveTo(cx - 120, 250);
-        glass.lineTo(cx + 120, 250);
-        glass.cubicTo(cx + 330, 480, cx + 420, 900, cx + 190, 1150);
-        glass.lineTo(cx - 190, 1150);
-        glass.cubicTo(cx - 420, 900, cx - 330, 480, cx - 120, 250);
-        glass.closeSubpath();
-        QPainterPath base;
-        base.moveTo(cx - 190, 1150);
-        base.lineTo(cx + 190, 1150);
-        base.cubicTo(cx + 260, 1300, cx + 360, 1400, cx + 370, 1470);
-        base.lineTo(cx - 370, 1470);
-        base.cubicTo(cx - 360, 1400, cx - 260, 1300, cx - 190, 1150);
-        base.closeSubpath();
-        pg.shape(base);
-        pg.shape(roundRect(QRectF(cx - 420, 1460, 840, 80), 30));
-        pg.shape(glass);
-        QPainterPath cap;
-        cap.moveTo(cx - 120, 255);
-        cap.lineTo(cx - 70, 90);
-        cap.quadTo(cx, 60, cx + 70, 90);
-        cap.lineTo(cx + 120, 255);
-        cap.closeSubpath();
-        pg.shape(cap);
-        const struct { QPointF c; double r; } blobs[] = {
-            {{585, 420}, 70}, {{690, 610}, 115}, {{480, 820}, 125}, {{700, 990}, 100}, {{520, 1060}, 55}};
-        for (int i = 0; i < 5; ++i) {
-            QList<QPointF> pts;
-            for (int k = 0; k < 8; ++k) {
-                const double a = k * 45.0;
-                // a little taller than wide, like wax rising
-                const QPointF p = polar(blobs[i].c, blobs[i].r * (1 + 0.1 * std::sin(k * 1.9 + i)), a);
-                pts << QPointF(p.x(), blobs[i].c.y() + (p.y() - blobs[i].c.y()) * 1.15);
-            }
-            pg.shape(smoothClosed(pts));
-        }
-        for (const QPointF h : {QPointF(150, 300), QPointF(1050, 300), QPointF(130, 900), QPointF(1070, 900)})
-            heartShape(pg, h, 70);
-        flower(pg, QPointF(150, 1240), 95, 6, 1);
-        flower(pg, QPointF(1050, 1240), 95, 6, 1);
+    {   // Two lava lamps on a shelf and a flower-power flower in a pot.
+        Page pg(kWide, kTall, 806);
+        Groovy::lavaLamp(pg, QPointF(800, 1100), 1000, 0);
+        Groovy::lavaLamp(pg, QPointF(1340, 1100), 560, 1);
+        pg.shape(leaf(QPointF(330, 900), QPointF(190, 800), 40));
+        pg.shape(leaf(QPointF(330, 860), QPointF(470, 770), 40));
+        pg.shape(roundRect(QRectF(314, 640, 32, 340), 12));
+        Groovy::flowerPower(pg, QPointF(330, 600), 140, 6, 0);
+        pg.shape(polygon({QPointF(220, 960), QPointF(440, 960), QPointF(410, 1100), QPointF(250, 1100)}));
+        pg.shape(roundRect(QRectF(205, 940, 250, 50), 14));
+        pg.shape(roundRect(QRectF(120, 1100, 1360, 46), 16));
         out << pg.finish(); }
-    {   // Rainbow waves with stars, hearts and dots riding along them.
+    {   // Rainbow waves, each band with its own motif turning with the wave.
         Page pg(kWide, kTall, 807);
-        const auto waveY = [](double x, double base) { return base - 80 * std::sin(x / 1600 * 2 * kPi * 1.2); };
-        for (int i = 0; i < 7; ++i) {
-            QPainterPath p;
-            for (int k = 0; k <= 100; ++k) {
-                const double x = -20 + k * 16.4;
-                if (k == 0) p.moveTo(x, waveY(x, 150 + i * 150)); else p.lineTo(x, waveY(x, 150 + i * 150));
-            }
-            pg.line(p, 12);
-        }
-        // Each band between two waves carries one kind of shape, kept clear of both lines.
-        for (int band = 1; band <= 6; ++band) {
-            const double base = 75 + band * 150;
-            for (int k = 0; k < 5; ++k) {
-                const double x = 160 + k * 300 + (band % 2) * 120;
-                const QPointF p(x, waveY(x, base));
-                switch (band % 3) {
-                case 1: starShape(pg, p + QPointF(0, 6), 50); break;
-                case 2: heartShape(pg, p + QPointF(0, -4), 46); break;
-                default: pg.shape(circle(p, 40)); break;
+        const auto waveY = [](double x, double base) { return base - 70 * std::sin(x / 1600 * 2 * kPi * 1.2); };
+        const auto slope = [](double x) { return std::atan(-70 * 2 * kPi * 1.2 / 1600 * std::cos(x / 1600 * 2 * kPi * 1.2)) * 180 / kPi; };
+        for (int i = 0; i < 6; ++i)
+            pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, waveY(x, 100 + i * 200)); }), 12);
+        for (int band = 0; band < 5; ++band)
+            for (int k = 0; k < 6; ++k) {
+                const double x = 150 + k * 260 + (band % 2) * 130;
+                if (x > kWide - 110) continue;
+                const QPointF p(x, waveY(x, 200 + band * 200));
+                const double a = slope(x);
+                QTransform t;
+                t.translate(p.x(), p.y());
+                t.rotate(a);
+                t.translate(-p.x(), -p.y());
+                switch (band) {
+                case 0: Groovy::flowerPower(pg, p, 60, 6, a, 0, 0, 0.42, false); break;
+                case 1: pg.shape(t.map(heart(p + QPointF(0, -4), 58)), 11); break;
+                case 2: pg.shape(circle(p, 60), 11); pg.shape(circle(p, 26), 11); break;
+                case 3: pg.shape(t.map(star(p + QPointF(0, 6), 68, 32, 5)), 11); break;
+                default: pg.shape(t.map(polygon({p + QPointF(0, -72), p + QPointF(52, 0), p + QPointF(0, 72), p + QPointF(-52, 0)})), 11); break;
                 }
             }
-        }
         out << pg.finish(); }
-    {   // Turning squares, each one clear inside the last.
+    {   // Squares turning inwards round one middle, a flower at their heart.
         Page pg(kWide, kTall, 808);
-        double half = 555;
-        for (int i = 0; i < 4; ++i, half *= 0.7)
-            pg.shape(rotated(roundRect(QRectF(800 - half, 600 - half, 2 * half, 2 * half), 24), QPointF(800, 600), i * 15), 11);
-        for (const QPointF c : {QPointF(115, 115), QPointF(1485, 115), QPointF(115, 1085), QPointF(1485, 1085)})
-            scallopFlower(pg, c, 85, 6);
-        scallopFlower(pg, QPointF(800, 600), 150, 6, 45);   // a flower at the heart of the squares, room round it
+        double half = 500;
+        for (int i = 0; half > 190; ++i, half *= 0.78)
+            pg.shape(rotated(roundRect(QRectF(800 - half, 600 - half, 2 * half, 2 * half), 18), QPointF(800, 600), i * 8), 11);
+        Groovy::flowerPower(pg, QPointF(800, 600), 120, 6, 45);
         out << pg.finish(); }
     return out;
 }
