@@ -243,10 +243,13 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         pg.shape(M(Draw::ellipse(QPointF(0, 0.22), 0.085, 0.36)));
         pg.shape(M(Draw::ellipse(QPointF(0, -0.1), 0.1, 0.14)));
     }
+    // The head overlaps the thorax well: where two rounds just touch, the
+    // wings' edges close them into specks.
     const double headR = withFace ? 0.14 : 0.095;
-    pg.shape(M(circle(QPointF(0, -0.3 - headR * 0.6), headR)));
+    const QPointF head(0, -0.24 - headR * 0.7);
+    pg.shape(M(circle(head, headR)));
     if (withFace)
-        face(pg, t.map(QPointF(0, -0.3 - headR * 0.6)), headR * s * 0.85, 1);
+        face(pg, t.map(head), headR * s * 0.85, 1);
     if (farScale != 1) {   // the near wings over the body
         QTransform m;
         m.scale(1, 1);

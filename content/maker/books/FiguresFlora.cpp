@@ -174,10 +174,19 @@ void bluebells(Page &pg, QPointF base, double size, int bells, bool left)
     // Bells along the top of the arch, each hanging from its own stalk; the
     // stem covers the stalks' tops.
     for (int i = 0; i < bells; ++i) {
-        const QPointF at = mid.pointAtPercent(0.5 + 0.5 * i / std::max(1, bells - 1));
+        // Evenly spaced across the arch, not along it, so no two bells crowd.
+        const double x = base.x() + sx * size * (0.2 + 0.44 * i / std::max(1, bells - 1));
+        QPointF at = mid.pointAtPercent(1);
+        for (int k = 0; k <= 200; ++k) {
+            const QPointF q = mid.pointAtPercent(k / 200.0);
+            if (sx * (q.x() - x) >= 0) {
+                at = q;
+                break;
+            }
+        }
         const QPointF hang = at + QPointF(0, size * (0.06 + 0.04 * (i % 2)));
         pg.line(segment(at, hang), kLine);
-        const double br = size * 0.062;
+        const double br = size * 0.056;
         QPainterPath bell;
         bell.moveTo(hang + QPointF(-br * 0.5, 0));
         bell.cubicTo(hang + QPointF(-br * 0.7, br * 0.7), hang + QPointF(-br * 0.75, br * 1.1), hang + QPointF(-br * 1.05, br * 1.45));
@@ -202,7 +211,7 @@ void dahlia(Page &pg, QPointF c, double r, int petals)
     for (int i = 0; i < petals; ++i)   // inner ring: between the outer ones
         pg.shape(petal(c, (i + 0.5) * step, r * 0.2, r * 0.68, r * 2.0 / petals));
     pg.shape(circle(c, r * 0.36));
-    rose(pg, c, r * 0.3, 10);
+    rose(pg, c, r * 0.26, 10);
 }
 
 void onStem(Page &pg, Kind kind, QPointF head, double groundY, double r, double tilt, int variant)

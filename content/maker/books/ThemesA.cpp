@@ -509,7 +509,7 @@ QList<QImage> butterflies()
     {   // A spring border: bluebells, poppies and tulips, three butterflies visiting.
         Page pg(kWide, kTall, 307);
         hills(pg, 1080, 20, 37);
-        Flora::bluebells(pg, QPointF(140, 1180), 640, 5);
+        Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
         Flora::onStem(pg, Flora::Kind::Poppy, QPointF(760, 820), 1230, 120, 0, 0);
         Flora::onStem(pg, Flora::Kind::Rose, QPointF(1050, 870), 1230, 100, 0, 1);
         Flora::onStem(pg, Flora::Kind::Tulip, QPointF(1330, 760), 1230, 100, 8, 0);

@@ -498,14 +498,14 @@ QList<QImage> flowers()
         out << finishedPage(pg); }
     {   // Flowers growing tall behind a picket fence.
         Page pg(kWide, kTall, 707);
-        Flora::cloud(pg, QPointF(1030, 115), 300, 100, 3, 707);
         // Each stem stands right behind a picket, so only the flower and its leaves show above it.
         const struct { int picket; double y, r; Flora::Kind kind; } fl[] = {
-            {0, 330, 130, Flora::Kind::Sunflower}, {2, 280, 115, Flora::Kind::Tulip}, {4, 380, 120, Flora::Kind::Poppy}, {6, 300, 130, Flora::Kind::Rose}};
+            {0, 275, 135, Flora::Kind::Sunflower}, {2, 250, 140, Flora::Kind::Tulip}, {4, 320, 150, Flora::Kind::Poppy}, {6, 280, 155, Flora::Kind::Rose}};
         for (const auto &f : fl) {
             const double x = 105 + f.picket * 210 + 65;
-            Flora::stemLeaf(pg, QPointF(x, 510), QPointF(x - 125, 440), 36);
-            Flora::stemLeaf(pg, QPointF(x, 530), QPointF(x + 125, 460), 36);
+            const double leafY = std::min(490.0, f.y + f.r + 60);   // clear of the head and of the picket tips
+            Flora::stemLeaf(pg, QPointF(x, leafY - 10), QPointF(x - 160, leafY - 75), 44);
+            Flora::stemLeaf(pg, QPointF(x, leafY + 10), QPointF(x + 160, leafY - 55), 44);
             pg.shape(Flora::stem(QPointF(x, 700), QPointF(x, f.y + f.r * 0.3), 30, 0));
             switch (f.kind) {
             case Flora::Kind::Sunflower: Flora::sunflower(pg, QPointF(x, f.y), f.r, 14); break;
