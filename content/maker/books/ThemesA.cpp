@@ -504,7 +504,7 @@ QList<QImage> butterflies()
         hills(pg, 1120, 20, 36);
         Flora::onStem(pg, Flora::Kind::Sunflower, QPointF(1340, 560), 1230, 180, 0, 0);
         Flora::onStem(pg, Flora::Kind::Sunflower, QPointF(1030, 940), 1230, 120, 0, 1);
-        Butterflies::flying(pg, QPointF(620, 450), 400, 18, Butterflies::Kind::Monarch, Marks::Cells, 0.78);
+        Butterflies::flying(pg, QPointF(640, 510), 400, 18, Butterflies::Kind::Monarch, Marks::Cells, 0.78);
         out << finished(pg); }
     {   // A spring border: bluebells, poppies and tulips, three butterflies visiting.
         Page pg(kWide, kTall, 307);
@@ -525,7 +525,7 @@ QList<QImage> butterflies()
         Flora::onStem(pg, Flora::Kind::Rose, QPointF(1060, 800), 1230, 115, 10, 0);
         Flora::onStem(pg, Flora::Kind::Rose, QPointF(830, 650), 1230, 140, 0, 0);
         Butterflies::butterfly(pg, QPointF(330, 380), 260, -15, Butterflies::Kind::Heart, Marks::Spots, true);
-        Butterflies::flying(pg, QPointF(1270, 360), 270, 15, Butterflies::Kind::Swallowtail, Marks::Eyes, 0.78);
+        Butterflies::flying(pg, QPointF(1190, 380), 250, 15, Butterflies::Kind::Swallowtail, Marks::Eyes, 0.78);
         out << finished(pg); }
     return out;
 }

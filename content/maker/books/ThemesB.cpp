@@ -661,12 +661,18 @@ QList<QImage> groovy()
                 }
             }
         out << pg.finish(); }
-    {   // Squares turning inwards round one middle, a flower at their heart.
+    {   // A 1970s rainbow: round arches standing on one band, a flower under them.
         Page pg(kWide, kTall, 808);
-        double half = 500;
-        for (int i = 0; half > 190; ++i, half *= 0.78)
-            pg.shape(rotated(roundRect(QRectF(800 - half, 600 - half, 2 * half, 2 * half), 18), QPointF(800, 600), i * 8), 11);
-        Groovy::flowerPower(pg, QPointF(800, 600), 120, 6, 45);
+        const QPointF foot(800, 1000);
+        for (const double r : {720.0, 620.0, 520.0, 420.0, 320.0}) {
+            QPainterPath arch;
+            arch.moveTo(foot + QPointF(-r, 10));
+            arch.arcTo(QRectF(foot.x() - r, foot.y() - r, 2 * r, 2 * r), 180, -180);
+            arch.lineTo(foot + QPointF(r, 10));
+            pg.line(arch, 12);
+        }
+        pg.shape(roundRect(QRectF(40, 1000, 1520, 70), 30), 12);
+        Groovy::flowerPower(pg, QPointF(800, 850), 100, 6, 0);
         out << pg.finish(); }
     return out;
 }
