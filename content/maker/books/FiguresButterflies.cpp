@@ -157,6 +157,18 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         pg.painter().restore();
         pg.line(M(wing), kLine);
     };
+    // An edge band cut into cells by veins running out from a panel inside.
+    // A tailed hind wing gets a round panel in its round part, so the band
+    // never runs down the tail as a sliver.
+    const bool tailed = kind == Kind::Swallowtail || kind == Kind::Longtail;
+    const auto cells = [&](const QPainterPath &wing, bool isUpper, double side, QPointF spot) {
+        const bool round = tailed && !isUpper;
+        const QPointF mid = round ? spot : wing.boundingRect().center();
+        const QList<double> angles = isUpper ? QList<double>{-105, -50, 0} : QList<double>{25, 80};
+        for (double a : angles)
+            pg.line(M(segment(mid, mid + QPointF(side * std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * 2.0)), kDetail);
+        pg.shape(M(round ? Draw::ellipse(spot, 0.17, 0.15) : panel(wing, 0.58)), kDetail);
+    };
     for (double side : {-1.0, 1.0}) {
         if (side > 0 && farScale != 1)
             continue;   // the near wings come after the body
@@ -182,15 +194,9 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
                     pg.shape(M(in.map(wing)), kDetail);
                     break;
                 }
-                case Marks::Cells: {   // veins cross the band from the panel to the edge
-                    const QPainterPath inner = panel(wing, 0.58);
-                    const QPointF mid = wing.boundingRect().center();
-                    const QList<double> angles = isUpper ? QList<double>{-105, -50, 0} : QList<double>{25, 80};
-                    for (double a : angles)
-                        pg.line(M(segment(mid, mid + QPointF(side * std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * 2.0)), kDetail);
-                    pg.shape(M(inner), kDetail);
+                case Marks::Cells:
+                    cells(wing, isUpper, side, at);
                     break;
-                }
                 case Marks::Eyes:
                     pg.shape(M(circle(at, sp.r * 1.3)), kDetail);
                     pg.shape(M(circle(at, sp.r * 0.6)), kDetail);
@@ -268,14 +274,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
                     pg.shape(M(circle(at, sp.r * 1.3)), kDetail);
                     pg.shape(M(circle(at, sp.r * 0.6)), kDetail);
                     break;
-                case Marks::Cells: {
-                    const QPointF mid = w.boundingRect().center();
-                    const QList<double> angles = isUpper ? QList<double>{-105, -50, 0} : QList<double>{25, 80};
-                    for (double a : angles)
-                        pg.line(M(segment(mid, mid + QPointF(std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * 2.0)), kDetail);
-                    pg.shape(M(panel(w, 0.58)), kDetail);
-                    break;
-                }
+                case Marks::Cells: cells(w, isUpper, 1, at); break;
                 default: pg.shape(M(panel(w, 0.55)), kDetail); break;
                 }
             });

@@ -87,7 +87,7 @@ void poppy(Page &pg, QPointF c, double r, double tilt)
     const QTransform t = about(c, tilt, r, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // Four wide round petals, the back pair first, each with a soft dip in
-    // its rim; a round seed pod with a star on top in the middle.
+    // its rim; a round seed pod with its cap in the middle.
     const auto petalAt = [&](double deg) {
         QList<QPointF> pts;
         pts << polarAt(QPointF(0, 0), 0.15, deg - 60);
@@ -99,7 +99,7 @@ void poppy(Page &pg, QPointF c, double r, double tilt)
     for (const double a : {-135.0, -45.0, 45.0, 135.0})
         pg.shape(M(petalAt(a)));
     pg.shape(M(circle(QPointF(0, 0), 0.3)));
-    pg.shape(M(star(QPointF(0, 0), 0.2, 0.09, 6)), kDetail);
+    pg.shape(M(circle(QPointF(0, 0), 0.13)), kDetail);
 }
 
 void rose(Page &pg, QPointF c, double r, double tilt)

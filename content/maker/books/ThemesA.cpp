@@ -497,7 +497,7 @@ QList<QImage> butterflies()
         hills(pg, 1100, 25, 35);
         Butterflies::lantern(pg, QPointF(1150, 560), 190);
         Butterflies::butterfly(pg, QPointF(560, 680), 420, -10, Butterflies::Kind::Moth, Marks::Eyes);
-        Butterflies::flying(pg, QPointF(1330, 900), 150, 25, Butterflies::Kind::Moth, Marks::Spots, 0.78);
+        Butterflies::flying(pg, QPointF(1340, 880), 175, 25, Butterflies::Kind::Moth, Marks::Spots, 0.78);
         out << finished(pg); }
     {   // A monarch flying over sunflowers.
         Page pg(kWide, kTall, 306);
@@ -514,9 +514,9 @@ QList<QImage> butterflies()
         Flora::onStem(pg, Flora::Kind::Rose, QPointF(1050, 870), 1230, 100, 0, 1);
         Flora::onStem(pg, Flora::Kind::Tulip, QPointF(1330, 760), 1230, 100, 8, 0);
         Flora::onStem(pg, Flora::Kind::Tulip, QPointF(1500, 880), 1230, 80, -8, 1);
-        Butterflies::butterfly(pg, QPointF(520, 260), 170, -10, Butterflies::Kind::Heart, Marks::Hearts);
-        Butterflies::flying(pg, QPointF(980, 330), 200, 15, Butterflies::Kind::Round, Marks::Spots, 0.78);
-        Butterflies::butterfly(pg, QPointF(1380, 360), 160, 20, Butterflies::Kind::Monarch, Marks::Cells);
+        Butterflies::butterfly(pg, QPointF(500, 270), 200, -10, Butterflies::Kind::Heart, Marks::Spots);
+        Butterflies::flying(pg, QPointF(900, 330), 210, 15, Butterflies::Kind::Round, Marks::Eyes, 0.78);
+        Butterflies::butterfly(pg, QPointF(1370, 380), 190, 20, Butterflies::Kind::Monarch, Marks::Cells);
         out << finished(pg); }
     {   // Two friends over a rose bush.
         Page pg(kWide, kTall, 308);
