@@ -22,7 +22,7 @@ QList<BookRecipe> builtInBooks()
          // pink tulips on green stems.
          {{{968, 422}, 0xC79BFF}, {{632, 422}, 0xC79BFF}, {{1136, 321}, 0xFFE066}, {{464, 321}, 0xFFE066},
           {{1170, 842}, 0xFF9ECF}, {{430, 842}, 0xFF9ECF}, {{1035, 803}, 0xFFE066}, {{565, 803}, 0xFFE066},
-          {{800, 713}, 0xC89B6D}, {{800, 534}, 0xC89B6D}, {{800, 350}, 0xFFD9B3},
+          {{800, 660}, 0xC89B6D}, {{800, 770}, 0xC89B6D}, {{800, 534}, 0xC89B6D}, {{800, 350}, 0xFFD9B3},
           {{100, 930}, 0xFF9ECF}, {{160, 930}, 0xFF9ECF}, {{120, 865}, 0xFF6FAE}, {{160, 1150}, 0x7FD17A},
           {{60, 1020}, 0x8ED081}, {{215, 1090}, 0x8ED081}, {{1500, 930}, 0xFFB86B}, {{1440, 930}, 0xFFB86B},
           {{1480, 865}, 0xFF9A3C}, {{1440, 1150}, 0x7FD17A}, {{1360, 1085}, 0x8ED081}, {{1500, 1030}, 0x8ED081}}},
@@ -54,9 +54,9 @@ QList<BookRecipe> builtInBooks()
                  const double a = i * 20 * 3.14159265358979 / 180;
                  f.append({QPoint(560 + int(277 * std::cos(a)), 450 + int(277 * std::sin(a))), i % 2 ? 0xFFE066u : 0xFFB627u});
              }
-             for (int i = 0; i < 14; ++i) {
-                 const double a = i * 360.0 / 14 * 3.14159265358979 / 180;
-                 f.append({QPoint(1210 + int(130 * std::cos(a)), 600 + int(130 * std::sin(a))), 0xFFE066u});
+             for (int i = 0; i < 21; ++i) {
+                 const double a = i * 360.0 / 21 * 3.14159265358979 / 180;
+                 f.append({QPoint(1210 + int(150 * std::cos(a)), 600 + int(150 * std::sin(a))), 0xFFE066u});
              }
              return f;
          }()},

@@ -2,6 +2,7 @@
 
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -132,11 +133,11 @@ Spot lowerSpot(Kind kind)
 namespace {
 
 // The eye-spot or the edge band's panel: the wing shrunk about a point inside it.
-QPainterPath panel(const QPainterPath &wing, double k)
+QPainterPath panel(const QPainterPath &wing, double k, double shiftX = 0)
 {
     const QPointF m = wing.boundingRect().center();
     QTransform in;
-    in.translate(m.x(), m.y());
+    in.translate(m.x() + shiftX, m.y());
     in.scale(k, k);
     in.translate(-m.x(), -m.y());
     return in.map(wing);
@@ -167,7 +168,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         const QList<double> angles = isUpper ? QList<double>{-105, -50, 0} : QList<double>{25, 80};
         for (double a : angles)
             pg.line(M(segment(mid, mid + QPointF(side * std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * 2.0)), kDetail);
-        pg.shape(M(round ? Draw::ellipse(spot, 0.17, 0.15) : panel(wing, 0.58)), kDetail);
+        pg.shape(M(round ? Draw::ellipse(spot, 0.17, 0.15) : panel(wing, 0.56, side * 0.04)), kDetail);   // clear of the body
     };
     for (double side : {-1.0, 1.0}) {
         if (side > 0 && farScale != 1)
@@ -217,10 +218,9 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         }
     }
     for (double side : {1.0, -1.0}) {
-        if (kind == Kind::Moth) {   // feathery antennae: a narrow leaf with a spine
-            const QPointF root(side * 0.03, -0.3), tip(side * 0.32, -0.78);
+        if (kind == Kind::Moth) {   // feathery antennae: narrow leaves
+            const QPointF root(side * 0.03, -0.3), tip(side * 0.3, -0.8);
             pg.shape(M(leaf(root, tip, 0.07)), kDetail);
-            pg.line(M(segment(root, tip)), kDetail);
             continue;
         }
         // Antennae with solid knobs (a knob that small could not be filled
@@ -246,7 +246,20 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         pg.line(M(belly), kLine);
         pg.shape(M(Draw::ellipse(QPointF(0, -0.1), 0.14, 0.15)));
     } else {
-        pg.shape(M(Draw::ellipse(QPointF(0, 0.22), 0.085, 0.36)));
+        // Each kind has its own build and each kind and marking its own number
+        // of rings round the abdomen, so no two butterflies share a body.
+        constexpr double bellyW[] = {0.085, 0.07, 0.095, 0.1, 0.065, 0.13};
+        constexpr double bellyH[] = {0.36, 0.42, 0.33, 0.3, 0.45, 0.34};
+        const QPainterPath belly = Draw::ellipse(QPointF(0, 0.22), bellyW[int(kind)], bellyH[int(kind)]);
+        pg.shape(M(belly));
+        // No band narrower than a crayon's width.
+        const int rings = std::min((int(kind) * 2 + int(marks)) % 5, int(2 * bellyH[int(kind)] * s / 50) - 1);
+        pg.painter().save();
+        pg.painter().setClipPath(M(belly));
+        for (int i = 1; i <= rings; ++i)
+            pg.line(M(segment(QPointF(-0.2, 0.22 + 0.6 * (i / double(rings + 1) - 0.5)), QPointF(0.2, 0.22 + 0.6 * (i / double(rings + 1) - 0.5)))), kDetail);
+        pg.painter().restore();
+        pg.line(M(belly), kLine);
         pg.shape(M(Draw::ellipse(QPointF(0, -0.1), 0.1, 0.14)));
     }
     // The head overlaps the thorax well: where two rounds just touch, the

@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Draw;
@@ -54,7 +55,11 @@ void stemLeaf(Page &pg, QPointF root, QPointF tip, double width)
 
 void tulip(Page &pg, QPointF c, double r, double tilt, int variant)
 {
-    const QTransform t = about(c, tilt, r, r);
+    constexpr int shapes[] = {0, 1, 2, 0, 1, 2, 0, 1};
+    constexpr double heights[] = {1, 1, 1, 1.25, 0.8, 1.25, 0.8, 1.25};
+    variant = std::clamp(variant, 0, 7);
+    const QTransform t = about(c, tilt, r, r * heights[variant]);
+    variant = shapes[variant];
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // The back petal peeks up between the two front ones.
     QPainterPath back;
@@ -82,7 +87,7 @@ void tulip(Page &pg, QPointF c, double r, double tilt, int variant)
     }
 }
 
-void poppy(Page &pg, QPointF c, double r, double tilt)
+void poppy(Page &pg, QPointF c, double r, double tilt, int petals)
 {
     const QTransform t = about(c, tilt, r, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
@@ -90,27 +95,28 @@ void poppy(Page &pg, QPointF c, double r, double tilt)
     // its rim; a round seed pod with its cap in the middle.
     const auto petalAt = [&](double deg) {
         QList<QPointF> pts;
-        pts << polarAt(QPointF(0, 0), 0.15, deg - 60);
+        const double span = 400.0 / petals;   // more than its share, so neighbours overlap well
+        pts << polarAt(QPointF(0, 0), 0.15, deg - span * 0.7);
         for (int i = 0; i <= 4; ++i)
-            pts << polarAt(QPointF(0, 0), i == 2 ? 0.9 : (i % 4 ? 1.0 : 0.8), deg - 42 + i * 21);
-        pts << polarAt(QPointF(0, 0), 0.15, deg + 60);
+            pts << polarAt(QPointF(0, 0), i == 2 ? 0.9 : (i % 4 ? 1.0 : 0.8), deg - span / 2 + i * span / 4);
+        pts << polarAt(QPointF(0, 0), 0.15, deg + span * 0.7);
         return smoothClosed(pts);
     };
-    for (const double a : {-135.0, -45.0, 45.0, 135.0})
-        pg.shape(M(petalAt(a)));
+    for (int i = 0; i < petals; ++i)
+        pg.shape(M(petalAt(-135 + i * 360.0 / petals)));
     pg.shape(M(circle(QPointF(0, 0), 0.3)));
     pg.shape(M(circle(QPointF(0, 0), 0.13)), kDetail);
 }
 
-void rose(Page &pg, QPointF c, double r, double tilt)
+void rose(Page &pg, QPointF c, double r, double tilt, int lobes)
 {
     const QTransform t = about(c, tilt, r, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Seen from a little above: an outer ring of five round petals, a cup of
+    // Seen from a little above: an outer ring of round petals, a cup of
     // three, and the tight bud in the middle, each layer clear of the next.
     QList<QPointF> outer;
-    for (int i = 0; i < 15; ++i)
-        outer << polarAt(QPointF(0, 0), i % 3 == 1 ? 1.0 : (i % 3 == 0 ? 0.86 : 0.97), -90 + i * 24);
+    for (int i = 0; i < 3 * lobes; ++i)
+        outer << polarAt(QPointF(0, 0), i % 3 == 1 ? 1.0 : (i % 3 == 0 ? 0.86 : 0.97), -90 + i * 120.0 / lobes);
     pg.shape(M(smoothClosed(outer)));
     QList<QPointF> cup;
     for (int i = 0; i < 9; ++i)
@@ -146,14 +152,14 @@ void sunflower(Page &pg, QPointF c, double r, int petals, bool withFace)
         pg.solid(circle(polarAt(c, r * 0.4, i * 36 + 18), std::max(6.0, r * 0.035)));
 }
 
-void daisy(Page &pg, QPointF c, double r, int petals, double tilt, double squash)
+void daisy(Page &pg, QPointF c, double r, int petals, double tilt, double squash, double width)
 {
     const QTransform t = about(c, tilt, 1, squash);
     for (int i = 0; i < petals; ++i) {
         const double a = i * 360.0 / petals + 8;
         // Long round-ended petals: a stadium from the middle outwards.
         QPainterPath p;
-        const double w = std::min(r * 0.17, r * 2.4 / petals);
+        const double w = std::min(r * 0.17, r * 2.4 / petals) * width;
         p.addRoundedRect(QRectF(r * 0.22, -w, r * 0.78, 2 * w), w, w);
         QTransform rot;
         rot.rotate(a);
@@ -211,7 +217,7 @@ void dahlia(Page &pg, QPointF c, double r, int petals)
     for (int i = 0; i < petals; ++i)   // inner ring: between the outer ones
         pg.shape(petal(c, (i + 0.5) * step, r * 0.2, r * 0.68, r * 2.0 / petals));
     pg.shape(circle(c, r * 0.36));
-    rose(pg, c, r * 0.26, 10);
+    rose(pg, c, r * 0.26, 10, 4);
 }
 
 void onStem(Page &pg, Kind kind, QPointF head, double groundY, double r, double tilt, int variant)
@@ -226,9 +232,9 @@ void onStem(Page &pg, Kind kind, QPointF head, double groundY, double r, double 
     pg.shape(stem(base, head + QPointF(0, r * 0.3), w, side * r * 0.35));
     switch (kind) {
     case Kind::Tulip: tulip(pg, head, r, tilt, variant); break;
-    case Kind::Poppy: poppy(pg, head, r, tilt); break;
-    case Kind::Rose: rose(pg, head, r, tilt); break;
-    case Kind::Sunflower: sunflower(pg, head, r, 14 + variant % 3 * 2); break;
+    case Kind::Poppy: poppy(pg, head, r, tilt, 4 + variant % 2); break;
+    case Kind::Rose: rose(pg, head, r, tilt, 5 + variant % 3); break;
+    case Kind::Sunflower: sunflower(pg, head, r, 13 + 2 * variant); break;
     case Kind::Daisy: daisy(pg, head, r, 11 + variant % 4, tilt, 1 - 0.15 * (variant % 3)); break;
     }
 }

@@ -21,7 +21,8 @@ QPainterPath scallop(QPointF c, double r, int petals, double rot)
     p.moveTo(polarAt(c, r * 0.72, rot));
     for (int i = 0; i < petals; ++i) {
         const double a = rot + i * step;
-        p.cubicTo(polarAt(c, r * 1.12, a + step * 0.1), polarAt(c, r * 1.12, a + step * 0.9), polarAt(c, r * 0.72, a + step));
+        // The lobes leave each notch at a wide V, so no sliver runs into it.
+        p.cubicTo(polarAt(c, r * 1.08, a + step * 0.22), polarAt(c, r * 1.08, a + step * 0.78), polarAt(c, r * 0.72, a + step));
     }
     p.closeSubpath();
     return p;

@@ -487,7 +487,7 @@ QList<QImage> butterflies()
         pg.shape(leaf(QPointF(1450, 1050), QPointF(1050, 800), 150));
         pg.line(segment(QPointF(1410, 1025), QPointF(1140, 855)), kDetail);
         Butterflies::caterpillar(pg, QPointF(1360, 880), QPointF(1110, 720), 42, 7);
-        Butterflies::flying(pg, QPointF(1300, 320), 170, 20, Butterflies::Kind::Round, Marks::Spots, 0.78);
+        Butterflies::flying(pg, QPointF(1300, 320), 170, 20, Butterflies::Kind::Heart, Marks::Plain, 0.78);
         out << finished(pg); }
     {   // A moth at night by a lantern, the full moon behind.
         Page pg(kWide, kTall, 305);
@@ -510,22 +510,22 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 307);
         hills(pg, 1080, 20, 37);
         Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
-        Flora::onStem(pg, Flora::Kind::Poppy, QPointF(760, 820), 1230, 120, 0, 0);
+        Flora::onStem(pg, Flora::Kind::Poppy, QPointF(760, 820), 1230, 120, 0, 1);
         Flora::onStem(pg, Flora::Kind::Rose, QPointF(1050, 870), 1230, 100, 0, 1);
-        Flora::onStem(pg, Flora::Kind::Tulip, QPointF(1330, 760), 1230, 100, 8, 0);
-        Flora::onStem(pg, Flora::Kind::Tulip, QPointF(1500, 880), 1230, 80, -8, 1);
+        Flora::onStem(pg, Flora::Kind::Tulip, QPointF(1330, 760), 1230, 100, 8, 3);
+        Flora::onStem(pg, Flora::Kind::Tulip, QPointF(1500, 880), 1230, 80, -8, 4);
         Butterflies::butterfly(pg, QPointF(500, 270), 200, -10, Butterflies::Kind::Heart, Marks::Spots);
-        Butterflies::flying(pg, QPointF(900, 330), 210, 15, Butterflies::Kind::Round, Marks::Eyes, 0.78);
+        Butterflies::flying(pg, QPointF(900, 330), 210, 15, Butterflies::Kind::Monarch, Marks::Spots, 0.78);
         Butterflies::butterfly(pg, QPointF(1370, 380), 190, 20, Butterflies::Kind::Monarch, Marks::Cells);
         out << finished(pg); }
     {   // Two friends over a rose bush.
         Page pg(kWide, kTall, 308);
         hills(pg, 1080, 25, 38);
-        Flora::onStem(pg, Flora::Kind::Rose, QPointF(600, 790), 1230, 120, -10, 1);
-        Flora::onStem(pg, Flora::Kind::Rose, QPointF(1060, 800), 1230, 115, 10, 0);
-        Flora::onStem(pg, Flora::Kind::Rose, QPointF(830, 650), 1230, 140, 0, 0);
-        Butterflies::butterfly(pg, QPointF(330, 380), 260, -15, Butterflies::Kind::Heart, Marks::Spots, true);
-        Butterflies::flying(pg, QPointF(1190, 380), 250, 15, Butterflies::Kind::Swallowtail, Marks::Eyes, 0.78);
+        Flora::onStem(pg, Flora::Kind::Rose, QPointF(560, 810), 1230, 115, -10, 5);
+        Flora::onStem(pg, Flora::Kind::Rose, QPointF(1100, 810), 1230, 110, 10, 2);
+        Flora::onStem(pg, Flora::Kind::Rose, QPointF(830, 640), 1230, 135, 0, 2);
+        Butterflies::butterfly(pg, QPointF(330, 380), 260, -15, Butterflies::Kind::Heart, Marks::Hearts, true);
+        Butterflies::flying(pg, QPointF(1190, 380), 250, 15, Butterflies::Kind::Swallowtail, Marks::Hearts, 0.78);
         out << finished(pg); }
     return out;
 }

@@ -416,7 +416,7 @@ QList<QImage> flowers()
         Flora::stemLeaf(pg, QPointF(560, 1000), QPointF(860, 880), 80);
         pg.shape(Flora::stem(QPointF(560, 1230), QPointF(560, 500), 56, 30));
         Flora::sunflower(pg, QPointF(560, 450), 370, 18, true);
-        Flora::onStem(pg, Flora::Kind::Sunflower, QPointF(1210, 600), 1230, 200, 0, 0);
+        Flora::onStem(pg, Flora::Kind::Sunflower, QPointF(1210, 600), 1230, 200, 0, 4);
         out << finishedPage(pg); }
     {   // A pot of spring flowers, every stem its own green band.
         Page pg(kWide, kTall, 704);
@@ -432,9 +432,9 @@ QList<QImage> flowers()
         }
         i = 0;
         for (const auto &f : fl) {
-            if (f.kind == Flora::Kind::Daisy) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 11 + i % 3, i * 8, 1);
-            else if (f.kind == Flora::Kind::Tulip) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? -10 : 10, i == 1 ? 1 : 2);
-            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, 10);
+            if (f.kind == Flora::Kind::Daisy) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 14 + i / 4, i ? 25 : -25, 0.8, 0.75);
+            else if (f.kind == Flora::Kind::Tulip) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? -10 : 10, i == 1 ? 5 : 6);
+            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, 45);
             ++i;
         }
         pg.shape(polygon({QPointF(520, 760), QPointF(1080, 760), QPointF(1000, 1160), QPointF(600, 1160)}));
@@ -456,7 +456,7 @@ QList<QImage> flowers()
         i = 0;
         for (const auto &f : fl) {
             if (f.kind == 0) Flora::rose(pg, QPointF(f.hx, f.hy), f.r, i * 12);
-            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, i * 10);
+            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, 36, 5);
             ++i;
         }
         // The jug: a round belly, a wide mouth, a handle on the right.
@@ -492,8 +492,8 @@ QList<QImage> flowers()
         pg.shape(band);
         for (int i = 0; i < 6; ++i) {
             const QPointF f = polar(c, 375, i * 60 - 90);
-            if (i % 2) Flora::daisy(pg, f, 130, 12, i * 10, 1);
-            else Flora::rose(pg, f, 135, i * 25);
+            if (i % 2) Flora::daisy(pg, f, 130, 12, 7, 0.9, 0.75);   // no petal runs along the band's edge
+            else Flora::rose(pg, f, 135, 30, 6);
         }
         out << finishedPage(pg); }
     {   // Flowers growing tall behind a picket fence.
@@ -508,10 +508,10 @@ QList<QImage> flowers()
             Flora::stemLeaf(pg, QPointF(x, leafY + 10), QPointF(x + 160, leafY - 55), 44);
             pg.shape(Flora::stem(QPointF(x, 700), QPointF(x, f.y + f.r * 0.3), 30, 0));
             switch (f.kind) {
-            case Flora::Kind::Sunflower: Flora::sunflower(pg, QPointF(x, f.y), f.r, 14); break;
-            case Flora::Kind::Tulip: Flora::tulip(pg, QPointF(x, f.y), f.r, 0, 0); break;
+            case Flora::Kind::Sunflower: Flora::sunflower(pg, QPointF(x, f.y), f.r, 11); break;
+            case Flora::Kind::Tulip: Flora::tulip(pg, QPointF(x, f.y), f.r, 0, 7); break;
             case Flora::Kind::Poppy: Flora::poppy(pg, QPointF(x, f.y), f.r, 20); break;
-            default: Flora::rose(pg, QPointF(x, f.y), f.r, 0); break;
+            default: Flora::rose(pg, QPointF(x, f.y), f.r, 25, 7); break;
             }
         }
         // Rails behind the pickets, their ends hidden by the first and last.
@@ -532,9 +532,9 @@ QList<QImage> flowers()
         pg.shape(Flora::stem(QPointF(420, 900), QPointF(420, 490), 36, -20));
         pg.shape(Flora::stem(QPointF(800, 900), QPointF(800, 390), 36, 20));
         pg.shape(Flora::stem(QPointF(1180, 900), QPointF(1180, 500), 36, 20));
-        Flora::tulip(pg, QPointF(420, 440), 175, -6, 0);
-        Flora::daisy(pg, QPointF(800, 330), 210, 14, 5, 1);
-        Flora::poppy(pg, QPointF(1180, 440), 185, 15);
+        Flora::tulip(pg, QPointF(420, 440), 175, -20, 0);
+        Flora::daisy(pg, QPointF(800, 330), 210, 17, 5, 1);
+        Flora::poppy(pg, QPointF(1180, 440), 185, 0, 6);
         pg.shape(roundRect(QRectF(260, 900, 1080, 240), 30));   // over the stems' feet
         pg.shape(roundRect(QRectF(220, 860, 1160, 80), 20));
         for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 940), QPointF(x, 1140)), kLine);
@@ -631,7 +631,7 @@ QList<QImage> groovy()
         pg.shape(leaf(QPointF(330, 900), QPointF(190, 800), 40));
         pg.shape(leaf(QPointF(330, 860), QPointF(470, 770), 40));
         pg.shape(roundRect(QRectF(314, 640, 32, 340), 12));
-        Groovy::flowerPower(pg, QPointF(330, 600), 140, 6, 0);
+        Groovy::flowerPower(pg, QPointF(330, 600), 140, 9, 0);
         pg.shape(polygon({QPointF(220, 960), QPointF(440, 960), QPointF(410, 1100), QPointF(250, 1100)}));
         pg.shape(roundRect(QRectF(205, 940, 250, 50), 14));
         pg.shape(roundRect(QRectF(120, 1100, 1360, 46), 16));
@@ -672,7 +672,7 @@ QList<QImage> groovy()
             pg.line(arch, 12);
         }
         pg.shape(roundRect(QRectF(40, 1000, 1520, 70), 30), 12);
-        Groovy::flowerPower(pg, QPointF(800, 850), 100, 6, 0);
+        Groovy::flowerPower(pg, QPointF(800, 850), 105, 5, -90, 0, 0, 0.5);
         out << pg.finish(); }
     return out;
 }

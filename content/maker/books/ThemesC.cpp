@@ -29,7 +29,7 @@ QList<QImage> scribbles()
         Page pg(kWide, kTall, 4201);
         pg.line(Groovy::traced([&](double t) {
             const double a = t * 2 * kPi;
-            return mid + QPointF(660 * std::sin(5 * a + kPi / 2), 480 * std::sin(4 * a));
+            return mid + QPointF(660 * std::sin(4 * a + kPi / 4), 480 * std::sin(3 * a));
         }, 720), pen);
         out << pg.finish(); }
     {   // A ring of loops, like a curly telephone cord, drawn in one go.
