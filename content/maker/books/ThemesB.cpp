@@ -421,7 +421,7 @@ QList<QImage> flowers()
     {   // A pot of spring flowers, every stem its own green band.
         Page pg(kWide, kTall, 704);
         const struct { double bx, hx, hy, r; Flora::Kind kind; } fl[] = {
-            {580, 300, 420, 150, Flora::Kind::Daisy}, {690, 550, 230, 140, Flora::Kind::Tulip}, {800, 820, 360, 170, Flora::Kind::Poppy},
+            {580, 270, 450, 150, Flora::Kind::Daisy}, {690, 500, 255, 140, Flora::Kind::Tulip}, {800, 820, 360, 170, Flora::Kind::Poppy},
             {910, 1080, 220, 135, Flora::Kind::Tulip}, {1020, 1310, 410, 145, Flora::Kind::Daisy}};
         int i = 0;
         for (const auto &f : fl) {

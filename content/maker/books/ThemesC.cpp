@@ -29,7 +29,7 @@ QList<QImage> scribbles()
         Page pg(kWide, kTall, 4201);
         pg.line(Groovy::traced([&](double t) {
             const double a = t * 2 * kPi;
-            return mid + QPointF(660 * std::sin(4 * a + kPi / 4), 480 * std::sin(3 * a));
+            return mid + QPointF(660 * std::cos(3 * a), 470 * std::sin(4 * a));
         }, 720), pen);
         out << pg.finish(); }
     {   // A ring of loops, like a curly telephone cord, drawn in one go.
@@ -44,7 +44,7 @@ QList<QImage> scribbles()
     {   // Wobbly rings one inside another, a wave running through their middle.
         Page pg(kWide, kTall, 1203);
         for (int k = 0; k < 4; ++k) {
-            const double rx = 200 + k * 165, ry = 150 + k * 135;
+            const double rx = 190 + k * 150, ry = 125 + k * 122;
             pg.line(Groovy::traced([&](double t) {
                 const double a = t * 2 * kPi;
                 const double w = 1 + 0.06 * std::sin(5 * a + k);
