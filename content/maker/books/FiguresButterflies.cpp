@@ -320,8 +320,8 @@ void resting(Page &pg, QPointF feet, double s, Marks marks, bool left)
     // hind wing rounds off behind, the fore wing stands up from the thorax.
     QPainterPath lower;
     lower.moveTo(0.02, -0.27);
-    lower.cubicTo(-0.5, -0.24, -0.78, -0.5, -0.6, -0.72);
-    lower.cubicTo(-0.45, -0.88, -0.2, -0.8, -0.05, -0.6);
+    lower.cubicTo(-0.45, -0.22, -0.92, -0.3, -0.86, -0.56);
+    lower.cubicTo(-0.8, -0.8, -0.45, -0.86, -0.2, -0.66);
     lower.closeSubpath();
     QPainterPath upper;
     upper.moveTo(0.06, -0.27);
@@ -337,9 +337,9 @@ void resting(Page &pg, QPointF feet, double s, Marks marks, bool left)
         switch (marks) {
         case Marks::Spots:
         case Marks::Eyes:
-            pg.shape(M(circle(up ? QPointF(-0.08, -0.78) : QPointF(-0.45, -0.6), up ? 0.14 : 0.09)), kDetail);
+            pg.shape(M(circle(up ? QPointF(-0.08, -0.78) : QPointF(-0.68, -0.5), up ? 0.14 : 0.09)), kDetail);
             if (marks == Marks::Eyes)
-                pg.shape(M(circle(up ? QPointF(-0.08, -0.78) : QPointF(-0.45, -0.6), up ? 0.065 : 0.04)), kDetail);
+                pg.shape(M(circle(up ? QPointF(-0.08, -0.78) : QPointF(-0.68, -0.5), up ? 0.065 : 0.04)), kDetail);
             break;
         default:
             pg.shape(M(panel(*w, 0.55)), kDetail);

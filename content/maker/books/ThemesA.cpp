@@ -497,7 +497,7 @@ QList<QImage> butterflies()
         hills(pg, 1100, 25, 35);
         Butterflies::lantern(pg, QPointF(1150, 560), 190);
         Butterflies::butterfly(pg, QPointF(560, 680), 420, -10, Butterflies::Kind::Moth, Marks::Eyes);
-        Butterflies::flying(pg, QPointF(1390, 930), 170, 25, Butterflies::Kind::Moth, Marks::Spots, 0.78);
+        Butterflies::flying(pg, QPointF(1320, 930), 170, 25, Butterflies::Kind::Moth, Marks::Spots, 0.78);
         out << finished(pg); }
     {   // A monarch flying over sunflowers.
         Page pg(kWide, kTall, 306);
