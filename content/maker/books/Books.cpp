@@ -19,20 +19,15 @@ QList<BookRecipe> builtInBooks()
           {{409, 932}, 0x9BE27A}, {{591, 932}, 0x9BE27A}, {{1201, 775}, 0xFFE066}, {{1031, 814}, 0xFFE066},
           {{1022, 644}, 0xFFE066}, {{917, 664}, 0xFFA040}, {{1350, 1000}, 0xBFE6FF}, {{300, 1010}, 0x7CCB5E},
           {{1450, 600}, 0xCDEFB0}, {{68, 330}, 0xC8A070}}},
-        {"CBButterflies.cb", "Butterflies", 0, butterflies, BookCheck::Reader::Any, [] {
-             // Purple and pink wings with yellow spots, a brown body and a skin-toned smiling head,
-             // pink flowers with yellow middles, red hearts.
-             QList<CoverFill> f{{{968, 422}, 0xC79BFF}, {{632, 422}, 0xC79BFF}, {{1136, 321}, 0xFFE066}, {{464, 321}, 0xFFE066},
-                                {{1170, 842}, 0xFF9ECF}, {{430, 842}, 0xFF9ECF}, {{1035, 803}, 0xFFE066}, {{565, 803}, 0xFFE066},
-                                {{800, 713}, 0xC89B6D}, {{800, 534}, 0xC89B6D}, {{800, 322}, 0xFFD9B3},
-                                {{130, 150}, 0xFF6B6B}, {{1470, 150}, 0xFF6B6B}, {{150, 1040}, 0xFFE066}, {{1450, 1040}, 0xFFE066}};
-             for (int i = 0; i < 6; ++i) {
-                 const double a = i * 60 * 3.14159265358979 / 180;
-                 for (const int x : {150, 1450})
-                     f.append({QPoint(x + int(100 * std::cos(a)), 1040 + int(100 * std::sin(a))), 0xFF9ECF});
-             }
-             return f;
-         }()},
+        {"CBButterflies.cb", "Butterflies", 0, butterflies, BookCheck::Reader::Any,
+         // Purple and pink wings with yellow spots, a brown body and a skin-toned smiling head,
+         // pink tulips on green stems.
+         {{{968, 422}, 0xC79BFF}, {{632, 422}, 0xC79BFF}, {{1136, 321}, 0xFFE066}, {{464, 321}, 0xFFE066},
+          {{1170, 842}, 0xFF9ECF}, {{430, 842}, 0xFF9ECF}, {{1035, 803}, 0xFFE066}, {{565, 803}, 0xFFE066},
+          {{800, 660}, 0xC89B6D}, {{800, 770}, 0xC89B6D}, {{800, 534}, 0xC89B6D}, {{800, 350}, 0xFFD9B3},
+          {{100, 930}, 0xFF9ECF}, {{160, 930}, 0xFF9ECF}, {{120, 865}, 0xFF6FAE}, {{160, 1150}, 0x7FD17A},
+          {{60, 1020}, 0x8ED081}, {{215, 1090}, 0x8ED081}, {{1500, 930}, 0xFFB86B}, {{1440, 930}, 0xFFB86B},
+          {{1480, 865}, 0xFF9A3C}, {{1440, 1150}, 0x7FD17A}, {{1360, 1085}, 0x8ED081}, {{1500, 1030}, 0x8ED081}}},
         {"CBCute.cb", "Cute Things", 0, cuteThings, Young,
          {{{650, 600}, 0xFFB3D1}, {{818, 178}, 0xFF6B6B}, {{220, 300}, 0xFF8FA3}, {{1380, 300}, 0xFF8FA3},
           {{140, 895}, 0xFFE24A}, {{1320, 895}, 0xFFE24A}}},
@@ -50,28 +45,33 @@ QList<BookRecipe> builtInBooks()
           {{603, 873}, 0xF7CFA8}, {{977, 873}, 0xF7CFA8}, {{740, 527}, 0xF26B6B}, {{840, 527}, 0xF26B6B},
           {{866, 662}, 0x8CC8FF}, {{1270, 930}, 0xFFE066}, {{300, 230}, 0xFF8FA3}}},
         {"CBFlowers.cb", "Flowers", 2, flowers, BookCheck::Reader::Any, [] {
-             // A yellow sunflower with a brown smiling middle, green stem and leaves, blue sky.
-             QList<CoverFill> f{{{600, 400}, 0xD9A066}, {{600, 1300}, 0x7FD17A}, {{440, 1050}, 0x8ED081}, {{760, 925}, 0x8ED081},
-                                {{400, 1550}, 0x9BD770}, {{900, 1550}, 0x9BD770}, {{600, 40}, 0xCDEBFF}, {{170, 1440}, 0xFFB86B}, {{1030, 1460}, 0xFFE066}};
-             for (int i = 0; i < 12; ++i) {   // the petals, two yellows in turn
-                 const double a = i * 30 * 3.14159265358979 / 180;
-                 f.append({QPoint(600 + int(290 * std::cos(a)), 480 + int(290 * std::sin(a))), i % 2 ? 0xFFE066u : 0xFFB627u});
+             // A yellow sunflower with a brown smiling middle, green stem and leaves, a younger
+             // sunflower beside it, blue sky and green grass.
+             QList<CoverFill> f{{{560, 330}, 0xD9A066}, {{560, 1150}, 0x7FD17A}, {{410, 800}, 0x8ED081}, {{710, 965}, 0x8ED081},
+                                {{1000, 300}, 0xCDEBFF}, {{250, 1150}, 0x9BD770}, {{900, 1150}, 0x9BD770}, {{1500, 1150}, 0x9BD770},
+                                {{1210, 600}, 0xA0522D}};
+             for (int i = 0; i < 18; ++i) {   // the petals, two yellows in turn
+                 const double a = i * 20 * 3.14159265358979 / 180;
+                 f.append({QPoint(560 + int(277 * std::cos(a)), 450 + int(277 * std::sin(a))), i % 2 ? 0xFFE066u : 0xFFB627u});
+             }
+             for (int i = 0; i < 21; ++i) {
+                 const double a = i * 360.0 / 21 * 3.14159265358979 / 180;
+                 f.append({QPoint(1210 + int(150 * std::cos(a)), 600 + int(150 * std::sin(a))), 0xFFE066u});
              }
              return f;
          }()},
         {"CBFooddrink.cb", "Food and Drink", 3, foodAndDrink, BookCheck::Reader::Any,
          {{{560, 470}, 0xF2B45A}, {{800, 605}, 0x7ED67E}, {{800, 683}, 0xFF6B5A}, {{700, 700}, 0xFFD84A},
           {{800, 800}, 0x9B6A43}, {{800, 960}, 0xF2B45A}, {{1010, 120}, 0xFF5A5A}, {{150, 1040}, 0xCDEFFF}, {{800, 1090}, 0xE6F7FF}}},
-        {"CBGroovy.cb", "Groovy", 0, groovy, BookCheck::Reader::Any, [] {
-             // A yellow smiling face, red mouth, pink and orange daisies; the waves take soft colours.
-             QList<CoverFill> f{{{800, 420}, 0xFFE066}, {{800, 700}, 0xFF7B7B}, {{250, 330}, 0xFFC94D}, {{1350, 870}, 0xFFC94D}};
-             for (int i = 0; i < 8; ++i) {
-                 const double a = i * 45 * 3.14159265358979 / 180;
-                 f.append({QPoint(250 + int(110 * std::cos(a)), 330 + int(110 * std::sin(a))), 0xFF9ECF});
-                 f.append({QPoint(1350 + int(110 * std::cos(a)), 870 + int(110 * std::sin(a))), 0xFFB86B});
-             }
-             return f;
-         }()},
+        {"CBGroovy.cb", "Groovy", 0, groovy, BookCheck::Reader::Any,
+         // Rainbow stripes flowing round a yellow smiling sun with red and orange flames.
+         {{{150, 88}, 0xFF9ECF}, {{150, 269}, 0xFFB86B}, {{150, 451}, 0xFFE066}, {{150, 632}, 0x9BE27A},
+          {{150, 807}, 0x8FD3FF}, {{150, 975}, 0xC79BFF}, {{150, 1129}, 0xFF9ECF}, {{1450, 88}, 0xFF9ECF},
+          {{1450, 260}, 0xFFB86B}, {{1450, 427}, 0xFFE066}, {{1450, 596}, 0x9BE27A}, {{1450, 765}, 0x8FD3FF},
+          {{1450, 933}, 0xC79BFF}, {{1450, 1109}, 0xFF9ECF}, {{800, 500}, 0xFFE066}, {{1002, 654}, 0xFF7B7B},
+          {{948, 748}, 0xFFA94D}, {{854, 802}, 0xFF7B7B}, {{745, 802}, 0xFFA94D}, {{651, 748}, 0xFF7B7B},
+          {{597, 654}, 0xFFA94D}, {{597, 545}, 0xFF7B7B}, {{651, 451}, 0xFFA94D}, {{745, 397}, 0xFF7B7B},
+          {{854, 397}, 0xFFA94D}, {{948, 451}, 0xFF7B7B}, {{1002, 545}, 0xFFA94D}}},
         {"CBInsects.cb", "Insects", 0, insects, BookCheck::Reader::Any,
          // A red ladybird with dark spots and a dark head on a green leaf.
          {{{560, 680}, 0xF25C54}, {{1040, 680}, 0xF25C54}, {{700, 900}, 0xF25C54}, {{900, 900}, 0xF25C54},
@@ -86,9 +86,12 @@ QList<BookRecipe> builtInBooks()
           {{700, 750}, 0xFFD95A}, {{760, 950}, 0xFFD95A}, {{1200, 320}, 0xFF7FA0}, {{1170, 850}, 0xFF6B6B},
           {{1433, 786}, 0xFFB84D}, {{1000, 800}, 0xDDF0FF}, {{100, 1150}, 0xA8E08C}}},
         {"CBScribbles.cb", "Scribbles", 4, scribbles, BookCheck::Reader::Any,
-         {{{800, 370}, 0xFF8FB1}, {{999, 485}, 0xFF8FB1}, {{999, 715}, 0xFF8FB1},
-          {{800, 830}, 0xFF8FB1}, {{601, 715}, 0xFF8FB1}, {{601, 485}, 0xFF8FB1},
-          {{800, 600}, 0xFFD84A}, {{1300, 300}, 0xBDF0B0}}},
+         // The three loops in pink, blue and green, orange where two cross, violet round a yellow middle.
+         {{{800, 600}, 0xFFD84A}, {{1280, 600}, 0xFF8FB1}, {{1040, 1015}, 0x8FD3FF}, {{560, 1015}, 0xBDF0B0},
+          {{320, 600}, 0xFF8FB1}, {{559, 184}, 0x8FD3FF}, {{1040, 184}, 0xBDF0B0}, {{947, 685}, 0xC79BFF},
+          {{800, 770}, 0xC79BFF}, {{652, 685}, 0xC79BFF}, {{652, 515}, 0xC79BFF}, {{800, 430}, 0xC79BFF},
+          {{947, 514}, 0xC79BFF}, {{1059, 750}, 0xFFB86B}, {{800, 900}, 0xFFB86B}, {{540, 750}, 0xFFB86B},
+          {{540, 450}, 0xFFB86B}, {{800, 300}, 0xFFB86B}, {{1059, 449}, 0xFFB86B}, {{150, 150}, 0xE6F7FF}}},
         {"CBSpace.cb", "Space", 6, space, Young,
          {{{540, 330}, 0xBFE6FF}, {{720, 140}, 0xBFE6FF}, {{630, 339}, 0x8EDB6E}, {{666, 250}, 0xFFFFFF}, {{774, 250}, 0xFFFFFF},
           {{610, 104}, 0xFF8FB1}, {{830, 104}, 0xFF8FB1}, {{300, 600}, 0xC7A8F0}, {{720, 534}, 0xFFB347},

@@ -2,6 +2,7 @@
 
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -32,6 +33,17 @@ QPainterPath upperWing(Kind kind)
         p.moveTo(0, -0.05);
         p.cubicTo(0.2, -0.8, 0.9, -1.05, 1.1, -0.82);
         p.cubicTo(1.02, -0.3, 0.6, 0.02, 0, 0.02);
+        break;
+    case Kind::Longtail:
+        p.moveTo(0, -0.05);
+        p.cubicTo(0.3, -0.7, 0.85, -0.95, 1.0, -0.7);
+        p.cubicTo(1.05, -0.35, 0.7, 0.0, 0, 0.02);
+        break;
+    case Kind::Moth:
+        p.moveTo(0, -0.1);
+        p.cubicTo(0.35, -0.45, 0.85, -0.62, 1.12, -0.55);
+        p.cubicTo(1.2, -0.35, 1.0, 0.02, 0.75, 0.12);
+        p.cubicTo(0.5, 0.2, 0.2, 0.15, 0, 0.12);
         break;
     case Kind::Heart: {
         // No boolean operations here: in these small units they would flatten the curves.
@@ -66,6 +78,17 @@ QPainterPath lowerWing(Kind kind)
         p.cubicTo(0.5, 0.02, 0.62, 0.4, 0.42, 0.55);
         p.cubicTo(0.25, 0.66, 0.08, 0.45, 0, 0.15);
         break;
+    case Kind::Longtail:
+        p.cubicTo(0.55, 0.0, 0.75, 0.3, 0.55, 0.55);
+        p.cubicTo(0.5, 0.66, 0.5, 0.85, 0.56, 1.0);   // the ribbon tail, ending in a round paddle
+        p.cubicTo(0.6, 1.14, 0.4, 1.18, 0.38, 1.04);
+        p.cubicTo(0.32, 0.8, 0.2, 0.6, 0, 0.15);
+        break;
+    case Kind::Moth:
+        p.moveTo(0, 0.1);
+        p.cubicTo(0.4, 0.12, 0.62, 0.3, 0.5, 0.5);
+        p.cubicTo(0.38, 0.66, 0.12, 0.55, 0, 0.3);
+        break;
     case Kind::Round:
         p.cubicTo(0.6, 0.05, 0.85, 0.45, 0.6, 0.7);
         p.cubicTo(0.4, 0.9, 0.1, 0.6, 0, 0.15);
@@ -86,6 +109,8 @@ Spot upperSpot(Kind kind)
     case Kind::Swallowtail: return {{0.62, -0.58}, 0.17};
     case Kind::Monarch: return {{0.66, -0.6}, 0.17};
     case Kind::Heart: return {{0.4, -0.35}, 0.15};   // clear of the notch between the lobes
+    case Kind::Longtail: return {{0.58, -0.45}, 0.17};
+    case Kind::Moth: return {{0.7, -0.26}, 0.15};
     case Kind::Round: break;
     }
     return {{0.6, -0.48}, 0.21};
@@ -96,6 +121,8 @@ Spot lowerSpot(Kind kind)
     case Kind::Swallowtail: return {{0.4, 0.32}, 0.13};
     case Kind::Monarch: return {{0.45, 0.36}, 0.14};
     case Kind::Heart: return {{0.3, 0.3}, 0.11};
+    case Kind::Longtail: return {{0.36, 0.3}, 0.12};
+    case Kind::Moth: return {{0.3, 0.34}, 0.1};
     case Kind::Round: break;
     }
     return {{0.42, 0.38}, 0.14};
@@ -103,7 +130,20 @@ Spot lowerSpot(Kind kind)
 
 } // namespace
 
-void butterfly(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, bool withFace)
+namespace {
+
+// The eye-spot or the edge band's panel: the wing shrunk about a point inside it.
+QPainterPath panel(const QPainterPath &wing, double k, double shiftX = 0)
+{
+    const QPointF m = wing.boundingRect().center();
+    QTransform in;
+    in.translate(m.x() + shiftX, m.y());
+    in.scale(k, k);
+    in.translate(-m.x(), -m.y());
+    return in.map(wing);
+}
+
+void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, bool withFace, double farScale)
 {
     QTransform t;
     t.translate(c.x(), c.y());
@@ -118,24 +158,36 @@ void butterfly(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         pg.painter().restore();
         pg.line(M(wing), kLine);
     };
-    for (double side : {1.0, -1.0}) {
+    // An edge band cut into cells by veins running out from a panel inside.
+    // A tailed hind wing gets a round panel in its round part, so the band
+    // never runs down the tail as a sliver.
+    const bool tailed = kind == Kind::Swallowtail || kind == Kind::Longtail;
+    const auto cells = [&](const QPainterPath &wing, bool isUpper, double side, QPointF spot) {
+        const bool round = tailed && !isUpper;
+        const QPointF mid = round ? spot : wing.boundingRect().center();
+        const QList<double> angles = isUpper ? QList<double>{-105, -50, 0} : QList<double>{25, 80};
+        for (double a : angles)
+            pg.line(M(segment(mid, mid + QPointF(side * std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * 2.0)), kDetail);
+        pg.shape(M(round ? Draw::ellipse(spot, 0.17, 0.15) : panel(wing, 0.56, side * 0.04)), kDetail);   // clear of the body
+    };
+    for (double side : {-1.0, 1.0}) {
+        if (side > 0 && farScale != 1)
+            continue;   // the near wings come after the body
         QTransform m;
-        m.scale(side, 1);
+        m.scale(side * (side < 0 ? farScale : 1), 1);
         const QPainterPath upper = m.map(upperWing(kind)), lower = m.map(lowerWing(kind));
         for (const bool isUpper : {false, true}) {
             const QPainterPath &wing = isUpper ? upper : lower;
             wingWithin(wing, [&] {
+                const Spot sp = isUpper ? upperSpot(kind) : lowerSpot(kind);
+                const QPointF at = m.map(sp.at);
                 switch (marks) {
-                case Marks::Spots: {
-                    const Spot sp = isUpper ? upperSpot(kind) : lowerSpot(kind);
-                    pg.shape(M(circle(QPointF(side * sp.at.x(), sp.at.y()), sp.r)), kDetail);
+                case Marks::Spots:
+                    pg.shape(M(circle(at, sp.r)), kDetail);
                     break;
-                }
-                case Marks::Hearts: {
-                    const Spot sp = isUpper ? upperSpot(kind) : lowerSpot(kind);
-                    pg.shape(M(heart(QPointF(side * sp.at.x(), sp.at.y()), sp.r * 1.05)), kDetail);
+                case Marks::Hearts:
+                    pg.shape(M(heart(at, sp.r * 1.05)), kDetail);
                     break;
-                }
                 case Marks::Border: {   // an edge band all round the wing
                     QTransform in;
                     in.translate(side * 0.06, 0);
@@ -143,6 +195,13 @@ void butterfly(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
                     pg.shape(M(in.map(wing)), kDetail);
                     break;
                 }
+                case Marks::Cells:
+                    cells(wing, isUpper, side, at);
+                    break;
+                case Marks::Eyes:
+                    pg.shape(M(circle(at, sp.r * 1.3)), kDetail);
+                    pg.shape(M(circle(at, sp.r * 0.6)), kDetail);
+                    break;
                 case Marks::Veins: {   // a few veins in from the edge; they stop short of the body so cut no wedges
                     const QList<double> angles = isUpper ? QList<double>{-30} : QList<double>{38};
                     for (double a : angles) {
@@ -157,6 +216,13 @@ void butterfly(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
                 }
             });
         }
+    }
+    for (double side : {1.0, -1.0}) {
+        if (kind == Kind::Moth) {   // feathery antennae: narrow leaves
+            const QPointF root(side * 0.03, -0.3), tip(side * 0.3, -0.8);
+            pg.shape(M(leaf(root, tip, 0.07)), kDetail);
+            continue;
+        }
         // Antennae with solid knobs (a knob that small could not be filled
         // anyway), standing nearly upright so they stay in the gap between the
         // upper wings and never cut across a wing.
@@ -168,13 +234,177 @@ void butterfly(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         pg.line(M(ant), kDetail);
         pg.solid(M(circle(tip, 14 / s)));
     }
-    // Body: a long abdomen, a round thorax and the head.
-    pg.shape(M(Draw::ellipse(QPointF(0, 0.22), 0.085, 0.36)));
-    pg.shape(M(Draw::ellipse(QPointF(0, -0.1), 0.1, 0.14)));
+    // Body: a long abdomen, a round thorax and the head. A moth's is fat and furry.
+    if (kind == Kind::Moth) {
+        const QPainterPath belly = Draw::ellipse(QPointF(0, 0.2), 0.13, 0.34);
+        pg.shape(M(belly));
+        pg.painter().save();
+        pg.painter().setClipPath(M(belly));
+        for (double y : {0.12, 0.3})
+            pg.line(M(arc(QPointF(0, y), 0.2, 0.06, 200, 140)), kDetail);
+        pg.painter().restore();
+        pg.line(M(belly), kLine);
+        pg.shape(M(Draw::ellipse(QPointF(0, -0.1), 0.14, 0.15)));
+    } else {
+        // Each kind has its own build and each kind and marking its own number
+        // of rings round the abdomen, so no two butterflies share a body.
+        constexpr double bellyW[] = {0.085, 0.07, 0.095, 0.1, 0.065, 0.13};
+        constexpr double bellyH[] = {0.36, 0.42, 0.33, 0.3, 0.45, 0.34};
+        const QPainterPath belly = Draw::ellipse(QPointF(0, 0.22), bellyW[int(kind)], bellyH[int(kind)]);
+        pg.shape(M(belly));
+        // No band narrower than a crayon's width.
+        const int rings = std::min((int(kind) * 2 + int(marks)) % 5, int(2 * bellyH[int(kind)] * s / 50) - 1);
+        pg.painter().save();
+        pg.painter().setClipPath(M(belly));
+        for (int i = 1; i <= rings; ++i)
+            pg.line(M(segment(QPointF(-0.2, 0.22 + 0.6 * (i / double(rings + 1) - 0.5)), QPointF(0.2, 0.22 + 0.6 * (i / double(rings + 1) - 0.5)))), kDetail);
+        pg.painter().restore();
+        pg.line(M(belly), kLine);
+        pg.shape(M(Draw::ellipse(QPointF(0, -0.1), 0.1, 0.14)));
+    }
+    // The head overlaps the thorax well: where two rounds just touch, the
+    // wings' edges close them into specks.
     const double headR = withFace ? 0.14 : 0.095;
-    pg.shape(M(circle(QPointF(0, -0.3 - headR * 0.6), headR)));
+    const QPointF head(0, -0.24 - headR * 0.7);
+    pg.shape(M(circle(head, headR)));
     if (withFace)
-        face(pg, t.map(QPointF(0, -0.3 - headR * 0.6)), headR * s * 0.85, 1);
+        face(pg, t.map(head), headR * s * 0.85, 1);
+    if (farScale != 1) {   // the near wings over the body
+        QTransform m;
+        m.scale(1, 1);
+        for (const bool isUpper : {false, true}) {
+            const QPainterPath wing = isUpper ? upperWing(kind) : lowerWing(kind);
+            QTransform shift;
+            shift.translate(0.04, 0);
+            const QPainterPath w = shift.map(wing);
+            wingWithin(w, [&] {
+                const Spot sp = isUpper ? upperSpot(kind) : lowerSpot(kind);
+                const QPointF at = sp.at + QPointF(0.04, 0);
+                switch (marks) {
+                case Marks::Spots: pg.shape(M(circle(at, sp.r)), kDetail); break;
+                case Marks::Hearts: pg.shape(M(heart(at, sp.r * 1.05)), kDetail); break;
+                case Marks::Eyes:
+                    pg.shape(M(circle(at, sp.r * 1.3)), kDetail);
+                    pg.shape(M(circle(at, sp.r * 0.6)), kDetail);
+                    break;
+                case Marks::Cells: cells(w, isUpper, 1, at); break;
+                default: pg.shape(M(panel(w, 0.55)), kDetail); break;
+                }
+            });
+        }
+    }
+}
+
+} // namespace
+
+void butterfly(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, bool withFace)
+{
+    openWings(pg, c, s, rot, kind, marks, withFace, 1);
+}
+
+void flying(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, double farScale)
+{
+    openWings(pg, c, s, rot, kind, marks, false, farScale);
+}
+
+void resting(Page &pg, QPointF feet, double s, Marks marks, bool left)
+{
+    QTransform t;
+    t.translate(feet.x(), feet.y());
+    t.scale(left ? -s : s, s);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // Legs first, then the far wing's edge peeking out behind the near one.
+    for (const double x : {-0.22, 0.0, 0.2})
+        pg.line(M(segment(QPointF(x * 0.6, -0.2), QPointF(x, 0))), kDetail);
+    // Wings closed: the far pair hides exactly behind the near pair. The
+    // hind wing rounds off behind, the fore wing stands up from the thorax.
+    QPainterPath lower;
+    lower.moveTo(0.02, -0.27);
+    lower.cubicTo(-0.45, -0.22, -0.92, -0.3, -0.86, -0.56);
+    lower.cubicTo(-0.8, -0.8, -0.45, -0.86, -0.2, -0.66);
+    lower.closeSubpath();
+    QPainterPath upper;
+    upper.moveTo(0.06, -0.27);
+    upper.cubicTo(0.2, -0.55, 0.3, -0.95, 0.2, -1.12);
+    upper.cubicTo(-0.15, -1.1, -0.5, -0.85, -0.5, -0.6);
+    upper.cubicTo(-0.45, -0.4, -0.2, -0.3, 0.06, -0.27);
+    upper.closeSubpath();
+    for (const QPainterPath *w : {&lower, &upper}) {
+        pg.shape(M(*w));
+        pg.painter().save();
+        pg.painter().setClipPath(M(*w));
+        const bool up = w == &upper;
+        switch (marks) {
+        case Marks::Spots:
+        case Marks::Eyes:
+            pg.shape(M(circle(up ? QPointF(-0.08, -0.78) : QPointF(-0.68, -0.5), up ? 0.14 : 0.09)), kDetail);
+            if (marks == Marks::Eyes)
+                pg.shape(M(circle(up ? QPointF(-0.08, -0.78) : QPointF(-0.68, -0.5), up ? 0.065 : 0.04)), kDetail);
+            break;
+        default:
+            pg.shape(M(panel(*w, 0.55)), kDetail);
+            break;
+        }
+        pg.painter().restore();
+        pg.line(M(*w), kLine);
+    }
+    // The body lies along under the wings: head forward, abdomen back.
+    pg.shape(M(Draw::ellipse(QPointF(-0.22, -0.24), 0.3, 0.065)));
+    pg.shape(M(Draw::ellipse(QPointF(0.12, -0.26), 0.1, 0.085)));
+    pg.shape(M(circle(QPointF(0.28, -0.3), 0.08)));
+    pg.solid(M(circle(QPointF(0.31, -0.31), 0.025)));
+    QPainterPath ant;
+    ant.moveTo(0.3, -0.37);
+    ant.quadTo(0.4, -0.6, 0.58, -0.7);
+    pg.line(M(ant), kDetail);
+    pg.solid(M(circle(QPointF(0.58, -0.7), 12 / s)));
+}
+
+void caterpillar(Page &pg, QPointF tail, QPointF head, double r, int segments)
+{
+    const QPointF d = (head - tail) / segments;
+    const double len = std::hypot(d.x(), d.y());
+    QPointF up = QPointF(d.y(), -d.x()) / len;   // away from what it crawls on
+    if (up.y() > 0)
+        up = -up;
+    // Segments overlap well, each in front of the one behind it; the middle ones hump up.
+    for (int i = 0; i < segments; ++i) {
+        const double hump = std::sin(kPi * i / (segments - 1)) * r * 0.5;
+        const QPointF at = tail + d * i + up * hump;
+        pg.shape(circle(at, r * (i % 2 ? 1.0 : 0.94)));
+        pg.line(segment(at - up * r * 0.9, at - up * r * 1.35), kLine);   // a stubby leg
+    }
+    const QPointF h = head + up * r * 0.35;
+    for (double side : {-0.45, 0.45}) {
+        const QPointF root = h + up * r * 0.9 + d / len * side * r;
+        pg.line(segment(root, root + up * r * 0.7 + d / len * side * r * 0.6), kDetail);
+        pg.solid(circle(root + up * r * 0.7 + d / len * side * r * 0.6, std::max(8.0, r * 0.14)));
+    }
+    pg.shape(circle(h, r * 1.2));
+    face(pg, h, r * 0.95, 0);
+}
+
+void lantern(Page &pg, QPointF c, double s)
+{
+    pg.line(segment(QPointF(c.x(), -20), c + QPointF(0, -s * 1.45)), kLine);
+    pg.shape(circle(c + QPointF(0, -s * 1.5), s * 0.14));
+    QPainterPath cap;
+    cap.moveTo(c + QPointF(-s * 0.75, -s * 0.9));
+    cap.lineTo(c + QPointF(-s * 0.2, -s * 1.36));
+    cap.lineTo(c + QPointF(s * 0.2, -s * 1.36));
+    cap.lineTo(c + QPointF(s * 0.75, -s * 0.9));
+    cap.closeSubpath();
+    pg.shape(cap);
+    pg.shape(roundRect(QRectF(c.x() - s * 0.6, c.y() - s * 0.9, s * 1.2, s * 1.7), s * 0.08));
+    // Two glass panes and a candle with its flame between them.
+    pg.shape(roundRect(QRectF(c.x() - s * 0.45, c.y() - s * 0.75, s * 0.9, s * 1.35), s * 0.1), kDetail);
+    pg.shape(QRectF(c.x() - s * 0.14, c.y() + s * 0.05, s * 0.28, s * 0.45), kDetail);
+    QPainterPath flame;
+    flame.moveTo(c + QPointF(0, -s * 0.45));
+    flame.cubicTo(c + QPointF(s * 0.2, -s * 0.15), c + QPointF(s * 0.14, s * 0.0), c + QPointF(0, s * 0.0));
+    flame.cubicTo(c + QPointF(-s * 0.14, s * 0.0), c + QPointF(-s * 0.2, -s * 0.15), c + QPointF(0, -s * 0.45));
+    pg.shape(flame, kDetail);
+    pg.shape(roundRect(QRectF(c.x() - s * 0.72, c.y() + s * 0.8, s * 1.44, s * 0.22), s * 0.08));
 }
 
 } // namespace Butterflies

@@ -10,12 +10,31 @@ enum class Kind {
     Swallowtail,  // pointed upper wings, a long tail on each lower wing
     Monarch,      // long upper wings; the veins split the wings into cells
     Heart,        // heart-shaped upper wings
+    Longtail,     // rounded wings, the lower ones drawn out into long ribbon tails
+    Moth,         // broad triangular forewings, small hindwings, feathery antennae, a furry body
 };
 
-enum class Marks { Plain, Spots, Border, Veins, Hearts };
+enum class Marks { Plain, Spots, Border, Veins, Hearts,
+                   Cells,   // a dark edge band cut into cells by veins, a free panel inside
+                   Eyes };  // a big eye-spot ring on each wing
 
 // c: the middle of the body; s: about half the wingspan; rot: degrees. Outlines
 // are one weight whatever the size; spots are never too small to fill.
 void butterfly(Draw::Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, bool withFace = false);
+
+// Flying past at an angle: the far wings foreshortened to farScale of their
+// width, the body turned by rot.
+void flying(Draw::Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, double farScale = 0.78);
+
+// Resting seen from the side, wings closed upright over the back, feet on
+// what it stands on. feet: where the legs stand; s: the wing's height; facing
+// right unless left.
+void resting(Draw::Page &pg, QPointF feet, double s, Marks marks, bool left = false);
+
+// A caterpillar crawling along from tail to head in humps; r: a segment's radius.
+void caterpillar(Draw::Page &pg, QPointF tail, QPointF head, double r, int segments);
+
+// A garden lantern hanging from the top of the page by its cord; c: the middle of its glass.
+void lantern(Draw::Page &pg, QPointF c, double s);
 
 } // namespace Butterflies

@@ -9,8 +9,4 @@ namespace Garden {
 // middle of its shell; s: the shell's radius.
 void snail(Draw::Page &pg, QPointF foot, double s);
 
-// A round bee flying to the right, wings up, body in four bands.
-// c: the middle of the body; s: half the body's length.
-void bee(Draw::Page &pg, QPointF c, double s);
-
 } // namespace Garden

@@ -1,5 +1,6 @@
 // Angels, animals, butterflies, cute things, dragons.
 #include "FiguresButterflies.h"
+#include "FiguresFlora.h"
 #include "FiguresDragons.h"
 #include "PageTidy.h"
 #include "Themes.h"
@@ -490,84 +491,86 @@ QImage finished(Page &pg)
 
 QList<QImage> butterflies()
 {
-    using Butterflies::Kind;
     using Butterflies::Marks;
     QList<QImage> out;
-    {   // One big friendly butterfly.
+    {   // One big friendly butterfly over two tulips.
         Page pg(kWide, kTall, 301);
-        Butterflies::butterfly(pg, QPointF(800, 590), 560, 0, Kind::Round, Marks::Spots, true);
-        for (const QPointF c : {QPointF(150, 1040), QPointF(1450, 1040)})
-            flower(pg, c, 130, 6, 1);
-        heartShape(pg, QPointF(130, 150), 90);
-        heartShape(pg, QPointF(1470, 150), 90);
+        Butterflies::butterfly(pg, QPointF(800, 590), 560, 0, Butterflies::Kind::Round, Marks::Spots, true);
+        Flora::onStem(pg, Flora::Kind::Tulip, QPointF(130, 930), 1230, 80, -6, 0);
+        Flora::onStem(pg, Flora::Kind::Tulip, QPointF(1470, 930), 1230, 80, 6, 1);
         out << finished(pg); }
-    {   // Resting on a big flower.
+    {   // Resting on a poppy, wings folded up.
         Page pg(kWide, kTall, 302);
-        hills(pg, 1130, 15, 32);
-        // A stem wide enough to colour green, standing in the grass.
-        QPainterPath stem;
-        stem.moveTo(775, 1150);
-        stem.cubicTo(755, 1060, 805, 950, 780, 860);
-        stem.lineTo(820, 860);
-        stem.cubicTo(845, 950, 795, 1060, 815, 1150);
-        stem.closeSubpath();
-        pg.shape(stem);
-        pg.shape(leaf(QPointF(790, 1100), QPointF(560, 1000), 65));
-        pg.shape(leaf(QPointF(805, 1075), QPointF(1040, 975), 65));
-        flower(pg, QPointF(800, 860), 175, 8, 0);
-        flower(pg, QPointF(190, 1040), 115, 6, 1);
-        flower(pg, QPointF(1410, 1040), 115, 6, 1);
-        Butterflies::butterfly(pg, QPointF(800, 450), 430, 0, Kind::Round, Marks::Border);
+        hills(pg, 1110, 15, 32);
+        Flora::cloud(pg, QPointF(330, 190), 420, 120, 4, 302);
+        Flora::onStem(pg, Flora::Kind::Tulip, QPointF(360, 640), 1230, 120, -8, 2);
+        Flora::onStem(pg, Flora::Kind::Daisy, QPointF(640, 900), 1230, 85, 12, 1);
+        Flora::onStem(pg, Flora::Kind::Poppy, QPointF(1060, 700), 1230, 240, 0, 0);
+        Butterflies::resting(pg, QPointF(1150, 482), 300, Marks::Eyes);
         out << finished(pg); }
-    {   // A meadow, two butterflies over the flowers.
+    {   // A meadow of daisies, a long-tailed butterfly and one flying past.
         Page pg(kWide, kTall, 303);
-        scene(pg, 980, 33, false);
-        for (int i = 0; i < 3; ++i)
-            stemFlower(pg, QPointF(330 + i * 470, 700 + (i % 2) * 60), 1000, 120, 8 - 2 * (i % 2), 0);   // pointed petals: leaves show, no crescents
-        Butterflies::butterfly(pg, QPointF(700, 410), 210, -20, Kind::Swallowtail, Marks::Spots);
-        Butterflies::butterfly(pg, QPointF(1200, 330), 200, 15, Kind::Heart, Marks::Hearts);
+        hills(pg, 990, 30, 33);
+        Flora::cloud(pg, QPointF(1360, 140), 330, 90, 3, 303);
+        const struct { double x, y, r, tilt, squash; } ds[] = {
+            {190, 810, 110, -15, 0.8}, {520, 760, 140, 0, 1}, {850, 880, 90, 20, 0.6}, {1130, 790, 125, -10, 0.85}, {1430, 860, 100, 15, 0.7}};
+        int n = 0;
+        for (const auto &d : ds) {
+            Flora::stemLeaf(pg, QPointF(d.x, 1040), QPointF(d.x + (n % 2 ? -1 : 1) * 120, 960), 38);
+            pg.shape(Flora::stem(QPointF(d.x, 1230), QPointF(d.x, d.y), 28, (n % 2 ? 20 : -20)));
+            Flora::daisy(pg, QPointF(d.x, d.y), d.r, d.squash < 0.75 ? 9 : 11 + n % 2 * 2, d.tilt, d.squash);
+            ++n;
+        }
+        Butterflies::flying(pg, QPointF(560, 280), 220, -12, Butterflies::Kind::Longtail, Marks::Spots, 0.78);
+        Butterflies::butterfly(pg, QPointF(1090, 390), 180, 12, Butterflies::Kind::Round, Marks::Eyes);
         out << finished(pg); }
-    {   // A big swallowtail and two little friends.
-        Page pg(kTall, kWide, 304);
-        Butterflies::butterfly(pg, QPointF(600, 520), 460, 0, Kind::Swallowtail, Marks::Border, true);
-        Butterflies::butterfly(pg, QPointF(320, 1330), 235, -20, Kind::Round, Marks::Spots);
-        Butterflies::butterfly(pg, QPointF(890, 1330), 235, 20, Kind::Heart, Marks::Plain);
+    {   // A big swallowtail, and a caterpillar on a leaf that will be one some day.
+        Page pg(kWide, kTall, 304);
+        Butterflies::butterfly(pg, QPointF(560, 560), 440, 0, Butterflies::Kind::Swallowtail, Marks::Cells, true);
+        hills(pg, 1120, 15, 34);
+        pg.shape(Flora::stem(QPointF(1650, 1190), QPointF(1420, 1040), 30, -20));
+        pg.shape(leaf(QPointF(1450, 1050), QPointF(1050, 800), 150));
+        pg.line(segment(QPointF(1410, 1025), QPointF(1140, 855)), kDetail);
+        Butterflies::caterpillar(pg, QPointF(1360, 880), QPointF(1110, 720), 42, 7);
+        Butterflies::flying(pg, QPointF(1300, 320), 170, 20, Butterflies::Kind::Heart, Marks::Plain, 0.78);
         out << finished(pg); }
-    {   // Four different butterflies round a big flower.
+    {   // A moth at night by a lantern, the full moon behind.
         Page pg(kWide, kTall, 305);
-        // Nothing overlaps: the flower alone in the middle, each butterfly in its own corner.
-        flower(pg, QPointF(800, 600), 290, 10, 0);
-        face(pg, QPointF(800, 600), 80, 1);
-        Butterflies::butterfly(pg, QPointF(300, 320), 215, -12, Kind::Monarch, Marks::Veins);
-        Butterflies::butterfly(pg, QPointF(1300, 320), 215, 12, Kind::Round, Marks::Spots);
-        Butterflies::butterfly(pg, QPointF(300, 900), 215, -8, Kind::Heart, Marks::Hearts);
-        Butterflies::butterfly(pg, QPointF(1300, 880), 205, 8, Kind::Swallowtail, Marks::Border);
+        pg.shape(circle(QPointF(200, 190), 110));
+        pg.shape(circle(QPointF(170, 160), 30), kDetail);
+        pg.shape(circle(QPointF(235, 235), 22), kDetail);
+        hills(pg, 1100, 25, 35);
+        Butterflies::lantern(pg, QPointF(1150, 560), 190);
+        Butterflies::butterfly(pg, QPointF(560, 680), 420, -10, Butterflies::Kind::Moth, Marks::Eyes);
+        Butterflies::flying(pg, QPointF(1320, 930), 170, 25, Butterflies::Kind::Moth, Marks::Spots, 0.78);
         out << finished(pg); }
-    {   // The detailed one: a monarch with veins, flowers in the corners.
+    {   // A monarch flying over sunflowers.
         Page pg(kWide, kTall, 306);
-        for (const QPointF c : {QPointF(115, 115), QPointF(1485, 115), QPointF(130, 1070), QPointF(1470, 1070)})
-            flower(pg, c, c.y() < 600 ? 95 : 115, 7, 0);
-        Butterflies::butterfly(pg, QPointF(800, 640), 500, 0, Kind::Monarch, Marks::Veins, true);
+        hills(pg, 1120, 20, 36);
+        Flora::onStem(pg, Flora::Kind::Sunflower, QPointF(1340, 560), 1230, 180, 0, 0);
+        Flora::onStem(pg, Flora::Kind::Sunflower, QPointF(1030, 940), 1230, 120, 0, 1);
+        Butterflies::flying(pg, QPointF(640, 510), 400, 18, Butterflies::Kind::Monarch, Marks::Cells, 0.78);
         out << finished(pg); }
-    {   // A garden of different butterflies.
+    {   // A spring border: bluebells, poppies and tulips, three butterflies visiting.
         Page pg(kWide, kTall, 307);
-        hills(pg, 1000, 40, 37);
-        for (int i = 0; i < 5; ++i)
-            flower(pg, QPointF(170 + i * 315, 1090), 90, 6 + i % 2, 0, i * 10);   // pointed petals: no crescents
-        Butterflies::butterfly(pg, QPointF(280, 290), 200, -18, Kind::Round, Marks::Spots);
-        Butterflies::butterfly(pg, QPointF(800, 230), 170, 8, Kind::Swallowtail, Marks::Plain);
-        Butterflies::butterfly(pg, QPointF(1320, 300), 200, 20, Kind::Heart, Marks::Hearts);
-        Butterflies::butterfly(pg, QPointF(560, 700), 180, 12, Kind::Monarch, Marks::Veins);
-        Butterflies::butterfly(pg, QPointF(1080, 690), 180, -12, Kind::Round, Marks::Border);
+        hills(pg, 1080, 20, 37);
+        Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
+        Flora::onStem(pg, Flora::Kind::Poppy, QPointF(760, 820), 1230, 120, 0, 1);
+        Flora::onStem(pg, Flora::Kind::Rose, QPointF(1050, 870), 1230, 100, 0, 1);
+        Flora::onStem(pg, Flora::Kind::Tulip, QPointF(1330, 760), 1230, 100, 8, 3);
+        Flora::onStem(pg, Flora::Kind::Tulip, QPointF(1500, 880), 1230, 80, -8, 4);
+        Butterflies::butterfly(pg, QPointF(500, 270), 200, -10, Butterflies::Kind::Heart, Marks::Spots);
+        Butterflies::flying(pg, QPointF(900, 330), 210, 15, Butterflies::Kind::Monarch, Marks::Spots, 0.78);
+        Butterflies::butterfly(pg, QPointF(1370, 380), 190, 20, Butterflies::Kind::Monarch, Marks::Cells);
         out << finished(pg); }
-    {   // Two friends and a heart.
+    {   // Two friends over a rose bush.
         Page pg(kWide, kTall, 308);
-        hills(pg, 1040, 25, 38);
-        for (int i = 0; i < 3; ++i)
-            stemFlower(pg, QPointF(std::array{180.0, 720.0, 1430.0}[i], 930 + (i % 2) * 20), 1150, 105, 6 + i % 2, 0);   // stems long enough to show their leaves
-        Butterflies::butterfly(pg, QPointF(440, 520), 330, -15, Kind::Heart, Marks::Spots, true);
-        Butterflies::butterfly(pg, QPointF(1160, 520), 330, 15, Kind::Swallowtail, Marks::Hearts, true);
-        heartShape(pg, QPointF(800, 200), 90);
+        hills(pg, 1080, 25, 38);
+        Flora::onStem(pg, Flora::Kind::Rose, QPointF(560, 810), 1230, 115, -10, 5);
+        Flora::onStem(pg, Flora::Kind::Rose, QPointF(1100, 810), 1230, 110, 10, 2);
+        Flora::onStem(pg, Flora::Kind::Rose, QPointF(830, 640), 1230, 135, 0, 2);
+        Butterflies::butterfly(pg, QPointF(330, 380), 260, -15, Butterflies::Kind::Heart, Marks::Hearts, true);
+        Butterflies::flying(pg, QPointF(1190, 380), 250, 15, Butterflies::Kind::Swallowtail, Marks::Hearts, 0.78);
         out << finished(pg); }
     return out;
 }

@@ -1,6 +1,8 @@
 // Everyday things, flowers, groovy patterns, insects, people.
 #include "FiguresButterflies.h"
+#include "FiguresFlora.h"
 #include "FiguresGarden.h"
+#include "FiguresGroovy.h"
 #include "PageTidy.h"
 #include "Themes.h"
 #include "Tube.h"
@@ -377,22 +379,6 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
     }
 }
 
-// A flower on a stem whose leaves sit where they are asked to, clear of
-// whatever stands behind.
-void flowerOnStem(Page &pg, QPointF head, double groundY, double r, int petals, int style, double leafY)
-{
-    QPainterPath stem;
-    stem.moveTo(head.x() - 10, groundY + 40);
-    stem.lineTo(head.x() - 10, head.y());
-    stem.lineTo(head.x() + 10, head.y());
-    stem.lineTo(head.x() + 10, groundY + 40);
-    stem.closeSubpath();
-    pg.shape(stem);
-    pg.shape(leaf(QPointF(head.x() - 8, leafY), QPointF(head.x() - 120, leafY - 70), 32));
-    pg.shape(leaf(QPointF(head.x() + 8, leafY + 30), QPointF(head.x() + 120, leafY - 40), 32));
-    flower(pg, head, r, petals, style);
-}
-
 // The page with its unfillable specks inked.
 QImage finishedPage(Page &pg)
 {
@@ -402,130 +388,153 @@ QImage finishedPage(Page &pg)
 
 } // namespace
 
-namespace {
-
-// A round-petalled flower as one scalloped outline with lines between the
-// petals, so petals never overlap and leave no thin crescents; a plain eye,
-// or an eye with one ring when ringed.
-void scallopFlower(Page &pg, QPointF c, double r, int petals, double rot = 0, bool ringed = false)
-{
-    const double step = 360.0 / petals;
-    const double notch = r * 0.72;
-    QPainterPath outline;
-    outline.moveTo(polar(c, notch, rot));
-    for (int i = 0; i < petals; ++i) {
-        const double a = rot + i * step;
-        outline.cubicTo(polar(c, r * 1.12, a + step * 0.1), polar(c, r * 1.12, a + step * 0.9), polar(c, notch, a + step));
-    }
-    outline.closeSubpath();
-    pg.shape(outline, 12);
-    for (int i = 0; i < petals; ++i)
-        pg.line(segment(c, polar(c, notch, rot + i * step)), 10);
-    pg.shape(circle(c, r * 0.36), 12);
-    if (ringed) pg.line(circle(c, r * 0.2), 10);
-}
-
-} // namespace
-
 QList<QImage> flowers()
 {
     QList<QImage> out;
-    {   Page pg(kWide, kTall, 701);
+    {   // A big dahlia on four leaves.
+        Page pg(kWide, kTall, 701);
         for (int k = 0; k < 4; ++k)
             pg.shape(leaf(QPointF(800, 600), polar(QPointF(800, 600), 760, 45 + k * 90), 150));
-        flower(pg, QPointF(800, 600), 500, 10, 0);
-        flower(pg, QPointF(800, 600), 200, 8, 1, 20);
+        for (int k = 0; k < 4; ++k)
+            pg.line(segment(polar(QPointF(800, 600), 520, 45 + k * 90), polar(QPointF(800, 600), 700, 45 + k * 90)), kDetail);
+        Flora::dahlia(pg, QPointF(800, 600), 500, 12);
         out << finishedPage(pg); }
-    {   // Five tulips, no two alike.
+    {   // Five tulips, no two alike, and a snail on its way past.
         Page pg(kWide, kTall, 702);
         const double heads[] = {560, 430, 600, 470, 540}, leans[] = {-8, 5, -3, 8, -6}, sizes[] = {1.0, 0.9, 1.1, 0.95, 1.0};
         const int styles[] = {0, 2, 1, 0, 2};
         for (int i = 0; i < 5; ++i)
             tulip(pg, 220 + i * 290, heads[i], 1060, styles[i], leans[i], sizes[i], i % 2);
-        hills(pg, 1020, 30, 72);   // drawn over the stems, so they go down into the ground
-        Garden::snail(pg, QPointF(585, 1182), 82);
+        hills(pg, 990, 25, 72);   // drawn over the stems, so they go down into the ground
+        Garden::snail(pg, QPointF(640, 1170), 72);
         out << finishedPage(pg); }
-    {   Page pg(kTall, kWide, 703);
-        // A sunflower, tall, smiling.
-        hills(pg, 1380, 30, 73);
-        QPainterPath stem = roundRect(QRectF(575, 620, 50, 1000), 20);
-        pg.shape(stem);
-        flower(pg, QPointF(170, 1440), 95, 7, 0);
-        flower(pg, QPointF(1030, 1460), 90, 6, 0);
-        pg.shape(leaf(QPointF(600, 1150), QPointF(280, 950), 90));
-        pg.shape(leaf(QPointF(600, 1000), QPointF(920, 850), 90));
-        // One ring of petals just touching, round a big seed disc: no slivers.
-        flower(pg, QPointF(600, 480), 400, 12, 0);
-        pg.shape(circle(QPointF(600, 480), 165));
-        face(pg, QPointF(600, 480), 110, 1);
+    {   // A tall smiling sunflower and two younger ones.
+        Page pg(kWide, kTall, 703);
+        hills(pg, 1060, 25, 73);
+        Flora::cloud(pg, QPointF(1250, 150), 420, 120, 4, 703);
+        Flora::stemLeaf(pg, QPointF(560, 900), QPointF(260, 760), 80);
+        Flora::stemLeaf(pg, QPointF(560, 1000), QPointF(860, 880), 80);
+        pg.shape(Flora::stem(QPointF(560, 1230), QPointF(560, 500), 56, 30));
+        Flora::sunflower(pg, QPointF(560, 450), 370, 18, true);
+        Flora::onStem(pg, Flora::Kind::Sunflower, QPointF(1210, 600), 1230, 200, 0, 4);
         out << finishedPage(pg); }
-    {   Page pg(kWide, kTall, 704);
-        // A pot of daisies.
-        // The stems first, running down behind the rim into the pot.
-        for (int i = 0; i < 5; ++i) {
-            const QPointF h(360 + i * 220, 330 + (i % 2 ? -90 : 60));
-            pg.line(segment(QPointF(800 + (i - 2) * 40, 800), h), 16);
+    {   // A pot of spring flowers, every stem its own green band.
+        Page pg(kWide, kTall, 704);
+        const struct { double bx, hx, hy, r; Flora::Kind kind; } fl[] = {
+            {580, 270, 450, 150, Flora::Kind::Daisy}, {690, 500, 255, 140, Flora::Kind::Tulip}, {800, 820, 360, 170, Flora::Kind::Poppy},
+            {910, 1080, 220, 135, Flora::Kind::Tulip}, {1020, 1310, 410, 145, Flora::Kind::Daisy}};
+        int i = 0;
+        for (const auto &f : fl) {
+            if (i == 0 || i == 4)
+                Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40);
+            pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy + f.r * 0.3), 28, (i - 2) * -20));
+            ++i;
+        }
+        i = 0;
+        for (const auto &f : fl) {
+            if (f.kind == Flora::Kind::Daisy) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 14 + i / 4, i ? 25 : -25, 0.8, 0.75);
+            else if (f.kind == Flora::Kind::Tulip) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? -10 : 10, i == 1 ? 5 : 6);
+            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, 45);
+            ++i;
         }
         pg.shape(polygon({QPointF(520, 760), QPointF(1080, 760), QPointF(1000, 1160), QPointF(600, 1160)}));
         pg.shape(roundRect(QRectF(480, 720, 640, 100), 20));
-        for (int i = 0; i < 3; ++i) heartShape(pg, QPointF(660 + i * 140, 960), 50);
-        for (int i = 0; i < 5; ++i)
-            flower(pg, QPointF(360 + i * 220, 330 + (i % 2 ? -90 : 60)), 128, 8 + i % 2, i % 3, i * 12);
+        pg.line(wave(960, 560, 1040, 30, 2.5), kLine);
+        pg.shape(roundRect(QRectF(260, 1160, 1080, 40), 18));   // the sill it stands on
         out << finishedPage(pg); }
-    {   Page pg(kTall, kWide, 705);
-        // A bouquet in a vase, every flower inside the page.
-        QPainterPath vase;
-        vase.moveTo(440, 900);
-        vase.cubicTo(220, 1150, 300, 1520, 600, 1540);
-        vase.cubicTo(900, 1520, 980, 1150, 760, 900);
-        vase.closeSubpath();
-        const QPointF root(600, 1000);
-        const double angles[] = {-135, -112.5, -90, -67.5, -45}, reach[] = {560, 760, 560, 760, 560};
-        for (int i = 0; i < 5; ++i) {
-            pg.line(segment(root, polar(root, reach[i], angles[i])), 14);   // through the leaf's base
-            pg.shape(leaf(polar(root, 200, angles[i]), polar(root, 400, angles[i] + (i < 2 ? -18 : 18)), 55));
+    {   // A bouquet of roses and poppies in a round jug.
+        Page pg(kWide, kTall, 705);
+        const struct { double bx, hx, hy, r; int kind; } fl[] = {
+            {640, 330, 470, 125, 0}, {700, 520, 240, 120, 1}, {790, 800, 300, 150, 0}, {880, 1070, 230, 120, 1}, {950, 1270, 470, 125, 0}};
+        int i = 0;
+        for (const auto &f : fl) {
+            if (i == 1 || i == 3)
+                Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.45, 760 - (760 - f.hy) * 0.45), QPointF(f.bx + (f.hx - f.bx) * 0.45 + (i == 1 ? -150 : 150), 600), 38);
+            pg.shape(Flora::stem(QPointF(f.bx, 780), QPointF(f.hx, f.hy + f.r * 0.3), 28, (i - 2) * -15));
+            ++i;
         }
-        for (int i = 0; i < 5; ++i)
-            flower(pg, polar(root, reach[i], angles[i]), 150, 6 + i % 3, i % 2, i * 20);
-        pg.shape(vase);
-        pg.line(wave(1250, 320, 880, 25, 3));
-        out << finishedPage(pg); }
-    {   Page pg(kWide, kTall, 706);
-        // A wreath.
-        // One vine round, a leaf out and a leaf in between each two flowers:
-        // no band for the flowers to chop into pieces.
-        pg.line(circle(QPointF(800, 600), 380), kLine + 4);
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * 45 + 22.5;
-            pg.shape(leaf(polar(QPointF(800, 600), 395, a), polar(QPointF(800, 600), 540, a), 62));
-            pg.shape(leaf(polar(QPointF(800, 600), 365, a), polar(QPointF(800, 600), 235, a), 56));
+        i = 0;
+        for (const auto &f : fl) {
+            if (f.kind == 0) Flora::rose(pg, QPointF(f.hx, f.hy), f.r, i * 12);
+            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, 36, 5);
+            ++i;
         }
-        for (int i = 0; i < 8; ++i) {
-            const QPointF c = polar(QPointF(800, 600), 380, i * 45);
-            if (i % 2) scallopFlower(pg, c, 118, 6, i * 15);   // round petals as one outline: no crescents
-            else flower(pg, c, 120, 6 + i % 4 / 2, 0, i * 15);
+        // The jug: a round belly, a wide mouth, a handle on the right.
+        QPainterPath handle;
+        handle.moveTo(1010, 820);
+        handle.cubicTo(1190, 800, 1190, 1030, 1000, 1040);
+        handle.lineTo(990, 980);
+        handle.cubicTo(1110, 975, 1110, 870, 1000, 880);
+        handle.closeSubpath();
+        pg.shape(handle);
+        QPainterPath jug;
+        jug.moveTo(590, 760);
+        jug.cubicTo(560, 860, 500, 900, 520, 1020);
+        jug.cubicTo(540, 1150, 1060, 1150, 1080, 1020);
+        jug.cubicTo(1100, 900, 1040, 860, 1010, 760);
+        jug.closeSubpath();
+        pg.shape(jug);
+        pg.shape(roundRect(QRectF(570, 730, 460, 60), 24));
+        pg.line(wave(960, 540, 1060, 24, 3), kLine);
+        pg.shape(roundRect(QRectF(300, 1140, 1000, 40), 18));
+        out << finishedPage(pg); }
+    {   // A wreath of roses and daisies on a green band, leaves growing from it.
+        Page pg(kWide, kTall, 706);
+        const QPointF c(800, 600);
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * 60;
+            Flora::stemLeaf(pg, polar(c, 385, a - 8), polar(c, 540, a + 6), 60);
+            Flora::stemLeaf(pg, polar(c, 365, a + 8), polar(c, 220, a - 6), 55);
         }
-        heartShape(pg, QPointF(800, 620), 130);
+        QPainterPath band;
+        band.addEllipse(c, 410, 410);
+        band.addEllipse(c, 340, 340);
+        pg.shape(band);
+        for (int i = 0; i < 6; ++i) {
+            const QPointF f = polar(c, 375, i * 60 - 90);
+            if (i % 2) Flora::daisy(pg, f, 130, 12, 7, 0.9, 0.75);   // no petal runs along the band's edge
+            else Flora::rose(pg, f, 135, 30, 6);
+        }
         out << finishedPage(pg); }
-    {   Page pg(kWide, kTall, 707);
-        // A garden with a low fence, the flowers standing tall above it.
-        Garden::bee(pg, QPointF(1470, 130), 70);
-        cloudShape(pg, QPointF(880, 150), 420, 170);
-        pg.shape(roundRect(QRectF(-20, 680, 1640, 44), 8));
-        pg.shape(roundRect(QRectF(-20, 800, 1640, 44), 8));
-        for (int i = 0; i < 8; ++i)   // every picket whole inside the page
-            pg.shape(polygon({QPointF(i * 190 + 20, 920), QPointF(i * 190 + 20, 640), QPointF(i * 190 + 65, 590), QPointF(i * 190 + 110, 640), QPointF(i * 190 + 110, 920)}));
-        // Each flower stands in a gap between two pickets, and the ground covers its stem's foot.
-        for (int i = 0; i < 4; ++i)
-            flowerOnStem(pg, QPointF(160 + i * 380, 370 - (i % 2) * 50), 1000, 105, 6 + i % 3, 0, 565);   // leaves above the pickets
-        hills(pg, 920, 15, 77);
+    {   // Flowers growing tall behind a picket fence.
+        Page pg(kWide, kTall, 707);
+        // Each stem stands right behind a picket, so only the flower and its leaves show above it.
+        const struct { int picket; double y, r; Flora::Kind kind; } fl[] = {
+            {0, 275, 135, Flora::Kind::Sunflower}, {2, 250, 140, Flora::Kind::Tulip}, {4, 320, 150, Flora::Kind::Poppy}, {6, 280, 155, Flora::Kind::Rose}};
+        for (const auto &f : fl) {
+            const double x = 105 + f.picket * 210 + 65;
+            const double leafY = std::min(490.0, f.y + f.r + 60);   // clear of the head and of the picket tips
+            Flora::stemLeaf(pg, QPointF(x, leafY - 10), QPointF(x - 160, leafY - 75), 44);
+            Flora::stemLeaf(pg, QPointF(x, leafY + 10), QPointF(x + 160, leafY - 55), 44);
+            pg.shape(Flora::stem(QPointF(x, 700), QPointF(x, f.y + f.r * 0.3), 30, 0));
+            switch (f.kind) {
+            case Flora::Kind::Sunflower: Flora::sunflower(pg, QPointF(x, f.y), f.r, 11); break;
+            case Flora::Kind::Tulip: Flora::tulip(pg, QPointF(x, f.y), f.r, 0, 7); break;
+            case Flora::Kind::Poppy: Flora::poppy(pg, QPointF(x, f.y), f.r, 20); break;
+            default: Flora::rose(pg, QPointF(x, f.y), f.r, 25, 7); break;
+            }
+        }
+        // Rails behind the pickets, their ends hidden by the first and last.
+        pg.shape(roundRect(QRectF(145, 690, 1310, 44), 8));
+        pg.shape(roundRect(QRectF(145, 830, 1310, 44), 8));
+        for (int i = 0; i < 7; ++i) {
+            const double x = 105 + i * 210;
+            pg.shape(polygon({QPointF(x, 980), QPointF(x, 600), QPointF(x + 65, 545), QPointF(x + 130, 600), QPointF(x + 130, 980)}));
+        }
+        hills(pg, 960, 15, 77);
         out << finishedPage(pg); }
-    {   Page pg(kWide, kTall, 708);
-        // Three big flowers growing in a window box.
-        const QPointF heads[] = {{420, 440}, {800, 320}, {1180, 440}};
-        const int petals[] = {8, 10, 7}, styles[] = {0, 2, 0};
-        for (int i = 0; i < 3; ++i)
-            flowerOnStem(pg, heads[i], 900, 195, petals[i], styles[i], 780);
+    {   // Three big flowers growing in a window box.
+        Page pg(kWide, kTall, 708);
+        // Leaves only on the outer sides, so no leaf crosses a neighbour's stem.
+        Flora::stemLeaf(pg, QPointF(420, 760), QPointF(250, 640), 50);
+        Flora::stemLeaf(pg, QPointF(1180, 760), QPointF(1350, 640), 50);
+        Flora::stemLeaf(pg, QPointF(800, 700), QPointF(960, 600), 46);
+        pg.shape(Flora::stem(QPointF(420, 900), QPointF(420, 490), 36, -20));
+        pg.shape(Flora::stem(QPointF(800, 900), QPointF(800, 390), 36, 20));
+        pg.shape(Flora::stem(QPointF(1180, 900), QPointF(1180, 500), 36, 20));
+        Flora::tulip(pg, QPointF(420, 440), 175, -20, 0);
+        Flora::daisy(pg, QPointF(800, 330), 210, 17, 5, 1);
+        Flora::poppy(pg, QPointF(1180, 440), 185, 0, 6);
         pg.shape(roundRect(QRectF(260, 900, 1080, 240), 30));   // over the stems' feet
         pg.shape(roundRect(QRectF(220, 860, 1160, 80), 20));
         for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 940), QPointF(x, 1140)), kLine);
@@ -536,150 +545,134 @@ QList<QImage> flowers()
 QList<QImage> groovy()
 {
     QList<QImage> out;
-    {   // Wavy stripes.
+    {   // A smiling sun that the wavy stripes flow round, top and bottom.
         Page pg(kWide, kTall, 801);
-        for (int i = 0; i < 9; ++i) pg.line(wave(70 + i * 135, -20, 1620, 45, 2.5, i * 0.5), 12);
-        // A big smiling face riding the waves, daisies either side.
-        pg.shape(circle(QPointF(800, 600), 330), 12);
-        face(pg, QPointF(800, 600), 260, 2);
-        flower(pg, QPointF(250, 330), 170, 8, 0);
-        flower(pg, QPointF(1350, 870), 170, 8, 0);
+        const QPointF c(800, 600);
+        // Each stripe is pushed away from the sun by a smooth bump, squeezed
+        // evenly towards the page edge, so stripes never cross or touch it.
+        const auto bump = [](double dx) { return std::abs(dx) < 700 ? 300 * (1 + std::cos(kPi * dx / 700)) / 2 : 0.0; };
+        for (int i = 0; i < 6; ++i) {
+            const double base = 150 + i * 180;
+            pg.line(Groovy::traced([&](double t) {
+                const double x = -20 + t * 1640;
+                const double y = base + 35 * std::sin(x / 1600 * 2 * kPi * 1.5 + i * 0.4);
+                const double dy = y - c.y(), h = bump(x - c.x());
+                const double yy = c.y() + (dy < 0 ? -1 : 1) * (h + std::abs(dy) * (450 - h) / 450);
+                return QPointF(x, yy);
+            }), 12);
+        }
+        Groovy::flowerPower(pg, c, 240, 12, 0, 0, 0, 0.62);   // the sun's rim of round flames
+        face(pg, c, 120, 2);
         out << pg.finish(); }
-    {   // Two targets side by side, a heart where they meet: the rings never cross.
+    {   // Peace and love on a polka-dot ground.
         Page pg(kWide, kTall, 802);
-        for (const QPointF c : {QPointF(400, 600), QPointF(1200, 600)})
-            for (int i = 1; i <= 5; ++i) pg.line(circle(c, i * 76), 11);
-        for (const QPointF c : {QPointF(120, 120), QPointF(1480, 120), QPointF(120, 1080), QPointF(1480, 1080)})
-            flower(pg, c, 95, 8, 0);
-        pg.shape(heart(QPointF(800, 620), 300), 14);
-        pg.line(heart(QPointF(800, 620), 190), 11);
+        const QPointF sign(470, 600), love(1170, 640);
+        QPainterPath bigHeart = heart(love, 300);
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 10; ++col) {
+                const QPointF d(90 + col * 180 + (row % 2) * 90, 95 + row * 168);
+                const double r = 42;
+                if (d.x() < r + 40 || d.x() > kWide - r - 40 || d.y() < r + 40 || d.y() > kTall - r - 40) continue;
+                if (std::hypot(d.x() - sign.x(), d.y() - sign.y()) < 330 + r + 40) continue;
+                if (bigHeart.intersects(circle(d, r + 45))) continue;
+                pg.shape(circle(d, r), 11);
+            }
+        Groovy::peace(pg, sign, 330);
+        pg.shape(bigHeart, 12);
+        pg.shape(heart(love + QPointF(0, 10), 180), 11);
         out << pg.finish(); }
-    {   // Flower power.
+    {   // Flower power: flowers with echo rings round them, like a wallpaper.
         Page pg(kWide, kTall, 803);
-        scallopFlower(pg, QPointF(420, 420), 340, 8, 0, true);
-        scallopFlower(pg, QPointF(1180, 760), 380, 8, 20, true);
-        scallopFlower(pg, QPointF(1270, 190), 150, 6);
-        scallopFlower(pg, QPointF(290, 1030), 150, 6);   // whole inside the page
+        Groovy::flowerPower(pg, QPointF(430, 430), 220, 8, 0, 2, 55);
+        Groovy::flowerPower(pg, QPointF(1180, 720), 240, 6, 15, 2, 55);
+        Groovy::flowerPower(pg, QPointF(1420, 190), 95, 5, -18, 1, 45);
+        Groovy::flowerPower(pg, QPointF(250, 1000), 95, 7, 10, 1, 45);
+        Groovy::flowerPower(pg, QPointF(900, 175), 80, 6, 0, 1, 40);
+        Groovy::flowerPower(pg, QPointF(700, 1040), 75, 5, 20, 1, 40);
         out << pg.finish(); }
-    {   // A warped checkerboard of big squares, in the book's bold line.
+    {   // A checkerboard swelling in the middle, as if seen through a lens.
         Page pg(kWide, kTall, 804);
-        for (int i = 0; i <= 5; ++i) {
-            QPainterPath v;
-            for (int k = 0; k <= 120; ++k) {
-                const double y = -20 + k * 1240.0 / 120;
-                const double x = i * 320 + 70 * std::sin(y / 1200 * 2 * kPi + i * 0.6) * std::sin(i * kPi / 5);
-                if (k == 0) v.moveTo(x, y); else v.lineTo(x, y);
-            }
-            pg.line(v, 14);
+        const QPointF c(800, 600);
+        const auto lens = [&](QPointF p) {
+            const QPointF v = p - c;
+            const double u = (v.x() * v.x() + v.y() * v.y()) / (400.0 * 400.0);
+            return c + v * (1 + 0.4 * std::exp(-u));
+        };
+        for (int k = 0; k < 8; ++k) {   // lines at 800 +- 90, 270, 450, 630
+            const double x = 170 + k * 180;
+            pg.line(Groovy::traced([&](double t) { return lens(QPointF(x, -40 + t * 1280)); }), 12);
         }
-        for (int j = 0; j <= 4; ++j) {
-            QPainterPath h;
-            for (int k = 0; k <= 160; ++k) {
-                const double x = -20 + k * 1640.0 / 160;
-                const double y = j * 300 + 60 * std::sin(x / 1600 * 2 * kPi + j) * std::sin(j * kPi / 4);
-                if (k == 0) h.moveTo(x, y); else h.lineTo(x, y);
-            }
-            pg.line(h, 14);
+        for (int k = 0; k < 6; ++k) {
+            const double y = 150 + k * 180;
+            pg.line(Groovy::traced([&](double t) { return lens(QPointF(-40 + t * 1680, y)); }), 12);
         }
-        pg.shape(star(QPointF(800, 600), 500, 245, 5), 14);   // a big star over the warped squares
-        face(pg, QPointF(800, 640), 160, 0);
         out << pg.finish(); }
-    {   // Sunburst: a smiling sun, a zigzag ring of flames, circles and hearts between the rays.
+    {   // Sunburst: a smiling sun in a ring of even zigzag flames, rays from every flame.
         Page pg(kWide, kTall, 805);
         const QPointF c(800, 600);
         for (int i = 0; i < 16; ++i)
-            pg.line(segment(c, polar(c, 1200, i * 22.5)), 12);
+            pg.line(segment(polar(c, 330, -90 + 11.25 + i * 22.5), polar(c, 1300, -90 + 11.25 + i * 22.5)), 12);
         for (int i = 0; i < 16; ++i)
-            for (const double r : {640.0, 900.0}) {
-                const QPointF p = polar(c, r, i * 22.5 + 11.25);
-                if (p.x() < 100 || p.x() > kWide - 100 || p.y() < 90 || p.y() > kTall - 90) continue;
-                if ((i + (r > 700)) % 2) pg.shape(circle(p, r > 700 ? 75 : 70), 12);
-                else heartShape(pg, p, r > 700 ? 62 : 60);
+            for (const double r : {610.0, 880.0}) {
+                const QPointF p = polar(c, r, -90 + i * 22.5);
+                const double rr = r > 700 ? 80 : 62;
+                if (p.x() < rr + 45 || p.x() > kWide - rr - 45 || p.y() < rr + 45 || p.y() > kTall - rr - 45) continue;
+                pg.shape(circle(p, rr), 12);
+                if (r > 700) pg.shape(circle(p, rr * 0.45), 11);
             }
-        pg.shape(circle(c, 420), 12);
-        pg.line(star(c, 418, 334, 16, -90 + 11.25), 12);
-        pg.shape(circle(c, 330), 12);
-        face(pg, c, 240, 1);
+        pg.shape(star(c, 400, 330, 16, -90), 12);
+        pg.shape(circle(c, 285), 12);
+        face(pg, c, 215, 1);
         out << pg.finish(); }
-    {   // A lava lamp, filling the page: a narrow cap, a glass that swells and
-        // pinches in at its waist, a base flaring out to the table, round blobs
-        // floating clear of the glass.
-        Page pg(kTall, kWide, 806);
-        const double cx = 600;
-        QPainterPath glass;
-        glass.moveTo(cx - 120, 250);
-        glass.lineTo(cx + 120, 250);
-        glass.cubicTo(cx + 330, 480, cx + 420, 900, cx + 190, 1150);
-        glass.lineTo(cx - 190, 1150);
-        glass.cubicTo(cx - 420, 900, cx - 330, 480, cx - 120, 250);
-        glass.closeSubpath();
-        QPainterPath base;
-        base.moveTo(cx - 190, 1150);
-        base.lineTo(cx + 190, 1150);
-        base.cubicTo(cx + 260, 1300, cx + 360, 1400, cx + 370, 1470);
-        base.lineTo(cx - 370, 1470);
-        base.cubicTo(cx - 360, 1400, cx - 260, 1300, cx - 190, 1150);
-        base.closeSubpath();
-        pg.shape(base);
-        pg.shape(roundRect(QRectF(cx - 420, 1460, 840, 80), 30));
-        pg.shape(glass);
-        QPainterPath cap;
-        cap.moveTo(cx - 120, 255);
-        cap.lineTo(cx - 70, 90);
-        cap.quadTo(cx, 60, cx + 70, 90);
-        cap.lineTo(cx + 120, 255);
-        cap.closeSubpath();
-        pg.shape(cap);
-        const struct { QPointF c; double r; } blobs[] = {
-            {{585, 420}, 70}, {{690, 610}, 115}, {{480, 820}, 125}, {{700, 990}, 100}, {{520, 1060}, 55}};
-        for (int i = 0; i < 5; ++i) {
-            QList<QPointF> pts;
-            for (int k = 0; k < 8; ++k) {
-                const double a = k * 45.0;
-                // a little taller than wide, like wax rising
-                const QPointF p = polar(blobs[i].c, blobs[i].r * (1 + 0.1 * std::sin(k * 1.9 + i)), a);
-                pts << QPointF(p.x(), blobs[i].c.y() + (p.y() - blobs[i].c.y()) * 1.15);
-            }
-            pg.shape(smoothClosed(pts));
-        }
-        for (const QPointF h : {QPointF(150, 300), QPointF(1050, 300), QPointF(130, 900), QPointF(1070, 900)})
-            heartShape(pg, h, 70);
-        flower(pg, QPointF(150, 1240), 95, 6, 1);
-        flower(pg, QPointF(1050, 1240), 95, 6, 1);
+    {   // Two lava lamps on a shelf and a flower-power flower in a pot.
+        Page pg(kWide, kTall, 806);
+        Groovy::lavaLamp(pg, QPointF(800, 1100), 1000, 0);
+        Groovy::lavaLamp(pg, QPointF(1340, 1100), 560, 1);
+        pg.shape(leaf(QPointF(330, 900), QPointF(190, 800), 40));
+        pg.shape(leaf(QPointF(330, 860), QPointF(470, 770), 40));
+        pg.shape(roundRect(QRectF(314, 640, 32, 340), 12));
+        Groovy::flowerPower(pg, QPointF(330, 600), 140, 9, 0);
+        pg.shape(polygon({QPointF(220, 960), QPointF(440, 960), QPointF(410, 1100), QPointF(250, 1100)}));
+        pg.shape(roundRect(QRectF(205, 940, 250, 50), 14));
+        pg.shape(roundRect(QRectF(120, 1100, 1360, 46), 16));
         out << pg.finish(); }
-    {   // Rainbow waves with stars, hearts and dots riding along them.
+    {   // Rainbow waves, each band with its own motif turning with the wave.
         Page pg(kWide, kTall, 807);
-        const auto waveY = [](double x, double base) { return base - 80 * std::sin(x / 1600 * 2 * kPi * 1.2); };
-        for (int i = 0; i < 7; ++i) {
-            QPainterPath p;
-            for (int k = 0; k <= 100; ++k) {
-                const double x = -20 + k * 16.4;
-                if (k == 0) p.moveTo(x, waveY(x, 150 + i * 150)); else p.lineTo(x, waveY(x, 150 + i * 150));
-            }
-            pg.line(p, 12);
-        }
-        // Each band between two waves carries one kind of shape, kept clear of both lines.
-        for (int band = 1; band <= 6; ++band) {
-            const double base = 75 + band * 150;
-            for (int k = 0; k < 5; ++k) {
-                const double x = 160 + k * 300 + (band % 2) * 120;
-                const QPointF p(x, waveY(x, base));
-                switch (band % 3) {
-                case 1: starShape(pg, p + QPointF(0, 6), 50); break;
-                case 2: heartShape(pg, p + QPointF(0, -4), 46); break;
-                default: pg.shape(circle(p, 40)); break;
+        const auto waveY = [](double x, double base) { return base - 70 * std::sin(x / 1600 * 2 * kPi * 1.2); };
+        const auto slope = [](double x) { return std::atan(-70 * 2 * kPi * 1.2 / 1600 * std::cos(x / 1600 * 2 * kPi * 1.2)) * 180 / kPi; };
+        for (int i = 0; i < 6; ++i)
+            pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, waveY(x, 100 + i * 200)); }), 12);
+        for (int band = 0; band < 5; ++band)
+            for (int k = 0; k < 6; ++k) {
+                const double x = 150 + k * 260 + (band % 2) * 130;
+                if (x > kWide - 110) continue;
+                const QPointF p(x, waveY(x, 200 + band * 200));
+                const double a = slope(x);
+                QTransform t;
+                t.translate(p.x(), p.y());
+                t.rotate(a);
+                t.translate(-p.x(), -p.y());
+                switch (band) {
+                case 0: Groovy::flowerPower(pg, p, 60, 6, a, 0, 0, 0.42, false); break;
+                case 1: pg.shape(t.map(heart(p + QPointF(0, -4), 58)), 11); break;
+                case 2: pg.shape(circle(p, 60), 11); pg.shape(circle(p, 26), 11); break;
+                case 3: pg.shape(t.map(star(p + QPointF(0, 6), 68, 32, 5)), 11); break;
+                default: pg.shape(t.map(polygon({p + QPointF(0, -72), p + QPointF(52, 0), p + QPointF(0, 72), p + QPointF(-52, 0)})), 11); break;
                 }
             }
-        }
         out << pg.finish(); }
-    {   // Turning squares, each one clear inside the last.
+    {   // A 1970s rainbow: round arches standing on one band, a flower under them.
         Page pg(kWide, kTall, 808);
-        double half = 555;
-        for (int i = 0; i < 4; ++i, half *= 0.7)
-            pg.shape(rotated(roundRect(QRectF(800 - half, 600 - half, 2 * half, 2 * half), 24), QPointF(800, 600), i * 15), 11);
-        for (const QPointF c : {QPointF(115, 115), QPointF(1485, 115), QPointF(115, 1085), QPointF(1485, 1085)})
-            scallopFlower(pg, c, 85, 6);
-        scallopFlower(pg, QPointF(800, 600), 150, 6, 45);   // a flower at the heart of the squares, room round it
+        const QPointF foot(800, 1000);
+        for (const double r : {720.0, 620.0, 520.0, 420.0, 320.0}) {
+            QPainterPath arch;
+            arch.moveTo(foot + QPointF(-r, 10));
+            arch.arcTo(QRectF(foot.x() - r, foot.y() - r, 2 * r, 2 * r), 180, -180);
+            arch.lineTo(foot + QPointF(r, 10));
+            pg.line(arch, 12);
+        }
+        pg.shape(roundRect(QRectF(40, 1000, 1520, 70), 30), 12);
+        Groovy::flowerPower(pg, QPointF(800, 850), 105, 5, -90, 0, 0, 0.5);
         out << pg.finish(); }
     return out;
 }

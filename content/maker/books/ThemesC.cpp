@@ -2,6 +2,7 @@
 #include "Themes.h"
 #include "BookCheck.h"
 #include "Books.h"
+#include "FiguresGroovy.h"
 
 
 #include <cmath>
@@ -13,128 +14,148 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)); }
 
-QPainterPath scribbleLoop(Page &pg, QPointF c, double r, int points, double inner = 0.45)
-{
-    QList<QPointF> pts;
-    double a = pg.rand(0, 360);
-    for (int i = 0; i < points; ++i) {
-        a += 360.0 / points * pg.rand(0.6, 1.4);
-        pts << polar(c, r * pg.rand(inner, 1.0), a);
-    }
-    return smoothClosed(pts);
-}
 
 } // namespace
 
 QList<QImage> scribbles()
 {
-    // Each page scribbles its own way: loops, zig-zags, a spiral, loop-the-loops,
-    // a flower with loops round it, bubbles, woven ribbons, loops in loops.
+    // Each page scribbles its own way, in big bold shapes kept inside the
+    // page: loops, a spirograph, rings with a wave, loop-the-loops, a star,
+    // bubbles, zig-zag ribbons, loops in loops.
     QList<QImage> out;
-    const double pen = 11;
-    {   // Big loose loops.
+    const double pen = 12;
+    const QPointF mid(800, 600);
+    {   // One long loopy line: three loops across and two down, all joined.
         Page pg(kWide, kTall, 4201);
-        for (int i = 0; i < 5; ++i) {
-            const QPointF c(pg.rand(360, kWide - 360), pg.rand(300, kTall - 300));
-            pg.line(scribbleLoop(pg, c, 520, 5 + (i % 4)), pen);
-        }
+        pg.line(Groovy::traced([&](double t) {
+            const double a = t * 2 * kPi;
+            return mid + QPointF(660 * std::cos(3 * a), 470 * std::sin(4 * a));
+        }, 720), pen);
         out << pg.finish(); }
-    {   // One long zig-zag, back and forth across the page.
+    {   // A ring of loops, like a curly telephone cord, drawn in one go.
         Page pg(kWide, kTall, 1202);
-        QPainterPath z;
-        // Its turns lie well off the page, so no two strokes meet in a thin wedge.
-        z.moveTo(-600, -180);
-        for (int i = 1; i < 6; ++i)
-            z.lineTo(i % 2 ? 2200 : -600, -180 + i * 300 + pg.rand(-20, 20));
-        pg.line(z, pen);
-        QPainterPath z2;
-        z2.moveTo(160, -140);
-        for (int i = 0; i < 7; ++i) z2.lineTo(160 + (i + 1) * 190, i % 2 ? -140 : 1340);
-        pg.line(z2, pen);
+        pg.line(Groovy::traced([&](double t) {
+            const double a = t * 2 * kPi;
+            return mid + QPointF(540 * std::cos(a) + 150 * std::cos(9 * a), 350 * std::sin(a) + 150 * std::sin(9 * a));
+        }, 1600), pen);
+        for (const double k : {1.0, 0.5})   // two rings in the middle, clear of the loops
+            pg.line(Draw::ellipse(mid, 280 * k, 130 * k), pen);
         out << pg.finish(); }
-    {   // A big loose spiral with two lines through it.
+    {   // Wobbly rings one inside another, a wave running through their middle.
         Page pg(kWide, kTall, 1203);
-        QPainterPath sp;
-        for (int i = 0; i <= 600; ++i) {
-            const double a = i * 0.035, r = 120 + i * 0.85;
-            const QPointF q(800 + std::cos(a) * r * 1.25, 600 + std::sin(a) * r);
-            if (i == 0) sp.moveTo(q); else sp.lineTo(q);
+        for (int k = 0; k < 4; ++k) {
+            const double rx = 190 + k * 150, ry = 125 + k * 122;
+            pg.line(Groovy::traced([&](double t) {
+                const double a = t * 2 * kPi;
+                const double w = 1 + 0.06 * std::sin(5 * a + k);
+                return mid + QPointF(rx * w * std::cos(a), ry * w * std::sin(a));
+            }, 360), pen);
         }
-        pg.line(sp, pen);
-        pg.line(wave(600, -20, 1620, 120, 1.5), pen);
-        pg.line(segment(QPointF(200, -20), QPointF(1200, 1220)), pen);
+        pg.line(wave(600, -20, 1620, 70, 1.5), pen);
+        QPainterPath upright;
+        for (int i = 0; i <= 200; ++i) {
+            const double y = -20 + i * 1240.0 / 200;
+            const QPointF q(800 + 60 * std::sin(y / 1200 * 2 * kPi), y);
+            if (i == 0) upright.moveTo(q); else upright.lineTo(q);
+        }
+        pg.line(upright, pen);
         out << pg.finish(); }
-    {   // Loop-the-loops rolling across the page.
+    {   // Loop-the-loops rolling across the page in three rows.
         Page pg(kWide, kTall, 1204);
         for (int row = 0; row < 3; ++row) {
             QPainterPath l;
             for (int i = 0; i <= 480; ++i) {
                 const double t = i * 0.05;
-                const QPointF q(-60 + t * 75 - std::sin(t) * 190, 230 + row * 370 - std::cos(t) * 190);
+                const QPointF q(-60 + t * 75 - std::sin(t) * 190, 250 + row * 355 - std::cos(t) * 190);
                 if (i == 0) l.moveTo(q); else l.lineTo(q);
             }
             pg.line(l, pen);
         }
-        pg.line(segment(QPointF(-20, 1060), QPointF(1620, 260)), pen);
         out << pg.finish(); }
-    {   // A big flower with loose loops scribbled round its petals.
+    {   // Three long loops crossing like an atom's, a round middle.
         Page pg(kWide, kTall, 1205);
-        const QPointF c(800, 600);
-        for (int i = 0; i < 6; ++i) pg.shape(petal(c, -90 + i * 60, 110, 490, 250), pen);
-        pg.shape(circle(c, 170), pen);
-        for (int i = 0; i < 6; ++i)
-            pg.line(scribbleLoop(pg, polar(c, 420, -90 + i * 60), 150, 6), pen);
+        for (int i = 0; i < 3; ++i)
+            pg.line(rotated(Draw::ellipse(mid, 600, 210), mid, i * 60), pen);
+        pg.line(circle(mid, 95), pen);
         out << pg.finish(); }
-    {   // Bubbles of every size: they overlap well or keep apart, never just touch.
+    {   // Bubbles of every size, inside the page: two either overlap well or keep
+        // apart, and no three lines meet near one point.
         Page pg(kWide, kTall, 13206);
         QList<QPair<QPointF, double>> placed;
-        for (int tries = 0; placed.size() < 13 && tries < 4000; ++tries) {
-            const double r = pg.rand(110, 300);
-            const QPointF c(pg.rand(r * 0.4, kWide - r * 0.4), pg.rand(r * 0.4, kTall - r * 0.4));
+        const auto crossings = [](QPointF c1, double r1, QPointF c2, double r2) {
+            QList<QPointF> pts;
+            const double d = std::hypot(c2.x() - c1.x(), c2.y() - c1.y());
+            if (d >= r1 + r2 || d <= std::abs(r1 - r2)) return pts;
+            const double a = (r1 * r1 - r2 * r2 + d * d) / (2 * d), h = std::sqrt(std::max(0.0, r1 * r1 - a * a));
+            const QPointF u = (c2 - c1) / d, m = c1 + u * a, n(-u.y(), u.x());
+            return QList<QPointF>{m + n * h, m - n * h};
+        };
+        for (int tries = 0; placed.size() < 12 && tries < 6000; ++tries) {
+            const double r = pg.rand(110, 290);
+            const QPointF c(pg.rand(r + 50, kWide - r - 50), pg.rand(r + 50, kTall - r - 50));
             bool ok = true;
             for (const auto &[q, rq] : placed) {
                 const double d = std::hypot(q.x() - c.x(), q.y() - c.y());
-                if (std::abs(d - (r + rq)) < 70 || d < std::abs(r - rq) + 70) ok = false;
+                // Either well apart, or crossing steeply: the two circles' radii
+                // at a crossing meet at a wide angle.
+                if (d > r + rq + 40) continue;
+                const double cosA = (r * r + rq * rq - d * d) / (2 * r * rq);
+                if (d < std::abs(r - rq) + 40 || std::abs(cosA) > 0.75) ok = false;
+            }
+            if (!ok) continue;
+            for (int i = 0; ok && i < placed.size(); ++i) {   // no crossing close to a third circle
+                for (const QPointF x : crossings(c, r, placed[i].first, placed[i].second))
+                    for (int j = 0; j < placed.size(); ++j)
+                        if (j != i && std::abs(std::hypot(x.x() - placed[j].first.x(), x.y() - placed[j].first.y()) - placed[j].second) < 70)
+                            ok = false;
+                for (int j = 0; j < i; ++j)
+                    for (const QPointF x : crossings(placed[i].first, placed[i].second, placed[j].first, placed[j].second))
+                        if (std::abs(std::hypot(x.x() - c.x(), x.y() - c.y()) - r) < 70)
+                            ok = false;
             }
             if (!ok) continue;
             placed.append({c, r});
             pg.line(circle(c, r), pen);
         }
         out << pg.finish(); }
-    {   // Ribbons woven across the page: wavy ones over straight ones.
+    {   // Two zig-zag ribbons, one across and one down, crossing square on.
         Page pg(kWide, kTall, 1207);
         QPainterPathStroker band;
-        band.setWidth(150);
+        band.setWidth(130);
         band.setCapStyle(Qt::FlatCap);
+        band.setJoinStyle(Qt::RoundJoin);
+        QPainterPath across;
+        across.moveTo(-100, 380);
         for (int i = 0; i < 4; ++i) {
-            const double x = 230 + i * 380;
-            pg.shape(band.createStroke(segment(QPointF(x - 60, -80), QPointF(x + 60, 1280))), pen);
+            across.lineTo(190 + i * 400, i % 2 ? 380 : 820);
         }
-        for (int i = 0; i < 3; ++i) {
-            QPainterPath r;
-            const double phase = pg.rand(0, 6), amp = pg.rand(80, 140), y0 = 220 + i * 380;
-            for (int k = 0; k <= 90; ++k) {
-                const double x = -100 + k * 20;
-                const QPointF q(x, y0 + std::sin(x / 230 + phase) * amp);
-                if (k == 0) r.moveTo(q); else r.lineTo(q);
-            }
-            pg.shape(band.createStroke(r).simplified(), pen);
+        across.lineTo(1700, 820);
+        for (const double x : {300.0, 800.0, 1300.0}) {
+            QPainterPath d;
+            d.moveTo(x, -100);
+            d.lineTo(x, 1300);
+            pg.shape(band.createStroke(d).simplified(), pen);
         }
+        pg.shape(band.createStroke(across).simplified(), pen);
         out << pg.finish(); }
-    {   // Loops in loops: for older hands.
+    {   // Loops in loops: for older hands. Each big loop keeps clear of the
+        // others and of the page edge, a smaller loop and a little one inside.
         Page pg(kWide, kTall, 2208);
-        // Big loops kept apart so they overlap a little without knotting, each
-        // with a small loop well inside it.
-        QList<QPointF> big;
-        for (int tries = 0; big.size() < 8 && tries < 4000; ++tries) {
-            const QPointF c(pg.rand(260, kWide - 260), pg.rand(240, kTall - 240));
+        QList<QPair<QPointF, double>> big;
+        for (int tries = 0; big.size() < 7 && tries < 4000; ++tries) {
+            const double r = pg.rand(140, 240);
+            const QPointF c(pg.rand(r * 1.1 + 50, kWide - r * 1.1 - 50), pg.rand(r * 1.1 + 50, kTall - r * 1.1 - 50));
             bool ok = true;
-            for (const QPointF &q : big) if (std::hypot(q.x() - c.x(), q.y() - c.y()) < 320) ok = false;
-            if (ok) big << c;
+            for (const auto &[q, rq] : big) if (std::hypot(q.x() - c.x(), q.y() - c.y()) < (r + rq) * 1.1 + 50) ok = false;
+            if (ok) big.append({c, r});
         }
         for (int i = 0; i < big.size(); ++i) {
-            pg.line(scribbleLoop(pg, big[i], 300, 5 + (i % 4), 0.65), pen);
-            pg.line(scribbleLoop(pg, big[i], 100, 5, 0.7), pen);
+            const auto [c, r] = big[i];
+            for (const double k : {1.0, 0.62, 0.28})
+                pg.line(Groovy::traced([&](double t) {
+                    const double a = t * 2 * kPi;
+                    return c + QPointF(std::cos(a), std::sin(a)) * r * k * (1 + 0.08 * std::sin(3 * a + i));
+                }, 240), pen);
         }
         out << pg.finish(); }
     return out;

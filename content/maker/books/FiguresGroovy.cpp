@@ -1,0 +1,118 @@
+#include "FiguresGroovy.h"
+
+#include <cmath>
+
+using namespace Draw;
+
+namespace Groovy {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+QPointF polarAt(QPointF c, double r, double deg)
+{
+    return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180));
+}
+
+QPainterPath scallop(QPointF c, double r, int petals, double rot)
+{
+    const double step = 360.0 / petals;
+    QPainterPath p;
+    p.moveTo(polarAt(c, r * 0.72, rot));
+    for (int i = 0; i < petals; ++i) {
+        const double a = rot + i * step;
+        // The lobes leave each notch at a wide V, so no sliver runs into it.
+        p.cubicTo(polarAt(c, r * 1.08, a + step * 0.22), polarAt(c, r * 1.08, a + step * 0.78), polarAt(c, r * 0.72, a + step));
+    }
+    p.closeSubpath();
+    return p;
+}
+
+} // namespace
+
+QPainterPath traced(const std::function<QPointF(double)> &f, int steps)
+{
+    QPainterPath p;
+    p.moveTo(f(0));
+    for (int i = 1; i <= steps; ++i)
+        p.lineTo(f(double(i) / steps));
+    return p;
+}
+
+void flowerPower(Page &pg, QPointF c, double r, int petals, double rot, int echoes, double gap, double middle, bool petalLines)
+{
+    // Each echo grows with the petals, so the ring between two is never
+    // thinner than most of the gap.
+    for (int k = echoes; k >= 1; --k)
+        pg.shape(scallop(c, r + k * gap, petals, rot), 12);
+    pg.shape(scallop(c, r, petals, rot), 12);
+    for (int i = 0; petalLines && i < petals; ++i)
+        pg.line(segment(c, polarAt(c, r * 0.72, rot + i * 360.0 / petals)), 10);
+    pg.shape(circle(c, r * middle), 12);
+}
+
+void peace(Page &pg, QPointF c, double r)
+{
+    pg.shape(circle(c, r), 12);
+    const double inner = r * 0.78, bar = r * 0.09;
+    QPainterPath bars;
+    bars.addRect(QRectF(c.x() - bar, c.y() - r, 2 * bar, 2 * r));
+    for (const double a : {45.0, 135.0}) {   // the legs, down left and down right
+        QPainterPath leg;
+        leg.addRect(QRectF(0, -bar, r, 2 * bar));
+        QTransform t;
+        t.translate(c.x(), c.y());
+        t.rotate(a);
+        bars = bars.united(t.map(leg));
+    }
+    QPainterPath disc;
+    disc.addEllipse(c, inner, inner);
+    pg.shape(disc, 12);
+    pg.shape(bars.intersected(disc), 12);
+}
+
+void lavaLamp(Page &pg, QPointF base, double h, int seed)
+{
+    // In units of h: the glass swells and pinches in at its waist, the foot
+    // flares out to the table, the cap is narrow.
+    const auto P = [&](double x, double y) { return base + QPointF(x * h, -y * h); };
+    QPainterPath foot;
+    foot.moveTo(P(-0.14, 0.3));
+    foot.lineTo(P(0.14, 0.3));
+    foot.cubicTo(P(0.19, 0.2), P(0.26, 0.1), P(0.27, 0.05));
+    foot.lineTo(P(-0.27, 0.05));
+    foot.cubicTo(P(-0.26, 0.1), P(-0.19, 0.2), P(-0.14, 0.3));
+    foot.closeSubpath();
+    pg.shape(foot);
+    pg.shape(roundRect(QRectF(P(-0.31, 0.06), P(0.31, 0.0)).normalized(), h * 0.02));
+    QPainterPath glass;
+    glass.moveTo(P(-0.09, 0.9));
+    glass.lineTo(P(0.09, 0.9));
+    glass.cubicTo(P(0.24, 0.74), P(0.31, 0.45), P(0.14, 0.3));
+    glass.lineTo(P(-0.14, 0.3));
+    glass.cubicTo(P(-0.31, 0.45), P(-0.24, 0.74), P(-0.09, 0.9));
+    glass.closeSubpath();
+    pg.shape(glass);
+    QPainterPath cap;
+    cap.moveTo(P(-0.09, 0.895));
+    cap.lineTo(P(-0.05, 1.0));
+    cap.quadTo(P(0, 1.02), P(0.05, 1.0));
+    cap.lineTo(P(0.09, 0.895));
+    cap.closeSubpath();
+    pg.shape(cap);
+    // Blobs of wax floating clear of the glass and of each other.
+    const struct { double x, y, r; } blobs[3][4] = {
+        {{-0.02, 0.78, 0.045}, {0.06, 0.62, 0.075}, {-0.08, 0.48, 0.08}, {0.05, 0.37, 0.045}},
+        {{0.01, 0.8, 0.04}, {-0.06, 0.64, 0.07}, {0.07, 0.5, 0.065}, {-0.06, 0.37, 0.04}},
+        {{-0.01, 0.76, 0.05}, {0.08, 0.58, 0.06}, {-0.06, 0.52, 0.06}, {0.0, 0.37, 0.045}}};
+    for (const auto &b : blobs[seed % 3]) {
+        QList<QPointF> pts;
+        for (int k = 0; k < 8; ++k) {
+            const QPointF q = polarAt(QPointF(0, 0), b.r * h * (1 + 0.12 * std::sin(k * 1.9 + seed)), k * 45.0);
+            pts << P(b.x, b.y) + QPointF(q.x(), q.y() * 1.15);   // taller than wide, like rising wax
+        }
+        pg.shape(smoothClosed(pts));
+    }
+}
+
+} // namespace Groovy
