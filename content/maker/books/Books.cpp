@@ -93,10 +93,11 @@ QList<BookRecipe> builtInBooks()
           {{800, 830}, 0xFF8FB1}, {{601, 715}, 0xFF8FB1}, {{601, 485}, 0xFF8FB1},
           {{800, 600}, 0xFFD84A}, {{1300, 300}, 0xBDF0B0}}},
         {"CBSpace.cb", "Space", 6, space, Young,
-         {{{540, 330}, 0xBFE6FF}, {{720, 140}, 0xBFE6FF}, {{630, 339}, 0x8EDB6E}, {{666, 250}, 0xFFFFFF}, {{774, 250}, 0xFFFFFF},
-          {{610, 104}, 0xFF8FB1}, {{830, 104}, 0xFF8FB1}, {{300, 600}, 0xC7A8F0}, {{720, 534}, 0xFFB347},
-          {{720, 900}, 0xFFF3A0},
-          {{344, 656}, 0xFFE066}, {{532, 656}, 0xFFE066}, {{720, 656}, 0xFFE066}, {{908, 656}, 0xFFE066}, {{1096, 656}, 0xFFE066}, {{200, 1150}, 0xD6D6D6}, {{1310, 180}, 0xFFA94D}, {{1501, 291}, 0xFFE066}}},
+         // Pale glass round a green pilot, a purple saucer with yellow lights
+         // and an orange skirt, grey ground, a brown rock, a yellow shooting star.
+         {{{610, 515}, 0xBFE6FF}, {{910, 515}, 0xBFE6FF}, {{760, 415}, 0x8EDB6E}, {{760, 600}, 0xC58CF0},
+          {{508, 686}, 0xFFE066}, {{634, 677}, 0xFFE066}, {{760, 668}, 0xFFE066}, {{886, 677}, 0xFFE066}, {{1012, 686}, 0xFFE066},
+          {{700, 762}, 0xFFB347}, {{100, 1150}, 0xD6D6D6}, {{1340, 300}, 0xB07A4F}, {{230, 280}, 0xFFE066}}},
         {"CBStainedglass.cb", "Stained Glass", 4, stainedGlass, BookCheck::Reader::Any,
          {{{450, 650}, 0xFF9A3C}, {{690, 560}, 0xFFFFFF}, {{1000, 560}, 0xFF9A3C}, {{1260, 560}, 0xFF9A3C},
           {{780, 225}, 0xFF9A3C}, {{430, 470}, 0xFFFFFF}, {{1280, 1000}, 0x5CC46B},

@@ -2,6 +2,7 @@
 #include "Themes.h"
 #include "BookCheck.h"
 #include "Books.h"
+#include "FiguresSpace.h"
 
 
 #include <cmath>
@@ -142,235 +143,94 @@ QList<QImage> scribbles()
 
 namespace {
 
-void rocket(Page &pg, QPointF c, double s, double rot)
+// Room for a star: clear of every circle (centre, radius) and rectangle given.
+std::function<bool(QPointF, double)> clearOf(const QList<QPair<QPointF, double>> &discs, const QList<QRectF> &boxes = {})
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(rot);
-    const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    QPainterPath flame;
-    flame.moveTo(-s * 0.35, s * 1.2);
-    flame.cubicTo(-s * 0.5, s * 1.7, -s * 0.1, s * 1.8, 0, s * 2.2);
-    flame.cubicTo(s * 0.1, s * 1.8, s * 0.5, s * 1.7, s * 0.35, s * 1.2);
-    flame.closeSubpath();
-    pg.shape(M(flame));
-    pg.shape(M(ellipse(QPointF(0, s * 1.45), s * 0.15, s * 0.25)));
-    for (double sx : {-1.0, 1.0})
-        pg.shape(M(polygon({QPointF(sx * s * 0.4, s * 0.4), QPointF(sx * s * 0.9, s * 1.2), QPointF(sx * s * 0.9, s * 1.45), QPointF(sx * s * 0.4, s * 1.15)})));
-    QPainterPath body;
-    body.moveTo(0, -s * 1.6);
-    body.cubicTo(s * 0.7, -s * 1.0, s * 0.55, s * 0.6, s * 0.45, s * 1.25);
-    body.lineTo(-s * 0.45, s * 1.25);
-    body.cubicTo(-s * 0.55, s * 0.6, -s * 0.7, -s * 1.0, 0, -s * 1.6);
-    body.closeSubpath();
-    pg.shape(M(body));
-    pg.painter().save();
-    pg.painter().setClipPath(M(body));
-    pg.line(M(segment(QPointF(-s, -s * 0.95), QPointF(s, -s * 0.95))), kLine);
-    pg.line(M(segment(QPointF(-s, s * 0.95), QPointF(s, s * 0.95))), kLine);
-    pg.painter().restore();
-    pg.shape(M(circle(QPointF(0, -s * 0.35), s * 0.3)));
-    pg.shape(M(circle(QPointF(0, -s * 0.35), s * 0.2)));
-    pg.shape(M(circle(QPointF(0, s * 0.45), s * 0.15)));
-    pg.shape(M(roundRect(QRectF(-s * 0.08, s * 1.1, s * 0.16, s * 0.6), s * 0.08)));
+    return [discs, boxes](QPointF c, double r) {
+        for (const auto &[q, rq] : discs)
+            if (std::hypot(q.x() - c.x(), q.y() - c.y()) < r + rq) return false;
+        for (const QRectF &b : boxes)
+            if (b.adjusted(-r, -r, r, r).contains(c)) return false;
+        return true;
+    };
 }
 
-void planet(Page &pg, QPointF c, double r, bool ring, double tilt = -15)
+// A billow of lift-off smoke: round puffs heaped on a flat bottom.
+void smokePuff(Page &pg, QPointF base, double w, int puffs)
 {
-    QPainterPath band = ellipse(c, r * 1.8, r * 0.45).subtracted(ellipse(c, r * 1.3, r * 0.25));
-    band = rotated(band, c, tilt);
-    if (ring) pg.shape(band);
-    pg.shape(circle(c, r));
-    if (ring) {
-        // Only the part crossing in front of the planet is redrawn (clipped just
-        // past its outline), so no cut shows across the ring's ends.
-        QPainterPath front;
-        front.addRect(QRectF(c.x() - r * 2, c.y(), r * 4, r * 2));
-        pg.painter().save();
-        pg.painter().setClipPath(rotated(front, c, tilt).intersected(circle(c, r + kLine)));
-        pg.shape(band);
-        pg.painter().restore();
-    } else {
-        pg.shape(circle(c + QPointF(-r * 0.35, -r * 0.3), r * 0.2));
-        pg.shape(circle(c + QPointF(r * 0.35, r * 0.25), r * 0.28));
-        if (r >= 150) pg.shape(circle(c + QPointF(r * 0.1, -r * 0.6), r * 0.12));   // too small to fill on little planets
+    QPainterPath heap;
+    for (int i = 0; i < puffs; ++i) {
+        const double t = (i + 0.5) / puffs, r = w / puffs * (i % 2 ? 0.75 : 0.95);
+        heap = heap.united(circle(base + QPointF((t - 0.5) * w, -r * (i % 2 ? 1.1 : 0.8)), r));
     }
-}
-
-void moonFace(Page &pg, QPointF c, double r)
-{
-    pg.shape(circle(c, r));
-    pg.shape(circle(c + QPointF(-r * 0.5, -r * 0.5), r * 0.15));
-    pg.shape(circle(c + QPointF(r * 0.55, r * 0.45), r * 0.18));
-    pg.shape(circle(c + QPointF(r * 0.6, -r * 0.4), r * 0.1));
-    face(pg, c + QPointF(-r * 0.05, r * 0.05), r * 0.5, 1);
-}
-
-void stars(Page &pg, int n, QRectF area, const QList<QRectF> &avoid)
-{
-    QList<QPair<QPointF, double>> placed;
-    for (int tries = 0; placed.size() < n && tries < 600; ++tries) {
-        const double r = pg.rand(40, 60);
-        const QPointF c(pg.rand(area.left() + r, area.right() - r), pg.rand(area.top() + r, area.bottom() - r));
-        bool clash = false;
-        for (const QRectF &a : avoid)
-            if (a.adjusted(-r - 25, -r - 25, r + 25, r + 25).contains(c)) clash = true;
-        for (const auto &[q, rq] : placed)
-            if (std::hypot(q.x() - c.x(), q.y() - c.y()) < r + rq + 40) clash = true;
-        if (clash) continue;
-        pg.shape(star(c, r, r * 0.45, placed.size() % 3 == 0 ? 4 : 5, pg.rand(-100, -80)));
-        placed.append({c, r});
-    }
-}
-
-// A little alien: a round head with two antennae, big eyes and a smile.
-// c: the middle of the head, s: its radius.
-void alien(Page &pg, QPointF c, double s)
-{
-    for (double sx : {-1.0, 1.0}) {
-        QPainterPath stalk;
-        stalk.moveTo(c + QPointF(sx * s * 0.35, -s * 0.7));
-        stalk.quadTo(c + QPointF(sx * s * 0.45, -s * 1.2), c + QPointF(sx * s * 0.75, -s * 1.35));
-        pg.line(stalk, kLine);
-        pg.shape(circle(c + QPointF(sx * s * 0.78, -s * 1.38), s * 0.2));
-    }
-    QPainterPath head;
-    head.moveTo(c + QPointF(0, -s * 0.9));
-    head.cubicTo(c + QPointF(s * 0.75, -s * 0.9), c + QPointF(s * 1.05, -s * 0.35), c + QPointF(s * 0.95, s * 0.1));
-    head.cubicTo(c + QPointF(s * 0.85, s * 0.6), c + QPointF(s * 0.4, s * 0.85), c + QPointF(0, s * 0.85));
-    head.cubicTo(c + QPointF(-s * 0.4, s * 0.85), c + QPointF(-s * 0.85, s * 0.6), c + QPointF(-s * 0.95, s * 0.1));
-    head.cubicTo(c + QPointF(-s * 1.05, -s * 0.35), c + QPointF(-s * 0.75, -s * 0.9), c + QPointF(0, -s * 0.9));
-    head.closeSubpath();
-    pg.shape(head);
-    for (double sx : {-1.0, 1.0}) {
-        const QPointF e = c + QPointF(sx * s * 0.38, -s * 0.15);
-        pg.shape(rotated(ellipse(e, s * 0.26, s * 0.34), e, sx * 15), kDetail);
-        pg.solid(ellipse(e + QPointF(sx * s * 0.04, s * 0.06), s * 0.12, s * 0.16));
-    }
-    QPainterPath mouth;
-    mouth.moveTo(c + QPointF(-s * 0.3, s * 0.38));
-    mouth.quadTo(c + QPointF(0, s * 0.68), c + QPointF(s * 0.3, s * 0.38));
-    pg.line(mouth, kDetail);
-}
-
-// A flying saucer with the alien in its dome; the saucer sits low enough that
-// the alien's smile shows.
-void ufo(Page &pg, QPointF c, double s)
-{
-    pg.shape(ellipse(c + QPointF(0, -s * 0.25), s * 0.55, s * 0.55));
-    alien(pg, c + QPointF(0, -s * 0.3), s * 0.3);
-    pg.shape(ellipse(c + QPointF(0, s * 0.3), s * 1.2, s * 0.35));
-    pg.shape(ellipse(c + QPointF(0, s * 0.2), s * 0.8, s * 0.12));
-    for (int i = -2; i <= 2; ++i) pg.shape(circle(c + QPointF(i * s * 0.4, s * 0.46), s * 0.08));
-}
-
-// A sun of its own for the space pages: a round face in a ruffled ring of flames.
-void spaceSun(Page &pg, QPointF c, double r)
-{
-    QList<QPointF> ring;
-    for (int i = 0; i < 24; ++i) ring << polar(c, r * (i % 2 ? 1.2 : 1.5), i * 15);
-    pg.shape(smoothClosed(ring));
-    pg.shape(circle(c, r));
-    face(pg, c, r * 0.8, 1);
-}
-
-// A spaceman in a puffy suit: helmet with a face behind the visor, backpack,
-// chest panel, belt, gloves and boots. One arm waves. feet: between the boots.
-void astronaut(Page &pg, QPointF feet, double h)
-{
-    const double u = h / 10;   // one unit; the figure is ten units tall
-    const QPointF neck = feet + QPointF(0, -u * 6.4);
-    const QPointF head = neck + QPointF(0, -u * 1.6);
-    QPainterPathStroker sleeve;
-    sleeve.setWidth(u * 1.15);
-    sleeve.setCapStyle(Qt::RoundCap);
-    sleeve.setJoinStyle(Qt::RoundJoin);
-    pg.shape(roundRect(QRectF(neck.x() - u * 2.1, neck.y() + u * 0.1, u * 4.2, u * 3.2), u * 0.6));   // backpack
-    for (double sx : {-1.0, 1.0}) {   // legs and boots
-        pg.shape(roundRect(QRectF(feet.x() + (sx < 0 ? -u * 1.45 : u * 0.15), feet.y() - u * 3.0, u * 1.3, u * 2.6), u * 0.5));
-        pg.shape(roundRect(QRectF(feet.x() + (sx < 0 ? -u * 1.7 : u * 0.05), feet.y() - u * 0.8, u * 1.65, u * 0.8), u * 0.35));
-    }
-    // Arms: the left one waves, the right one hangs.
-    const QPointF ls = neck + QPointF(-u * 1.5, u * 0.8), rs = neck + QPointF(u * 1.5, u * 0.8);
-    QPainterPath la, ra;
-    la.moveTo(ls); la.lineTo(ls + QPointF(-u * 1.3, -u * 0.3)); la.lineTo(ls + QPointF(-u * 1.7, -u * 1.7));
-    ra.moveTo(rs); ra.lineTo(rs + QPointF(u * 0.9, u * 1.2)); ra.lineTo(rs + QPointF(u * 1.1, u * 2.5));
-    pg.shape(sleeve.createStroke(la).simplified());
-    pg.shape(sleeve.createStroke(ra).simplified());
-    pg.shape(circle(ls + QPointF(-u * 1.75, -u * 1.95), u * 0.6));
-    pg.shape(circle(rs + QPointF(u * 1.15, u * 2.75), u * 0.6));
-    // Body, belt and chest panel.
-    const QRectF body(neck.x() - u * 1.7, neck.y() + u * 0.2, u * 3.4, u * 3.6);
-    pg.shape(roundRect(body, u * 0.9));
-    pg.shape(roundRect(QRectF(body.left() - u * 0.05, body.bottom() - u * 1.05, body.width() + u * 0.1, u * 0.6), u * 0.2));
-    pg.shape(roundRect(QRectF(neck.x() - u * 0.9, neck.y() + u * 0.9, u * 1.8, u * 1.1), u * 0.2));
-    for (int i = -1; i <= 1; ++i) pg.shape(circle(neck + QPointF(i * u * 0.55, u * 1.45), u * 0.2), kDetail);
-    // Helmet, visor and the face inside.
-    pg.shape(roundRect(QRectF(neck.x() - u * 1.1, neck.y() - u * 0.35, u * 2.2, u * 0.7), u * 0.3));   // collar
-    pg.shape(circle(head, u * 1.55));
-    pg.shape(roundRect(QRectF(head.x() - u * 1.1, head.y() - u * 0.85, u * 2.2, u * 1.75), u * 0.75));
-    face(pg, head + QPointF(0, u * 0.05), u * 0.75, 0);
-    pg.line(arc(head, u * 1.3, u * 1.3, 120, 40), kDetail);   // shine on the glass
-}
-} // namespace
-
-namespace {
-
-// The curve of a little world along the bottom of the page, with craters.
-void moonGround(Page &pg, double top, int seed)
-{
-    const double w = pg.width(), h = pg.height();
-    pg.shape(ellipse(QPointF(w / 2, top + w * 1.2), w * 1.3, w * 1.2));
-    for (int i = 0; i < 4; ++i) {
-        const double x = w * (0.12 + i * 0.25) + ((seed + i) % 3 - 1) * 40;
-        const double y = top + (h - top) * 0.55 + (i % 2) * 40 + std::abs(x - w / 2) * -0.04;
-        pg.shape(ellipse(QPointF(x, y), 80 - (i % 2) * 20, 26 - (i % 2) * 6));
-    }
+    QPainterPath foot;
+    foot.addRect(QRectF(base.x() - w / 2 + 20, base.y() - w / puffs * 0.7, w - 40, w / puffs * 0.7));
+    pg.shape(heap.united(foot).simplified());
 }
 
 } // namespace
 
 QList<QImage> space()
 {
+    using namespace Cosmos;
     QList<QImage> out;
-    {   // A rocket lifting off a little world.
-        Page pg(kTall, kWide, 1301);
-        moonGround(pg, 1400, 1);
-        planet(pg, QPointF(230, 230), 100, true, -20);
-        stars(pg, 5, QRectF(60, 60, 1080, 1200), {QRectF(230, 60, 740, 1400), QRectF(0, 100, 380, 260)});
-        rocket(pg, QPointF(600, 640), 330, 0);
+    {   // A rocket lifting off a little world in a puff of smoke.
+        Page pg(kWide, kTall, 1301);
+        ground(pg, 960, {QPointF(210, 1115), QPointF(1390, 1120)}, 80);
+        smokePuff(pg, QPointF(470, 1010), 330, 3);
+        smokePuff(pg, QPointF(945, 1012), 360, 4);
+        smokePuff(pg, QPointF(705, 1060), 300, 3);
+        rocket(pg, QPointF(705, 470), 210);
+        planet(pg, QPointF(1290, 310), 160, Look::Storm, -12);
+        asteroid(pg, QPointF(1300, 760), 85, 2);
+        shootingStar(pg, QPointF(230, 330), 60);
+        stars(pg, 6, QRectF(50, 50, 1500, 880), clearOf({{QPointF(1290, 310), 185}, {QPointF(1300, 760), 110}, {QPointF(300, 290), 200}},
+                                                            {QRectF(460, 80, 490, 870), QRectF(300, 860, 800, 300)}));
         out << pg.finish(); }
-    {   // A ringed planet with a smile and two moons.
+    {   // A ringed planet with a smile, a striped world and a tumbling rock.
         Page pg(kWide, kTall, 1302);
-        planet(pg, QPointF(800, 600), 360, true);
+        planet(pg, QPointF(800, 600), 360, Look::Ring);
         face(pg, QPointF(800, 530), 210, 0);
-        planet(pg, QPointF(210, 210), 120, false);
-        planet(pg, QPointF(1380, 990), 130, false);
-        pg.shape(star(QPointF(1380, 220), 120, 55, 5));
-        face(pg, QPointF(1380, 230), 50, 1);
-        stars(pg, 4, QRectF(60, 60, 1480, 1080), {QRectF(150, 220, 1300, 760), QRectF(60, 60, 300, 300), QRectF(1250, 850, 350, 350), QRectF(1200, 20, 400, 450)});
+        planet(pg, QPointF(200, 200), 120, Look::Bands, 20);
+        asteroid(pg, QPointF(1390, 1000), 120, 5);
+        shootingStar(pg, QPointF(1300, 250), 75);
+        stars(pg, 5, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(200, 200), 145}, {QPointF(1390, 1000), 150}, {QPointF(1390, 200), 260}, {QPointF(800, 600), 380}},
+                                                             {QRectF(130, 430, 1340, 340)}));
         out << pg.finish(); }
-    {   // The moon, asleep, and a rocket going round it.
+    {   // The moon asleep while a comet whizzes past.
         Page pg(kWide, kTall, 1303);
-        moonFace(pg, QPointF(640, 620), 470);
-        rocket(pg, QPointF(1380, 420), 150, 30);
-        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(120, 100, 1040, 1040), QRectF(1100, 100, 460, 700)});
+        sleepyMoon(pg, QPointF(590, 640), 450);
+        comet(pg, QPointF(1170, 690), 64, -40);
+        stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(590, 640), 480}, {QPointF(1170, 690), 100}, {QPointF(1330, 540), 170}, {QPointF(1460, 420), 140}}));
         out << pg.finish(); }
-    {   // The planets round the sun.
+    {   // The sun and its planets, each on its own path.
         Page pg(kWide, kTall, 1304);
-        spaceSun(pg, QPointF(450, 600), 280);
-        planet(pg, QPointF(1010, 220), 135, false);
-        planet(pg, QPointF(1240, 610), 165, true);
-        planet(pg, QPointF(960, 1000), 140, false);
-        planet(pg, QPointF(1430, 1040), 95, false);
-        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(20, 130, 860, 940), QRectF(860, 60, 300, 320), QRectF(800, 830, 340, 340), QRectF(900, 430, 700, 360), QRectF(1310, 920, 260, 260)});
+        const QPointF sc(110, 600);
+        const QList<double> orbits{600, 880, 1160};
+        for (double r : orbits) pg.line(circle(sc, r), kDetail);
+        Cosmos::sun(pg, sc, 300);
+        const QList<std::tuple<double, double, double, Look, double>> worlds{
+            {600, -36, 115, Look::Earth, 0}, {600, 40, 95, Look::Craters, 0}, {880, 6, 128, Look::GroovedRing, -18}, {1160, -16, 140, Look::Bands, 12}};
+        QList<QPair<QPointF, double>> keep{{sc, 460}};
+        for (const auto &[orbit, deg, r, look, tilt] : worlds) {
+            const QPointF c = polar(sc, orbit, deg);
+            planet(pg, c, r, look, tilt);
+            keep.append({c, look == Look::GroovedRing ? r * 2.1 : r + 20});
+        }
+        // Stars keep off the paths so no star is cut by one.
+        const auto off = clearOf(keep);
+        stars(pg, 6, QRectF(50, 50, 1500, 1100), [&](QPointF c, double r) {
+            for (double o : orbits)
+                if (std::abs(std::hypot(c.x() - sc.x(), c.y() - sc.y()) - o) < r + 10) return false;
+            return off(c, r);
+        });
         out << pg.finish(); }
-    {   // A rocket to the moon.
+    {   // A moon lander standing on the moon, the Earth in the sky.
         Page pg(kWide, kTall, 1305);
-        moonFace(pg, QPointF(1280, 300), 260);
-        planet(pg, QPointF(1260, 920), 230, false);   // clear of the flame
-        rocket(pg, QPointF(720, 620), 240, 45);
-        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(350, 200, 700, 850), QRectF(1000, 20, 560, 600), QRectF(1000, 660, 600, 540), QRectF(250, 700, 320, 420)});
+        ground(pg, 820, {QPointF(230, 1010), QPointF(1380, 1020), QPointF(800, 1110)}, 95);
+        lander(pg, QPointF(800, 878), 170);
+        planet(pg, QPointF(1340, 260), 150, Look::Earth);
+        stars(pg, 6, QRectF(50, 50, 1500, 760), clearOf({{QPointF(1340, 260), 175}}, {QRectF(430, 70, 740, 800)}));
         out << pg.finish(); }
     {   // An astronaut waving on a little world.
         Page pg(kWide, kTall, 1306);
@@ -378,35 +238,30 @@ QList<QImage> space()
         pg.shape(ellipse(QPointF(280, 1080), 100, 28));
         pg.shape(ellipse(QPointF(1320, 1100), 120, 30));
         // A flag planted beside, its pole in the hanging hand.
-        pg.shape(roundRect(QRectF(1008, 380, 24, 680), 10));
-        pg.shape(polygon({QPointF(1032, 390), QPointF(1300, 470), QPointF(1032, 550)}));
+        pg.shape(roundRect(QRectF(1004, 380, 30, 680), 12));
+        pg.shape(polygon({QPointF(1034, 390), QPointF(1300, 470), QPointF(1034, 550)}));
         astronaut(pg, QPointF(760, 1080), 980);
-        planet(pg, QPointF(1330, 260), 110, true, 10);
-        stars(pg, 6, QRectF(60, 60, 1480, 860), {QRectF(330, 60, 800, 1100), QRectF(1080, 100, 500, 660)});
+        planet(pg, QPointF(1340, 250), 105, Look::Craters);
+        stars(pg, 6, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1340, 250), 130}}, {QRectF(330, 60, 1000, 1100)}));
         out << pg.finish(); }
-    {   // A friendly visitor landing.
+    {   // A friendly visitor has landed.
         Page pg(kWide, kTall, 1307);
-        moonGround(pg, 960, 7);
-        planet(pg, QPointF(1310, 230), 130, true, 15);
-        // Its beam shines down from under the saucer onto a round pool of light.
-        QPainterPath beam;
-        beam.moveTo(600, 700);
-        beam.lineTo(840, 700);
-        beam.lineTo(1000, 1010);
-        beam.arcTo(QRectF(440, 960, 560, 100), 0, -180);
-        beam.closeSubpath();
-        pg.shape(beam);
-        ufo(pg, QPointF(720, 440), 470);
-        stars(pg, 4, QRectF(60, 60, 1480, 800), {QRectF(150, 150, 1150, 700), QRectF(1200, 40, 400, 360)});
+        ground(pg, 960, {QPointF(200, 1110), QPointF(1400, 1115), QPointF(620, 1150)}, 75);
+        landedUfo(pg, QPointF(760, 1040), 300);
+        asteroid(pg, QPointF(1360, 250), 95, 8);
+        shootingStar(pg, QPointF(230, 280), 60);
+        stars(pg, 6, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1360, 250), 120}, {QPointF(300, 240), 200}}, {QRectF(340, 290, 840, 760)}));
         out << pg.finish(); }
-    {   // Busy space: everything at once.
+    {   // A space station going round the Earth.
         Page pg(kWide, kTall, 1308);
-        planet(pg, QPointF(1260, 300), 170, true, 20);
-        moonFace(pg, QPointF(260, 260), 200);
-        rocket(pg, QPointF(760, 560), 180, 25);
-        planet(pg, QPointF(300, 930), 170, false);
-        ufo(pg, QPointF(1230, 880), 260);
-        stars(pg, 6, QRectF(60, 60, 1480, 1080), {QRectF(850, 60, 750, 500), QRectF(40, 40, 450, 450), QRectF(500, 200, 560, 800), QRectF(100, 730, 420, 420), QRectF(880, 650, 700, 500)});
+        // The Earth's edge below, with land big enough to show.
+        const QPainterPath earth = circle(QPointF(560, 1760), 860);
+        pg.shape(earth);
+        pg.shape(smoothClosed({QPointF(80, 1000), QPointF(260, 950), QPointF(420, 1000), QPointF(380, 1110), QPointF(180, 1180), QPointF(40, 1120)}).intersected(earth));
+        pg.shape(smoothClosed({QPointF(700, 960), QPointF(900, 930), QPointF(1080, 1010), QPointF(1000, 1120), QPointF(820, 1100), QPointF(690, 1060)}).intersected(earth));
+        station(pg, QPointF(900, 440), 165);
+        planet(pg, QPointF(1380, 960), 110, Look::Craters);
+        stars(pg, 7, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(560, 1760), 880}, {QPointF(1380, 960), 135}}, {QRectF(320, 40, 1160, 760)}));
         out << pg.finish(); }
     return out;
 }
