@@ -1,4 +1,5 @@
 #include "FiguresSpace.h"
+#include "Tube.h"
 
 #include <cmath>
 
@@ -9,16 +10,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)); }
-
-// A thick tube along a path (a leg, a strut, a mast).
-QPainterPath tube(const QPainterPath &spine, double width)
-{
-    QPainterPathStroker st;
-    st.setWidth(width);
-    st.setCapStyle(Qt::RoundCap);
-    st.setJoinStyle(Qt::RoundJoin);
-    return st.createStroke(spine).simplified();
-}
 
 // Lines drawn only inside a shape, so they meet its outline cleanly.
 void linesInside(Page &pg, const QPainterPath &shape, const QList<QPainterPath> &lines, double pen = kLine)

@@ -220,9 +220,41 @@ void palm(Page &pg, QPointF base, double h)
     pg.shape(trunk);
     for (int i = 1; i < 6; ++i) pg.line(arc(base + QPointF(0, -h * i / 6.0), 40, 14, 20, 140), 6);
     const QPointF top = base + QPointF(60, -h);
-    for (const double a : {-170.0, -135.0, -95.0, -60.0, -20.0, 20.0, 160.0})
+    for (const double a : {-170.0, -135.0, -95.0, -60.0, -20.0, 8.0, 160.0})
         pg.shape(leaf(top, top + QPointF(std::cos(a * kPi / 180) * h * 0.55, std::sin(a * kPi / 180) * h * 0.35 + h * 0.12), h * 0.09));
     for (int i = 0; i < 3; ++i) pg.shape(circle(top + QPointF(-50 + i * 50, 45 + (i % 2) * 28), 40));   // coconuts
+}
+
+// A leafy tree of the bear's wood: a trunk with two boughs under a lumpy crown,
+// and a beehive hanging from the crown.
+void honeyTree(Page &pg, QPointF base, double h)
+{
+    QPainterPath trunk;
+    trunk.moveTo(base + QPointF(-h * 0.13, 0));
+    trunk.quadTo(base + QPointF(-h * 0.06, -h * 0.05), base + QPointF(-h * 0.06, -h * 0.3));
+    trunk.lineTo(base + QPointF(-h * 0.2, -h * 0.55));
+    trunk.lineTo(base + QPointF(-h * 0.12, -h * 0.58));
+    trunk.lineTo(base + QPointF(0, -h * 0.4));
+    trunk.lineTo(base + QPointF(h * 0.14, -h * 0.6));
+    trunk.lineTo(base + QPointF(h * 0.2, -h * 0.55));
+    trunk.lineTo(base + QPointF(h * 0.06, -h * 0.3));
+    trunk.quadTo(base + QPointF(h * 0.06, -h * 0.05), base + QPointF(h * 0.13, 0));
+    trunk.closeSubpath();
+    pg.shape(trunk);
+    QList<QPointF> crown;
+    const QPointF cc = base + QPointF(0, -h * 0.74);
+    for (int i = 0; i < 14; ++i) {
+        const double a = i * 2 * kPi / 14, k = i % 2 ? 0.87 : 1.0;
+        crown << cc + QPointF(std::cos(a) * h * 0.4 * k, std::sin(a) * h * 0.27 * k);
+    }
+    pg.shape(smoothClosed(crown));
+    // The hive on a short cord under the crown's left side.
+    const QPointF hook = cc + QPointF(-h * 0.3, h * 0.17);
+    pg.line(segment(hook, hook + QPointF(0, 60)), kLine);
+    const QPointF hc = hook + QPointF(0, 190);
+    const double rx[] = {62, 92, 100, 80}, dy[] = {-92, -36, 24, 82};
+    for (int i = 3; i >= 0; --i) pg.shape(ellipse(hc + QPointF(0, dy[i]), rx[i], 40));
+    pg.solid(ellipse(hc + QPointF(0, 88), 24, 16));
 }
 
 } // namespace
@@ -293,9 +325,8 @@ QList<QImage> animals()
     }
     {   // A bear with a honey pot and the sun.
         Page pg(kWide, kTall, 204);
-        cloudShape(pg, QPointF(260, 200), 360, 170);
         hills(pg, 1020, 35, 4);
-        tree(pg, QPointF(1300, 1040), 600);
+        honeyTree(pg, QPointF(1300, 1040), 680);
         Beasts::bear(pg, QPointF(720, 370), 190, [&](QPointF lap) {
             // A honey pot with honey running over its rim.
             pg.shape(roundRect(QRectF(lap.x() - 130, lap.y() - 110, 260, 230), 90));
@@ -348,8 +379,10 @@ QList<QImage> animals()
     }
     {   // Owl on a branch at night.
         Page pg(kWide, kTall, 207);
-        QPainterPath moon = circle(QPointF(1340, 220), 140).subtracted(circle(QPointF(1410, 170), 120));
-        pg.shape(moon);
+        // A full moon, its seas drawn as soft patches.
+        pg.shape(circle(QPointF(1340, 230), 135));
+        pg.shape(smoothClosed({QPointF(1270, 170), QPointF(1330, 150), QPointF(1360, 200), QPointF(1310, 240), QPointF(1262, 220)}));
+        pg.shape(smoothClosed({QPointF(1360, 280), QPointF(1420, 255), QPointF(1440, 310), QPointF(1385, 325)}));
         scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
         pg.shape(roundRect(QRectF(-40, 1000, 1700, 90), 45));
         // Leaves grow up from the branch, or hang from its underside; none crosses it.
@@ -363,7 +396,7 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 208);
         pg.line(wave(90, -20, 1620, 25, 6), kLine);
         hills(pg, 1060, 30, 8);
-        animal(pg, A::Fish, QPointF(560, 430), 210);
+        Beasts::fish(pg, QPointF(600, 440), 190);
         Beasts::turtle(pg, QPointF(1140, 980), 170);
         for (int i = 0; i < 5; ++i) pg.shape(circle(QPointF(240 + i * 40, 330 - i * 45), 20 + i * 4));
         for (double x : {120.0, 1440.0}) {
@@ -425,8 +458,19 @@ QList<QImage> animals()
             pg.shape(flake.simplified());
         }
         animal(pg, A::Penguin, QPointF(430, 440), 200);
-        Beasts::mouse(pg, QPointF(1240, 772), 140);
-        present(pg, QRectF(640, 760, 300, 300));
+        Beasts::mouse(pg, QPointF(1305, 780), 130);
+        {   // A present tied with a ribbon, its bow two loops round a knot.
+            const QRectF box(668, 780, 300, 280);
+            pg.shape(QRectF(box.left() - 14, box.top() - 70, box.width() + 28, 80));
+            pg.shape(box);
+            pg.shape(QRectF(box.center().x() - 28, box.top() - 70, 56, box.height() + 70));
+            for (double sx : {-1.0, 1.0}) {
+                const QPointF lc(box.center().x() + sx * 72, box.top() - 118);
+                pg.shape(rotated(ellipse(lc, 78, 44), lc, sx * -22));
+                pg.line(segment(QPointF(box.center().x() + sx * 30, box.top() - 104), lc + QPointF(sx * 30, -10)), kDetail);
+            }
+            pg.shape(circle(QPointF(box.center().x(), box.top() - 100), 30));
+        }
         out << pg.finish();
     }
     return out;
