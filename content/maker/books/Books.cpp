@@ -32,8 +32,10 @@ QList<BookRecipe> builtInBooks()
              return f;
          }()},
         {"CBCute.cb", "Cute Things", 0, cuteThings, Young,
-         {{{650, 600}, 0xFFB3D1}, {{818, 178}, 0xFF6B6B}, {{220, 300}, 0xFF8FA3}, {{1380, 300}, 0xFF8FA3},
-          {{140, 895}, 0xFFE24A}, {{1320, 895}, 0xFFE24A}}},
+         // Pink icing, a blue-and-pink wrapper, a red candle with a yellow flame,
+         // a lilac stand, a pink and a blue balloon.
+         {{{570, 620}, 0xFFB3D1}, {{998, 486}, 0xFFB3D1}, {{685, 371}, 0xFFB3D1}, {{850, 800}, 0x9FD8FF}, {{750, 800}, 0xFF8FB1},
+          {{800, 130}, 0xFF6B6B}, {{800, 45}, 0xFFE066}, {{1097, 948}, 0xC7A8F0}, {{240, 330}, 0xFF8FA3}, {{1320, 300}, 0x8FD3FF}}},
         {"CBDragons.cb", "Dragons", 0, dragons, BookCheck::Reader::Any,
          {{{1117, 903}, 0x7FD17A}, {{960, 418}, 0x7FD17A}, {{1043, 643}, 0xC8F0B0}, {{807, 824}, 0x7FD17A},
           {{1126, 724}, 0x7FD17A}, {{853, 1042}, 0x7FD17A}, {{1067, 1042}, 0x7FD17A}, {{1289, 978}, 0x7FD17A},

@@ -5,6 +5,7 @@
 #include "Themes.h"
 #include "FiguresAngels.h"
 #include "FiguresAnimals.h"
+#include "FiguresCute.h"
 #include "Tube.h"
 
 #include <array>
@@ -576,7 +577,13 @@ namespace {
 void mushroomHouse(Page &pg, QPointF base, double s)
 {
     pg.shape(roundRect(QRectF(base.x() - s * 0.5, base.y() - s * 1.1, s, s * 1.1), s * 0.2));
-    pg.shape(roundRect(QRectF(base.x() - s * 0.2, base.y() - s * 0.6, s * 0.4, s * 0.6), s * 0.2));
+    QPainterPath door;   // arched on top, flat where it meets the ground
+    door.moveTo(base + QPointF(-s * 0.3, 0));
+    door.lineTo(base + QPointF(-s * 0.3, -s * 0.42));
+    door.arcTo(QRectF(base.x() - s * 0.3, base.y() - s * 0.6, s * 0.36, s * 0.36), 180, -180);
+    door.lineTo(base + QPointF(s * 0.06, 0));
+    door.closeSubpath();
+    pg.shape(door);
     QPainterPath cap;
     cap.moveTo(base + QPointF(-s * 1.2, -s * 0.95));
     cap.cubicTo(base + QPointF(-s * 1.1, -s * 2.3), base + QPointF(s * 1.1, -s * 2.3), base + QPointF(s * 1.2, -s * 0.95));
@@ -584,7 +591,7 @@ void mushroomHouse(Page &pg, QPointF base, double s)
     pg.shape(cap);
     for (const QPointF d : {QPointF(-0.6, -1.35), QPointF(0.1, -1.7), QPointF(0.65, -1.3)})
         pg.shape(circle(base + d * s, s * 0.16));
-    pg.shape(circle(base + QPointF(s * 0.3, -s * 0.8), s * 0.12));
+    pg.shape(circle(base + QPointF(s * 0.28, -s * 0.55), s * 0.11));
 }
 
 } // namespace
@@ -596,10 +603,11 @@ void whale(Page &pg, QPointF c, double s)
 {
     // The body narrows into the tail stock, and the fluke turns up at its end.
     const QPointF tip = c + QPointF(s * 1.6, -s * 0.3);
-    pg.shape(leaf(tip, tip + QPointF(-s * 0.15, -s * 0.6), s * 0.2));
-    pg.shape(leaf(tip, tip + QPointF(s * 0.45, -s * 0.4), s * 0.2));
-    pg.shape(smoothClosed({c + QPointF(s * 0.7, -s * 0.35), c + QPointF(s * 1.3, -s * 0.2), c + QPointF(s * 1.62, -s * 0.35),
-                           c + QPointF(s * 1.65, -s * 0.15), c + QPointF(s * 1.35, s * 0.2), c + QPointF(s * 0.7, s * 0.5)}));
+    QPainterPath tail = smoothClosed({c + QPointF(s * 0.7, -s * 0.35), c + QPointF(s * 1.3, -s * 0.2), c + QPointF(s * 1.62, -s * 0.35),
+                                      c + QPointF(s * 1.65, -s * 0.15), c + QPointF(s * 1.35, s * 0.2), c + QPointF(s * 0.7, s * 0.5)});
+    for (const double deg : {-105.0, -15.0})   // two lobes either side of the tail's line
+        tail = tail.united(leaf(tip, tip + QPointF(std::cos(deg * kPi / 180), std::sin(deg * kPi / 180)) * s * 0.6, s * 0.26));
+    pg.shape(tail.simplified());
     QPainterPath body;
     body.moveTo(c + QPointF(-s * 1.1, 0));
     body.cubicTo(c + QPointF(-s * 1.1, -s * 0.9), c + QPointF(s * 0.7, -s * 0.9), c + QPointF(s * 1.0, -s * 0.1));
@@ -663,39 +671,6 @@ void snail(Page &pg, QPointF c, double s)
     pg.line(spiral, kLine);
 }
 
-// A round bumble bee flying left: two wings, a striped body, a smiling head.
-void bee(Page &pg, QPointF c, double s)
-{
-    for (const auto &[at, deg] : {std::pair{QPointF(-0.3, -0.85), -20.0}, std::pair{QPointF(0.3, -0.8), 25.0}})
-        pg.shape(rotated(ellipse(c + at * s, s * 0.38, s * 0.55), c + at * s, deg));
-    pg.shape(polygon({c + QPointF(s * 1.0, -s * 0.15), c + QPointF(s * 1.35, 0), c + QPointF(s * 1.0, s * 0.15)}));   // sting
-    const QPainterPath body = ellipse(c, s * 1.1, s * 0.78);
-    pg.shape(body);
-    pg.painter().save();
-    pg.painter().setClipPath(body);
-    for (const double x : {-0.05, 0.55}) {   // two dark bands to colour
-        QPainterPath band;
-        band.moveTo(c + QPointF(s * (x - 0.1), -s));
-        band.cubicTo(c + QPointF(s * (x + 0.08), -s * 0.3), c + QPointF(s * (x + 0.08), s * 0.3), c + QPointF(s * (x - 0.1), s));
-        band.lineTo(c + QPointF(s * (x + 0.22), s));
-        band.cubicTo(c + QPointF(s * (x + 0.4), s * 0.3), c + QPointF(s * (x + 0.4), -s * 0.3), c + QPointF(s * (x + 0.22), -s));
-        band.closeSubpath();
-        pg.shape(band, kLine);
-    }
-    pg.painter().restore();
-    pg.line(body, kLine);
-    const QPointF head = c + QPointF(-s * 0.85, -s * 0.05);
-    for (const double dx : {-0.25, 0.15}) {   // feelers
-        QPainterPath f;
-        f.moveTo(head + QPointF(dx * s, -s * 0.5));
-        f.quadTo(head + QPointF((dx - 0.05) * s, -s * 0.95), head + QPointF((dx - 0.3) * s, -s * 1.0));
-        pg.line(f, kLine);
-        pg.solid(circle(head + QPointF((dx - 0.3) * s, -s * 1.0), s * 0.1));
-    }
-    pg.shape(circle(head, s * 0.58));
-    face(pg, head + QPointF(-s * 0.05, s * 0.05), s * 0.45, 0);
-}
-
 // A cactus in a pot, with arms and a flower on top.
 void cactus(Page &pg, QPointF potTop, double s)
 {
@@ -715,13 +690,19 @@ void cactus(Page &pg, QPointF potTop, double s)
     pg.shape(arm.createStroke(left).simplified());
     pg.shape(arm.createStroke(right).simplified());
     column(QRectF(potTop.x() - s * 0.42, potTop.y() - s * 2.4, s * 0.84, s * 2.6));
-    for (int k = -1; k <= 1; k += 2)
-        pg.line(segment(potTop + QPointF(k * s * 0.18, -s * 2.1), potTop + QPointF(k * s * 0.18, -s * 0.2)), kDetail);
+    for (int k = -1; k <= 1; k += 2) {   // ribs above and below the face, never through it
+        pg.line(segment(potTop + QPointF(k * s * 0.2, -s * 2.1), potTop + QPointF(k * s * 0.2, -s * 1.7)), kDetail);
+        pg.line(segment(potTop + QPointF(k * s * 0.2, -s * 0.8), potTop + QPointF(k * s * 0.2, -s * 0.25)), kDetail);
+    }
     face(pg, potTop + QPointF(0, -s * 1.25), s * 0.3, 0);
-    flower(pg, potTop + QPointF(0, -s * 2.45), s * 0.3, 5, 1);
+    Sweet::cactusFlower(pg, potTop + QPointF(0, -s * 2.45), s * 0.32);
     pg.shape(polygon({potTop + QPointF(-s * 0.75, 0), potTop + QPointF(s * 0.75, 0), potTop + QPointF(s * 0.55, s * 0.95), potTop + QPointF(-s * 0.55, s * 0.95)}));
     pg.shape(roundRect(QRectF(potTop.x() - s * 0.85, potTop.y() - s * 0.1, s * 1.7, s * 0.3), s * 0.08));
-    heartShape(pg, potTop + QPointF(0, s * 0.55), s * 0.2);
+    const QPainterPath pot = polygon({potTop + QPointF(-s * 0.75, 0), potTop + QPointF(s * 0.75, 0), potTop + QPointF(s * 0.55, s * 0.95), potTop + QPointF(-s * 0.55, s * 0.95)});
+    pg.painter().save();
+    pg.painter().setClipPath(pot);
+    pg.line(wave(potTop.y() + s * 0.55, potTop.x() - s, potTop.x() + s, s * 0.06, 2.5), kLine);
+    pg.painter().restore();
 }
 
 } // namespace
@@ -729,54 +710,46 @@ void cactus(Page &pg, QPointF potTop, double s)
 QList<QImage> cuteThings()
 {
     QList<QImage> out;
-    {   Page pg(kWide, kTall, 401);
-        cupcake(pg, QPointF(800, 700), 360);
-        heartShape(pg, QPointF(220, 300), 110);
-        heartShape(pg, QPointF(1380, 300), 110);
-        starShape(pg, QPointF(210, 920), 110, true);
-        starShape(pg, QPointF(1390, 920), 110, true);
+    {   // A cupcake on a cake stand, a candle lit on top.
+        Page pg(kWide, kTall, 401);
+        Sweet::balloon(pg, QPointF(260, 330), 140, QPointF(300, 900));
+        Sweet::balloon(pg, QPointF(1340, 300), 150, QPointF(1290, 880));
+        Sweet::cupcake(pg, QPointF(800, 1130), 330);
+        pg.shape(roundRect(QRectF(780, 70, 40, 130), 14));   // the candle
+        QPainterPath flame;
+        flame.moveTo(800, -10);
+        flame.cubicTo(850, 40, 840, 70, 800, 75);
+        flame.cubicTo(760, 70, 750, 40, 800, -10);
+        pg.shape(flame.translated(0, 5));
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 402);
-        pg.shape(heart(QPointF(800, 640), 520));
-        pg.line(heart(QPointF(800, 640), 430));
-        face(pg, QPointF(800, 590), 220, 2);
-        // A bow on top: wings and knot one outline, then the knot drawn over it,
-        // so no slivers are left between the wing tips and the knot.
-        // The knot sits low enough to hide the frame's dip.
-        const QPointF knot(800, 445);
-        QPainterPath bow = circle(knot, 64);
-        for (double sx : {-1.0, 1.0})
-            bow = bow.united(polygon({knot, knot + QPointF(sx * 190, -105), knot + QPointF(sx * 190, 105)}));
-        pg.shape(bow.simplified());
-        pg.shape(circle(knot, 64));
-        for (int i = 0; i < 4; ++i)
-            heartShape(pg, QPointF(180 + (i % 2) * 1240, i < 2 ? 200 : 1000), 130);
-        for (const QPointF c : {QPointF(170, 600), QPointF(1430, 600)})
-            starShape(pg, c, 125, true);
+    {   // A heart friend waving, a bow on one lobe.
+        Page pg(kWide, kTall, 402);
+        Sweet::balloon(pg, QPointF(250, 200), 115, QPointF(235, 390));
+        Sweet::heartFriend(pg, QPointF(800, 590), 480);
         out << pg.finish(); }
-    {   // A hot-air balloon with a teddy cub in the basket.
+    {   // A hot-air balloon with a bunny in the basket.
         Page pg(kWide, kTall, 403);
-        hills(pg, 1060, 30, 43);
-        cloudShape(pg, QPointF(250, 300), 380, 170);
-        cloudShape(pg, QPointF(1350, 620), 360, 160);
-        const QPointF c(800, 420);
+        hills(pg, 1150, 20, 43);
+        Sweet::cloud(pg, QPointF(240, 700), 330, 170, 9);
+        Sweet::cloud(pg, QPointF(1400, 200), 300, 160, 10);
+        const QPointF c(800, 400);
         for (double sx : {-1.0, 1.0})
-            pg.line(segment(c + QPointF(sx * 230, 250), c + QPointF(sx * 110, 520)), 8);
-        {   // A teddy cub peeps over the basket's rim, paws on it.
+            pg.line(segment(c + QPointF(sx * 200, 260), c + QPointF(sx * 130, 500)), kLine);
+        {   // A bunny peeps over the basket's rim, paws on it.
             const QPointF h = c + QPointF(0, 420);
             for (double sx : {-1.0, 1.0}) {
-                pg.shape(circle(h + QPointF(sx * 74, -78), 38));
-                pg.shape(circle(h + QPointF(sx * 74, -78), 18));
+                const QPointF e = h + QPointF(sx * 45, -190);
+                pg.shape(rotated(ellipse(e, 34, 105), e, sx * 12));
+                pg.shape(rotated(ellipse(e + QPointF(0, 8), 15, 70), e, sx * 12), kDetail);
             }
-            pg.shape(circle(h, 102));
-            pg.shape(ellipse(h + QPointF(0, 40), 40, 28));   // muzzle
-            pg.solid(ellipse(h + QPointF(0, 28), 13, 9));
-            const double es = 60;
+            pg.shape(ellipse(h, 100, 92));
+            pg.shape(ellipse(h + QPointF(0, 36), 36, 24));   // muzzle
+            pg.solid(ellipse(h + QPointF(0, 22), 12, 8));
             for (double sx : {-1.0, 1.0}) {
-                pg.solid(ellipse(h + QPointF(sx * 0.6 * es, -0.35 * es), 10, 12));
+                pg.solid(ellipse(h + QPointF(sx * 38, -18), 10, 12));
                 pg.painter().setPen(Qt::NoPen);
                 pg.painter().setBrush(Qt::white);
-                pg.painter().drawEllipse(h + QPointF(sx * 0.6 * es + 3, -0.35 * es - 5), 3.5, 3.5);
+                pg.painter().drawEllipse(h + QPointF(sx * 38 + 3, -23), 3.5, 3.5);
             }
         }
         pg.shape(roundRect(QRectF(c.x() - 140, c.y() + 500, 280, 170), 20));
@@ -801,31 +774,36 @@ QList<QImage> cuteThings()
         hills(pg, 1000, 40, 44);
         mushroomHouse(pg, QPointF(460, 1070), 320);
         mushroomHouse(pg, QPointF(1190, 1080), 260);
-        bee(pg, QPointF(1180, 300), 175);
+        Sweet::bird(pg, QPointF(1150, 260), 95);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 405);
-        rainbow(pg, QPointF(800, 1000), 690, 85, 5);
-        for (double x : {300.0, 1300.0}) {
-            pg.shape(cloud(QPointF(x, 1000), 440, 300));
-            face(pg, QPointF(x, 1020), 75, 1);
+    {   // A rainbow between two smiling clouds, a shower from one of them.
+        Page pg(kWide, kTall, 405);
+        Sweet::rainbow(pg, QPointF(800, 900), 660, 70, 6);
+        for (double x : {360.0, 1240.0}) {
+            Sweet::cloud(pg, QPointF(x, 890), 560, 300, x < 800 ? 11 : 12);
+            face(pg, QPointF(x, 900), 75, 1);
         }
-        for (const QPointF c : {QPointF(180, 180), QPointF(800, 120), QPointF(1420, 180)})
-            starShape(pg, c, 70, true);
-        heartShape(pg, QPointF(800, 760), 120);
+        for (const QPointF d : {QPointF(1060, 1120), QPointF(1180, 1160), QPointF(1300, 1110), QPointF(1420, 1155)}) {
+            QPainterPath drop;
+            drop.moveTo(d + QPointF(0, -75));
+            drop.cubicTo(d + QPointF(45, -10), d + QPointF(45, 35), d);
+            drop.cubicTo(d + QPointF(-45, 35), d + QPointF(-45, -10), d + QPointF(0, -75));
+            pg.shape(drop);
+        }
         out << pg.finish(); }
-    {   // A whale in the waves.
+    {   // A whale in the waves, a jellyfish below.
         Page pg(kWide, kTall, 406);
-        QPainterPath sea = wave(820, -20, 1620, 30, 5);
+        QPainterPath sea = wave(700, -20, 1620, 28, 5);
         sea.lineTo(1620, 1220);
         sea.lineTo(-20, 1220);
         sea.closeSubpath();
         pg.shape(sea);
-        pg.line(wave(1000, 100, 500, 15, 2));
-        pg.line(wave(1110, 760, 1120, 15, 2));
-        whale(pg, QPointF(700, 720), 380);
-        cloudShape(pg, QPointF(1350, 180), 360, 170);
-        cloudShape(pg, QPointF(230, 160), 300, 140);
-        animal(pg, Animal::Fish, QPointF(1330, 1030), 105);
+        pg.line(wave(1050, 80, 420, 15, 2), kLine);
+        pg.line(wave(1120, 700, 1060, 15, 2), kLine);
+        whale(pg, QPointF(700, 700), 380);
+        Sweet::cloud(pg, QPointF(1330, 190), 340, 160, 9);
+        Sweet::cloud(pg, QPointF(250, 170), 280, 130, 8);
+        Sweet::jellyfish(pg, QPointF(1340, 880), 150);
         out << pg.finish(); }
     {   // A snail on a big leaf.
         Page pg(kWide, kTall, 407);
@@ -833,24 +811,25 @@ QList<QImage> cuteThings()
         pg.shape(l);
         pg.painter().save();
         pg.painter().setClipPath(l);
-        // The midrib stops short of both points, so it cuts no thin wedges there.
-        pg.line(segment(QPointF(300, 981), QPointF(1350, 821)));
+        // The midrib, and veins running out from it towards the tip on both sides.
+        const QPointF m0(180, 1003), m1(1420, 808);
+        pg.line(segment(m0, m1), kLine);
+        const QPointF along = (m1 - m0) / std::hypot(m1.x() - m0.x(), m1.y() - m0.y());
+        const QPointF across(along.y(), -along.x());
         for (int k = 1; k < 6; ++k) {
-            const QPointF m(90 + k * 240, 1017 - k * 38);
-            pg.line(segment(m, m + QPointF(140, 150)), kDetail);
+            const QPointF m = m0 + (m1 - m0) * (k / 6.0);
+            for (double side : {-1.0, 1.0})
+                pg.line(segment(m, m + along * 160 + across * side * 260), kLine);
         }
         pg.painter().restore();
         pg.line(l, kLine);
         snail(pg, QPointF(820, 685), 290);
-        flower(pg, QPointF(220, 230), 100, 6, 1);
-        heartShape(pg, QPointF(1400, 260), 100);
         out << pg.finish(); }
-    {   // A cactus in a pot.
-        Page pg(kTall, kWide, 408);
-        pg.shape(roundRect(QRectF(60, 1440, 1080, 80), 30));   // windowsill
-        cactus(pg, QPointF(600, 1150), 370);
-        starShape(pg, QPointF(180, 300), 90, true);
-        heartShape(pg, QPointF(1070, 230), 85);
+    {   // A cactus and a succulent on the windowsill.
+        Page pg(kWide, kTall, 408);
+        pg.shape(roundRect(QRectF(60, 1060, 1480, 80), 30));   // windowsill
+        cactus(pg, QPointF(600, 800), 285);
+        Sweet::succulent(pg, QPointF(1180, 1075), 300);
         out << pg.finish(); }
     return out;
 }
