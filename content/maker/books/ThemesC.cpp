@@ -554,32 +554,42 @@ void flowerMandala(Page &pg, QPointF c)
     for (int i = 0; i < 12; ++i) pg.shape(petal(c, i * 30, 200, 430, 80));
     for (int i = 0; i < 12; ++i) pg.shape(circle(polar(c, 390, i * 30 + 15), 34));
     pg.shape(circle(c, 205));
-    for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45 + 22.5, 70, 195, 40));
+    for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45 + 22.5, 70, 232, 44));   // tips cross the ring, not just touch it
     pg.shape(circle(c, 78));
 }
 
-// A snowflake on a round window of sky: six arms, each with one pair of
-// long branches (short stubs would be too small to fill) and a pointed tip.
+// A snowflake on a round window of sky: six identical arms, each built along
+// one line and turned into place, with two pairs of branches and a kite tip,
+// all one outline so the flake is one shape to colour.
 void snowflake(Page &pg, QPointF c)
 {
     pg.shape(circle(c, 555));
+    for (int i = 0; i < 6; ++i) pg.shape(circle(polar(c, 480, i * 60 - 60), 40));
+    const auto stroke = [](QPointF a, QPointF b, double w) {
+        QPainterPathStroker st;
+        st.setWidth(w);
+        st.setCapStyle(Qt::RoundCap);
+        QPainterPath p;
+        p.moveTo(a);
+        p.lineTo(b);
+        return st.createStroke(p);
+    };
+    QPainterPath arm = stroke(QPointF(0, 0), QPointF(410, 0), 72);
+    for (const auto &[at, len] : {std::pair{250.0, 135.0}, std::pair{350.0, 95.0}})
+        for (const double side : {-1.0, 1.0})
+            arm = arm.united(stroke(QPointF(at, 0), QPointF(at + len * std::cos(55 * kPi / 180), side * len * std::sin(55 * kPi / 180)), 56));
+    arm = arm.united(polygon({QPointF(390, 0), QPointF(440, -40), QPointF(490, 0), QPointF(440, 40)}));
+    QPainterPath flake;
     for (int i = 0; i < 6; ++i) {
-        const double a = i * 60 - 90;
-        for (const double side : {-1.0, 1.0}) {
-            const QPointF b = polar(c, 250, a);
-            pg.shape(rotated(roundRect(QRectF(b.x() - 32, b.y() - 32, 210, 64), 32), b, a + side * 40));
-        }
+        QTransform t;
+        t.translate(c.x(), c.y());
+        t.rotate(i * 60 - 90);
+        flake = flake.united(t.map(arm));
     }
-    for (int i = 0; i < 6; ++i)
-        pg.shape(rotated(roundRect(QRectF(c.x() + 100, c.y() - 42, 380, 84), 42), c, i * 60 - 90));
-    for (int i = 0; i < 6; ++i) {
-        const double a = i * 60 - 90;
-        pg.shape(polygon({polar(c, 420, a), polar(c, 470, a - 8), polar(c, 525, a), polar(c, 470, a + 8)}));
-        pg.shape(circle(polar(c, 480, a + 30), 40));
-    }
+    pg.shape(flake.simplified());
     QPainterPath hex;
     for (int i = 0; i < 6; ++i) {
-        const QPointF q = polar(c, 180, i * 60 - 90);
+        const QPointF q = polar(c, 170, i * 60 - 90);
         if (i == 0) hex.moveTo(q); else hex.lineTo(q);
     }
     hex.closeSubpath();
@@ -642,14 +652,17 @@ void tiles(Page &pg)
 void folkHeart(Page &pg, QPointF c)
 {
     pg.shape(heart(c, 640));
-    pg.shape(heart(c + QPointF(0, 30), 540));
-    // Tulips on stems that spring from the point of the heart.
+    pg.shape(heart(c + QPointF(0, 50), 520));
+    // Tulips on stems that spring from the point of the heart; the stems are
+    // bands to colour, the leaves grow out of them.
     QPainterPath stem;
-    stem.moveTo(c + QPointF(0, 430));
+    stem.moveTo(c + QPointF(0, 420));
     stem.quadTo(c + QPointF(40, 200), c + QPointF(250, 90));
-    pg.line(stem, kLine);
-    pg.line(mirroredX(stem, c.x()), kLine);
-    mirrorPair(pg, leaf(c + QPointF(25, 330), c + QPointF(230, 290), 45), c.x());
+    QPainterPathStroker band;
+    band.setWidth(30);
+    band.setCapStyle(Qt::RoundCap);
+    mirrorPair(pg, leaf(c + QPointF(35, 300), c + QPointF(240, 300), 50), c.x());
+    mirrorPair(pg, band.createStroke(stem).simplified(), c.x());
     QPainterPath cup;
     const QPointF tc = c + QPointF(260, 10);
     cup.moveTo(tc + QPointF(-95, -80));
@@ -663,8 +676,11 @@ void folkHeart(Page &pg, QPointF c)
     mirrorPair(pg, rotated(cup, tc, 12), c.x());
     pg.shape(heart(c + QPointF(0, -90), 170));
     pg.shape(heart(c + QPointF(0, -80), 80));
-    for (const QPointF k : {QPointF(170, 160), QPointF(1430, 160), QPointF(170, 1040), QPointF(1430, 1040)})
-        pg.shape(heart(k, 100));
+    // A six-petal flower each side, above and below, mirrored.
+    for (const QPointF f : {QPointF(175, 260), QPointF(175, 930)}) {
+        for (int i = 0; i < 6; ++i) mirrorPair(pg, petal(f, i * 60 + 30, 30, 125, 60), c.x());
+        mirrorPair(pg, circle(f, 42), c.x());
+    }
 }
 
 // A king's crown on a cushion, with jewels and sparkles the same on both sides.
@@ -675,7 +691,7 @@ void crownOnCushion(Page &pg)
     pg.shape(smoothClosed({QPointF(270, 850), QPointF(800, 810), QPointF(1330, 850), QPointF(1370, 955), QPointF(1330, 1055),
                            QPointF(800, 1095), QPointF(270, 1055), QPointF(230, 955)}));
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF k(ax + sx * 530, 1050);
+        const QPointF k(ax + sx * 530, 1030);
         QPainterPath skirt;
         skirt.moveTo(k + QPointF(-20, 0));
         skirt.cubicTo(k + QPointF(-24, 50), k + QPointF(-56, 80), k + QPointF(-56, 125));
@@ -764,32 +780,41 @@ QList<QImage> symmetry()
         }
         out << pg.finish();
     }
-    {   // A mirrored vase with a spray of leaves.
-        Page pg(kTall, kWide, 1508);
-        const double dy = 90;   // room above the leaves
+    {   // A mirrored vase with a spray of leaves, between two mirrored sprigs.
+        Page pg(kWide, kTall, 1508);
+        const double ax = 800;
+        pg.shape(roundRect(QRectF(110, 1110, 1380, 44), 20));   // the shelf
+        // A sprig each side: stem, three leaves, a round bud.
+        QPainterPath stem;
+        stem.moveTo(330, 1115);
+        stem.cubicTo(300, 900, 380, 700, 330, 470);
+        QPainterPathStroker st;
+        st.setWidth(30);
+        st.setCapStyle(Qt::RoundCap);
+        const QPainterPath stemBand = st.createStroke(stem).simplified();
+        mirrorPair(pg, stemBand, ax);
+        for (const auto &[base, tip] : {std::pair{QPointF(330, 980), QPointF(170, 860)}, std::pair{QPointF(340, 820), QPointF(500, 700)},
+                                        std::pair{QPointF(345, 660), QPointF(190, 560)}})
+            mirrorPair(pg, leaf(base, tip, 60), ax);
+        mirrorPair(pg, ellipse(QPointF(330, 420), 70, 90), ax);
+        mirrorPair(pg, petal(QPointF(330, 420), -90, 0, 70, 50), ax, kDetail);
         QPainterPath half;
-        half.moveTo(600, 250 + dy);
-        half.lineTo(760, 250 + dy);
-        half.cubicTo(700, 400 + dy, 1000, 600 + dy, 950, 900 + dy);
-        half.cubicTo(900, 1200 + dy, 760, 1300 + dy, 800, 1450 + dy);
-        half.lineTo(600, 1450 + dy);
+        half.moveTo(ax, 330);
+        half.lineTo(ax + 120, 330);
+        half.cubicTo(ax + 70, 430, ax + 320, 560, ax + 290, 780);
+        half.cubicTo(ax + 260, 980, ax + 130, 1030, ax + 160, 1125);
+        half.lineTo(ax, 1125);
         half.closeSubpath();
-        // Three leaves a side fanned well apart and one upright: no thin overlaps.
+        // Leaves fanned well apart above the neck, and one upright.
+        for (int i = 0; i < 3; ++i) mirrorPair(pg, leaf(QPointF(ax + 20, 330), polar(QPointF(ax + 20, 330), 230, -32 - i * 24), 55), ax);
+        pg.shape(leaf(QPointF(ax, 330), QPointF(ax, 75), 55));
+        pg.shape(half.united(mirroredX(half, ax)).simplified());
         for (int i = 0; i < 3; ++i) {
-            const QPainterPath l = leaf(QPointF(620, 250 + dy), polar(QPointF(620, 250 + dy), 240, -12 - i * 28), 55);
-            pg.shape(l);
-            pg.shape(mirroredX(l, 600));
+            const QPointF p(ax + 110 + (i == 1 ? 60 : 0), 520 + i * 200);
+            mirrorPair(pg, i % 2 ? heart(p, 70) : circle(p, 48), ax);
         }
-        pg.shape(leaf(QPointF(600, 250 + dy), QPointF(600, 250 + dy - 260), 55));
-        pg.shape(half.united(mirroredX(half, 600)).simplified());
-        for (int i = 0; i < 4; ++i) {
-            const QPointF p(680 + i * 20, 500 + dy + i * 250);
-            const QPainterPath m = i % 2 ? heart(p, 60) : circle(p, 50);
-            pg.shape(m);
-            pg.shape(mirroredX(m, 600));
-        }
-        pg.line(segment(QPointF(600, 250 + dy), QPointF(600, 1450 + dy)), kLine);
-        pg.shape(circle(QPointF(600, 220 + dy), 70));
+        pg.shape(circle(QPointF(ax, 800), 70));   // a medallion on the middle line
+        pg.shape(circle(QPointF(ax, 300), 65));
         out << pg.finish();
     }
     return out;
