@@ -101,9 +101,10 @@ QList<BookRecipe> builtInBooks()
           {{508, 686}, 0xFFE066}, {{634, 677}, 0xFFE066}, {{760, 668}, 0xFFE066}, {{886, 677}, 0xFFE066}, {{1012, 686}, 0xFFE066},
           {{700, 762}, 0xFFB347}, {{100, 1150}, 0xD6D6D6}, {{1340, 300}, 0xB07A4F}, {{230, 280}, 0xFFE066}}},
         {"CBStainedglass.cb", "Stained Glass", 4, stainedGlass, BookCheck::Reader::Any,
-         {{{450, 650}, 0xFF9A3C}, {{690, 560}, 0xFFFFFF}, {{1000, 560}, 0xFF9A3C}, {{1260, 560}, 0xFF9A3C},
-          {{780, 225}, 0xFF9A3C}, {{430, 470}, 0xFFFFFF}, {{1280, 1000}, 0x5CC46B},
-          {{245, 760}, 0x7ED67E}, {{215, 1050}, 0x5CC46B}, {{220, 310}, 0xCDEFFF}, {{330, 150}, 0xCDEFFF}, {{1200, 200}, 0xCDEFFF}}},
+         // An orange and yellow angelfish with blue fins in pale water, green weed.
+         {{{510, 640}, 0xFF9A3C}, {{740, 560}, 0xFFE066}, {{960, 560}, 0xFF9A3C}, {{1160, 560}, 0xFF9A3C},
+          {{800, 230}, 0x7EC8FF}, {{800, 890}, 0x7EC8FF}, {{160, 150}, 0xCDEFFF}, {{1440, 150}, 0xCDEFFF},
+          {{640, 1050}, 0xCDEFFF}, {{1120, 150}, 0xCDEFFF}, {{200, 1040}, 0x5CC46B}, {{1320, 1060}, 0x5CC46B}}},
         {"CBSymmetry.cb", "Symmetry", 2, symmetry, BookCheck::Reader::Any,
          {{{1070, 488}, 0xC58CF0}, {{530, 488}, 0xC58CF0}, {{1148, 170}, 0xFFE066}, {{452, 170}, 0xFFE066},
           {{1148, 260}, 0xFF8FB1}, {{452, 260}, 0xFF8FB1}, {{968, 428}, 0xFFE066}, {{632, 428}, 0xFFE066},

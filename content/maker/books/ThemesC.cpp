@@ -361,7 +361,7 @@ void glassPicture(Page &pg, const QPainterPath &frame, int background, const QLi
         covered = covered.united(panes[i].shape);
     }
     const QPainterPath rest = frame.subtracted(covered).simplified();
-    glassCells(pg, rest, seedsIn(pg, rest, background) + around);
+    glassCells(pg, rest, (background > 0 ? seedsIn(pg, rest, background) : QList<QPointF>{}) + around);
     for (qsizetype i = 0; i < panes.size(); ++i)
         if (!visible[i].isEmpty())
             glassCells(pg, visible[i], panes[i].seeds.isEmpty() ? seedsIn(pg, visible[i], panes[i].pieces) : panes[i].seeds);
@@ -374,20 +374,33 @@ QPainterPath rect(QRectF r)
     return p;
 }
 
+// Background leads laid out by design rather than at random: seeds on rings
+// round a centre, so the panes fan out from the subject like rays.
+QList<QPointF> rays(QPointF c, std::initializer_list<std::pair<double, int>> rings, double turn = 0)
+{
+    QList<QPointF> seeds;
+    int k = 0;
+    for (const auto &[r, n] : rings) {
+        for (int i = 0; i < n; ++i) seeds << polar(c, r, turn + (i + (k % 2) * 0.5) * 360.0 / n);
+        ++k;
+    }
+    return seeds;
+}
+
 } // namespace
 
 QList<QImage> stainedGlass()
 {
     QList<QImage> out;
-    {   // A flower in an arched window.
-        Page pg(kTall, kWide, 3401);
-        const QPointF c(600, 620);
-        QList<Pane> panes{{roundRect(QRectF(565, 700, 70, 820), 24), 2},
-                          {leaf(QPointF(600, 1250), QPointF(330, 1020), 110), 2},
-                          {leaf(QPointF(600, 1150), QPointF(880, 930), 110), 2}};
-        for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 330, 150), 1};
-        panes << Pane{circle(c, 120), 1, {c}};   // whole: a lead across it reads as a no-entry sign
-        glassPicture(pg, archWindow(QRectF(160, 100, 880, 1420)), 12, panes);
+    {   // A flower in an arched window, the panes behind it fanning out like rays.
+        Page pg(kWide, kTall, 3401);
+        const QPointF c(800, 470);
+        QList<Pane> panes{{roundRect(QRectF(765, 560, 70, 620), 24), 2},
+                          {leaf(QPointF(800, 1000), QPointF(520, 820), 110), 2},
+                          {leaf(QPointF(800, 920), QPointF(1080, 740), 110), 2}};
+        for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 300, 140), 1};
+        panes << Pane{circle(c, 115), 1, {c}};   // whole: a lead across it reads as a no-entry sign
+        glassPicture(pg, archWindow(QRectF(300, 50, 1000, 1110)), 0, panes, rays(c, {{420, 10}, {640, 10}}));
         out << pg.finish(); }
     {   // Rose window.
         Page pg(kWide, kTall, 1402);
@@ -399,12 +412,12 @@ QList<QImage> stainedGlass()
         out << pg.finish(); }
     {   // The sun over the hills.
         Page pg(kWide, kTall, 11403);
-        const QPointF c(800, 470);
+        const QPointF c(800, 420);
         // A glow round the sun keeps the background's leads away from the rays.
-        QList<Pane> panes{{circle(c, 445), 1, {c}}};
+        QList<Pane> panes{{circle(c, 350), 1, {c}}};
         for (int i = 0; i < 12; ++i)
-            panes << Pane{polygon({polar(c, 250, i * 30 - 11), polar(c, 395, i * 30), polar(c, 250, i * 30 + 11)}), 1};
-        panes << Pane{circle(c, 240), 1};   // one pane: a lead across the sun leaves odd slivers
+            panes << Pane{polygon({polar(c, 195, i * 30 - 12), polar(c, 320, i * 30), polar(c, 195, i * 30 + 12)}), 1};
+        panes << Pane{circle(c, 190), 1};   // one pane: a lead across the sun leaves odd slivers
         QPainterPath hill1, hill2;
         hill1.moveTo(40, 1160);
         hill1.cubicTo(200, 700, 700, 760, 900, 1160);
@@ -412,8 +425,9 @@ QList<QImage> stainedGlass()
         hill2.moveTo(600, 1160);
         hill2.cubicTo(900, 760, 1400, 700, 1560, 1160);
         hill2.closeSubpath();
-        panes << Pane{hill1, 3} << Pane{hill2, 3};
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 12, panes);
+        panes << Pane{hill1, 3, {QPointF(250, 1050), QPointF(470, 960), QPointF(700, 1080)}}
+              << Pane{hill2, 3, {QPointF(900, 1080), QPointF(1130, 960), QPointF(1350, 1050)}};
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, rays(c, {{560, 14}}, 6));
         out << pg.finish(); }
     {   // Butterfly of glass.
         Page pg(kWide, kTall, 12404);
@@ -439,6 +453,8 @@ QList<QImage> stainedGlass()
             const QPointF p(pg.rand(830, 1330), pg.rand(120, 1000));
             seeds << p << QPointF(1600 - p.x(), p.y());
         }
+        const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
+        glassCells(pg, frame.subtracted(wings).simplified(), rays(QPointF(800, 600), {{640, 8}, {900, 8}}, 22.5));
         glassCells(pg, wings.simplified(), seeds);
         // Body and antennae in the same heavy line as the leads.
         pg.line(segment(QPointF(780, 320), QPointF(700, 160)), 16);
@@ -448,34 +464,63 @@ QList<QImage> stainedGlass()
         pg.shape(ellipse(QPointF(800, 650), 50, 260), 16);
         pg.shape(circle(QPointF(800, 370), 65), 16);
         out << pg.finish(); }
-    {   // A striped fish among bubbles and weed.
+    {   // An angelfish among bubbles and weed, the water in even rows of panes.
         Page pg(kWide, kTall, 8405);
-        const QPointF c(720, 560);
-        QList<Pane> panes{{leaf(QPointF(1310, 1160), QPointF(1250, 830), 80), 1},   // below the tail, clear of it
-                          {leaf(QPointF(200, 1160), QPointF(260, 640), 80), 2},
-                          {polygon({c + QPointF(380, 0), c + QPointF(640, -240), c + QPointF(640, 240)}), 1},
-                          {leaf(c + QPointF(-60, -250), c + QPointF(180, -420), 90), 1},
-                          // Cut across, so the body reads as a head and two stripes.
-                          {ellipse(c, 450, 290), 3, {c + QPointF(-300, 0), c + QPointF(-30, 0), c + QPointF(250, 0)}},
-                          {circle(c + QPointF(-290, -60), 60), 1}};
-        const QList<QPointF> bubbles{QPointF(220, 310), QPointF(330, 150), QPointF(1200, 200)};
+        const QPointF c(760, 560);
+        QPainterPath body;   // a tall diamond of a body with a round nose
+        body.moveTo(c + QPointF(-330, 0));
+        body.quadTo(c + QPointF(-250, -150), c + QPointF(0, -230));
+        body.quadTo(c + QPointF(220, -120), c + QPointF(300, 0));
+        body.quadTo(c + QPointF(220, 120), c + QPointF(0, 230));
+        body.quadTo(c + QPointF(-250, 150), c + QPointF(-330, 0));
+        body.closeSubpath();
+        QPainterPath top, bottom;   // long sweeping fins
+        top.moveTo(c + QPointF(-120, -190));
+        top.quadTo(c + QPointF(60, -520), c + QPointF(330, -470));
+        top.quadTo(c + QPointF(200, -300), c + QPointF(220, -110));
+        top.closeSubpath();
+        bottom.moveTo(c + QPointF(-120, 190));
+        bottom.quadTo(c + QPointF(60, 520), c + QPointF(330, 470));
+        bottom.quadTo(c + QPointF(200, 300), c + QPointF(220, 110));
+        bottom.closeSubpath();
+        const QPainterPath tail = polygon({c + QPointF(270, 0), c + QPointF(500, -170), c + QPointF(460, 0), c + QPointF(500, 170)});
+        QList<Pane> panes{{leaf(QPointF(1330, 1160), QPointF(1290, 780), 90), 2, {QPointF(1320, 1060), QPointF(1295, 880)}},
+                          {leaf(QPointF(190, 1160), QPointF(250, 640), 90), 2, {QPointF(200, 1040), QPointF(235, 780)}},
+                          {top, 2, {c + QPointF(40, -330), c + QPointF(230, -400)}},
+                          {bottom, 2, {c + QPointF(40, 330), c + QPointF(230, 400)}},
+                          {tail, 1},
+                          // Cut down across, so the body reads as a face and two bands.
+                          {body, 3, {c + QPointF(-230, 0), c + QPointF(-20, 0), c + QPointF(200, 0)}},
+                          {circle(c + QPointF(-210, -45), 50), 1}};
+        const QList<QPointF> bubbles{QPointF(300, 250), QPointF(420, 130), QPointF(1250, 230)};
         for (const QPointF b : bubbles)
             panes << Pane{circle(b, 55), 1};
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 9, panes, bubbles);
-        pg.solid(circle(c + QPointF(-290, -60), 26));
+        QList<QPointF> water;
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 5; ++col) water << QPointF(160 + col * 320 + (row % 2) * 160, 150 + row * 300);
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, water + bubbles);
+        pg.solid(circle(c + QPointF(-210, -45), 22));
         QPainterPath mouth;
-        mouth.moveTo(c + QPointF(-445, 40));
-        mouth.quadTo(c + QPointF(-400, 70), c + QPointF(-370, 40));
+        mouth.moveTo(c + QPointF(-325, 20));
+        mouth.quadTo(c + QPointF(-295, 45), c + QPointF(-265, 25));
         pg.line(mouth, kLine);
         out << pg.finish(); }
     {   // Flower window.
         Page pg(kWide, kTall, 1406);
         QPainterPath bg;
         bg.addRoundedRect(QRectF(60, 60, 1480, 1080), 60, 60);
-        pg.shape(bg, 16);
-        for (int i = 0; i < 8; ++i) {
+        QPainterPath flowerShape;
+        for (int i = 0; i < 8; ++i) flowerShape = flowerShape.united(petal(QPointF(800, 600), i * 45, 120, 480, 130));
+        QPainterPath jewels;
+        for (const QPointF c : {QPointF(210, 210), QPointF(1390, 210), QPointF(210, 990), QPointF(1390, 990)})
+            jewels = jewels.united(polygon({c + QPointF(0, -120), c + QPointF(120, 0), c + QPointF(0, 120), c + QPointF(-120, 0)}));
+        // The background in panes between the petals, one ring round the flower.
+        glassCells(pg, bg.subtracted(flowerShape).subtracted(jewels).subtracted(circle(QPointF(800, 600), 130)).simplified(),
+                   rays(QPointF(800, 600), {{420, 8}, {700, 8}}, 22.5));
+        pg.line(bg, 16);
+        for (int i = 0; i < 8; ++i) {   // each petal split straight across at the same place
             const QPainterPath pet = petal(QPointF(800, 600), i * 45, 120, 480, 130);
-            glassCells(pg, pet, {polar(QPointF(800, 600), 220, i * 45 - 8), polar(QPointF(800, 600), 380, i * 45 + 8)});
+            glassCells(pg, pet, {polar(QPointF(800, 600), 230, i * 45), polar(QPointF(800, 600), 390, i * 45)});
         }
         // The centre whole and on top, covering the petals' inner tips.
         pg.shape(circle(QPointF(800, 600), 130), 16);
@@ -495,11 +540,11 @@ QList<QImage> stainedGlass()
         st.setCapStyle(Qt::RoundCap);
         QList<Pane> panes{{circle(QPointF(1130, 330), 110), 1},
                           {st.createStroke(tail).simplified(), 2},
-                          {ellipse(QPointF(700, 860), 300, 290), 4},
+                          {ellipse(QPointF(700, 830), 300, 270), 4, {QPointF(560, 760), QPointF(840, 760), QPointF(560, 960), QPointF(840, 960)}},
                           {polygon({head + QPointF(-210, -80), head + QPointF(-170, -300), head + QPointF(-40, -190)}), 1},
                           {polygon({head + QPointF(210, -80), head + QPointF(170, -300), head + QPointF(40, -190)}), 1},
                           {circle(head, 230), 1}};   // one pane: no lead across the face
-        glassPicture(pg, archWindow(QRectF(160, 40, 1280, 1120)), 10, panes);
+        glassPicture(pg, archWindow(QRectF(160, 40, 1280, 1120)), 0, panes, rays(QPointF(1130, 330), {{330, 7}, {620, 9}}, 10));
         for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 85, -20), 26, 38));
         pg.solid(polygon({head + QPointF(-28, 60), head + QPointF(28, 60), head + QPointF(0, 90)}));
         out << pg.finish(); }
@@ -519,7 +564,8 @@ QList<QImage> stainedGlass()
         const QPainterPath hull = polygon({QPointF(470, 780), QPointF(1170, 780), QPointF(1050, 940), QPointF(590, 940)});
         const QPointF sunC(310, 310);
         QList<Pane> panes{{circle(sunC, 150), 1},
-                          {cloud(QPointF(1320, 230), 340, 170), 1},
+                          {circle(QPointF(1250, 240), 70).united(circle(QPointF(1340, 200), 95)).united(circle(QPointF(1430, 250), 65))
+                               .united(roundRect(QRectF(1180, 230, 320, 80), 40)), 1},
                           {polygon({QPointF(830, 190), QPointF(830, 740), QPointF(480, 740)}), 2, {QPointF(740, 560), QPointF(640, 700)}},
                           {polygon({QPointF(870, 240), QPointF(870, 740), QPointF(1130, 740)}), 1},
                           {roundRect(QRectF(832, 150, 36, 640), 14), 1},
@@ -531,7 +577,7 @@ QList<QImage> stainedGlass()
             const double a = i * 45;
             panes.prepend(Pane{polygon({polar(sunC, 130, a - 15), polar(sunC, 245, a), polar(sunC, 130, a + 15)}), 1});
         }
-        glassPicture(pg, rect(frame), 12, panes);
+        glassPicture(pg, rect(frame), 0, panes, {QPointF(640, 110), QPointF(1080, 110), QPointF(1450, 520), QPointF(170, 640), QPointF(1200, 560), QPointF(560, 420)});
         for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(650 + i * 170, 860), 32), kLine);   // portholes, clear of the leads
         out << pg.finish(); }
     return out;
