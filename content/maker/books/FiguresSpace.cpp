@@ -144,22 +144,24 @@ void comet(Page &pg, QPointF head, double r, double deg)
     QTransform t;
     t.translate(head.x(), head.y());
     t.rotate(deg);
-    QPainterPath tail;
+    QPainterPath tail;   // widening away from the head, ending in three round tongues
     tail.moveTo(0, -r * 0.95);
-    tail.cubicTo(r * 2, -r * 1.2, r * 4, -r * 1.6, r * 6.4, -r * 1.7);
-    tail.quadTo(r * 5.4, -r * 1.1, r * 5.2, -r * 0.7);
-    tail.quadTo(r * 6.2, -r * 0.2, r * 7.0, 0);
-    tail.quadTo(r * 6.2, r * 0.2, r * 5.2, r * 0.7);
-    tail.quadTo(r * 5.4, r * 1.1, r * 6.4, r * 1.7);
-    tail.cubicTo(r * 4, r * 1.6, r * 2, r * 1.2, 0, r * 0.95);
+    tail.cubicTo(r * 2, -r * 1.3, r * 4, -r * 1.8, r * 6.0, -r * 1.9);
+    tail.quadTo(r * 7.2, -r * 1.9, r * 6.8, -r * 1.2);
+    tail.quadTo(r * 6.4, -r * 0.7, r * 5.6, -r * 0.62);
+    tail.quadTo(r * 7.4, -r * 0.5, r * 7.3, 0);
+    tail.quadTo(r * 7.4, r * 0.5, r * 5.6, r * 0.62);
+    tail.quadTo(r * 6.4, r * 0.7, r * 6.8, r * 1.2);
+    tail.quadTo(r * 7.2, r * 1.9, r * 6.0, r * 1.9);
+    tail.cubicTo(r * 4, r * 1.8, r * 2, r * 1.3, 0, r * 0.95);
     tail.closeSubpath();
     pg.shape(t.map(tail));
     // Streams run back from the notches and stop short, so the tail stays one area.
     QPainterPath s1, s2;
-    s1.moveTo(r * 5.2, -r * 0.7);
-    s1.quadTo(r * 3.5, -r * 0.75, r * 2.2, -r * 0.55);
-    s2.moveTo(r * 5.2, r * 0.7);
-    s2.quadTo(r * 3.5, r * 0.75, r * 2.2, r * 0.55);
+    s1.moveTo(r * 5.6, -r * 0.62);
+    s1.quadTo(r * 3.8, -r * 0.7, r * 2.4, -r * 0.5);
+    s2.moveTo(r * 5.6, r * 0.62);
+    s2.quadTo(r * 3.8, r * 0.7, r * 2.4, r * 0.5);
     pg.line(t.map(s1), kLine);
     pg.line(t.map(s2), kLine);
     pg.shape(circle(head, r * 1.05));

@@ -199,9 +199,9 @@ QList<QImage> space()
         out << pg.finish(); }
     {   // The moon asleep while a comet whizzes past.
         Page pg(kWide, kTall, 1303);
-        sleepyMoon(pg, QPointF(590, 640), 450);
-        comet(pg, QPointF(1170, 690), 64, -40);
-        stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(590, 640), 480}, {QPointF(1170, 690), 100}, {QPointF(1330, 540), 170}, {QPointF(1460, 420), 140}}));
+        sleepyMoon(pg, QPointF(540, 610), 420);
+        comet(pg, QPointF(1078, 775), 72, -35);
+        stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(540, 610), 450}, {QPointF(1078, 775), 110}, {QPointF(1300, 640), 170}, {QPointF(1450, 520), 170}}));
         out << pg.finish(); }
     {   // The sun and its planets, each on its own path.
         Page pg(kWide, kTall, 1304);
@@ -249,8 +249,8 @@ QList<QImage> space()
         ground(pg, 960, {QPointF(200, 1110), QPointF(1400, 1115), QPointF(620, 1150)}, 75);
         landedUfo(pg, QPointF(760, 1040), 300);
         asteroid(pg, QPointF(1360, 250), 95, 8);
-        shootingStar(pg, QPointF(230, 280), 60);
-        stars(pg, 6, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1360, 250), 120}, {QPointF(300, 240), 200}}, {QRectF(340, 290, 840, 760)}));
+        planet(pg, QPointF(240, 260), 85, Look::Bands, -10);
+        stars(pg, 6, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1360, 250), 120}, {QPointF(240, 260), 110}}, {QRectF(340, 290, 840, 760)}));
         out << pg.finish(); }
     {   // A space station going round the Earth.
         Page pg(kWide, kTall, 1308);
