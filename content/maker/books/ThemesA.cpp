@@ -346,7 +346,7 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 205);
         // Ground only from the barn outwards: a bare horizon between the pig and
         // the sheep would read as a lead joining them.
-        pg.line(segment(QPointF(940, 800), QPointF(1620, 800)), kLine);
+        pg.line(segment(QPointF(-20, 740), QPointF(1620, 740)), kLine);   // the yard, running behind the animals
         const QRectF barn(990, 180, 540, 620);
         pg.shape(polygon({QPointF(barn.left() - 40, barn.top() + 240), QPointF(barn.left() + 80, barn.top()), QPointF(barn.right() - 80, barn.top()),
                           QPointF(barn.right() + 40, barn.top() + 240)}));
@@ -357,7 +357,13 @@ QList<QImage> animals()
         pg.line(segment(door.topRight(), door.bottomLeft()));
         pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
         fence(pg, 620, 860, 40, 560);
-        pg.shape(ellipse(QPointF(420, 1060), 400, 110));
+        // A muddy puddle with a wobbly edge for the pig.
+        QList<QPointF> mud;
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * kPi / 6;
+            mud << QPointF(420 + std::cos(a) * 400 * (i % 2 ? 0.93 : 1.0), 1060 + std::sin(a) * 110 * (i % 2 ? 0.85 : 1.0));
+        }
+        pg.shape(smoothClosed(mud));
         animal(pg, A::Pig, QPointF(420, 560), 190);
         Beasts::sheep(pg, QPointF(1150, 860), 170);
         out << pg.finish();
@@ -366,15 +372,10 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 206);
         hills(pg, 560, 30, 6);
         pg.shape(ellipse(QPointF(800, 900), 760, 270));
-        for (int i = 0; i < 4; ++i) {
-            const double x = 60 + i * 90 + (i % 2) * 30;
-            pg.line(segment(QPointF(x + 8, 280 + (i % 2) * 60), QPointF(x + 8, 800)), kLine);   // a plain stem, no strip to fill
-            pg.shape(roundRect(QRectF(x - 18, 280 + (i % 2) * 60, 52, 150), 26));
-        }
         pg.shape(ellipse(QPointF(500, 1000), 300, 90).subtracted(polygon({QPointF(500, 1000), QPointF(820, 950), QPointF(820, 1060)})));
         Beasts::frog(pg, QPointF(500, 800), 165);
-        pg.line(arc(QPointF(1170, 880), 330, 70, 180, 180));
-        Beasts::duck(pg, QPointF(1150, 780), 170);
+        pg.line(arc(QPointF(1170, 925), 330, 70, 180, 180));
+        Beasts::duck(pg, QPointF(1150, 825), 170);
         for (int i = 0; i < 3; ++i) pg.line(wave(1050 + i * 28, 880 + i * 50, 1120 + i * 40, 8, 2));
         out << pg.finish();
     }
