@@ -286,15 +286,19 @@ QList<QImage> animals()
         hills(pg, 1000, 30, 2);
         const QRectF k(1050, 470, 460, 520);
         pg.shape(QRectF(k.left(), k.top() + 170, k.width(), k.height() - 170));
-        pg.shape(polygon({QPointF(k.left() - 50, k.top() + 190), k.topLeft() + QPointF(k.width() / 2, 0), QPointF(k.right() + 50, k.top() + 190)}));
+        {   // The roof: two thick boards meeting at the ridge, overhanging the walls.
+            const QPointF ridge = k.topLeft() + QPointF(k.width() / 2, 0);
+            pg.shape(polygon({QPointF(k.left() - 60, k.top() + 200), ridge, QPointF(k.right() + 60, k.top() + 200),
+                              QPointF(k.right() + 20, k.top() + 250), ridge + QPointF(0, 60), QPointF(k.left() - 20, k.top() + 250)}));
+        }
         pg.shape(roundRect(QRectF(k.center().x() - 110, k.top() + 290, 220, 230), 100));
         pg.shape(roundRect(QRectF(k.center().x() - 90, k.top() + 200, 180, 60), 10));
         Beasts::dog(pg, QPointF(600, 690), 200);
-        pg.shape(roundRect(QRectF(230, 1040, 260, 70), 35));
-        for (const QPointF e : {QPointF(230, 1050), QPointF(230, 1100), QPointF(490, 1050), QPointF(490, 1100)}) pg.shape(circle(e, 34));
+        pg.shape(roundRect(QRectF(230, 1085, 260, 70), 35));
+        for (const QPointF e : {QPointF(230, 1095), QPointF(230, 1145), QPointF(490, 1095), QPointF(490, 1145)}) pg.shape(circle(e, 34));
         pg.painter().setPen(Qt::NoPen);
         pg.painter().setBrush(Qt::white);
-        pg.painter().drawRoundedRect(QRectF(232, 1046, 256, 58), 25, 25);
+        pg.painter().drawRoundedRect(QRectF(232, 1091, 256, 58), 25, 25);
         out << pg.finish();
     }
     {   // A rabbit in the vegetable patch.
@@ -383,14 +387,23 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 207);
         // A full moon, its seas drawn as soft patches.
         pg.shape(circle(QPointF(1340, 230), 135));
-        pg.shape(smoothClosed({QPointF(1270, 170), QPointF(1330, 150), QPointF(1360, 200), QPointF(1310, 240), QPointF(1262, 220)}));
-        pg.shape(smoothClosed({QPointF(1360, 280), QPointF(1420, 255), QPointF(1440, 310), QPointF(1385, 325)}));
+        pg.shape(smoothClosed({QPointF(1240, 250), QPointF(1300, 215), QPointF(1370, 240), QPointF(1400, 300), QPointF(1330, 330), QPointF(1260, 310)}));
+        pg.shape(circle(QPointF(1380, 160), 28));
         scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
-        pg.shape(roundRect(QRectF(-40, 1000, 1700, 90), 45));
-        // Leaves grow up from the branch, or hang from its underside; none crosses it.
-        for (const QPointF l : {QPointF(250, 1005), QPointF(1320, 1005)})
-            pg.shape(leaf(l, l + QPointF(l.x() > 800 ? 110 : -110, -130), 45));
-        pg.shape(leaf(QPointF(1440, 1085), QPointF(1550, 1170), 40));
+        // A branch that bends and thins, with a twig each side and a leaf at each twig's end.
+        for (const auto &[root, tip, leafA, leafB] : {std::tuple{QPointF(1200, 990), QPointF(1360, 875), QPointF(1390, 715), QPointF(1530, 860)},
+                                                      std::tuple{QPointF(300, 975), QPointF(170, 870), QPointF(170, 705), QPointF(30, 840)}}) {
+            pg.shape(tube(root, tip, 34));
+            pg.shape(leaf(tip, leafA, 80));
+            pg.shape(leaf(tip, leafB, 80));
+        }
+        QPainterPath branch;
+        branch.moveTo(-20, 948);
+        branch.cubicTo(400, 995, 1100, 960, 1620, 1002);
+        branch.lineTo(1620, 1048);
+        branch.cubicTo(1100, 1028, 400, 1085, -20, 1078);
+        branch.closeSubpath();
+        pg.shape(branch);
         Beasts::owl(pg, QPointF(800, 400), 260);
         out << pg.finish();
     }
