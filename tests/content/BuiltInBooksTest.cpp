@@ -65,12 +65,30 @@ TEST_P(BuiltInBook, ReadsAndEveryPageWorksWithTheBucket)
         EXPECT_EQ(pages->at(i).trimmed().size(), pages->at(i).size()) << qPrintable(where);
         const QImage page = QImage::fromData(pages->at(i));
         ASSERT_FALSE(page.isNull()) << qPrintable(where) << " does not decode";
-        const bool landscape = page.width() == 1600 && page.height() == 1200;
-        const bool portrait = page.width() == 1200 && page.height() == 1600;
-        EXPECT_TRUE(landscape || portrait) << qPrintable(where) << " is " << page.width() << "x" << page.height();
+        // The canvas is landscape: a portrait page would be a strip beside a grey area.
+        EXPECT_TRUE(BookCheck::sizeProblem(page).isEmpty()) << qPrintable(where) << ": " << qPrintable(BookCheck::sizeProblem(page));
         const BookCheck::Report r = BookCheck::check(PageOutline::make(page), book.young ? BookCheck::Reader::Young : BookCheck::Reader::Any);
         EXPECT_TRUE(r.ok()) << qPrintable(where) << ": " << qPrintable(r.describe());
     }
+}
+
+// Each page draws its own figures: no two pages of the whole set share one.
+TEST(BuiltInBooks, NoTwoPagesShareAFigure)
+{
+    std::vector<BookCheck::PageShapes> shapes;
+    QStringList names;
+    for (const Book &book : kBooks) {
+        const auto bytes = BookFile::readFile(QStringLiteral(CB_RESOURCES_DIR "/") + QLatin1String(book.file));
+        ASSERT_TRUE(bytes) << "missing: " << book.file;
+        const auto pages = BookFile::readPages(*bytes);
+        ASSERT_TRUE(pages) << book.file << " is not a book";
+        for (qsizetype i = 0; i < pages->size(); ++i) {
+            shapes.push_back(BookCheck::shapes(PageOutline::make(QImage::fromData(pages->at(i)))));
+            names << QStringLiteral("%1 page %2").arg(QLatin1String(book.file).chopped(3)).arg(i + 1);
+        }
+    }
+    for (const BookCheck::SharedFigure &f : BookCheck::sharedFigures(shapes))
+        ADD_FAILURE() << "shared figure: " << qPrintable(BookCheck::describe(f, names));
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, BuiltInBook, testing::ValuesIn(kBooks),

@@ -4,8 +4,10 @@
 #include "PageOutline.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -184,4 +186,201 @@ TEST(PageCheck, ErodeRemovesASquareAroundEachHole)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             EXPECT_EQ(out[size_t(y * w + x)], (std::abs(x - 4) > 2 || std::abs(y - 4) > 2) ? 1 : 0) << x << "," << y;
+}
+
+TEST(PageCheck, EveryPageIsLandscapeSixteenHundredByTwelveHundred)
+{
+    struct Case { int w, h; bool ok; };
+    const Case cases[] = {
+        {1600, 1200, true},
+        {1200, 1600, false},   // portrait: a strip beside a grey area
+        {1600, 1199, false},
+        {800, 600, false},     // landscape, but not the page size
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        QImage page(c.w, c.h, QImage::Format_Grayscale8);
+        page.fill(255);
+        EXPECT_EQ(BookCheck::sizeProblem(page).isEmpty(), c.ok) << qPrintable(BookCheck::sizeProblem(page));
+    }
+}
+
+namespace {
+
+// A white page with lines 10 pixels wide drawn by `draw`, as the loader sees it.
+template <typename Draw>
+QImage drawn(Draw draw, int w = 1600, int h = 1200)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    draw(p);
+    p.end();
+    return PageOutline::make(img);
+}
+
+// A little house, 200 x 240 about its origin: roof, wall, a round window on
+// the left and a door on the right, so that its mirror image differs.
+void house(QPainter &p)
+{
+    p.drawPolygon(QPolygonF({QPointF(0, 100), QPointF(100, 0), QPointF(200, 100)}));
+    p.drawRect(QRectF(15, 100, 170, 140));
+    p.drawEllipse(QPointF(60, 160), 25, 25);
+    p.drawRect(QRectF(115, 150, 45, 70));
+    p.drawLine(QPointF(115, 185), QPointF(160, 185));   // the door's two panels
+}
+
+} // namespace
+
+TEST(PageCheck, FindsAFigureTwoPagesShare)
+{
+    struct Case {
+        const char *what;
+        std::function<void(QPainter &)> other;   // drawn on the second page
+        int shared;
+        bool mirrored;
+        double scale;
+    };
+    const auto at = [](double x, double y, double scale, bool mirror) {
+        return [=](QPainter &p) {
+            p.save();
+            p.translate(x, y);
+            p.scale(mirror ? -scale : scale, scale);
+            house(p);
+            p.restore();
+        };
+    };
+    const Case cases[] = {
+        {"the same house elsewhere", at(900, 700, 1, false), 1, false, 1},
+        {"mirrored", at(1300, 200, 1, true), 1, true, 1},
+        {"half as big again", at(700, 300, 1.5, false), 1, false, 1.5},
+        {"three times as big", at(500, 100, 3, false), 0, false, 0},
+        {"half hidden by a cloud in front",
+         [&](QPainter &p) {
+             at(900, 700, 1, false)(p);
+             p.setBrush(Qt::white);
+             p.drawEllipse(QPointF(1060, 700), 90, 60);   // covers the roof's top
+         },
+         1, false, 1},
+        {"the parts moved about",
+         [](QPainter &p) {
+             p.drawPolygon(QPolygonF({QPointF(900, 300), QPointF(1000, 200), QPointF(1100, 300)}));
+             p.drawRect(QRectF(300, 800, 170, 140));
+             p.drawEllipse(QPointF(700, 500), 25, 25);
+         },
+         0, false, 0},
+        {"a circle alone", [](QPainter &p) { p.drawEllipse(QPointF(800, 600), 120, 120); }, 0, false, 0},
+    };
+    const QImage first = drawn([&](QPainter &p) {
+        at(200, 200, 1, false)(p);
+        p.drawEllipse(QPointF(1200, 900), 120, 120);
+    });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<BookCheck::SharedFigure> found =
+            BookCheck::sharedFigures({BookCheck::shapes(first), BookCheck::shapes(drawn(c.other))});
+        ASSERT_EQ(found.size(), c.shared);
+        if (!c.shared) continue;
+        const BookCheck::SharedFigure &f = found[0];
+        EXPECT_EQ(f.pageA, 0);
+        EXPECT_EQ(f.pageB, 1);
+        EXPECT_EQ(f.mirrored, c.mirrored);
+        EXPECT_NEAR(f.scale, c.scale, 0.05);
+        EXPECT_GE(f.areas, BookCheck::kFigureAreas);
+        EXPECT_TRUE(QRect(190, 190, 220, 260).contains(f.boxA)) << f.boxA.x() << "," << f.boxA.y();
+    }
+}
+
+TEST(PageCheck, AFigureRepeatedOnOnePageOrARowOfOneShapeIsNoSharedFigure)
+{
+    // Three houses on one page, and rows of the same petal and square on two.
+    const QImage houses = drawn([](QPainter &p) {
+        for (int i = 0; i < 3; ++i) {
+            p.save();
+            p.translate(100 + i * 450, 300);
+            house(p);
+            p.restore();
+        }
+    });
+    EXPECT_TRUE(BookCheck::sharedFigures({BookCheck::shapes(houses)}).isEmpty());
+    const auto rows = [](int y) {
+        return drawn([y](QPainter &p) {
+            for (int i = 0; i < 6; ++i) {
+                p.drawRect(QRectF(100 + i * 200, y, 90, 90));
+                p.drawEllipse(QRectF(100 + i * 200, y + 300, 60, 160));
+            }
+        });
+    };
+    EXPECT_TRUE(BookCheck::sharedFigures({BookCheck::shapes(rows(100)), BookCheck::shapes(rows(500))}).isEmpty());
+}
+
+TEST(PageCheck, FindsAPocketSealedWhereTwoLinesJustTouch)
+{
+    // A ground line, a round bush standing on a post at its left, and its
+    // bottom `above` pixels over the line (centre to centre): at 10 the lines
+    // just touch, and the sky between post, bush and ground is sealed off
+    // at a point.
+    struct Case { const char *what; double above; int pockets; };
+    const Case cases[] = {
+        {"lines just touch", 10, 1},
+        {"lines overlap", 4, 1},
+        {"a clear gap", 24, 0},
+        {"a clear join: the ground cuts the bush", -70, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage page = drawn([&](QPainter &p) {
+            p.drawLine(QPointF(0, 900), QPointF(1600, 900));
+            const QPointF centre(800, 900 - c.above - 150);
+            p.drawEllipse(centre, 150, 150);
+            p.drawLine(centre - QPointF(150, 0), QPointF(650, 900));
+        });
+        const QList<BookCheck::Pocket> found = BookCheck::pockets(page);
+        ASSERT_EQ(found.size(), c.pockets);
+        if (c.pockets) {
+            EXPECT_NEAR(found[0].where.x(), 800, 40);
+            EXPECT_NEAR(found[0].where.y(), 900, 20);
+            EXPECT_LT(found[0].size, found[0].otherSize);
+            EXPECT_FALSE(BookCheck::check(page).ok());
+        }
+    }
+}
+
+TEST(PageCheck, HonestJoinsAreNoPockets)
+{
+    struct Case { const char *what; std::function<void(QPainter &)> draw; };
+    const Case cases[] = {
+        {"petals meeting at a round middle",
+         [](QPainter &p) {
+             for (int i = 0; i < 8; ++i) {
+                 p.save();
+                 p.translate(800, 600);
+                 p.rotate(i * 45);
+                 p.drawEllipse(QRectF(60, -45, 220, 90));
+                 p.restore();
+             }
+             p.drawEllipse(QPointF(800, 600), 70, 70);
+         }},
+        {"an eye with its pupil touching the rim",
+         [](QPainter &p) {
+             p.drawEllipse(QPointF(800, 600), 90, 120);
+             p.setBrush(Qt::black);
+             p.drawEllipse(QPointF(830, 640), 55, 75);
+         }},
+        {"a lead network meeting at corners",
+         [](QPainter &p) {
+             p.setPen(QPen(Qt::black, 16));
+             for (int i = 1; i < 8; ++i) p.drawLine(QPointF(i * 200, 0), QPointF(i * 200 - 100, 1200));
+             for (int j = 1; j < 6; ++j) p.drawLine(QPointF(0, j * 200), QPointF(1600, j * 200 + 60));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<BookCheck::Pocket> found = BookCheck::pockets(drawn(c.draw));
+        EXPECT_TRUE(found.isEmpty()) << found.size() << " pockets, first at " << found.value(0).where.x() << ","
+                                     << found.value(0).where.y();
+    }
 }

@@ -155,6 +155,8 @@ int main(int argc, char **argv)
 
     std::mutex printing;
     std::atomic<int> next{0}, failures{0};
+    // Each page's shapes, book by book, for the figures pages may share.
+    std::vector<std::vector<BookCheck::PageShapes>> shapes(size_t(books.size()));
     auto work = [&] {
         for (int k; (k = next++) < books.size();) {
             const BookRecipe &recipe = books[k];
@@ -163,10 +165,15 @@ int main(int argc, char **argv)
             QStringList notes;
             for (int i = 0; i < pages.size(); ++i) {
                 const int bars = sealGaps(pages[i]);
-                const BookCheck::Report r = BookCheck::check(PageOutline::make(pages[i]), recipe.reader);
-                if (!r.ok()) ++failures;
-                notes << QStringLiteral("  page %1: %2%3%4").arg(i + 1).arg(r.ok() ? "ok, " : "FAILS, ", r.describe(),
-                                                                      bars ? QStringLiteral(", %1 sealing rounds").arg(bars) : QString());
+                const QImage outline = PageOutline::make(pages[i]);
+                const BookCheck::Report r = BookCheck::check(outline, recipe.reader);
+                const QString size = BookCheck::sizeProblem(pages[i]);
+                const bool ok = r.ok() && size.isEmpty();
+                if (!ok) ++failures;
+                notes << QStringLiteral("  page %1: %2%3%4%5").arg(i + 1).arg(ok ? "ok, " : "FAILS, ", r.describe(),
+                                                                        bars ? QStringLiteral(", %1 sealing rounds").arg(bars) : QString(),
+                                                                        size.isEmpty() ? QString() : QStringLiteral("; ") + size);
+                shapes[size_t(k)].push_back(BookCheck::shapes(outline));
                 book.pages << png(pages[i]);
                 if (!pagesDir.isEmpty())
                     pages[i].save(QStringLiteral("%1/%2-%3.png").arg(pagesDir, recipe.file.chopped(3)).arg(i + 1, 2, 10, QChar('0')));
@@ -188,5 +195,18 @@ int main(int argc, char **argv)
     std::vector<std::thread> pool;
     for (int t = 0; t < 4; ++t) pool.emplace_back(work);
     for (auto &t : pool) t.join();
-    return failures ? 1 : 0;
+
+    // No two pages of the whole set share a figure.
+    std::vector<BookCheck::PageShapes> all;
+    QStringList names;
+    for (qsizetype k = 0; k < books.size(); ++k)
+        for (size_t i = 0; i < shapes[size_t(k)].size(); ++i) {
+            all.push_back(std::move(shapes[size_t(k)][i]));
+            names << QStringLiteral("%1 page %2").arg(books[k].file.chopped(3)).arg(i + 1);
+        }
+    const QList<BookCheck::SharedFigure> shared = BookCheck::sharedFigures(all);
+    for (const BookCheck::SharedFigure &f : shared)
+        std::printf("FAILS, shared figure: %s\n", qPrintable(BookCheck::describe(f, names)));
+    std::printf("%lld figures shared between pages\n", static_cast<long long>(shared.size()));
+    return failures || !shared.isEmpty() ? 1 : 0;
 }
