@@ -142,7 +142,7 @@ void lion(Page &pg, QPointF body, double s)
     // The far front leg over the chest line, so the line does not split it.
     limb(pg, p(0.9, 0.35), p(1.02, 1.38), s * 0.44);
     pg.shape(ellipse(p(1.14, 1.42), s * 0.3, s * 0.14));
-    pg.shape(ellipse(p(-0.65, 0.8), s * 0.72, s * 0.62));     // the haunch
+    pg.shape(ellipse(p(-0.65, 0.86), s * 0.72, s * 0.7));     // the haunch, down on the ground
     pg.shape(ellipse(p(-0.05, 1.38), s * 0.45, s * 0.15));    // the hind paw
     limb(pg, p(0.5, 0.2), p(0.53, 1.38), s * 0.44);           // near front leg
     pg.shape(ellipse(p(0.67, 1.42), s * 0.3, s * 0.14));
@@ -229,7 +229,7 @@ void mouse(Page &pg, QPointF body, double s)
     const At p{body, s};
     QPainterPath tail;
     tail.moveTo(p(1.15, 0.35));
-    tail.cubicTo(p(1.9, 0.95), p(2.4, 0.2), p(2.15, -0.45));
+    tail.cubicTo(p(1.8, 0.55), p(2.4, 0.1), p(2.15, -0.45));
     tail.quadTo(p(1.95, -0.8), p(2.25, -1.0));
     pg.line(tail, kLine);
     pg.shape(circle(p(0.1, -1.0), s * 0.45));   // far ear
@@ -339,11 +339,28 @@ void owl(Page &pg, QPointF head, double s)
     for (int i = 0; i < 3; ++i)   // breast feathers
         for (int j = 0; j < 3 - (i % 2); ++j)
             pg.line(arc(b + QPointF((j - (2 - (i % 2)) / 2.0) * s * 0.35, s * (0.2 + i * 0.28)), s * 0.14, s * 0.1, 200, 140));
-    for (double sx : {-1.0, 1.0})
-        pg.shape(rotated(ellipse(b + QPointF(sx * s * 1.0, s * 0.1), s * 0.25, s * 0.6), b + QPointF(sx * s * 1.0, s * 0.1), -sx * 20));
+    for (double sx : {-1.0, 1.0})   // wings folded down the sides, pointed like feathers
+        pg.shape(leaf(b + QPointF(sx * s * 0.78, -s * 0.35), b + QPointF(sx * s * 1.12, s * 0.85), s * 0.42));
     for (double sx : {-1.0, 1.0}) pg.shape(circle(at(sx * 0.38, -0.05), s * 0.34));
     face(pg, at(0, -0.05), s * 0.75, 0);
     pg.shape(polygon({at(-0.15, 0.15), at(0.15, 0.15), at(0, 0.4)}));
+}
+
+void penguin(Page &pg, QPointF feet, double s)
+{
+    const At p{feet, s};
+    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(p(sx * 0.44, 0.02), s * 0.28, s * 0.12));
+    pg.shape(ellipse(p(0, -1.15), s * 0.95, s * 1.22));
+    // The white front: a mask round the eyes running down into the belly.
+    const QPainterPath front = ellipse(p(0, -0.86), s * 0.6, s * 0.7).united(circle(p(-0.27, -1.72), s * 0.36)).united(circle(p(0.27, -1.72), s * 0.36));
+    pg.shape(front.simplified());
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(leaf(p(sx * 0.86, -1.38), p(sx * 1.22, -0.5), s * 0.32));   // flippers
+        eye(pg, p(sx * 0.26, -1.78), s * 0.09);
+    }
+    pg.shape(polygon({p(-0.16, -1.6), p(0, -1.68), p(0.16, -1.6), p(0, -1.38)}));   // beak
+    pg.tone(circle(p(-0.45, -1.45), s * 0.1), 215);
+    pg.tone(circle(p(0.45, -1.45), s * 0.1), 215);
 }
 
 void fish(Page &pg, QPointF c, double s)

@@ -85,6 +85,8 @@ void planet(Page &pg, QPointF c, double r, Look look, double tilt)
         return;
     }
     pg.shape(disc);
+    // Craters and land turn with `tilt`, so no two planets of a look match.
+    const auto T = [&](const QPainterPath &p) { return rotated(p, c, tilt); };
     switch (look) {
     case Look::Bands:
         linesInside(pg, disc, {rotated(wave(c.y() - r * 0.42, c.x() - r, c.x() + r, r * 0.06, 1.5), c, tilt),
@@ -98,9 +100,9 @@ void planet(Page &pg, QPointF c, double r, Look look, double tilt)
         pg.shape(rotated(ellipse(c + QPointF(r * 0.2, r * 0.2), r * 0.14, r * 0.08), c, tilt), kDetail);
         break;
     case Look::Craters:
-        pg.shape(ellipse(c + QPointF(-r * 0.3, r * 0.3), r * 0.32, r * 0.22));
-        pg.shape(ellipse(c + QPointF(r * 0.4, -r * 0.25), r * 0.22, r * 0.16));
-        if (r >= 200) pg.shape(ellipse(c + QPointF(-r * 0.25, -r * 0.5), r * 0.14, r * 0.1));
+        pg.shape(T(ellipse(c + QPointF(-r * 0.3, r * 0.3), r * 0.32, r * 0.22)));
+        pg.shape(T(ellipse(c + QPointF(r * 0.4, -r * 0.25), r * 0.22, r * 0.16)));
+        if (r >= 200) pg.shape(T(ellipse(c + QPointF(-r * 0.25, -r * 0.5), r * 0.14, r * 0.1)));
         break;
     case Look::Earth: {   // two continents well inside the rim
         const auto blob = [&](QPointF m, double w, double h, double turn) {
@@ -112,8 +114,8 @@ void planet(Page &pg, QPointF c, double r, Look look, double tilt)
             }
             return smoothClosed(pts);
         };
-        pg.shape(blob(QPointF(-0.32, -0.22), 0.42, 0.34, 10));
-        pg.shape(blob(QPointF(0.38, 0.38), 0.3, 0.26, 40));
+        pg.shape(T(blob(QPointF(-0.32, -0.22), 0.42, 0.34, 10)));
+        pg.shape(T(blob(QPointF(0.38, 0.38), 0.3, 0.26, 40)));
         break;
     }
     default: break;

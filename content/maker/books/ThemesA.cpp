@@ -351,7 +351,7 @@ QList<QImage> animals()
         // Ground only from the barn outwards: a bare horizon between the pig and
         // the sheep would read as a lead joining them.
         pg.line(segment(QPointF(-20, 740), QPointF(1620, 740)), kLine);   // the yard, running behind the animals
-        const QRectF barn(990, 180, 540, 620);
+        const QRectF barn(990, 180, 540, 580);
         pg.shape(polygon({QPointF(barn.left() - 40, barn.top() + 240), QPointF(barn.left() + 80, barn.top()), QPointF(barn.right() - 80, barn.top()),
                           QPointF(barn.right() + 40, barn.top() + 240)}));
         pg.shape(QRectF(barn.left(), barn.top() + 240, barn.width(), barn.height() - 240));
@@ -369,7 +369,7 @@ QList<QImage> animals()
         }
         pg.shape(smoothClosed(mud));
         animal(pg, A::Pig, QPointF(420, 560), 190);
-        Beasts::sheep(pg, QPointF(1150, 860), 170);
+        Beasts::sheep(pg, QPointF(1250, 950), 150);
         out << pg.finish();
     }
     {   // Pond: a frog on a lily pad and a duck among the reeds.
@@ -453,7 +453,7 @@ QList<QImage> animals()
         pg.painter().save();
         pg.painter().translate(2 * 1215, 0);
         pg.painter().scale(-1, 1);
-        Beasts::lion(pg, QPointF(1215, 780), 140);
+        Beasts::lion(pg, QPointF(1215, 825), 140);
         pg.painter().restore();
         out << pg.finish();
     }
@@ -472,7 +472,7 @@ QList<QImage> animals()
             }
             pg.shape(flake.simplified());
         }
-        animal(pg, A::Penguin, QPointF(430, 440), 200);
+        Beasts::penguin(pg, QPointF(380, 945), 210);
         Beasts::mouse(pg, QPointF(1305, 780), 130);
         {   // A present tied with a ribbon, its bow two loops round a knot.
             const QRectF box(668, 780, 300, 280);

@@ -196,6 +196,50 @@ void flatCloud(Page &pg, QPointF bottomMid, double w, double h, std::initializer
     pg.shape(c.intersected(below).simplified());
 }
 
+// A garden parasol over the boots: a low dome of six scallops on a pole
+// standing in the wet ground, a ball on top, ribs out to each point.
+void parasol(Page &pg, QPointF top, double s, double groundY)
+{
+    pg.shape(roundRect(QRectF(top.x() - s * 0.035, top.y(), s * 0.07, groundY - top.y()), s * 0.03));
+    QPainterPath canopy;
+    canopy.moveTo(top + QPointF(-s, s * 0.45));
+    canopy.cubicTo(top + QPointF(-s * 0.85, -s * 0.2), top + QPointF(s * 0.85, -s * 0.2), top + QPointF(s, s * 0.45));
+    for (int i = 0; i < 6; ++i)
+        canopy.quadTo(top + QPointF(s - s / 3 * i - s / 6, s * 0.62), top + QPointF(s - s / 3 * (i + 1), s * 0.45));
+    canopy.closeSubpath();
+    pg.shape(canopy);
+    pg.painter().save();
+    pg.painter().setClipPath(canopy);
+    for (int i = 1; i < 6; ++i) {
+        QPainterPath rib;
+        rib.moveTo(top + QPointF(0, -s * 0.05));
+        rib.quadTo(top + QPointF((-1 + i / 3.0) * s * 0.7, s * 0.05), top + QPointF((-1 + i / 3.0) * s, s * 0.45));
+        pg.line(rib, kLine);
+    }
+    pg.painter().restore();
+    pg.shape(circle(top + QPointF(0, -s * 0.06), s * 0.06));
+}
+
+// A bedside lamp: a round foot, a short stem and a bell-shaped shade.
+void bedsideLamp(Page &pg, QPointF base, double s)
+{
+    QPainterPath foot;
+    foot.moveTo(base + QPointF(-s * 0.4, 0));
+    foot.cubicTo(base + QPointF(-s * 0.4, -s * 0.35), base + QPointF(s * 0.4, -s * 0.35), base + QPointF(s * 0.4, 0));
+    foot.closeSubpath();
+    pg.shape(roundRect(QRectF(base.x() - s * 0.07, base.y() - s * 1.05, s * 0.14, s * 0.85), s * 0.05));
+    pg.shape(foot);
+    QPainterPath shade;
+    shade.moveTo(base + QPointF(-s * 0.22, -s * 1.75));
+    shade.lineTo(base + QPointF(s * 0.22, -s * 1.75));
+    shade.cubicTo(base + QPointF(s * 0.3, -s * 1.3), base + QPointF(s * 0.6, -s * 1.25), base + QPointF(s * 0.6, -s * 1.0));
+    shade.lineTo(base + QPointF(-s * 0.6, -s * 1.0));
+    shade.cubicTo(base + QPointF(-s * 0.6, -s * 1.25), base + QPointF(-s * 0.3, -s * 1.3), base + QPointF(-s * 0.22, -s * 1.75));
+    shade.closeSubpath();
+    pg.shape(shade);
+    pg.shape(roundRect(QRectF(base.x() - s * 0.64, base.y() - s * 1.08, s * 1.28, s * 0.14), s * 0.07));   // its trim
+}
+
 // A fir tree: a trunk under three stacked tiers.
 void firTree(Page &pg, QPointF base, double h)
 {
@@ -270,7 +314,7 @@ QList<QImage> everydayThings()
         flatCloud(pg, QPointF(280, 250), 420, 190, {0.5, 0.75, 0.6});
         flatCloud(pg, QPointF(1320, 240), 400, 170, {0.65, 0.45, 0.7});
         pg.shape(ellipse(QPointF(800, 1110), 620, 70));
-        umbrella(pg, QPointF(800, 330), 500, 1110);
+        parasol(pg, QPointF(800, 330), 520, 1110);
         for (int i = 0; i < 8; ++i) {
             const double x = i < 4 ? 110 + (i % 2) * 110 : 1380 + (i % 2) * 110;
             drop(pg, QPointF(x, 360 + (i % 4) * 150 + (i % 2) * 40), 40);
@@ -313,7 +357,7 @@ QList<QImage> everydayThings()
         pg.shape(roundRect(QRectF(650, 30, 860, 36), 14));
         table(pg, 860, 120, 1480);
         pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
-        lamp(pg, QPointF(420, 850), 360);
+        bedsideLamp(pg, QPointF(420, 872), 380);
         // Books standing in a row, spines to us, each with two bands.
         double bx = 740;
         for (const auto &[w, h] : {std::pair{80.0, 270.0}, std::pair{95.0, 220.0}, std::pair{70.0, 290.0}, std::pair{100.0, 240.0}}) {

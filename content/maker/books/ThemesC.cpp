@@ -229,7 +229,7 @@ QList<QImage> space()
         Page pg(kWide, kTall, 1305);
         ground(pg, 820, {QPointF(230, 1010), QPointF(1380, 1020), QPointF(800, 1110)}, 95);
         lander(pg, QPointF(800, 878), 170);
-        planet(pg, QPointF(1340, 260), 150, Look::Earth);
+        planet(pg, QPointF(1340, 260), 150, Look::Earth, 150);
         stars(pg, 6, QRectF(50, 50, 1500, 760), clearOf({{QPointF(1340, 260), 175}}, {QRectF(430, 70, 740, 800)}));
         out << pg.finish(); }
     {   // An astronaut waving on a little world.
@@ -241,7 +241,7 @@ QList<QImage> space()
         pg.shape(roundRect(QRectF(1004, 380, 30, 680), 12));
         pg.shape(polygon({QPointF(1034, 390), QPointF(1300, 470), QPointF(1034, 550)}));
         astronaut(pg, QPointF(760, 1080), 980);
-        planet(pg, QPointF(1340, 250), 105, Look::Craters);
+        planet(pg, QPointF(1340, 250), 105, Look::Craters, 115);
         stars(pg, 6, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1340, 250), 130}}, {QRectF(330, 60, 1000, 1100)}));
         out << pg.finish(); }
     {   // A friendly visitor has landed.
@@ -260,7 +260,7 @@ QList<QImage> space()
         pg.shape(smoothClosed({QPointF(80, 1000), QPointF(260, 950), QPointF(420, 1000), QPointF(380, 1110), QPointF(180, 1180), QPointF(40, 1120)}).intersected(earth));
         pg.shape(smoothClosed({QPointF(700, 960), QPointF(900, 930), QPointF(1080, 1010), QPointF(1000, 1120), QPointF(820, 1100), QPointF(690, 1060)}).intersected(earth));
         station(pg, QPointF(900, 440), 165);
-        planet(pg, QPointF(1380, 960), 110, Look::Craters);
+        planet(pg, QPointF(1380, 960), 110, Look::Craters, 235);
         stars(pg, 7, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(560, 1760), 880}, {QPointF(1380, 960), 135}}, {QRectF(320, 40, 1160, 760)}));
         out << pg.finish(); }
     return out;

@@ -341,10 +341,10 @@ void milkshakePage(Page &pg)
     face(pg, base + QPointF(0, -350), 110, 1);
     pg.painter().restore();
     // A chocolate-chip cookie lying on the table each side, a bite out of one.
-    for (const auto &[b, bitten] : {std::pair{QPointF(260, 1000), true}, std::pair{QPointF(1340, 1010), false}}) {
-        QPainterPath cookie = ellipse(b, 170, 62);
-        if (bitten) cookie = cookie.subtracted(ellipse(b + QPointF(-165, -20), 55, 28));
-        QPainterPath side = ellipse(b + QPointF(0, 22), 170, 62).united(cookie);
+    for (const auto &[b, bitten] : {std::pair{QPointF(360, 1008), true}, std::pair{QPointF(1250, 1012), false}}) {
+        QPainterPath cookie = ellipse(b, 150, 55);
+        if (bitten) cookie = cookie.subtracted(ellipse(b + QPointF(-145, -18), 50, 26));
+        QPainterPath side = ellipse(b + QPointF(0, 20), 150, 55).united(cookie);
         pg.shape(side);
         pg.shape(cookie);
         for (const QPointF off : {QPointF(-70, -8), QPointF(40, -25), QPointF(-10, 22), QPointF(95, 10)})
@@ -362,15 +362,24 @@ void pancakePage(Page &pg)
         pg.shape(roundRect(QRectF(c.x() - 470 + (i % 2) * 15, y - 100, 940, 150), 75));
     }
     const double topY = 880 - 4 * 110 - 30;
-    QPainterPath syrup;
-    syrup.moveTo(c.x() - 380, topY - 40);
-    syrup.cubicTo(c.x() - 200, topY - 110, c.x() + 200, topY - 110, c.x() + 380, topY - 40);
-    syrup.cubicTo(c.x() + 420, topY + 60, c.x() + 360, topY + 200, c.x() + 320, topY + 150);
-    syrup.cubicTo(c.x() + 290, topY + 80, c.x() + 200, topY + 90, c.x() + 150, topY + 60);
-    syrup.cubicTo(c.x() + 110, topY + 250, c.x() + 30, topY + 250, c.x() + 20, topY + 60);
-    syrup.cubicTo(c.x() - 100, topY + 80, c.x() - 200, topY + 70, c.x() - 250, topY + 50);
-    syrup.cubicTo(c.x() - 270, topY + 140, c.x() - 350, topY + 140, c.x() - 360, topY + 40);
-    syrup.closeSubpath();
+    // Syrup over the top pancake: it follows the pancake's own outline on top
+    // and runs down over the front in three drips.
+    const QPainterPath topCake = roundRect(QRectF(c.x() - 470, 880 - 4 * 110 - 100, 940, 150), 75);
+    QPainterPath flow;
+    flow.moveTo(c.x() - 500, topY - 200);
+    flow.lineTo(c.x() + 500, topY - 200);
+    flow.lineTo(c.x() + 500, topY + 30);
+    flow.quadTo(c.x() + 420, topY + 40, c.x() + 380, topY + 30);
+    flow.cubicTo(c.x() + 380, topY + 170, c.x() + 280, topY + 170, c.x() + 280, topY + 35);
+    flow.quadTo(c.x() + 180, topY + 45, c.x() + 110, topY + 35);
+    flow.cubicTo(c.x() + 110, topY + 210, c.x() + 10, topY + 210, c.x() + 10, topY + 35);
+    flow.quadTo(c.x() - 120, topY + 45, c.x() - 230, topY + 35);
+    flow.cubicTo(c.x() - 230, topY + 150, c.x() - 320, topY + 150, c.x() - 320, topY + 35);
+    flow.quadTo(c.x() - 420, topY + 40, c.x() - 500, topY + 30);
+    flow.closeSubpath();
+    QPainterPath below;
+    below.addRect(QRectF(c.x() - 440, topY + 20, 880, 400));
+    const QPainterPath syrup = flow.intersected(topCake).united(flow.intersected(below)).simplified();
     pg.shape(syrup);
     pg.shape(roundRect(QRectF(c.x() - 110, topY - 150, 220, 110), 20));
     pg.line(segment(QPointF(c.x() - 100, topY - 110), QPointF(c.x() + 100, topY - 110)), 7);
