@@ -14,9 +14,9 @@ QList<BookRecipe> builtInBooks()
           {{1050, 605}, 0xFFB3D1}, {{650, 545}, 0xFFB3D1}, {{950, 545}, 0xFFB3D1}, {{470, 420}, 0xE6DDFF}, {{1130, 420}, 0xE6DDFF}}},
         {"CBAnimals.cb", "Animals", 5, animals, Young,
          {{{500, 880}, 0x9BE27A}, {{500, 760}, 0x9BE27A}, {{261, 792}, 0x9BE27A}, {{739, 792}, 0x9BE27A},
-          {{409, 932}, 0x9BE27A}, {{591, 932}, 0x9BE27A}, {{1201, 775}, 0xFFE066}, {{1031, 814}, 0xFFE066},
-          {{1022, 644}, 0xFFE066}, {{917, 664}, 0xFFA040}, {{1350, 1000}, 0xBFE6FF}, {{300, 1010}, 0x7CCB5E},
-          {{1450, 600}, 0xCDEFB0}, {{68, 330}, 0xC8A070}}},
+          {{409, 932}, 0x9BE27A}, {{591, 932}, 0x9BE27A}, {{1201, 820}, 0xFFE066}, {{1031, 859}, 0xFFE066},
+          {{1022, 689}, 0xFFE066}, {{917, 709}, 0xFFA040}, {{1350, 1000}, 0xBFE6FF}, {{300, 1010}, 0x7CCB5E},
+          {{1450, 600}, 0xCDEFB0}}},
         {"CBButterflies.cb", "Butterflies", 0, butterflies, BookCheck::Reader::Any, [] {
              // Purple and pink wings with yellow spots, a brown body and a skin-toned smiling head,
              // pink flowers with yellow middles, red hearts.
