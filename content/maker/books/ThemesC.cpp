@@ -577,7 +577,7 @@ QList<QImage> stainedGlass()
             const double a = i * 45;
             panes.prepend(Pane{polygon({polar(sunC, 130, a - 15), polar(sunC, 245, a), polar(sunC, 130, a + 15)}), 1});
         }
-        glassPicture(pg, rect(frame), 0, panes, {QPointF(640, 110), QPointF(1080, 110), QPointF(1450, 520), QPointF(170, 640), QPointF(1200, 560), QPointF(560, 420)});
+        glassPicture(pg, rect(frame), 0, panes, {QPointF(500, 110), QPointF(1010, 90), QPointF(1450, 520), QPointF(170, 640), QPointF(1200, 560), QPointF(560, 420)});
         for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(650 + i * 170, 860), 32), kLine);   // portholes, clear of the leads
         out << pg.finish(); }
     return out;
@@ -815,7 +815,7 @@ QList<QImage> symmetry()
         mirrored4(roundRect(QRectF(60, 40, 260, 220), 60));                            // corner blocks
         mirrored4(circle(QPointF(190, 150), 70));
         mirrored4(heart(QPointF(430, 300), 150));                                       // hearts, points to the middle row
-        mirrored4(leaf(QPointF(790, 140), QPointF(560, 60), 50));                        // leaves along the edges
+        mirrored4(leaf(QPointF(790, 170), QPointF(560, 115), 50));                       // leaves along the edges, clear of the frame
         mirrored4(leaf(QPointF(120, 590), QPointF(250, 380), 50));
         pg.shape(circle(c, 300));
         for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45, 70, 280, 75));

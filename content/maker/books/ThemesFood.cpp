@@ -237,8 +237,8 @@ void burgerPage(Page &pg)
     }
     face(pg, c + QPointF(0, -150), 130, 2);
     // A flag on a stick in the top.
-    pg.shape(roundRect(QRectF(c.x() + 150, c.y() - 560, 16, 240), 8));
-    pg.shape(polygon({c + QPointF(166, -560), c + QPointF(360, -510), c + QPointF(166, -450)}));
+    pg.shape(roundRect(QRectF(c.x() + 143, c.y() - 570, 30, 250), 14));   // a stick wide enough to colour
+    pg.shape(polygon({c + QPointF(173, -565), c + QPointF(370, -515), c + QPointF(173, -455)}));
 }
 
 void iceCreamPage(Page &pg)
