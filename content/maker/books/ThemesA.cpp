@@ -309,7 +309,13 @@ QList<QImage> animals()
             pg.shape(leaf(top, top + QPointF(-50, -170), 30));
             pg.shape(leaf(top, top + QPointF(50, -170), 30));
             pg.shape(leaf(top, top + QPointF(0, -200), 30));
-            pg.shape(ellipse(top + QPointF(0, -2), 58, 32));
+            // The carrot's orange shoulder showing above the soil, with its rings.
+            const QPainterPath shoulder = ellipse(top + QPointF(0, 6), 52, 40);
+            pg.shape(shoulder);
+            pg.painter().save();
+            pg.painter().setClipPath(shoulder);
+            pg.line(arc(top + QPointF(0, -30), 70, 30, 200, 140), kDetail);
+            pg.painter().restore();
         }
         {   // A watering can standing in the patch.
             const QRectF can(180, 900, 240, 220);
