@@ -16,9 +16,9 @@ QList<BookRecipe> builtInBooks()
           {{820, 1000}, 0xF4F8FF}, {{1330, 200}, 0xF4F8FF}}},
         {"CBAnimals.cb", "Animals", 5, animals, Young,
          {{{500, 880}, 0x9BE27A}, {{500, 760}, 0x9BE27A}, {{261, 792}, 0x9BE27A}, {{739, 792}, 0x9BE27A},
-          {{409, 932}, 0x9BE27A}, {{591, 932}, 0x9BE27A}, {{1201, 775}, 0xFFE066}, {{1031, 814}, 0xFFE066},
-          {{1022, 644}, 0xFFE066}, {{917, 664}, 0xFFA040}, {{1350, 1000}, 0xBFE6FF}, {{300, 1010}, 0x7CCB5E},
-          {{1450, 600}, 0xCDEFB0}, {{68, 330}, 0xC8A070}}},
+          {{409, 932}, 0x9BE27A}, {{591, 932}, 0x9BE27A}, {{1201, 820}, 0xFFE066}, {{1031, 859}, 0xFFE066},
+          {{1022, 689}, 0xFFE066}, {{917, 709}, 0xFFA040}, {{1350, 1000}, 0xBFE6FF}, {{300, 1010}, 0x7CCB5E},
+          {{1450, 600}, 0xCDEFB0}}},
         {"CBButterflies.cb", "Butterflies", 0, butterflies, BookCheck::Reader::Any,
          // Purple and pink wings with yellow spots, a brown body and a skin-toned smiling head,
          // pink tulips on green stems.
@@ -29,8 +29,10 @@ QList<BookRecipe> builtInBooks()
           {{60, 1020}, 0x8ED081}, {{215, 1090}, 0x8ED081}, {{1500, 930}, 0xFFB86B}, {{1440, 930}, 0xFFB86B},
           {{1480, 865}, 0xFF9A3C}, {{1440, 1150}, 0x7FD17A}, {{1360, 1085}, 0x8ED081}, {{1500, 1030}, 0x8ED081}}},
         {"CBCute.cb", "Cute Things", 0, cuteThings, Young,
-         {{{650, 600}, 0xFFB3D1}, {{818, 178}, 0xFF6B6B}, {{220, 300}, 0xFF8FA3}, {{1380, 300}, 0xFF8FA3},
-          {{140, 895}, 0xFFE24A}, {{1320, 895}, 0xFFE24A}}},
+         // Pink icing, a blue-and-pink wrapper, a red candle with a yellow flame,
+         // a lilac stand, a pink and a blue balloon.
+         {{{570, 620}, 0xFFB3D1}, {{998, 486}, 0xFFB3D1}, {{685, 371}, 0xFFB3D1}, {{850, 800}, 0x9FD8FF}, {{750, 800}, 0xFF8FB1},
+          {{800, 130}, 0xFF6B6B}, {{800, 45}, 0xFFE066}, {{1097, 948}, 0xC7A8F0}, {{240, 330}, 0xFF8FA3}, {{1320, 300}, 0x8FD3FF}}},
         {"CBDragons.cb", "Dragons", 0, dragons, BookCheck::Reader::Any,
          // A green dragon with a yellow belly and orange wings by a grey-brown hill and its dark cave.
          {{{889, 739}, 0x7FD17A}, {{1211, 560}, 0x7FD17A}, {{811, 835}, 0x7FD17A}, {{592, 882}, 0x7FD17A}, {{1110, 850}, 0x7FD17A},
@@ -39,11 +41,11 @@ QList<BookRecipe> builtInBooks()
           {{100, 100}, 0xCDEBFF}, {{800, 1150}, 0x9BD770}, {{1340, 980}, 0xFF6F91}, {{1530, 1020}, 0xFF6F91}, {{1280, 170}, 0xFFFFFF}}},
         {"CBEverydayThings.cb", "Everyday Things", 6, everydayThings, Young,
          // The teddy in honey brown with a red bow, a blue patch and a yellow ball.
-         {{{700, 330}, 0xD9A25F}, {{612, 264}, 0xD9A25F}, {{968, 264}, 0xD9A25F}, {{664, 271}, 0xF7CFA8}, {{916, 271}, 0xF7CFA8},
-          {{740, 446}, 0xF7DDB5}, {{700, 650}, 0xD9A25F}, {{607, 581}, 0xD9A25F}, {{973, 581}, 0xD9A25F},
-          {{544, 631}, 0xF7CFA8}, {{1036, 631}, 0xF7CFA8}, {{548, 866}, 0xD9A25F}, {{1032, 866}, 0xD9A25F},
-          {{603, 873}, 0xF7CFA8}, {{977, 873}, 0xF7CFA8}, {{740, 527}, 0xF26B6B}, {{840, 527}, 0xF26B6B},
-          {{866, 662}, 0x8CC8FF}, {{1270, 930}, 0xFFE066}, {{300, 230}, 0xFF8FA3}}},
+         {{{700, 390}, 0xD9A25F}, {{612, 324}, 0xD9A25F}, {{968, 324}, 0xD9A25F}, {{664, 331}, 0xF7CFA8}, {{916, 331}, 0xF7CFA8},
+          {{740, 506}, 0xF7DDB5}, {{700, 710}, 0xD9A25F}, {{607, 641}, 0xD9A25F}, {{973, 641}, 0xD9A25F},
+          {{544, 691}, 0xF7CFA8}, {{1036, 691}, 0xF7CFA8}, {{548, 926}, 0xD9A25F}, {{1032, 926}, 0xD9A25F},
+          {{603, 933}, 0xF7CFA8}, {{977, 933}, 0xF7CFA8}, {{740, 587}, 0xF26B6B}, {{840, 587}, 0xF26B6B},
+          {{866, 722}, 0x8CC8FF}, {{1270, 930}, 0xFFE066}, {{300, 230}, 0xFF8FA3}}},
         {"CBFlowers.cb", "Flowers", 2, flowers, BookCheck::Reader::Any, [] {
              // A yellow sunflower with a brown smiling middle, green stem and leaves, a younger
              // sunflower beside it, blue sky and green grass.
@@ -93,14 +95,16 @@ QList<BookRecipe> builtInBooks()
           {{947, 514}, 0xC79BFF}, {{1059, 750}, 0xFFB86B}, {{800, 900}, 0xFFB86B}, {{540, 750}, 0xFFB86B},
           {{540, 450}, 0xFFB86B}, {{800, 300}, 0xFFB86B}, {{1059, 449}, 0xFFB86B}, {{150, 150}, 0xE6F7FF}}},
         {"CBSpace.cb", "Space", 6, space, Young,
-         {{{540, 330}, 0xBFE6FF}, {{720, 140}, 0xBFE6FF}, {{630, 339}, 0x8EDB6E}, {{666, 250}, 0xFFFFFF}, {{774, 250}, 0xFFFFFF},
-          {{610, 104}, 0xFF8FB1}, {{830, 104}, 0xFF8FB1}, {{300, 600}, 0xC7A8F0}, {{720, 534}, 0xFFB347},
-          {{720, 900}, 0xFFF3A0},
-          {{344, 656}, 0xFFE066}, {{532, 656}, 0xFFE066}, {{720, 656}, 0xFFE066}, {{908, 656}, 0xFFE066}, {{1096, 656}, 0xFFE066}, {{200, 1150}, 0xD6D6D6}, {{1310, 180}, 0xFFA94D}, {{1501, 291}, 0xFFE066}}},
+         // Pale glass round a green pilot, a purple saucer with yellow lights
+         // and an orange skirt, grey ground, a brown rock, a yellow shooting star.
+         {{{610, 515}, 0xBFE6FF}, {{910, 515}, 0xBFE6FF}, {{760, 415}, 0x8EDB6E}, {{760, 600}, 0xC58CF0},
+          {{508, 686}, 0xFFE066}, {{634, 677}, 0xFFE066}, {{760, 668}, 0xFFE066}, {{886, 677}, 0xFFE066}, {{1012, 686}, 0xFFE066},
+          {{700, 762}, 0xFFB347}, {{100, 1150}, 0xD6D6D6}, {{1340, 300}, 0xB07A4F}, {{230, 280}, 0xFFE066}}},
         {"CBStainedglass.cb", "Stained Glass", 4, stainedGlass, BookCheck::Reader::Any,
-         {{{450, 650}, 0xFF9A3C}, {{690, 560}, 0xFFFFFF}, {{1000, 560}, 0xFF9A3C}, {{1260, 560}, 0xFF9A3C},
-          {{780, 225}, 0xFF9A3C}, {{430, 470}, 0xFFFFFF}, {{1280, 1000}, 0x5CC46B},
-          {{245, 760}, 0x7ED67E}, {{215, 1050}, 0x5CC46B}, {{220, 310}, 0xCDEFFF}, {{330, 150}, 0xCDEFFF}, {{1200, 200}, 0xCDEFFF}}},
+         // An orange and yellow angelfish with blue fins in pale water, green weed.
+         {{{510, 640}, 0xFF9A3C}, {{740, 560}, 0xFFE066}, {{960, 560}, 0xFF9A3C}, {{1160, 560}, 0xFF9A3C},
+          {{800, 230}, 0x7EC8FF}, {{800, 890}, 0x7EC8FF}, {{160, 150}, 0xCDEFFF}, {{1440, 150}, 0xCDEFFF},
+          {{640, 1050}, 0xCDEFFF}, {{1120, 150}, 0xCDEFFF}, {{200, 1040}, 0x5CC46B}, {{1320, 1060}, 0x5CC46B}}},
         {"CBSymmetry.cb", "Symmetry", 2, symmetry, BookCheck::Reader::Any,
          {{{1070, 488}, 0xC58CF0}, {{530, 488}, 0xC58CF0}, {{1148, 170}, 0xFFE066}, {{452, 170}, 0xFFE066},
           {{1148, 260}, 0xFF8FB1}, {{452, 260}, 0xFF8FB1}, {{968, 428}, 0xFFE066}, {{632, 428}, 0xFFE066},

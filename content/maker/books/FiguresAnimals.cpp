@@ -37,6 +37,22 @@ void eye(Page &pg, QPointF c, double r)
 
 void limb(Page &pg, QPointF a, QPointF b, double w) { pg.shape(tube(a, b, w)); }
 
+// A frog's foot: a web spread from the ankle to three round toe tips.
+QPainterPath webbedFoot(QPointF ankle, std::initializer_list<QPointF> toes, double toeR)
+{
+    QList<QPointF> tips(toes);
+    QPainterPath web;
+    web.moveTo(ankle);
+    for (int i = 0; i < tips.size(); ++i) {
+        if (i == 0) web.lineTo(tips[i]);
+        else web.quadTo((tips[i - 1] + tips[i]) / 2 + (ankle - (tips[i - 1] + tips[i]) / 2) * 0.25, tips[i]);
+    }
+    web.closeSubpath();
+    web = web.united(circle(ankle, toeR * 1.6));
+    for (const QPointF &t : tips) web = web.united(circle(t, toeR));
+    return web.simplified();
+}
+
 } // namespace
 
 void cat(Page &pg, QPointF head, double s)
@@ -49,11 +65,18 @@ void cat(Page &pg, QPointF head, double s)
     pg.shape(smoothClosed({p(-0.55, 0.6), p(0.55, 0.6), p(1.05, 1.6), p(1.25, 2.55), p(0.9, 2.95), p(0, 3.0),
                            p(-0.9, 2.95), p(-1.25, 2.55), p(-1.05, 1.6)}));
     for (double sx : {-1.0, 1.0}) {
-        pg.shape(ellipse(p(sx * 0.95, 2.85), s * 0.4, s * 0.2));   // back paws
-        limb(pg, p(sx * 0.3, 1.45), p(sx * 0.3, 2.8), s * 0.36);    // front legs
+        pg.shape(ellipse(p(sx * 0.9, 2.85), s * 0.4, s * 0.2));   // back paws
+        pg.line(arc(p(sx * 0.72, 2.45), s * 0.42, s * 0.55, 90, sx < 0 ? 75 : -75));   // haunch
+        // Front legs drawn as lines down the chest, so they grow out of the body.
+        QPainterPath leg;
+        leg.moveTo(p(sx * 0.5, 1.75));
+        leg.quadTo(p(sx * 0.62, 2.3), p(sx * 0.58, 2.8));
+        pg.line(leg, kLine);
         pg.shape(polygon({p(sx * 0.92, -0.25), p(sx * 0.78, -1.3), p(sx * 0.2, -0.86)}));   // ears
         pg.line(polygon({p(sx * 0.72, -0.5), p(sx * 0.7, -1.0), p(sx * 0.42, -0.82)}));
     }
+    pg.line(segment(p(0, 2.25), p(0, 2.8)), kLine);
+    pg.shape(ellipse(p(-0.3, 2.88), s * 0.32, s * 0.17).united(ellipse(p(0.3, 2.88), s * 0.32, s * 0.17)));   // front paws
     pg.shape(circle(head, s));
     face(pg, p(0, 0.1), s * 0.75, 0);
     pg.solid(polygon({p(-0.09, 0.12), p(0.09, 0.12), p(0, 0.22)}));
@@ -119,7 +142,7 @@ void lion(Page &pg, QPointF body, double s)
     // The far front leg over the chest line, so the line does not split it.
     limb(pg, p(0.9, 0.35), p(1.02, 1.38), s * 0.44);
     pg.shape(ellipse(p(1.14, 1.42), s * 0.3, s * 0.14));
-    pg.shape(ellipse(p(-0.65, 0.8), s * 0.72, s * 0.62));     // the haunch
+    pg.shape(ellipse(p(-0.65, 0.86), s * 0.72, s * 0.7));     // the haunch, down on the ground
     pg.shape(ellipse(p(-0.05, 1.38), s * 0.45, s * 0.15));    // the hind paw
     limb(pg, p(0.5, 0.2), p(0.53, 1.38), s * 0.44);           // near front leg
     pg.shape(ellipse(p(0.67, 1.42), s * 0.3, s * 0.14));
@@ -149,7 +172,9 @@ void rabbit(Page &pg, QPointF body, double s)
     pg.shape(ellipse(body, s * 1.1, s * 1.0));
     pg.line(arc(p(0.4, 0.35), s * 0.6, s * 0.55, 20, 180));   // the haunch
     pg.shape(ellipse(p(0.1, 0.95), s * 0.85, s * 0.22));     // the long foot
-    limb(pg, p(-0.7, 0.15), p(-0.85, 0.95), s * 0.28);
+    // Two front legs side by side, the far one a little behind the near one.
+    pg.shape(tube(p(-0.56, 0.35), p(-0.57, 0.92), s * 0.26).united(ellipse(p(-0.52, 0.99), s * 0.2, s * 0.1)).simplified());
+    pg.shape(tube(p(-0.72, 0.15), p(-0.82, 0.92), s * 0.3).united(ellipse(p(-0.86, 0.99), s * 0.22, s * 0.11)).simplified());   // near front leg and paw
     pg.shape(circle(h(0, 0), s * 0.75));
     face(pg, h(-0.05, 0.08), s * 0.55, 0);
 }
@@ -181,15 +206,13 @@ void frog(Page &pg, QPointF body, double s)
     for (double sx : {-1.0, 1.0}) {
         // A folded back leg: thigh up to the knee, shin down to the foot.
         pg.shape(tube(path({p(sx * 0.7, 0.45), p(sx * 1.45, -0.05), p(sx * 1.35, 0.85)}), s * 0.42));
-        for (const QPointF toe : {QPointF(1.95, 0.75), QPointF(2.0, 1.0), QPointF(1.8, 1.2)})
-            pg.shape(leaf(p(sx * 1.35, 0.88), p(sx * toe.x(), toe.y()), s * 0.16));
+        pg.shape(webbedFoot(p(sx * 1.35, 0.85), {p(sx * 1.95, 0.7), p(sx * 2.05, 0.98), p(sx * 1.85, 1.22)}, s * 0.11));
     }
     pg.shape(ellipse(p(0, 0.35), s * 1.15, s * 0.75));
     pg.line(arc(p(0, 0.45), s * 0.6, s * 0.45, 200, 140));   // the pale tummy
     for (double sx : {-1.0, 1.0}) {
-        limb(pg, p(sx * 0.5, 0.5), p(sx * 0.6, 1.05), s * 0.3);
-        for (const double dx : {-0.25, 0.0, 0.25})
-            pg.shape(leaf(p(sx * 0.6, 1.08), p(sx * (0.6 + dx), 1.35), s * 0.13));
+        limb(pg, p(sx * 0.5, 0.5), p(sx * 0.6, 1.0), s * 0.3);
+        pg.shape(webbedFoot(p(sx * 0.6, 1.02), {p(sx * 0.3, 1.3), p(sx * 0.62, 1.38), p(sx * 0.92, 1.3)}, s * 0.1));
     }
     pg.shape(ellipse(p(0, -0.45), s * 1.05, s * 0.62));
     for (double sx : {-1.0, 1.0}) {
@@ -208,7 +231,7 @@ void mouse(Page &pg, QPointF body, double s)
     const At p{body, s};
     QPainterPath tail;
     tail.moveTo(p(1.15, 0.35));
-    tail.cubicTo(p(1.9, 0.95), p(2.4, 0.2), p(2.15, -0.45));
+    tail.cubicTo(p(1.8, 0.55), p(2.4, 0.1), p(2.15, -0.45));
     tail.quadTo(p(1.95, -0.8), p(2.25, -1.0));
     pg.line(tail, kLine);
     pg.shape(circle(p(0.1, -1.0), s * 0.45));   // far ear
@@ -228,8 +251,8 @@ void sheep(Page &pg, QPointF body, double s)
 {
     const At p{body, s};
     for (double x : {-0.4, 0.95}) limb(pg, p(x, 0.4), p(x, 1.3), s * 0.22);
+    for (double x : {-0.75, 0.6}) limb(pg, p(x, 0.5), p(x, 1.4), s * 0.24);
     pg.shape(cloud(body, s * 2.9, s * 1.7));
-    for (double x : {-0.75, 0.6}) limb(pg, p(x, 0.5), p(x, 1.35), s * 0.22);
     const At h{p(-1.45, -0.35), s};
     pg.shape(leaf(h(-0.2, -0.35), h(-0.7, -0.2), s * 0.22));
     pg.shape(rotated(ellipse(h(0, 0), s * 0.45, s * 0.6), h(0, 0), 15));
@@ -259,9 +282,9 @@ void turtle(Page &pg, QPointF shell, double s)
     eye(pg, p(-1.6, -0.72), s * 0.07);
     pg.line(arc(p(-1.55, -0.55), s * 0.15, s * 0.1, 200, 140));
     pg.shape(tube(p(1.0, 0.0), p(1.4, 0.1), s * 0.2));
-    // Two legs splayed, front and back, each with a round foot.
-    for (const auto &[top, foot] : {std::pair{p(-0.55, -0.05), p(-0.95, 0.42)}, std::pair{p(0.55, -0.05), p(0.95, 0.42)}})
-        pg.shape(tube(top, foot, s * 0.42).united(ellipse(foot + QPointF(0, s * 0.04), s * 0.3, s * 0.16)).simplified());
+    // Stubby legs tucked under the shell, feet flat on the ground.
+    for (const auto &[top, foot] : {std::pair{p(-0.7, -0.05), p(-0.85, 0.2)}, std::pair{p(0.7, -0.05), p(0.85, 0.2)}})
+        pg.shape(tube(top, foot, s * 0.42).united(ellipse(foot + QPointF(0, s * 0.08), s * 0.3, s * 0.14)).simplified());
     QPainterPath dome;
     dome.moveTo(p(-1.15, 0));
     dome.cubicTo(p(-1.1, -1.3), p(1.1, -1.3), p(1.15, 0));
@@ -291,8 +314,8 @@ void elephant(Page &pg, QPointF body, double s)
     pg.line(segment(p(-1.25, -0.1), p(-1.5, 0.5)), kLine);
     pg.shape(leaf(p(-1.5, 0.45), p(-1.55, 0.8), s * 0.15));
     for (double x : {-0.5, 0.75}) limb(pg, p(x, 0.3), p(x, 1.35), s * 0.5);
-    pg.shape(ellipse(body, s * 1.3, s * 0.95));
     for (double x : {-0.85, 0.4}) limb(pg, p(x, 0.4), p(x, 1.45), s * 0.52);
+    pg.shape(ellipse(body, s * 1.3, s * 0.95));
     const At h{p(1.3, -0.55), s};
     QPainterPath trunk;
     trunk.moveTo(h(0.3, 0.2));
@@ -318,11 +341,65 @@ void owl(Page &pg, QPointF head, double s)
     for (int i = 0; i < 3; ++i)   // breast feathers
         for (int j = 0; j < 3 - (i % 2); ++j)
             pg.line(arc(b + QPointF((j - (2 - (i % 2)) / 2.0) * s * 0.35, s * (0.2 + i * 0.28)), s * 0.14, s * 0.1, 200, 140));
-    for (double sx : {-1.0, 1.0})
-        pg.shape(rotated(ellipse(b + QPointF(sx * s * 1.0, s * 0.1), s * 0.25, s * 0.6), b + QPointF(sx * s * 1.0, s * 0.1), -sx * 20));
+    for (double sx : {-1.0, 1.0})   // wings folded down the sides, pointed like feathers
+        pg.shape(leaf(b + QPointF(sx * s * 0.78, -s * 0.35), b + QPointF(sx * s * 1.12, s * 0.85), s * 0.42));
     for (double sx : {-1.0, 1.0}) pg.shape(circle(at(sx * 0.38, -0.05), s * 0.34));
     face(pg, at(0, -0.05), s * 0.75, 0);
     pg.shape(polygon({at(-0.15, 0.15), at(0.15, 0.15), at(0, 0.4)}));
+}
+
+void penguin(Page &pg, QPointF feet, double s)
+{
+    const At p{feet, s};
+    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(p(sx * 0.44, 0.02), s * 0.28, s * 0.12));
+    pg.shape(ellipse(p(0, -1.15), s * 0.95, s * 1.22));
+    // The white front: a mask round the eyes running down into the belly.
+    const QPainterPath front = ellipse(p(0, -0.86), s * 0.6, s * 0.7).united(circle(p(-0.27, -1.72), s * 0.36)).united(circle(p(0.27, -1.72), s * 0.36));
+    pg.shape(front.simplified());
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(leaf(p(sx * 0.86, -1.38), p(sx * 1.22, -0.5), s * 0.32));   // flippers
+        eye(pg, p(sx * 0.26, -1.78), s * 0.09);
+    }
+    pg.shape(polygon({p(-0.16, -1.6), p(0, -1.68), p(0.16, -1.6), p(0, -1.38)}));   // beak
+    pg.tone(circle(p(-0.45, -1.45), s * 0.1), 215);
+    pg.tone(circle(p(0.45, -1.45), s * 0.1), 215);
+}
+
+void fish(Page &pg, QPointF c, double s)
+{
+    const At p{c, s};
+    QPainterPath tail;
+    tail.moveTo(p(0.95, 0));
+    tail.quadTo(p(1.35, -0.35), p(1.8, -0.8));
+    tail.quadTo(p(1.55, 0), p(1.8, 0.8));
+    tail.quadTo(p(1.35, 0.35), p(0.95, 0));
+    pg.shape(tail);
+    QPainterPath fin;
+    fin.moveTo(p(-0.5, -0.6));
+    fin.quadTo(p(-0.1, -1.35), p(0.75, -1.05));
+    fin.quadTo(p(0.55, -0.75), p(0.6, -0.45));
+    fin.closeSubpath();
+    pg.shape(fin);
+    pg.shape(leaf(p(0.1, 0.62), p(0.55, 1.05), s * 0.28));   // the fin underneath
+    const QPainterPath body = smoothClosed({p(-1.35, 0.05), p(-1.0, -0.6), p(-0.2, -0.85), p(0.7, -0.55), p(1.1, 0), p(0.7, 0.55), p(-0.2, 0.8), p(-1.0, 0.55)});
+    pg.shape(body);
+    pg.painter().save();
+    pg.painter().setClipPath(body);
+    for (const double x : {-0.45, 0.4}) {   // two broad stripes
+        QPainterPath band;
+        band.moveTo(p(x - 0.12, -1.0));
+        band.quadTo(p(x + 0.1, 0), p(x - 0.12, 1.0));
+        band.lineTo(p(x + 0.15, 1.0));
+        band.quadTo(p(x + 0.37, 0), p(x + 0.15, -1.0));
+        band.closeSubpath();
+        pg.shape(band);
+    }
+    pg.painter().restore();
+    pg.line(body, kLine);
+    pg.shape(leaf(p(-0.1, 0.2), p(0.25, 0.45), s * 0.22), kDetail);   // side fin
+    pg.shape(circle(p(-0.82, -0.18), s * 0.2));
+    eye(pg, p(-0.84, -0.18), s * 0.1);
+    pg.line(arc(p(-1.12, 0.22), s * 0.13, s * 0.09, 200, 130));
 }
 
 } // namespace Beasts

@@ -23,6 +23,8 @@ void sheep(Draw::Page &pg, QPointF body, double s);            // standing, faci
 void duck(Draw::Page &pg, QPointF body, double s);             // swimming, facing left
 void turtle(Draw::Page &pg, QPointF shell, double s);          // walking, facing left; shell: middle of its base
 void elephant(Draw::Page &pg, QPointF body, double s);         // standing, facing right
+void penguin(Draw::Page &pg, QPointF feet, double s);           // standing, facing us; feet: between its feet
+void fish(Draw::Page &pg, QPointF c, double s);              // striped, swimming left; c: middle of the body
 void owl(Draw::Page &pg, QPointF head, double s);              // perched, facing us, feet at y + 2.15 s
 
 } // namespace Beasts

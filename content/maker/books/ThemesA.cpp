@@ -6,6 +6,7 @@
 #include "Themes.h"
 #include "FiguresAngels.h"
 #include "FiguresAnimals.h"
+#include "FiguresCute.h"
 #include "Tube.h"
 
 #include <array>
@@ -266,9 +267,41 @@ void palm(Page &pg, QPointF base, double h)
     pg.shape(trunk);
     for (int i = 1; i < 6; ++i) pg.line(arc(base + QPointF(0, -h * i / 6.0), 40, 14, 20, 140), 6);
     const QPointF top = base + QPointF(60, -h);
-    for (const double a : {-170.0, -135.0, -95.0, -60.0, -20.0, 20.0, 160.0})
+    for (const double a : {-170.0, -135.0, -95.0, -60.0, -20.0, 8.0, 160.0})
         pg.shape(leaf(top, top + QPointF(std::cos(a * kPi / 180) * h * 0.55, std::sin(a * kPi / 180) * h * 0.35 + h * 0.12), h * 0.09));
     for (int i = 0; i < 3; ++i) pg.shape(circle(top + QPointF(-50 + i * 50, 45 + (i % 2) * 28), 40));   // coconuts
+}
+
+// A leafy tree of the bear's wood: a trunk with two boughs under a lumpy crown,
+// and a beehive hanging from the crown.
+void honeyTree(Page &pg, QPointF base, double h)
+{
+    QPainterPath trunk;
+    trunk.moveTo(base + QPointF(-h * 0.13, 0));
+    trunk.quadTo(base + QPointF(-h * 0.06, -h * 0.05), base + QPointF(-h * 0.06, -h * 0.3));
+    trunk.lineTo(base + QPointF(-h * 0.2, -h * 0.55));
+    trunk.lineTo(base + QPointF(-h * 0.12, -h * 0.58));
+    trunk.lineTo(base + QPointF(0, -h * 0.4));
+    trunk.lineTo(base + QPointF(h * 0.14, -h * 0.6));
+    trunk.lineTo(base + QPointF(h * 0.2, -h * 0.55));
+    trunk.lineTo(base + QPointF(h * 0.06, -h * 0.3));
+    trunk.quadTo(base + QPointF(h * 0.06, -h * 0.05), base + QPointF(h * 0.13, 0));
+    trunk.closeSubpath();
+    pg.shape(trunk);
+    QList<QPointF> crown;
+    const QPointF cc = base + QPointF(0, -h * 0.74);
+    for (int i = 0; i < 14; ++i) {
+        const double a = i * 2 * kPi / 14, k = i % 2 ? 0.87 : 1.0;
+        crown << cc + QPointF(std::cos(a) * h * 0.4 * k, std::sin(a) * h * 0.27 * k);
+    }
+    pg.shape(smoothClosed(crown));
+    // The hive on a short cord under the crown's left side.
+    const QPointF hook = cc + QPointF(-h * 0.3, h * 0.17);
+    pg.line(segment(hook, hook + QPointF(0, 60)), kLine);
+    const QPointF hc = hook + QPointF(0, 190);
+    const double rx[] = {62, 92, 100, 80}, dy[] = {-92, -36, 24, 82};
+    for (int i = 3; i >= 0; --i) pg.shape(ellipse(hc + QPointF(0, dy[i]), rx[i], 40));
+    pg.solid(ellipse(hc + QPointF(0, 88), 24, 16));
 }
 
 } // namespace
@@ -299,15 +332,19 @@ QList<QImage> animals()
         hills(pg, 1000, 30, 2);
         const QRectF k(1050, 470, 460, 520);
         pg.shape(QRectF(k.left(), k.top() + 170, k.width(), k.height() - 170));
-        pg.shape(polygon({QPointF(k.left() - 50, k.top() + 190), k.topLeft() + QPointF(k.width() / 2, 0), QPointF(k.right() + 50, k.top() + 190)}));
+        {   // The roof: two thick boards meeting at the ridge, overhanging the walls.
+            const QPointF ridge = k.topLeft() + QPointF(k.width() / 2, 0);
+            pg.shape(polygon({QPointF(k.left() - 60, k.top() + 200), ridge, QPointF(k.right() + 60, k.top() + 200),
+                              QPointF(k.right() + 20, k.top() + 250), ridge + QPointF(0, 60), QPointF(k.left() - 20, k.top() + 250)}));
+        }
         pg.shape(roundRect(QRectF(k.center().x() - 110, k.top() + 290, 220, 230), 100));
         pg.shape(roundRect(QRectF(k.center().x() - 90, k.top() + 200, 180, 60), 10));
         Beasts::dog(pg, QPointF(600, 690), 200);
-        pg.shape(roundRect(QRectF(230, 1040, 260, 70), 35));
-        for (const QPointF e : {QPointF(230, 1050), QPointF(230, 1100), QPointF(490, 1050), QPointF(490, 1100)}) pg.shape(circle(e, 34));
+        pg.shape(roundRect(QRectF(230, 1085, 260, 70), 35));
+        for (const QPointF e : {QPointF(230, 1095), QPointF(230, 1145), QPointF(490, 1095), QPointF(490, 1145)}) pg.shape(circle(e, 34));
         pg.painter().setPen(Qt::NoPen);
         pg.painter().setBrush(Qt::white);
-        pg.painter().drawRoundedRect(QRectF(232, 1046, 256, 58), 25, 25);
+        pg.painter().drawRoundedRect(QRectF(232, 1091, 256, 58), 25, 25);
         out << pg.finish();
     }
     {   // A rabbit in the vegetable patch.
@@ -318,7 +355,13 @@ QList<QImage> animals()
             pg.shape(leaf(top, top + QPointF(-50, -170), 30));
             pg.shape(leaf(top, top + QPointF(50, -170), 30));
             pg.shape(leaf(top, top + QPointF(0, -200), 30));
-            pg.shape(ellipse(top + QPointF(0, -2), 58, 32));
+            // The carrot's orange shoulder showing above the soil, with its rings.
+            const QPainterPath shoulder = ellipse(top + QPointF(0, 6), 52, 40);
+            pg.shape(shoulder);
+            pg.painter().save();
+            pg.painter().setClipPath(shoulder);
+            pg.line(arc(top + QPointF(0, -30), 70, 30, 200, 140), kDetail);
+            pg.painter().restore();
         }
         {   // A watering can standing in the patch.
             const QRectF can(180, 900, 240, 220);
@@ -339,9 +382,8 @@ QList<QImage> animals()
     }
     {   // A bear with a honey pot and the sun.
         Page pg(kWide, kTall, 204);
-        cloudShape(pg, QPointF(260, 200), 360, 170);
         hills(pg, 1020, 35, 4);
-        tree(pg, QPointF(1300, 1040), 600);
+        honeyTree(pg, QPointF(1300, 1040), 680);
         Beasts::bear(pg, QPointF(720, 370), 190, [&](QPointF lap) {
             // A honey pot with honey running over its rim.
             pg.shape(roundRect(QRectF(lap.x() - 130, lap.y() - 110, 260, 230), 90));
@@ -360,8 +402,8 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 205);
         // Ground only from the barn outwards: a bare horizon between the pig and
         // the sheep would read as a lead joining them.
-        pg.line(segment(QPointF(940, 800), QPointF(1620, 800)), kLine);
-        const QRectF barn(990, 180, 540, 620);
+        pg.line(segment(QPointF(-20, 740), QPointF(1620, 740)), kLine);   // the yard, running behind the animals
+        const QRectF barn(990, 180, 540, 580);
         pg.shape(polygon({QPointF(barn.left() - 40, barn.top() + 240), QPointF(barn.left() + 80, barn.top()), QPointF(barn.right() - 80, barn.top()),
                           QPointF(barn.right() + 40, barn.top() + 240)}));
         pg.shape(QRectF(barn.left(), barn.top() + 240, barn.width(), barn.height() - 240));
@@ -371,37 +413,49 @@ QList<QImage> animals()
         pg.line(segment(door.topRight(), door.bottomLeft()));
         pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
         fence(pg, 620, 860, 40, 560);
-        pg.shape(ellipse(QPointF(420, 1060), 400, 110));
+        // A muddy puddle with a wobbly edge for the pig.
+        QList<QPointF> mud;
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * kPi / 6;
+            mud << QPointF(420 + std::cos(a) * 400 * (i % 2 ? 0.93 : 1.0), 1060 + std::sin(a) * 110 * (i % 2 ? 0.85 : 1.0));
+        }
+        pg.shape(smoothClosed(mud));
         animal(pg, A::Pig, QPointF(420, 560), 190);
-        Beasts::sheep(pg, QPointF(1150, 860), 170);
+        Beasts::sheep(pg, QPointF(1250, 950), 150);
         out << pg.finish();
     }
     {   // Pond: a frog on a lily pad and a duck among the reeds.
         Page pg(kWide, kTall, 206);
         hills(pg, 560, 30, 6);
         pg.shape(ellipse(QPointF(800, 900), 760, 270));
-        for (int i = 0; i < 4; ++i) {
-            const double x = 60 + i * 90 + (i % 2) * 30;
-            pg.line(segment(QPointF(x + 8, 280 + (i % 2) * 60), QPointF(x + 8, 800)), kLine);   // a plain stem, no strip to fill
-            pg.shape(roundRect(QRectF(x - 18, 280 + (i % 2) * 60, 52, 150), 26));
-        }
         pg.shape(ellipse(QPointF(500, 1000), 300, 90).subtracted(polygon({QPointF(500, 1000), QPointF(820, 950), QPointF(820, 1060)})));
         Beasts::frog(pg, QPointF(500, 800), 165);
-        pg.line(arc(QPointF(1170, 880), 330, 70, 180, 180));
-        Beasts::duck(pg, QPointF(1150, 780), 170);
+        pg.line(arc(QPointF(1170, 925), 330, 70, 180, 180));
+        Beasts::duck(pg, QPointF(1150, 825), 170);
         for (int i = 0; i < 3; ++i) pg.line(wave(1050 + i * 28, 880 + i * 50, 1120 + i * 40, 8, 2));
         out << pg.finish();
     }
     {   // Owl on a branch at night.
         Page pg(kWide, kTall, 207);
-        QPainterPath moon = circle(QPointF(1340, 220), 140).subtracted(circle(QPointF(1410, 170), 120));
-        pg.shape(moon);
+        // A full moon, its seas drawn as soft patches.
+        pg.shape(circle(QPointF(1340, 230), 135));
+        pg.shape(smoothClosed({QPointF(1240, 250), QPointF(1300, 215), QPointF(1370, 240), QPointF(1400, 300), QPointF(1330, 330), QPointF(1260, 310)}));
+        pg.shape(circle(QPointF(1380, 160), 28));
         scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
-        pg.shape(roundRect(QRectF(-40, 1000, 1700, 90), 45));
-        // Leaves grow up from the branch, or hang from its underside; none crosses it.
-        for (const QPointF l : {QPointF(250, 1005), QPointF(1320, 1005)})
-            pg.shape(leaf(l, l + QPointF(l.x() > 800 ? 110 : -110, -130), 45));
-        pg.shape(leaf(QPointF(1440, 1085), QPointF(1550, 1170), 40));
+        // A branch that bends and thins, with a twig each side and a leaf at each twig's end.
+        for (const auto &[root, tip, leafA, leafB] : {std::tuple{QPointF(1200, 990), QPointF(1360, 875), QPointF(1390, 715), QPointF(1530, 860)},
+                                                      std::tuple{QPointF(300, 975), QPointF(170, 870), QPointF(170, 705), QPointF(30, 840)}}) {
+            pg.shape(tube(root, tip, 34));
+            pg.shape(leaf(tip, leafA, 80));
+            pg.shape(leaf(tip, leafB, 80));
+        }
+        QPainterPath branch;
+        branch.moveTo(-20, 948);
+        branch.cubicTo(400, 995, 1100, 960, 1620, 1002);
+        branch.lineTo(1620, 1048);
+        branch.cubicTo(1100, 1028, 400, 1085, -20, 1078);
+        branch.closeSubpath();
+        pg.shape(branch);
         Beasts::owl(pg, QPointF(800, 400), 260);
         out << pg.finish();
     }
@@ -409,7 +463,7 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 208);
         pg.line(wave(90, -20, 1620, 25, 6), kLine);
         hills(pg, 1060, 30, 8);
-        animal(pg, A::Fish, QPointF(560, 430), 210);
+        Beasts::fish(pg, QPointF(600, 440), 190);
         Beasts::turtle(pg, QPointF(1140, 980), 170);
         for (int i = 0; i < 5; ++i) pg.shape(circle(QPointF(240 + i * 40, 330 - i * 45), 20 + i * 4));
         for (double x : {120.0, 1440.0}) {
@@ -451,7 +505,7 @@ QList<QImage> animals()
         pg.painter().save();
         pg.painter().translate(2 * 1215, 0);
         pg.painter().scale(-1, 1);
-        Beasts::lion(pg, QPointF(1215, 780), 140);
+        Beasts::lion(pg, QPointF(1215, 825), 140);
         pg.painter().restore();
         out << pg.finish();
     }
@@ -470,9 +524,20 @@ QList<QImage> animals()
             }
             pg.shape(flake.simplified());
         }
-        animal(pg, A::Penguin, QPointF(430, 440), 200);
-        Beasts::mouse(pg, QPointF(1240, 772), 140);
-        present(pg, QRectF(640, 760, 300, 300));
+        Beasts::penguin(pg, QPointF(380, 945), 210);
+        Beasts::mouse(pg, QPointF(1305, 780), 130);
+        {   // A present tied with a ribbon, its bow two loops round a knot.
+            const QRectF box(668, 780, 300, 280);
+            pg.shape(QRectF(box.left() - 14, box.top() - 70, box.width() + 28, 80));
+            pg.shape(box);
+            pg.shape(QRectF(box.center().x() - 28, box.top() - 70, 56, box.height() + 70));
+            for (double sx : {-1.0, 1.0}) {
+                const QPointF lc(box.center().x() + sx * 72, box.top() - 118);
+                pg.shape(rotated(ellipse(lc, 78, 44), lc, sx * -22));
+                pg.line(segment(QPointF(box.center().x() + sx * 30, box.top() - 104), lc + QPointF(sx * 30, -10)), kDetail);
+            }
+            pg.shape(circle(QPointF(box.center().x(), box.top() - 100), 30));
+        }
         out << pg.finish();
     }
     return out;
@@ -580,7 +645,13 @@ namespace {
 void mushroomHouse(Page &pg, QPointF base, double s)
 {
     pg.shape(roundRect(QRectF(base.x() - s * 0.5, base.y() - s * 1.1, s, s * 1.1), s * 0.2));
-    pg.shape(roundRect(QRectF(base.x() - s * 0.2, base.y() - s * 0.6, s * 0.4, s * 0.6), s * 0.2));
+    QPainterPath door;   // arched on top, flat where it meets the ground
+    door.moveTo(base + QPointF(-s * 0.3, 0));
+    door.lineTo(base + QPointF(-s * 0.3, -s * 0.42));
+    door.arcTo(QRectF(base.x() - s * 0.3, base.y() - s * 0.6, s * 0.36, s * 0.36), 180, -180);
+    door.lineTo(base + QPointF(s * 0.06, 0));
+    door.closeSubpath();
+    pg.shape(door);
     QPainterPath cap;
     cap.moveTo(base + QPointF(-s * 1.2, -s * 0.95));
     cap.cubicTo(base + QPointF(-s * 1.1, -s * 2.3), base + QPointF(s * 1.1, -s * 2.3), base + QPointF(s * 1.2, -s * 0.95));
@@ -588,7 +659,7 @@ void mushroomHouse(Page &pg, QPointF base, double s)
     pg.shape(cap);
     for (const QPointF d : {QPointF(-0.6, -1.35), QPointF(0.1, -1.7), QPointF(0.65, -1.3)})
         pg.shape(circle(base + d * s, s * 0.16));
-    pg.shape(circle(base + QPointF(s * 0.3, -s * 0.8), s * 0.12));
+    pg.shape(circle(base + QPointF(s * 0.28, -s * 0.55), s * 0.11));
 }
 
 } // namespace
@@ -600,10 +671,11 @@ void whale(Page &pg, QPointF c, double s)
 {
     // The body narrows into the tail stock, and the fluke turns up at its end.
     const QPointF tip = c + QPointF(s * 1.6, -s * 0.3);
-    pg.shape(leaf(tip, tip + QPointF(-s * 0.15, -s * 0.6), s * 0.2));
-    pg.shape(leaf(tip, tip + QPointF(s * 0.45, -s * 0.4), s * 0.2));
-    pg.shape(smoothClosed({c + QPointF(s * 0.7, -s * 0.35), c + QPointF(s * 1.3, -s * 0.2), c + QPointF(s * 1.62, -s * 0.35),
-                           c + QPointF(s * 1.65, -s * 0.15), c + QPointF(s * 1.35, s * 0.2), c + QPointF(s * 0.7, s * 0.5)}));
+    QPainterPath tail = smoothClosed({c + QPointF(s * 0.7, -s * 0.35), c + QPointF(s * 1.3, -s * 0.2), c + QPointF(s * 1.62, -s * 0.35),
+                                      c + QPointF(s * 1.65, -s * 0.15), c + QPointF(s * 1.35, s * 0.2), c + QPointF(s * 0.7, s * 0.5)});
+    for (const double deg : {-105.0, -15.0})   // two lobes either side of the tail's line
+        tail = tail.united(leaf(tip, tip + QPointF(std::cos(deg * kPi / 180), std::sin(deg * kPi / 180)) * s * 0.6, s * 0.26));
+    pg.shape(tail.simplified());
     QPainterPath body;
     body.moveTo(c + QPointF(-s * 1.1, 0));
     body.cubicTo(c + QPointF(-s * 1.1, -s * 0.9), c + QPointF(s * 0.7, -s * 0.9), c + QPointF(s * 1.0, -s * 0.1));
@@ -667,39 +739,6 @@ void snail(Page &pg, QPointF c, double s)
     pg.line(spiral, kLine);
 }
 
-// A round bumble bee flying left: two wings, a striped body, a smiling head.
-void bee(Page &pg, QPointF c, double s)
-{
-    for (const auto &[at, deg] : {std::pair{QPointF(-0.3, -0.85), -20.0}, std::pair{QPointF(0.3, -0.8), 25.0}})
-        pg.shape(rotated(ellipse(c + at * s, s * 0.38, s * 0.55), c + at * s, deg));
-    pg.shape(polygon({c + QPointF(s * 1.0, -s * 0.15), c + QPointF(s * 1.35, 0), c + QPointF(s * 1.0, s * 0.15)}));   // sting
-    const QPainterPath body = ellipse(c, s * 1.1, s * 0.78);
-    pg.shape(body);
-    pg.painter().save();
-    pg.painter().setClipPath(body);
-    for (const double x : {-0.05, 0.55}) {   // two dark bands to colour
-        QPainterPath band;
-        band.moveTo(c + QPointF(s * (x - 0.1), -s));
-        band.cubicTo(c + QPointF(s * (x + 0.08), -s * 0.3), c + QPointF(s * (x + 0.08), s * 0.3), c + QPointF(s * (x - 0.1), s));
-        band.lineTo(c + QPointF(s * (x + 0.22), s));
-        band.cubicTo(c + QPointF(s * (x + 0.4), s * 0.3), c + QPointF(s * (x + 0.4), -s * 0.3), c + QPointF(s * (x + 0.22), -s));
-        band.closeSubpath();
-        pg.shape(band, kLine);
-    }
-    pg.painter().restore();
-    pg.line(body, kLine);
-    const QPointF head = c + QPointF(-s * 0.85, -s * 0.05);
-    for (const double dx : {-0.25, 0.15}) {   // feelers
-        QPainterPath f;
-        f.moveTo(head + QPointF(dx * s, -s * 0.5));
-        f.quadTo(head + QPointF((dx - 0.05) * s, -s * 0.95), head + QPointF((dx - 0.3) * s, -s * 1.0));
-        pg.line(f, kLine);
-        pg.solid(circle(head + QPointF((dx - 0.3) * s, -s * 1.0), s * 0.1));
-    }
-    pg.shape(circle(head, s * 0.58));
-    face(pg, head + QPointF(-s * 0.05, s * 0.05), s * 0.45, 0);
-}
-
 // A cactus in a pot, with arms and a flower on top.
 void cactus(Page &pg, QPointF potTop, double s)
 {
@@ -719,13 +758,19 @@ void cactus(Page &pg, QPointF potTop, double s)
     pg.shape(arm.createStroke(left).simplified());
     pg.shape(arm.createStroke(right).simplified());
     column(QRectF(potTop.x() - s * 0.42, potTop.y() - s * 2.4, s * 0.84, s * 2.6));
-    for (int k = -1; k <= 1; k += 2)
-        pg.line(segment(potTop + QPointF(k * s * 0.18, -s * 2.1), potTop + QPointF(k * s * 0.18, -s * 0.2)), kDetail);
+    for (int k = -1; k <= 1; k += 2) {   // ribs above and below the face, never through it
+        pg.line(segment(potTop + QPointF(k * s * 0.2, -s * 2.1), potTop + QPointF(k * s * 0.2, -s * 1.7)), kDetail);
+        pg.line(segment(potTop + QPointF(k * s * 0.2, -s * 0.8), potTop + QPointF(k * s * 0.2, -s * 0.25)), kDetail);
+    }
     face(pg, potTop + QPointF(0, -s * 1.25), s * 0.3, 0);
-    flower(pg, potTop + QPointF(0, -s * 2.45), s * 0.3, 5, 1);
+    Sweet::cactusFlower(pg, potTop + QPointF(0, -s * 2.45), s * 0.32);
     pg.shape(polygon({potTop + QPointF(-s * 0.75, 0), potTop + QPointF(s * 0.75, 0), potTop + QPointF(s * 0.55, s * 0.95), potTop + QPointF(-s * 0.55, s * 0.95)}));
     pg.shape(roundRect(QRectF(potTop.x() - s * 0.85, potTop.y() - s * 0.1, s * 1.7, s * 0.3), s * 0.08));
-    heartShape(pg, potTop + QPointF(0, s * 0.55), s * 0.2);
+    const QPainterPath pot = polygon({potTop + QPointF(-s * 0.75, 0), potTop + QPointF(s * 0.75, 0), potTop + QPointF(s * 0.55, s * 0.95), potTop + QPointF(-s * 0.55, s * 0.95)});
+    pg.painter().save();
+    pg.painter().setClipPath(pot);
+    pg.line(wave(potTop.y() + s * 0.55, potTop.x() - s, potTop.x() + s, s * 0.06, 2.5), kLine);
+    pg.painter().restore();
 }
 
 } // namespace
@@ -733,54 +778,46 @@ void cactus(Page &pg, QPointF potTop, double s)
 QList<QImage> cuteThings()
 {
     QList<QImage> out;
-    {   Page pg(kWide, kTall, 401);
-        cupcake(pg, QPointF(800, 700), 360);
-        heartShape(pg, QPointF(220, 300), 110);
-        heartShape(pg, QPointF(1380, 300), 110);
-        starShape(pg, QPointF(210, 920), 110, true);
-        starShape(pg, QPointF(1390, 920), 110, true);
+    {   // A cupcake on a cake stand, a candle lit on top.
+        Page pg(kWide, kTall, 401);
+        Sweet::balloon(pg, QPointF(260, 330), 140, QPointF(300, 900));
+        Sweet::balloon(pg, QPointF(1340, 300), 150, QPointF(1290, 880));
+        Sweet::cupcake(pg, QPointF(800, 1130), 330);
+        pg.shape(roundRect(QRectF(780, 70, 40, 130), 14));   // the candle
+        QPainterPath flame;
+        flame.moveTo(800, -10);
+        flame.cubicTo(850, 40, 840, 70, 800, 75);
+        flame.cubicTo(760, 70, 750, 40, 800, -10);
+        pg.shape(flame.translated(0, 5));
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 402);
-        pg.shape(heart(QPointF(800, 640), 520));
-        pg.line(heart(QPointF(800, 640), 430));
-        face(pg, QPointF(800, 590), 220, 2);
-        // A bow on top: wings and knot one outline, then the knot drawn over it,
-        // so no slivers are left between the wing tips and the knot.
-        // The knot sits low enough to hide the frame's dip.
-        const QPointF knot(800, 445);
-        QPainterPath bow = circle(knot, 64);
-        for (double sx : {-1.0, 1.0})
-            bow = bow.united(polygon({knot, knot + QPointF(sx * 190, -105), knot + QPointF(sx * 190, 105)}));
-        pg.shape(bow.simplified());
-        pg.shape(circle(knot, 64));
-        for (int i = 0; i < 4; ++i)
-            heartShape(pg, QPointF(180 + (i % 2) * 1240, i < 2 ? 200 : 1000), 130);
-        for (const QPointF c : {QPointF(170, 600), QPointF(1430, 600)})
-            starShape(pg, c, 125, true);
+    {   // A heart friend waving, a bow on one lobe.
+        Page pg(kWide, kTall, 402);
+        Sweet::balloon(pg, QPointF(250, 200), 115, QPointF(235, 390));
+        Sweet::heartFriend(pg, QPointF(800, 590), 480);
         out << pg.finish(); }
-    {   // A hot-air balloon with a teddy cub in the basket.
+    {   // A hot-air balloon with a bunny in the basket.
         Page pg(kWide, kTall, 403);
-        hills(pg, 1060, 30, 43);
-        cloudShape(pg, QPointF(250, 300), 380, 170);
-        cloudShape(pg, QPointF(1350, 620), 360, 160);
-        const QPointF c(800, 420);
+        hills(pg, 1150, 20, 43);
+        Sweet::cloud(pg, QPointF(240, 700), 330, 170, 9);
+        Sweet::cloud(pg, QPointF(1400, 200), 300, 160, 10);
+        const QPointF c(800, 400);
         for (double sx : {-1.0, 1.0})
-            pg.line(segment(c + QPointF(sx * 230, 250), c + QPointF(sx * 110, 520)), 8);
-        {   // A teddy cub peeps over the basket's rim, paws on it.
+            pg.line(segment(c + QPointF(sx * 200, 260), c + QPointF(sx * 130, 500)), kLine);
+        {   // A bunny peeps over the basket's rim, paws on it.
             const QPointF h = c + QPointF(0, 420);
             for (double sx : {-1.0, 1.0}) {
-                pg.shape(circle(h + QPointF(sx * 74, -78), 38));
-                pg.shape(circle(h + QPointF(sx * 74, -78), 18));
+                const QPointF e = h + QPointF(sx * 45, -190);
+                pg.shape(rotated(ellipse(e, 34, 105), e, sx * 12));
+                pg.shape(rotated(ellipse(e + QPointF(0, 8), 15, 70), e, sx * 12), kDetail);
             }
-            pg.shape(circle(h, 102));
-            pg.shape(ellipse(h + QPointF(0, 40), 40, 28));   // muzzle
-            pg.solid(ellipse(h + QPointF(0, 28), 13, 9));
-            const double es = 60;
+            pg.shape(ellipse(h, 100, 92));
+            pg.shape(ellipse(h + QPointF(0, 36), 36, 24));   // muzzle
+            pg.solid(ellipse(h + QPointF(0, 22), 12, 8));
             for (double sx : {-1.0, 1.0}) {
-                pg.solid(ellipse(h + QPointF(sx * 0.6 * es, -0.35 * es), 10, 12));
+                pg.solid(ellipse(h + QPointF(sx * 38, -18), 10, 12));
                 pg.painter().setPen(Qt::NoPen);
                 pg.painter().setBrush(Qt::white);
-                pg.painter().drawEllipse(h + QPointF(sx * 0.6 * es + 3, -0.35 * es - 5), 3.5, 3.5);
+                pg.painter().drawEllipse(h + QPointF(sx * 38 + 3, -23), 3.5, 3.5);
             }
         }
         pg.shape(roundRect(QRectF(c.x() - 140, c.y() + 500, 280, 170), 20));
@@ -805,31 +842,36 @@ QList<QImage> cuteThings()
         hills(pg, 1000, 40, 44);
         mushroomHouse(pg, QPointF(460, 1070), 320);
         mushroomHouse(pg, QPointF(1190, 1080), 260);
-        bee(pg, QPointF(1180, 300), 175);
+        Sweet::bird(pg, QPointF(1150, 260), 95);
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 405);
-        rainbow(pg, QPointF(800, 1000), 690, 85, 5);
-        for (double x : {300.0, 1300.0}) {
-            pg.shape(cloud(QPointF(x, 1000), 440, 300));
-            face(pg, QPointF(x, 1020), 75, 1);
+    {   // A rainbow between two smiling clouds, a shower from one of them.
+        Page pg(kWide, kTall, 405);
+        Sweet::rainbow(pg, QPointF(800, 900), 660, 70, 6);
+        for (double x : {360.0, 1240.0}) {
+            Sweet::cloud(pg, QPointF(x, 890), 560, 300, x < 800 ? 11 : 12);
+            face(pg, QPointF(x, 900), 75, 1);
         }
-        for (const QPointF c : {QPointF(180, 180), QPointF(800, 120), QPointF(1420, 180)})
-            starShape(pg, c, 70, true);
-        heartShape(pg, QPointF(800, 760), 120);
+        for (const QPointF d : {QPointF(1060, 1120), QPointF(1180, 1160), QPointF(1300, 1110), QPointF(1420, 1155)}) {
+            QPainterPath drop;
+            drop.moveTo(d + QPointF(0, -75));
+            drop.cubicTo(d + QPointF(45, -10), d + QPointF(45, 35), d);
+            drop.cubicTo(d + QPointF(-45, 35), d + QPointF(-45, -10), d + QPointF(0, -75));
+            pg.shape(drop);
+        }
         out << pg.finish(); }
-    {   // A whale in the waves.
+    {   // A whale in the waves, a jellyfish below.
         Page pg(kWide, kTall, 406);
-        QPainterPath sea = wave(820, -20, 1620, 30, 5);
+        QPainterPath sea = wave(700, -20, 1620, 28, 5);
         sea.lineTo(1620, 1220);
         sea.lineTo(-20, 1220);
         sea.closeSubpath();
         pg.shape(sea);
-        pg.line(wave(1000, 100, 500, 15, 2));
-        pg.line(wave(1110, 760, 1120, 15, 2));
-        whale(pg, QPointF(700, 720), 380);
-        cloudShape(pg, QPointF(1350, 180), 360, 170);
-        cloudShape(pg, QPointF(230, 160), 300, 140);
-        animal(pg, Animal::Fish, QPointF(1330, 1030), 105);
+        pg.line(wave(1050, 80, 420, 15, 2), kLine);
+        pg.line(wave(1120, 700, 1060, 15, 2), kLine);
+        whale(pg, QPointF(700, 700), 380);
+        Sweet::cloud(pg, QPointF(1330, 190), 340, 160, 9);
+        Sweet::cloud(pg, QPointF(250, 170), 280, 130, 8);
+        Sweet::jellyfish(pg, QPointF(1340, 880), 150);
         out << pg.finish(); }
     {   // A snail on a big leaf.
         Page pg(kWide, kTall, 407);
@@ -837,24 +879,25 @@ QList<QImage> cuteThings()
         pg.shape(l);
         pg.painter().save();
         pg.painter().setClipPath(l);
-        // The midrib stops short of both points, so it cuts no thin wedges there.
-        pg.line(segment(QPointF(300, 981), QPointF(1350, 821)));
+        // The midrib, and veins running out from it towards the tip on both sides.
+        const QPointF m0(180, 1003), m1(1420, 808);
+        pg.line(segment(m0, m1), kLine);
+        const QPointF along = (m1 - m0) / std::hypot(m1.x() - m0.x(), m1.y() - m0.y());
+        const QPointF across(along.y(), -along.x());
         for (int k = 1; k < 6; ++k) {
-            const QPointF m(90 + k * 240, 1017 - k * 38);
-            pg.line(segment(m, m + QPointF(140, 150)), kDetail);
+            const QPointF m = m0 + (m1 - m0) * (k / 6.0);
+            for (double side : {-1.0, 1.0})
+                pg.line(segment(m, m + along * 160 + across * side * 260), kLine);
         }
         pg.painter().restore();
         pg.line(l, kLine);
         snail(pg, QPointF(820, 685), 290);
-        flower(pg, QPointF(220, 230), 100, 6, 1);
-        heartShape(pg, QPointF(1400, 260), 100);
         out << pg.finish(); }
-    {   // A cactus in a pot.
-        Page pg(kTall, kWide, 408);
-        pg.shape(roundRect(QRectF(60, 1440, 1080, 80), 30));   // windowsill
-        cactus(pg, QPointF(600, 1150), 370);
-        starShape(pg, QPointF(180, 300), 90, true);
-        heartShape(pg, QPointF(1070, 230), 85);
+    {   // A cactus and a succulent on the windowsill.
+        Page pg(kWide, kTall, 408);
+        pg.shape(roundRect(QRectF(60, 1060, 1480, 80), 30));   // windowsill
+        cactus(pg, QPointF(600, 800), 285);
+        Sweet::succulent(pg, QPointF(1180, 1075), 300);
         out << pg.finish(); }
     return out;
 }

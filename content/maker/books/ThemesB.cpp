@@ -66,7 +66,10 @@ void teapot(Page &pg, QPointF c, double s)
     pg.shape(ellipse(c, s, s * 0.8));
     pg.shape(ellipse(c + QPointF(0, -s * 0.72), s * 0.55, s * 0.15));
     pg.shape(circle(c + QPointF(0, -s * 0.92), s * 0.13));
-    pg.line(wave(c.y() + s * 0.1, c.x() - s * 0.95, c.x() + s * 0.95, s * 0.08, 3));
+    pg.painter().save();
+    pg.painter().setClipPath(ellipse(c, s, s * 0.8));
+    pg.line(wave(c.y() + s * 0.1, c.x() - s * 1.1, c.x() + s * 1.1, s * 0.08, 3.5), kLine);
+    pg.painter().restore();
     pg.shape(heart(c + QPointF(0, s * 0.42), s * 0.15));
 }
 
@@ -173,22 +176,85 @@ void lamp(Page &pg, QPointF base, double s)
     pg.shape(polygon({base + QPointF(-s * 0.3, -s * 1.8), base + QPointF(s * 0.3, -s * 1.8), base + QPointF(s * 0.55, -s * 1.15), base + QPointF(-s * 0.55, -s * 1.15)}));
 }
 
-void bookStack(Page &pg, QPointF base, double s)
-{
-    for (int i = 0; i < 3; ++i) {
-        const double w = s * (1.2 - i * 0.15), h = s * 0.25;
-        const double x = base.x() - w / 2 + (i == 1 ? s * 0.08 : 0);
-        const double y = base.y() - h * (i + 1);
-        pg.shape(roundRect(QRectF(x, y, w, h), 6));
-        pg.shape(roundRect(QRectF(x + w * 0.35, y + h * 0.28, w * 0.3, h * 0.44), 6), kDetail);   // a title label, roomy to colour
-    }
-}
-
 void ball(Page &pg, QPointF c, double r)
 {
     pg.shape(circle(c, r));
     pg.line(arc(c + QPointF(-r * 0.9, 0), r * 0.6, r * 0.95, -60, 120));
     pg.line(arc(c + QPointF(r * 0.9, 0), r * 0.6, r * 0.95, 120, 120));
+}
+
+// A cloud with a flat bottom and a row of puffs, each cloud its own: bumps
+// gives the puffs' radii from left to right as fractions of the height.
+void flatCloud(Page &pg, QPointF bottomMid, double w, double h, std::initializer_list<double> bumps)
+{
+    const QList<double> r(bumps);
+    QPainterPath c = roundRect(QRectF(bottomMid.x() - w / 2, bottomMid.y() - h * 0.45, w, h * 0.45), h * 0.22);
+    for (int i = 0; i < r.size(); ++i) {
+        const double x = bottomMid.x() - w / 2 + w * (i + 0.5) / r.size();
+        c = c.united(circle(QPointF(x, bottomMid.y() - h * 0.45), h * r[i]));
+    }
+    QPainterPath below;
+    below.addRect(QRectF(bottomMid.x() - w, bottomMid.y() - h * 2, w * 2, h * 2));
+    pg.shape(c.intersected(below).simplified());
+}
+
+// A garden parasol over the boots: a low dome of six scallops on a pole
+// standing in the wet ground, a ball on top, ribs out to each point.
+void parasol(Page &pg, QPointF top, double s, double groundY)
+{
+    pg.shape(roundRect(QRectF(top.x() - s * 0.035, top.y(), s * 0.07, groundY - top.y()), s * 0.03));
+    QPainterPath canopy;
+    canopy.moveTo(top + QPointF(-s, s * 0.45));
+    canopy.cubicTo(top + QPointF(-s * 0.85, -s * 0.2), top + QPointF(s * 0.85, -s * 0.2), top + QPointF(s, s * 0.45));
+    for (int i = 0; i < 6; ++i)
+        canopy.quadTo(top + QPointF(s - s / 3 * i - s / 6, s * 0.62), top + QPointF(s - s / 3 * (i + 1), s * 0.45));
+    canopy.closeSubpath();
+    pg.shape(canopy);
+    pg.painter().save();
+    pg.painter().setClipPath(canopy);
+    for (int i = 1; i < 6; ++i) {
+        QPainterPath rib;
+        rib.moveTo(top + QPointF(0, -s * 0.05));
+        rib.quadTo(top + QPointF((-1 + i / 3.0) * s * 0.7, s * 0.05), top + QPointF((-1 + i / 3.0) * s, s * 0.45));
+        pg.line(rib, kLine);
+    }
+    pg.painter().restore();
+    pg.shape(circle(top + QPointF(0, -s * 0.06), s * 0.06));
+}
+
+// A bedside lamp: a round foot, a short stem and a bell-shaped shade.
+void bedsideLamp(Page &pg, QPointF base, double s)
+{
+    QPainterPath foot;
+    foot.moveTo(base + QPointF(-s * 0.4, 0));
+    foot.cubicTo(base + QPointF(-s * 0.4, -s * 0.35), base + QPointF(s * 0.4, -s * 0.35), base + QPointF(s * 0.4, 0));
+    foot.closeSubpath();
+    pg.shape(roundRect(QRectF(base.x() - s * 0.07, base.y() - s * 1.05, s * 0.14, s * 0.85), s * 0.05));
+    pg.shape(foot);
+    QPainterPath shade;
+    shade.moveTo(base + QPointF(-s * 0.22, -s * 1.75));
+    shade.lineTo(base + QPointF(s * 0.22, -s * 1.75));
+    shade.cubicTo(base + QPointF(s * 0.3, -s * 1.3), base + QPointF(s * 0.6, -s * 1.25), base + QPointF(s * 0.6, -s * 1.0));
+    shade.lineTo(base + QPointF(-s * 0.6, -s * 1.0));
+    shade.cubicTo(base + QPointF(-s * 0.6, -s * 1.25), base + QPointF(-s * 0.3, -s * 1.3), base + QPointF(-s * 0.22, -s * 1.75));
+    shade.closeSubpath();
+    pg.shape(shade);
+    pg.shape(roundRect(QRectF(base.x() - s * 0.64, base.y() - s * 1.08, s * 1.28, s * 0.14), s * 0.07));   // its trim
+}
+
+// A fir tree: a trunk under three stacked tiers.
+void firTree(Page &pg, QPointF base, double h)
+{
+    pg.shape(QRectF(base.x() - h * 0.06, base.y() - h * 0.25, h * 0.12, h * 0.27));
+    for (int i = 0; i < 3; ++i) {
+        const double top = base.y() - h * (0.55 + i * 0.2) - h * 0.25, bottom = base.y() - h * (0.2 + i * 0.22), half = h * (0.36 - i * 0.08);
+        QPainterPath tier;
+        tier.moveTo(base.x(), top);
+        tier.quadTo(base.x() + half * 0.4, bottom - h * 0.12, base.x() + half, bottom);
+        tier.quadTo(base.x(), bottom + h * 0.05, base.x() - half, bottom);
+        tier.quadTo(base.x() - half * 0.4, bottom - h * 0.12, base.x(), top);
+        pg.shape(tier);
+    }
 }
 
 } // namespace
@@ -197,6 +263,8 @@ QList<QImage> everydayThings()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 601);
+        for (const double x : {260.0, 1340.0})   // brackets holding the shelf to the wall
+            pg.shape(polygon({QPointF(x - 50, 1100), QPointF(x + 50, 1100), QPointF(x - 50, 1185)}));
         pg.shape(roundRect(QRectF(100, 1050, 1400, 70), 20));   // on a shelf
         clock(pg, QPointF(800, 610), 360);
         out << pg.finish(); }
@@ -207,40 +275,56 @@ QList<QImage> everydayThings()
         pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
         teapot(pg, QPointF(560, 662), 300);   // standing on the table top
         cup(pg, QPointF(1200, 740), 170);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 2; ++i) {
             QPainterPath steam;
-            steam.moveTo(1150 + i * 50, 520);
-            steam.cubicTo(1120 + i * 50, 470, 1180 + i * 50, 430, 1150 + i * 50, 380);
-            pg.line(steam);
+            steam.moveTo(1160 + i * 80, 540);
+            steam.cubicTo(1110 + i * 80, 480, 1210 + i * 80, 430, 1160 + i * 80, 360);
+            pg.line(steam, kLine);
         }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 603);
-        cloudShape(pg, QPointF(300, 170), 380, 170);
-        cloudShape(pg, QPointF(1350, 150), 320, 150);
+        flatCloud(pg, QPointF(300, 250), 360, 170, {0.45, 0.7, 0.55});
+        flatCloud(pg, QPointF(1080, 170), 280, 130, {0.6, 0.5});
         hills(pg, 1000, 30, 63);
-        house(pg, QPointF(700, 1010), 420);
-        tree(pg, QPointF(1250, 1020), 620);
-        pg.shape(roundRect(QRectF(150, 880, 30, 160), 6));
-        flower(pg, QPointF(165, 860), 60, 6, 1);
+        house(pg, QPointF(640, 1010), 420);
+        firTree(pg, QPointF(1320, 1020), 640);
+        // A tulip by the path: a stem with a leaf, and a cup of three petals.
+        pg.shape(roundRect(QRectF(178, 800, 28, 220), 10));
+        pg.shape(leaf(QPointF(192, 990), QPointF(80, 870), 56));
+        QPainterPath cup;
+        cup.moveTo(112, 690);
+        cup.lineTo(152, 745);
+        cup.lineTo(192, 680);
+        cup.lineTo(232, 745);
+        cup.lineTo(272, 690);
+        cup.cubicTo(285, 790, 250, 840, 192, 840);
+        cup.cubicTo(134, 840, 99, 790, 112, 690);
+        cup.closeSubpath();
+        pg.shape(cup);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 604);
-        hills(pg, 1030, 10, 64);
+        // The road: its far edge runs behind the wheels, the near edge below them.
+        pg.line(segment(QPointF(-20, 990), QPointF(1620, 990)), kLine);
+        pg.line(segment(QPointF(-20, 1140), QPointF(1620, 1140)), kLine);
+        for (int i = 0; i < 5; ++i) pg.solid(roundRect(QRectF(40 + i * 340, 1058, 170, 18), 9));
         car(pg, QPointF(800, 760), 560);
-        cloudShape(pg, QPointF(330, 200), 400, 180);
-        cloudShape(pg, QPointF(1250, 230), 380, 170);
+        for (const double x : {-0.02, 0.08}) pg.line(segment(QPointF(800 + x * 560, 760 - 0.33 * 560), QPointF(800 + x * 560, 760 + 0.22 * 560)), kLine);   // door edges
+        for (const double x : {-0.2, 0.3}) pg.shape(roundRect(QRectF(800 + x * 560 - 40, 760 - 0.2 * 560, 80, 26), 13));   // handles
+        flatCloud(pg, QPointF(330, 300), 420, 150, {0.4, 0.55, 0.75, 0.5});
+        flatCloud(pg, QPointF(1260, 260), 320, 170, {0.7, 0.5});
         out << pg.finish(); }
     {   // Rain falls round the umbrella, never under it; boots wait by the puddle.
         Page pg(kWide, kTall, 605);
-        cloudShape(pg, QPointF(300, 150), 400, 180);
-        cloudShape(pg, QPointF(1300, 150), 400, 180);
+        flatCloud(pg, QPointF(280, 250), 420, 190, {0.5, 0.75, 0.6});
+        flatCloud(pg, QPointF(1320, 240), 400, 170, {0.65, 0.45, 0.7});
         pg.shape(ellipse(QPointF(800, 1110), 620, 70));
-        umbrella(pg, QPointF(800, 300), 500);
+        parasol(pg, QPointF(800, 330), 520, 1110);
         for (int i = 0; i < 8; ++i) {
             const double x = i < 4 ? 110 + (i % 2) * 110 : 1380 + (i % 2) * 110;
             drop(pg, QPointF(x, 360 + (i % 4) * 150 + (i % 2) * 40), 40);
         }
         for (int i = 0; i < 2; ++i) {   // a pair of wellington boots, toes clear of each other
-            const double x = 1040 + i * 230;
+            const double x = 470 + i * 480;
             QPainterPath boot;
             boot.moveTo(x, 760);
             boot.lineTo(x + 110, 760);
@@ -255,13 +339,14 @@ QList<QImage> everydayThings()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 606);
         // Bedtime: the moon in the window, a lamp, books and a cup on the table.
-        const QRectF win(760, 80, 640, 430);
+        const QRectF win(760, 50, 640, 460);
         pg.shape(roundRect(win, 16));
-        QPainterPath moon = circle(QPointF(1000, 230), 95).subtracted(circle(QPointF(1050, 190), 80));
-        pg.shape(moon);
-        starShape(pg, QPointF(1220, 180), 45);
-        starShape(pg, QPointF(1300, 400), 35);
-        starShape(pg, QPointF(880, 410), 35);
+        pg.shape(circle(QPointF(1010, 240), 100));   // a full moon with two craters
+        pg.shape(ellipse(QPointF(975, 215), 26, 20));
+        pg.shape(ellipse(QPointF(1045, 285), 20, 15));
+        pg.shape(star(QPointF(1200, 170), 48, 22, 5));
+        pg.shape(star(QPointF(1190, 390), 38, 17, 5, -80));
+        pg.shape(star(QPointF(960, 420), 36, 16, 5, -100));
         pg.shape(roundRect(QRectF(win.left() - 30, win.bottom() - 10, win.width() + 60, 40), 12));
         for (double sx : {-1.0, 1.0}) {   // curtains
             const double x = sx < 0 ? win.left() - 40 : win.right() + 40;
@@ -276,20 +361,29 @@ QList<QImage> everydayThings()
         pg.shape(roundRect(QRectF(650, 30, 860, 36), 14));
         table(pg, 860, 120, 1480);
         pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
-        lamp(pg, QPointF(420, 850), 360);
-        bookStack(pg, QPointF(850, 858), 300);
-        cup(pg, QPointF(1240, 760), 110);
+        bedsideLamp(pg, QPointF(420, 872), 380);
+        // Books standing in a row, spines to us, each with two bands.
+        double bx = 740;
+        for (const auto &[w, h] : {std::pair{80.0, 270.0}, std::pair{95.0, 220.0}, std::pair{70.0, 290.0}, std::pair{100.0, 240.0}}) {
+            const QRectF b(bx, 875 - h, w, h);
+            pg.shape(roundRect(b, 8));
+            for (const double f : {0.2, 0.75}) pg.line(segment(QPointF(b.left(), b.top() + h * f), QPointF(b.right(), b.top() + h * f)), kDetail);
+            bx += w;
+        }
+        // A glass of milk for the night.
+        const QPainterPath glass = polygon({QPointF(1175, 620), QPointF(1315, 620), QPointF(1298, 875), QPointF(1192, 875)});
+        pg.shape(glass);
+        pg.line(segment(QPointF(1178, 670), QPointF(1312, 670)), kLine);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 607);
         // Toys on the rug: a teddy, blocks, a ball, a boat on the shelf.
-        pg.line(segment(QPointF(0, 820), QPointF(1600, 820)), kLine);
-        pg.shape(ellipse(QPointF(800, 1030), 760, 150));
-        pg.shape(ellipse(QPointF(800, 1030), 620, 100));
+        pg.line(segment(QPointF(0, 700), QPointF(1600, 700)), kLine);
+        pg.shape(ellipse(QPointF(800, 1020), 740, 165));
         pg.shape(roundRect(QRectF(1060, 300, 480, 34), 10));   // shelf with a boat
         pg.shape(polygon({QPointF(1300, 80), QPointF(1300, 260), QPointF(1440, 260)}));
         pg.shape(polygon({QPointF(1285, 110), QPointF(1285, 260), QPointF(1180, 260)}));
         pg.shape(polygon({QPointF(1140, 250), QPointF(1480, 250), QPointF(1430, 300), QPointF(1190, 300)}));
-        ToyBox::teddy(pg, QPointF(790, 650), 170);
+        ToyBox::teddy(pg, QPointF(790, 710), 170);
         // Blocks stacked edge to edge, so no gaps open between them.
         for (int i = 0; i < 3; ++i) {
             pg.shape(roundRect(QRectF(80 + i * 150, 880, 150, 150), 6));
@@ -311,21 +405,29 @@ QList<QImage> everydayThings()
         for (int i = 1; i < 5; ++i) pg.line(segment(QPointF(i * 320, 0), QPointF(i * 320, 560)), kDetail);
         pg.line(segment(QPointF(0, 280), QPointF(1600, 280)), kDetail);
         pg.line(segment(QPointF(0, 560), QPointF(1600, 560)), kLine);
-        pg.shape(roundRect(QRectF(1300, 140, 40, 420), 12));   // tap and pipe
-        pg.shape(roundRect(QRectF(1200, 120, 160, 60), 24));
-        pg.shape(ellipse(QPointF(1230, 230), 40, 30));
-        for (double x : {340.0, 1260.0}) pg.shape(ellipse(QPointF(x, 1120), 70, 60));   // feet
-        ToyBox::rubberDuck(pg, QPointF(800, 440), 250);
-        pg.shape(cloud(QPointF(800, 660), 1240, 280));   // bubbles above the water
-        pg.shape(roundRect(QRectF(180, 700, 1240, 400), 150));
-        pg.shape(roundRect(QRectF(150, 680, 1300, 70), 30));
-        for (const QPointF p : {QPointF(160, 140), QPointF(480, 130), QPointF(1050, 150), QPointF(1470, 410), QPointF(170, 420)}) {
+        // The tap: a pipe down the wall, well clear of the grout, a spout and a knob.
+        pg.shape(roundRect(QRectF(1440, 60, 44, 520), 14));
+        pg.shape(roundRect(QRectF(1330, 110, 170, 60), 26));
+        pg.shape(circle(QPointF(1462, 330), 44));
+        for (double x : {300.0, 1300.0}) pg.shape(ellipse(QPointF(x, 1080), 70, 55));   // feet
+        // Foam heaped along the water, the little duck riding on it.
+        QPainterPath foam;
+        const double fr[] = {55, 80, 65, 90, 60, 85, 70, 95, 60, 80, 70};
+        for (int i = 0; i < 11; ++i) foam = foam.united(circle(QPointF(170 + i * 126, 640 - (i % 2) * 20), fr[i]));
+        pg.shape(foam.simplified());
+        ToyBox::rubberDuck(pg, QPointF(780, 520), 165);
+        const QPainterPath tub = roundRect(QRectF(120, 660, 1360, 380), 150);
+        pg.shape(tub);
+        pg.painter().save();
+        pg.painter().setClipPath(tub);
+        pg.line(wave(860, 100, 1500, 26, 5), kLine);   // a painted wave round the tub
+        pg.painter().restore();
+        pg.shape(roundRect(QRectF(90, 640, 1420, 70), 30));
+        for (const QPointF p : {QPointF(160, 140), QPointF(480, 130), QPointF(1050, 150), QPointF(1190, 420), QPointF(170, 420)}) {
             const double r = 40 + int(p.x()) % 3 * 8;
             pg.shape(circle(p, r));
             pg.line(arc(p, r * 0.6, r * 0.6, 100, 70), 6);
         }
-        heartShape(pg, QPointF(800, 900), 80);
-        for (double x : {430.0, 1170.0}) starShape(pg, QPointF(x, 900), 60);
         out << pg.finish(); }
     return out;
 }

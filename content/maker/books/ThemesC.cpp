@@ -3,6 +3,7 @@
 #include "BookCheck.h"
 #include "Books.h"
 #include "FiguresGroovy.h"
+#include "FiguresSpace.h"
 
 
 #include <cmath>
@@ -163,235 +164,94 @@ QList<QImage> scribbles()
 
 namespace {
 
-void rocket(Page &pg, QPointF c, double s, double rot)
+// Room for a star: clear of every circle (centre, radius) and rectangle given.
+std::function<bool(QPointF, double)> clearOf(const QList<QPair<QPointF, double>> &discs, const QList<QRectF> &boxes = {})
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(rot);
-    const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    QPainterPath flame;
-    flame.moveTo(-s * 0.35, s * 1.2);
-    flame.cubicTo(-s * 0.5, s * 1.7, -s * 0.1, s * 1.8, 0, s * 2.2);
-    flame.cubicTo(s * 0.1, s * 1.8, s * 0.5, s * 1.7, s * 0.35, s * 1.2);
-    flame.closeSubpath();
-    pg.shape(M(flame));
-    pg.shape(M(ellipse(QPointF(0, s * 1.45), s * 0.15, s * 0.25)));
-    for (double sx : {-1.0, 1.0})
-        pg.shape(M(polygon({QPointF(sx * s * 0.4, s * 0.4), QPointF(sx * s * 0.9, s * 1.2), QPointF(sx * s * 0.9, s * 1.45), QPointF(sx * s * 0.4, s * 1.15)})));
-    QPainterPath body;
-    body.moveTo(0, -s * 1.6);
-    body.cubicTo(s * 0.7, -s * 1.0, s * 0.55, s * 0.6, s * 0.45, s * 1.25);
-    body.lineTo(-s * 0.45, s * 1.25);
-    body.cubicTo(-s * 0.55, s * 0.6, -s * 0.7, -s * 1.0, 0, -s * 1.6);
-    body.closeSubpath();
-    pg.shape(M(body));
-    pg.painter().save();
-    pg.painter().setClipPath(M(body));
-    pg.line(M(segment(QPointF(-s, -s * 0.95), QPointF(s, -s * 0.95))), kLine);
-    pg.line(M(segment(QPointF(-s, s * 0.95), QPointF(s, s * 0.95))), kLine);
-    pg.painter().restore();
-    pg.shape(M(circle(QPointF(0, -s * 0.35), s * 0.3)));
-    pg.shape(M(circle(QPointF(0, -s * 0.35), s * 0.2)));
-    pg.shape(M(circle(QPointF(0, s * 0.45), s * 0.15)));
-    pg.shape(M(roundRect(QRectF(-s * 0.08, s * 1.1, s * 0.16, s * 0.6), s * 0.08)));
+    return [discs, boxes](QPointF c, double r) {
+        for (const auto &[q, rq] : discs)
+            if (std::hypot(q.x() - c.x(), q.y() - c.y()) < r + rq) return false;
+        for (const QRectF &b : boxes)
+            if (b.adjusted(-r, -r, r, r).contains(c)) return false;
+        return true;
+    };
 }
 
-void planet(Page &pg, QPointF c, double r, bool ring, double tilt = -15)
+// A billow of lift-off smoke: round puffs heaped on a flat bottom.
+void smokePuff(Page &pg, QPointF base, double w, int puffs)
 {
-    QPainterPath band = ellipse(c, r * 1.8, r * 0.45).subtracted(ellipse(c, r * 1.3, r * 0.25));
-    band = rotated(band, c, tilt);
-    if (ring) pg.shape(band);
-    pg.shape(circle(c, r));
-    if (ring) {
-        // Only the part crossing in front of the planet is redrawn (clipped just
-        // past its outline), so no cut shows across the ring's ends.
-        QPainterPath front;
-        front.addRect(QRectF(c.x() - r * 2, c.y(), r * 4, r * 2));
-        pg.painter().save();
-        pg.painter().setClipPath(rotated(front, c, tilt).intersected(circle(c, r + kLine)));
-        pg.shape(band);
-        pg.painter().restore();
-    } else {
-        pg.shape(circle(c + QPointF(-r * 0.35, -r * 0.3), r * 0.2));
-        pg.shape(circle(c + QPointF(r * 0.35, r * 0.25), r * 0.28));
-        if (r >= 150) pg.shape(circle(c + QPointF(r * 0.1, -r * 0.6), r * 0.12));   // too small to fill on little planets
+    QPainterPath heap;
+    for (int i = 0; i < puffs; ++i) {
+        const double t = (i + 0.5) / puffs, r = w / puffs * (i % 2 ? 0.75 : 0.95);
+        heap = heap.united(circle(base + QPointF((t - 0.5) * w, -r * (i % 2 ? 1.1 : 0.8)), r));
     }
-}
-
-void moonFace(Page &pg, QPointF c, double r)
-{
-    pg.shape(circle(c, r));
-    pg.shape(circle(c + QPointF(-r * 0.5, -r * 0.5), r * 0.15));
-    pg.shape(circle(c + QPointF(r * 0.55, r * 0.45), r * 0.18));
-    pg.shape(circle(c + QPointF(r * 0.6, -r * 0.4), r * 0.1));
-    face(pg, c + QPointF(-r * 0.05, r * 0.05), r * 0.5, 1);
-}
-
-void stars(Page &pg, int n, QRectF area, const QList<QRectF> &avoid)
-{
-    QList<QPair<QPointF, double>> placed;
-    for (int tries = 0; placed.size() < n && tries < 600; ++tries) {
-        const double r = pg.rand(40, 60);
-        const QPointF c(pg.rand(area.left() + r, area.right() - r), pg.rand(area.top() + r, area.bottom() - r));
-        bool clash = false;
-        for (const QRectF &a : avoid)
-            if (a.adjusted(-r - 25, -r - 25, r + 25, r + 25).contains(c)) clash = true;
-        for (const auto &[q, rq] : placed)
-            if (std::hypot(q.x() - c.x(), q.y() - c.y()) < r + rq + 40) clash = true;
-        if (clash) continue;
-        pg.shape(star(c, r, r * 0.45, placed.size() % 3 == 0 ? 4 : 5, pg.rand(-100, -80)));
-        placed.append({c, r});
-    }
-}
-
-// A little alien: a round head with two antennae, big eyes and a smile.
-// c: the middle of the head, s: its radius.
-void alien(Page &pg, QPointF c, double s)
-{
-    for (double sx : {-1.0, 1.0}) {
-        QPainterPath stalk;
-        stalk.moveTo(c + QPointF(sx * s * 0.35, -s * 0.7));
-        stalk.quadTo(c + QPointF(sx * s * 0.45, -s * 1.2), c + QPointF(sx * s * 0.75, -s * 1.35));
-        pg.line(stalk, kLine);
-        pg.shape(circle(c + QPointF(sx * s * 0.78, -s * 1.38), s * 0.2));
-    }
-    QPainterPath head;
-    head.moveTo(c + QPointF(0, -s * 0.9));
-    head.cubicTo(c + QPointF(s * 0.75, -s * 0.9), c + QPointF(s * 1.05, -s * 0.35), c + QPointF(s * 0.95, s * 0.1));
-    head.cubicTo(c + QPointF(s * 0.85, s * 0.6), c + QPointF(s * 0.4, s * 0.85), c + QPointF(0, s * 0.85));
-    head.cubicTo(c + QPointF(-s * 0.4, s * 0.85), c + QPointF(-s * 0.85, s * 0.6), c + QPointF(-s * 0.95, s * 0.1));
-    head.cubicTo(c + QPointF(-s * 1.05, -s * 0.35), c + QPointF(-s * 0.75, -s * 0.9), c + QPointF(0, -s * 0.9));
-    head.closeSubpath();
-    pg.shape(head);
-    for (double sx : {-1.0, 1.0}) {
-        const QPointF e = c + QPointF(sx * s * 0.38, -s * 0.15);
-        pg.shape(rotated(ellipse(e, s * 0.26, s * 0.34), e, sx * 15), kDetail);
-        pg.solid(ellipse(e + QPointF(sx * s * 0.04, s * 0.06), s * 0.12, s * 0.16));
-    }
-    QPainterPath mouth;
-    mouth.moveTo(c + QPointF(-s * 0.3, s * 0.38));
-    mouth.quadTo(c + QPointF(0, s * 0.68), c + QPointF(s * 0.3, s * 0.38));
-    pg.line(mouth, kDetail);
-}
-
-// A flying saucer with the alien in its dome; the saucer sits low enough that
-// the alien's smile shows.
-void ufo(Page &pg, QPointF c, double s)
-{
-    pg.shape(ellipse(c + QPointF(0, -s * 0.25), s * 0.55, s * 0.55));
-    alien(pg, c + QPointF(0, -s * 0.3), s * 0.3);
-    pg.shape(ellipse(c + QPointF(0, s * 0.3), s * 1.2, s * 0.35));
-    pg.shape(ellipse(c + QPointF(0, s * 0.2), s * 0.8, s * 0.12));
-    for (int i = -2; i <= 2; ++i) pg.shape(circle(c + QPointF(i * s * 0.4, s * 0.46), s * 0.08));
-}
-
-// A sun of its own for the space pages: a round face in a ruffled ring of flames.
-void spaceSun(Page &pg, QPointF c, double r)
-{
-    QList<QPointF> ring;
-    for (int i = 0; i < 24; ++i) ring << polar(c, r * (i % 2 ? 1.2 : 1.5), i * 15);
-    pg.shape(smoothClosed(ring));
-    pg.shape(circle(c, r));
-    face(pg, c, r * 0.8, 1);
-}
-
-// A spaceman in a puffy suit: helmet with a face behind the visor, backpack,
-// chest panel, belt, gloves and boots. One arm waves. feet: between the boots.
-void astronaut(Page &pg, QPointF feet, double h)
-{
-    const double u = h / 10;   // one unit; the figure is ten units tall
-    const QPointF neck = feet + QPointF(0, -u * 6.4);
-    const QPointF head = neck + QPointF(0, -u * 1.6);
-    QPainterPathStroker sleeve;
-    sleeve.setWidth(u * 1.15);
-    sleeve.setCapStyle(Qt::RoundCap);
-    sleeve.setJoinStyle(Qt::RoundJoin);
-    pg.shape(roundRect(QRectF(neck.x() - u * 2.1, neck.y() + u * 0.1, u * 4.2, u * 3.2), u * 0.6));   // backpack
-    for (double sx : {-1.0, 1.0}) {   // legs and boots
-        pg.shape(roundRect(QRectF(feet.x() + (sx < 0 ? -u * 1.45 : u * 0.15), feet.y() - u * 3.0, u * 1.3, u * 2.6), u * 0.5));
-        pg.shape(roundRect(QRectF(feet.x() + (sx < 0 ? -u * 1.7 : u * 0.05), feet.y() - u * 0.8, u * 1.65, u * 0.8), u * 0.35));
-    }
-    // Arms: the left one waves, the right one hangs.
-    const QPointF ls = neck + QPointF(-u * 1.5, u * 0.8), rs = neck + QPointF(u * 1.5, u * 0.8);
-    QPainterPath la, ra;
-    la.moveTo(ls); la.lineTo(ls + QPointF(-u * 1.3, -u * 0.3)); la.lineTo(ls + QPointF(-u * 1.7, -u * 1.7));
-    ra.moveTo(rs); ra.lineTo(rs + QPointF(u * 0.9, u * 1.2)); ra.lineTo(rs + QPointF(u * 1.1, u * 2.5));
-    pg.shape(sleeve.createStroke(la).simplified());
-    pg.shape(sleeve.createStroke(ra).simplified());
-    pg.shape(circle(ls + QPointF(-u * 1.75, -u * 1.95), u * 0.6));
-    pg.shape(circle(rs + QPointF(u * 1.15, u * 2.75), u * 0.6));
-    // Body, belt and chest panel.
-    const QRectF body(neck.x() - u * 1.7, neck.y() + u * 0.2, u * 3.4, u * 3.6);
-    pg.shape(roundRect(body, u * 0.9));
-    pg.shape(roundRect(QRectF(body.left() - u * 0.05, body.bottom() - u * 1.05, body.width() + u * 0.1, u * 0.6), u * 0.2));
-    pg.shape(roundRect(QRectF(neck.x() - u * 0.9, neck.y() + u * 0.9, u * 1.8, u * 1.1), u * 0.2));
-    for (int i = -1; i <= 1; ++i) pg.shape(circle(neck + QPointF(i * u * 0.55, u * 1.45), u * 0.2), kDetail);
-    // Helmet, visor and the face inside.
-    pg.shape(roundRect(QRectF(neck.x() - u * 1.1, neck.y() - u * 0.35, u * 2.2, u * 0.7), u * 0.3));   // collar
-    pg.shape(circle(head, u * 1.55));
-    pg.shape(roundRect(QRectF(head.x() - u * 1.1, head.y() - u * 0.85, u * 2.2, u * 1.75), u * 0.75));
-    face(pg, head + QPointF(0, u * 0.05), u * 0.75, 0);
-    pg.line(arc(head, u * 1.3, u * 1.3, 120, 40), kDetail);   // shine on the glass
-}
-} // namespace
-
-namespace {
-
-// The curve of a little world along the bottom of the page, with craters.
-void moonGround(Page &pg, double top, int seed)
-{
-    const double w = pg.width(), h = pg.height();
-    pg.shape(ellipse(QPointF(w / 2, top + w * 1.2), w * 1.3, w * 1.2));
-    for (int i = 0; i < 4; ++i) {
-        const double x = w * (0.12 + i * 0.25) + ((seed + i) % 3 - 1) * 40;
-        const double y = top + (h - top) * 0.55 + (i % 2) * 40 + std::abs(x - w / 2) * -0.04;
-        pg.shape(ellipse(QPointF(x, y), 80 - (i % 2) * 20, 26 - (i % 2) * 6));
-    }
+    QPainterPath foot;
+    foot.addRect(QRectF(base.x() - w / 2 + 20, base.y() - w / puffs * 0.7, w - 40, w / puffs * 0.7));
+    pg.shape(heap.united(foot).simplified());
 }
 
 } // namespace
 
 QList<QImage> space()
 {
+    using namespace Cosmos;
     QList<QImage> out;
-    {   // A rocket lifting off a little world.
-        Page pg(kTall, kWide, 1301);
-        moonGround(pg, 1400, 1);
-        planet(pg, QPointF(230, 230), 100, true, -20);
-        stars(pg, 5, QRectF(60, 60, 1080, 1200), {QRectF(230, 60, 740, 1400), QRectF(0, 100, 380, 260)});
-        rocket(pg, QPointF(600, 640), 330, 0);
+    {   // A rocket lifting off a little world in a puff of smoke.
+        Page pg(kWide, kTall, 1301);
+        ground(pg, 960, {QPointF(210, 1115), QPointF(1390, 1120)}, 80);
+        smokePuff(pg, QPointF(470, 1010), 330, 3);
+        smokePuff(pg, QPointF(945, 1012), 360, 4);
+        smokePuff(pg, QPointF(705, 1060), 300, 3);
+        rocket(pg, QPointF(705, 470), 210);
+        planet(pg, QPointF(1290, 310), 160, Look::Storm, -12);
+        asteroid(pg, QPointF(1300, 760), 85, 2);
+        shootingStar(pg, QPointF(230, 330), 60);
+        stars(pg, 6, QRectF(50, 50, 1500, 880), clearOf({{QPointF(1290, 310), 185}, {QPointF(1300, 760), 110}, {QPointF(300, 290), 200}},
+                                                            {QRectF(460, 80, 490, 870), QRectF(300, 860, 800, 300)}));
         out << pg.finish(); }
-    {   // A ringed planet with a smile and two moons.
+    {   // A ringed planet with a smile, a striped world and a tumbling rock.
         Page pg(kWide, kTall, 1302);
-        planet(pg, QPointF(800, 600), 360, true);
+        planet(pg, QPointF(800, 600), 360, Look::Ring);
         face(pg, QPointF(800, 530), 210, 0);
-        planet(pg, QPointF(210, 210), 120, false);
-        planet(pg, QPointF(1380, 990), 130, false);
-        pg.shape(star(QPointF(1380, 220), 120, 55, 5));
-        face(pg, QPointF(1380, 230), 50, 1);
-        stars(pg, 4, QRectF(60, 60, 1480, 1080), {QRectF(150, 220, 1300, 760), QRectF(60, 60, 300, 300), QRectF(1250, 850, 350, 350), QRectF(1200, 20, 400, 450)});
+        planet(pg, QPointF(200, 200), 120, Look::Bands, 20);
+        asteroid(pg, QPointF(1390, 1000), 120, 5);
+        shootingStar(pg, QPointF(1300, 250), 75);
+        stars(pg, 5, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(200, 200), 145}, {QPointF(1390, 1000), 150}, {QPointF(1390, 200), 260}, {QPointF(800, 600), 380}},
+                                                             {QRectF(130, 430, 1340, 340)}));
         out << pg.finish(); }
-    {   // The moon, asleep, and a rocket going round it.
+    {   // The moon asleep while a comet whizzes past.
         Page pg(kWide, kTall, 1303);
-        moonFace(pg, QPointF(640, 620), 470);
-        rocket(pg, QPointF(1380, 420), 150, 30);
-        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(120, 100, 1040, 1040), QRectF(1100, 100, 460, 700)});
+        sleepyMoon(pg, QPointF(540, 610), 420);
+        comet(pg, QPointF(1078, 775), 72, -35);
+        stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(540, 610), 450}, {QPointF(1078, 775), 110}, {QPointF(1300, 640), 170}, {QPointF(1450, 520), 170}}));
         out << pg.finish(); }
-    {   // The planets round the sun.
+    {   // The sun and its planets, each on its own path.
         Page pg(kWide, kTall, 1304);
-        spaceSun(pg, QPointF(450, 600), 280);
-        planet(pg, QPointF(1010, 220), 135, false);
-        planet(pg, QPointF(1240, 610), 165, true);
-        planet(pg, QPointF(960, 1000), 140, false);
-        planet(pg, QPointF(1430, 1040), 95, false);
-        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(20, 130, 860, 940), QRectF(860, 60, 300, 320), QRectF(800, 830, 340, 340), QRectF(900, 430, 700, 360), QRectF(1310, 920, 260, 260)});
+        const QPointF sc(110, 600);
+        const QList<double> orbits{600, 880, 1160};
+        for (double r : orbits) pg.line(circle(sc, r), kDetail);
+        Cosmos::sun(pg, sc, 300);
+        const QList<std::tuple<double, double, double, Look, double>> worlds{
+            {600, -36, 115, Look::Earth, 0}, {600, 40, 95, Look::Craters, 0}, {880, 6, 128, Look::GroovedRing, -18}, {1160, -16, 140, Look::Bands, 12}};
+        QList<QPair<QPointF, double>> keep{{sc, 460}};
+        for (const auto &[orbit, deg, r, look, tilt] : worlds) {
+            const QPointF c = polar(sc, orbit, deg);
+            planet(pg, c, r, look, tilt);
+            keep.append({c, look == Look::GroovedRing ? r * 2.1 : r + 20});
+        }
+        // Stars keep off the paths so no star is cut by one.
+        const auto off = clearOf(keep);
+        stars(pg, 6, QRectF(50, 50, 1500, 1100), [&](QPointF c, double r) {
+            for (double o : orbits)
+                if (std::abs(std::hypot(c.x() - sc.x(), c.y() - sc.y()) - o) < r + 10) return false;
+            return off(c, r);
+        });
         out << pg.finish(); }
-    {   // A rocket to the moon.
+    {   // A moon lander standing on the moon, the Earth in the sky.
         Page pg(kWide, kTall, 1305);
-        moonFace(pg, QPointF(1280, 300), 260);
-        planet(pg, QPointF(1260, 920), 230, false);   // clear of the flame
-        rocket(pg, QPointF(720, 620), 240, 45);
-        stars(pg, 5, QRectF(60, 60, 1480, 1080), {QRectF(350, 200, 700, 850), QRectF(1000, 20, 560, 600), QRectF(1000, 660, 600, 540), QRectF(250, 700, 320, 420)});
+        ground(pg, 820, {QPointF(230, 1010), QPointF(1380, 1020), QPointF(800, 1110)}, 95);
+        lander(pg, QPointF(800, 878), 170);
+        planet(pg, QPointF(1340, 260), 150, Look::Earth, 150);
+        stars(pg, 6, QRectF(50, 50, 1500, 760), clearOf({{QPointF(1340, 260), 175}}, {QRectF(430, 70, 740, 800)}));
         out << pg.finish(); }
     {   // An astronaut waving on a little world.
         Page pg(kWide, kTall, 1306);
@@ -399,35 +259,30 @@ QList<QImage> space()
         pg.shape(ellipse(QPointF(280, 1080), 100, 28));
         pg.shape(ellipse(QPointF(1320, 1100), 120, 30));
         // A flag planted beside, its pole in the hanging hand.
-        pg.shape(roundRect(QRectF(1008, 380, 24, 680), 10));
-        pg.shape(polygon({QPointF(1032, 390), QPointF(1300, 470), QPointF(1032, 550)}));
+        pg.shape(roundRect(QRectF(1004, 380, 30, 680), 12));
+        pg.shape(polygon({QPointF(1034, 390), QPointF(1300, 470), QPointF(1034, 550)}));
         astronaut(pg, QPointF(760, 1080), 980);
-        planet(pg, QPointF(1330, 260), 110, true, 10);
-        stars(pg, 6, QRectF(60, 60, 1480, 860), {QRectF(330, 60, 800, 1100), QRectF(1080, 100, 500, 660)});
+        planet(pg, QPointF(1340, 250), 105, Look::Craters, 115);
+        stars(pg, 6, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1340, 250), 130}}, {QRectF(330, 60, 1000, 1100)}));
         out << pg.finish(); }
-    {   // A friendly visitor landing.
+    {   // A friendly visitor has landed.
         Page pg(kWide, kTall, 1307);
-        moonGround(pg, 960, 7);
-        planet(pg, QPointF(1310, 230), 130, true, 15);
-        // Its beam shines down from under the saucer onto a round pool of light.
-        QPainterPath beam;
-        beam.moveTo(600, 700);
-        beam.lineTo(840, 700);
-        beam.lineTo(1000, 1010);
-        beam.arcTo(QRectF(440, 960, 560, 100), 0, -180);
-        beam.closeSubpath();
-        pg.shape(beam);
-        ufo(pg, QPointF(720, 440), 470);
-        stars(pg, 4, QRectF(60, 60, 1480, 800), {QRectF(150, 150, 1150, 700), QRectF(1200, 40, 400, 360)});
+        ground(pg, 960, {QPointF(200, 1110), QPointF(1400, 1115), QPointF(620, 1150)}, 75);
+        landedUfo(pg, QPointF(760, 1040), 300);
+        asteroid(pg, QPointF(1360, 250), 95, 8);
+        planet(pg, QPointF(240, 260), 85, Look::Bands, -10);
+        stars(pg, 6, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1360, 250), 120}, {QPointF(240, 260), 110}}, {QRectF(340, 290, 840, 760)}));
         out << pg.finish(); }
-    {   // Busy space: everything at once.
+    {   // A space station going round the Earth.
         Page pg(kWide, kTall, 1308);
-        planet(pg, QPointF(1260, 300), 170, true, 20);
-        moonFace(pg, QPointF(260, 260), 200);
-        rocket(pg, QPointF(760, 560), 180, 25);
-        planet(pg, QPointF(300, 930), 170, false);
-        ufo(pg, QPointF(1230, 880), 260);
-        stars(pg, 6, QRectF(60, 60, 1480, 1080), {QRectF(850, 60, 750, 500), QRectF(40, 40, 450, 450), QRectF(500, 200, 560, 800), QRectF(100, 730, 420, 420), QRectF(880, 650, 700, 500)});
+        // The Earth's edge below, with land big enough to show.
+        const QPainterPath earth = circle(QPointF(560, 1760), 860);
+        pg.shape(earth);
+        pg.shape(smoothClosed({QPointF(80, 1000), QPointF(260, 950), QPointF(420, 1000), QPointF(380, 1110), QPointF(180, 1180), QPointF(40, 1120)}).intersected(earth));
+        pg.shape(smoothClosed({QPointF(700, 960), QPointF(900, 930), QPointF(1080, 1010), QPointF(1000, 1120), QPointF(820, 1100), QPointF(690, 1060)}).intersected(earth));
+        station(pg, QPointF(900, 440), 165);
+        planet(pg, QPointF(1380, 960), 110, Look::Craters, 235);
+        stars(pg, 7, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(560, 1760), 880}, {QPointF(1380, 960), 135}}, {QRectF(320, 40, 1160, 760)}));
         out << pg.finish(); }
     return out;
 }
@@ -527,7 +382,7 @@ void glassPicture(Page &pg, const QPainterPath &frame, int background, const QLi
         covered = covered.united(panes[i].shape);
     }
     const QPainterPath rest = frame.subtracted(covered).simplified();
-    glassCells(pg, rest, seedsIn(pg, rest, background) + around);
+    glassCells(pg, rest, (background > 0 ? seedsIn(pg, rest, background) : QList<QPointF>{}) + around);
     for (qsizetype i = 0; i < panes.size(); ++i)
         if (!visible[i].isEmpty())
             glassCells(pg, visible[i], panes[i].seeds.isEmpty() ? seedsIn(pg, visible[i], panes[i].pieces) : panes[i].seeds);
@@ -540,20 +395,33 @@ QPainterPath rect(QRectF r)
     return p;
 }
 
+// Background leads laid out by design rather than at random: seeds on rings
+// round a centre, so the panes fan out from the subject like rays.
+QList<QPointF> rays(QPointF c, std::initializer_list<std::pair<double, int>> rings, double turn = 0)
+{
+    QList<QPointF> seeds;
+    int k = 0;
+    for (const auto &[r, n] : rings) {
+        for (int i = 0; i < n; ++i) seeds << polar(c, r, turn + (i + (k % 2) * 0.5) * 360.0 / n);
+        ++k;
+    }
+    return seeds;
+}
+
 } // namespace
 
 QList<QImage> stainedGlass()
 {
     QList<QImage> out;
-    {   // A flower in an arched window.
-        Page pg(kTall, kWide, 3401);
-        const QPointF c(600, 620);
-        QList<Pane> panes{{roundRect(QRectF(565, 700, 70, 820), 24), 2},
-                          {leaf(QPointF(600, 1250), QPointF(330, 1020), 110), 2},
-                          {leaf(QPointF(600, 1150), QPointF(880, 930), 110), 2}};
-        for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 330, 150), 1};
-        panes << Pane{circle(c, 120), 1, {c}};   // whole: a lead across it reads as a no-entry sign
-        glassPicture(pg, archWindow(QRectF(160, 100, 880, 1420)), 12, panes);
+    {   // A flower in an arched window, the panes behind it fanning out like rays.
+        Page pg(kWide, kTall, 3401);
+        const QPointF c(800, 470);
+        QList<Pane> panes{{roundRect(QRectF(765, 560, 70, 620), 24), 2},
+                          {leaf(QPointF(800, 1000), QPointF(520, 820), 110), 2},
+                          {leaf(QPointF(800, 920), QPointF(1080, 740), 110), 2}};
+        for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 300, 140), 1};
+        panes << Pane{circle(c, 115), 1, {c}};   // whole: a lead across it reads as a no-entry sign
+        glassPicture(pg, archWindow(QRectF(300, 50, 1000, 1110)), 0, panes, rays(c, {{420, 10}, {640, 10}}));
         out << pg.finish(); }
     {   // Rose window.
         Page pg(kWide, kTall, 1402);
@@ -565,12 +433,12 @@ QList<QImage> stainedGlass()
         out << pg.finish(); }
     {   // The sun over the hills.
         Page pg(kWide, kTall, 11403);
-        const QPointF c(800, 470);
+        const QPointF c(800, 420);
         // A glow round the sun keeps the background's leads away from the rays.
-        QList<Pane> panes{{circle(c, 445), 1, {c}}};
+        QList<Pane> panes{{circle(c, 350), 1, {c}}};
         for (int i = 0; i < 12; ++i)
-            panes << Pane{polygon({polar(c, 250, i * 30 - 11), polar(c, 395, i * 30), polar(c, 250, i * 30 + 11)}), 1};
-        panes << Pane{circle(c, 240), 1};   // one pane: a lead across the sun leaves odd slivers
+            panes << Pane{polygon({polar(c, 195, i * 30 - 12), polar(c, 320, i * 30), polar(c, 195, i * 30 + 12)}), 1};
+        panes << Pane{circle(c, 190), 1};   // one pane: a lead across the sun leaves odd slivers
         QPainterPath hill1, hill2;
         hill1.moveTo(40, 1160);
         hill1.cubicTo(200, 700, 700, 760, 900, 1160);
@@ -578,8 +446,9 @@ QList<QImage> stainedGlass()
         hill2.moveTo(600, 1160);
         hill2.cubicTo(900, 760, 1400, 700, 1560, 1160);
         hill2.closeSubpath();
-        panes << Pane{hill1, 3} << Pane{hill2, 3};
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 12, panes);
+        panes << Pane{hill1, 3, {QPointF(250, 1050), QPointF(470, 960), QPointF(700, 1080)}}
+              << Pane{hill2, 3, {QPointF(900, 1080), QPointF(1130, 960), QPointF(1350, 1050)}};
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, rays(c, {{560, 14}}, 6));
         out << pg.finish(); }
     {   // Butterfly of glass.
         Page pg(kWide, kTall, 12404);
@@ -605,6 +474,8 @@ QList<QImage> stainedGlass()
             const QPointF p(pg.rand(830, 1330), pg.rand(120, 1000));
             seeds << p << QPointF(1600 - p.x(), p.y());
         }
+        const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
+        glassCells(pg, frame.subtracted(wings).simplified(), rays(QPointF(800, 600), {{640, 8}, {900, 8}}, 22.5));
         glassCells(pg, wings.simplified(), seeds);
         // Body and antennae in the same heavy line as the leads.
         pg.line(segment(QPointF(780, 320), QPointF(700, 160)), 16);
@@ -614,34 +485,63 @@ QList<QImage> stainedGlass()
         pg.shape(ellipse(QPointF(800, 650), 50, 260), 16);
         pg.shape(circle(QPointF(800, 370), 65), 16);
         out << pg.finish(); }
-    {   // A striped fish among bubbles and weed.
+    {   // An angelfish among bubbles and weed, the water in even rows of panes.
         Page pg(kWide, kTall, 8405);
-        const QPointF c(720, 560);
-        QList<Pane> panes{{leaf(QPointF(1310, 1160), QPointF(1250, 830), 80), 1},   // below the tail, clear of it
-                          {leaf(QPointF(200, 1160), QPointF(260, 640), 80), 2},
-                          {polygon({c + QPointF(380, 0), c + QPointF(640, -240), c + QPointF(640, 240)}), 1},
-                          {leaf(c + QPointF(-60, -250), c + QPointF(180, -420), 90), 1},
-                          // Cut across, so the body reads as a head and two stripes.
-                          {ellipse(c, 450, 290), 3, {c + QPointF(-300, 0), c + QPointF(-30, 0), c + QPointF(250, 0)}},
-                          {circle(c + QPointF(-290, -60), 60), 1}};
-        const QList<QPointF> bubbles{QPointF(220, 310), QPointF(330, 150), QPointF(1200, 200)};
+        const QPointF c(760, 560);
+        QPainterPath body;   // a tall diamond of a body with a round nose
+        body.moveTo(c + QPointF(-330, 0));
+        body.quadTo(c + QPointF(-250, -150), c + QPointF(0, -230));
+        body.quadTo(c + QPointF(220, -120), c + QPointF(300, 0));
+        body.quadTo(c + QPointF(220, 120), c + QPointF(0, 230));
+        body.quadTo(c + QPointF(-250, 150), c + QPointF(-330, 0));
+        body.closeSubpath();
+        QPainterPath top, bottom;   // long sweeping fins
+        top.moveTo(c + QPointF(-120, -190));
+        top.quadTo(c + QPointF(60, -520), c + QPointF(330, -470));
+        top.quadTo(c + QPointF(200, -300), c + QPointF(220, -110));
+        top.closeSubpath();
+        bottom.moveTo(c + QPointF(-120, 190));
+        bottom.quadTo(c + QPointF(60, 520), c + QPointF(330, 470));
+        bottom.quadTo(c + QPointF(200, 300), c + QPointF(220, 110));
+        bottom.closeSubpath();
+        const QPainterPath tail = polygon({c + QPointF(270, 0), c + QPointF(500, -170), c + QPointF(460, 0), c + QPointF(500, 170)});
+        QList<Pane> panes{{leaf(QPointF(1330, 1160), QPointF(1290, 780), 90), 2, {QPointF(1320, 1060), QPointF(1295, 880)}},
+                          {leaf(QPointF(190, 1160), QPointF(250, 640), 90), 2, {QPointF(200, 1040), QPointF(235, 780)}},
+                          {top, 2, {c + QPointF(40, -330), c + QPointF(230, -400)}},
+                          {bottom, 2, {c + QPointF(40, 330), c + QPointF(230, 400)}},
+                          {tail, 1},
+                          // Cut down across, so the body reads as a face and two bands.
+                          {body, 3, {c + QPointF(-230, 0), c + QPointF(-20, 0), c + QPointF(200, 0)}},
+                          {circle(c + QPointF(-210, -45), 50), 1}};
+        const QList<QPointF> bubbles{QPointF(300, 250), QPointF(420, 130), QPointF(1250, 230)};
         for (const QPointF b : bubbles)
             panes << Pane{circle(b, 55), 1};
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 9, panes, bubbles);
-        pg.solid(circle(c + QPointF(-290, -60), 26));
+        QList<QPointF> water;
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 5; ++col) water << QPointF(160 + col * 320 + (row % 2) * 160, 150 + row * 300);
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, water + bubbles);
+        pg.solid(circle(c + QPointF(-210, -45), 22));
         QPainterPath mouth;
-        mouth.moveTo(c + QPointF(-445, 40));
-        mouth.quadTo(c + QPointF(-400, 70), c + QPointF(-370, 40));
+        mouth.moveTo(c + QPointF(-325, 20));
+        mouth.quadTo(c + QPointF(-295, 45), c + QPointF(-265, 25));
         pg.line(mouth, kLine);
         out << pg.finish(); }
     {   // Flower window.
         Page pg(kWide, kTall, 1406);
         QPainterPath bg;
         bg.addRoundedRect(QRectF(60, 60, 1480, 1080), 60, 60);
-        pg.shape(bg, 16);
-        for (int i = 0; i < 8; ++i) {
+        QPainterPath flowerShape;
+        for (int i = 0; i < 8; ++i) flowerShape = flowerShape.united(petal(QPointF(800, 600), i * 45, 120, 480, 130));
+        QPainterPath jewels;
+        for (const QPointF c : {QPointF(210, 210), QPointF(1390, 210), QPointF(210, 990), QPointF(1390, 990)})
+            jewels = jewels.united(polygon({c + QPointF(0, -120), c + QPointF(120, 0), c + QPointF(0, 120), c + QPointF(-120, 0)}));
+        // The background in panes between the petals, one ring round the flower.
+        glassCells(pg, bg.subtracted(flowerShape).subtracted(jewels).subtracted(circle(QPointF(800, 600), 130)).simplified(),
+                   rays(QPointF(800, 600), {{420, 8}, {700, 8}}, 22.5));
+        pg.line(bg, 16);
+        for (int i = 0; i < 8; ++i) {   // each petal split straight across at the same place
             const QPainterPath pet = petal(QPointF(800, 600), i * 45, 120, 480, 130);
-            glassCells(pg, pet, {polar(QPointF(800, 600), 220, i * 45 - 8), polar(QPointF(800, 600), 380, i * 45 + 8)});
+            glassCells(pg, pet, {polar(QPointF(800, 600), 230, i * 45), polar(QPointF(800, 600), 390, i * 45)});
         }
         // The centre whole and on top, covering the petals' inner tips.
         pg.shape(circle(QPointF(800, 600), 130), 16);
@@ -661,11 +561,11 @@ QList<QImage> stainedGlass()
         st.setCapStyle(Qt::RoundCap);
         QList<Pane> panes{{circle(QPointF(1130, 330), 110), 1},
                           {st.createStroke(tail).simplified(), 2},
-                          {ellipse(QPointF(700, 860), 300, 290), 4},
+                          {ellipse(QPointF(700, 830), 300, 270), 4, {QPointF(560, 760), QPointF(840, 760), QPointF(560, 960), QPointF(840, 960)}},
                           {polygon({head + QPointF(-210, -80), head + QPointF(-170, -300), head + QPointF(-40, -190)}), 1},
                           {polygon({head + QPointF(210, -80), head + QPointF(170, -300), head + QPointF(40, -190)}), 1},
                           {circle(head, 230), 1}};   // one pane: no lead across the face
-        glassPicture(pg, archWindow(QRectF(160, 40, 1280, 1120)), 10, panes);
+        glassPicture(pg, archWindow(QRectF(160, 40, 1280, 1120)), 0, panes, rays(QPointF(1130, 330), {{330, 7}, {620, 9}}, 10));
         for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 85, -20), 26, 38));
         pg.solid(polygon({head + QPointF(-28, 60), head + QPointF(28, 60), head + QPointF(0, 90)}));
         out << pg.finish(); }
@@ -685,7 +585,8 @@ QList<QImage> stainedGlass()
         const QPainterPath hull = polygon({QPointF(470, 780), QPointF(1170, 780), QPointF(1050, 940), QPointF(590, 940)});
         const QPointF sunC(310, 310);
         QList<Pane> panes{{circle(sunC, 150), 1},
-                          {cloud(QPointF(1320, 230), 340, 170), 1},
+                          {circle(QPointF(1250, 240), 70).united(circle(QPointF(1340, 200), 95)).united(circle(QPointF(1430, 250), 65))
+                               .united(roundRect(QRectF(1180, 230, 320, 80), 40)), 1},
                           {polygon({QPointF(830, 190), QPointF(830, 740), QPointF(480, 740)}), 2, {QPointF(740, 560), QPointF(640, 700)}},
                           {polygon({QPointF(870, 240), QPointF(870, 740), QPointF(1130, 740)}), 1},
                           {roundRect(QRectF(832, 150, 36, 640), 14), 1},
@@ -697,7 +598,7 @@ QList<QImage> stainedGlass()
             const double a = i * 45;
             panes.prepend(Pane{polygon({polar(sunC, 130, a - 15), polar(sunC, 245, a), polar(sunC, 130, a + 15)}), 1});
         }
-        glassPicture(pg, rect(frame), 12, panes);
+        glassPicture(pg, rect(frame), 0, panes, {QPointF(500, 110), QPointF(1010, 90), QPointF(1450, 520), QPointF(170, 640), QPointF(1200, 560), QPointF(560, 420)});
         for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(650 + i * 170, 860), 32), kLine);   // portholes, clear of the leads
         out << pg.finish(); }
     return out;
@@ -720,32 +621,42 @@ void flowerMandala(Page &pg, QPointF c)
     for (int i = 0; i < 12; ++i) pg.shape(petal(c, i * 30, 200, 430, 80));
     for (int i = 0; i < 12; ++i) pg.shape(circle(polar(c, 390, i * 30 + 15), 34));
     pg.shape(circle(c, 205));
-    for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45 + 22.5, 70, 195, 40));
+    for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45 + 22.5, 70, 232, 44));   // tips cross the ring, not just touch it
     pg.shape(circle(c, 78));
 }
 
-// A snowflake on a round window of sky: six arms, each with one pair of
-// long branches (short stubs would be too small to fill) and a pointed tip.
+// A snowflake on a round window of sky: six identical arms, each built along
+// one line and turned into place, with two pairs of branches and a kite tip,
+// all one outline so the flake is one shape to colour.
 void snowflake(Page &pg, QPointF c)
 {
     pg.shape(circle(c, 555));
+    for (int i = 0; i < 6; ++i) pg.shape(circle(polar(c, 480, i * 60 - 60), 40));
+    const auto stroke = [](QPointF a, QPointF b, double w) {
+        QPainterPathStroker st;
+        st.setWidth(w);
+        st.setCapStyle(Qt::RoundCap);
+        QPainterPath p;
+        p.moveTo(a);
+        p.lineTo(b);
+        return st.createStroke(p);
+    };
+    QPainterPath arm = stroke(QPointF(0, 0), QPointF(410, 0), 72);
+    for (const auto &[at, len] : {std::pair{250.0, 135.0}, std::pair{350.0, 95.0}})
+        for (const double side : {-1.0, 1.0})
+            arm = arm.united(stroke(QPointF(at, 0), QPointF(at + len * std::cos(55 * kPi / 180), side * len * std::sin(55 * kPi / 180)), 56));
+    arm = arm.united(polygon({QPointF(390, 0), QPointF(440, -40), QPointF(490, 0), QPointF(440, 40)}));
+    QPainterPath flake;
     for (int i = 0; i < 6; ++i) {
-        const double a = i * 60 - 90;
-        for (const double side : {-1.0, 1.0}) {
-            const QPointF b = polar(c, 250, a);
-            pg.shape(rotated(roundRect(QRectF(b.x() - 32, b.y() - 32, 210, 64), 32), b, a + side * 40));
-        }
+        QTransform t;
+        t.translate(c.x(), c.y());
+        t.rotate(i * 60 - 90);
+        flake = flake.united(t.map(arm));
     }
-    for (int i = 0; i < 6; ++i)
-        pg.shape(rotated(roundRect(QRectF(c.x() + 100, c.y() - 42, 380, 84), 42), c, i * 60 - 90));
-    for (int i = 0; i < 6; ++i) {
-        const double a = i * 60 - 90;
-        pg.shape(polygon({polar(c, 420, a), polar(c, 470, a - 8), polar(c, 525, a), polar(c, 470, a + 8)}));
-        pg.shape(circle(polar(c, 480, a + 30), 40));
-    }
+    pg.shape(flake.simplified());
     QPainterPath hex;
     for (int i = 0; i < 6; ++i) {
-        const QPointF q = polar(c, 180, i * 60 - 90);
+        const QPointF q = polar(c, 170, i * 60 - 90);
         if (i == 0) hex.moveTo(q); else hex.lineTo(q);
     }
     hex.closeSubpath();
@@ -808,14 +719,17 @@ void tiles(Page &pg)
 void folkHeart(Page &pg, QPointF c)
 {
     pg.shape(heart(c, 640));
-    pg.shape(heart(c + QPointF(0, 30), 540));
-    // Tulips on stems that spring from the point of the heart.
+    pg.shape(heart(c + QPointF(0, 50), 520));
+    // Tulips on stems that spring from the point of the heart; the stems are
+    // bands to colour, the leaves grow out of them.
     QPainterPath stem;
-    stem.moveTo(c + QPointF(0, 430));
+    stem.moveTo(c + QPointF(0, 420));
     stem.quadTo(c + QPointF(40, 200), c + QPointF(250, 90));
-    pg.line(stem, kLine);
-    pg.line(mirroredX(stem, c.x()), kLine);
-    mirrorPair(pg, leaf(c + QPointF(25, 330), c + QPointF(230, 290), 45), c.x());
+    QPainterPathStroker band;
+    band.setWidth(30);
+    band.setCapStyle(Qt::RoundCap);
+    mirrorPair(pg, leaf(c + QPointF(35, 300), c + QPointF(240, 300), 50), c.x());
+    mirrorPair(pg, band.createStroke(stem).simplified(), c.x());
     QPainterPath cup;
     const QPointF tc = c + QPointF(260, 10);
     cup.moveTo(tc + QPointF(-95, -80));
@@ -829,8 +743,11 @@ void folkHeart(Page &pg, QPointF c)
     mirrorPair(pg, rotated(cup, tc, 12), c.x());
     pg.shape(heart(c + QPointF(0, -90), 170));
     pg.shape(heart(c + QPointF(0, -80), 80));
-    for (const QPointF k : {QPointF(170, 160), QPointF(1430, 160), QPointF(170, 1040), QPointF(1430, 1040)})
-        pg.shape(heart(k, 100));
+    // A six-petal flower each side, above and below, mirrored.
+    for (const QPointF f : {QPointF(175, 260), QPointF(175, 930)}) {
+        for (int i = 0; i < 6; ++i) mirrorPair(pg, petal(f, i * 60 + 30, 30, 125, 60), c.x());
+        mirrorPair(pg, circle(f, 42), c.x());
+    }
 }
 
 // A king's crown on a cushion, with jewels and sparkles the same on both sides.
@@ -841,7 +758,7 @@ void crownOnCushion(Page &pg)
     pg.shape(smoothClosed({QPointF(270, 850), QPointF(800, 810), QPointF(1330, 850), QPointF(1370, 955), QPointF(1330, 1055),
                            QPointF(800, 1095), QPointF(270, 1055), QPointF(230, 955)}));
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF k(ax + sx * 530, 1050);
+        const QPointF k(ax + sx * 530, 1030);
         QPainterPath skirt;
         skirt.moveTo(k + QPointF(-20, 0));
         skirt.cubicTo(k + QPointF(-24, 50), k + QPointF(-56, 80), k + QPointF(-56, 125));
@@ -919,7 +836,7 @@ QList<QImage> symmetry()
         mirrored4(roundRect(QRectF(60, 40, 260, 220), 60));                            // corner blocks
         mirrored4(circle(QPointF(190, 150), 70));
         mirrored4(heart(QPointF(430, 300), 150));                                       // hearts, points to the middle row
-        mirrored4(leaf(QPointF(790, 140), QPointF(560, 60), 50));                        // leaves along the edges
+        mirrored4(leaf(QPointF(790, 170), QPointF(560, 115), 50));                       // leaves along the edges, clear of the frame
         mirrored4(leaf(QPointF(120, 590), QPointF(250, 380), 50));
         pg.shape(circle(c, 300));
         for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45, 70, 280, 75));
@@ -930,32 +847,41 @@ QList<QImage> symmetry()
         }
         out << pg.finish();
     }
-    {   // A mirrored vase with a spray of leaves.
-        Page pg(kTall, kWide, 1508);
-        const double dy = 90;   // room above the leaves
+    {   // A mirrored vase with a spray of leaves, between two mirrored sprigs.
+        Page pg(kWide, kTall, 1508);
+        const double ax = 800;
+        pg.shape(roundRect(QRectF(110, 1110, 1380, 44), 20));   // the shelf
+        // A sprig each side: stem, three leaves, a round bud.
+        QPainterPath stem;
+        stem.moveTo(330, 1115);
+        stem.cubicTo(300, 900, 380, 700, 330, 470);
+        QPainterPathStroker st;
+        st.setWidth(30);
+        st.setCapStyle(Qt::RoundCap);
+        const QPainterPath stemBand = st.createStroke(stem).simplified();
+        mirrorPair(pg, stemBand, ax);
+        for (const auto &[base, tip] : {std::pair{QPointF(330, 980), QPointF(170, 860)}, std::pair{QPointF(340, 820), QPointF(500, 700)},
+                                        std::pair{QPointF(345, 660), QPointF(190, 560)}})
+            mirrorPair(pg, leaf(base, tip, 60), ax);
+        mirrorPair(pg, ellipse(QPointF(330, 420), 70, 90), ax);
+        mirrorPair(pg, petal(QPointF(330, 420), -90, 0, 70, 50), ax, kDetail);
         QPainterPath half;
-        half.moveTo(600, 250 + dy);
-        half.lineTo(760, 250 + dy);
-        half.cubicTo(700, 400 + dy, 1000, 600 + dy, 950, 900 + dy);
-        half.cubicTo(900, 1200 + dy, 760, 1300 + dy, 800, 1450 + dy);
-        half.lineTo(600, 1450 + dy);
+        half.moveTo(ax, 330);
+        half.lineTo(ax + 120, 330);
+        half.cubicTo(ax + 70, 430, ax + 320, 560, ax + 290, 780);
+        half.cubicTo(ax + 260, 980, ax + 130, 1030, ax + 160, 1125);
+        half.lineTo(ax, 1125);
         half.closeSubpath();
-        // Three leaves a side fanned well apart and one upright: no thin overlaps.
+        // Leaves fanned well apart above the neck, and one upright.
+        for (int i = 0; i < 3; ++i) mirrorPair(pg, leaf(QPointF(ax + 20, 330), polar(QPointF(ax + 20, 330), 230, -32 - i * 24), 55), ax);
+        pg.shape(leaf(QPointF(ax, 330), QPointF(ax, 75), 55));
+        pg.shape(half.united(mirroredX(half, ax)).simplified());
         for (int i = 0; i < 3; ++i) {
-            const QPainterPath l = leaf(QPointF(620, 250 + dy), polar(QPointF(620, 250 + dy), 240, -12 - i * 28), 55);
-            pg.shape(l);
-            pg.shape(mirroredX(l, 600));
+            const QPointF p(ax + 110 + (i == 1 ? 60 : 0), 520 + i * 200);
+            mirrorPair(pg, i % 2 ? heart(p, 70) : circle(p, 48), ax);
         }
-        pg.shape(leaf(QPointF(600, 250 + dy), QPointF(600, 250 + dy - 260), 55));
-        pg.shape(half.united(mirroredX(half, 600)).simplified());
-        for (int i = 0; i < 4; ++i) {
-            const QPointF p(680 + i * 20, 500 + dy + i * 250);
-            const QPainterPath m = i % 2 ? heart(p, 60) : circle(p, 50);
-            pg.shape(m);
-            pg.shape(mirroredX(m, 600));
-        }
-        pg.line(segment(QPointF(600, 250 + dy), QPointF(600, 1450 + dy)), kLine);
-        pg.shape(circle(QPointF(600, 220 + dy), 70));
+        pg.shape(circle(QPointF(ax, 800), 70));   // a medallion on the middle line
+        pg.shape(circle(QPointF(ax, 300), 65));
         out << pg.finish();
     }
     return out;

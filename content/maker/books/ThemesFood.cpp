@@ -10,23 +10,11 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)); }
 
-// A wooden table top along the bottom of the page: boards, then its front edge.
-void tableTop(Page &pg, double y)
-{
-    const double rim = y + (pg.height() - y) * 0.6;
-    pg.shape(QRectF(-20, y, pg.width() + 40, rim - y));
-    for (int i = 1; i < 6; ++i) {
-        const double x = pg.width() * i / 6.0;
-        pg.line(segment(QPointF(x, y), QPointF(x + (x - pg.width() / 2.0) * 0.12, rim)));
-    }
-    pg.shape(QRectF(-20, rim, pg.width() + 40, pg.height() - rim + 20));
-}
-
 // A plate seen a little from above: rim and well.
 void plate(Page &pg, QPointF c, double rx, double ry)
 {
     pg.shape(ellipse(c, rx, ry));
-    pg.line(ellipse(c, rx * 0.78, ry * 0.74));
+    pg.line(ellipse(c, rx * 0.78, ry * 0.74), kLine);
 }
 
 // A seed or sprinkle: solid, so it adds no fiddly area.
@@ -56,35 +44,84 @@ void sprinkles(Page &pg, const QPainterPath &region, int n, double s, const QLis
 
 void strawberryPage(Page &pg)
 {
-    tableTop(pg, 1050);
-    const QPointF c(800, 600);
+    // A strawberry hanging from its runner, point down, with leaves, a flower
+    // further along, and the runner running on off the page.
+    const double k = 0.8;
+    const QPointF c(700, 740);
+    const auto B = [&](double x, double y) { return c + QPointF(x * k, y * k); };
+    QPainterPath runner;
+    runner.moveTo(-20, 260);
+    runner.cubicTo(300, 120, 700, 110, 1000, 170);
+    runner.cubicTo(1200, 210, 1400, 200, 1620, 250);
+    pg.line(runner, 16);
+    QPainterPath toBerry, toFlower;
+    toBerry.moveTo(940, 163);
+    toBerry.quadTo(760, 230, B(0, -360).x(), B(0, -360).y());
+    pg.line(toBerry, 14);
+    toFlower.moveTo(1080, 182);
+    toFlower.quadTo(1250, 230, 1300, 420);
+    pg.line(toFlower, 14);
+    for (const auto &[base, tip, w] : {std::tuple{QPointF(250, 175), QPointF(110, 420), 140.0}, std::tuple{QPointF(450, 140), QPointF(400, 350), 110.0}}) {
+        pg.shape(leaf(base, tip, w));
+        pg.line(segment(base + (tip - base) * 0.15, base + (tip - base) * 0.8));
+    }
+    for (int i = 0; i < 5; ++i) pg.shape(circle(polar(QPointF(1300, 500), 80, -90 + i * 72), 60));
+    pg.shape(circle(QPointF(1300, 500), 46));
     QPainterPath berry;
-    berry.moveTo(c + QPointF(0, -330));
-    berry.cubicTo(c + QPointF(260, -450), c + QPointF(520, -330), c + QPointF(470, -60));
-    berry.cubicTo(c + QPointF(420, 220), c + QPointF(140, 430), c + QPointF(0, 470));
-    berry.cubicTo(c + QPointF(-140, 430), c + QPointF(-420, 220), c + QPointF(-470, -60));
-    berry.cubicTo(c + QPointF(-520, -330), c + QPointF(-260, -450), c + QPointF(0, -330));
+    berry.moveTo(B(0, -330));
+    berry.cubicTo(B(260, -450), B(520, -330), B(470, -60));
+    berry.cubicTo(B(420, 220), B(140, 430), B(0, 470));
+    berry.cubicTo(B(-140, 430), B(-420, 220), B(-470, -60));
+    berry.cubicTo(B(-520, -330), B(-260, -450), B(0, -330));
     pg.shape(berry, 12);
     for (int row = 0; row < 6; ++row)
-        for (int k = -4; k <= 4; ++k) {
-            const QPointF p = c + QPointF(k * 105 + (row % 2) * 52, -200 + row * 110);
-            if (!berry.contains(QRectF(p - QPointF(40, 40), QSizeF(80, 80)))) continue;
-            if (std::hypot(p.x() - c.x(), p.y() - c.y() - 60) < 200) continue;   // the face
-            seed(pg, p, 14, k * 8);
+        for (int j = -4; j <= 4; ++j) {
+            const QPointF p = B(j * 105 + (row % 2) * 52, -200 + row * 110);
+            if (!berry.contains(QRectF(p - QPointF(34, 34), QSizeF(68, 68)))) continue;
+            if (std::hypot(p.x() - c.x(), p.y() - B(0, 60).y()) < 170) continue;   // the face
+            seed(pg, p, 12, j * 8);
         }
-    face(pg, c + QPointF(0, 60), 170, 2);
-    // Leafy crown and stalk.
+    face(pg, B(0, 60), 170 * k, 2);
+    // A star of pointed sepals lying over the berry's shoulders, one outline.
+    QPainterPath calyx = circle(B(0, -325), 60 * k);
     for (int i = 0; i < 7; ++i) {
-        const double a = 200 + i * 23.3;
-        pg.shape(leaf(c + QPointF(0, -330), polar(c + QPointF(0, -330), 230, a + (i % 2 ? 0 : 8)), 55));
+        const double a = 5 + i * 28.3;
+        calyx = calyx.united(leaf(B(0, -330), polar(B(0, -330), (270 - (i % 2) * 60) * k, a), 85 * k));
     }
-    pg.shape(roundRect(QRectF(c.x() - 22, c.y() - 500, 44, 170), 20));
+    pg.shape(calyx.simplified());
 }
 
 void applePage(Page &pg)
 {
-    tableTop(pg, 1060);
-    const QPointF c(780, 620);
+    // The apple sits in the grass; the ground passes behind it.
+    QPainterPath ground;
+    ground.moveTo(-20, 990);
+    ground.cubicTo(400, 940, 1100, 1010, 1620, 960);
+    pg.line(ground, kLine);
+    for (const QPointF t : {QPointF(140, 1090), QPointF(1400, 1080), QPointF(1250, 1150), QPointF(330, 1160)}) {
+        QPainterPath g;
+        g.moveTo(t + QPointF(-30, 0)); g.quadTo(t + QPointF(-28, -30), t + QPointF(-48, -60));
+        g.moveTo(t); g.quadTo(t + QPointF(4, -40), t + QPointF(-8, -80));
+        g.moveTo(t + QPointF(30, 0)); g.quadTo(t + QPointF(30, -30), t + QPointF(52, -58));
+        pg.line(g, 9);
+    }
+    {   // A half apple lying cut side up: skin, flesh, core and two pips.
+        const QPointF h(1360, 1000);
+        QPainterPath half;
+        half.moveTo(h + QPointF(0, -150));
+        half.cubicTo(h + QPointF(110, -215), h + QPointF(215, -150), h + QPointF(200, -10));
+        half.cubicTo(h + QPointF(190, 140), h + QPointF(80, 190), h + QPointF(0, 160));
+        half.cubicTo(h + QPointF(-80, 190), h + QPointF(-190, 140), h + QPointF(-200, -10));
+        half.cubicTo(h + QPointF(-215, -150), h + QPointF(-110, -215), h + QPointF(0, -150));
+        pg.shape(half);
+        pg.line(ellipse(h + QPointF(0, 5), 160, 135), kLine);
+        pg.shape(ellipse(h + QPointF(0, 10), 62, 78));
+        pg.solid(ellipse(h + QPointF(-22, 12), 11, 20));
+        pg.solid(ellipse(h + QPointF(22, 12), 11, 20));
+    }
+    pg.shape(leaf(QPointF(90, 1060), QPointF(300, 1010), 70));
+    pg.line(segment(QPointF(110, 1056), QPointF(270, 1016)), kDetail);
+    const QPointF c(720, 600);
     QPainterPath apple;
     apple.moveTo(c + QPointF(0, -330));
     apple.cubicTo(c + QPointF(200, -470), c + QPointF(540, -380), c + QPointF(520, -20));
@@ -99,22 +136,18 @@ void applePage(Page &pg)
     const QPainterPath l = leaf(c + QPointF(10, -420), c + QPointF(330, -560), 95);
     pg.shape(l);
     pg.line(segment(c + QPointF(30, -425), c + QPointF(300, -548)));
-    face(pg, c + QPointF(40, 60), 190, 0);
-    // A worm peeping out of a hole in the side.
-    const QPointF hole = c + QPointF(430, 180);
+    face(pg, c + QPointF(-20, 60), 190, 0);
+    // A worm peeping out of a hole well inside the apple's side.
+    const QPointF hole = c + QPointF(300, 170);
     pg.shape(ellipse(hole, 75, 45));
     pg.solid(ellipse(hole + QPointF(0, 5), 45, 22));
     QPainterPath body;
-    body.moveTo(hole + QPointF(-30, 0));
-    body.cubicTo(hole + QPointF(-30, -120), hole + QPointF(140, -150), hole + QPointF(170, -60));
+    body.moveTo(hole + QPointF(-20, 0));
+    body.cubicTo(hole + QPointF(-20, -120), hole + QPointF(140, -150), hole + QPointF(170, -60));
     pg.line(body, 70);
-    pg.line(body, 70);
-    QPainterPath inner;
-    inner.moveTo(hole + QPointF(-30, 0));
-    inner.cubicTo(hole + QPointF(-30, -120), hole + QPointF(140, -150), hole + QPointF(170, -60));
     pg.painter().setPen(QPen(Qt::white, 52, Qt::SolidLine, Qt::RoundCap));
     pg.painter().setBrush(Qt::NoBrush);
-    pg.painter().drawPath(inner);
+    pg.painter().drawPath(body);
     pg.shape(circle(hole + QPointF(190, -70), 62));
     face(pg, hole + QPointF(190, -70), 52, 1);
 }
@@ -122,7 +155,7 @@ void applePage(Page &pg)
 void pizzaPage(Page &pg)
 {
     // A round pizza on its round tray.
-    const QPointF c(800, 600);
+    const QPointF c(700, 600);
     pg.shape(circle(c, 560));
     pg.shape(circle(c, 500));
     // The cheese: a wavy edge inside the crust.
@@ -204,22 +237,25 @@ void burgerPage(Page &pg)
     }
     face(pg, c + QPointF(0, -150), 130, 2);
     // A flag on a stick in the top.
-    pg.shape(roundRect(QRectF(c.x() + 150, c.y() - 560, 16, 240), 8));
-    pg.shape(polygon({c + QPointF(166, -560), c + QPointF(360, -510), c + QPointF(166, -450)}));
+    pg.shape(roundRect(QRectF(c.x() + 143, c.y() - 570, 30, 250), 14));   // a stick wide enough to colour
+    pg.shape(polygon({c + QPointF(173, -565), c + QPointF(370, -515), c + QPointF(173, -455)}));
 }
 
 void iceCreamPage(Page &pg)
 {
-    // A tall cone with three scoops, a cherry and sprinkles (portrait page).
-    const QPointF top(600, 960);
-    const QPainterPath cone = polygon({top + QPointF(-240, 0), top + QPointF(240, 0), top + QPointF(0, 590)});
+    // A tall cone with three scoops and a cherry, and beside it an ice lolly
+    // with a bite out of it.
+    const double k = 0.8;
+    const QPointF top(540, 1200 - 600 * k - 15);
+    const auto P = [&](double x, double y) { return top + QPointF(x * k, y * k); };
+    const QPainterPath cone = polygon({P(-240, 0), P(240, 0), P(0, 590)});
     pg.shape(cone);
     pg.painter().save();
     pg.painter().setClipPath(cone);
     for (int i = -6; i <= 6; ++i) {
         // Two lines cross a little above the tip, so the tip is one cell, not crumbs.
-        pg.line(segment(top + QPointF(i * 100 - 490, 0), top + QPointF(i * 100 + 510, 1000)));
-        pg.line(segment(top + QPointF(i * 100 + 490, 0), top + QPointF(i * 100 - 510, 1000)));
+        pg.line(segment(P(i * 100 - 490, 0), P(i * 100 + 510, 1000)));
+        pg.line(segment(P(i * 100 + 490, 0), P(i * 100 - 510, 1000)));
     }
     pg.painter().restore();
     pg.line(cone, kLine);
@@ -236,28 +272,42 @@ void iceCreamPage(Page &pg)
         pg.shape(p, 11);
         return p;
     };
-    scoop(top + QPointF(0, -40), 290, 5);
-    face(pg, top + QPointF(0, -110), 140, 0);
-    const QPainterPath s2 = scoop(top + QPointF(0, -330), 240, 4);
-    sprinkles(pg, s2.subtracted(ellipse(top + QPointF(0, -330), 90, 60)), 12, 13);
-    scoop(top + QPointF(0, -570), 190, 3);
-    pg.line(arc(top + QPointF(-70, -640), 60, 45, 160, 90), 8);
-    // Cherry with its stalk.
-    pg.line(arc(top + QPointF(100, -840), 90, 110, 180, 80), 9);
-    pg.shape(circle(top + QPointF(0, -780), 65));
-    pg.line(arc(top + QPointF(-18, -798), 28, 28, 200, 80), 7);
-    // Hearts around it for older hands.
-    heartShape(pg, QPointF(170, 560), 120);
-    heartShape(pg, QPointF(1030, 760), 110);
-    starShape(pg, QPointF(990, 300), 110);
-    starShape(pg, QPointF(190, 1200), 100);
-    heartShape(pg, QPointF(1000, 1320), 120);
-    starShape(pg, QPointF(200, 250), 90);
+    scoop(P(0, -40), 290 * k, 5);
+    face(pg, P(0, -110), 140 * k, 0);
+    const QPainterPath s2 = scoop(P(0, -330), 240 * k, 4);
+    sprinkles(pg, s2.subtracted(ellipse(P(0, -330), 90 * k, 60 * k)), 10, 11);
+    scoop(P(0, -570), 190 * k, 3);
+    pg.line(arc(P(-70, -640), 60 * k, 45 * k, 160, 90), 8);
+    // The cherry, its stalk growing from the top of it.
+    QPainterPath stalk;
+    stalk.moveTo(P(0, -840));
+    stalk.cubicTo(P(10, -900), P(60, -930), P(110, -940));
+    pg.line(stalk, 10);
+    pg.shape(circle(P(0, -780), 65 * k));
+    pg.line(arc(P(-18, -798), 28 * k, 28 * k, 200, 80), 7);
+
+    // The lolly: a rounded bar on a stick, a bite gone from one corner, a drip.
+    const QRectF bar(980, 170, 430, 700);
+    const QPainterPath bite = circle(bar.topRight() + QPointF(-20, 40), 70).united(circle(bar.topRight() + QPointF(-100, 0), 50));
+    pg.shape(roundRect(QRectF(bar.center().x() - 45, bar.bottom() - 60, 90, 300), 40));   // stick
+    const QPainterPath lolly = roundRect(bar, 170).subtracted(bite);
+    pg.shape(lolly, 11);
+    pg.painter().save();
+    pg.painter().setClipPath(lolly);
+    pg.line(wave(bar.top() + 330, bar.left() - 20, bar.right() + 20, 28, 2.5), kLine);   // two flavours
+    pg.painter().restore();
+    QPainterPath drip;
+    drip.moveTo(bar.left() + 70, bar.bottom() - 20);
+    drip.cubicTo(bar.left() + 60, bar.bottom() + 70, bar.left() + 130, bar.bottom() + 70, bar.left() + 120, bar.bottom() - 10);
+    pg.shape(drip);
+    face(pg, QPointF(bar.center().x(), bar.top() + 190), 110, 1);
 }
 
 void milkshakePage(Page &pg)
 {
-    tableTop(pg, 1080);
+    // A round cafe table seen a little from above, its stem going down.
+    pg.shape(QRectF(740, 1100, 120, 140));
+    pg.shape(ellipse(QPointF(800, 1010), 790, 130));
     // A tall glass on a foot, a band of stripes, cream, a straw and a cherry.
     const QPointF base(800, 1060);
     pg.painter().save();
@@ -290,12 +340,15 @@ void milkshakePage(Page &pg)
     pg.shape(circle(base + QPointF(-60, -1060), 70));
     face(pg, base + QPointF(0, -350), 110, 1);
     pg.painter().restore();
-    // A chocolate-chip cookie on each side, a bite out of its top.
-    for (const auto &[b, biteDeg] : {std::pair{QPointF(230, 950), -60.0}, std::pair{QPointF(1370, 950), -120.0}}) {
-        const QPainterPath cookie = circle(b, 135).subtracted(circle(polar(b, 150, biteDeg), 55));
+    // A chocolate-chip cookie lying on the table each side, a bite out of one.
+    for (const auto &[b, bitten] : {std::pair{QPointF(360, 1008), true}, std::pair{QPointF(1250, 1012), false}}) {
+        QPainterPath cookie = ellipse(b, 150, 55);
+        if (bitten) cookie = cookie.subtracted(ellipse(b + QPointF(-145, -18), 50, 26));
+        QPainterPath side = ellipse(b + QPointF(0, 20), 150, 55).united(cookie);
+        pg.shape(side);
         pg.shape(cookie);
-        for (const QPointF off : {QPointF(-55, -20), QPointF(40, -50), QPointF(-10, 45), QPointF(60, 40), QPointF(-60, 70)})
-            pg.solid(circle(b + off, 15));
+        for (const QPointF off : {QPointF(-70, -8), QPointF(40, -25), QPointF(-10, 22), QPointF(95, 10)})
+            pg.solid(ellipse(b + off, 14, 8));
     }
 }
 
@@ -309,15 +362,24 @@ void pancakePage(Page &pg)
         pg.shape(roundRect(QRectF(c.x() - 470 + (i % 2) * 15, y - 100, 940, 150), 75));
     }
     const double topY = 880 - 4 * 110 - 30;
-    QPainterPath syrup;
-    syrup.moveTo(c.x() - 380, topY - 40);
-    syrup.cubicTo(c.x() - 200, topY - 110, c.x() + 200, topY - 110, c.x() + 380, topY - 40);
-    syrup.cubicTo(c.x() + 420, topY + 60, c.x() + 360, topY + 200, c.x() + 320, topY + 150);
-    syrup.cubicTo(c.x() + 290, topY + 80, c.x() + 200, topY + 90, c.x() + 150, topY + 60);
-    syrup.cubicTo(c.x() + 110, topY + 250, c.x() + 30, topY + 250, c.x() + 20, topY + 60);
-    syrup.cubicTo(c.x() - 100, topY + 80, c.x() - 200, topY + 70, c.x() - 250, topY + 50);
-    syrup.cubicTo(c.x() - 270, topY + 140, c.x() - 350, topY + 140, c.x() - 360, topY + 40);
-    syrup.closeSubpath();
+    // Syrup over the top pancake: it follows the pancake's own outline on top
+    // and runs down over the front in three drips.
+    const QPainterPath topCake = roundRect(QRectF(c.x() - 470, 880 - 4 * 110 - 100, 940, 150), 75);
+    QPainterPath flow;
+    flow.moveTo(c.x() - 500, topY - 200);
+    flow.lineTo(c.x() + 500, topY - 200);
+    flow.lineTo(c.x() + 500, topY + 30);
+    flow.quadTo(c.x() + 420, topY + 40, c.x() + 380, topY + 30);
+    flow.cubicTo(c.x() + 380, topY + 170, c.x() + 280, topY + 170, c.x() + 280, topY + 35);
+    flow.quadTo(c.x() + 180, topY + 45, c.x() + 110, topY + 35);
+    flow.cubicTo(c.x() + 110, topY + 210, c.x() + 10, topY + 210, c.x() + 10, topY + 35);
+    flow.quadTo(c.x() - 120, topY + 45, c.x() - 230, topY + 35);
+    flow.cubicTo(c.x() - 230, topY + 150, c.x() - 320, topY + 150, c.x() - 320, topY + 35);
+    flow.quadTo(c.x() - 420, topY + 40, c.x() - 500, topY + 30);
+    flow.closeSubpath();
+    QPainterPath below;
+    below.addRect(QRectF(c.x() - 440, topY + 20, 880, 400));
+    const QPainterPath syrup = flow.intersected(topCake).united(flow.intersected(below)).simplified();
     pg.shape(syrup);
     pg.shape(roundRect(QRectF(c.x() - 110, topY - 150, 220, 110), 20));
     pg.line(segment(QPointF(c.x() - 100, topY - 110), QPointF(c.x() + 100, topY - 110)), 7);
@@ -355,19 +417,44 @@ void pancakePage(Page &pg)
 
 void watermelonPage(Page &pg)
 {
-    tableTop(pg, 1080);
-    // A big half slice, rind bands round the bottom, seeds and a smile.
-    const QPointF c(800, 490);
-    const double r = 600;
+    // A picnic blanket in perspective with two broad stripes.
+    const QPainterPath blanket = polygon({QPointF(200, 930), QPointF(1400, 930), QPointF(1640, 1220), QPointF(-40, 1220)});
+    pg.shape(blanket);
+    pg.painter().save();
+    pg.painter().setClipPath(blanket);
+    for (const double y : {1010.0, 1100.0}) pg.line(segment(QPointF(-100, y), QPointF(1700, y)), kLine);
+    pg.painter().restore();
+    // A garland of little slice flags along the top.
+    QPainterPath cord;
+    cord.moveTo(-20, 50);
+    cord.quadTo(800, 190, 1620, 50);
+    pg.line(cord, kLine);
+    for (int i = 0; i < 7; ++i) {
+        const double t = (i + 0.5) / 7;
+        const QPointF top = cord.pointAtPercent(t);
+        const QPainterPath flag = polygon({top + QPointF(-75, -8), top + QPointF(75, -8), top + QPointF(0, 150)});
+        pg.shape(flag);
+        pg.painter().save();
+        pg.painter().setClipPath(flag);
+        pg.line(segment(top + QPointF(-90, 35), top + QPointF(90, 35)), kLine);   // the rind
+        pg.painter().restore();
+        pg.solid(ellipse(top + QPointF(0, 80), 8, 14));
+    }
+    // A big half slice resting on its rind, which is cut flat underneath;
+    // rind bands round the bottom, seeds and a smile.
+    const QPointF c(800, 400);
+    const double r = 640;
+    QPainterPath above;
+    above.addRect(QRectF(0, 0, 1600, c.y() + r - 50));
     const auto half = [&](double rr) {
         QPainterPath p;
         p.moveTo(c + QPointF(-rr, 0));
         p.arcTo(QRectF(c.x() - rr, c.y() - rr, rr * 2, rr * 2), 180, 180);
         p.closeSubpath();
-        return p;
+        return p.intersected(above);
     };
     pg.shape(half(r), 12);
-    pg.line(half(r - 70).subtracted(QPainterPath()), kLine);
+    pg.line(half(r - 70), kLine);
     pg.shape(half(r - 120), kLine);
     for (int row = 0; row < 3; ++row)
         for (int k = 0; k < 9; ++k) {
@@ -377,9 +464,9 @@ void watermelonPage(Page &pg)
             seed(pg, p, 18, a - 90);
         }
     face(pg, c + QPointF(0, 170), 150, 2);
-    // Two small slices standing on their rinds on the table.
-    for (const double x : {150.0, 1450.0}) {
-        const QPointF t(x, 1078);
+    // Two small slices standing on their rinds on the blanket.
+    for (const double x : {190.0, 1410.0}) {
+        const QPointF t(x, 1150);
         pg.shape(polygon({t + QPointF(-125, 0), t + QPointF(125, 0), t + QPointF(0, -260)}));
         pg.line(segment(t + QPointF(-100, -55), t + QPointF(100, -55)), kLine);   // the rind, edge to edge
         seed(pg, t + QPointF(-22, -110), 11, 0);
@@ -390,57 +477,67 @@ void watermelonPage(Page &pg)
 
 void donutPage(Page &pg)
 {
-    const QPointF c(800, 560);
-    plate(pg, c + QPointF(0, 40), 740, 520);
-    pg.shape(ellipse(c, 520, 420), 12);
+    // Seen from straight above: a round plate, and on it a round donut with
+    // wavy icing; every ring kept well apart from the next.
+    const QPointF c(700, 600);
+    pg.shape(circle(c, 560));
+    pg.line(circle(c, 465), kLine);
+    pg.shape(circle(c, 390), 12);
     QList<QPointF> icing;
-    for (int i = 0; i < 30; ++i) {
-        const double a = i * 12;
-        const double drip = (i % 3 == 0) ? 60 : 0;
-        icing << polar(c, 1, a) + QPointF(460 * std::cos(a * kPi / 180), (360 + drip) * std::sin(a * kPi / 180) + (std::sin(a * kPi / 180) > 0 ? drip * 0.5 : 0));
-    }
-    const QPainterPath icingPath = smoothClosed(icing);
+    for (int i = 0; i < 24; ++i) icing << polar(c, i % 2 ? 300 : 335, i * 15);
+    const QPainterPath icingPath = smoothClosed(icing).subtracted(circle(c, 165));
     pg.shape(icingPath, 11);
-    const QPainterPath hole = ellipse(c + QPointF(0, -10), 150, 110);
-    pg.shape(hole.subtracted(QPainterPath()), 11);
-    pg.line(arc(c + QPointF(0, -5), 190, 145, 20, 140), 8);
-    sprinkles(pg, icingPath.subtracted(ellipse(c, 240, 190)), 34, 16);
+    pg.shape(circle(c, 105), 11);
+    pg.line(arc(c, 235, 235, 110, 60), 8);   // a shine on the icing
+    QList<QPainterPath> drops;
+    for (int i = 0; i < 6; ++i) drops << circle(polar(c, 245, 20 + i * 60), 26);
+    for (const QPainterPath &d : drops) pg.shape(d);
+    QList<QPainterPath> keepOff = drops;
+    for (QPainterPath &d : keepOff) d = d.united(circle(d.boundingRect().center(), 40));
+    sprinkles(pg, icingPath.subtracted(ellipse(c + QPointF(0, -10), 260, 260).subtracted(circle(c, 205))), 22, 16, keepOff);
+    // A mug of milk from above, its handle out to the side, and a donut hole.
+    const QPointF m(1410, 240);
+    pg.shape(roundRect(QRectF(m.x() - 40, m.y() + 90, 80, 110), 30));
+    pg.shape(circle(m, 130));
+    pg.line(circle(m, 98), kLine);
+    pg.shape(circle(QPointF(1430, 960), 110));
+    pg.line(arc(QPointF(1430, 960), 70, 70, 100, 70), 8);
 }
 
 void breakfastPage(Page &pg)
 {
-    tableTop(pg, 1100);
-    // A plate with an egg, toast and sausages, a fork and knife, a glass of juice.
-    const QPointF c(720, 700);
-    plate(pg, c, 600, 380);
-    const QPainterPath toast = rotated(roundRect(QRectF(c.x() - 500, c.y() - 250, 380, 340), 60), c + QPointF(-310, -80), -12);
+    // Breakfast seen from above on a place mat: a plate with an egg, toast and
+    // sausages, a fork, and a glass of juice with a slice of orange.
+    pg.shape(roundRect(QRectF(60, 70, 1480, 1060), 60));
+    pg.line(roundRect(QRectF(140, 150, 1320, 900), 40), kLine);
+    const QPointF c(740, 600);
+    pg.shape(circle(c, 420));
+    pg.line(circle(c, 330), kLine);
+    const QPainterPath toast = rotated(roundRect(QRectF(c.x() - 290, c.y() - 230, 250, 240), 50), c + QPointF(-165, -110), -12);
     pg.shape(toast);
-    pg.line(rotated(roundRect(QRectF(c.x() - 470, c.y() - 220, 320, 280), 45), c + QPointF(-310, -80), -12), 7);
+    pg.line(rotated(roundRect(QRectF(c.x() - 260, c.y() - 200, 190, 180), 35), c + QPointF(-165, -110), -12), 7);
     QList<QPointF> white;
-    for (int i = 0; i < 10; ++i) white << polar(c + QPointF(110, -60), (i % 2 ? 230 : 260) * (i % 3 ? 1 : 0.9), i * 36);
+    for (int i = 0; i < 10; ++i) white << polar(c + QPointF(110, -70), (i % 2 ? 170 : 190) * (i % 3 ? 1 : 0.9), i * 36);
     pg.shape(smoothClosed(white));
-    pg.shape(circle(c + QPointF(130, -60), 110));
-    face(pg, c + QPointF(130, -60), 80, 0);
+    pg.shape(circle(c + QPointF(120, -70), 85));
+    face(pg, c + QPointF(120, -70), 62, 0);
     for (int i = 0; i < 2; ++i) {
-        const QPainterPath s = rotated(roundRect(QRectF(c.x() - 260, c.y() + 130 + i * 100, 460, 90), 45), c + QPointF(-30, 175 + i * 100), -6 + i * 8);
+        const QPainterPath s = rotated(roundRect(QRectF(c.x() - 220, c.y() + 110 + i * 95, 400, 80), 40), c + QPointF(-20, 150 + i * 95), -4 + i * 7);
         pg.shape(s);
-        pg.line(arc(c + QPointF(-180 + i * 40, 172 + i * 100), 40, 30, 250, 120), 6);
     }
-    // Cutlery either side.
-    pg.shape(roundRect(QRectF(40, 480, 44, 420), 20));
-    pg.shape(roundRect(QRectF(20, 330, 84, 170), 30));
-    for (int i = 0; i < 2; ++i) pg.line(segment(QPointF(47 + i * 30, 330), QPointF(47 + i * 30, 430)), 8);
-    // The juice glass.
-    const QRectF g(1360, 300, 200, 560);
-    const QPainterPath glass = polygon({g.topLeft(), g.topRight(), g.bottomRight() - QPointF(20, 0), g.bottomLeft() + QPointF(20, 0)});
-    pg.shape(glass);
-    pg.line(segment(QPointF(1365, 400), QPointF(1555, 400)));
-    // An orange slice on the rim: peel, then six segments that stop short of the middle.
-    const QPointF o(1370, 320);
-    pg.shape(circle(o, 100));
+    // A fork beside the plate.
+    pg.shape(roundRect(QRectF(225, 560, 48, 400), 22));
+    pg.shape(roundRect(QRectF(205, 380, 88, 200), 34));
+    for (int i = 0; i < 2; ++i) pg.line(segment(QPointF(234 + i * 30, 380), QPointF(234 + i * 30, 480)), 9);
+    // The juice glass from above: rim, juice, a slice of orange on the rim.
+    const QPointF g(1290, 380);
+    pg.shape(circle(g, 150));
+    pg.line(circle(g, 118), kLine);
+    const QPointF o(1290, 700);
+    pg.shape(circle(o, 130));
     for (int i = 0; i < 6; ++i) {
         const double a = i * 60 + 30;
-        pg.shape(smoothClosed({polar(o, 24, a), polar(o, 70, a - 21), polar(o, 82, a), polar(o, 70, a + 21)}), 6);
+        pg.shape(smoothClosed({polar(o, 28, a), polar(o, 92, a - 21), polar(o, 105, a), polar(o, 92, a + 21)}), 7);
     }
 }
 
@@ -450,7 +547,7 @@ QList<QImage> foodAndDrink()
 {
     QList<QImage> out;
     const std::pair<bool, void (*)(Page &)> pages[] = {
-        {false, strawberryPage}, {false, applePage}, {false, pizzaPage}, {false, burgerPage}, {true, iceCreamPage},
+        {false, strawberryPage}, {false, applePage}, {false, pizzaPage}, {false, burgerPage}, {false, iceCreamPage},
         {false, milkshakePage}, {false, pancakePage}, {false, watermelonPage}, {false, donutPage}, {false, breakfastPage},
     };
     quint32 seed = 1601;

@@ -1,0 +1,178 @@
+#include "FiguresCute.h"
+#include "Tube.h"
+
+#include <cmath>
+
+using namespace Draw;
+
+namespace Sweet {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)); }
+
+} // namespace
+
+void cloud(Page &pg, QPointF c, double w, double h, int bumps)
+{
+    QPainterPath p = ellipse(c, w * 0.4, h * 0.32);
+    for (int i = 0; i < bumps; ++i) {
+        const double a = i * 2 * kPi / bumps;
+        const double r = h * (std::sin(a) < 0 ? 0.3 : 0.2);   // bigger puffs on top
+        p = p.united(circle(c + QPointF(std::cos(a) * w * 0.38, std::sin(a) * h * 0.3), r));
+    }
+    pg.shape(p.simplified());
+}
+
+void cupcake(Page &pg, QPointF base, double s)
+{
+    const auto P = [&](double x, double y) { return base + QPointF(x * s, y * s); };
+    // The stand: foot, stem, plate.
+    pg.shape(ellipse(P(0, -0.05), s * 0.45, s * 0.1));
+    pg.shape(roundRect(QRectF(P(-0.1, -0.5), P(0.1, -0.05)), s * 0.05));
+    pg.shape(ellipse(P(0, -0.55), s * 1.25, s * 0.16));
+    // Wrapper with pleats.
+    const QPainterPath cup = polygon({P(-0.85, -1.45), P(0.85, -1.45), P(0.65, -0.6), P(-0.65, -0.6)});
+    pg.shape(cup);
+    pg.painter().save();
+    pg.painter().setClipPath(cup);
+    for (int i = -2; i <= 2; ++i) pg.line(segment(P(i * 0.3, -1.5), P(i * 0.23, -0.5)), kLine);
+    pg.painter().restore();
+    // Swirl: three tiers, each narrower, the top one curling to a point.
+    const double tiers[][3] = {{-1.55, 1.05, 0.3}, {-1.95, 0.8, 0.28}, {-2.3, 0.52, 0.25}};
+    for (const auto &t : tiers) pg.shape(roundRect(QRectF(P(-t[1], t[0] - t[2]), P(t[1], t[0] + t[2])), s * t[2]));
+    QPainterPath curl;
+    curl.moveTo(P(-0.4, -2.5));
+    curl.quadTo(P(0.05, -2.95), P(0.3, -2.75));
+    curl.quadTo(P(0.35, -2.6), P(0.4, -2.5));
+    curl.closeSubpath();
+    pg.shape(curl);
+    face(pg, P(0, -1.55), s * 0.36, 0);
+    for (const QPointF d : {QPointF(-0.5, -1.98), QPointF(0.45, -1.92), QPointF(-0.15, -2.3), QPointF(0.2, -2.35), QPointF(-0.05, -1.9)})
+        pg.solid(rotated(roundRect(QRectF(P(d.x() - 0.06, d.y() - 0.02), P(d.x() + 0.06, d.y() + 0.02)), s * 0.02), P(d.x(), d.y()), d.x() * 90));
+}
+
+void heartFriend(Page &pg, QPointF c, double s)
+{
+    const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
+    // Legs and shoes under the point, arms out from the sides.
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(tube(P(sx * 0.18, 0.6), P(sx * 0.26, 1.05), s * 0.1));
+        pg.shape(ellipse(P(sx * 0.32, 1.08), s * 0.16, s * 0.08));
+        pg.shape(tube(P(sx * 0.8, 0.05), P(sx * 1.12, sx < 0 ? -0.3 : 0.3), s * 0.1));
+        pg.shape(circle(P(sx * 1.15, sx < 0 ? -0.34 : 0.34), s * 0.1));
+    }
+    const auto heartPath = [&](double k, QPointF o) {
+        const auto Q = [&](double x, double y) { return o + QPointF(x * s * k, y * s * k); };
+        QPainterPath p;
+        p.moveTo(Q(0, -0.45));
+        p.cubicTo(Q(-0.15, -0.85), Q(-0.95, -0.9), Q(-0.95, -0.25));
+        p.cubicTo(Q(-0.95, 0.25), Q(-0.35, 0.55), Q(0, 0.95));
+        p.cubicTo(Q(0.35, 0.55), Q(0.95, 0.25), Q(0.95, -0.25));
+        p.cubicTo(Q(0.95, -0.9), Q(0.15, -0.85), Q(0, -0.45));
+        p.closeSubpath();
+        return p;
+    };
+    pg.shape(heartPath(1.0, c), 12);
+    pg.line(heartPath(0.8, P(0, 0.02)), kLine);
+    face(pg, P(0, 0.0), s * 0.36, 2);
+    // A bow tied on the left lobe.
+    const QPointF knot = P(-0.52, -0.66);
+    QPainterPath bow;
+    for (double sx : {-1.0, 1.0}) bow = bow.united(rotated(ellipse(knot + QPointF(sx * s * 0.17, 0), s * 0.17, s * 0.1), knot, -20 + sx * 20));
+    pg.shape(bow.simplified());
+    pg.shape(circle(knot, s * 0.07));
+}
+
+void bird(Page &pg, QPointF c, double r)
+{
+    pg.shape(polygon({c + QPointF(r * 0.8, -r * 0.2), c + QPointF(r * 1.6, -r * 0.6), c + QPointF(r * 1.55, r * 0.1), c + QPointF(r * 0.8, r * 0.35)}));   // tail
+    pg.shape(polygon({c + QPointF(-r * 0.85, -r * 0.25), c + QPointF(-r * 1.45, -r * 0.05), c + QPointF(-r * 0.85, r * 0.2)}));   // beak
+    pg.shape(circle(c, r));
+    pg.shape(leaf(c + QPointF(-r * 0.05, -r * 0.05), c + QPointF(r * 0.5, -r * 1.2), r * 0.6));   // wing up
+    pg.solid(circle(c + QPointF(-r * 0.45, -r * 0.25), r * 0.12));
+    pg.tone(circle(c + QPointF(-r * 0.45, r * 0.2), r * 0.14), 215);
+}
+
+void rainbow(Page &pg, QPointF c, double r, double band, int bands)
+{
+    for (int i = 0; i < bands; ++i) {
+        const double ro = r - i * band, ri = ro - band;
+        QPainterPath outer, inner;
+        outer.moveTo(c.x() - ro, c.y());
+        outer.arcTo(QRectF(c.x() - ro, c.y() - ro, 2 * ro, 2 * ro), 180, -180);
+        outer.closeSubpath();
+        inner.moveTo(c.x() - ri, c.y());
+        inner.arcTo(QRectF(c.x() - ri, c.y() - ri, 2 * ri, 2 * ri), 180, -180);
+        inner.closeSubpath();
+        pg.shape(outer.subtracted(inner));
+    }
+}
+
+void jellyfish(Page &pg, QPointF c, double s)
+{
+    for (int i = 0; i < 4; ++i) {
+        const double x = (-0.45 + i * 0.3) * s;
+        QPainterPath t;
+        t.moveTo(c + QPointF(x, s * 0.1));
+        t.cubicTo(c + QPointF(x + s * 0.15, s * 0.45), c + QPointF(x - s * 0.15, s * 0.7), c + QPointF(x + s * 0.05, s * 1.05));
+        pg.shape(tube(t, s * 0.12));
+    }
+    QPainterPath bell;
+    bell.moveTo(c + QPointF(-s * 0.75, s * 0.15));
+    bell.cubicTo(c + QPointF(-s * 0.8, -s * 0.85), c + QPointF(s * 0.8, -s * 0.85), c + QPointF(s * 0.75, s * 0.15));
+    for (int i = 0; i < 5; ++i) {
+        const double x0 = 0.75 - i * 0.3, x1 = x0 - 0.3;
+        bell.quadTo(c + QPointF((x0 + x1) / 2 * s, s * 0.35), c + QPointF(x1 * s, s * 0.15));
+    }
+    bell.closeSubpath();
+    pg.shape(bell);
+    face(pg, c + QPointF(0, -s * 0.2), s * 0.35, 1);
+}
+
+void succulent(Page &pg, QPointF base, double s)
+{
+    const auto P = [&](double x, double y) { return base + QPointF(x * s, y * s); };
+    for (const double deg : {-160.0, -20.0, -125.0, -55.0, -90.0})
+        pg.shape(leaf(P(0, -0.95), polar(P(0, -0.95), s * (deg == -90.0 ? 0.85 : 0.75), deg), s * 0.3));
+    for (const double deg : {-170.0, -10.0})
+        pg.shape(leaf(P(0, -0.9), polar(P(0, -0.9), s * 0.6, deg), s * 0.28));
+    QPainterPath pot;
+    pot.moveTo(P(-0.7, -1.0));
+    pot.lineTo(P(0.7, -1.0));
+    pot.cubicTo(P(0.7, -0.3), P(0.45, 0), P(0, 0));
+    pot.cubicTo(P(-0.45, 0), P(-0.7, -0.3), P(-0.7, -1.0));
+    pot.closeSubpath();
+    pg.shape(pot);
+    pg.shape(roundRect(QRectF(P(-0.8, -1.12), P(0.8, -0.88)), s * 0.08));
+    pg.painter().save();
+    pg.painter().setClipPath(pot);
+    pg.line(wave(base.y() - s * 0.45, base.x() - s, base.x() + s, s * 0.06, 3), kLine);
+    pg.painter().restore();
+}
+
+void balloon(Page &pg, QPointF c, double r, QPointF tail)
+{
+    const QPointF knot = c + QPointF(0, r * 1.25);
+    QPainterPath string;
+    string.moveTo(knot);
+    const QPointF d = tail - knot;
+    string.cubicTo(knot + d * 0.3 + QPointF(r * 0.4, 0), knot + d * 0.6 - QPointF(r * 0.4, 0), tail);
+    pg.line(string, kDetail);
+    pg.shape(polygon({knot + QPointF(0, -r * 0.1), knot + QPointF(r * 0.2, r * 0.18), knot + QPointF(-r * 0.2, r * 0.18)}));
+    QPainterPath egg;
+    egg.moveTo(c + QPointF(0, -r * 1.05));
+    egg.cubicTo(c + QPointF(r * 1.3, -r * 1.05), c + QPointF(r * 0.9, r * 1.0), c + QPointF(0, r * 1.2));
+    egg.cubicTo(c + QPointF(-r * 0.9, r * 1.0), c + QPointF(-r * 1.3, -r * 1.05), c + QPointF(0, -r * 1.05));
+    egg.closeSubpath();
+    pg.shape(egg);
+    pg.line(arc(c, r * 0.65, r * 0.75, 110, 50), kDetail);   // shine
+}
+
+void cactusFlower(Page &pg, QPointF c, double r)
+{
+    for (int i = 0; i < 6; ++i) pg.shape(leaf(c, polar(c, r, -90 + i * 60), r * 0.55));
+    pg.shape(circle(c, r * 0.32));
+}
+
+} // namespace Sweet

@@ -1,0 +1,351 @@
+#include "FiguresSpace.h"
+#include "Tube.h"
+
+#include <cmath>
+
+using namespace Draw;
+
+namespace Cosmos {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)); }
+
+// Lines drawn only inside a shape, so they meet its outline cleanly.
+void linesInside(Page &pg, const QPainterPath &shape, const QList<QPainterPath> &lines, double pen = kLine)
+{
+    pg.painter().save();
+    pg.painter().setClipPath(shape);
+    for (const QPainterPath &l : lines) pg.line(l, pen);
+    pg.painter().restore();
+}
+
+} // namespace
+
+void rocket(Page &pg, QPointF c, double s)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // Flame first, with a calm inner flame well inside it.
+    QPainterPath flame;
+    flame.moveTo(-s * 0.36, s * 1.3);
+    flame.cubicTo(-s * 0.6, s * 1.8, -s * 0.2, s * 2.0, 0, s * 2.35);
+    flame.cubicTo(s * 0.2, s * 2.0, s * 0.6, s * 1.8, s * 0.36, s * 1.3);
+    flame.closeSubpath();
+    pg.shape(M(flame));
+    QPainterPath inner;
+    inner.moveTo(-s * 0.14, s * 1.55);
+    inner.cubicTo(-s * 0.24, s * 1.8, -s * 0.05, s * 1.9, 0, s * 2.05);
+    inner.cubicTo(s * 0.05, s * 1.9, s * 0.24, s * 1.8, s * 0.14, s * 1.55);
+    inner.closeSubpath();
+    pg.shape(M(inner));
+    // Nozzle, fins, then the body over their roots.
+    pg.shape(M(polygon({QPointF(-s * 0.3, s * 1.0), QPointF(s * 0.3, s * 1.0), QPointF(s * 0.4, s * 1.38), QPointF(-s * 0.4, s * 1.38)})));
+    for (double sx : {-1.0, 1.0}) {
+        QPainterPath fin;
+        fin.moveTo(sx * s * 0.45, s * 0.15);
+        fin.quadTo(sx * s * 1.0, s * 0.55, sx * s * 1.0, s * 1.3);
+        fin.quadTo(sx * s * 0.75, s * 1.12, sx * s * 0.45, s * 1.1);
+        fin.closeSubpath();
+        pg.shape(M(fin));
+    }
+    // The body rounds over at the nose instead of ending in a needle point.
+    QPainterPath body;
+    body.moveTo(-s * 0.46, s * 1.12);
+    body.cubicTo(-s * 0.62, s * 0.4, -s * 0.62, -s * 0.6, -s * 0.12, -s * 1.5);
+    body.quadTo(0, -s * 1.68, s * 0.12, -s * 1.5);
+    body.cubicTo(s * 0.62, -s * 0.6, s * 0.62, s * 0.4, s * 0.46, s * 1.12);
+    body.closeSubpath();
+    pg.shape(M(body));
+    linesInside(pg, M(body), {M(arc(QPointF(0, -s * 0.7), s, s * 0.18, 180, 180))});
+    pg.shape(M(circle(QPointF(0, -s * 0.08), s * 0.3)));
+    pg.shape(M(circle(QPointF(0, -s * 0.08), s * 0.19)));
+    pg.shape(M(roundRect(QRectF(-s * 0.12, s * 0.45, s * 0.24, s * 0.55), s * 0.1)));   // the fin facing us
+}
+
+void planet(Page &pg, QPointF c, double r, Look look, double tilt)
+{
+    const QPainterPath disc = circle(c, r);
+    if (look == Look::Ring || look == Look::GroovedRing) {
+        const bool wide = look == Look::GroovedRing;
+        QPainterPath band = ellipse(c, r * (wide ? 2.05 : 1.8), r * (wide ? 0.58 : 0.45))
+                                .subtracted(ellipse(c, r * (wide ? 1.35 : 1.3), r * (wide ? 0.3 : 0.25)));
+        band = rotated(band, c, tilt);
+        pg.shape(band);
+        pg.shape(disc);
+        // Only the part crossing in front of the planet is redrawn (clipped just
+        // past its outline), so no cut shows across the ring's ends.
+        QPainterPath front;
+        front.addRect(QRectF(c.x() - r * 2.2, c.y(), r * 4.4, r * 2));
+        pg.painter().save();
+        pg.painter().setClipPath(rotated(front, c, tilt).intersected(circle(c, r + kLine)));
+        pg.shape(band);
+        pg.painter().restore();
+        return;
+    }
+    pg.shape(disc);
+    // Craters and land turn with `tilt`, so no two planets of a look match.
+    const auto T = [&](const QPainterPath &p) { return rotated(p, c, tilt); };
+    switch (look) {
+    case Look::Bands:
+        linesInside(pg, disc, {rotated(wave(c.y() - r * 0.42, c.x() - r, c.x() + r, r * 0.06, 1.5), c, tilt),
+                               rotated(wave(c.y() + r * 0.02, c.x() - r, c.x() + r, r * 0.07, 1.5, 1.2), c, tilt),
+                               rotated(wave(c.y() + r * 0.46, c.x() - r, c.x() + r, r * 0.06, 1.5, 2.4), c, tilt)});
+        break;
+    case Look::Storm:
+        linesInside(pg, disc, {rotated(wave(c.y() - r * 0.4, c.x() - r, c.x() + r, r * 0.05, 1), c, tilt),
+                               rotated(wave(c.y() + r * 0.2, c.x() - r, c.x() + r, r * 0.05, 1, 2), c, tilt)});
+        pg.shape(rotated(ellipse(c + QPointF(r * 0.2, r * 0.2), r * 0.32, r * 0.19), c, tilt));
+        pg.shape(rotated(ellipse(c + QPointF(r * 0.2, r * 0.2), r * 0.14, r * 0.08), c, tilt), kDetail);
+        break;
+    case Look::Craters:
+        pg.shape(T(ellipse(c + QPointF(-r * 0.3, r * 0.3), r * 0.32, r * 0.22)));
+        pg.shape(T(ellipse(c + QPointF(r * 0.4, -r * 0.25), r * 0.22, r * 0.16)));
+        if (r >= 200) pg.shape(T(ellipse(c + QPointF(-r * 0.25, -r * 0.5), r * 0.14, r * 0.1)));
+        break;
+    case Look::Earth: {   // two continents well inside the rim
+        const auto blob = [&](QPointF m, double w, double h, double turn) {
+            QList<QPointF> pts;
+            const double k[] = {1.0, 0.7, 0.95, 0.8, 1.05, 0.65, 0.9};
+            for (int i = 0; i < 7; ++i) {
+                const double a = (turn + i * 360.0 / 7) * kPi / 180;
+                pts << c + QPointF(r * (m.x() + w * k[i] * std::cos(a)), r * (m.y() + h * k[i] * std::sin(a)));
+            }
+            return smoothClosed(pts);
+        };
+        pg.shape(T(blob(QPointF(-0.32, -0.22), 0.42, 0.34, 10)));
+        pg.shape(T(blob(QPointF(0.38, 0.38), 0.3, 0.26, 40)));
+        break;
+    }
+    default: break;
+    }
+}
+
+void asteroid(Page &pg, QPointF c, double r, int seed)
+{
+    QList<QPointF> pts;
+    for (int i = 0; i < 9; ++i) pts << polar(c, r * (0.85 + 0.15 * ((seed * 7 + i * 5) % 3 == 0 ? 1 : 0.4 * ((i + seed) % 2))), i * 40 + seed * 11);
+    pg.shape(smoothClosed(pts));
+    pg.shape(ellipse(c + QPointF(-r * 0.25, -r * 0.2), r * 0.26, r * 0.2));
+    pg.shape(ellipse(c + QPointF(r * 0.3, r * 0.3), r * 0.2, r * 0.15));
+}
+
+void sleepyMoon(Page &pg, QPointF c, double r)
+{
+    pg.shape(circle(c, r));
+    pg.shape(ellipse(c + QPointF(-r * 0.52, -r * 0.5), r * 0.17, r * 0.14));
+    pg.shape(ellipse(c + QPointF(r * 0.5, r * 0.5), r * 0.22, r * 0.17));
+    pg.shape(ellipse(c + QPointF(r * 0.62, -r * 0.38), r * 0.11, r * 0.09));
+    pg.shape(ellipse(c + QPointF(-r * 0.6, r * 0.5), r * 0.1, r * 0.08));
+    face(pg, c + QPointF(-r * 0.05, r * 0.05), r * 0.5, 1);
+}
+
+void comet(Page &pg, QPointF head, double r, double deg)
+{
+    QTransform t;
+    t.translate(head.x(), head.y());
+    t.rotate(deg);
+    QPainterPath tail;   // widening away from the head, ending in three round tongues
+    tail.moveTo(0, -r * 0.95);
+    tail.cubicTo(r * 2, -r * 1.3, r * 4, -r * 1.8, r * 6.0, -r * 1.9);
+    tail.quadTo(r * 7.2, -r * 1.9, r * 6.8, -r * 1.2);
+    tail.quadTo(r * 6.4, -r * 0.7, r * 5.6, -r * 0.62);
+    tail.quadTo(r * 7.4, -r * 0.5, r * 7.3, 0);
+    tail.quadTo(r * 7.4, r * 0.5, r * 5.6, r * 0.62);
+    tail.quadTo(r * 6.4, r * 0.7, r * 6.8, r * 1.2);
+    tail.quadTo(r * 7.2, r * 1.9, r * 6.0, r * 1.9);
+    tail.cubicTo(r * 4, r * 1.8, r * 2, r * 1.3, 0, r * 0.95);
+    tail.closeSubpath();
+    pg.shape(t.map(tail));
+    // Streams run back from the notches and stop short, so the tail stays one area.
+    QPainterPath s1, s2;
+    s1.moveTo(r * 5.6, -r * 0.62);
+    s1.quadTo(r * 3.8, -r * 0.7, r * 2.4, -r * 0.5);
+    s2.moveTo(r * 5.6, r * 0.62);
+    s2.quadTo(r * 3.8, r * 0.7, r * 2.4, r * 0.5);
+    pg.line(t.map(s1), kLine);
+    pg.line(t.map(s2), kLine);
+    pg.shape(circle(head, r * 1.05));
+    face(pg, head, r * 0.7, 2);
+}
+
+void shootingStar(Page &pg, QPointF c, double r)
+{
+    for (int i = -1; i <= 1; ++i) {
+        const double deg = -30 + i * 14;
+        pg.line(segment(polar(c, r * 1.25, deg), polar(c, r * (i ? 2.6 : 3.2), deg)), kLine);
+    }
+    pg.shape(star(c, r, r * 0.48, 5, -90 + 8));
+}
+
+void lander(Page &pg, QPointF feet, double s)
+{
+    const auto P = [&](double x, double y) { return feet + QPointF(x * s, y * s); };
+    // Legs and pads.
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(tube(segment(P(sx * 1.0, -1.5), P(sx * 1.75, -0.18)), s * 0.22));
+        pg.shape(ellipse(P(sx * 1.78, -0.12), s * 0.38, s * 0.12));
+    }
+    // Engine bell under the middle.
+    pg.shape(polygon({P(-0.35, -1.3), P(0.35, -1.3), P(0.55, -0.8), P(-0.55, -0.8)}));
+    // Descent stage in three foil panels.
+    const QPainterPath box = polygon({P(-1.25, -2.3), P(1.25, -2.3), P(1.35, -2.05), P(1.35, -1.4), P(1.2, -1.2), P(-1.2, -1.2), P(-1.35, -1.4), P(-1.35, -2.05)});
+    pg.shape(box);
+    linesInside(pg, box, {segment(P(-0.45, -2.4), P(-0.45, -1.0)), segment(P(0.45, -2.4), P(0.45, -1.0))}, kDetail);
+    // Cabin with a round window and a pilot looking out.
+    QPainterPath cabin = smoothClosed({P(-1.0, -2.3), P(-1.05, -3.0), P(-0.5, -3.55), P(0.5, -3.55), P(1.05, -3.0), P(1.0, -2.3)});
+    pg.shape(tube(segment(P(0.65, -3.4), P(0.95, -4.1)), s * 0.1));
+    QPainterPath dish;
+    dish.moveTo(P(0.62, -4.12));
+    dish.quadTo(P(0.98, -3.75), P(1.34, -4.12));
+    dish.closeSubpath();
+    pg.shape(dish);
+    pg.shape(cabin);
+    pg.shape(circle(P(-0.25, -2.92), s * 0.42));
+    face(pg, P(-0.25, -2.9), s * 0.4, 0);
+    pg.shape(roundRect(QRectF(P(0.38, -3.1), P(0.8, -2.55)), s * 0.1));   // hatch
+}
+
+void station(Page &pg, QPointF c, double s)
+{
+    const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
+    for (double sx : {-1.0, 1.0}) {
+        for (double sy : {-1.0, 1.0}) {
+            const QRectF panel = QRectF(P(sx * 1.55, sy * 0.1), P(sx * 3.35, sy * 1.55)).normalized();
+            pg.shape(panel);
+            QPainterPath pane;
+            pane.addRect(panel);
+            linesInside(pg, pane, {segment(P(sx * 2.45, -2), P(sx * 2.45, 2)),
+                                          segment(P(0, sy * 0.58), P(sx * 4, sy * 0.58)), segment(P(0, sy * 1.06), P(sx * 4, sy * 1.06))}, kDetail);
+        }
+    }
+    pg.shape(roundRect(QRectF(P(-3.5, -0.2), P(3.5, 0.2)), s * 0.1));   // the truss the wings hang on
+    for (double sx : {-1.0, 1.0})
+        pg.shape(roundRect(QRectF(P(sx * 0.25, -0.45), P(sx * 1.45, 0.45)).normalized(), s * 0.3));
+    // Dish on a mast above the hub, docking port below.
+    pg.shape(tube(segment(P(0, -1.1), P(0.3, -1.85)), s * 0.14));
+    QPainterPath dish;
+    dish.moveTo(P(-0.25, -2.25));
+    dish.quadTo(P(0.1, -1.55), P(0.85, -1.8));
+    dish.closeSubpath();
+    pg.shape(dish);
+    pg.shape(roundRect(QRectF(P(-0.35, 1.0), P(0.35, 1.55)), s * 0.12));
+    const QRectF hub(P(-0.65, -1.2), P(0.65, 1.2));
+    pg.shape(roundRect(hub, s * 0.55));
+    pg.shape(circle(P(0, -0.5), s * 0.26));
+    pg.shape(circle(P(0, 0.35), s * 0.26));
+}
+
+void landedUfo(Page &pg, QPointF feet, double s)
+{
+    const auto P = [&](double x, double y) { return feet + QPointF(x * s, y * s); };
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(tube(segment(P(sx * 0.65, -1.1), P(sx * 1.05, -0.12)), s * 0.12));
+        pg.shape(ellipse(P(sx * 1.07, -0.07), s * 0.2, s * 0.07));
+    }
+    pg.shape(ellipse(P(0, -1.12), s * 0.78, s * 0.22));   // the skirt under the rim
+    // Glass dome with the pilot inside, antennae well clear of the glass.
+    QPainterPath above;
+    above.addRect(QRectF(P(-1, -2.6), P(1, -1.2)));
+    pg.shape(ellipse(P(0, -1.45), s * 0.7, s * 0.9).intersected(above));
+    const QPointF h = P(0, -1.9);
+    const double hr = s * 0.27;
+    for (double sx : {-1.0, 1.0}) {
+        const QPointF ball = P(sx * 0.36, -2.05);
+        QPainterPath stalk;
+        stalk.moveTo(h + QPointF(sx * hr * 0.5, -hr * 0.8));
+        stalk.quadTo(h + QPointF(sx * hr * 0.9, -hr * 1.05), ball);
+        pg.line(stalk, kDetail);
+        pg.shape(circle(ball, s * 0.055));
+    }
+    pg.shape(ellipse(h, hr * 1.05, hr));
+    for (double sx : {-1.0, 1.0}) {
+        const QPointF e = h + QPointF(sx * hr * 0.4, -hr * 0.12);
+        pg.shape(ellipse(e, hr * 0.26, hr * 0.32), kDetail);
+        pg.solid(ellipse(e + QPointF(sx * hr * 0.04, hr * 0.08), hr * 0.11, hr * 0.15));
+    }
+    pg.line(arc(h + QPointF(0, hr * 0.25), hr * 0.32, hr * 0.2, 200, 140), kDetail);
+    pg.line(arc(P(0, -1.45), s * 0.58, s * 0.78, 14, 18), kDetail);   // shine on the glass
+    // The rim in front, with lights round it.
+    pg.shape(ellipse(P(0, -1.3), s * 1.3, s * 0.34));
+    for (int i = -2; i <= 2; ++i) pg.shape(ellipse(P(i * 0.42, -1.24 + std::abs(i) * 0.03), s * 0.11, s * 0.08));
+    pg.shape(tube(segment(P(0, -1.0), P(0, -0.15)), s * 0.12));
+    pg.shape(ellipse(P(0, -0.08), s * 0.2, s * 0.07));
+}
+
+void astronaut(Page &pg, QPointF feet, double h)
+{
+    const double u = h / 10;   // one unit; the figure is ten units tall
+    const QPointF neck = feet + QPointF(0, -u * 6.4);
+    const QPointF head = neck + QPointF(0, -u * 1.6);
+    pg.shape(roundRect(QRectF(neck.x() - u * 2.5, neck.y() + u * 0.1, u * 5.0, u * 3.2), u * 0.7));   // backpack
+    // Legs as one pair of trousers, so no thin strip runs between them.
+    QPainterPath legs;
+    legs.moveTo(feet + QPointF(-u * 1.5, -u * 3.2));
+    legs.lineTo(feet + QPointF(u * 1.5, -u * 3.2));
+    legs.lineTo(feet + QPointF(u * 1.45, -u * 0.6));
+    legs.lineTo(feet + QPointF(u * 0.15, -u * 0.6));
+    legs.lineTo(feet + QPointF(0, -u * 1.9));
+    legs.lineTo(feet + QPointF(-u * 0.15, -u * 0.6));
+    legs.lineTo(feet + QPointF(-u * 1.45, -u * 0.6));
+    legs.closeSubpath();
+    pg.shape(legs);
+    for (double sx : {-1.0, 1.0})
+        pg.shape(roundRect(QRectF(feet.x() + (sx < 0 ? -u * 1.75 : u * 0.05), feet.y() - u * 0.85, u * 1.7, u * 0.85), u * 0.38));
+    // Arms: the left one waves, the right one hangs.
+    const QPointF ls = neck + QPointF(-u * 1.5, u * 0.8), rs = neck + QPointF(u * 1.5, u * 0.8);
+    QPainterPath la, ra;
+    la.moveTo(ls); la.lineTo(ls + QPointF(-u * 1.3, -u * 0.3)); la.lineTo(ls + QPointF(-u * 1.7, -u * 1.7));
+    ra.moveTo(rs); ra.lineTo(rs + QPointF(u * 0.9, u * 1.2)); ra.lineTo(rs + QPointF(u * 1.1, u * 2.5));
+    pg.shape(tube(la, u * 1.15));
+    pg.shape(tube(ra, u * 1.15));
+    pg.shape(circle(ls + QPointF(-u * 1.75, -u * 1.95), u * 0.6));
+    pg.shape(circle(rs + QPointF(u * 1.15, u * 2.75), u * 0.6));
+    const QRectF body(neck.x() - u * 1.7, neck.y() + u * 0.2, u * 3.4, u * 3.6);
+    pg.shape(roundRect(body, u * 0.9));
+    pg.shape(roundRect(QRectF(body.left() - u * 0.05, body.bottom() - u * 1.05, body.width() + u * 0.1, u * 0.6), u * 0.2));
+    pg.shape(roundRect(QRectF(neck.x() - u * 0.9, neck.y() + u * 0.9, u * 1.8, u * 1.1), u * 0.2));
+    for (int i = -1; i <= 1; ++i) pg.shape(circle(neck + QPointF(i * u * 0.55, u * 1.45), u * 0.2), kDetail);
+    pg.shape(roundRect(QRectF(neck.x() - u * 1.1, neck.y() - u * 0.35, u * 2.2, u * 0.7), u * 0.3));   // collar
+    pg.shape(circle(head, u * 1.55));
+    pg.shape(roundRect(QRectF(head.x() - u * 1.1, head.y() - u * 0.85, u * 2.2, u * 1.75), u * 0.75));
+    face(pg, head + QPointF(0, u * 0.05), u * 0.75, 0);
+    pg.line(arc(head, u * 1.3, u * 1.3, 120, 40), kDetail);   // shine on the glass
+}
+
+void sun(Page &pg, QPointF c, double r)
+{
+    QList<QPointF> ring;
+    for (int i = 0; i < 28; ++i) ring << polar(c, r * (i % 2 ? 1.18 : 1.42), i * 360.0 / 28);
+    pg.shape(smoothClosed(ring));
+    pg.shape(circle(c, r));
+    face(pg, c + QPointF(r * 0.25, 0), r * 0.55, 1);
+}
+
+void ground(Page &pg, double top, const QList<QPointF> &craters, double craterR)
+{
+    const double w = pg.width();
+    pg.shape(ellipse(QPointF(w / 2, top + w * 1.2), w * 1.3, w * 1.2));
+    for (int i = 0; i < craters.size(); ++i) {
+        const double r = craterR * (i % 2 ? 0.75 : 1.0);
+        pg.shape(ellipse(craters[i], r, r * 0.3));
+    }
+}
+
+void stars(Page &pg, int n, QRectF area, const std::function<bool(QPointF, double)> &free)
+{
+    QList<QPair<QPointF, double>> placed;
+    for (int tries = 0; placed.size() < n && tries < 2000; ++tries) {
+        const double r = pg.rand(40, 60);
+        const QPointF c(pg.rand(area.left() + r, area.right() - r), pg.rand(area.top() + r, area.bottom() - r));
+        bool clash = !free(c, r + 25);
+        for (const auto &[q, rq] : placed)
+            if (std::hypot(q.x() - c.x(), q.y() - c.y()) < r + rq + 90) clash = true;
+        if (clash) continue;
+        pg.shape(star(c, r, r * 0.45, placed.size() % 3 == 0 ? 4 : 5, pg.rand(-100, -80)));
+        placed.append({c, r});
+    }
+}
+
+} // namespace Cosmos
