@@ -123,41 +123,6 @@ void car(Page &pg, QPointF c, double s)
     }
 }
 
-// groundY > 0: a beach umbrella, its pole straight down into the sand.
-void umbrella(Page &pg, QPointF top, double s, double groundY = 0)
-{
-    // The shaft ends in a hook curling up: an outlined band, so it can be coloured.
-    QPainterPath handle;
-    handle.moveTo(top);
-    if (groundY > 0) {
-        handle.lineTo(top.x(), groundY);
-    } else {
-        handle.lineTo(top + QPointF(0, s * 1.45));
-        handle.arcTo(QRectF(top.x() - s * 0.36, top.y() + s * 1.27, s * 0.36, s * 0.36), 0, -180);
-        handle.lineTo(top + QPointF(-s * 0.36, s * 1.38));
-    }
-    QPainterPathStroker band;
-    band.setWidth(std::max(16.0, s * 0.07));
-    band.setCapStyle(Qt::RoundCap);
-    pg.shape(band.createStroke(handle).simplified());
-    pg.shape(roundRect(QRectF(top.x() - s * 0.025, top.y() - s * 0.2, s * 0.05, s * 0.2), s * 0.02));   // the tip
-    QPainterPath canopy;
-    canopy.moveTo(top + QPointF(-s, s * 0.55));
-    canopy.cubicTo(top + QPointF(-s, -s * 0.3), top + QPointF(s, -s * 0.3), top + QPointF(s, s * 0.55));
-    for (int i = 0; i < 4; ++i)
-        canopy.quadTo(top + QPointF(s - s * 0.5 * i - s * 0.25, s * 0.35), top + QPointF(s - s * 0.5 * (i + 1), s * 0.55));
-    canopy.closeSubpath();
-    pg.shape(canopy);
-    // Ribs from the very top of the canopy down to the points of its edge.
-    const QPointF apex = top + QPointF(0, -s * 0.0875);
-    for (double dx : {-0.5, 0.0, 0.5}) {
-        QPainterPath rib;
-        rib.moveTo(apex);
-        rib.quadTo(top + QPointF(dx * s * 0.85, s * 0.02), top + QPointF(dx * s, s * 0.55));
-        pg.line(rib);
-    }
-}
-
 void drop(Page &pg, QPointF c, double s)
 {
     QPainterPath d;
@@ -167,13 +132,6 @@ void drop(Page &pg, QPointF c, double s)
     d.cubicTo(c + QPointF(-s * 0.6, 0), c + QPointF(-s * 0.3, -s * 0.4), c + QPointF(0, -s));
     d.closeSubpath();
     pg.shape(d);
-}
-
-void lamp(Page &pg, QPointF base, double s)
-{
-    pg.shape(ellipse(base, s * 0.45, s * 0.12));
-    pg.shape(roundRect(QRectF(base.x() - s * 0.06, base.y() - s * 1.2, s * 0.12, s * 1.15), 4));
-    pg.shape(polygon({base + QPointF(-s * 0.3, -s * 1.8), base + QPointF(s * 0.3, -s * 1.8), base + QPointF(s * 0.55, -s * 1.15), base + QPointF(-s * 0.55, -s * 1.15)}));
 }
 
 void ball(Page &pg, QPointF c, double r)
