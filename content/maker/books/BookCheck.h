@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -101,8 +103,8 @@ QString sizeProblem(const QImage &page);
 // Figures that two pages share. A page's enclosed white areas (kMinArea or
 // more, clear of the page edge, not the background) each get a small
 // description of their shape; two pages share a figure when several areas of
-// one have the same shapes as areas of the other at one common offset (or one
-// common mirror axis).
+// one, next to each other, have the same shapes as areas of the other at one
+// common scale and one common offset (or one common mirror axis).
 inline constexpr int kShapeGrid = 8;          // the shape's box sampled in 8 x 8 cells
 inline constexpr int kFigureAreas = 3;        // areas moving together that make a figure
 inline constexpr int kFigureSize = 6000;      // and their pixels together
