@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace {
 const QByteArray kTag = QByteArrayLiteral("CBPAGESTATE2");
