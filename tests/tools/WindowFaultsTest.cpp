@@ -152,8 +152,12 @@ TEST_F(WindowTest, BesideThePageOnlyTheBucketRefusesAPress)
     frmMain *w = open();
     click(w->control<Canvas>("imgSong", 1));
     w->control<QRadioButton>("rbCrayon", 3)->setChecked(true); // a disc of radius 50
+    // A wide window: the landscape page, fitted to the canvas's height,
+    // leaves room to its right.
+    w->resizeContent(1600, 696);
+    settle();
     const QSize page = Access::work(w).size();
-    ASSERT_LT(page.width() + 100, w->PaintArea->width()) << "the page is taller than wide";
+    ASSERT_LT(page.width() + 100, w->PaintArea->width()) << "no room beside the page";
     const int middle = page.height() / 2;
     const struct {
         const char *tool;
@@ -267,12 +271,14 @@ TEST_F(WindowTest, ResizingNeverWearsTheColouringDown)
     const QImage &work = Access::work(w);
     ASSERT_EQ(work.size(), original);
     EXPECT_TRUE(sameRgb(work.pixel(whites[6]), Access::colour(w))) << "the dab reached the page";
+    // The dab was made on the smaller page: here it is that much larger.
+    const int reach = int(2 * 20 * double(original.width()) / small.width()) + 2;
     int changed = 0;
     for (int y = 0; y < work.height(); ++y)
         for (int x = 0; x < work.width(); ++x)
             if (work.pixel(x, y) != coloured.pixel(x, y)) {
                 ++changed;
-                EXPECT_LE((QPoint(x, y) - whites[6]).manhattanLength(), 2 * 20);
+                EXPECT_LE((QPoint(x, y) - whites[6]).manhattanLength(), reach);
             }
     EXPECT_GT(changed, 0);
     EXPECT_EQ(linesLost(work, Access::outline(w)), 0);
