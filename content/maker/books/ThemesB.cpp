@@ -683,11 +683,11 @@ QList<QImage> groovy()
                 }
             }
         out << pg.finish(); }
-    {   // A striped rainbow with its feet in two big puffy clouds, a flower on a
-        // mound under it, a sun with round-ended rays and a small cloud above.
+    {   // A striped rainbow with its feet behind rolling hills, a flower on the
+        // hill under it, a sun with round-ended rays and a puffy cloud above.
         Page pg(kWide, kTall, 808);
-        const QPointF foot(800, 1030);
-        for (const double r : {700.0, 590.0, 480.0, 370.0})
+        const QPointF foot(800, 1100);
+        for (const double r : {720.0, 610.0, 500.0, 390.0})
             pg.line(arc(foot, r, r, 0, 180), 12);
         const QPointF sun(210, 200);
         for (int i = 0; i < 10; ++i)
@@ -701,15 +701,20 @@ QList<QImage> groovy()
             pg.shape(p.simplified(), 12);
         };
         cloud(QPointF(1380, 230), 300, {{-0.22, -0.12, 0.2}, {0.06, -0.2, 0.26}, {0.3, -0.04, 0.17}});
-        // The stem, the mound over its foot, leaves and flower; then the clouds
-        // over the rainbow's feet, each band coming down onto the top of a puff.
-        pg.shape(roundRect(QRectF(778, 860, 44, 240), 16));
-        pg.shape(ellipse(QPointF(800, 1230), 330, 165), 12);
-        pg.shape(leaf(QPointF(800, 1030), QPointF(690, 965), 44));
-        pg.shape(leaf(QPointF(800, 1005), QPointF(910, 940), 44));
-        Groovy::flowerPower(pg, QPointF(800, 800), 95, 7, -90, 0, 0, 0.42);
-        for (const double side : {-1.0, 1.0})
-            cloud(QPointF(800 + side * 520, 1050), 460, {{float(side * 0.36), -0.1f, 0.17f}, {float(side * 0.02), -0.2f, 0.26f}, {float(side * -0.27), -0.08f, 0.2f}});
+        // The stem, the hills over its foot and the rainbow's feet (the bands
+        // come down steeply onto them), then leaves and flower.
+        pg.shape(roundRect(QRectF(778, 880, 44, 220), 16));
+        QPainterPath hills = Groovy::traced([&](double t) {
+            const double x = -20 + t * 1640;
+            return QPointF(x, 1030 + 35 * std::cos((x - 800) / 800 * 2 * kPi));
+        });
+        hills.lineTo(1620, 1220);
+        hills.lineTo(-20, 1220);
+        hills.closeSubpath();
+        pg.shape(hills, 12);
+        pg.shape(leaf(QPointF(800, 1035), QPointF(690, 975), 44));
+        pg.shape(leaf(QPointF(800, 1010), QPointF(910, 950), 44));
+        Groovy::flowerPower(pg, QPointF(800, 825), 90, 7, -90, 0, 0, 0.42);
         out << pg.finish(); }
     return out;
 }
