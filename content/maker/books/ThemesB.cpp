@@ -603,7 +603,7 @@ QList<QImage> groovy()
         Groovy::flowerPower(pg, QPointF(900, 170), 100, 6, 0, 0, 0, 0.42, false);
         Groovy::flowerPower(pg, QPointF(690, 1040), 100, 5, 20, 0, 0, 0.42, false);
         out << pg.finish(); }
-    {   // A mirror ball over a disco floor of tiles running away from us, glints round the ball.
+    {   // A mirror ball over a disco floor of tiles running away from us, glints and notes round the ball.
         Page pg(kWide, kTall, 804);
         Groovy::discoBall(pg, QPointF(800, 430), 320);
         // The floor is a stage seen from the front: its sides and seams run to one
@@ -618,8 +618,17 @@ QList<QImage> groovy()
         }
         for (const double y : {935.0, 1000.0, 1075.0})
             pg.line(segment(at(x0, y), at(x1, y)), 12);
-        for (const QPointF g : {QPointF(270, 260), QPointF(1330, 260), QPointF(340, 640), QPointF(1260, 640)})
+        for (const QPointF g : {QPointF(270, 260), QPointF(1330, 260)})
             pg.shape(star(g, 95, 30, 4, -90), 12);
+        // Two pairs of beamed notes for the music, one rising and one falling.
+        for (const auto &[a, b] : {std::pair{QPointF(220, 800), QPointF(370, 770)}, {QPointF(1230, 770), QPointF(1380, 800)}}) {
+            const double up = 200;
+            for (const QPointF h : {a, b}) {
+                pg.line(segment(h + QPointF(31, -6), h + QPointF(31, -up)), 14);
+                pg.shape(rotated(ellipse(h, 38, 27), h, -22), 12);
+            }
+            pg.solid(polygon({a + QPointF(24, -up - 14), b + QPointF(38, -up - 14), b + QPointF(38, -up + 22), a + QPointF(24, -up + 22)}));
+        }
         for (const QPointF g : {QPointF(130, 470), QPointF(1470, 470)})
             pg.shape(star(g, 62, 22, 4, -90), 12);
         out << pg.finish(); }
