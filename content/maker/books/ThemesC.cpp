@@ -94,7 +94,7 @@ QList<QImage> scribbles()
             const QPointF u = (c2 - c1) / d, m = c1 + u * a, n(-u.y(), u.x());
             return QList<QPointF>{m + n * h, m - n * h};
         };
-        for (int tries = 0; placed.size() < 12 && tries < 6000; ++tries) {
+        for (int tries = 0; placed.size() < 15 && tries < 12000; ++tries) {
             const double r = pg.rand(110, 290);
             const QPointF c(pg.rand(r + 50, kWide - r - 50), pg.rand(r + 50, kTall - r - 50));
             bool ok = true;
