@@ -115,4 +115,26 @@ void lavaLamp(Page &pg, QPointF base, double h, int seed)
     }
 }
 
+void discoBall(Page &pg, QPointF c, double r)
+{
+    pg.line(segment(QPointF(c.x(), -20), c + QPointF(0, -r - 40)), 12);
+    pg.shape(roundRect(QRectF(c.x() - r * 0.16, c.y() - r - 50, r * 0.32, 62), 14), 12);
+    const QPainterPath ball = circle(c, r);
+    pg.shape(ball, 12);
+    const double lats[] = {-52, -26, 0, 26, 52};
+    for (const double d : lats) {
+        const double y = c.y() + r * std::sin(d * kPi / 180), w = r * std::cos(d * kPi / 180);
+        pg.line(segment(QPointF(c.x() - w, y), QPointF(c.x() + w, y)), 12);
+    }
+    // Meridians only between the outer latitudes; a sphere's meridian seen
+    // from the side is half an ellipse r*sin(theta) wide.
+    const double yTop = c.y() - r * std::sin(52 * kPi / 180);
+    pg.painter().save();
+    pg.painter().setClipRect(QRectF(c.x() - r, yTop, 2 * r, 2 * (c.y() - yTop)));
+    pg.line(segment(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r)), 12);
+    for (const double side : {-1.0, 1.0})
+        pg.line(arc(c, r * std::sin(45 * kPi / 180), r, side > 0 ? -90 : 90, 180), 12);
+    pg.painter().restore();
+}
+
 } // namespace Groovy

@@ -22,4 +22,8 @@ void peace(Draw::Page &pg, QPointF c, double r);
 // A lava lamp standing on base (the middle of its foot), h tall, blobs by seed.
 void lavaLamp(Draw::Page &pg, QPointF base, double h, int seed);
 
+// A mirror ball hanging on a chain from the page top: round facets in bands
+// of latitude, a whole cap at top and bottom so no facet runs to a point.
+void discoBall(Draw::Page &pg, QPointF c, double r);
+
 } // namespace Groovy

@@ -10,6 +10,7 @@
 #include "FiguresPeople.h"
 #include "FiguresToys.h"
 
+#include <QVector3D>
 #include <cmath>
 
 using namespace Draw;
@@ -611,32 +612,42 @@ QList<QImage> groovy()
         // Each stripe is pushed away from the sun by a smooth bump, squeezed
         // evenly towards the page edge, so stripes never cross or touch it.
         const auto bump = [](double dx) { return std::abs(dx) < 700 ? 300 * (1 + std::cos(kPi * dx / 700)) / 2 : 0.0; };
-        for (int i = 0; i < 6; ++i) {
-            const double base = 150 + i * 180;
-            pg.line(Groovy::traced([&](double t) {
-                const double x = -20 + t * 1640;
-                const double y = base + 35 * std::sin(x / 1600 * 2 * kPi * 1.5 + i * 0.4);
-                const double dy = y - c.y(), h = bump(x - c.x());
-                const double yy = c.y() + (dy < 0 ? -1 : 1) * (h + std::abs(dy) * (450 - h) / 450);
-                return QPointF(x, yy);
-            }), 12);
-        }
+        const auto stripeY = [&](int i, double x) {
+            const double y = 150 + i * 180 + 35 * std::sin(x / 1600 * 2 * kPi * 1.5 + i * 0.4);
+            const double dy = y - c.y(), h = bump(x - c.x());
+            return c.y() + (dy < 0 ? -1 : 1) * (h + std::abs(dy) * (450 - h) / 450);
+        };
+        for (int i = 0; i < 6; ++i)
+            pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, stripeY(i, x)); }), 12);
+        // Polka dots in a row along every band, staggered band to band, left
+        // out where the flower squeezes a band too thin for one.
+        for (int band = 0; band <= 6; ++band)
+            for (double x = band % 2 ? 410 : 280; x < kWide - 200; x += 260) {
+                const double top = band == 0 ? 0 : stripeY(band - 1, x), bottom = band == 6 ? kTall : stripeY(band, x);
+                const QPointF d(x, (top + bottom) / 2);
+                if (bottom - top < 112 || std::hypot(d.x() - c.x(), d.y() - c.y()) < 260 + 30 + 36) continue;
+                pg.shape(circle(d, 30), 11);
+            }
         Groovy::flowerPower(pg, c, 240, 12, 0, 0, 0, 0.62);   // the sun's rim of round flames
         face(pg, c, 120, 2);
         out << pg.finish(); }
     {   // Peace and love on a polka-dot ground.
         Page pg(kWide, kTall, 802);
-        const QPointF sign(470, 600), love(1170, 640);
+        const QPointF sign(480, 600), love(1130, 620);
         QPainterPath bigHeart = heart(love, 300);
+        // Rows centred on the page, every other one shifted half a step; a dot
+        // is left out only where the sign or the heart stands, and so is one
+        // that would stand alone between the two.
+        QList<QPointF> dots;
         for (int row = 0; row < 7; ++row)
-            for (int col = 0; col < 10; ++col) {
-                const QPointF d(90 + col * 180 + (row % 2) * 90, 95 + row * 168);
-                const double r = 42;
-                if (d.x() < r + 40 || d.x() > kWide - r - 40 || d.y() < r + 40 || d.y() > kTall - r - 40) continue;
-                if (std::hypot(d.x() - sign.x(), d.y() - sign.y()) < 330 + r + 40) continue;
-                if (bigHeart.intersects(circle(d, r + 45))) continue;
-                pg.shape(circle(d, r), 11);
+            for (double x = row % 2 ? 170 : 80; x <= kWide - 80 + 1; x += 180) {
+                const QPointF d(x, 90 + row * 170);
+                if (std::hypot(d.x() - sign.x(), d.y() - sign.y()) < 330 + 42 + 40) continue;
+                if (bigHeart.intersects(circle(d, 42 + 45))) continue;
+                if (d.x() > sign.x() && d.x() < love.x() + 200 && d.y() > 180 && d.y() < 1020) continue;
+                dots << d;
             }
+        for (const QPointF d : dots) pg.shape(circle(d, 42), 11);
         Groovy::peace(pg, sign, 330);
         pg.shape(bigHeart, 12);
         pg.shape(heart(love + QPointF(0, 10), 180), 11);
@@ -645,27 +656,41 @@ QList<QImage> groovy()
         Page pg(kWide, kTall, 803);
         Groovy::flowerPower(pg, QPointF(430, 430), 220, 8, 0, 2, 55);
         Groovy::flowerPower(pg, QPointF(1180, 720), 240, 6, 15, 2, 55);
-        Groovy::flowerPower(pg, QPointF(1420, 190), 95, 5, -18, 1, 45);
-        Groovy::flowerPower(pg, QPointF(250, 1000), 95, 7, 10, 1, 45);
-        Groovy::flowerPower(pg, QPointF(900, 175), 80, 6, 0, 1, 40);
-        Groovy::flowerPower(pg, QPointF(700, 1040), 75, 5, 20, 1, 40);
+        // The small ones go without petal lines and with a wide middle, so
+        // every ring is big enough to fill.
+        Groovy::flowerPower(pg, QPointF(1400, 195), 110, 5, -18, 1, 48, 0.42, false);
+        Groovy::flowerPower(pg, QPointF(250, 1000), 110, 7, 10, 1, 48, 0.42, false);
+        Groovy::flowerPower(pg, QPointF(900, 170), 100, 6, 0, 0, 0, 0.42, false);
+        Groovy::flowerPower(pg, QPointF(690, 1040), 100, 5, 20, 0, 0, 0.42, false);
         out << pg.finish(); }
-    {   // A checkerboard swelling in the middle, as if seen through a lens.
+    {   // A mirror ball over a disco floor of tiles running away from us, glints and notes round the ball.
         Page pg(kWide, kTall, 804);
-        const QPointF c(800, 600);
-        const auto lens = [&](QPointF p) {
-            const QPointF v = p - c;
-            const double u = (v.x() * v.x() + v.y() * v.y()) / (400.0 * 400.0);
-            return c + v * (1 + 0.4 * std::exp(-u));
-        };
-        for (int k = 0; k < 8; ++k) {   // lines at 800 +- 90, 270, 450, 630
-            const double x = 170 + k * 180;
-            pg.line(Groovy::traced([&](double t) { return lens(QPointF(x, -40 + t * 1280)); }), 12);
+        Groovy::discoBall(pg, QPointF(800, 430), 320);
+        // The floor is a stage seen from the front: its sides and seams run to one
+        // vanishing point, its rows grow nearer the front.
+        const QPointF vanish(800, 520);
+        const double back = 880, front = 1160, x0 = 60, x1 = kWide - 60;
+        const auto at = [&](double footX, double y) { return vanish + (QPointF(footX, front) - vanish) * ((y - vanish.y()) / (front - vanish.y())); };
+        pg.shape(polygon({at(x0, back), at(x1, back), QPointF(x1, front), QPointF(x0, front)}), 12);
+        for (int i = 1; i < 8; ++i) {
+            const double fx = x0 + i * (x1 - x0) / 8;
+            pg.line(segment(at(fx, back), QPointF(fx, front)), 12);
         }
-        for (int k = 0; k < 6; ++k) {
-            const double y = 150 + k * 180;
-            pg.line(Groovy::traced([&](double t) { return lens(QPointF(-40 + t * 1680, y)); }), 12);
+        for (const double y : {935.0, 1000.0, 1075.0})
+            pg.line(segment(at(x0, y), at(x1, y)), 12);
+        for (const QPointF g : {QPointF(270, 260), QPointF(1330, 260)})
+            pg.shape(star(g, 95, 30, 4, -90), 12);
+        // Two pairs of beamed notes for the music, one rising and one falling.
+        for (const auto &[a, b] : {std::pair{QPointF(220, 800), QPointF(370, 770)}, {QPointF(1230, 770), QPointF(1380, 800)}}) {
+            const double up = 200;
+            for (const QPointF h : {a, b}) {
+                pg.line(segment(h + QPointF(31, -6), h + QPointF(31, -up)), 14);
+                pg.shape(rotated(ellipse(h, 38, 27), h, -22), 12);
+            }
+            pg.solid(polygon({a + QPointF(24, -up - 14), b + QPointF(38, -up - 14), b + QPointF(38, -up + 22), a + QPointF(24, -up + 22)}));
         }
+        for (const QPointF g : {QPointF(130, 470), QPointF(1470, 470)})
+            pg.shape(star(g, 62, 22, 4, -90), 12);
         out << pg.finish(); }
     {   // Sunburst: a smiling sun in a ring of even zigzag flames, rays from every flame.
         Page pg(kWide, kTall, 805);
@@ -686,15 +711,21 @@ QList<QImage> groovy()
         out << pg.finish(); }
     {   // Two lava lamps on a shelf and a flower-power flower in a pot.
         Page pg(kWide, kTall, 806);
-        Groovy::lavaLamp(pg, QPointF(800, 1100), 1000, 0);
-        Groovy::lavaLamp(pg, QPointF(1340, 1100), 560, 1);
-        pg.shape(leaf(QPointF(330, 900), QPointF(190, 800), 40));
-        pg.shape(leaf(QPointF(330, 860), QPointF(470, 770), 40));
-        pg.shape(roundRect(QRectF(314, 640, 32, 340), 12));
-        Groovy::flowerPower(pg, QPointF(330, 600), 140, 9, 0);
-        pg.shape(polygon({QPointF(220, 960), QPointF(440, 960), QPointF(410, 1100), QPointF(250, 1100)}));
-        pg.shape(roundRect(QRectF(205, 940, 250, 50), 14));
-        pg.shape(roundRect(QRectF(120, 1100, 1360, 46), 16));
+        Groovy::lavaLamp(pg, QPointF(800, 1080), 980, 0);
+        Groovy::lavaLamp(pg, QPointF(1295, 1080), 560, 1);
+        pg.shape(leaf(QPointF(330, 880), QPointF(185, 790), 44));
+        pg.shape(leaf(QPointF(330, 840), QPointF(475, 750), 44));
+        pg.shape(roundRect(QRectF(308, 640, 44, 300), 16));
+        Groovy::flowerPower(pg, QPointF(330, 560), 150, 9, 0);
+        // A round-bellied pot with a fat rim, standing on a sideboard with splayed legs.
+        QPainterPath belly = ellipse(QPointF(330, 1000), 135, 105);
+        QPainterPath above;
+        above.addRect(QRectF(150, 880, 360, 200));
+        pg.shape(belly.intersected(above));
+        pg.shape(roundRect(QRectF(230, 900, 200, 44), 20));
+        pg.shape(polygon({QPointF(170, 1110), QPointF(210, 1110), QPointF(190, 1185), QPointF(165, 1185)}));
+        pg.shape(polygon({QPointF(1390, 1110), QPointF(1430, 1110), QPointF(1435, 1185), QPointF(1410, 1185)}));
+        pg.shape(roundRect(QRectF(100, 1080, 1420, 44), 16));   // the lamp's foot well inside its end
         out << pg.finish(); }
     {   // Rainbow waves, each band with its own motif turning with the wave.
         Page pg(kWide, kTall, 807);
@@ -713,26 +744,46 @@ QList<QImage> groovy()
                 t.rotate(a);
                 t.translate(-p.x(), -p.y());
                 switch (band) {
-                case 0: Groovy::flowerPower(pg, p, 60, 6, a, 0, 0, 0.42, false); break;
-                case 1: pg.shape(t.map(heart(p + QPointF(0, -4), 58)), 11); break;
+                case 0: Groovy::flowerPower(pg, p, 72, 6, a, 0, 0, 0.4, false); break;
+                case 1: pg.shape(heart(p + QPointF(0, -4), 58), 11); break;   // upright, so both lobes match
                 case 2: pg.shape(circle(p, 60), 11); pg.shape(circle(p, 26), 11); break;
-                case 3: pg.shape(t.map(star(p + QPointF(0, 6), 68, 32, 5)), 11); break;
+                case 3: pg.shape(star(p + QPointF(0, 6), 68, 32, 5), 11); break;
                 default: pg.shape(t.map(polygon({p + QPointF(0, -72), p + QPointF(52, 0), p + QPointF(0, 72), p + QPointF(-52, 0)})), 11); break;
                 }
             }
         out << pg.finish(); }
-    {   // A 1970s rainbow: round arches standing on one band, a flower under them.
+    {   // A striped rainbow with its feet behind rolling hills, a flower on the
+        // hill under it, a sun with round-ended rays and a puffy cloud above.
         Page pg(kWide, kTall, 808);
-        const QPointF foot(800, 1000);
-        for (const double r : {720.0, 620.0, 520.0, 420.0, 320.0}) {
-            QPainterPath arch;
-            arch.moveTo(foot + QPointF(-r, 10));
-            arch.arcTo(QRectF(foot.x() - r, foot.y() - r, 2 * r, 2 * r), 180, -180);
-            arch.lineTo(foot + QPointF(r, 10));
-            pg.line(arch, 12);
-        }
-        pg.shape(roundRect(QRectF(40, 1000, 1520, 70), 30), 12);
-        Groovy::flowerPower(pg, QPointF(800, 850), 105, 5, -90, 0, 0, 0.5);
+        const QPointF foot(800, 1100);
+        for (const double r : {720.0, 610.0, 500.0, 390.0})
+            pg.line(arc(foot, r, r, 0, 180), 12);
+        const QPointF sun(210, 200);
+        for (int i = 0; i < 10; ++i)
+            pg.shape(rotated(roundRect(QRectF(sun.x() + 122, sun.y() - 22, 70, 44), 22), sun, i * 36 + 18), 12);
+        pg.shape(circle(sun, 100), 12);
+        pg.shape(circle(sun, 52), 11);
+        // A 1970s cloud: round puffs (x, y and radius in units of its width) on a flat foot.
+        const auto cloud = [&](QPointF at, double w, std::initializer_list<QVector3D> puffs) {
+            QPainterPath p = roundRect(QRectF(at.x() - w / 2, at.y() - w * 0.16, w, w * 0.32), w * 0.16);
+            for (const QVector3D &q : puffs) p = p.united(circle(at + QPointF(q.x(), q.y()) * w, q.z() * w));
+            pg.shape(p.simplified(), 12);
+        };
+        cloud(QPointF(1380, 230), 300, {{-0.22, -0.12, 0.2}, {0.06, -0.2, 0.26}, {0.3, -0.04, 0.17}});
+        // The stem, the hills over its foot and the rainbow's feet (the bands
+        // come down steeply onto them), then leaves and flower.
+        pg.shape(roundRect(QRectF(778, 880, 44, 220), 16));
+        QPainterPath hills = Groovy::traced([&](double t) {
+            const double x = -20 + t * 1640;
+            return QPointF(x, 1030 + 35 * std::cos((x - 800) / 800 * 2 * kPi));
+        });
+        hills.lineTo(1620, 1220);
+        hills.lineTo(-20, 1220);
+        hills.closeSubpath();
+        pg.shape(hills, 12);
+        pg.shape(leaf(QPointF(800, 1035), QPointF(690, 975), 44));
+        pg.shape(leaf(QPointF(800, 1010), QPointF(910, 950), 44));
+        Groovy::flowerPower(pg, QPointF(800, 825), 90, 7, -90, 0, 0, 0.42);
         out << pg.finish(); }
     return out;
 }

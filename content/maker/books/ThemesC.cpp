@@ -37,10 +37,10 @@ QList<QImage> scribbles()
         Page pg(kWide, kTall, 1202);
         pg.line(Groovy::traced([&](double t) {
             const double a = t * 2 * kPi;
-            return mid + QPointF(540 * std::cos(a) + 150 * std::cos(9 * a), 350 * std::sin(a) + 150 * std::sin(9 * a));
+            return mid + QPointF(520 * std::cos(a) + 185 * std::cos(9 * a), 330 * std::sin(a) + 185 * std::sin(9 * a));
         }, 1600), pen);
         for (const double k : {1.0, 0.5})   // two rings in the middle, clear of the loops
-            pg.line(Draw::ellipse(mid, 280 * k, 130 * k), pen);
+            pg.line(Draw::ellipse(mid, 235 * k, 105 * k), pen);
         out << pg.finish(); }
     {   // Wobbly rings one inside another, a wave running through their middle.
         Page pg(kWide, kTall, 1203);
@@ -48,11 +48,11 @@ QList<QImage> scribbles()
             const double rx = 190 + k * 150, ry = 125 + k * 122;
             pg.line(Groovy::traced([&](double t) {
                 const double a = t * 2 * kPi;
-                const double w = 1 + 0.06 * std::sin(5 * a + k);
+                const double w = 1 + (k % 2 ? -0.06 : 0.06) * std::cos(5 * a);   // upright at the sides, where the wave crosses
                 return mid + QPointF(rx * w * std::cos(a), ry * w * std::sin(a));
             }, 360), pen);
         }
-        pg.line(wave(600, -20, 1620, 70, 1.5), pen);
+        pg.line(wave(600, -20, 1620, 28, 1.5), pen);
         QPainterPath upright;
         for (int i = 0; i <= 200; ++i) {
             const double y = -20 + i * 1240.0 / 200;
@@ -61,17 +61,21 @@ QList<QImage> scribbles()
         }
         pg.line(upright, pen);
         out << pg.finish(); }
-    {   // Loop-the-loops rolling across the page in three rows.
+    {   // A snail-shell spiral sliced like a cake by three lines out from a hub;
+        // the spiral starts well clear of the hub, and starts and ends on a line.
         Page pg(kWide, kTall, 1204);
-        for (int row = 0; row < 3; ++row) {
-            QPainterPath l;
-            for (int i = 0; i <= 480; ++i) {
-                const double t = i * 0.05;
-                const QPointF q(-60 + t * 75 - std::sin(t) * 190, 250 + row * 355 - std::cos(t) * 190);
-                if (i == 0) l.moveTo(q); else l.lineTo(q);
+        const double step = 84, r0 = 150, a0 = 28 * kPi / 180, a1 = (3 * 360 + 152) * kPi / 180, sx = 1.35;
+        pg.line(Groovy::traced([&](double t) {
+            const double a = a0 + t * (a1 - a0), r = r0 + step * (a - a0) / (2 * kPi);
+            return mid + QPointF(sx * r * std::cos(a), r * std::sin(a));
+        }, 1400), pen);
+        const double hub = 62;
+        pg.line(Draw::ellipse(mid, sx * hub, hub), pen);
+        for (const double deg : {90.0, 28.0, 152.0})
+            for (const double side : {1.0, -1.0}) {
+                const QPointF u(side * sx * std::cos(deg * kPi / 180), side * std::sin(deg * kPi / 180));
+                pg.line(segment(mid + u * hub, mid + u * 1100), pen);
             }
-            pg.line(l, pen);
-        }
         out << pg.finish(); }
     {   // Three long loops crossing like an atom's, a round middle.
         Page pg(kWide, kTall, 1205);
@@ -91,7 +95,7 @@ QList<QImage> scribbles()
             const QPointF u = (c2 - c1) / d, m = c1 + u * a, n(-u.y(), u.x());
             return QList<QPointF>{m + n * h, m - n * h};
         };
-        for (int tries = 0; placed.size() < 12 && tries < 6000; ++tries) {
+        for (int tries = 0; placed.size() < 15 && tries < 12000; ++tries) {
             const double r = pg.rand(110, 290);
             const QPointF c(pg.rand(r + 50, kWide - r - 50), pg.rand(r + 50, kTall - r - 50));
             bool ok = true;
@@ -101,7 +105,7 @@ QList<QImage> scribbles()
                 // at a crossing meet at a wide angle.
                 if (d > r + rq + 40) continue;
                 const double cosA = (r * r + rq * rq - d * d) / (2 * r * rq);
-                if (d < std::abs(r - rq) + 40 || std::abs(cosA) > 0.75) ok = false;
+                if (d < std::abs(r - rq) + 40 || std::abs(cosA) > 0.45) ok = false;
             }
             if (!ok) continue;
             for (int i = 0; ok && i < placed.size(); ++i) {   // no crossing close to a third circle
@@ -119,44 +123,54 @@ QList<QImage> scribbles()
             pg.line(circle(c, r), pen);
         }
         out << pg.finish(); }
-    {   // Two zig-zag ribbons, one across and one down, crossing square on.
+    {   // A zig-zag ribbon with round ends woven over three dotted uprights; each
+        // bend sits halfway between two uprights, so no upright ends at a bend.
         Page pg(kWide, kTall, 1207);
         QPainterPathStroker band;
         band.setWidth(130);
-        band.setCapStyle(Qt::FlatCap);
+        band.setCapStyle(Qt::RoundCap);
         band.setJoinStyle(Qt::RoundJoin);
+        const QList<double> ups{340.0, 800.0, 1260.0};
         QPainterPath across;
-        across.moveTo(-100, 380);
         for (int i = 0; i < 4; ++i) {
-            across.lineTo(190 + i * 400, i % 2 ? 380 : 820);
+            const QPointF q(110 + i * 460, i % 2 ? 880 : 320);
+            if (i == 0) across.moveTo(q); else across.lineTo(q);
         }
-        across.lineTo(1700, 820);
-        for (const double x : {300.0, 800.0, 1300.0}) {
+        const QPainterPath ribbon = band.createStroke(across).simplified();
+        for (const double x : ups) {
             QPainterPath d;
             d.moveTo(x, -100);
             d.lineTo(x, 1300);
             pg.shape(band.createStroke(d).simplified(), pen);
+            for (double y = 95; y < 1150; y += 150)   // dots in the upright, clear of the ribbon
+                if (!ribbon.intersects(circle(QPointF(x, y), 34 + 40))) pg.shape(circle(QPointF(x, y), 34), pen);
         }
-        pg.shape(band.createStroke(across).simplified(), pen);
+        pg.shape(ribbon, pen);
         out << pg.finish(); }
-    {   // Loops in loops: for older hands. Each big loop keeps clear of the
-        // others and of the page edge, a smaller loop and a little one inside.
+    {   // Shapes in shapes: a big flower in the middle and a ring of other shapes
+        // round it, each with smaller shapes of other kinds inside.
         Page pg(kWide, kTall, 2208);
-        QList<QPair<QPointF, double>> big;
-        for (int tries = 0; big.size() < 7 && tries < 4000; ++tries) {
-            const double r = pg.rand(140, 240);
-            const QPointF c(pg.rand(r * 1.1 + 50, kWide - r * 1.1 - 50), pg.rand(r * 1.1 + 50, kTall - r * 1.1 - 50));
-            bool ok = true;
-            for (const auto &[q, rq] : big) if (std::hypot(q.x() - c.x(), q.y() - c.y()) < (r + rq) * 1.1 + 50) ok = false;
-            if (ok) big.append({c, r});
-        }
-        for (int i = 0; i < big.size(); ++i) {
-            const auto [c, r] = big[i];
-            for (const double k : {1.0, 0.62, 0.28})
-                pg.line(Groovy::traced([&](double t) {
-                    const double a = t * 2 * kPi;
-                    return c + QPointF(std::cos(a), std::sin(a)) * r * k * (1 + 0.08 * std::sin(3 * a + i));
-                }, 240), pen);
+        // A round shape with n lobes (0: a circle), amp how deep they go.
+        const auto blob = [](QPointF c, double r, int n, double amp, double rot) {
+            return Groovy::traced([=](double t) {
+                const double a = t * 2 * kPi;
+                return c + QPointF(std::cos(a), std::sin(a)) * r * (1 + amp * std::cos(n * (a - rot * kPi / 180)));
+            }, 360);
+        };
+        struct Kind { int n; double amp, rot; };
+        const QList<Kind> kinds{{6, 0.13, -90}, {0, 0, 0}, {3, 0.14, -90}, {4, 0.09, 45}, {5, 0.16, -90}, {8, 0.07, 0}, {3, 0.14, 90}};
+        struct Spot { QPointF c; double r; int outer; };
+        const QList<Spot> spots{{mid, 290, 0}, {{230, 235}, 165, 2}, {{1370, 235}, 165, 3}, {{230, 965}, 165, 4},
+                                {{1370, 965}, 165, 5}, {{800, 120}, 78, 1}, {{800, 1080}, 78, 1},
+                                {{175, 600}, 105, 5}, {{1425, 600}, 105, 2}};
+        for (int i = 0; i < spots.size(); ++i) {
+            const Spot &s = spots[i];
+            const double ks[] = {1.0, 0.6, 0.26};
+            const int layers = s.r > 140 ? 3 : 2;   // a third inside a small shape would be too small to fill
+            for (int k = 0; k < layers; ++k) {
+                const Kind &kd = kinds[(s.outer + k * 3) % kinds.size()];
+                pg.line(blob(s.c, s.r * ks[k] * (k ? 0.95 : 1.0), kd.n, kd.amp, kd.rot), pen);
+            }
         }
         out << pg.finish(); }
     return out;
