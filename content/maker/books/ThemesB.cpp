@@ -337,17 +337,27 @@ namespace {
 void tulip(Page &pg, double x, double headY, double groundY, int style, double lean, double k, bool leafLeft)
 {
     const QPointF base(x + (headY - groundY) * std::sin(lean * kPi / 180) * 0.5, headY);
-    QPainterPath stem;
-    stem.moveTo(x - 10, pg.height() + 20);   // down into the ground and off the page
-    stem.lineTo(x - 10, groundY);
-    stem.quadTo(x - 10, (headY + groundY) / 2, base.x() - 10, headY);
-    stem.lineTo(base.x() + 10, headY);
-    stem.quadTo(x + 10, (headY + groundY) / 2, x + 10, groundY);
-    stem.lineTo(x + 10, pg.height() + 20);
-    stem.closeSubpath();
-    pg.shape(stem);
+    // The stem: a green band wide enough to colour, down into the ground.
+    QPainterPath spine;
+    spine.moveTo(x, pg.height() + 20);
+    spine.lineTo(x, groundY);
+    spine.quadTo(x, (headY + groundY) / 2, base.x(), headY);
+    // The leaf grows from the stem a little above the ground; the stem,
+    // drawn after it, covers its root.
     const double side = leafLeft ? -1 : 1;
-    pg.shape(leaf(QPointF(x, groundY - 20), QPointF(x + side * 130 * k, groundY - 260 * k), 42 * k));
+    QPointF root = spine.pointAtPercent(1);
+    for (int i = 0; i <= 100; ++i) {
+        const QPointF q = spine.pointAtPercent(i / 100.0);
+        if (q.y() <= groundY - 140 * k) {
+            root = q;
+            break;
+        }
+    }
+    pg.shape(leaf(root, root + QPointF(side * 150 * k, -230 * k), 46 * k));
+    QPainterPathStroker band;
+    band.setWidth(44);
+    band.setCapStyle(Qt::FlatCap);
+    pg.shape(band.createStroke(spine).simplified());
     QTransform t;
     t.translate(base.x(), base.y());
     t.rotate(lean);
@@ -365,6 +375,22 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
         pg.shape(t.map(leaf(QPointF(-10, 25), QPointF(-150, -170), 60)));
         pg.shape(t.map(leaf(QPointF(10, 25), QPointF(150, -170), 60)));
         pg.shape(t.map(leaf(QPointF(0, 35), QPointF(0, -210), 80)));
+    } else if (style == 3) {   // a cup whose three petals end in round lobes
+        QPainterPath cup;
+        cup.moveTo(-120, -150);
+        cup.cubicTo(-150, 10, -50, 30, 0, 30);
+        cup.cubicTo(50, 30, 150, 10, 120, -150);
+        cup.cubicTo(115, -205, 45, -205, 40, -150);
+        cup.cubicTo(35, -215, -35, -215, -40, -150);
+        cup.cubicTo(-45, -205, -115, -205, -120, -150);
+        cup.closeSubpath();
+        pg.shape(t.map(cup));
+    } else if (style == 4) {   // a closed egg-shaped bud, the petals' seams showing
+        pg.shape(t.map(Draw::ellipse(QPointF(0, -85), 105, 125)));
+        QPainterPath seam;
+        seam.moveTo(0, 38);
+        seam.cubicTo(-60, -20, -50, -140, 0, -208);
+        pg.line(t.map(seam), kDetail);
     } else {
         QPainterPath crown;
         crown.moveTo(-125, -180);
@@ -401,12 +427,13 @@ QList<QImage> flowers()
         out << finishedPage(pg); }
     {   // Five tulips, no two alike, and a snail on its way past.
         Page pg(kWide, kTall, 702);
-        const double heads[] = {560, 430, 600, 470, 540}, leans[] = {-8, 5, -3, 8, -6}, sizes[] = {1.0, 0.9, 1.1, 0.95, 1.0};
-        const int styles[] = {0, 2, 1, 0, 2};
+        const double heads[] = {420, 330, 470, 350, 430}, leans[] = {-10, 6, -3, 8, -6}, sizes[] = {0.95, 0.9, 1.0, 0.9, 0.95};
+        const int styles[] = {0, 2, 1, 3, 4};
+        // Every leaf to the right, into the gap before the next stem, so no two cross.
         for (int i = 0; i < 5; ++i)
-            tulip(pg, 220 + i * 290, heads[i], 1060, styles[i], leans[i], sizes[i], i % 2);
+            tulip(pg, 165 + i * 315, heads[i], 1060, styles[i], leans[i], sizes[i], false);
         hills(pg, 990, 25, 72);   // drawn over the stems, so they go down into the ground
-        Garden::snail(pg, QPointF(640, 1170), 72);
+        Garden::snail(pg, QPointF(640, 1120), 72);
         out << finishedPage(pg); }
     {   // A tall smiling sunflower and two younger ones.
         Page pg(kWide, kTall, 703);
@@ -498,30 +525,32 @@ QList<QImage> flowers()
         out << finishedPage(pg); }
     {   // Flowers growing tall behind a picket fence.
         Page pg(kWide, kTall, 707);
-        // Each stem stands right behind a picket, so only the flower and its leaves show above it.
-        const struct { int picket; double y, r; Flora::Kind kind; } fl[] = {
-            {0, 275, 135, Flora::Kind::Sunflower}, {2, 250, 140, Flora::Kind::Tulip}, {4, 320, 150, Flora::Kind::Poppy}, {6, 280, 155, Flora::Kind::Rose}};
+        // Each stem rises from behind a picket's sloping top, to one side of
+        // its point, so the flower grows behind the fence rather than on it.
+        const struct { int picket; double y, r, off; Flora::Kind kind; } fl[] = {
+            {0, 340, 165, 30, Flora::Kind::Sunflower}, {2, 300, 150, -30, Flora::Kind::Tulip},
+            {4, 330, 160, 30, Flora::Kind::Poppy}, {6, 330, 165, -30, Flora::Kind::Rose}};
         for (const auto &f : fl) {
-            const double x = 105 + f.picket * 210 + 65;
-            const double leafY = std::min(490.0, f.y + f.r + 60);   // clear of the head and of the picket tips
-            Flora::stemLeaf(pg, QPointF(x, leafY - 10), QPointF(x - 160, leafY - 75), 44);
-            Flora::stemLeaf(pg, QPointF(x, leafY + 10), QPointF(x + 160, leafY - 55), 44);
-            pg.shape(Flora::stem(QPointF(x, 700), QPointF(x, f.y + f.r * 0.3), 30, 0));
+            const double x = 105 + f.picket * 210 + 65 + f.off;
+            const double leafY = std::min(620.0, f.y + f.r + 80);   // clear of the head and of the picket tips
+            Flora::stemLeaf(pg, QPointF(x, leafY - 10), QPointF(x - 135, leafY - 70), 46);
+            Flora::stemLeaf(pg, QPointF(x, leafY + 10), QPointF(x + 135, leafY - 50), 46);
+            pg.shape(Flora::stem(QPointF(x, 800), QPointF(x, f.y + f.r * 0.3), 44, 0));
             switch (f.kind) {
-            case Flora::Kind::Sunflower: Flora::sunflower(pg, QPointF(x, f.y), f.r, 11); break;
+            case Flora::Kind::Sunflower: Flora::sunflower(pg, QPointF(x, f.y), f.r, 10); break;
             case Flora::Kind::Tulip: Flora::tulip(pg, QPointF(x, f.y), f.r, 0, 7); break;
             case Flora::Kind::Poppy: Flora::poppy(pg, QPointF(x, f.y), f.r, 20); break;
             default: Flora::rose(pg, QPointF(x, f.y), f.r, 25, 7); break;
             }
         }
         // Rails behind the pickets, their ends hidden by the first and last.
-        pg.shape(roundRect(QRectF(145, 690, 1310, 44), 8));
-        pg.shape(roundRect(QRectF(145, 830, 1310, 44), 8));
+        pg.shape(roundRect(QRectF(145, 800, 1310, 44), 8));
+        pg.shape(roundRect(QRectF(145, 950, 1310, 44), 8));
         for (int i = 0; i < 7; ++i) {
             const double x = 105 + i * 210;
-            pg.shape(polygon({QPointF(x, 980), QPointF(x, 600), QPointF(x + 65, 545), QPointF(x + 130, 600), QPointF(x + 130, 980)}));
+            pg.shape(polygon({QPointF(x, 1110), QPointF(x, 720), QPointF(x + 65, 665), QPointF(x + 130, 720), QPointF(x + 130, 1110)}));
         }
-        hills(pg, 960, 15, 77);
+        hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
     {   // Three big flowers growing in a window box.
         Page pg(kWide, kTall, 708);
