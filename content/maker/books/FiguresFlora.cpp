@@ -105,7 +105,8 @@ void poppy(Page &pg, QPointF c, double r, double tilt, int petals)
     for (int i = 0; i < petals; ++i)
         pg.shape(M(petalAt(-135 + i * 360.0 / petals)));
     pg.shape(M(circle(QPointF(0, 0), 0.3)));
-    pg.shape(M(circle(QPointF(0, 0), 0.13)), kDetail);
+    if (r * 0.13 >= 22)   // the pod's cap only where it is big enough to fill
+        pg.shape(M(circle(QPointF(0, 0), 0.13)), kDetail);
 }
 
 void rose(Page &pg, QPointF c, double r, double tilt, int lobes)
@@ -140,8 +141,9 @@ void sunflower(Page &pg, QPointF c, double r, int petals, bool withFace)
 {
     // Broad petals rooted well inside the middle, so neighbours overlap at
     // the rim and leave no little cells between them.
+    // One petal hangs straight down, over the top of the stem.
     for (int i = 0; i < petals; ++i)
-        pg.shape(petal(c, i * 360.0 / petals, r * 0.2, r, r * 2.6 / petals));
+        pg.shape(petal(c, 90 + i * 360.0 / petals, r * 0.2, r, r * 2.6 / petals));
     pg.shape(circle(c, r * 0.5));
     if (withFace) {
         face(pg, c, r * 0.42, 1);

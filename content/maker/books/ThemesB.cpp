@@ -437,15 +437,19 @@ QList<QImage> flowers()
         out << finishedPage(pg); }
     {   // A tall smiling sunflower and two younger ones.
         Page pg(kWide, kTall, 703);
-        hills(pg, 1060, 25, 73);
         Flora::cloud(pg, QPointF(1250, 150), 420, 120, 4, 703);
+        // Straight stems, so each leaf's root lies under its stem; each stem
+        // narrower than the petal that hangs over its top.
         Flora::stemLeaf(pg, QPointF(560, 900), QPointF(260, 760), 80);
-        Flora::stemLeaf(pg, QPointF(560, 1000), QPointF(860, 880), 80);
-        pg.shape(Flora::stem(QPointF(560, 1230), QPointF(560, 500), 56, 30));
+        Flora::stemLeaf(pg, QPointF(560, 990), QPointF(860, 870), 80);
+        pg.shape(Flora::stem(QPointF(560, 1230), QPointF(560, 500), 48, 0));
         Flora::sunflower(pg, QPointF(560, 450), 370, 18, true);
-        Flora::onStem(pg, Flora::Kind::Sunflower, QPointF(1210, 600), 1230, 200, 0, 4);
+        Flora::stemLeaf(pg, QPointF(1210, 950), QPointF(1440, 850), 60);
+        pg.shape(Flora::stem(QPointF(1210, 1230), QPointF(1210, 650), 40, 0));
+        Flora::sunflower(pg, QPointF(1210, 600), 200, 12);
+        hills(pg, 1060, 25, 73);   // over the stems' feet
         out << finishedPage(pg); }
-    {   // A pot of spring flowers, every stem its own green band.
+    {   // A garden bucket of spring flowers on the grass, every stem its own green band.
         Page pg(kWide, kTall, 704);
         const struct { double bx, hx, hy, r; Flora::Kind kind; } fl[] = {
             {580, 270, 450, 150, Flora::Kind::Daisy}, {690, 500, 255, 140, Flora::Kind::Tulip}, {800, 820, 360, 170, Flora::Kind::Poppy},
@@ -454,20 +458,23 @@ QList<QImage> flowers()
         for (const auto &f : fl) {
             if (i == 0 || i == 4)
                 Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40);
-            pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy + f.r * 0.3), 28, (i - 2) * -20));
+            pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy + f.r * 0.3), 40, (i - 2) * -20));
             ++i;
         }
         i = 0;
         for (const auto &f : fl) {
-            if (f.kind == Flora::Kind::Daisy) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 14 + i / 4, i ? 25 : -25, 0.8, 0.75);
-            else if (f.kind == Flora::Kind::Tulip) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? -10 : 10, i == 1 ? 5 : 6);
+            if (f.kind == Flora::Kind::Daisy) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 10 + i / 4, i ? 25 : -25, 0.75, 1);
+            else if (f.kind == Flora::Kind::Tulip) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? -10 : 10, i == 1 ? 4 : 6);
             else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, 45);
             ++i;
         }
-        pg.shape(polygon({QPointF(520, 760), QPointF(1080, 760), QPointF(1000, 1160), QPointF(600, 1160)}));
-        pg.shape(roundRect(QRectF(480, 720, 640, 100), 20));
-        pg.line(wave(960, 560, 1040, 30, 2.5), kLine);
-        pg.shape(roundRect(QRectF(260, 1160, 1080, 40), 18));   // the sill it stands on
+        hills(pg, 1090, 15, 74);
+        // The bucket: a tapering pail with a rolled rim and two pressed ridges round it.
+        const auto side = [](double y, double s) { return 800 + s * (290 - 50 * (y - 760) / 380); };
+        pg.shape(polygon({QPointF(side(760, -1), 760), QPointF(side(760, 1), 760), QPointF(side(1140, 1), 1140), QPointF(side(1140, -1), 1140)}));
+        for (const double y : {900.0, 1020.0})
+            pg.line(segment(QPointF(side(y, -1), y), QPointF(side(y, 1), y)), kLine);
+        pg.shape(roundRect(QRectF(480, 725, 640, 70), 35));
         out << finishedPage(pg); }
     {   // A bouquet of roses and poppies in a round jug.
         Page pg(kWide, kTall, 705);
@@ -475,15 +482,15 @@ QList<QImage> flowers()
             {640, 330, 470, 125, 0}, {700, 520, 240, 120, 1}, {790, 800, 300, 150, 0}, {880, 1070, 230, 120, 1}, {950, 1270, 470, 125, 0}};
         int i = 0;
         for (const auto &f : fl) {
-            if (i == 1 || i == 3)
-                Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.45, 760 - (760 - f.hy) * 0.45), QPointF(f.bx + (f.hx - f.bx) * 0.45 + (i == 1 ? -150 : 150), 600), 38);
-            pg.shape(Flora::stem(QPointF(f.bx, 780), QPointF(f.hx, f.hy + f.r * 0.3), 28, (i - 2) * -15));
+            if (i == 0 || i == 4)   // the outer stems' leaves droop outwards, clear of the other stems
+                Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.5, 780 - (780 - f.hy - f.r * 0.3) * 0.5), QPointF(f.bx + (f.hx - f.bx) * 0.5 + (i ? 170 : -170), 700), 44);
+            pg.shape(Flora::stem(QPointF(f.bx, 780), QPointF(f.hx, f.hy + f.r * 0.3), 40, 0));   // straight, so each leaf's root lies under its stem
             ++i;
         }
         i = 0;
         for (const auto &f : fl) {
-            if (f.kind == 0) Flora::rose(pg, QPointF(f.hx, f.hy), f.r, i * 12);
-            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, 36, 5);
+            if (f.kind == 0) Flora::rose(pg, QPointF(f.hx, f.hy), f.r, i * 12, 5 + i / 2);
+            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? 36 : 10, i == 1 ? 5 : 4);
             ++i;
         }
         // The jug: a round belly, a wide mouth, a handle on the right.
@@ -503,7 +510,17 @@ QList<QImage> flowers()
         pg.shape(jug);
         pg.shape(roundRect(QRectF(570, 730, 460, 60), 24));
         pg.line(wave(960, 540, 1060, 24, 3), kLine);
-        pg.shape(roundRect(QRectF(300, 1140, 1000, 40), 18));
+        // The table it stands on, under a cloth with a scalloped hem.
+        QPainterPath cloth;
+        cloth.moveTo(-20, 1112);
+        cloth.lineTo(1620, 1112);
+        cloth.lineTo(1620, 1150);
+        for (int k = 0; k < 10; ++k) {
+            const double x1 = 1620 - (k + 1) * 164;
+            cloth.cubicTo(1620 - k * 164, 1200, x1, 1200, x1, 1150);
+        }
+        cloth.closeSubpath();
+        pg.shape(cloth);
         out << finishedPage(pg); }
     {   // A wreath of roses and daisies on a green band, leaves growing from it.
         Page pg(kWide, kTall, 706);
@@ -519,8 +536,9 @@ QList<QImage> flowers()
         pg.shape(band);
         for (int i = 0; i < 6; ++i) {
             const QPointF f = polar(c, 375, i * 60 - 90);
-            if (i % 2) Flora::daisy(pg, f, 130, 12, 7, 0.9, 0.75);   // no petal runs along the band's edge
-            else Flora::rose(pg, f, 135, 30, 6);
+            // Few broad petals, big enough to fill; each flower its own count.
+            if (i % 2) Flora::daisy(pg, f, 140, 8 + i / 2, i == 3 ? 2 : 7 + i * 4, 0.9, 1);
+            else Flora::rose(pg, f, 135, 30 + i * 20, 5 + i / 2);
         }
         out << finishedPage(pg); }
     {   // Flowers growing tall behind a picket fence.
@@ -558,15 +576,16 @@ QList<QImage> flowers()
         Flora::stemLeaf(pg, QPointF(420, 760), QPointF(250, 640), 50);
         Flora::stemLeaf(pg, QPointF(1180, 760), QPointF(1350, 640), 50);
         Flora::stemLeaf(pg, QPointF(800, 700), QPointF(960, 600), 46);
-        pg.shape(Flora::stem(QPointF(420, 900), QPointF(420, 490), 36, -20));
+        pg.shape(Flora::stem(QPointF(420, 900), QPointF(441, 560), 40, -12));   // up to the bud's foot
         pg.shape(Flora::stem(QPointF(800, 900), QPointF(800, 390), 36, 20));
         pg.shape(Flora::stem(QPointF(1180, 900), QPointF(1180, 500), 36, 20));
-        Flora::tulip(pg, QPointF(420, 440), 175, -20, 0);
+        Flora::tulip(pg, QPointF(420, 440), 175, -8, 0);
         Flora::daisy(pg, QPointF(800, 330), 210, 17, 5, 1);
         Flora::poppy(pg, QPointF(1180, 440), 185, 0, 6);
         pg.shape(roundRect(QRectF(260, 900, 1080, 240), 30));   // over the stems' feet
         pg.shape(roundRect(QRectF(220, 860, 1160, 80), 20));
         for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 940), QPointF(x, 1140)), kLine);
+        for (const double x : {440.0, 800.0, 1160.0}) pg.shape(circle(QPointF(x, 1040), 60));   // a round knot-hole plaque on each board
         out << finishedPage(pg); }
     return out;
 }
