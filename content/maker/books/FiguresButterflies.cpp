@@ -340,7 +340,8 @@ void resting(Page &pg, QPointF feet, double s, Marks marks, bool left)
         case Marks::Eyes:
             pg.shape(M(circle(up ? QPointF(-0.08, -0.78) : QPointF(-0.68, -0.5), up ? 0.14 : 0.09)), kDetail);
             if (marks == Marks::Eyes)
-                pg.shape(M(circle(up ? QPointF(-0.08, -0.78) : QPointF(-0.68, -0.5), up ? 0.065 : 0.04)), kDetail);
+                if (up)   // the hind wing's spot is too small for a ring
+                    pg.shape(M(circle(QPointF(-0.08, -0.78), 0.065)), kDetail);
             break;
         default:
             pg.shape(M(panel(*w, 0.55)), kDetail);
@@ -373,11 +374,11 @@ void caterpillar(Page &pg, QPointF tail, QPointF head, double r, int segments)
     if (up.y() > 0)
         up = -up;
     // Segments overlap well, each in front of the one behind it; the middle ones hump up.
+    // No legs: between the body and the leaf they would only cut specks.
     for (int i = 0; i < segments; ++i) {
         const double hump = std::sin(kPi * i / (segments - 1)) * r * 0.5;
         const QPointF at = tail + d * i + up * hump;
         pg.shape(circle(at, r * (i % 2 ? 1.0 : 0.94)));
-        pg.line(segment(at - up * r * 0.9, tail + d * i - up * r * 1.3), kLine);   // a stubby leg down to the leaf
     }
     const QPointF h = head + up * r * 0.35;
     for (double side : {-0.45, 0.45}) {
@@ -482,10 +483,10 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
     }
     case Meadow::Coneflower: {
         const int n = 5;   // odd, so the middle petal hangs over the stem
-        const double spread = 130 + 20 * va;
+        const double spread = 110 + 20 * va;
         for (const int i : {0, 4, 1, 3, 2}) {   // long petals hanging down and out, the middle one in front
             const double a = 90 - spread / 2 + i * spread / (n - 1);
-            pg.shape(M(petal(QPointF(0, 0.05), a, 0.02, 0.95 + 0.12 * vc, 0.22 + 0.07 * vb)));
+            pg.shape(M(petal(QPointF(0, 0.05), a, 0.02, 0.95 + 0.12 * vc, 0.34 + 0.06 * vb)));   // broad, so neighbours overlap down past the dome
         }
         QPainterPath dome;   // the cone: a dome on a flat base, taller or lower
         const double top = -0.3 - 0.5 * mid;

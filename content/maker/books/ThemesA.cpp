@@ -481,7 +481,7 @@ QList<QImage> butterflies()
             Butterflies::meadow(pg, f.kind, QPointF(f.x, f.y), 1040, f.r, f.tilt, mv(f.kind));
         hills(pg, 1040, 20, 33);
         Butterflies::butterfly(pg, QPointF(520, 300), 210, -12, Butterflies::Kind::Monarch, Marks::Spots);
-        Butterflies::butterfly(pg, QPointF(1110, 300), 180, 12, Butterflies::Kind::Round, Marks::Eyes);
+        Butterflies::butterfly(pg, QPointF(1120, 310), 220, 12, Butterflies::Kind::Heart, Marks::Eyes);
         out << finished(pg); }
     {   // A big swallowtail, and a caterpillar on a leaf that will be one some day.
         Page pg(kWide, kTall, 304);
@@ -490,7 +490,7 @@ QList<QImage> butterflies()
         pg.shape(leaf(QPointF(1460, 1050), QPointF(1030, 830), 150));
         pg.line(segment(QPointF(1420, 1030), QPointF(1120, 880)), kDetail);
         hills(pg, 1130, 15, 34);
-        Butterflies::caterpillar(pg, QPointF(1330, 930), QPointF(1110, 820), 40, 7);
+        Butterflies::caterpillar(pg, QPointF(1330, 948), QPointF(1110, 838), 40, 7);
         Butterflies::butterfly(pg, QPointF(1320, 300), 180, 15, Butterflies::Kind::Round, Marks::Plain);
         out << finished(pg); }
     {   // A moth at night by a lantern, the full moon behind.
@@ -518,9 +518,9 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1100, 730), 1080, 160, 0, mv(Meadow::Coneflower));
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1420, 810), 1080, 135, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
-        Butterflies::butterfly(pg, QPointF(480, 300), 190, -10, Butterflies::Kind::Heart, Marks::Spots);
-        Butterflies::flying(pg, QPointF(900, 240), 190, 15, Butterflies::Kind::Monarch, Marks::Spots, 0.78);
-        Butterflies::butterfly(pg, QPointF(1320, 400), 200, 20, Butterflies::Kind::Swallowtail, Marks::Border);
+        Butterflies::butterfly(pg, QPointF(430, 260), 230, -10, Butterflies::Kind::Heart, Marks::Spots);
+        Butterflies::flying(pg, QPointF(800, 410), 210, 15, Butterflies::Kind::Monarch, Marks::Spots, 0.78);
+        Butterflies::butterfly(pg, QPointF(1370, 330), 200, 20, Butterflies::Kind::Swallowtail, Marks::Border);
         out << finished(pg); }
     {   // Two friends over the buttercups.
         Page pg(kWide, kTall, 308);
