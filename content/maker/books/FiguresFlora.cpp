@@ -105,7 +105,7 @@ void poppy(Page &pg, QPointF c, double r, double tilt, int petals)
     for (int i = 0; i < petals; ++i)
         pg.shape(M(petalAt(-135 + i * 360.0 / petals)));
     pg.shape(M(circle(QPointF(0, 0), 0.3)));
-    if (r * 0.13 >= 22)   // the pod's cap only where it is big enough to fill
+    if (r * 0.13 >= 26)   // the pod's cap only where it is big enough to fill
         pg.shape(M(circle(QPointF(0, 0), 0.13)), kDetail);
 }
 

@@ -433,7 +433,7 @@ QList<QImage> flowers()
         for (int i = 0; i < 5; ++i)
             tulip(pg, 165 + i * 315, heads[i], 1060, styles[i], leans[i], sizes[i], false);
         hills(pg, 990, 25, 72);   // drawn over the stems, so they go down into the ground
-        Garden::snail(pg, QPointF(640, 1120), 72);
+        Garden::snail(pg, QPointF(640, 1180), 80);
         out << finishedPage(pg); }
     {   // A tall smiling sunflower and two younger ones.
         Page pg(kWide, kTall, 703);
@@ -452,8 +452,8 @@ QList<QImage> flowers()
     {   // A garden bucket of spring flowers on the grass, every stem its own green band.
         Page pg(kWide, kTall, 704);
         const struct { double bx, hx, hy, r; Flora::Kind kind; } fl[] = {
-            {580, 270, 450, 150, Flora::Kind::Daisy}, {690, 500, 255, 140, Flora::Kind::Tulip}, {800, 820, 360, 170, Flora::Kind::Poppy},
-            {910, 1080, 220, 135, Flora::Kind::Tulip}, {1020, 1310, 410, 145, Flora::Kind::Daisy}};
+            {580, 260, 470, 170, Flora::Kind::Daisy}, {690, 500, 255, 140, Flora::Kind::Tulip}, {800, 820, 360, 170, Flora::Kind::Poppy},
+            {910, 1080, 220, 135, Flora::Kind::Tulip}, {1020, 1330, 430, 165, Flora::Kind::Daisy}};
         int i = 0;
         for (const auto &f : fl) {
             if (i == 0 || i == 4)
@@ -463,7 +463,7 @@ QList<QImage> flowers()
         }
         i = 0;
         for (const auto &f : fl) {
-            if (f.kind == Flora::Kind::Daisy) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 10 + i / 4, i ? 25 : -25, 0.75, 1);
+            if (f.kind == Flora::Kind::Daisy) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 10 + i / 4, i ? 25 : -25, 0.82, 1.15);
             else if (f.kind == Flora::Kind::Tulip) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? -10 : 10, i == 1 ? 4 : 6);
             else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, 45);
             ++i;
