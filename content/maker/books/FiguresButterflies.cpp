@@ -316,7 +316,7 @@ void resting(Page &pg, QPointF feet, double s, Marks marks, bool left)
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // Legs first, all from under the thorax down to the feet.
     for (const double x : {-0.1, 0.03, 0.15})
-        pg.line(segment(QPointF(0.04 + x * 0.4, -0.22), QPointF(x, 0)), kDetail);
+        pg.line(M(segment(QPointF(0.04 + x * 0.4, -0.22), QPointF(x, 0))), kDetail);
     // Wings closed: the far pair hides exactly behind the near pair. The
     // hind wing rounds off behind, the fore wing stands up from the thorax.
     QPainterPath lower;

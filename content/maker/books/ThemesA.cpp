@@ -499,15 +499,17 @@ QList<QImage> butterflies()
         pg.shape(circle(QPointF(170, 160), 30), kDetail);
         pg.shape(circle(QPointF(235, 235), 22), kDetail);
         Butterflies::lantern(pg, QPointF(1150, 560), 190);
-        Butterflies::butterfly(pg, QPointF(560, 680), 420, -10, Butterflies::Kind::Moth, Marks::Eyes);
-        Butterflies::butterfly(pg, QPointF(1340, 945), 210, 15, Butterflies::Kind::Moth, Marks::Border);
-        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(190, 950), 1130, 100, -8, mv(Meadow::Cosmos));
+        Butterflies::butterfly(pg, QPointF(540, 690), 400, -10, Butterflies::Kind::Moth, Marks::Eyes);
+        Butterflies::butterfly(pg, QPointF(1320, 975), 185, 15, Butterflies::Kind::Moth, Marks::Border);
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(180, 930), 1130, 120, -8, mv(Meadow::Cosmos));
         hills(pg, 1130, 12, 35);
         out << finished(pg); }
     {   // A monarch flying over coneflowers.
         Page pg(kWide, kTall, 306);
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1370, 620), 1120, 190, 0, mv(Meadow::Coneflower));
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1020, 880), 1120, 140, -8, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(200, 820), 1120, 130, -6, mv(Meadow::Cosmos));
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(560, 930), 1120, 120, 0, mv(Meadow::Coneflower));
         hills(pg, 1120, 20, 36);
         Butterflies::flying(pg, QPointF(640, 510), 400, 18, Butterflies::Kind::Monarch, Marks::Cells, 0.78);
         out << finished(pg); }
