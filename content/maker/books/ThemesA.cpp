@@ -526,9 +526,9 @@ QList<QImage> butterflies()
         out << finished(pg); }
     {   // Two friends over the buttercups.
         Page pg(kWide, kTall, 308);
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(470, 800), 1080, 155, -10, mv(Meadow::Buttercup));
-        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(820, 680), 1080, 170, 0, mv(Meadow::Cosmos));
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1170, 790), 1080, 150, 10, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(300, 800), 1080, 155, -10, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(790, 690), 1080, 175, 0, mv(Meadow::Cosmos));
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1290, 800), 1080, 155, 10, mv(Meadow::Buttercup));
         hills(pg, 1080, 25, 38);
         Butterflies::butterfly(pg, QPointF(330, 380), 260, -15, Butterflies::Kind::Heart, Marks::Hearts, true);
         Butterflies::butterfly(pg, QPointF(1270, 360), 250, 15, Butterflies::Kind::Round, Marks::Hearts);
