@@ -200,7 +200,8 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
                     break;
                 case Marks::Eyes:
                     pg.shape(M(circle(at, sp.r * 1.3)), kDetail);
-                    pg.shape(M(circle(at, sp.r * 0.6)), kDetail);
+                    if (sp.r * 0.6 * s >= 22)   // the eye's pupil only where it is big enough to fill
+                        pg.shape(M(circle(at, sp.r * 0.6)), kDetail);
                     break;
                 case Marks::Veins: {   // a few veins in from the edge; they stop short of the body so cut no wedges
                     const QList<double> angles = isUpper ? QList<double>{-30} : QList<double>{38};
@@ -492,7 +493,7 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
         const double top = -0.3 - 0.5 * mid;
         dome.moveTo(-0.42, 0.12);
         dome.cubicTo(-0.48, top, 0.48, top, 0.42, 0.12);
-        dome.quadTo(0, 0.22, -0.42, 0.12);
+        dome.quadTo(0, 0.5, -0.42, 0.12);   // a deep round base, over the petals' crowded roots
         dome.closeSubpath();
         pg.shape(M(dome));
         if (vc == 1)
