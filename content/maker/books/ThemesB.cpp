@@ -580,7 +580,7 @@ QList<QImage> flowers()
         pg.shape(Flora::stem(QPointF(800, 900), QPointF(800, 390), 36, 20));
         pg.shape(Flora::stem(QPointF(1180, 900), QPointF(1180, 500), 36, 20));
         Flora::tulip(pg, QPointF(420, 440), 175, -8, 0);
-        Flora::daisy(pg, QPointF(800, 330), 210, 17, 5, 1);
+        Flora::daisy(pg, QPointF(800, 330), 210, 13, -1, 1);   // one petal straight down over the stem
         Flora::poppy(pg, QPointF(1180, 440), 185, 0, 6);
         pg.shape(roundRect(QRectF(260, 900, 1080, 240), 30));   // over the stems' feet
         pg.shape(roundRect(QRectF(220, 860, 1160, 80), 20));
