@@ -553,7 +553,7 @@ QList<QImage> flowers()
             const double leafY = std::min(620.0, f.y + f.r + 80);   // clear of the head and of the picket tips
             Flora::stemLeaf(pg, QPointF(x, leafY - 10), QPointF(x - 135, leafY - 70), 46);
             Flora::stemLeaf(pg, QPointF(x, leafY + 10), QPointF(x + 135, leafY - 50), 46);
-            pg.shape(Flora::stem(QPointF(x, 800), QPointF(x, f.y + f.r * 0.3), 44, 0));
+            pg.shape(Flora::stem(QPointF(x, 800), QPointF(x, f.y + f.r * 0.3), 40, 0));
             switch (f.kind) {
             case Flora::Kind::Sunflower: Flora::sunflower(pg, QPointF(x, f.y), f.r, 10); break;
             case Flora::Kind::Tulip: Flora::tulip(pg, QPointF(x, f.y), f.r, 0, 7); break;
