@@ -522,7 +522,7 @@ QList<QImage> butterflies()
         hills(pg, 1080, 20, 37);
         Butterflies::butterfly(pg, QPointF(430, 260), 230, -10, Butterflies::Kind::Heart, Marks::Spots);
         Butterflies::flying(pg, QPointF(800, 410), 210, 15, Butterflies::Kind::Monarch, Marks::Spots, 0.78);
-        Butterflies::butterfly(pg, QPointF(1370, 330), 200, 20, Butterflies::Kind::Swallowtail, Marks::Border);
+        Butterflies::butterfly(pg, QPointF(1270, 320), 200, 20, Butterflies::Kind::Swallowtail, Marks::Border);
         out << finished(pg); }
     {   // Two friends over the buttercups.
         Page pg(kWide, kTall, 308);
