@@ -20,14 +20,15 @@ QList<BookRecipe> builtInBooks()
           {{1022, 689}, 0xFFE066}, {{917, 709}, 0xFFA040}, {{1350, 1000}, 0xBFE6FF}, {{300, 1010}, 0x7CCB5E},
           {{1450, 600}, 0xCDEFB0}}},
         {"CBButterflies.cb", "Butterflies", 0, butterflies, BookCheck::Reader::Any,
-         // Purple and pink wings with yellow spots, a brown body and a skin-toned smiling head,
-         // pink tulips on green stems.
-         {{{968, 422}, 0xC79BFF}, {{632, 422}, 0xC79BFF}, {{1136, 321}, 0xFFE066}, {{464, 321}, 0xFFE066},
+         // Purple wings with yellow panels, a brown body and a skin-toned smiling head,
+         // pink and orange buttercups on green stems, green grass.
+         {{{300, 250}, 0xC79BFF}, {{1300, 250}, 0xC79BFF}, {{968, 422}, 0xFFE066}, {{632, 422}, 0xFFE066},
           {{1170, 842}, 0xFF9ECF}, {{430, 842}, 0xFF9ECF}, {{1035, 803}, 0xFFE066}, {{565, 803}, 0xFFE066},
-          {{800, 660}, 0xC89B6D}, {{800, 770}, 0xC89B6D}, {{800, 534}, 0xC89B6D}, {{800, 350}, 0xFFD9B3},
-          {{100, 930}, 0xFF9ECF}, {{160, 930}, 0xFF9ECF}, {{120, 865}, 0xFF6FAE}, {{160, 1150}, 0x7FD17A},
-          {{60, 1020}, 0x8ED081}, {{215, 1090}, 0x8ED081}, {{1500, 930}, 0xFFB86B}, {{1440, 930}, 0xFFB86B},
-          {{1480, 865}, 0xFF9A3C}, {{1440, 1150}, 0x7FD17A}, {{1360, 1085}, 0x8ED081}, {{1500, 1030}, 0x8ED081}}},
+          {{800, 600}, 0xC89B6D}, {{800, 715}, 0xC89B6D}, {{800, 840}, 0xC89B6D}, {{800, 534}, 0xC89B6D}, {{800, 400}, 0xFFD9B3},
+          {{126, 756}, 0xFF9ECF}, {{265, 743}, 0xFF9ECF}, {{296, 869}, 0xFF9ECF}, {{88, 882}, 0xFF9ECF}, {{189, 975}, 0xFF9ECF},
+          {{189, 847}, 0xFFE066}, {{208, 1058}, 0x7FD17A}, {{1386, 1033}, 0x7FD17A}, {{756, 1160}, 0x9BD770},
+          {{1310, 882}, 0xFFB86B}, {{1487, 882}, 0xFFB86B}, {{1399, 775}, 0xFFB86B}, {{1500, 806}, 0xFFB86B}, {{1323, 794}, 0xFFB86B},
+          {{1405, 932}, 0xFFB86B}, {{1410, 850}, 0xFF6FAE}}},
         {"CBCute.cb", "Cute Things", 0, cuteThings, Young,
          // Pink icing, a blue-and-pink wrapper, a red candle with a yellow flame,
          // a lilac stand, a pink and a blue balloon.
@@ -49,15 +50,15 @@ QList<BookRecipe> builtInBooks()
         {"CBFlowers.cb", "Flowers", 2, flowers, BookCheck::Reader::Any, [] {
              // A yellow sunflower with a brown smiling middle, green stem and leaves, a younger
              // sunflower beside it, blue sky and green grass.
-             QList<CoverFill> f{{{560, 330}, 0xD9A066}, {{560, 1150}, 0x7FD17A}, {{410, 800}, 0x8ED081}, {{710, 965}, 0x8ED081},
+             QList<CoverFill> f{{{560, 330}, 0xD9A066}, {{560, 1020}, 0x7FD17A}, {{1210, 1000}, 0x7FD17A}, {{410, 800}, 0x8ED081}, {{720, 948}, 0x8ED081}, {{1330, 876}, 0x8ED081},
                                 {{1000, 300}, 0xCDEBFF}, {{250, 1150}, 0x9BD770}, {{900, 1150}, 0x9BD770}, {{1500, 1150}, 0x9BD770},
                                 {{1210, 600}, 0xA0522D}};
              for (int i = 0; i < 18; ++i) {   // the petals, two yellows in turn
-                 const double a = i * 20 * 3.14159265358979 / 180;
+                 const double a = (i * 20 + 10) * 3.14159265358979 / 180;
                  f.append({QPoint(560 + int(277 * std::cos(a)), 450 + int(277 * std::sin(a))), i % 2 ? 0xFFE066u : 0xFFB627u});
              }
-             for (int i = 0; i < 21; ++i) {
-                 const double a = i * 360.0 / 21 * 3.14159265358979 / 180;
+             for (int i = 0; i < 12; ++i) {
+                 const double a = i * 360.0 / 12 * 3.14159265358979 / 180;
                  f.append({QPoint(1210 + int(150 * std::cos(a)), 600 + int(150 * std::sin(a))), 0xFFE066u});
              }
              return f;

@@ -40,8 +40,8 @@ QPainterPath upperWing(Kind kind)
         p.cubicTo(1.05, -0.35, 0.7, 0.0, 0, 0.02);
         break;
     case Kind::Moth:
-        p.moveTo(0, -0.1);
-        p.cubicTo(0.35, -0.45, 0.85, -0.62, 1.12, -0.55);
+        p.moveTo(0, -0.02);   // from the thorax, well clear of the head
+        p.cubicTo(0.35, -0.38, 0.85, -0.62, 1.12, -0.55);
         p.cubicTo(1.2, -0.35, 1.0, 0.02, 0.75, 0.12);
         p.cubicTo(0.5, 0.2, 0.2, 0.15, 0, 0.12);
         break;
@@ -200,7 +200,8 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
                     break;
                 case Marks::Eyes:
                     pg.shape(M(circle(at, sp.r * 1.3)), kDetail);
-                    pg.shape(M(circle(at, sp.r * 0.6)), kDetail);
+                    if (sp.r * 0.6 * s >= 22)   // the eye's pupil only where it is big enough to fill
+                        pg.shape(M(circle(at, sp.r * 0.6)), kDetail);
                     break;
                 case Marks::Veins: {   // a few veins in from the edge; they stop short of the body so cut no wedges
                     const QList<double> angles = isUpper ? QList<double>{-30} : QList<double>{38};
@@ -219,15 +220,16 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     }
     for (double side : {1.0, -1.0}) {
         if (kind == Kind::Moth) {   // feathery antennae: narrow leaves
-            const QPointF root(side * 0.03, -0.3), tip(side * 0.3, -0.8);
-            pg.shape(M(leaf(root, tip, 0.07)), kDetail);
+            // spread wide, so they read as feelers rather than ears
+            const QPointF root(side * 0.03, -0.3), tip(side * 0.5, -0.66);
+            pg.shape(M(leaf(root, tip, 0.055)), kDetail);
             continue;
         }
         // Antennae with solid knobs (a knob that small could not be filled
         // anyway), standing nearly upright so they stay in the gap between the
         // upper wings and never cut across a wing.
         // Heart wings rise close to the head, so theirs stand straighter.
-        const QPointF tip = kind == Kind::Heart ? QPointF(side * 0.06, -0.84) : QPointF(side * 0.13, -0.86);
+        const QPointF tip = kind == Kind::Heart ? QPointF(side * 0.11, -0.84) : QPointF(side * 0.13, -0.86);
         QPainterPath ant;
         ant.moveTo(side * 0.03, -0.3);
         ant.quadTo(side * 0.03, -0.66, tip.x(), tip.y());
@@ -313,9 +315,9 @@ void resting(Page &pg, QPointF feet, double s, Marks marks, bool left)
     t.translate(feet.x(), feet.y());
     t.scale(left ? -s : s, s);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Legs first, then the far wing's edge peeking out behind the near one.
-    for (const double x : {-0.22, 0.0, 0.2})
-        pg.line(M(segment(QPointF(x * 0.6, -0.2), QPointF(x, 0))), kDetail);
+    // Legs first, all from under the thorax down to the feet.
+    for (const double x : {-0.1, 0.03, 0.15})
+        pg.line(M(segment(QPointF(0.04 + x * 0.4, -0.22), QPointF(x, 0))), kDetail);
     // Wings closed: the far pair hides exactly behind the near pair. The
     // hind wing rounds off behind, the fore wing stands up from the thorax.
     QPainterPath lower;
@@ -339,7 +341,8 @@ void resting(Page &pg, QPointF feet, double s, Marks marks, bool left)
         case Marks::Eyes:
             pg.shape(M(circle(up ? QPointF(-0.08, -0.78) : QPointF(-0.68, -0.5), up ? 0.14 : 0.09)), kDetail);
             if (marks == Marks::Eyes)
-                pg.shape(M(circle(up ? QPointF(-0.08, -0.78) : QPointF(-0.68, -0.5), up ? 0.065 : 0.04)), kDetail);
+                if (up)   // the hind wing's spot is too small for a ring
+                    pg.shape(M(circle(QPointF(-0.08, -0.78), 0.065)), kDetail);
             break;
         default:
             pg.shape(M(panel(*w, 0.55)), kDetail);
@@ -348,16 +351,20 @@ void resting(Page &pg, QPointF feet, double s, Marks marks, bool left)
         pg.painter().restore();
         pg.line(M(*w), kLine);
     }
-    // The body lies along under the wings: head forward, abdomen back.
-    pg.shape(M(Draw::ellipse(QPointF(-0.22, -0.24), 0.3, 0.065)));
-    pg.shape(M(Draw::ellipse(QPointF(0.12, -0.26), 0.1, 0.085)));
-    pg.shape(M(circle(QPointF(0.28, -0.3), 0.08)));
-    pg.solid(M(circle(QPointF(0.31, -0.31), 0.025)));
-    QPainterPath ant;
-    ant.moveTo(0.3, -0.37);
-    ant.quadTo(0.4, -0.6, 0.58, -0.7);
-    pg.line(M(ant), kDetail);
-    pg.solid(M(circle(QPointF(0.58, -0.7), 12 / s)));
+    // The body under the wings: a round abdomen tapering back and down from
+    // the thorax, then the head; two feelers.
+    pg.shape(M(smoothClosed({QPointF(0.06, -0.32), QPointF(-0.12, -0.34), QPointF(-0.3, -0.29), QPointF(-0.44, -0.2),
+                             QPointF(-0.4, -0.15), QPointF(-0.22, -0.15), QPointF(0.02, -0.18)})));
+    pg.shape(M(Draw::ellipse(QPointF(0.1, -0.25), 0.1, 0.09)));
+    pg.shape(M(circle(QPointF(0.26, -0.3), 0.08)));
+    pg.solid(M(circle(QPointF(0.29, -0.31), 0.025)));
+    for (const QPointF tip : {QPointF(0.58, -0.72), QPointF(0.7, -0.55)}) {
+        QPainterPath ant;
+        ant.moveTo(0.28, -0.37);
+        ant.quadTo(QPointF(0.38, -0.5) + (tip - QPointF(0.58, -0.72)) * 0.3, tip);
+        pg.line(M(ant), kDetail);
+        pg.solid(M(circle(tip, 12 / s)));
+    }
 }
 
 void caterpillar(Page &pg, QPointF tail, QPointF head, double r, int segments)
@@ -368,11 +375,11 @@ void caterpillar(Page &pg, QPointF tail, QPointF head, double r, int segments)
     if (up.y() > 0)
         up = -up;
     // Segments overlap well, each in front of the one behind it; the middle ones hump up.
+    // No legs: between the body and the leaf they would only cut specks.
     for (int i = 0; i < segments; ++i) {
         const double hump = std::sin(kPi * i / (segments - 1)) * r * 0.5;
         const QPointF at = tail + d * i + up * hump;
         pg.shape(circle(at, r * (i % 2 ? 1.0 : 0.94)));
-        pg.line(segment(at - up * r * 0.9, at - up * r * 1.35), kLine);   // a stubby leg
     }
     const QPointF h = head + up * r * 0.35;
     for (double side : {-0.45, 0.45}) {
@@ -382,6 +389,118 @@ void caterpillar(Page &pg, QPointF tail, QPointF head, double r, int segments)
     }
     pg.shape(circle(h, r * 1.2));
     face(pg, h, r * 0.95, 0);
+}
+
+void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, double tilt, int variant)
+{
+    // The variant picks the petal count and shape, the middle's markings and
+    // the blades' lengths, so no two flowers in the book repeat.
+    const int va = variant % 3, vb = (variant / 3) % 3, vc = (variant / 9) % 3;
+    // Grass blades from the stem's foot, one each side, curving away so they
+    // never cross the stem or a neighbour.
+    const QPointF foot(head.x() + (variant % 2 ? -1 : 1) * r * 0.15, groundY + 30);
+    const double reach = std::min(r * 0.9, 130.0), tall = std::min(groundY - head.y() - r * 1.2, r * 1.6 + 60);
+    for (const double side : {-1.0, 1.0}) {
+        const double k = side > 0 ? 1.1 - 0.12 * vb : 0.7 + 0.13 * va;
+        const QPointF tip = foot + QPointF(side * reach * k, -tall * k);
+        QPainterPath blade;
+        blade.moveTo(foot + QPointF(-side * 6, 0));
+        blade.quadTo(foot + QPointF(side * reach * 0.1, -tall * 0.6 * k), tip);
+        blade.quadTo(foot + QPointF(side * reach * 0.5, -tall * 0.45 * k), foot + QPointF(side * 48, 0));
+        blade.closeSubpath();
+        pg.shape(blade);
+    }
+    QPainterPath spine;
+    spine.moveTo(foot);
+    spine.quadTo(QPointF(foot.x(), (foot.y() + head.y()) / 2), head);
+    QPainterPathStroker band;
+    band.setWidth(std::clamp(r * 0.3, 40.0, 52.0));
+    band.setCapStyle(Qt::FlatCap);
+    pg.shape(band.createStroke(spine).simplified());
+
+    // The variant picks the petal count, the middle's size and how far the
+    // head is tipped back, so no two flowers on a page or in the book repeat.
+    const double mid = 0.24 + 0.07 * vb;
+    const double squash = 1 - 0.13 * vc;
+    QTransform t;
+    t.translate(head.x(), head.y());
+    t.rotate(tilt);
+    t.scale(r, r * (kind == Meadow::Coneflower ? 1 : squash));
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // The middle: plain, ringed, or dotted with seeds.
+    const auto middle = [&](double rr) {
+        pg.shape(M(circle(QPointF(0, 0), rr)));
+        if (vc == 1)
+            pg.shape(M(circle(QPointF(0, 0), rr * 0.5)), kDetail);
+        else if (vc == 2)
+            for (int i = 0; i < 5; ++i)
+                pg.solid(M(circle(QPointF(rr * 0.5 * std::cos(i * 2 * kPi / 5), rr * 0.5 * std::sin(i * 2 * kPi / 5)), 9 / r)));
+    };
+    switch (kind) {
+    case Meadow::Buttercup: {
+        const int n = 5 + va;
+        for (int i = 0; i < n; ++i) {   // round petals overlapping well, one hiding the stem's top
+            const double a = 90 - tilt + i * 360.0 / n;
+            QTransform pt;
+            pt.rotate(a);
+            const double w = 0.48 * 5.0 / n;
+            if (vb == 0)
+                pg.shape(M(pt.map(Draw::ellipse(QPointF(0.58, 0), 0.44, w))));
+            else if (vb == 1)   // a heart-shaped petal, dipped at its tip
+                pg.shape(M(pt.map(smoothClosed({QPointF(0.12, 0), QPointF(0.4, -w * 0.95), QPointF(0.85, -w * 0.9), QPointF(1.0, -w * 0.4),
+                                                QPointF(0.9, 0), QPointF(1.0, w * 0.4), QPointF(0.85, w * 0.9), QPointF(0.4, w * 0.95)}))));
+            else   // a broad fan, square at the tip
+                pg.shape(M(pt.map(smoothClosed({QPointF(0.12, 0), QPointF(0.5, -w * 0.9), QPointF(0.95, -w * 1.05), QPointF(1.02, -w * 0.3),
+                                                QPointF(1.02, w * 0.3), QPointF(0.95, w * 1.05), QPointF(0.5, w * 0.9)}))));
+        }
+        middle(mid + 0.04);
+        break;
+    }
+    case Meadow::Cosmos: {
+        const int n = 7 + va;
+        const double w = 0.22 * 8 / n;
+        for (int i = 0; i < n; ++i) {   // broad petals, three teeth at the tip
+            QPainterPath p;
+            p.moveTo(0.2, -0.1);
+            p.quadTo(0.55, -w * 1.35, 0.98, -w);
+            if (vb == 0) {   // three teeth
+                p.lineTo(0.93, -w * 0.4);
+                p.lineTo(1.02, 0);
+                p.lineTo(0.93, w * 0.4);
+            } else if (vb == 1) {   // one notch
+                p.lineTo(0.9, 0);
+            } else {   // a round tip
+                p.quadTo(1.12, 0, 0.98, w);
+            }
+            p.lineTo(0.98, w);
+            p.quadTo(0.55, w * 1.35, 0.2, 0.1);
+            p.closeSubpath();
+            QTransform pt;
+            pt.rotate(90 - tilt + i * 360.0 / n);
+            pg.shape(M(pt.map(p)));
+        }
+        middle(mid + 0.06);
+        break;
+    }
+    case Meadow::Coneflower: {
+        const int n = 5;   // odd, so the middle petal hangs over the stem
+        const double spread = 110 + 20 * va;
+        for (const int i : {0, 4, 1, 3, 2}) {   // long petals hanging down and out, the middle one in front
+            const double a = 90 - spread / 2 + i * spread / (n - 1);
+            pg.shape(M(petal(QPointF(0, 0.05), a, 0.02, 0.95 + 0.12 * vc, 0.34 + 0.06 * vb)));   // broad, so neighbours overlap down past the dome
+        }
+        QPainterPath dome;   // the cone: a dome on a flat base, taller or lower
+        const double top = -0.3 - 0.5 * mid;
+        dome.moveTo(-0.42, 0.12);
+        dome.cubicTo(-0.48, top, 0.48, top, 0.42, 0.12);
+        dome.quadTo(0, 0.5, -0.42, 0.12);   // a deep round base, over the petals' crowded roots
+        dome.closeSubpath();
+        pg.shape(M(dome));
+        if (vc == 1)
+            pg.line(M(arc(QPointF(0, 0.1), 0.42, 0.2, 200, 140)), kDetail);
+        break;
+    }
+    }
 }
 
 void lantern(Page &pg, QPointF c, double s)
@@ -400,9 +519,10 @@ void lantern(Page &pg, QPointF c, double s)
     pg.shape(roundRect(QRectF(c.x() - s * 0.45, c.y() - s * 0.75, s * 0.9, s * 1.35), s * 0.1), kDetail);
     pg.shape(QRectF(c.x() - s * 0.14, c.y() + s * 0.05, s * 0.28, s * 0.45), kDetail);
     QPainterPath flame;
-    flame.moveTo(c + QPointF(0, -s * 0.45));
-    flame.cubicTo(c + QPointF(s * 0.2, -s * 0.15), c + QPointF(s * 0.14, s * 0.0), c + QPointF(0, s * 0.0));
-    flame.cubicTo(c + QPointF(-s * 0.14, s * 0.0), c + QPointF(-s * 0.2, -s * 0.15), c + QPointF(0, -s * 0.45));
+    // The flame stands on the candle's wick, its foot over the candle's top.
+    flame.moveTo(c + QPointF(0, -s * 0.38));
+    flame.cubicTo(c + QPointF(s * 0.2, -s * 0.1), c + QPointF(s * 0.14, s * 0.1), c + QPointF(0, s * 0.1));
+    flame.cubicTo(c + QPointF(-s * 0.14, s * 0.1), c + QPointF(-s * 0.2, -s * 0.1), c + QPointF(0, -s * 0.38));
     pg.shape(flame, kDetail);
     pg.shape(roundRect(QRectF(c.x() - s * 0.72, c.y() + s * 0.8, s * 1.44, s * 0.22), s * 0.08));
 }

@@ -34,6 +34,14 @@ void resting(Draw::Page &pg, QPointF feet, double s, Marks marks, bool left = fa
 // A caterpillar crawling along from tail to head in humps; r: a segment's radius.
 void caterpillar(Draw::Page &pg, QPointF tail, QPointF head, double r, int segments);
 
+// Wild flowers of the meadow, drawn for the butterfly pages: a buttercup face
+// on with five round petals, a cosmos with notched petals, a coneflower seen
+// from the side with its petals hanging under a dome. Each stands on a stem
+// band from below groundY, with grass blades at its foot; draw the ground
+// over the foot afterwards. variant changes the petal count and the blades.
+enum class Meadow { Buttercup, Cosmos, Coneflower };
+void meadow(Draw::Page &pg, Meadow kind, QPointF head, double groundY, double r, double tilt = 0, int variant = 0);
+
 // A garden lantern hanging from the top of the page by its cord; c: the middle of its glass.
 void lantern(Draw::Page &pg, QPointF c, double s);
 

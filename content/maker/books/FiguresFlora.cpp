@@ -105,10 +105,11 @@ void poppy(Page &pg, QPointF c, double r, double tilt, int petals)
     for (int i = 0; i < petals; ++i)
         pg.shape(M(petalAt(-135 + i * 360.0 / petals)));
     pg.shape(M(circle(QPointF(0, 0), 0.3)));
-    pg.shape(M(circle(QPointF(0, 0), 0.13)), kDetail);
+    if (r * 0.13 >= 26)   // the pod's cap only where it is big enough to fill
+        pg.shape(M(circle(QPointF(0, 0), 0.13)), kDetail);
 }
 
-void rose(Page &pg, QPointF c, double r, double tilt, int lobes)
+void rose(Page &pg, QPointF c, double r, double tilt, int lobes, bool wrapped)
 {
     const QTransform t = about(c, tilt, r, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
@@ -129,6 +130,8 @@ void rose(Page &pg, QPointF c, double r, double tilt, int lobes)
     bud.cubicTo(0.0, 0.3, -0.28, 0.25, -0.3, 0.05);
     bud.closeSubpath();
     pg.shape(M(bud));
+    if (!wrapped)
+        return;
     // One petal wrapped round the bud: a line from rim to rim.
     QPainterPath wrap;
     wrap.moveTo(bud.pointAtPercent(0.12));
@@ -140,8 +143,9 @@ void sunflower(Page &pg, QPointF c, double r, int petals, bool withFace)
 {
     // Broad petals rooted well inside the middle, so neighbours overlap at
     // the rim and leave no little cells between them.
+    // One petal hangs straight down, over the top of the stem.
     for (int i = 0; i < petals; ++i)
-        pg.shape(petal(c, i * 360.0 / petals, r * 0.2, r, r * 2.6 / petals));
+        pg.shape(petal(c, 90 + i * 360.0 / petals, r * 0.2, r, r * 2.6 / petals));
     pg.shape(circle(c, r * 0.5));
     if (withFace) {
         face(pg, c, r * 0.42, 1);
@@ -217,7 +221,7 @@ void dahlia(Page &pg, QPointF c, double r, int petals)
     for (int i = 0; i < petals; ++i)   // inner ring: between the outer ones
         pg.shape(petal(c, (i + 0.5) * step, r * 0.2, r * 0.68, r * 2.0 / petals));
     pg.shape(circle(c, r * 0.36));
-    rose(pg, c, r * 0.26, 10, 4);
+    rose(pg, c, r * 0.26, 10, 4, false);
 }
 
 void onStem(Page &pg, Kind kind, QPointF head, double groundY, double r, double tilt, int variant)

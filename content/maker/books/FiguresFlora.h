@@ -15,7 +15,9 @@ void stemLeaf(Draw::Page &pg, QPointF root, QPointF tip, double width);
 // wider, so a tulip need not repeat from page to page.
 void tulip(Draw::Page &pg, QPointF c, double r, double tilt = 0, int variant = 0);
 void poppy(Draw::Page &pg, QPointF c, double r, double tilt = 0, int petals = 4);
-void rose(Draw::Page &pg, QPointF c, double r, double tilt = 0, int lobes = 5);
+// wrapped: a petal's edge curling round the bud; leave it out where the bud
+// is so big that the curl would make a narrow channel.
+void rose(Draw::Page &pg, QPointF c, double r, double tilt = 0, int lobes = 5, bool wrapped = true);
 void sunflower(Draw::Page &pg, QPointF c, double r, int petals = 16, bool withFace = false);
 // A daisy seen at an angle: squash 1 is face on, 0.5 tipped well back.
 // width: the petals' width against the usual.

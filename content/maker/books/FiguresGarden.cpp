@@ -19,8 +19,8 @@ void snail(Page &pg, QPointF foot, double s)
     }
     // The soft body: a long foot along the ground rising into the head.
     QPainterPath body;
-    body.moveTo(P(-1.5, 0));
-    body.cubicTo(P(-1.3, -0.35), P(0.6, -0.4), P(1.1, -0.6));
+    body.moveTo(P(-0.7, 0));   // the tail tucked under the shell: a thin tail is a sliver
+    body.cubicTo(P(-0.6, -0.35), P(0.6, -0.4), P(1.1, -0.6));
     body.cubicTo(P(1.2, -1.3), P(2.1, -1.3), P(2.05, -0.55));
     body.cubicTo(P(2.0, -0.15), P(1.7, 0), P(1.3, 0));
     body.closeSubpath();
@@ -28,7 +28,7 @@ void snail(Page &pg, QPointF foot, double s)
     pg.solid(M(circle(P(1.75, -0.75), s * 0.1)));
     pg.line(M(arc(P(1.65, -0.55), s * 0.22, s * 0.14, 200, 140)), kDetail);
     // The shell on its back, a spiral line winding out from the middle.
-    const QPointF c = P(0.05, -1.0);
+    const QPointF c = P(0.05, -0.94);   // down over the foot's sole, so no sliver runs under it
     pg.shape(M(circle(c, s)), kLine);
     QPainterPath spiral;
     for (int i = 0; i <= 80; ++i) {

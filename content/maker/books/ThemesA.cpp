@@ -557,85 +557,91 @@ QImage finished(Page &pg)
 QList<QImage> butterflies()
 {
     using Butterflies::Marks;
+    using Butterflies::Meadow;
     QList<QImage> out;
-    {   // One big friendly butterfly over two tulips.
+    // Each meadow flower of a kind in the book gets its own petal count and
+    // middle, and its middle's markings vary too.
+    int counts[3] = {};
+    const auto mv = [&](Meadow k) {
+        const int b = counts[int(k)]++;
+        return b + 9 * ((b * 2 + int(k)) % 3);
+    };
+    {   // One big friendly butterfly over two buttercups.
         Page pg(kWide, kTall, 301);
-        Butterflies::butterfly(pg, QPointF(800, 590), 560, 0, Butterflies::Kind::Round, Marks::Spots, true);
-        Flora::onStem(pg, Flora::Kind::Tulip, QPointF(130, 930), 1230, 80, -6, 0);
-        Flora::onStem(pg, Flora::Kind::Tulip, QPointF(1470, 930), 1230, 80, 6, 1);
+        Butterflies::butterfly(pg, QPointF(800, 590), 560, 0, Butterflies::Kind::Round, Marks::Border, true);
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(190, 850), 1130, 150, -8, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1410, 850), 1130, 150, 8, mv(Meadow::Buttercup));
+        hills(pg, 1130, 12, 31);
         out << finished(pg); }
-    {   // Resting on a poppy, wings folded up.
+    {   // Resting on a coneflower, wings folded up.
         Page pg(kWide, kTall, 302);
-        hills(pg, 1110, 15, 32);
-        Flora::cloud(pg, QPointF(330, 190), 420, 120, 4, 302);
-        Flora::onStem(pg, Flora::Kind::Tulip, QPointF(360, 640), 1230, 120, -8, 2);
-        Flora::onStem(pg, Flora::Kind::Daisy, QPointF(640, 900), 1230, 85, 12, 1);
-        Flora::onStem(pg, Flora::Kind::Poppy, QPointF(1060, 700), 1230, 240, 0, 0);
-        Butterflies::resting(pg, QPointF(1150, 482), 300, Marks::Eyes);
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(260, 760), 1090, 150, -6, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(640, 800), 1090, 140, 10, mv(Meadow::Cosmos));
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, mv(Meadow::Coneflower));
+        hills(pg, 1090, 15, 32);
+        Butterflies::resting(pg, QPointF(1120, 568), 300, Marks::Eyes);
+        Butterflies::flying(pg, QPointF(380, 270), 210, -15, Butterflies::Kind::Round, Marks::Spots, 0.78);
         out << finished(pg); }
-    {   // A meadow of daisies, a long-tailed butterfly and one flying past.
+    {   // A meadow of cosmos and buttercups, two butterflies over them.
         Page pg(kWide, kTall, 303);
-        hills(pg, 990, 30, 33);
-        Flora::cloud(pg, QPointF(1360, 140), 330, 90, 3, 303);
-        const struct { double x, y, r, tilt, squash; } ds[] = {
-            {190, 810, 110, -15, 0.8}, {520, 760, 140, 0, 1}, {850, 880, 90, 20, 0.6}, {1130, 790, 125, -10, 0.85}, {1430, 860, 100, 15, 0.7}};
-        int n = 0;
-        for (const auto &d : ds) {
-            Flora::stemLeaf(pg, QPointF(d.x, 1040), QPointF(d.x + (n % 2 ? -1 : 1) * 120, 960), 38);
-            pg.shape(Flora::stem(QPointF(d.x, 1230), QPointF(d.x, d.y), 28, (n % 2 ? 20 : -20)));
-            Flora::daisy(pg, QPointF(d.x, d.y), d.r, d.squash < 0.75 ? 9 : 11 + n % 2 * 2, d.tilt, d.squash);
-            ++n;
-        }
-        Butterflies::flying(pg, QPointF(560, 280), 220, -12, Butterflies::Kind::Longtail, Marks::Spots, 0.78);
-        Butterflies::butterfly(pg, QPointF(1090, 390), 180, 12, Butterflies::Kind::Round, Marks::Eyes);
+        const struct { double x, y, r, tilt; Meadow kind; } fs[] = {
+            {170, 740, 135, -10, Meadow::Cosmos}, {490, 680, 150, 0, Meadow::Buttercup}, {820, 760, 150, 10, Meadow::Coneflower},
+            {1140, 700, 145, -6, Meadow::Cosmos}, {1450, 770, 130, 8, Meadow::Buttercup}};
+        for (const auto &f : fs)
+            Butterflies::meadow(pg, f.kind, QPointF(f.x, f.y), 1040, f.r, f.tilt, mv(f.kind));
+        hills(pg, 1040, 20, 33);
+        Butterflies::butterfly(pg, QPointF(520, 300), 210, -12, Butterflies::Kind::Monarch, Marks::Spots);
+        Butterflies::butterfly(pg, QPointF(1120, 310), 220, 12, Butterflies::Kind::Heart, Marks::Eyes);
         out << finished(pg); }
     {   // A big swallowtail, and a caterpillar on a leaf that will be one some day.
         Page pg(kWide, kTall, 304);
         Butterflies::butterfly(pg, QPointF(560, 560), 440, 0, Butterflies::Kind::Swallowtail, Marks::Cells, true);
-        hills(pg, 1120, 15, 34);
-        pg.shape(Flora::stem(QPointF(1650, 1190), QPointF(1420, 1040), 30, -20));
-        pg.shape(leaf(QPointF(1450, 1050), QPointF(1050, 800), 150));
-        pg.line(segment(QPointF(1410, 1025), QPointF(1140, 855)), kDetail);
-        Butterflies::caterpillar(pg, QPointF(1360, 880), QPointF(1110, 720), 42, 7);
-        Butterflies::flying(pg, QPointF(1300, 320), 170, 20, Butterflies::Kind::Heart, Marks::Plain, 0.78);
+        pg.shape(Flora::stem(QPointF(1520, 1140), QPointF(1440, 1030), 32, -10));
+        pg.shape(leaf(QPointF(1460, 1050), QPointF(1030, 830), 150));
+        pg.line(segment(QPointF(1420, 1030), QPointF(1120, 880)), kDetail);
+        hills(pg, 1130, 15, 34);
+        Butterflies::caterpillar(pg, QPointF(1330, 948), QPointF(1110, 838), 40, 7);
+        Butterflies::butterfly(pg, QPointF(1320, 300), 180, 15, Butterflies::Kind::Round, Marks::Plain);
         out << finished(pg); }
     {   // A moth at night by a lantern, the full moon behind.
         Page pg(kWide, kTall, 305);
         pg.shape(circle(QPointF(200, 190), 110));
         pg.shape(circle(QPointF(170, 160), 30), kDetail);
         pg.shape(circle(QPointF(235, 235), 22), kDetail);
-        hills(pg, 1100, 25, 35);
         Butterflies::lantern(pg, QPointF(1150, 560), 190);
-        Butterflies::butterfly(pg, QPointF(560, 680), 420, -10, Butterflies::Kind::Moth, Marks::Eyes);
-        Butterflies::flying(pg, QPointF(1320, 930), 170, 25, Butterflies::Kind::Moth, Marks::Spots, 0.78);
+        Butterflies::butterfly(pg, QPointF(540, 690), 400, -10, Butterflies::Kind::Moth, Marks::Eyes);
+        Butterflies::butterfly(pg, QPointF(1320, 975), 185, 15, Butterflies::Kind::Moth, Marks::Border);
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(180, 930), 1130, 120, -8, mv(Meadow::Cosmos));
+        hills(pg, 1130, 12, 35);
         out << finished(pg); }
-    {   // A monarch flying over sunflowers.
+    {   // A monarch flying over coneflowers.
         Page pg(kWide, kTall, 306);
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1370, 620), 1120, 190, 0, mv(Meadow::Coneflower));
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1020, 880), 1120, 140, -8, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(200, 820), 1120, 130, -6, mv(Meadow::Cosmos));
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(560, 930), 1120, 120, 0, mv(Meadow::Coneflower));
         hills(pg, 1120, 20, 36);
-        Flora::onStem(pg, Flora::Kind::Sunflower, QPointF(1340, 560), 1230, 180, 0, 0);
-        Flora::onStem(pg, Flora::Kind::Sunflower, QPointF(1030, 940), 1230, 120, 0, 1);
         Butterflies::flying(pg, QPointF(640, 510), 400, 18, Butterflies::Kind::Monarch, Marks::Cells, 0.78);
         out << finished(pg); }
-    {   // A spring border: bluebells, poppies and tulips, three butterflies visiting.
+    {   // A spring border: bluebells and wild flowers, three butterflies visiting.
         Page pg(kWide, kTall, 307);
-        hills(pg, 1080, 20, 37);
         Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
-        Flora::onStem(pg, Flora::Kind::Poppy, QPointF(760, 820), 1230, 120, 0, 1);
-        Flora::onStem(pg, Flora::Kind::Rose, QPointF(1050, 870), 1230, 100, 0, 1);
-        Flora::onStem(pg, Flora::Kind::Tulip, QPointF(1330, 760), 1230, 100, 8, 3);
-        Flora::onStem(pg, Flora::Kind::Tulip, QPointF(1500, 880), 1230, 80, -8, 4);
-        Butterflies::butterfly(pg, QPointF(500, 270), 200, -10, Butterflies::Kind::Heart, Marks::Spots);
-        Butterflies::flying(pg, QPointF(900, 330), 210, 15, Butterflies::Kind::Monarch, Marks::Spots, 0.78);
-        Butterflies::butterfly(pg, QPointF(1370, 380), 190, 20, Butterflies::Kind::Monarch, Marks::Cells);
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(780, 800), 1080, 135, 0, mv(Meadow::Cosmos));
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1100, 730), 1080, 160, 0, mv(Meadow::Coneflower));
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1420, 810), 1080, 135, 8, mv(Meadow::Buttercup));
+        hills(pg, 1080, 20, 37);
+        Butterflies::butterfly(pg, QPointF(430, 260), 230, -10, Butterflies::Kind::Heart, Marks::Spots);
+        Butterflies::flying(pg, QPointF(800, 410), 210, 15, Butterflies::Kind::Monarch, Marks::Spots, 0.78);
+        Butterflies::butterfly(pg, QPointF(1270, 320), 200, 20, Butterflies::Kind::Swallowtail, Marks::Border);
         out << finished(pg); }
-    {   // Two friends over a rose bush.
+    {   // Two friends over the buttercups.
         Page pg(kWide, kTall, 308);
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(300, 800), 1080, 155, -10, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(790, 690), 1080, 175, 0, mv(Meadow::Cosmos));
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1290, 800), 1080, 155, 10, mv(Meadow::Buttercup));
         hills(pg, 1080, 25, 38);
-        Flora::onStem(pg, Flora::Kind::Rose, QPointF(560, 810), 1230, 115, -10, 5);
-        Flora::onStem(pg, Flora::Kind::Rose, QPointF(1100, 810), 1230, 110, 10, 2);
-        Flora::onStem(pg, Flora::Kind::Rose, QPointF(830, 640), 1230, 135, 0, 2);
         Butterflies::butterfly(pg, QPointF(330, 380), 260, -15, Butterflies::Kind::Heart, Marks::Hearts, true);
-        Butterflies::flying(pg, QPointF(1190, 380), 250, 15, Butterflies::Kind::Swallowtail, Marks::Hearts, 0.78);
+        Butterflies::butterfly(pg, QPointF(1270, 360), 250, 15, Butterflies::Kind::Round, Marks::Hearts);
         out << finished(pg); }
     return out;
 }

@@ -398,17 +398,27 @@ namespace {
 void tulip(Page &pg, double x, double headY, double groundY, int style, double lean, double k, bool leafLeft)
 {
     const QPointF base(x + (headY - groundY) * std::sin(lean * kPi / 180) * 0.5, headY);
-    QPainterPath stem;
-    stem.moveTo(x - 10, pg.height() + 20);   // down into the ground and off the page
-    stem.lineTo(x - 10, groundY);
-    stem.quadTo(x - 10, (headY + groundY) / 2, base.x() - 10, headY);
-    stem.lineTo(base.x() + 10, headY);
-    stem.quadTo(x + 10, (headY + groundY) / 2, x + 10, groundY);
-    stem.lineTo(x + 10, pg.height() + 20);
-    stem.closeSubpath();
-    pg.shape(stem);
+    // The stem: a green band wide enough to colour, down into the ground.
+    QPainterPath spine;
+    spine.moveTo(x, pg.height() + 20);
+    spine.lineTo(x, groundY);
+    spine.quadTo(x, (headY + groundY) / 2, base.x(), headY);
+    // The leaf grows from the stem a little above the ground; the stem,
+    // drawn after it, covers its root.
     const double side = leafLeft ? -1 : 1;
-    pg.shape(leaf(QPointF(x, groundY - 20), QPointF(x + side * 130 * k, groundY - 260 * k), 42 * k));
+    QPointF root = spine.pointAtPercent(1);
+    for (int i = 0; i <= 100; ++i) {
+        const QPointF q = spine.pointAtPercent(i / 100.0);
+        if (q.y() <= groundY - 140 * k) {
+            root = q;
+            break;
+        }
+    }
+    pg.shape(leaf(root, root + QPointF(side * 150 * k, -230 * k), 46 * k));
+    QPainterPathStroker band;
+    band.setWidth(44);
+    band.setCapStyle(Qt::FlatCap);
+    pg.shape(band.createStroke(spine).simplified());
     QTransform t;
     t.translate(base.x(), base.y());
     t.rotate(lean);
@@ -426,6 +436,22 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
         pg.shape(t.map(leaf(QPointF(-10, 25), QPointF(-150, -170), 60)));
         pg.shape(t.map(leaf(QPointF(10, 25), QPointF(150, -170), 60)));
         pg.shape(t.map(leaf(QPointF(0, 35), QPointF(0, -210), 80)));
+    } else if (style == 3) {   // a cup whose three petals end in round lobes
+        QPainterPath cup;
+        cup.moveTo(-120, -150);
+        cup.cubicTo(-150, 10, -50, 30, 0, 30);
+        cup.cubicTo(50, 30, 150, 10, 120, -150);
+        cup.cubicTo(115, -205, 45, -205, 40, -150);
+        cup.cubicTo(35, -215, -35, -215, -40, -150);
+        cup.cubicTo(-45, -205, -115, -205, -120, -150);
+        cup.closeSubpath();
+        pg.shape(t.map(cup));
+    } else if (style == 4) {   // a closed egg-shaped bud, the petals' seams showing
+        pg.shape(t.map(Draw::ellipse(QPointF(0, -85), 105, 125)));
+        QPainterPath seam;
+        seam.moveTo(0, 38);
+        seam.cubicTo(-60, -20, -50, -140, 0, -208);
+        pg.line(t.map(seam), kDetail);
     } else {
         QPainterPath crown;
         crown.moveTo(-125, -180);
@@ -462,46 +488,54 @@ QList<QImage> flowers()
         out << finishedPage(pg); }
     {   // Five tulips, no two alike, and a snail on its way past.
         Page pg(kWide, kTall, 702);
-        const double heads[] = {560, 430, 600, 470, 540}, leans[] = {-8, 5, -3, 8, -6}, sizes[] = {1.0, 0.9, 1.1, 0.95, 1.0};
-        const int styles[] = {0, 2, 1, 0, 2};
+        const double heads[] = {420, 330, 470, 350, 430}, leans[] = {-10, 6, -3, 8, -6}, sizes[] = {0.95, 0.9, 1.0, 0.9, 0.95};
+        const int styles[] = {0, 2, 1, 3, 4};
+        // Every leaf to the right, into the gap before the next stem, so no two cross.
         for (int i = 0; i < 5; ++i)
-            tulip(pg, 220 + i * 290, heads[i], 1060, styles[i], leans[i], sizes[i], i % 2);
+            tulip(pg, 165 + i * 315, heads[i], 1060, styles[i], leans[i], sizes[i], false);
         hills(pg, 990, 25, 72);   // drawn over the stems, so they go down into the ground
-        Garden::snail(pg, QPointF(640, 1170), 72);
+        Garden::snail(pg, QPointF(640, 1180), 80);
         out << finishedPage(pg); }
     {   // A tall smiling sunflower and two younger ones.
         Page pg(kWide, kTall, 703);
-        hills(pg, 1060, 25, 73);
         Flora::cloud(pg, QPointF(1250, 150), 420, 120, 4, 703);
+        // Straight stems, so each leaf's root lies under its stem; each stem
+        // narrower than the petal that hangs over its top.
         Flora::stemLeaf(pg, QPointF(560, 900), QPointF(260, 760), 80);
-        Flora::stemLeaf(pg, QPointF(560, 1000), QPointF(860, 880), 80);
-        pg.shape(Flora::stem(QPointF(560, 1230), QPointF(560, 500), 56, 30));
+        Flora::stemLeaf(pg, QPointF(560, 990), QPointF(860, 870), 80);
+        pg.shape(Flora::stem(QPointF(560, 1230), QPointF(560, 500), 48, 0));
         Flora::sunflower(pg, QPointF(560, 450), 370, 18, true);
-        Flora::onStem(pg, Flora::Kind::Sunflower, QPointF(1210, 600), 1230, 200, 0, 4);
+        Flora::stemLeaf(pg, QPointF(1210, 950), QPointF(1440, 850), 60);
+        pg.shape(Flora::stem(QPointF(1210, 1230), QPointF(1210, 650), 40, 0));
+        Flora::sunflower(pg, QPointF(1210, 600), 200, 12);
+        hills(pg, 1060, 25, 73);   // over the stems' feet
         out << finishedPage(pg); }
-    {   // A pot of spring flowers, every stem its own green band.
+    {   // A garden bucket of spring flowers on the grass, every stem its own green band.
         Page pg(kWide, kTall, 704);
         const struct { double bx, hx, hy, r; Flora::Kind kind; } fl[] = {
-            {580, 270, 450, 150, Flora::Kind::Daisy}, {690, 500, 255, 140, Flora::Kind::Tulip}, {800, 820, 360, 170, Flora::Kind::Poppy},
-            {910, 1080, 220, 135, Flora::Kind::Tulip}, {1020, 1310, 410, 145, Flora::Kind::Daisy}};
+            {580, 260, 470, 170, Flora::Kind::Daisy}, {690, 500, 255, 140, Flora::Kind::Tulip}, {800, 820, 360, 170, Flora::Kind::Poppy},
+            {910, 1080, 220, 135, Flora::Kind::Tulip}, {1020, 1330, 430, 165, Flora::Kind::Daisy}};
         int i = 0;
         for (const auto &f : fl) {
             if (i == 0 || i == 4)
                 Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40);
-            pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy + f.r * 0.3), 28, (i - 2) * -20));
+            pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy + f.r * 0.3), 40, (i - 2) * -20));
             ++i;
         }
         i = 0;
         for (const auto &f : fl) {
-            if (f.kind == Flora::Kind::Daisy) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 14 + i / 4, i ? 25 : -25, 0.8, 0.75);
-            else if (f.kind == Flora::Kind::Tulip) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? -10 : 10, i == 1 ? 5 : 6);
+            if (f.kind == Flora::Kind::Daisy) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 10 + i / 4, i ? 25 : -25, 0.82, 1.15);
+            else if (f.kind == Flora::Kind::Tulip) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? -10 : 10, i == 1 ? 4 : 6);
             else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, 45);
             ++i;
         }
-        pg.shape(polygon({QPointF(520, 760), QPointF(1080, 760), QPointF(1000, 1160), QPointF(600, 1160)}));
-        pg.shape(roundRect(QRectF(480, 720, 640, 100), 20));
-        pg.line(wave(960, 560, 1040, 30, 2.5), kLine);
-        pg.shape(roundRect(QRectF(260, 1160, 1080, 40), 18));   // the sill it stands on
+        hills(pg, 1090, 15, 74);
+        // The bucket: a tapering pail with a rolled rim and two pressed ridges round it.
+        const auto side = [](double y, double s) { return 800 + s * (290 - 50 * (y - 760) / 380); };
+        pg.shape(polygon({QPointF(side(760, -1), 760), QPointF(side(760, 1), 760), QPointF(side(1140, 1), 1140), QPointF(side(1140, -1), 1140)}));
+        for (const double y : {900.0, 1020.0})
+            pg.line(segment(QPointF(side(y, -1), y), QPointF(side(y, 1), y)), kLine);
+        pg.shape(roundRect(QRectF(480, 725, 640, 70), 35));
         out << finishedPage(pg); }
     {   // A bouquet of roses and poppies in a round jug.
         Page pg(kWide, kTall, 705);
@@ -509,15 +543,15 @@ QList<QImage> flowers()
             {640, 330, 470, 125, 0}, {700, 520, 240, 120, 1}, {790, 800, 300, 150, 0}, {880, 1070, 230, 120, 1}, {950, 1270, 470, 125, 0}};
         int i = 0;
         for (const auto &f : fl) {
-            if (i == 1 || i == 3)
-                Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.45, 760 - (760 - f.hy) * 0.45), QPointF(f.bx + (f.hx - f.bx) * 0.45 + (i == 1 ? -150 : 150), 600), 38);
-            pg.shape(Flora::stem(QPointF(f.bx, 780), QPointF(f.hx, f.hy + f.r * 0.3), 28, (i - 2) * -15));
+            if (i == 0 || i == 4)   // the outer stems' leaves droop outwards, clear of the other stems
+                Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.5, 780 - (780 - f.hy - f.r * 0.3) * 0.5), QPointF(f.bx + (f.hx - f.bx) * 0.5 + (i ? 170 : -170), 700), 44);
+            pg.shape(Flora::stem(QPointF(f.bx, 780), QPointF(f.hx, f.hy + f.r * 0.3), 40, 0));   // straight, so each leaf's root lies under its stem
             ++i;
         }
         i = 0;
         for (const auto &f : fl) {
-            if (f.kind == 0) Flora::rose(pg, QPointF(f.hx, f.hy), f.r, i * 12);
-            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, 36, 5);
+            if (f.kind == 0) Flora::rose(pg, QPointF(f.hx, f.hy), f.r, i * 12, 5 + i / 2);
+            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? 36 : 10, i == 1 ? 5 : 4);
             ++i;
         }
         // The jug: a round belly, a wide mouth, a handle on the right.
@@ -537,7 +571,17 @@ QList<QImage> flowers()
         pg.shape(jug);
         pg.shape(roundRect(QRectF(570, 730, 460, 60), 24));
         pg.line(wave(960, 540, 1060, 24, 3), kLine);
-        pg.shape(roundRect(QRectF(300, 1140, 1000, 40), 18));
+        // The table it stands on, under a cloth with a scalloped hem.
+        QPainterPath cloth;
+        cloth.moveTo(-20, 1112);
+        cloth.lineTo(1620, 1112);
+        cloth.lineTo(1620, 1150);
+        for (int k = 0; k < 10; ++k) {
+            const double x1 = 1620 - (k + 1) * 164;
+            cloth.cubicTo(1620 - k * 164, 1200, x1, 1200, x1, 1150);
+        }
+        cloth.closeSubpath();
+        pg.shape(cloth);
         out << finishedPage(pg); }
     {   // A wreath of roses and daisies on a green band, leaves growing from it.
         Page pg(kWide, kTall, 706);
@@ -553,36 +597,39 @@ QList<QImage> flowers()
         pg.shape(band);
         for (int i = 0; i < 6; ++i) {
             const QPointF f = polar(c, 375, i * 60 - 90);
-            if (i % 2) Flora::daisy(pg, f, 130, 12, 7, 0.9, 0.75);   // no petal runs along the band's edge
-            else Flora::rose(pg, f, 135, 30, 6);
+            // Few broad petals, big enough to fill; each flower its own count.
+            if (i % 2) Flora::daisy(pg, f, 140, 8 + i / 2, i == 3 ? 2 : 7 + i * 4, 0.9, 1);
+            else Flora::rose(pg, f, 135, 30 + i * 20, 5 + i / 2);
         }
         out << finishedPage(pg); }
     {   // Flowers growing tall behind a picket fence.
         Page pg(kWide, kTall, 707);
-        // Each stem stands right behind a picket, so only the flower and its leaves show above it.
-        const struct { int picket; double y, r; Flora::Kind kind; } fl[] = {
-            {0, 275, 135, Flora::Kind::Sunflower}, {2, 250, 140, Flora::Kind::Tulip}, {4, 320, 150, Flora::Kind::Poppy}, {6, 280, 155, Flora::Kind::Rose}};
+        // Each stem rises from behind a picket's sloping top, to one side of
+        // its point, so the flower grows behind the fence rather than on it.
+        const struct { int picket; double y, r, off; Flora::Kind kind; } fl[] = {
+            {0, 340, 165, 30, Flora::Kind::Sunflower}, {2, 300, 150, -30, Flora::Kind::Tulip},
+            {4, 330, 160, 30, Flora::Kind::Poppy}, {6, 330, 165, -30, Flora::Kind::Rose}};
         for (const auto &f : fl) {
-            const double x = 105 + f.picket * 210 + 65;
-            const double leafY = std::min(490.0, f.y + f.r + 60);   // clear of the head and of the picket tips
-            Flora::stemLeaf(pg, QPointF(x, leafY - 10), QPointF(x - 160, leafY - 75), 44);
-            Flora::stemLeaf(pg, QPointF(x, leafY + 10), QPointF(x + 160, leafY - 55), 44);
-            pg.shape(Flora::stem(QPointF(x, 700), QPointF(x, f.y + f.r * 0.3), 30, 0));
+            const double x = 105 + f.picket * 210 + 65 + f.off;
+            const double leafY = std::min(620.0, f.y + f.r + 80);   // clear of the head and of the picket tips
+            Flora::stemLeaf(pg, QPointF(x, leafY - 10), QPointF(x - 135, leafY - 70), 46);
+            Flora::stemLeaf(pg, QPointF(x, leafY + 10), QPointF(x + 135, leafY - 50), 46);
+            pg.shape(Flora::stem(QPointF(x, 800), QPointF(x, f.y + f.r * 0.3), 40, 0));
             switch (f.kind) {
-            case Flora::Kind::Sunflower: Flora::sunflower(pg, QPointF(x, f.y), f.r, 11); break;
+            case Flora::Kind::Sunflower: Flora::sunflower(pg, QPointF(x, f.y), f.r, 10); break;
             case Flora::Kind::Tulip: Flora::tulip(pg, QPointF(x, f.y), f.r, 0, 7); break;
             case Flora::Kind::Poppy: Flora::poppy(pg, QPointF(x, f.y), f.r, 20); break;
             default: Flora::rose(pg, QPointF(x, f.y), f.r, 25, 7); break;
             }
         }
         // Rails behind the pickets, their ends hidden by the first and last.
-        pg.shape(roundRect(QRectF(145, 690, 1310, 44), 8));
-        pg.shape(roundRect(QRectF(145, 830, 1310, 44), 8));
+        pg.shape(roundRect(QRectF(145, 800, 1310, 44), 8));
+        pg.shape(roundRect(QRectF(145, 950, 1310, 44), 8));
         for (int i = 0; i < 7; ++i) {
             const double x = 105 + i * 210;
-            pg.shape(polygon({QPointF(x, 980), QPointF(x, 600), QPointF(x + 65, 545), QPointF(x + 130, 600), QPointF(x + 130, 980)}));
+            pg.shape(polygon({QPointF(x, 1110), QPointF(x, 720), QPointF(x + 65, 665), QPointF(x + 130, 720), QPointF(x + 130, 1110)}));
         }
-        hills(pg, 960, 15, 77);
+        hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
     {   // Three big flowers growing in a window box.
         Page pg(kWide, kTall, 708);
@@ -590,15 +637,16 @@ QList<QImage> flowers()
         Flora::stemLeaf(pg, QPointF(420, 760), QPointF(250, 640), 50);
         Flora::stemLeaf(pg, QPointF(1180, 760), QPointF(1350, 640), 50);
         Flora::stemLeaf(pg, QPointF(800, 700), QPointF(960, 600), 46);
-        pg.shape(Flora::stem(QPointF(420, 900), QPointF(420, 490), 36, -20));
+        pg.shape(Flora::stem(QPointF(420, 900), QPointF(441, 560), 40, -12));   // up to the bud's foot
         pg.shape(Flora::stem(QPointF(800, 900), QPointF(800, 390), 36, 20));
         pg.shape(Flora::stem(QPointF(1180, 900), QPointF(1180, 500), 36, 20));
-        Flora::tulip(pg, QPointF(420, 440), 175, -20, 0);
-        Flora::daisy(pg, QPointF(800, 330), 210, 17, 5, 1);
+        Flora::tulip(pg, QPointF(420, 440), 175, -8, 0);
+        Flora::daisy(pg, QPointF(800, 330), 210, 13, -1, 1);   // one petal straight down over the stem
         Flora::poppy(pg, QPointF(1180, 440), 185, 0, 6);
         pg.shape(roundRect(QRectF(260, 900, 1080, 240), 30));   // over the stems' feet
         pg.shape(roundRect(QRectF(220, 860, 1160, 80), 20));
         for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 940), QPointF(x, 1140)), kLine);
+        for (const double x : {440.0, 800.0, 1160.0}) pg.shape(circle(QPointF(x, 1040), 60));   // a round knot-hole plaque on each board
         out << finishedPage(pg); }
     return out;
 }
