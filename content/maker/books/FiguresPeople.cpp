@@ -104,7 +104,6 @@ void pie(Page &pg, QPointF base, double w)
     }
     pg.shape(polygon({QPointF(base.x() - w * 0.55, top), QPointF(base.x() + w * 0.55, top),
                       QPointF(base.x() + w * 0.42, base.y()), QPointF(base.x() - w * 0.42, base.y())}));
-    pg.shape(roundRect(QRectF(base.x() - w * 0.58, top - w * 0.04, w * 1.16, w * 0.09), w * 0.04));
     for (int i = -1; i <= 1; ++i) {   // steam
         QPainterPath steam;
         const double x = base.x() + i * w * 0.2, y = top - w * 0.38;
@@ -141,16 +140,32 @@ namespace {
 
 QPointF dir(double deg, double sx) { const double a = deg * M_PI / 180; return {sx * std::sin(a), std::cos(a)}; }
 
-// A bent limb as one outline: round-ended pieces merged at the joints.
-QPainterPath limb(std::initializer_list<QPointF> pts, double w)
+// A limb as one smooth tapering outline: from a (width w0) bending through near `bend`
+// to b (width w1), rounded at both ends; no joints show.
+QPainterPath taper(QPointF a, QPointF bend, QPointF b, double w0, double w1)
 {
-    QPainterPath out;
-    const QPointF *prev = nullptr;
-    for (const QPointF &p : pts) {
-        if (prev) out = out.united(tube(*prev, p, w));
-        prev = &p;
+    const QPointF c = bend + (bend - (a + b) / 2) * 0.7;
+    const auto at = [&](double t) { return a * (1 - t) * (1 - t) + c * 2 * t * (1 - t) + b * t * t; };
+    const auto tan = [&](double t) { return (c - a) * 2 * (1 - t) + (b - c) * 2 * t; };
+    QList<QPointF> left, right;
+    const int n = 28;
+    for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / n;
+        QPointF d = tan(t);
+        const double len = std::hypot(d.x(), d.y());
+        if (len < 1e-6) continue;
+        d /= len;
+        const QPointF nrm(-d.y(), d.x());
+        const double w = (w0 + (w1 - w0) * t) / 2;
+        left << at(t) + nrm * w;
+        right << at(t) - nrm * w;
     }
-    return out.simplified();
+    QPainterPath p;
+    p.moveTo(left.first());
+    for (int i = 1; i < left.size(); ++i) p.lineTo(left[i]);
+    for (int i = right.size() - 1; i >= 0; --i) p.lineTo(right[i]);
+    p.closeSubpath();
+    return p.united(circle(a, w0 / 2)).united(circle(b, w1 / 2)).simplified();
 }
 
 // A straight piece with square ends: a sleeve or a trouser leg that stops at its hem.
@@ -172,7 +187,7 @@ QPainterPath capAbove(QPointF c, double rx, double ry, double lineY)
 
 } // namespace
 
-void grip(Page &pg, const Drawn &d, bool left) { pg.shape(circle(left ? d.leftHand : d.rightHand, d.handR)); }
+void grip(Page &pg, const Drawn &d, bool left) { pg.shape(left ? d.leftHandShape : d.rightHandShape); }
 
 Drawn person(Page &pg, QPointF feet, const Body &b)
 {
@@ -315,10 +330,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     const bool bareShins = b.legs == Legs::Shorts || b.legs == Legs::Skirt || b.legs == Legs::Dress;
     auto drawLeg = [&](const Leg &g) {
         if (bareShins) {
-            pg.shape(limb({g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle}, legW * 0.72));
+            pg.shape(taper(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, legW * 0.8, legW * 0.62));
             if (b.legs == Legs::Shorts) pg.shape(hemmed(g.hip + QPointF(0, -legW * 0.6), g.hip + (g.knee - g.hip) * 0.7, legW * 1.15));
         } else {
-            pg.shape(limb({g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle}, legW));
+            pg.shape(taper(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, legW * 1.1, legW * 0.86));
         }
         // The shoe over the ankle, toe turned the way the foot points; it hides the leg's round end.
         const QPointF down = (g.ankle - g.knee) / std::hypot((g.ankle - g.knee).x(), (g.ankle - g.knee).y());
@@ -333,18 +348,14 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     // The leg the body turns from goes first.
     if (b.pose == Pose::Cross) {
         // Shins crossing in front, thighs out to the knees.
-        for (int i = 0; i < 2; ++i) pg.shape(limb({legs[i].hip, legs[i].knee}, legW * 1.05));
-        for (int i = 0; i < 2; ++i) pg.shape(limb({legs[i].knee, legs[i].ankle}, legW * 0.98));
+        for (int i = 0; i < 2; ++i) pg.shape(taper(legs[i].hip, (legs[i].hip + legs[i].knee) / 2, legs[i].knee, legW * 1.1, legW * 0.95));
+        for (int i = 0; i < 2; ++i) pg.shape(taper(legs[i].knee, (legs[i].knee + legs[i].ankle) / 2, legs[i].ankle, legW * 0.98, legW * 0.85));
     } else if (b.pose == Pose::Run || b.pose == Pose::Walk) {
         drawLeg(legs[s > 0 ? 0 : 1]);
         drawLeg(legs[s > 0 ? 1 : 0]);
     } else {
         drawLeg(legs[0]);
         drawLeg(legs[1]);
-    }
-    if (b.pose == Pose::Sit) {   // the lap, seen end on
-        const double lapW = hw * 2 + legW * 0.5;
-        pg.shape(roundRect(QRectF(x - lapW / 2, hipY - legW * 0.3, lapW, legW * 1.1), legW * 0.45));
     }
 
     backHair();
@@ -436,16 +447,38 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         const QPointF S(x + sx * (shw - armW * 0.5), top + std::max(armW * 0.6, sr * 0.8));
         const QPointF E = S + dir(a.shoulder, sx) * H * ua;
         const QPointF Hn = E + dir(a.shoulder + a.elbow, sx) * H * ua * 0.92;
-        pg.shape(U(limb({S, E, Hn}, armW)));
-        if (b.age == Age::Child && b.top != Top::Jumper && b.top != Top::Cardigan)
-            pg.shape(U(tube(S, S + (E - S) * 0.4, armW * 1.28)));
-        pg.shape(U(circle(Hn, out.handR)));
+        // The arm grows out of the body's side: whatever of it lies inside the body near the
+        // shoulder is left out, so no round joint sits on the shoulder.
+        const QPainterPath tuck = U(torso).intersected(U(circle(S, armW * 1.05)));
+        pg.shape(U(taper(S, E, Hn, armW * 1.12, armW * 0.8)).subtracted(tuck).simplified());
+        if (b.age == Age::Child && b.top != Top::Jumper && b.top != Top::Cardigan) {
+            // A short sleeve with a straight hem, flaring a little.
+            const QPointF d = (E - S) / std::hypot((E - S).x(), (E - S).y()), n(-d.y(), d.x());
+            const QPointF hem = S + (E - S) * 0.5;
+            const double big = H;
+            const QPainterPath keep = polygon({hem + n * big, hem - n * big, hem - n * big - d * big, hem + n * big - d * big});
+            const QPainterPath sleeve = taper(S, S + (E - S) * 0.3, S + (E - S) * 0.6, armW * 1.45, armW * 1.5).intersected(keep);
+            pg.shape(U(sleeve).subtracted(tuck).simplified());
+        }
+        // A mitten hand along the forearm, its thumb on the side towards the body.
+        QPointF f = Hn - E;
+        f /= std::hypot(f.x(), f.y());
+        const double ang = std::atan2(f.y(), f.x()) * 180 / M_PI;
+        const QPointF across(-f.y(), f.x());
+        const double side = (across.x() * -sx >= 0) ? 1 : -1;
+        const double r = out.handR;
+        QPainterPath hand = rotated(ellipse(Hn + f * r * 0.15, r * 1.12, r * 0.9), Hn + f * r * 0.15, ang);
+        const QPointF th = Hn + across * side * r * 0.78 - f * r * 0.15;
+        hand = hand.united(rotated(ellipse(th, r * 0.5, r * 0.3), th, ang + side * 35)).simplified();
+        hand = U(hand);
+        pg.shape(hand);
+        (sx < 0 ? out.leftHandShape : out.rightHandShape) = hand;
         return UP(Hn);
     };
     out.leftHand = arm(b.left, -1);
     out.rightHand = arm(b.right, 1);
     if (b.scarf) {
-        pg.shape(U(roundRect(QRectF(x - rx * 0.85, top - rx * 0.25, rx * 1.7, rx * 0.5), rx * 0.25)));
+        pg.shape(U(roundRect(QRectF(x - rx * 0.9, top - rx * 0.3, rx * 1.8, rx * 0.72), rx * 0.3)));
         pg.shape(U(roundRect(QRectF(x + rx * 0.2, top, rx * 0.42, torsoLen * 0.55), rx * 0.18)));
     }
 
@@ -493,7 +526,12 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     }
 
     if (b.moustache)   // one bushy shape across the top lip
-        pg.shape(U(leaf(mouth + QPointF(-rx * 0.5, -ry * 0.06), mouth + QPointF(rx * 0.5, -ry * 0.06), ry * 0.16)));
+    {
+        QPainterPath m;
+        for (double sx : {-1.0, 1.0})
+            m = m.united(leaf(mouth + QPointF(0, -ry * 0.16), mouth + QPointF(sx * rx * 0.55, ry * 0.02), ry * 0.17));
+        pg.shape(U(m.simplified()));
+    }
 
     // Hair over the top of the head.
     const QPointF c = hc + QPointF(0, -ry * 0.02);

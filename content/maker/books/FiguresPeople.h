@@ -65,6 +65,7 @@ struct Body {
 struct Drawn {
     QPointF leftHand, rightHand, head, hip;
     double headR = 0, handR = 0;
+    QPainterPath leftHandShape, rightHandShape;
 };
 
 // A person seen from the front, feet at the given point (Cross: the middle of the crossed legs).

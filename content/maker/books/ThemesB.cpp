@@ -879,8 +879,8 @@ QList<QImage> people()
         str.cubicTo(g.rightHand + QPointF(200, -80), QPointF(1120, 560), QPointF(1250, 500));
         pg.line(str, kDetail);
         grip(pg, g, false);
-        bloom(pg, QPointF(1180, 1080), 240, 0, -10);
-        bloom(pg, QPointF(1420, 1100), 300, 2, 15);
+        bloom(pg, QPointF(1370, 1090), 230, 0, -10);
+        bloom(pg, QPointF(1500, 1100), 250, 2, 12);
         out << pg.finish(); }
     {   // A picnic under the tree: Mum cross-legged, the baby with an apple.
         Page pg(kWide, kTall, 1102);
@@ -892,11 +892,21 @@ QList<QImage> people()
         mum.left = {35, -20}; mum.right = {60, 70}; mum.eyes = Eyes::Happy;
         const Drawn m = person(pg, QPointF(400, 1080), mum);
         // A sandwich in her raised hand.
-        pg.shape(polygon({m.rightHand + QPointF(-45, -20), m.rightHand + QPointF(45, -20), m.rightHand + QPointF(0, -95)}));
+        {
+            const QPointF sc = m.rightHand + QPointF(0, -70);
+            QPainterPath slice;
+            slice.moveTo(sc + QPointF(-55, 45));
+            slice.lineTo(sc + QPointF(-55, -20));
+            slice.cubicTo(sc + QPointF(-70, -75), sc + QPointF(70, -75), sc + QPointF(55, -20));
+            slice.lineTo(sc + QPointF(55, 45));
+            slice.closeSubpath();
+            pg.shape(slice);
+            pg.line(wave(sc.y() + 10, sc.x() - 55, sc.x() + 55, 8, 2), kDetail);
+        }
         grip(pg, m, false);
-        Body baby; baby.age = Age::Toddler; baby.pose = Pose::Cross; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Buttons;
-        baby.legs = Legs::Overalls; baby.left = {20, 0}; baby.right = {75, 65}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
-        const Drawn b = person(pg, QPointF(1200, 1090), baby);
+        Body baby; baby.age = Age::Toddler; baby.pose = Pose::Cross; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper;
+        baby.legs = Legs::Trousers; baby.left = {20, 0}; baby.right = {75, 65}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
+        const Drawn b = person(pg, QPointF(1200, 1060), baby);
         apple(pg, b.rightHand + QPointF(0, -55), 48);
         grip(pg, b, false);
         // The basket, apples peeping over its rim.
@@ -923,8 +933,8 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(240, 715, 340, 36), 14));
         person(pg, feet, girl);
         // Slide: ladder, platform, chute.
-        for (double x : {1000.0, 1120.0}) pg.shape(roundRect(QRectF(x, 420, 28, 690), 10));
-        for (int i = 0; i < 6; ++i) pg.shape(roundRect(QRectF(1010, 500 + i * 100, 128, 24), 8));
+        for (int i = 0; i < 5; ++i) pg.shape(roundRect(QRectF(1010, 520 + i * 120, 128, 44), 12));
+        for (double x : {990.0, 1110.0}) pg.shape(roundRect(QRectF(x, 420, 48, 690), 16));
         pg.shape(roundRect(QRectF(980, 400, 240, 50), 16));
         QPainterPath chute;
         chute.moveTo(1200, 420);
@@ -935,7 +945,7 @@ QList<QImage> people()
         pg.shape(chute);
         Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Trousers; boy.top = Top::Collar;
         boy.left = {105, 35}; boy.right = {105, 35}; boy.mouth = Mouth::Grin;
-        person(pg, QPointF(1400, 1170), boy);
+        person(pg, QPointF(1350, 1170), boy);
         out << pg.finish(); }
     {   // At the beach: a girl digs, her little brother fills his bucket.
         Page pg(kWide, kTall, 1104);
@@ -954,34 +964,42 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(960, 535), QPointF(1230, 535), QPointF(1190, 595), QPointF(1000, 595)}));
         // A striped parasol, its canopy well below the sea's edge, its pole in the sand.
         {
-            const QPointF top(180, 690);
-            pg.shape(tube(top, QPointF(170, 1110), 20));
+            const QPointF top(185, 700);
+            const double hw = 175, third = hw * 2 / 3;
+            pg.shape(tube(top, QPointF(178, 1110), 20));
             QPainterPath canopy;
-            canopy.moveTo(top + QPointF(-230, 150));
-            canopy.cubicTo(top + QPointF(-200, -40), top + QPointF(200, -40), top + QPointF(230, 150));
-            for (int i = 0; i < 3; ++i) canopy.quadTo(top + QPointF(230 - i * 153.3 - 76, 105), top + QPointF(230 - (i + 1) * 153.3, 150));
+            canopy.moveTo(top + QPointF(-hw, 130));
+            canopy.cubicTo(top + QPointF(-hw + 25, -35), top + QPointF(hw - 25, -35), top + QPointF(hw, 130));
+            for (int i = 0; i < 3; ++i) canopy.quadTo(top + QPointF(hw - i * third - third / 2, 90), top + QPointF(hw - (i + 1) * third, 130));
             canopy.closeSubpath();
             pg.shape(canopy);
-            for (double dx : {-76.7, 76.7}) pg.line(segment(top + QPointF(dx * 0.2, 0), top + QPointF(dx, 150)));
+            for (double dx : {-third / 2, third / 2}) pg.line(segment(top + QPointF(dx * 0.2, 0), top + QPointF(dx, 130)));
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
         Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Plain;
-        girl.left = {10, 0}; girl.right = {-30, -20}; girl.eyes = Eyes::Round;
-        const Drawn g = person(pg, QPointF(640, 1130), girl);
+        girl.left = {17, -2}; girl.right = {-30, -20}; girl.eyes = Eyes::Round;
+        const Drawn g = person(pg, QPointF(740, 1130), girl);
         // Her spade through both hands, its blade in the sand at her side.
         const QPointF a = g.rightHand, bh = g.leftHand;
         const QPointF d = (bh - a) / std::hypot((bh - a).x(), (bh - a).y());
         const QPointF blade = bh + d * std::clamp((1070 - bh.y()) / std::max(d.y(), 0.3), 80.0, 360.0);
-        pg.shape(tube(a - d * 60, blade, 18));
-        pg.shape(roundRect(QRectF(a.x() - d.x() * 60 - 40, a.y() - d.y() * 60 - 18, 80, 36), 16));
+        const QPointF end = a - d * 100;
+        pg.shape(tube(end, blade, 18));
+        pg.shape(rotated(roundRect(QRectF(end.x() - 45, end.y() - 20, 90, 40), 18), end, -std::atan2(d.x(), d.y()) * 180 / M_PI));
         pg.shape(rotated(roundRect(QRectF(blade.x() - 45, blade.y() - 20, 90, 110), 30), blade, -std::atan2(d.x(), d.y()) * 180 / M_PI));
         grip(pg, g, true);
         grip(pg, g, false);
-        pg.shape(ellipse(QPointF(blade.x() + 125, 1125), 80, 30));   // the sand she has dug
+        {   // the heap of sand she has dug
+            QPainterPath heap;
+            heap.moveTo(blade.x() + 60, 1150);
+            heap.cubicTo(blade.x() + 90, 1040, blade.x() + 190, 1040, blade.x() + 220, 1150);
+            heap.closeSubpath();
+            pg.shape(heap);
+        }
         Body tot; tot.age = Age::Toddler; tot.pose = Pose::Cross; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
-        tot.left = {25, 10}; tot.right = {70, 60}; tot.mouth = Mouth::Open;
-        const Drawn t = person(pg, QPointF(960, 1110), tot);
-        const QPointF bk = t.rightHand + QPointF(0, 40);
+        tot.left = {25, 10}; tot.right = {80, 50}; tot.mouth = Mouth::Open;
+        const Drawn t = person(pg, QPointF(1010, 1110), tot);
+        const QPointF bk = t.rightHand + QPointF(20, 40);
         pg.shape(tube(arc(bk + QPointF(0, 10), 55, 60, 0, 180), 18));
         pg.shape(polygon({bk + QPointF(-60, 0), bk + QPointF(60, 0), bk + QPointF(45, 110), bk + QPointF(-45, 110)}));
         grip(pg, t, false);
@@ -993,24 +1011,34 @@ QList<QImage> people()
         }
         pg.shape(roundRect(QRectF(1190, 990, 380, 130), 10));
         pg.shape(roundRect(QRectF(1345, 1040, 60, 80), 28));
-        pg.line(segment(QPointF(1375, 840), QPointF(1375, 760)));
-        pg.shape(polygon({QPointF(1375, 760), QPointF(1455, 785), QPointF(1375, 810)}));
+        pg.line(segment(QPointF(1375, 840), QPointF(1375, 782)));
+        pg.shape(polygon({QPointF(1375, 782), QPointF(1455, 805), QPointF(1375, 828)}));
         out << pg.finish(); }
     {   // Baking in the kitchen: Dad the chef stirs, his daughter rolls the pastry.
         Page pg(kWide, kTall, 1105);
         pg.shape(roundRect(QRectF(560, 90, 480, 320), 20));   // window
         pg.line(segment(QPointF(800, 90), QPointF(800, 410)));
         pg.line(segment(QPointF(560, 250), QPointF(1040, 250)));
-        jarShelf(pg, QPointF(1140, 300), 3);
+        {   // a shelf with three jars of different sizes
+            pg.shape(roundRect(QRectF(1140, 300, 390, 48), 12));
+            const double hs[] = {130, 100, 150}, ws[] = {100, 110, 90};
+            double jx = 1165;
+            for (int i = 0; i < 3; ++i) {
+                const QRectF jar(jx, 300 - hs[i], ws[i], hs[i]);
+                pg.shape(roundRect(jar, 22));
+                pg.shape(roundRect(QRectF(jar.left() + 8, jar.top() - 22, jar.width() - 16, 40), 10));
+                jx += ws[i] + 22;
+            }
+        }
         Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Short; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron;
-        dad.left = {20, -50}; dad.right = {30, -35}; dad.build = 1.15; dad.shoes = Shoes::Trainers;
+        dad.left = {30, -45}; dad.right = {36, -38}; dad.build = 1.15; dad.shoes = Shoes::Trainers;
         Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.left = {40, -20}; kid.right = {40, -20}; kid.eyes = Eyes::Happy;
         kid.mouth = Mouth::Grin;
         person(pg, QPointF(400, 1150), dad);
         const Drawn kh = person(pg, QPointF(1250, 1150), kid);
         table(pg, 900, 40, 1560);
         pg.shape(QRectF(-20, 1160, 1640, 100));   // the floor, where the table legs stand
-        mixingBowl(pg, QPointF(430, 885), 200);
+        mixingBowl(pg, QPointF(430, 800), 190);
         Outings::pie(pg, QPointF(835, 900), 320);
         // The rolling pin, a hand on each handle.
         const double pinY = std::max(kh.leftHand.y(), 880.0);
@@ -1024,9 +1052,9 @@ QList<QImage> people()
         Page pg(kWide, kTall, 1106);
         hills(pg, 980, 20, 114);
         Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
-        Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.6; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress;
-        gran.top = Top::Cardigan; gran.left = {10, 5}; gran.right = {50, 5}; gran.mouth = Mouth::Grin;
-        const Drawn gh = person(pg, QPointF(300, 1140), gran);
+        Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress;
+        gran.top = Top::Cardigan; gran.left = {22, 5}; gran.right = {50, 5}; gran.mouth = Mouth::Grin;
+        const Drawn gh = person(pg, QPointF(330, 1140), gran);
         // The can hangs from her hand by its handle; the spout leans down to the flowers.
         const QPointF h = gh.rightHand;
         const QRectF can(h.x() - 80, h.y() + 45, 190, 140);
@@ -1043,10 +1071,20 @@ QList<QImage> people()
         kid.left = {12, 5}; kid.right = {12, 0}; kid.eyes = Eyes::Wink; kid.shoes = Shoes::Boots;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
         // Her spade stands in the ground at her side, the seedling waiting by the hole.
-        const QPointF blade(k.rightHand.x() + 75, 1080);
-        pg.shape(tube(k.rightHand + QPointF(-10, -70), blade, 18));
-        pg.shape(roundRect(QRectF(k.rightHand.x() - 45, k.rightHand.y() - 95, 90, 34), 16));
-        pg.shape(roundRect(QRectF(blade.x() - 40, blade.y() - 10, 80, 75), 26));
+        const QPointF blade(k.rightHand.x() + 60, 1050);
+        const QPointF gtop = k.rightHand + QPointF(-12, -80);
+        pg.shape(tube(gtop, blade, 20));
+        pg.shape(tube(arc(gtop + QPointF(0, -28), 42, 34, 0, 180), 16));   // a D-shaped grip
+        pg.shape(roundRect(QRectF(gtop.x() - 44, gtop.y() - 36, 88, 28), 12));
+        {   // the blade, rounded at the bottom, its top edge a step for her foot
+            QPainterPath sp;
+            sp.moveTo(blade + QPointF(-50, -10));
+            sp.lineTo(blade + QPointF(50, -10));
+            sp.lineTo(blade + QPointF(50, 60));
+            sp.cubicTo(blade + QPointF(50, 120), blade + QPointF(-50, 120), blade + QPointF(-50, 60));
+            sp.closeSubpath();
+            pg.shape(sp);
+        }
         grip(pg, k, false);
         out << pg.finish(); }
     {   // Making music: a boy on a stool plays two drums, his sister dances with maracas.
@@ -1061,7 +1099,7 @@ QList<QImage> people()
             const double sx = left ? -1 : 1;
             const QPointF c(460 + sx * 250, 1010);
             pg.shape(roundRect(QRectF(c.x() - 12, c.y() + 60, 24, 45), 8));
-            pg.shape(roundRect(QRectF(c.x() - 55, c.y() + 95, 110, 22), 11));
+            pg.shape(roundRect(QRectF(c.x() - 60, c.y() + 95, 120, 44), 18));
             const QPainterPath drum = roundRect(QRectF(c.x() - 95, c.y() - 10, 190, 90), 20);
             pg.shape(drum);
             pg.shape(ellipse(c, 95, 26));
@@ -1079,7 +1117,7 @@ QList<QImage> people()
             pg.line(wave(h.y() - 145, h.x() - 42, h.x() + 42, 8, 1.5), kDetail);
             grip(pg, g, left);
         }
-        musicNote(pg, QPointF(820, 430), 90);
+        musicNote(pg, QPointF(720, 330), 90);
         musicNote(pg, QPointF(1500, 300), 70);
         out << pg.finish(); }
     {   // Reading a story: Dad holds the book open on the sofa, his toddler points at the picture.
