@@ -247,45 +247,55 @@ void longHopper(Page &pg, QPointF c, double s)
 void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    const double lw = s * 0.085;
-    // Legs from the chest: out to a knee, then down to the ground; the far three step the other way.
-    auto legs = [&](double shift) {
-        const double k[3][6] = {{0.36, 0.1, 0.62, 0.2, 0.76, 0.55}, {0.22, 0.12, 0.14, 0.34, 0.3, 0.55}, {0.08, 0.1, -0.22, 0.24, -0.4, 0.55}};
-        for (int i = 0; i < 3; ++i) {
-            const double sw = (i % 2 ? -shift : shift);
-            pg.shape(band({P(k[i][0], k[i][1]), P(k[i][2] + sw * 0.5, k[i][3]), P(k[i][4] + sw, k[i][5])}, lw));
-        }
-    };
-    // The far legs stay hidden behind the near ones, as they look from the side.
-    // Feelers, bent at the elbow, reaching forward.
-    for (const double k : {0.0, 0.09}) {
+    const double lw = s * 0.075, groundY = 0.4;
+    const QPointF head = P(0.74, -0.1);
+    // The load goes first, so the head and jaws close over it.
+    if (leafLoad) {
+        // A leaf held by its stalk in the jaws, raised like a sail over the ant's back.
+        const QPointF stalk = P(1.1, 0.0), base = P(1.08, -0.5);
+        pg.shape(leaf(base, P(-0.1, -1.35), s * 0.5));
+        pg.line(segment(base + QPointF(-s * 0.06, -s * 0.05), P(0.0, -1.24)), kDetail);
+        pg.shape(tube(stalk, base, s * 0.06));
+    } else {
+        // A berry gripped between the jaws, right in front of the face.
+        const QPointF berry = P(1.28, 0.02);
+        pg.shape(leaf(berry + QPointF(0, -s * 0.27), berry + QPointF(s * 0.22, -s * 0.45), s * 0.13), kDetail);
+        pg.shape(circle(berry, s * 0.3));
+        for (const QPointF d : {QPointF(-0.1, -0.1), QPointF(0.1, 0.02), QPointF(-0.06, 0.13)})
+            pg.solid(circle(berry + d * s, s * 0.025));
+    }
+    // The three near legs from under the chest, spread front, middle and back, each arching
+    // over its knee down to a foot on the ground.
+    const double sh = step > 0 ? 0.05 : -0.05;
+    const double legs[3][6] = {{0.34, 0.1, 0.6, -0.02, 0.74 + sh, groundY}, {0.22, 0.12, 0.24, -0.02, 0.2 - sh, groundY},
+                               {0.1, 0.1, -0.18, -0.02, -0.36 + sh, groundY}};
+    for (const auto &k : legs) {
+        QPainterPath leg(P(k[0], k[1]));
+        leg.quadTo(P(k[2], k[3]), P(k[4], k[5]));
+        pg.shape(tube(leg, lw));
+    }
+    // Rear, waist, chest: three parts that overlap, so they read as one ant.
+    pg.shape(rotated(ellipse(P(-0.5, -0.02), s * 0.34, s * 0.25), P(-0.5, -0.02), -14));
+    pg.shape(circle(P(-0.12, 0.04), s * 0.1));
+    pg.shape(rotated(ellipse(P(0.22, 0.02), s * 0.26, s * 0.15), P(0.22, 0.02), -8));
+    // Feelers bent at the elbow, reaching forward above the load.
+    for (const double k : {0.0, 0.1}) {
         QPainterPath f;
-        f.moveTo(P(0.78 + k, -0.22));
-        f.lineTo(P(0.9 + k, -0.5));
-        f.lineTo(P(1.22 + k, -0.48));
+        f.moveTo(head + QPointF(s * (0.02 + k), -s * 0.22));
+        f.quadTo(head + QPointF(s * (0.1 + k), -s * 0.36), head + QPointF(s * (0.3 + k * 0.5), -s * (0.3 - k * 0.5)));
         pg.line(f, kLine);
     }
-    // The load, its stalk gripped in the jaws, held up over the head.
-    const QPointF jaw = P(1.1, 0.06);
-    if (leafLoad) {
-        pg.line(segment(jaw, P(1.24, -0.62)), 12);
-        pg.shape(leaf(P(1.24, -0.6), P(0.2, -1.5), s * 0.72));
-        pg.line(segment(P(1.24, -0.6), P(0.4, -1.33)), kDetail);
-    } else {
-        pg.line(segment(jaw, P(1.12, -0.6)), 12);
-        pg.shape(circle(P(1.1, -0.9), s * 0.32));
-        pg.shape(leaf(P(1.1, -1.2), P(1.38, -1.4), s * 0.18), kDetail);
+    pg.shape(ellipse(head, s * 0.26, s * 0.24));
+    // Two jaws closing over what it carries.
+    for (const double sy : {-1.0, 1.0}) {   // short dark pincers closed on the load
+        QPainterPath jaw;
+        const QPointF j0 = head + QPointF(s * 0.2, sy * s * 0.08 + s * 0.05);
+        jaw.moveTo(j0);
+        jaw.quadTo(j0 + QPointF(s * 0.14, sy * s * 0.05), j0 + QPointF(s * 0.2, -sy * s * 0.03));
+        pg.solid(tube(jaw, std::max(12.0, s * 0.05)));
     }
-    // Rear, waist, chest, head.
-    pg.shape(rotated(ellipse(P(-0.58, -0.06), s * 0.42, s * 0.31), P(-0.58, -0.06), -12));
-    pg.shape(circle(P(-0.1, 0.02), s * 0.13));
-    pg.shape(rotated(ellipse(P(0.22, 0.0), s * 0.27, s * 0.16), P(0.22, 0.0), -8));
-    legs(step > 0 ? 0.0 : 0.08);
-    const QPointF head = P(0.76, -0.04);
-    pg.shape(ellipse(head, s * 0.28, s * 0.25));
-    pg.solid(rotated(ellipse(P(1.07, 0.06), s * 0.07, s * 0.045), P(1.07, 0.06), 20));   // the jaws closed on the stalk
-    pg.solid(circle(head + QPointF(s * 0.08, -s * 0.06), s * 0.065));
-    pg.line(arc(head + QPointF(s * 0.08, s * 0.07), s * 0.09, s * 0.05, 200, 140), 6);
+    pg.solid(circle(head + QPointF(s * 0.08, -s * 0.06), s * 0.06));
+    pg.line(arc(head + QPointF(s * 0.04, s * 0.08), s * 0.08, s * 0.045, 200, 140), 6);
 }
 
 void dragonflyAbove(Page &pg, QPointF c, double s, double rot)

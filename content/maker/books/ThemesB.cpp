@@ -776,19 +776,26 @@ QList<QImage> insects()
         BugLife::dragonflyAbove(pg, QPointF(900, 420), 740, -8);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
-        // Ants carrying home a leaf and a berry, held high in their jaws, to their hill.
-        hills(pg, 760, 25, 95);
-        BugLife::wildflower(pg, QPointF(1400, 800), 540, 0, -40);
+        // Ants carrying home a leaf and a berry in their jaws, to their hill.
+        hills(pg, 640, 25, 95);
+        {   // a warm sun, its rays loose round it like petals
+            const QPointF sun(250, 210);
+            pg.shape(circle(sun, 105));
+            for (int k = 0; k < 9; ++k) {
+                const double a = (k * 40 + 10) * M_PI / 180;
+                const QPointF d(std::cos(a), std::sin(a));
+                pg.shape(leaf(sun + d * 130, sun + d * 200, 40));
+            }
+        }
         QPainterPath hill;
-        hill.moveTo(1250, 1100);
-        hill.cubicTo(1280, 900, 1360, 780, 1470, 780);
-        hill.cubicTo(1580, 780, 1640, 900, 1660, 1100);
+        hill.moveTo(1250, 1110);
+        hill.cubicTo(1275, 900, 1340, 760, 1420, 760);
+        hill.cubicTo(1500, 760, 1565, 900, 1585, 1110);
         hill.closeSubpath();
         pg.shape(hill);
-        pg.solid(ellipse(QPointF(1460, 1050), 58, 38));
-        pg.shape(QRectF(-20, 1100, 1660, 200));
-        BugLife::carrierAnt(pg, QPointF(860, 1122 - 0.55 * 330), 330, true, 0);
-        BugLife::carrierAnt(pg, QPointF(250, 1122 - 0.55 * 230), 230, false, 1);
+        pg.solid(ellipse(QPointF(1420, 1050), 56, 36));
+        BugLife::carrierAnt(pg, QPointF(300, 850 - 0.4 * 230), 230, false, 1);
+        BugLife::carrierAnt(pg, QPointF(780, 1120 - 0.4 * 360), 360, true, 0);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
