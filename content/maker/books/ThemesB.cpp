@@ -718,7 +718,7 @@ void caterpillar(Page &pg, QPointF tail, double s, int n)
 {
     for (int i = 0; i < n; ++i) {
         const QPointF c = tail + QPointF(i * s * 1.3, -std::abs(std::sin(i * 0.9)) * s * 0.5);
-        pg.shape(ellipse(c + QPointF(0, s * 0.85), s * 0.18, s * 0.12));
+        pg.shape(ellipse(c + QPointF(0, s * 0.8), s * 0.32, s * 0.22));
         pg.shape(circle(c, s * 0.8));
     }
     const QPointF h = tail + QPointF(n * s * 1.3, -s * 0.4);
@@ -743,11 +743,11 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 902);
         // Honeybees at the meadow flowers.
         hills(pg, 1000, 35, 92);
-        BugLife::wildflower(pg, QPointF(290, 1080), 560, 0, 20);
-        BugLife::wildflower(pg, QPointF(820, 1090), 420, 1, -15);
-        BugLife::wildflower(pg, QPointF(1380, 1080), 540, 2, -30);
+        BugLife::wildflower(pg, QPointF(260, 1080), 560, 0, 20);
+        BugLife::wildflower(pg, QPointF(720, 1090), 420, 1, -15);
+        BugLife::wildflower(pg, QPointF(1130, 1080), 560, 2, 10);
         BugLife::honeybee(pg, QPointF(560, 330), 290, -8);
-        BugLife::honeybee(pg, QPointF(1230, 230), 210, 14);
+        BugLife::bumblebee(pg, QPointF(1240, 230), 170);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
         pg.shape(leaf(QPointF(40, 1050), QPointF(1560, 950), 230));
@@ -756,22 +756,28 @@ QList<QImage> insects()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 904);
         // A dragonfly skims the pond, reeds and lily pads below.
-        hills(pg, 870, 20, 94);
-        QPainterPath pond = ellipse(QPointF(800, 1060), 820, 170);
+        hills(pg, 800, 20, 94);
+        // Reeds growing out of the water's edge, behind the pond: a clump of three
+        // on the left, a single tall one with its leaves on the right.
+        auto cattail = [&](QPointF base, QPointF top, double w) {
+            pg.line(segment(base, top + QPointF(0, -40)), 12);
+            pg.shape(roundRect(QRectF(top.x() - w / 2, top.y(), w, w * 3.2), w / 2));
+        };
+        pg.shape(leaf(QPointF(140, 1040), QPointF(60, 700), 50));
+        cattail(QPointF(170, 1040), QPointF(150, 560), 56);
+        cattail(QPointF(230, 1040), QPointF(265, 650), 48);
+        pg.shape(leaf(QPointF(250, 1040), QPointF(340, 760), 46));
+        pg.shape(leaf(QPointF(1440, 1040), QPointF(1370, 720), 48));
+        cattail(QPointF(1470, 1040), QPointF(1480, 500), 62);
+        pg.shape(leaf(QPointF(1500, 1040), QPointF(1570, 640), 54));
+        QPainterPath pond = ellipse(QPointF(800, 1070), 700, 115);
         pg.shape(pond);
-        pg.line(wave(1010, 420, 700, 10, 2), kDetail);
-        pg.line(wave(1120, 900, 1240, 10, 2), kDetail);
-        for (const auto &[c, r] : {std::pair{QPointF(1020, 1000), 90.0}, std::pair{QPointF(560, 1110), 70.0}}) {
+        pg.line(wave(1050, 420, 700, 10, 2), kDetail);
+        pg.line(wave(1130, 900, 1240, 10, 2), kDetail);
+        for (const auto &[c, r] : {std::pair{QPointF(1040, 1030), 90.0}, std::pair{QPointF(560, 1110), 70.0}}) {
             QPainterPath pad = ellipse(c, r, r * 0.42);
             pad = pad.subtracted(polygon({c, c + QPointF(r * 1.2, -r * 0.25), c + QPointF(r * 1.2, r * 0.1)}));
             pg.shape(pad);
-        }
-        // Reeds at each end, their brown heads on stalks.
-        for (const double x : {120.0, 1450.0}) {
-            pg.shape(leaf(QPointF(x, 1010), QPointF(x - 60, 660), 44));
-            pg.shape(leaf(QPointF(x + 40, 1010), QPointF(x + 110, 700), 44));
-            pg.shape(tube(QPointF(x + 20, 1010), QPointF(x + 25, 540), 14));
-            pg.shape(roundRect(QRectF(x - 2, 560, 54, 170), 27));
         }
         BugLife::dragonflyAbove(pg, QPointF(900, 420), 740, -8);
         out << pg.finish(); }
@@ -799,9 +805,11 @@ QList<QImage> insects()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
-        for (const double x : {55.0, 1548.0})
-            pg.shape(leaf(QPointF(x, 1080), QPointF(x + (x < 800 ? -25 : 20), 760), 40));
-        hills(pg, 1020, 25, 96);
+        hills(pg, 880, 25, 96);
+        // Grass at the sides: a tall bent blade at the left, a pair at the right.
+        pg.shape(leaf(QPointF(90, 1300), QPointF(20, 780), 70));
+        pg.shape(leaf(QPointF(1500, 1300), QPointF(1555, 960), 56));
+        pg.shape(leaf(QPointF(1420, 1300), QPointF(1390, 1020), 50));
         pg.shape(leaf(QPointF(120, 900), QPointF(1520, 760), 150));
         BugLife::longHopper(pg, QPointF(800, 500), 520);
         out << pg.finish(); }
@@ -818,15 +826,27 @@ QList<QImage> insects()
         pg.shape(ellipse(QPointF(1240, 910), 80, 130));
         pg.shape(ellipse(QPointF(1240, 910), 52, 88), kDetail);
         pg.shape(ellipse(QPointF(1240, 910), 24, 44), kDetail);
-        for (int i = 0; i < 2; ++i) {
-            const double x = 165 + i * 1285, h = 230 - i * 40;
-            pg.shape(roundRect(QRectF(x - 30, 1060 - h * 0.6, 60, h * 0.6 + 20), 20));
+        {   // a squat toadstool with big spots on the left
+            const double x = 165, h = 230;
+            pg.shape(roundRect(QRectF(x - 34, 1060 - h * 0.6, 68, h * 0.6 + 20), 22));
             QPainterPath cap;
-            cap.moveTo(x - h * 0.5, 1060 - h * 0.55);
-            cap.cubicTo(x - h * 0.5, 1060 - h * 1.25, x + h * 0.5, 1060 - h * 1.25, x + h * 0.5, 1060 - h * 0.55);
+            cap.moveTo(x - h * 0.55, 1060 - h * 0.55);
+            cap.cubicTo(x - h * 0.55, 1060 - h * 1.25, x + h * 0.55, 1060 - h * 1.25, x + h * 0.55, 1060 - h * 0.55);
             cap.closeSubpath();
             pg.shape(cap);
-            pg.shape(circle(QPointF(x, 1060 - h * 0.9), h * 0.11), kDetail);
+            pg.shape(circle(QPointF(x - h * 0.2, 1060 - h * 0.82), h * 0.13), kDetail);
+            pg.shape(circle(QPointF(x + h * 0.24, 1060 - h * 0.78), h * 0.11), kDetail);
+        }
+        {   // a tall thin one with a pointed cap on the right
+            const double x = 1460;
+            pg.shape(roundRect(QRectF(x - 24, 880, 48, 200), 18));
+            QPainterPath cap;
+            cap.moveTo(x - 95, 900);
+            cap.cubicTo(x - 80, 840, x - 20, 760, x, 740);
+            cap.cubicTo(x + 20, 760, x + 80, 840, x + 95, 900);
+            cap.quadTo(x, 880, x - 95, 900);
+            cap.closeSubpath();
+            pg.shape(cap);
         }
         BugLife::beetle(pg, QPointF(800, 560), 300);
         out << pg.finish(); }
@@ -836,12 +856,12 @@ QList<QImage> insects()
         pg.shape(circle(QPointF(1380, 200), 130));
         for (const auto &[p, r] : {std::pair{QPointF(1340, 160), 32.0}, std::pair{QPointF(1420, 240), 26.0}, std::pair{QPointF(1320, 260), 22.0}})
             pg.shape(circle(p, r), kDetail);
-        hills(pg, 1000, 50, 98);
+        hills(pg, 1070, 30, 98);
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
-        BugLife::firefly(pg, QPointF(1080, 600), 240, 10);
-        BugLife::wildflower(pg, QPointF(200, 1110), 380, 3, 15);
-        BugLife::wildflower(pg, QPointF(780, 1120), 280, 4, -10);
-        BugLife::wildflower(pg, QPointF(1500, 1110), 260, 3, -15);
+        BugLife::firefly(pg, QPointF(1000, 560), 250, 18, true);
+        BugLife::wildflower(pg, QPointF(200, 1170), 440, 3, 15);
+        BugLife::wildflower(pg, QPointF(780, 1170), 330, 4, -10);
+        BugLife::wildflower(pg, QPointF(1440, 1170), 400, 5, -15);
         out << pg.finish(); }
     return out;
 }
