@@ -482,12 +482,30 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(roundRect(QRectF(x + rx * 0.2, top, rx * 0.42, torsoLen * 0.55), rx * 0.18)));
     }
 
-    // The head: ears, face, then the hair over the top.
-    for (double sx : {-1.0, 1.0})
-        if (b.hair != Hair::Long && b.hair != Hair::Bob && b.hair != Hair::Wavy && b.hair != Hair::Curls && b.hair != Hair::BaldTufts
-            && b.hair != Hair::Braids && b.hat != Hat::Cap)
-            pg.shape(U(circle(hc + QPointF(sx * rx * 1.02, ry * 0.05), std::max(rx * 0.3, 22.0))));
-    pg.shape(U(ellipse(hc, rx, ry)));
+    // The head: ears where the hair leaves them out, the face, then the hair over the top.
+    const bool ears = (b.hair == Hair::Spiky || b.hair == Hair::Short || b.hair == Hair::Tuft
+                       || b.hair == Hair::Puffs || b.hair == Hair::Bun) && b.hat != Hat::Cap;
+    if (ears)
+        for (double sx : {-1.0, 1.0})
+            pg.shape(U(ellipse(hc + QPointF(sx * rx * 1.06, -ry * 0.04), std::max(rx * 0.28, 30.0), std::max(ry * 0.26, 36.0))));
+    // Each face its own shape: the lower half wider or narrower than the upper.
+    double jaw = b.jaw;
+    if (jaw <= 0) {
+        static const double byHair[] = {0.92, 1.0, 1.06, 0.86, 1.04, 1.1, 0.97, 0.9, 0.95, 1.08, 0.88, 1.02, 0.9, 0.94, 1.0};
+        jaw = byHair[int(b.hair)] * (b.build > 1.05 ? 1.06 : 1.0);
+    }
+    QPainterPath headShape;
+    {
+        const QRectF upper(hc.x() - rx, hc.y() - ry, rx * 2, ry * 2);
+        const double lrx = rx * jaw, lry = ry * (jaw < 1 ? 1.06 : 0.96);
+        const QRectF lower(hc.x() - lrx, hc.y() - lry, lrx * 2, lry * 2);
+        headShape.moveTo(hc.x() + rx, hc.y());
+        headShape.arcTo(upper, 0, 180);
+        headShape.lineTo(hc.x() - lrx, hc.y());
+        headShape.arcTo(lower, 180, 180);
+        headShape.closeSubpath();
+    }
+    pg.shape(U(headShape));
     const double eyeY = hc.y() + (grown ? 0 : ry * 0.1), ex = rx * (b.glasses ? 0.44 : 0.38), er = rx * 0.1;
     const double fw = std::max(6.0, rx * 0.07);
     for (double sx : {-1.0, 1.0}) {

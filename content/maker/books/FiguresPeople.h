@@ -59,6 +59,7 @@ struct Body {
     Eyes eyes = Eyes::Dots;
     Mouth mouth = Mouth::Smile;
     Shoes shoes = Shoes::Round;
+    double jaw = 0;        // the lower face's width against the upper: below 1 a narrow chin, above 1 a wide one; 0 picks one from the looks
     bool glasses = false, beard = false, moustache = false, brows = false, freckles = false, scarf = false;
 };
 

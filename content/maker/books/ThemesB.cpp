@@ -932,7 +932,7 @@ QList<QImage> people()
         }
         grip(pg, m, false);
         Body baby; baby.age = Age::Toddler; baby.pose = Pose::Cross; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper;
-        baby.legs = Legs::Trousers; baby.left = {20, 0}; baby.right = {75, 65}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
+        baby.legs = Legs::Trousers; baby.jaw = 0.97; baby.left = {20, 0}; baby.right = {75, 65}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
         const Drawn b = person(pg, QPointF(1200, 1060), baby);
         apple(pg, b.rightHand + QPointF(0, -55), 48);
         grip(pg, b, false);
@@ -1205,7 +1205,7 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(680, 485), QPointF(800, 400), QPointF(920, 485)}));
         pg.shape(QRectF(780, 540, 40, 80));
         Body boy; boy.height = 760; boy.hair = Hair::Short; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers;
-        boy.left = {15, 10}; boy.right = {70, 45}; boy.brows = true; boy.mouth = Mouth::Small; boy.shoes = Shoes::Trainers;
+        boy.left = {15, 10}; boy.right = {70, 45}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Trainers;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         pg.shape(tube(a.rightHand + QPointF(-30, 25), a.rightHand + QPointF(110, -95), 14));   // the brush
         pg.shape(leaf(a.rightHand + QPointF(105, -90), a.rightHand + QPointF(160, -140), 26), kDetail);
@@ -1272,7 +1272,7 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(990, 470, 220, 50), 20));   // scarf
         pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
         Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Walk;
-        kid.left = {20, 10}; kid.right = {85, 15}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy; kid.shoes = Shoes::Boots; kid.build = 1.1;
+        kid.left = {20, 10}; kid.right = {85, 15}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
         person(pg, QPointF(520, 1130), kid);
         out << pg.finish(); }
     return out;
