@@ -74,14 +74,25 @@ void petalSun(Page &pg, QPointF c, double r)
     face(pg, c, r * 0.8, 1);
 }
 
-void snowflake(Page &pg, QPointF c, double r, double turn)
+void snowflake(Page &pg, QPointF c, double r, double turn, int kind)
 {
-    QPainterPath arms = circle(c, r * 0.36);
+    QPainterPath arms = circle(c, r * (kind == 2 ? 0.42 : 0.36));
     for (int k = 0; k < 6; ++k) {
         const double a = (turn + k * 60) * M_PI / 180;
         const QPointF d(std::cos(a), std::sin(a));
-        // Round tips keep the arms apart and make the flake one shape with no crossing lines.
-        arms = arms.united(tube(c, c + d * r * 0.8, r * 0.3)).united(circle(c + d * r * 0.8, r * 0.2));
+        // Each kind keeps its arms fat and joined, one shape with no crossing lines.
+        if (kind == 1) {   // arms with a V of side twigs near the tip
+            arms = arms.united(tube(c, c + d * r * 0.85, r * 0.24));
+            const QPointF m = c + d * r * 0.5;
+            for (const double sd : {-1.0, 1.0}) {
+                const double b = a + sd * 50 * M_PI / 180;
+                arms = arms.united(tube(m, m + QPointF(std::cos(b), std::sin(b)) * r * 0.32, r * 0.2));
+            }
+        } else if (kind == 2) {   // six pointed petals
+            arms = arms.united(leaf(c + d * r * 0.2, c + d * r, r * 0.42));
+        } else {   // round tips
+            arms = arms.united(tube(c, c + d * r * 0.8, r * 0.3)).united(circle(c + d * r * 0.8, r * 0.2));
+        }
     }
     pg.shape(arms.simplified());
     pg.shape(circle(c, r * 0.18), kDetail);

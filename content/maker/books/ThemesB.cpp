@@ -1228,10 +1228,17 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // Grandpa walks the dog, stooped over his stick.
         Page pg(kWide, kTall, 1110);
-        hills(pg, 1000, 30, 115);
+        // The grass runs back to a far edge above the lead, so the lead never shuts off a piece of it.
+        hills(pg, 700, 30, 115);
         Folk::cloud(pg, QPointF(420, 200), 460, 170, 5, -2);
-        Outings::parkTree(pg, QPointF(1440, 1000), 400, 160);
-        Body gp; gp.age = Age::Elder; gp.height = 860; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -14; gp.hair = Hair::BaldTufts;
+        {   // a tall poplar far off
+            const QPointF base(1420, 720);
+            pg.shape(polygon({base + QPointF(-26, 8), base + QPointF(-16, -200), base + QPointF(16, -200), base + QPointF(26, 8)}));
+            QPainterPath crown = ellipse(base + QPointF(0, -360), 105, 230);
+            crown = crown.united(ellipse(base + QPointF(-40, -300), 75, 140)).united(ellipse(base + QPointF(45, -420), 70, 130));
+            pg.shape(crown.simplified());
+        }
+        Body gp; gp.age = Age::Elder; gp.height = 860; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -7; gp.hair = Hair::BaldTufts;
         gp.hat = Hat::Flat; gp.moustache = true; gp.top = Top::Vest; gp.left = {35, 15}; gp.right = {18, 10};
         const Drawn g = person(pg, QPointF(1090, 1130), gp);
         // His walking stick, its crook in his hand.
@@ -1252,8 +1259,10 @@ QList<QImage> people()
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
-        for (const QPointF &f : {QPointF(170, 190), QPointF(470, 160), QPointF(760, 250), QPointF(1390, 190), QPointF(210, 560)})
-            Outings::snowflake(pg, f, 110, f.x() / 10);
+        Outings::snowflake(pg, QPointF(180, 200), 120, 10, 0);
+        Outings::snowflake(pg, QPointF(520, 170), 90, 0, 1);
+        Outings::snowflake(pg, QPointF(790, 300), 105, 15, 2);
+        Outings::snowflake(pg, QPointF(1420, 200), 130, 5, 1);
         pg.shape(circle(QPointF(1100, 900), 200));
         pg.shape(circle(QPointF(1100, 610), 140));
         pg.shape(circle(QPointF(1100, 390), 100));
