@@ -360,7 +360,6 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     if (b.pose == Pose::Cross) {
         // Shins crossing in front, thighs out to the knees.
         for (int i = 0; i < 2; ++i) pg.shape(taper(legs[i].hip, (legs[i].hip + legs[i].knee) / 2, legs[i].knee, legW * 1.1, legW * 0.95));
-        for (int i = 0; i < 2; ++i) pg.shape(taper(legs[i].knee, (legs[i].knee + legs[i].ankle) / 2, legs[i].ankle, legW * 0.98, legW * 0.85));
     } else if (b.pose == Pose::Run || b.pose == Pose::Walk) {
         drawLeg(legs[s > 0 ? 0 : 1]);
         drawLeg(legs[s > 0 ? 1 : 0]);
@@ -447,6 +446,15 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Top::Plain: break;
     }
     if (b.legs == Legs::Skirt) pg.shape(skirt);
+    if (b.pose == Pose::Cross) {
+        // The shins cross in front of the body, each from its knee to a foot on the other side.
+        for (int i = 0; i < 2; ++i) {
+            const Leg &g = legs[i];
+            pg.shape(taper(g.knee, (g.knee + g.ankle) / 2 + QPointF(0, legW * 0.5), g.ankle + QPointF(0, legW * 0.15), legW * 1.0, legW * 0.85));
+            const QPointF foot = g.ankle + QPointF(g.toe * legW * 0.35, legW * 0.2);
+            pg.shape(rotated(ellipse(foot, legW * 0.62, legW * 0.45), foot, g.toe * -12));
+        }
+    }
     if (b.legs == Legs::Overalls) {
         pg.shape(U(roundRect(QRectF(x - shw * 0.55, top + torsoLen * 0.35, shw * 1.1, bot - top - torsoLen * 0.35), 14)), D);
         for (double sx : {-1.0, 1.0}) {
