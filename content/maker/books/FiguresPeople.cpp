@@ -278,7 +278,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     const QPointF hc = headC;
     auto backHair = [&]() {
         switch (b.hair) {
-        case Hair::Bob: pg.shape(U(roundRect(QRectF(hc.x() - rx * 1.2, hc.y() - ry * 1.12, rx * 2.4, ry * 1.95), rx * 0.9))); break;
+        case Hair::Bob: pg.shape(U(roundRect(QRectF(hc.x() - rx * 1.42, hc.y() - ry * 1.12, rx * 2.84, ry * 1.72), rx * 1.0))); break;
         case Hair::Long: {
             QPainterPath p;
             p.moveTo(hc + QPointF(-rx * 1.1, -ry * 0.4));
@@ -409,10 +409,12 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.painter().restore();
         pg.line(U(torso), kLine);
         break; }
-    case Top::Collar:
+    case Top::Collar: {   // a round collar of two lobes meeting under the chin
+        QPainterPath lobes;
         for (double sx : {-1.0, 1.0})
-            pg.shape(U(polygon({QPointF(x, top + rx * 0.5), QPointF(x + sx * rx * 0.34, top + rx * 0.24), QPointF(x + sx * rx * 0.36, top + rx * 0.62)})), D);
-        break;
+            lobes = lobes.united(rotated(ellipse(QPointF(x + sx * rx * 0.32, top + rx * 0.22), rx * 0.36, rx * 0.24), QPointF(x + sx * rx * 0.32, top + rx * 0.22), sx * 20));
+        pg.shape(U(lobes.simplified()), D);
+        break; }
     case Top::Buttons:
         for (int k = 0; k < 3; ++k) pg.shape(U(circle(QPointF(x, top + torsoLen * (0.28 + k * 0.22)), std::max(19.0, H * 0.022))), D);
         break;
@@ -710,7 +712,7 @@ void bloom(Page &pg, QPointF base, double h, int kind, double lean)
     stem.quadTo(base + QPointF(lean * 0.2, -h * 0.5), head);
     const QPointF lf = stem.pointAtPercent(0.45);
     pg.shape(leaf(lf, lf + QPointF(lean > 0 ? -h * 0.3 : h * 0.3, -h * 0.2), h * 0.11));   // under the stem, which hides its join
-    pg.shape(tube(stem, 16));
+    pg.shape(tube(stem, 36));   // wide enough to colour
     const double r = h * (kind == 1 ? 0.3 : 0.2);
     switch (kind) {
     case 0: {   // tulip: a cup with three points

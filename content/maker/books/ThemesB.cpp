@@ -1025,21 +1025,21 @@ QList<QImage> people()
         }
         Body tot; tot.age = Age::Toddler; tot.pose = Pose::Cross; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
         tot.left = {25, 10}; tot.right = {80, 50}; tot.mouth = Mouth::Open;
-        const Drawn t = person(pg, QPointF(1010, 1110), tot);
+        const Drawn t = person(pg, QPointF(985, 1110), tot);
         const QPointF bk = t.rightHand + QPointF(20, 40);
         pg.shape(tube(arc(bk + QPointF(0, 10), 55, 60, 0, 180), 18));
         pg.shape(polygon({bk + QPointF(-60, 0), bk + QPointF(60, 0), bk + QPointF(45, 110), bk + QPointF(-45, 110)}));
         grip(pg, t, false);
         // The sandcastle.
         for (int i = 0; i < 3; ++i) {
-            const double x = 1215 + i * 115, h = i == 1 ? 240 : 160;
+            const double x = 1235 + i * 115, h = i == 1 ? 240 : 160;
             pg.shape(roundRect(QRectF(x, 1120 - h, 100, h), 8));
             for (int k = 0; k < 2; ++k) pg.shape(roundRect(QRectF(x + k * 58, 1120 - h - 42, 42, 50), 8));
         }
-        pg.shape(roundRect(QRectF(1190, 990, 380, 130), 10));
-        pg.shape(roundRect(QRectF(1345, 1040, 60, 80), 28));
-        pg.line(segment(QPointF(1375, 840), QPointF(1375, 782)));
-        pg.shape(polygon({QPointF(1375, 782), QPointF(1455, 805), QPointF(1375, 828)}));
+        pg.shape(roundRect(QRectF(1210, 990, 380, 130), 10));
+        pg.shape(roundRect(QRectF(1365, 1040, 60, 80), 28));
+        pg.line(segment(QPointF(1395, 840), QPointF(1395, 782)));
+        pg.shape(polygon({QPointF(1395, 782), QPointF(1475, 805), QPointF(1395, 828)}));
         out << pg.finish(); }
     {   // Baking in the kitchen: Dad the chef stirs, his daughter rolls the pastry.
         Page pg(kWide, kTall, 1105);
@@ -1207,8 +1207,9 @@ QList<QImage> people()
         Body boy; boy.height = 760; boy.hair = Hair::Short; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers;
         boy.left = {15, 10}; boy.right = {70, 45}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Trainers;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
-        pg.shape(tube(a.rightHand + QPointF(-30, 25), a.rightHand + QPointF(110, -95), 14));   // the brush
-        pg.shape(leaf(a.rightHand + QPointF(105, -90), a.rightHand + QPointF(160, -140), 26), kDetail);
+        // The brush held at its middle, its tip on the bare canvas under the rainbow, clear of the house.
+        pg.shape(tube(a.rightHand + QPointF(-75, 62), a.rightHand + QPointF(42, -36), 16));
+        pg.shape(leaf(a.rightHand + QPointF(38, -32), a.rightHand + QPointF(72, -62), 28), kDetail);
         grip(pg, a, false);
         Body girl; girl.height = 700; girl.hair = Hair::Bob; girl.legs = Legs::Dress; girl.top = Top::Apron; girl.left = {60, -20}; girl.right = {45, 35};
         girl.shoes = Shoes::Trainers;
