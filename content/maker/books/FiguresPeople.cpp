@@ -292,11 +292,11 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             QList<QPointF> pts;
             for (int i = 0; i <= 16; ++i) {
                 const double a = (200 + i * 140.0 / 16) * M_PI / 180;   // from lower left round over the top
-                const double r = 1.2;
-                pts << hc + QPointF(rx * r * std::cos(a) * 1.05, ry * r * std::sin(a));
+                const double r = 1.25;
+                pts << hc + QPointF(rx * r * std::cos(a) * 1.2, ry * r * std::sin(a));
             }
-            for (double f : {0.4, 0.9, 1.35}) pts << hc + QPointF(rx * (1.35 - (f > 1 ? 0.1 : 0)), ry * f);
-            for (double f : {1.35, 0.9, 0.4}) pts << hc + QPointF(-rx * (1.35 - (f > 1 ? 0.1 : 0)), ry * f);
+            for (double f : {0.3, 0.75, 1.1}) pts << hc + QPointF(rx * (1.6 - (f > 1 ? 0.1 : 0)), ry * f);
+            for (double f : {1.1, 0.75, 0.3}) pts << hc + QPointF(-rx * (1.6 - (f > 1 ? 0.1 : 0)), ry * f);
             pg.shape(U(smoothClosed(pts)));
             break; }
         case Hair::Bun: pg.shape(U(circle(hc + QPointF(0, -ry * 1.12), rx * 0.45))); break;
