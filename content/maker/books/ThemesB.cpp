@@ -724,7 +724,7 @@ void caterpillar(Page &pg, QPointF tail, double s, int n)
     const QPointF h = tail + QPointF(n * s * 1.3, -s * 0.4);
     for (double sx : {-1.0, 1.0}) {
         pg.line(segment(h + QPointF(sx * s * 0.3, -s * 0.8), h + QPointF(sx * s * 0.5, -s * 1.5)));
-        pg.shape(circle(h + QPointF(sx * s * 0.5, -s * 1.55), s * 0.14));
+        pg.shape(circle(h + QPointF(sx * s * 0.5, -s * 1.6), s * 0.22));
     }
     pg.shape(circle(h, s));
     face(pg, h, s * 0.75, 0);
@@ -736,8 +736,8 @@ QList<QImage> insects()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 901);
-        pg.shape(leaf(QPointF(150, 1100), QPointF(1500, 200), 380));
-        pg.line(segment(QPointF(150, 1100), QPointF(1500, 200)));
+        pg.shape(leaf(QPointF(120, 1130), QPointF(1520, 150), 600));
+        pg.line(segment(QPointF(120, 1130), QPointF(1520, 150)));
         ladybird(pg, QPointF(800, 680), 300);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
@@ -750,7 +750,15 @@ QList<QImage> insects()
         BugLife::bumblebee(pg, QPointF(1240, 230), 170);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
-        pg.shape(leaf(QPointF(40, 1050), QPointF(1560, 950), 230));
+        {   // a broad leaf whose top edge runs hidden through the middle of the caterpillar
+            QPainterPath lf;
+            lf.moveTo(30, 930);
+            lf.cubicTo(300, 780, 1200, 770, 1575, 800);
+            lf.cubicTo(1250, 1080, 450, 1160, 30, 930);
+            lf.closeSubpath();
+            pg.shape(lf);
+            pg.line(segment(QPointF(1250, 900), QPointF(1540, 812)), kDetail);   // the midrib's end, past the head
+        }
         caterpillar(pg, QPointF(260, 830), 150, 5);
         BugLife::butterfly(pg, QPointF(640, 345), 290, -8);
         out << pg.finish(); }
@@ -819,8 +827,7 @@ QList<QImage> insects()
         // The log ends well short of the toadstools, so none of them overlap.
         pg.shape(roundRect(QRectF(320, 780, 930, 260), 120));
         // Bark: short lines along the log that never reach its outline.
-        for (const QLineF &b : {QLineF(420, 835, 640, 835), QLineF(710, 850, 960, 850), QLineF(1000, 830, 1110, 830),
-                                QLineF(390, 930, 580, 930), QLineF(950, 940, 1110, 940), QLineF(470, 990, 760, 990), QLineF(820, 995, 1100, 995)})
+        for (const QLineF &b : {QLineF(390, 930, 560, 930), QLineF(1010, 940, 1120, 940), QLineF(470, 995, 760, 995), QLineF(840, 1000, 1100, 1000)})
             pg.line(wave(b.y1(), b.x1(), b.x2(), 8, (b.x2() - b.x1()) / 160));
         // The cut end with its growth rings.
         pg.shape(ellipse(QPointF(1240, 910), 80, 130));
@@ -848,7 +855,7 @@ QList<QImage> insects()
             cap.closeSubpath();
             pg.shape(cap);
         }
-        BugLife::beetle(pg, QPointF(800, 560), 300);
+        BugLife::beetle(pg, QPointF(800, 500), 300);   // standing on top of the log
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
         // Fireflies at night over the meadow, their tails aglow.
