@@ -470,7 +470,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         const QPointF Hn = E + dir(a.shoulder + a.elbow, sx) * H * ua * 0.92;
         // The arm grows out of the body's side: whatever of it lies inside the body near the
         // shoulder is left out, so no round joint sits on the shoulder.
-        const QPainterPath tuck = U(torso).intersected(U(circle(S, armW * 1.05)));
+        const QPainterPath tuck = U(torso).intersected(U(circle(S, std::hypot((E - S).x(), (E - S).y()))));
         pg.shape(U(taper(S, E, Hn, armW * 1.12, armW * 0.8)).subtracted(tuck).simplified());
         if (b.age == Age::Child && b.top != Top::Jumper && b.top != Top::Cardigan) {
             // A short sleeve with a straight hem, flaring a little.
@@ -479,7 +479,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             const double big = H;
             const QPainterPath keep = polygon({hem + n * big, hem - n * big, hem - n * big - d * big, hem + n * big - d * big});
             const QPainterPath sleeve = taper(S, S + (E - S) * 0.3, S + (E - S) * 0.6, armW * 1.45, armW * 1.5).intersected(keep);
-            pg.shape(U(sleeve).subtracted(tuck).simplified());
+            pg.shape(U(sleeve).subtracted(U(torso)).simplified());   // the sleeve starts at the body's edge
         }
         // A mitten hand along the forearm, its thumb on the side towards the body.
         QPointF f = Hn - E;

@@ -913,8 +913,8 @@ QList<QImage> people()
         str.cubicTo(g.rightHand + QPointF(200, -80), QPointF(1120, 560), QPointF(1250, 500));
         pg.line(str, kDetail);
         grip(pg, g, false);
-        bloom(pg, QPointF(1370, 1090), 230, 0, -10);
-        bloom(pg, QPointF(1500, 1100), 250, 2, 12);
+        bloom(pg, QPointF(1360, 1090), 230, 0, 10);
+        bloom(pg, QPointF(1490, 1100), 250, 2, -12);
         out << pg.finish(); }
     {   // A picnic under the tree: Mum cross-legged, the baby with an apple.
         Page pg(kWide, kTall, 1102);
