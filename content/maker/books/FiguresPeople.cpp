@@ -304,13 +304,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             pg.shape(U(leaf(hc + QPointF(rx * 0.75, -ry * 0.75), hc + QPointF(rx * 1.75, ry * 0.85), rx * 0.75)));
             pg.shape(U(circle(hc + QPointF(rx * 0.98, -ry * 0.5), rx * 0.2)), kDetail);
             break; }
-        case Hair::Braids:
-            for (double sx : {-1.0, 1.0}) {
-                for (int k = 0; k < 3; ++k) pg.shape(U(ellipse(hc + QPointF(sx * rx * 1.0, ry * (0.35 + k * 0.42)), rx * 0.22, ry * 0.25)));
-                pg.shape(U(polygon({hc + QPointF(sx * rx * 1.0, ry * 1.55), hc + QPointF(sx * rx * 1.32, ry * 1.42), hc + QPointF(sx * rx * 1.32, ry * 1.72)})), kDetail);
-                pg.shape(U(polygon({hc + QPointF(sx * rx * 1.0, ry * 1.55), hc + QPointF(sx * rx * 0.68, ry * 1.42), hc + QPointF(sx * rx * 0.68, ry * 1.72)})), kDetail);
-            }
-            break;
+        case Hair::Braids: break;   // drawn in front of the shoulders, with the head
         case Hair::Bunches:
             for (double sx : {-1.0, 1.0}) pg.shape(U(leaf(hc + QPointF(sx * rx * 0.8, -ry * 0.45), hc + QPointF(sx * rx * 1.85, ry * 0.1), rx * 0.6)));
             break;
@@ -503,6 +497,13 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(roundRect(QRectF(x + rx * 0.2, top, rx * 0.42, torsoLen * 0.55), rx * 0.18)));
     }
 
+    if (b.hair == Hair::Braids)   // two plaits falling in front of the shoulders, each one shape of three beads
+        for (double sx : {-1.0, 1.0}) {
+            QPainterPath plait;
+            for (int k = 0; k < 3; ++k) plait = plait.united(ellipse(hc + QPointF(sx * rx * 0.98, ry * (0.45 + k * 0.4)), rx * 0.27, ry * 0.26));
+            plait = plait.united(ellipse(hc + QPointF(sx * rx * 0.98, ry * 1.72), rx * 0.2, ry * 0.2));
+            pg.shape(U(plait.simplified()));
+        }
     // The head: ears where the hair leaves them out, the face, then the hair over the top.
     const bool ears = (b.hair == Hair::Spiky || b.hair == Hair::Short || b.hair == Hair::Tuft
                        || b.hair == Hair::Puffs || b.hair == Hair::Bun) && b.hat != Hat::Cap;
