@@ -506,7 +506,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         }
     // The head: ears where the hair leaves them out, the face, then the hair over the top.
     const bool ears = (b.hair == Hair::Spiky || b.hair == Hair::Short || b.hair == Hair::Tuft
-                       || b.hair == Hair::Puffs || b.hair == Hair::Bun) && b.hat != Hat::Cap;
+                       || b.hair == Hair::Bun) && b.hat != Hat::Cap;
     if (ears)
         for (double sx : {-1.0, 1.0})
             pg.shape(U(ellipse(hc + QPointF(sx * rx * 1.06, -ry * 0.04), std::max(rx * 0.28, 30.0), std::max(ry * 0.26, 36.0))));
