@@ -764,7 +764,7 @@ QList<QImage> insects()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 904);
         // A dragonfly skims the pond, reeds and lily pads below.
-        hills(pg, 800, 20, 94);
+        hills(pg, 855, 18, 94);
         // Reeds growing out of the water's edge, behind the pond: a clump of three
         // on the left, a single tall one with its leaves on the right.
         auto cattail = [&](QPointF base, QPointF top, double w) {
