@@ -1053,6 +1053,20 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(560, 90, 480, 320), 20));   // window
         pg.line(segment(QPointF(800, 90), QPointF(800, 410)));
         pg.line(segment(QPointF(560, 250), QPointF(1040, 250)));
+        // Curtains drawn back to each side, tied at the waist.
+        for (const double sx : {-1.0, 1.0}) {
+            const double outer = 800 + sx * 270, inner = 800 + sx * 160;
+            QPainterPath c;
+            c.moveTo(outer, 60);
+            c.lineTo(inner, 60);
+            c.quadTo(800 + sx * 175, 200, 800 + sx * 225, 270);
+            c.quadTo(800 + sx * 185, 360, 800 + sx * 200, 440);
+            c.lineTo(outer, 440);
+            c.closeSubpath();
+            pg.shape(c);
+            pg.shape(roundRect(QRectF(800 + sx * 248 - 26, 250, 52, 40), 14), kDetail);
+        }
+        pg.shape(roundRect(QRectF(510, 40, 580, 30), 12));   // the rail
         {   // a shelf with three jars of different sizes
             pg.shape(roundRect(QRectF(1140, 300, 390, 48), 12));
             const double hs[] = {130, 100, 150}, ws[] = {100, 110, 90};
