@@ -276,9 +276,15 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
 
     // Hair that hangs behind the body.
     const QPointF hc = headC;
+    // A bob: one rounded silhouette cut off at the jaw; its top half comes again over the face as the fringe.
+    const auto bobAbove = [&](double lineY) {
+        QPainterPath box;
+        box.addRect(QRectF(hc.x() - rx * 3, hc.y() - ry * 3, rx * 6, lineY - (hc.y() - ry * 3)));
+        return ellipse(hc + QPointF(0, -ry * 0.05), rx * 1.4, ry * 1.2).intersected(box).simplified();
+    };
     auto backHair = [&]() {
         switch (b.hair) {
-        case Hair::Bob: pg.shape(U(roundRect(QRectF(hc.x() - rx * 1.42, hc.y() - ry * 1.12, rx * 2.84, ry * 1.72), rx * 1.0))); break;
+        case Hair::Bob: pg.shape(U(bobAbove(hc.y() + ry * 0.62))); break;
         case Hair::Long: {
             QPainterPath p;
             p.moveTo(hc + QPointF(-rx * 1.1, -ry * 0.4));
@@ -593,10 +599,9 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         p.closeSubpath();
         pg.shape(U(p.simplified()));
         break; }
-    case Hair::Bob: {
-        QPainterPath p = capAbove(c, rx * 1.08, ry * 1.1, hc.y() - ry * 0.42);
-        pg.shape(U(p));
-        break; }
+    case Hair::Bob:
+        pg.shape(U(bobAbove(hc.y() - ry * 0.42)));
+        break;
     case Hair::Long: case Hair::Braids: {
         const double w = b.hair == Hair::Long ? 1.2 : 1.06;
         pg.shape(U(capAbove(c, rx * w, ry * 1.08, hc.y() - ry * 0.4)));
