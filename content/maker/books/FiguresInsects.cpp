@@ -108,35 +108,39 @@ void beetle(Page &pg, QPointF c, double s)
     for (double sx : {-1.0, 1.0}) eye(pg, P(sx * 0.17, -0.88), s * 0.06);
 }
 
-void firefly(Page &pg, QPointF c, double s, double rot)
+void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
 {
     const Frame f(c, s, rot);
     const QTransform &t = f.t;
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     const auto P = [&](double x, double y) { return f.at(x, y); };
-    // The glow: rays round the tail.
-    const QPointF tail = P(0.85, 0.05);
-    for (int k = 0; k < 7; ++k) {
-        const double a = -90 + k * 30;
-        const double rad = a * 3.14159265358979 / 180;
-        const QPointF d(std::cos(rad), std::sin(rad));
-        pg.line(M(segment(tail + d * s * 0.5, tail + d * s * 0.75)), kDetail);
-    }
-    // Far wing raised behind.
-    pg.shape(M(rotated(ellipse(P(0.1, -0.7), s * 0.45, s * 0.2), P(0.0, -0.3), -70)));
-    // Six legs below the middle.
-    for (int k = 0; k < 3; ++k) {
-        // Spread apart so each leg keeps its own outline.
-        const double x = -0.3 + k * 0.32;
-        pg.shape(M(band({P(x, 0.1), P(x - 0.06, 0.42), P(x - 0.18, 0.5)}, s * 0.11)));
+    // The glow: a smooth egg of light round the tail end, one area to colour yellow.
+    const QPointF tail = P(0.8, 0.04);
+    pg.shape(M(ellipse(tail + P(0.08, 0), s * 0.42, s * 0.34)));
+    if (spread) {
+        // Flying: both wing covers lifted forward, the thin wings fanned behind them.
+        pg.shape(M(rotated(ellipse(P(0.35, -0.62), s * 0.42, s * 0.17), P(0.1, -0.25), -55)));
+        for (int k = 0; k < 3; ++k) {
+            const double x = -0.25 + k * 0.3;
+            pg.shape(M(band({P(x, 0.1), P(x + 0.05, 0.36)}, s * 0.11)));
+        }
+    } else {
+        // Far wing raised behind.
+        pg.shape(M(rotated(ellipse(P(0.1, -0.7), s * 0.45, s * 0.2), P(0.0, -0.3), -70)));
+        // Six legs below the middle, spread apart so each keeps its own outline.
+        for (int k = 0; k < 3; ++k) {
+            const double x = -0.3 + k * 0.32;
+            pg.shape(M(band({P(x, 0.1), P(x - 0.06, 0.42), P(x - 0.18, 0.5)}, s * 0.11)));
+        }
     }
     // Body: head, chest, and the tail end that lights up.
-    pg.shape(M(ellipse(P(0.45, 0.02), s * 0.5, s * 0.24)));
-    pg.shape(M(circle(tail, s * 0.3)));
-    pg.line(M(arc(P(0.45, 0.02), s * 0.14, s * 0.24, 90, 180)), kDetail);
+    // The rear tapers to its lamp, the last segments marked off by a curve.
+    pg.shape(M(smoothClosed({P(-0.05, -0.18), P(0.5, -0.22), P(0.95, -0.12), P(1.05, 0.04), P(0.95, 0.18), P(0.5, 0.24), P(-0.05, 0.2)})));
+    pg.line(M(arc(P(0.72, 0.02), s * 0.1, s * 0.22, 90, 180)), kDetail);
     pg.shape(M(ellipse(P(-0.25, -0.02), s * 0.28, s * 0.22)));
     // Near wing.
-    pg.shape(M(rotated(ellipse(P(0.25, -0.5), s * 0.5, s * 0.22), P(0.0, -0.2), -25)));
+    if (spread) pg.shape(M(rotated(ellipse(P(0.05, -0.55), s * 0.42, s * 0.19), P(-0.05, -0.2), -100)));
+    else pg.shape(M(rotated(ellipse(P(0.25, -0.5), s * 0.5, s * 0.22), P(0.0, -0.2), -25)));
     // Head with feelers.
     const QPointF head = P(-0.6, 0.0);
     pg.line(M(segment(head + P(-0.05, -0.15), head + P(-0.35, -0.6))), kLine);
@@ -202,11 +206,9 @@ void longHopper(Page &pg, QPointF c, double s)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
     const double lw = s * 0.065;
-    // The far legs, peeping out behind the near ones.
+    // The far front and middle legs, peeping out behind the near ones.
     pg.shape(band({P(0.5, 0.08), P(0.72, 0.3), P(0.8, 0.46)}, lw));
     pg.shape(band({P(0.36, 0.1), P(0.44, 0.32), P(0.36, 0.46)}, lw));
-    pg.shape(band({P(-0.7, -0.36), P(-0.24, 0.44)}, lw * 0.9));
-    pg.shape(thigh(P(0.05, -0.02), P(-0.66, -0.38), s * 0.2, s * 0.07));
     // Feelers sweeping back over the body.
     for (const double k : {0.0, 0.08}) {
         QPainterPath f;
@@ -214,29 +216,38 @@ void longHopper(Page &pg, QPointF c, double s)
         f.cubicTo(P(0.8 - k, -0.7), P(0.4 - k, -0.85), P(-0.05 - k * 2, -0.8 + k));
         pg.line(f, kLine);
     }
-    // The long body, its segments as rings round it, the wing along its back.
+    // The long body, its segments as rings round it.
     const QPainterPath body = smoothClosed({P(0.46, -0.2), P(0.0, -0.19), P(-0.5, -0.14), P(-0.95, -0.03), P(-1.02, 0.05), P(-0.9, 0.11),
                                             P(-0.5, 0.15), P(0.0, 0.17), P(0.46, 0.13)});
     pg.shape(body);
     pg.painter().save();
     pg.painter().setClipPath(body);
-    for (const double x : {-0.72, -0.45, -0.18, 0.1})
+    for (const double x : {-0.8, -0.62})
         pg.line(arc(P(x - 0.08, -0.02), s * 0.08, s * 0.2, -90, 180), kDetail);
     pg.painter().restore();
     pg.line(body, kLine);
-    pg.shape(leaf(P(0.5, -0.2), P(-0.92, -0.16), s * 0.15));
+    // The wing lying flat along the back, from the saddle to near the tail.
+    pg.shape(leaf(P(0.42, -0.17), P(-0.9, -0.1), s * 0.13));
     // The saddle behind the head.
     pg.shape(smoothClosed({P(0.36, -0.3), P(0.66, -0.3), P(0.7, 0.0), P(0.62, 0.12), P(0.38, 0.1)}));
+    // The near jumping leg, folded: the shin tucked under the big thigh, running from the
+    // knee high over the back down to a foot on the leaf; the thigh drawn over it.
+    const QPointF hip = P(0.14, 0.05), knee = P(-0.6, -0.4), ankle = P(0.02, 0.3);
+    pg.shape(band({knee, ankle}, lw * 1.1));
+    QPainterPath foot(ankle);
+    foot.lineTo(P(-0.16, 0.45));
+    pg.shape(tube(foot, lw * 0.9));
+    pg.shape(thigh(hip, knee, s * 0.3, s * 0.1));
+    // Stripes across the thigh, as a grasshopper's drumstick has.
+    for (const double t : {0.35, 0.6}) {
+        const QPointF m = hip + (knee - hip) * t, d = (knee - hip) / std::hypot((knee - hip).x(), (knee - hip).y()), n(-d.y(), d.x());
+        const double half = s * (0.3 + (0.1 - 0.3) * t) * 0.42;
+        pg.line(segment(m - n * half + d * s * 0.03, m + n * half - d * s * 0.03), kDetail);
+    }
     // Near front and middle legs, each bent at the knee.
     pg.shape(band({P(0.54, 0.1), P(0.72, 0.32), P(0.86, 0.46)}, lw));
     pg.shape(band({P(0.42, 0.1), P(0.5, 0.32), P(0.42, 0.46)}, lw));
     for (const QPointF f : {P(0.9, 0.47), P(0.38, 0.47)}) pg.shape(ellipse(f, s * 0.06, s * 0.03), kDetail);
-    // The near hind leg: a drumstick thigh up to a knee above the back, the shin folded under to the foot.
-    pg.shape(band({P(-0.78, -0.4), P(-0.3, 0.44)}, lw));
-    pg.shape(ellipse(P(-0.22, 0.46), s * 0.09, s * 0.035), kDetail);
-    const QPainterPath th = thigh(P(0.18, 0.04), P(-0.78, -0.4), s * 0.3, s * 0.09);
-    pg.shape(th);
-    pg.line(segment(P(0.0, -0.04), P(-0.6, -0.32)), kDetail);
     // The head: tall, with a big eye and a smile.
     const QPointF head = P(0.8, -0.1);
     pg.shape(rotated(ellipse(head, s * 0.17, s * 0.23), head, -18));
@@ -247,45 +258,55 @@ void longHopper(Page &pg, QPointF c, double s)
 void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    const double lw = s * 0.085;
-    // Legs from the chest: out to a knee, then down to the ground; the far three step the other way.
-    auto legs = [&](double shift) {
-        const double k[3][6] = {{0.36, 0.1, 0.62, 0.2, 0.76, 0.55}, {0.22, 0.12, 0.14, 0.34, 0.3, 0.55}, {0.08, 0.1, -0.22, 0.24, -0.4, 0.55}};
-        for (int i = 0; i < 3; ++i) {
-            const double sw = (i % 2 ? -shift : shift);
-            pg.shape(band({P(k[i][0], k[i][1]), P(k[i][2] + sw * 0.5, k[i][3]), P(k[i][4] + sw, k[i][5])}, lw));
-        }
-    };
-    // The far legs stay hidden behind the near ones, as they look from the side.
-    // Feelers, bent at the elbow, reaching forward.
-    for (const double k : {0.0, 0.09}) {
+    const double lw = s * 0.075, groundY = 0.4;
+    const QPointF head = P(0.74, -0.1);
+    // The load goes first, so the head and jaws close over it.
+    if (leafLoad) {
+        // A leaf held by its stalk in the jaws, raised like a sail over the ant's back.
+        const QPointF stalk = P(1.1, 0.0), base = P(1.08, -0.5);
+        pg.shape(leaf(base, P(-0.1, -1.35), s * 0.5));
+        pg.line(segment(base + QPointF(-s * 0.06, -s * 0.05), P(0.0, -1.24)), kDetail);
+        pg.shape(tube(stalk, base, s * 0.06));
+    } else {
+        // A berry gripped between the jaws, right in front of the face.
+        const QPointF berry = P(1.28, 0.02);
+        pg.shape(leaf(berry + QPointF(0, -s * 0.27), berry + QPointF(s * 0.22, -s * 0.45), s * 0.13), kDetail);
+        pg.shape(circle(berry, s * 0.3));
+        for (const QPointF d : {QPointF(-0.1, -0.1), QPointF(0.1, 0.02), QPointF(-0.06, 0.13)})
+            pg.solid(circle(berry + d * s, s * 0.025));
+    }
+    // The three near legs from under the chest, spread front, middle and back, each arching
+    // over its knee down to a foot on the ground.
+    const double sh = step > 0 ? 0.05 : -0.05;
+    const double legs[3][6] = {{0.34, 0.1, 0.6, -0.02, 0.74 + sh, groundY}, {0.22, 0.12, 0.24, -0.02, 0.2 - sh, groundY},
+                               {0.1, 0.1, -0.18, -0.02, -0.36 + sh, groundY}};
+    for (const auto &k : legs) {
+        QPainterPath leg(P(k[0], k[1]));
+        leg.quadTo(P(k[2], k[3]), P(k[4], k[5]));
+        pg.shape(tube(leg, lw));
+    }
+    // Rear, waist, chest: three parts that overlap, so they read as one ant.
+    pg.shape(rotated(ellipse(P(-0.5, -0.02), s * 0.34, s * 0.25), P(-0.5, -0.02), -14));
+    pg.shape(circle(P(-0.12, 0.04), s * 0.1));
+    pg.shape(rotated(ellipse(P(0.22, 0.02), s * 0.26, s * 0.15), P(0.22, 0.02), -8));
+    // Feelers bent at the elbow, reaching forward above the load.
+    for (const double k : {0.0, 0.1}) {
         QPainterPath f;
-        f.moveTo(P(0.78 + k, -0.22));
-        f.lineTo(P(0.9 + k, -0.5));
-        f.lineTo(P(1.22 + k, -0.48));
+        f.moveTo(head + QPointF(s * (0.02 + k), -s * 0.22));
+        f.quadTo(head + QPointF(s * (0.1 + k), -s * 0.36), head + QPointF(s * (0.3 + k * 0.5), -s * (0.3 - k * 0.5)));
         pg.line(f, kLine);
     }
-    // The load, its stalk gripped in the jaws, held up over the head.
-    const QPointF jaw = P(1.1, 0.06);
-    if (leafLoad) {
-        pg.line(segment(jaw, P(1.24, -0.62)), 12);
-        pg.shape(leaf(P(1.24, -0.6), P(0.2, -1.5), s * 0.72));
-        pg.line(segment(P(1.24, -0.6), P(0.4, -1.33)), kDetail);
-    } else {
-        pg.line(segment(jaw, P(1.12, -0.6)), 12);
-        pg.shape(circle(P(1.1, -0.9), s * 0.32));
-        pg.shape(leaf(P(1.1, -1.2), P(1.38, -1.4), s * 0.18), kDetail);
+    pg.shape(ellipse(head, s * 0.26, s * 0.24));
+    // Two jaws closing over what it carries.
+    for (const double sy : {-1.0, 1.0}) {   // short dark pincers closed on the load
+        QPainterPath jaw;
+        const QPointF j0 = head + QPointF(s * 0.2, sy * s * 0.08 + s * 0.05);
+        jaw.moveTo(j0);
+        jaw.quadTo(j0 + QPointF(s * 0.14, sy * s * 0.05), j0 + QPointF(s * 0.2, -sy * s * 0.03));
+        pg.solid(tube(jaw, std::max(12.0, s * 0.05)));
     }
-    // Rear, waist, chest, head.
-    pg.shape(rotated(ellipse(P(-0.58, -0.06), s * 0.42, s * 0.31), P(-0.58, -0.06), -12));
-    pg.shape(circle(P(-0.1, 0.02), s * 0.13));
-    pg.shape(rotated(ellipse(P(0.22, 0.0), s * 0.27, s * 0.16), P(0.22, 0.0), -8));
-    legs(step > 0 ? 0.0 : 0.08);
-    const QPointF head = P(0.76, -0.04);
-    pg.shape(ellipse(head, s * 0.28, s * 0.25));
-    pg.solid(rotated(ellipse(P(1.07, 0.06), s * 0.07, s * 0.045), P(1.07, 0.06), 20));   // the jaws closed on the stalk
-    pg.solid(circle(head + QPointF(s * 0.08, -s * 0.06), s * 0.065));
-    pg.line(arc(head + QPointF(s * 0.08, s * 0.07), s * 0.09, s * 0.05, 200, 140), 6);
+    pg.solid(circle(head + QPointF(s * 0.08, -s * 0.06), s * 0.06));
+    pg.line(arc(head + QPointF(s * 0.04, s * 0.08), s * 0.08, s * 0.045, 200, 140), 6);
 }
 
 void dragonflyAbove(Page &pg, QPointF c, double s, double rot)
@@ -322,7 +343,7 @@ void honeybee(Page &pg, QPointF c, double s, double rot)
     pg.shape(M(rotated(ellipse(P(0.05, -0.55), s * 0.2, s * 0.36), P(0.05, -0.2), 25)));
     for (int k = 0; k < 3; ++k) {
         const double x = -0.28 + k * 0.2;
-        pg.shape(M(band({P(x, 0.1), P(x - 0.08, 0.38), P(x + 0.04, 0.55)}, s * 0.07)));
+        pg.shape(M(band({P(x, 0.1), P(x - 0.08, 0.38), P(x + 0.04, 0.55)}, s * 0.1)));
     }
     const QPainterPath rear = smoothClosed({P(0.12, -0.28), P(0.55, -0.3), P(0.95, -0.08), P(1.08, 0.04), P(0.9, 0.16), P(0.5, 0.3), P(0.12, 0.26)});
     pg.shape(M(polygon({P(1.0, -0.03), P(1.22, 0.06), P(1.0, 0.1)})));   // the sting
@@ -355,6 +376,40 @@ void honeybee(Page &pg, QPointF c, double s, double rot)
     pg.line(M(segment(P(0.14, -0.3), P(0.42, -0.78))), kDetail);
 }
 
+void bumblebee(Page &pg, QPointF c, double s)
+{
+    const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
+    // Far wing, stubby legs, the round furry body with two wide bands, then the near wing.
+    pg.shape(rotated(ellipse(P(-0.05, -0.62), s * 0.18, s * 0.3), P(-0.05, -0.62), -20));
+    for (int k = 0; k < 3; ++k) {
+        const double x = -0.3 + k * 0.3;
+        pg.shape(tube(P(x, 0.35), P(x + 0.08, 0.62), s * 0.13));
+    }
+    QList<QPointF> fur;
+    for (int k = 0; k < 18; ++k) {
+        const double a = k * 2 * M_PI / 18, rr = k % 2 ? 0.6 : 0.66;
+        fur << P(-0.1 + rr * std::cos(a), rr * 0.78 * std::sin(a));
+    }
+    const QPainterPath body = smoothClosed(fur);
+    pg.shape(body);
+    pg.painter().save();
+    pg.painter().setClipPath(body);
+    for (const double x : {-0.48, -0.08}) pg.shape(roundRect(QRectF(P(x, -0.8), P(x + 0.2, 0.8)), 4), kDetail);
+    pg.painter().restore();
+    pg.line(body, kLine);
+    pg.shape(rotated(ellipse(P(0.12, -0.66), s * 0.2, s * 0.34), P(0.12, -0.66), 25));
+    // Head to the right, feelers curling up.
+    const QPointF head = P(0.66, -0.05);
+    for (const double k : {0.0, 0.12}) {
+        QPainterPath f(head + QPointF(s * (0.05 + k), -s * 0.24));
+        f.quadTo(head + QPointF(s * (0.15 + k), -s * 0.55), head + QPointF(s * (0.35 + k), -s * 0.5));
+        pg.line(f, kLine);
+    }
+    pg.shape(circle(head, s * 0.28));
+    pg.solid(ellipse(head + QPointF(s * 0.1, -s * 0.05), s * 0.06, s * 0.08));
+    pg.line(arc(head + QPointF(s * 0.08, s * 0.1), s * 0.09, s * 0.05, 200, 140), 6);
+}
+
 void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
 {
     const QPointF head = base + QPointF(lean, -h);
@@ -363,15 +418,15 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     stem.moveTo(base);
     stem.quadTo(base + QPointF(lean * 0.1, -h * 0.5), head);
     // Leaves first, so the stem covers where they join it.
-    const QPointF lp = stem.pointAtPercent(0.3);
+    const QPointF lp = stem.pointAtPercent(0.36);
     pg.shape(leaf(lp, lp + QPointF(h * 0.22, -h * 0.12), h * 0.07));
-    pg.shape(leaf(stem.pointAtPercent(0.5), stem.pointAtPercent(0.5) + QPointF(-h * 0.2, -h * 0.16), h * 0.06));
+    pg.shape(leaf(stem.pointAtPercent(0.52), stem.pointAtPercent(0.52) + QPointF(-h * 0.2, -h * 0.14), h * 0.06));
     // Bluebells hang from the stem's own arch: one band from the ground to the last bell.
     const double sx = lean >= 0 ? 1 : -1;
     QPainterPath arch(head);
-    arch.quadTo(head + QPointF(sx * r * 1.9, -r * 0.6), head + QPointF(sx * r * 2.0, r * 1.5));
-    if (kind == 2) stem.quadTo(head + QPointF(sx * r * 1.9, -r * 0.6), head + QPointF(sx * r * 2.0, r * 1.5));
-    pg.shape(tube(stem, 16));
+    arch.quadTo(head + QPointF(sx * r * 1.7, -r * 0.8), head + QPointF(sx * r * 2.3, r * 0.5));
+    if (kind == 2) stem.quadTo(head + QPointF(sx * r * 1.7, -r * 0.8), head + QPointF(sx * r * 2.3, r * 0.5));
+    pg.shape(tube(stem, 38));   // wide enough to colour
     if (kind == 0) {   // coneflower: petals hanging from a tall cone
         QPainterPath petals;
         for (int k = 0; k < 5; ++k) petals = petals.united(petal(head + QPointF(0, r * 0.1), 20 + k * 35, r * 0.25, r * 1.3, r * 0.32));
@@ -379,6 +434,7 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         QPainterPath cone;
         cone.moveTo(head + QPointF(-r * 0.55, r * 0.4));
         cone.cubicTo(head + QPointF(-r * 0.55, -r * 0.75), head + QPointF(r * 0.55, -r * 0.75), head + QPointF(r * 0.55, r * 0.4));
+        cone.quadTo(head + QPointF(0, r * 0.75), head + QPointF(-r * 0.55, r * 0.4));
         cone.closeSubpath();
         pg.shape(cone);
     } else if (kind == 1) {   // poppy: four broad petals seen from the front, a dark heart ringed by stamens
@@ -400,19 +456,33 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         pg.shape(horn);
         pg.shape(ellipse(head + QPointF(0, -r * 0.55), r * 1.1, r * 0.32));
         pg.line(segment(head + QPointF(0, -r * 0.6), head + QPointF(0, r * 0.3)), kDetail);
+    } else if (kind == 5) {   // a star flower: five pointed petals round a round middle
+        QList<QPointF> star;
+        for (int k = 0; k < 10; ++k) {
+            const double a = (-90 + k * 36) * M_PI / 180, rr = r * (k % 2 ? 0.45 : 1.0);
+            star << head + QPointF(std::cos(a), std::sin(a)) * rr;
+        }
+        pg.shape(smoothClosed(star));
+        pg.shape(circle(head, r * 0.3));
     } else if (kind == 4) {   // three broad petals round a middle
         QPainterPath petals;
         for (int k = 0; k < 3; ++k) petals = petals.united(rotated(ellipse(head + QPointF(0, -r * 0.55), r * 0.5, r * 0.65), head, 60 + k * 120));
         pg.shape(petals.simplified());
         pg.shape(circle(head, r * 0.44));   // wide enough to cross the notches between the petals
     } else {   // bluebells hanging along the arch
+        // Each bell hangs on its own short stalk from the arch, well apart from the next.
         for (int k = 0; k < 3; ++k) {
-            const QPointF b = arch.pointAtPercent(0.3 + k * 0.35) + QPointF(0, r * 0.05);
+            const QPointF on = arch.pointAtPercent(0.36 + k * 0.32);
+            const double q = r * (0.58 + k * 0.06);
+            const QPointF b = on + QPointF(0, r * 0.32);
+            QPainterPath stalk(on);
+            stalk.quadTo(on + QPointF(sx * r * 0.08, r * 0.15), b);
+            pg.line(stalk, kLine);
             QPainterPath bell;
-            bell.moveTo(b + QPointF(-r * 0.2, -r * 0.05));
-            bell.cubicTo(b + QPointF(-r * 0.45, r * 0.1), b + QPointF(-r * 0.4, r * 0.6), b + QPointF(-r * 0.55, r * 0.75));
-            bell.quadTo(b + QPointF(0, r * 0.6), b + QPointF(r * 0.55, r * 0.75));
-            bell.cubicTo(b + QPointF(r * 0.4, r * 0.6), b + QPointF(r * 0.45, r * 0.1), b + QPointF(r * 0.2, -r * 0.05));
+            bell.moveTo(b + QPointF(-q * 0.2, -q * 0.05));
+            bell.cubicTo(b + QPointF(-q * 0.45, q * 0.1), b + QPointF(-q * 0.4, q * 0.6), b + QPointF(-q * 0.55, q * 0.75));
+            bell.quadTo(b + QPointF(0, q * 0.6), b + QPointF(q * 0.55, q * 0.75));
+            bell.cubicTo(b + QPointF(q * 0.4, q * 0.6), b + QPointF(q * 0.45, q * 0.1), b + QPointF(q * 0.2, -q * 0.05));
             bell.closeSubpath();
             pg.shape(bell);
         }

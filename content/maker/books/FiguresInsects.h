@@ -10,7 +10,8 @@ void grasshopper(Draw::Page &pg, QPointF c, double s);
 // A horned beetle seen from above, head up; c: the middle of its back, s: half its length.
 void beetle(Draw::Page &pg, QPointF c, double s);
 // A firefly from the side, facing left, wings up and its tail glowing; c: the middle of its body.
-void firefly(Draw::Page &pg, QPointF c, double s, double rot);
+// spread: in flight, wings lifted forward and legs tucked.
+void firefly(Draw::Page &pg, QPointF c, double s, double rot, bool spread = false);
 
 // A butterfly seen from above, wings spread, smiling; c: the middle of its body, s: one wing's width.
 void butterfly(Draw::Page &pg, QPointF c, double s, double rot);
@@ -26,8 +27,10 @@ void dragonflyAbove(Draw::Page &pg, QPointF c, double s, double rot);
 // A honeybee from the side, facing left: fuzzy chest, striped rear with its sting, wings raised,
 // legs hanging; rot turns it about its middle.
 void honeybee(Draw::Page &pg, QPointF c, double s, double rot);
+// A round furry bumblebee facing right, two wide bands, small wings; c: its middle, s: about its half width.
+void bumblebee(Draw::Page &pg, QPointF c, double s);
 // Meadow flowers of this book: 0 a coneflower with drooping petals, 1 a poppy, 2 a stalk of bluebells,
-// 3 a night trumpet flower open to the sky, 4 a three-petalled wood flower.
+// 3 a night trumpet flower open to the sky, 4 a three-petalled wood flower, 5 a five-pointed star flower.
 void wildflower(Draw::Page &pg, QPointF base, double h, int kind, double lean = 0);
 
 } // namespace BugLife

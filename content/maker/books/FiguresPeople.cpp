@@ -74,14 +74,25 @@ void petalSun(Page &pg, QPointF c, double r)
     face(pg, c, r * 0.8, 1);
 }
 
-void snowflake(Page &pg, QPointF c, double r, double turn)
+void snowflake(Page &pg, QPointF c, double r, double turn, int kind)
 {
-    QPainterPath arms = circle(c, r * 0.36);
+    QPainterPath arms = circle(c, r * (kind == 2 ? 0.42 : 0.36));
     for (int k = 0; k < 6; ++k) {
         const double a = (turn + k * 60) * M_PI / 180;
         const QPointF d(std::cos(a), std::sin(a));
-        // Round tips keep the arms apart and make the flake one shape with no crossing lines.
-        arms = arms.united(tube(c, c + d * r * 0.8, r * 0.3)).united(circle(c + d * r * 0.8, r * 0.2));
+        // Each kind keeps its arms fat and joined, one shape with no crossing lines.
+        if (kind == 1) {   // arms with a V of side twigs near the tip
+            arms = arms.united(tube(c, c + d * r * 0.85, r * 0.24));
+            const QPointF m = c + d * r * 0.5;
+            for (const double sd : {-1.0, 1.0}) {
+                const double b = a + sd * 50 * M_PI / 180;
+                arms = arms.united(tube(m, m + QPointF(std::cos(b), std::sin(b)) * r * 0.32, r * 0.2));
+            }
+        } else if (kind == 2) {   // six pointed petals
+            arms = arms.united(leaf(c + d * r * 0.2, c + d * r, r * 0.42));
+        } else {   // round tips
+            arms = arms.united(tube(c, c + d * r * 0.8, r * 0.3)).united(circle(c + d * r * 0.8, r * 0.2));
+        }
     }
     pg.shape(arms.simplified());
     pg.shape(circle(c, r * 0.18), kDetail);
@@ -104,7 +115,6 @@ void pie(Page &pg, QPointF base, double w)
     }
     pg.shape(polygon({QPointF(base.x() - w * 0.55, top), QPointF(base.x() + w * 0.55, top),
                       QPointF(base.x() + w * 0.42, base.y()), QPointF(base.x() - w * 0.42, base.y())}));
-    pg.shape(roundRect(QRectF(base.x() - w * 0.58, top - w * 0.04, w * 1.16, w * 0.09), w * 0.04));
     for (int i = -1; i <= 1; ++i) {   // steam
         QPainterPath steam;
         const double x = base.x() + i * w * 0.2, y = top - w * 0.38;
@@ -141,16 +151,32 @@ namespace {
 
 QPointF dir(double deg, double sx) { const double a = deg * M_PI / 180; return {sx * std::sin(a), std::cos(a)}; }
 
-// A bent limb as one outline: round-ended pieces merged at the joints.
-QPainterPath limb(std::initializer_list<QPointF> pts, double w)
+// A limb as one smooth tapering outline: from a (width w0) bending through near `bend`
+// to b (width w1), rounded at both ends; no joints show.
+QPainterPath taper(QPointF a, QPointF bend, QPointF b, double w0, double w1)
 {
-    QPainterPath out;
-    const QPointF *prev = nullptr;
-    for (const QPointF &p : pts) {
-        if (prev) out = out.united(tube(*prev, p, w));
-        prev = &p;
+    const QPointF c = bend + (bend - (a + b) / 2) * 0.7;
+    const auto at = [&](double t) { return a * (1 - t) * (1 - t) + c * 2 * t * (1 - t) + b * t * t; };
+    const auto tan = [&](double t) { return (c - a) * 2 * (1 - t) + (b - c) * 2 * t; };
+    QList<QPointF> left, right;
+    const int n = 28;
+    for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / n;
+        QPointF d = tan(t);
+        const double len = std::hypot(d.x(), d.y());
+        if (len < 1e-6) continue;
+        d /= len;
+        const QPointF nrm(-d.y(), d.x());
+        const double w = (w0 + (w1 - w0) * t) / 2;
+        left << at(t) + nrm * w;
+        right << at(t) - nrm * w;
     }
-    return out.simplified();
+    QPainterPath p;
+    p.moveTo(left.first());
+    for (int i = 1; i < left.size(); ++i) p.lineTo(left[i]);
+    for (int i = right.size() - 1; i >= 0; --i) p.lineTo(right[i]);
+    p.closeSubpath();
+    return p.united(circle(a, w0 / 2)).united(circle(b, w1 / 2)).simplified();
 }
 
 // A straight piece with square ends: a sleeve or a trouser leg that stops at its hem.
@@ -172,7 +198,7 @@ QPainterPath capAbove(QPointF c, double rx, double ry, double lineY)
 
 } // namespace
 
-void grip(Page &pg, const Drawn &d, bool left) { pg.shape(circle(left ? d.leftHand : d.rightHand, d.handR)); }
+void grip(Page &pg, const Drawn &d, bool left) { pg.shape(left ? d.leftHandShape : d.rightHandShape); }
 
 Drawn person(Page &pg, QPointF feet, const Body &b)
 {
@@ -250,9 +276,15 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
 
     // Hair that hangs behind the body.
     const QPointF hc = headC;
+    // A bob: one rounded silhouette cut off at the jaw; its top half comes again over the face as the fringe.
+    const auto bobAbove = [&](double lineY) {
+        QPainterPath box;
+        box.addRect(QRectF(hc.x() - rx * 3, hc.y() - ry * 3, rx * 6, lineY - (hc.y() - ry * 3)));
+        return ellipse(hc + QPointF(0, -ry * 0.05), rx * 1.4, ry * 1.2).intersected(box).simplified();
+    };
     auto backHair = [&]() {
         switch (b.hair) {
-        case Hair::Bob: pg.shape(U(roundRect(QRectF(hc.x() - rx * 1.2, hc.y() - ry * 1.12, rx * 2.4, ry * 1.95), rx * 0.9))); break;
+        case Hair::Bob: pg.shape(U(bobAbove(hc.y() + ry * 0.62))); break;
         case Hair::Long: {
             QPainterPath p;
             p.moveTo(hc + QPointF(-rx * 1.1, -ry * 0.4));
@@ -266,11 +298,11 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             QList<QPointF> pts;
             for (int i = 0; i <= 16; ++i) {
                 const double a = (200 + i * 140.0 / 16) * M_PI / 180;   // from lower left round over the top
-                const double r = 1.2;
-                pts << hc + QPointF(rx * r * std::cos(a) * 1.05, ry * r * std::sin(a));
+                const double r = 1.25;
+                pts << hc + QPointF(rx * r * std::cos(a) * 1.2, ry * r * std::sin(a));
             }
-            for (double f : {0.4, 0.9, 1.35}) pts << hc + QPointF(rx * (1.35 - (f > 1 ? 0.1 : 0)), ry * f);
-            for (double f : {1.35, 0.9, 0.4}) pts << hc + QPointF(-rx * (1.35 - (f > 1 ? 0.1 : 0)), ry * f);
+            for (double f : {0.3, 0.75, 1.1}) pts << hc + QPointF(rx * (1.6 - (f > 1 ? 0.1 : 0)), ry * f);
+            for (double f : {1.1, 0.75, 0.3}) pts << hc + QPointF(-rx * (1.6 - (f > 1 ? 0.1 : 0)), ry * f);
             pg.shape(U(smoothClosed(pts)));
             break; }
         case Hair::Bun: pg.shape(U(circle(hc + QPointF(0, -ry * 1.12), rx * 0.45))); break;
@@ -278,13 +310,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             pg.shape(U(leaf(hc + QPointF(rx * 0.75, -ry * 0.75), hc + QPointF(rx * 1.75, ry * 0.85), rx * 0.75)));
             pg.shape(U(circle(hc + QPointF(rx * 0.98, -ry * 0.5), rx * 0.2)), kDetail);
             break; }
-        case Hair::Braids:
-            for (double sx : {-1.0, 1.0}) {
-                for (int k = 0; k < 3; ++k) pg.shape(U(ellipse(hc + QPointF(sx * rx * 1.0, ry * (0.35 + k * 0.42)), rx * 0.22, ry * 0.25)));
-                pg.shape(U(polygon({hc + QPointF(sx * rx * 1.0, ry * 1.55), hc + QPointF(sx * rx * 1.32, ry * 1.42), hc + QPointF(sx * rx * 1.32, ry * 1.72)})), kDetail);
-                pg.shape(U(polygon({hc + QPointF(sx * rx * 1.0, ry * 1.55), hc + QPointF(sx * rx * 0.68, ry * 1.42), hc + QPointF(sx * rx * 0.68, ry * 1.72)})), kDetail);
-            }
-            break;
+        case Hair::Braids: break;   // drawn in front of the shoulders, with the head
         case Hair::Bunches:
             for (double sx : {-1.0, 1.0}) pg.shape(U(leaf(hc + QPointF(sx * rx * 0.8, -ry * 0.45), hc + QPointF(sx * rx * 1.85, ry * 0.1), rx * 0.6)));
             break;
@@ -315,10 +341,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     const bool bareShins = b.legs == Legs::Shorts || b.legs == Legs::Skirt || b.legs == Legs::Dress;
     auto drawLeg = [&](const Leg &g) {
         if (bareShins) {
-            pg.shape(limb({g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle}, legW * 0.72));
+            pg.shape(taper(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, legW * 0.8, legW * 0.62));
             if (b.legs == Legs::Shorts) pg.shape(hemmed(g.hip + QPointF(0, -legW * 0.6), g.hip + (g.knee - g.hip) * 0.7, legW * 1.15));
         } else {
-            pg.shape(limb({g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle}, legW));
+            pg.shape(taper(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, legW * 1.1, legW * 0.86));
         }
         // The shoe over the ankle, toe turned the way the foot points; it hides the leg's round end.
         const QPointF down = (g.ankle - g.knee) / std::hypot((g.ankle - g.knee).x(), (g.ankle - g.knee).y());
@@ -333,18 +359,13 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     // The leg the body turns from goes first.
     if (b.pose == Pose::Cross) {
         // Shins crossing in front, thighs out to the knees.
-        for (int i = 0; i < 2; ++i) pg.shape(limb({legs[i].hip, legs[i].knee}, legW * 1.05));
-        for (int i = 0; i < 2; ++i) pg.shape(limb({legs[i].knee, legs[i].ankle}, legW * 0.98));
+        for (int i = 0; i < 2; ++i) pg.shape(taper(legs[i].hip, (legs[i].hip + legs[i].knee) / 2, legs[i].knee, legW * 1.1, legW * 0.95));
     } else if (b.pose == Pose::Run || b.pose == Pose::Walk) {
         drawLeg(legs[s > 0 ? 0 : 1]);
         drawLeg(legs[s > 0 ? 1 : 0]);
     } else {
         drawLeg(legs[0]);
         drawLeg(legs[1]);
-    }
-    if (b.pose == Pose::Sit) {   // the lap, seen end on
-        const double lapW = hw * 2 + legW * 0.5;
-        pg.shape(roundRect(QRectF(x - lapW / 2, hipY - legW * 0.3, lapW, legW * 1.1), legW * 0.45));
     }
 
     backHair();
@@ -388,10 +409,12 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.painter().restore();
         pg.line(U(torso), kLine);
         break; }
-    case Top::Collar:
+    case Top::Collar: {   // a round collar of two lobes meeting under the chin
+        QPainterPath lobes;
         for (double sx : {-1.0, 1.0})
-            pg.shape(U(polygon({QPointF(x, top + rx * 0.5), QPointF(x + sx * rx * 0.34, top + rx * 0.24), QPointF(x + sx * rx * 0.36, top + rx * 0.62)})), D);
-        break;
+            lobes = lobes.united(rotated(ellipse(QPointF(x + sx * rx * 0.32, top + rx * 0.22), rx * 0.36, rx * 0.24), QPointF(x + sx * rx * 0.32, top + rx * 0.22), sx * 20));
+        pg.shape(U(lobes.simplified()), D);
+        break; }
     case Top::Buttons:
         for (int k = 0; k < 3; ++k) pg.shape(U(circle(QPointF(x, top + torsoLen * (0.28 + k * 0.22)), std::max(19.0, H * 0.022))), D);
         break;
@@ -425,6 +448,15 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Top::Plain: break;
     }
     if (b.legs == Legs::Skirt) pg.shape(skirt);
+    if (b.pose == Pose::Cross) {
+        // The shins cross in front of the body, each from its knee to a foot on the other side.
+        for (int i = 0; i < 2; ++i) {
+            const Leg &g = legs[i];
+            pg.shape(taper(g.knee, (g.knee + g.ankle) / 2 + QPointF(0, legW * 0.5), g.ankle + QPointF(0, legW * 0.15), legW * 1.0, legW * 0.85));
+            const QPointF foot = g.ankle + QPointF(g.toe * legW * 0.35, legW * 0.2);
+            pg.shape(rotated(ellipse(foot, legW * 0.62, legW * 0.45), foot, g.toe * -12));
+        }
+    }
     if (b.legs == Legs::Overalls) {
         pg.shape(U(roundRect(QRectF(x - shw * 0.55, top + torsoLen * 0.35, shw * 1.1, bot - top - torsoLen * 0.35), 14)), D);
         for (double sx : {-1.0, 1.0}) {
@@ -436,25 +468,72 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         const QPointF S(x + sx * (shw - armW * 0.5), top + std::max(armW * 0.6, sr * 0.8));
         const QPointF E = S + dir(a.shoulder, sx) * H * ua;
         const QPointF Hn = E + dir(a.shoulder + a.elbow, sx) * H * ua * 0.92;
-        pg.shape(U(limb({S, E, Hn}, armW)));
-        if (b.age == Age::Child && b.top != Top::Jumper && b.top != Top::Cardigan)
-            pg.shape(U(tube(S, S + (E - S) * 0.4, armW * 1.28)));
-        pg.shape(U(circle(Hn, out.handR)));
+        // The arm grows out of the body's side: whatever of it lies inside the body near the
+        // shoulder is left out, so no round joint sits on the shoulder.
+        const QPainterPath tuck = U(torso).intersected(U(circle(S, std::hypot((E - S).x(), (E - S).y()))));
+        pg.shape(U(taper(S, E, Hn, armW * 1.12, armW * 0.8)).subtracted(tuck).simplified());
+        if (b.age == Age::Child && b.top != Top::Jumper && b.top != Top::Cardigan) {
+            // A short sleeve with a straight hem, flaring a little.
+            const QPointF d = (E - S) / std::hypot((E - S).x(), (E - S).y()), n(-d.y(), d.x());
+            const QPointF hem = S + (E - S) * 0.5;
+            const double big = H;
+            const QPainterPath keep = polygon({hem + n * big, hem - n * big, hem - n * big - d * big, hem + n * big - d * big});
+            const QPainterPath sleeve = taper(S, S + (E - S) * 0.3, S + (E - S) * 0.6, armW * 1.45, armW * 1.5).intersected(keep);
+            pg.shape(U(sleeve).subtracted(U(torso)).simplified());   // the sleeve starts at the body's edge
+        }
+        // A mitten hand along the forearm, its thumb on the side towards the body.
+        QPointF f = Hn - E;
+        f /= std::hypot(f.x(), f.y());
+        const double ang = std::atan2(f.y(), f.x()) * 180 / M_PI;
+        const QPointF across(-f.y(), f.x());
+        const double side = (across.x() * -sx >= 0) ? 1 : -1;
+        const double r = out.handR;
+        QPainterPath hand = rotated(ellipse(Hn + f * r * 0.15, r * 1.12, r * 0.9), Hn + f * r * 0.15, ang);
+        const QPointF th = Hn + across * side * r * 0.78 - f * r * 0.15;
+        hand = hand.united(rotated(ellipse(th, r * 0.5, r * 0.3), th, ang + side * 35)).simplified();
+        hand = U(hand);
+        pg.shape(hand);
+        (sx < 0 ? out.leftHandShape : out.rightHandShape) = hand;
         return UP(Hn);
     };
     out.leftHand = arm(b.left, -1);
     out.rightHand = arm(b.right, 1);
     if (b.scarf) {
-        pg.shape(U(roundRect(QRectF(x - rx * 0.85, top - rx * 0.25, rx * 1.7, rx * 0.5), rx * 0.25)));
+        pg.shape(U(roundRect(QRectF(x - rx * 0.9, top - rx * 0.3, rx * 1.8, rx * 0.72), rx * 0.3)));
         pg.shape(U(roundRect(QRectF(x + rx * 0.2, top, rx * 0.42, torsoLen * 0.55), rx * 0.18)));
     }
 
-    // The head: ears, face, then the hair over the top.
-    for (double sx : {-1.0, 1.0})
-        if (b.hair != Hair::Long && b.hair != Hair::Bob && b.hair != Hair::Wavy && b.hair != Hair::Curls && b.hair != Hair::BaldTufts
-            && b.hair != Hair::Braids && b.hat != Hat::Cap)
-            pg.shape(U(circle(hc + QPointF(sx * rx * 1.02, ry * 0.05), std::max(rx * 0.3, 22.0))));
-    pg.shape(U(ellipse(hc, rx, ry)));
+    if (b.hair == Hair::Braids)   // two plaits falling in front of the shoulders, each one shape of three beads
+        for (double sx : {-1.0, 1.0}) {
+            QPainterPath plait;
+            for (int k = 0; k < 3; ++k) plait = plait.united(ellipse(hc + QPointF(sx * rx * 0.98, ry * (0.45 + k * 0.4)), rx * 0.27, ry * 0.26));
+            plait = plait.united(ellipse(hc + QPointF(sx * rx * 0.98, ry * 1.72), rx * 0.2, ry * 0.2));
+            pg.shape(U(plait.simplified()));
+        }
+    // The head: ears where the hair leaves them out, the face, then the hair over the top.
+    const bool ears = (b.hair == Hair::Spiky || b.hair == Hair::Short || b.hair == Hair::Tuft
+                       || b.hair == Hair::Bun) && b.hat != Hat::Cap;
+    if (ears)
+        for (double sx : {-1.0, 1.0})
+            pg.shape(U(ellipse(hc + QPointF(sx * rx * 1.06, -ry * 0.04), std::max(rx * 0.28, 30.0), std::max(ry * 0.26, 36.0))));
+    // Each face its own shape: the lower half wider or narrower than the upper.
+    double jaw = b.jaw;
+    if (jaw <= 0) {
+        static const double byHair[] = {0.92, 1.0, 1.06, 0.86, 1.04, 1.1, 0.97, 0.9, 0.95, 1.08, 0.88, 1.02, 0.9, 0.94, 1.0};
+        jaw = byHair[int(b.hair)] * (b.build > 1.05 ? 1.06 : 1.0);
+    }
+    QPainterPath headShape;
+    {
+        const QRectF upper(hc.x() - rx, hc.y() - ry, rx * 2, ry * 2);
+        const double lrx = rx * jaw, lry = ry * (jaw < 1 ? 1.06 : 0.96);
+        const QRectF lower(hc.x() - lrx, hc.y() - lry, lrx * 2, lry * 2);
+        headShape.moveTo(hc.x() + rx, hc.y());
+        headShape.arcTo(upper, 0, 180);
+        headShape.lineTo(hc.x() - lrx, hc.y());
+        headShape.arcTo(lower, 180, 180);
+        headShape.closeSubpath();
+    }
+    pg.shape(U(headShape));
     const double eyeY = hc.y() + (grown ? 0 : ry * 0.1), ex = rx * (b.glasses ? 0.44 : 0.38), er = rx * 0.1;
     const double fw = std::max(6.0, rx * 0.07);
     for (double sx : {-1.0, 1.0}) {
@@ -493,7 +572,12 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     }
 
     if (b.moustache)   // one bushy shape across the top lip
-        pg.shape(U(leaf(mouth + QPointF(-rx * 0.5, -ry * 0.06), mouth + QPointF(rx * 0.5, -ry * 0.06), ry * 0.16)));
+    {
+        QPainterPath m;
+        for (double sx : {-1.0, 1.0})
+            m = m.united(leaf(mouth + QPointF(0, -ry * 0.16), mouth + QPointF(sx * rx * 0.55, ry * 0.02), ry * 0.17));
+        pg.shape(U(m.simplified()));
+    }
 
     // Hair over the top of the head.
     const QPointF c = hc + QPointF(0, -ry * 0.02);
@@ -515,10 +599,9 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         p.closeSubpath();
         pg.shape(U(p.simplified()));
         break; }
-    case Hair::Bob: {
-        QPainterPath p = capAbove(c, rx * 1.08, ry * 1.1, hc.y() - ry * 0.42);
-        pg.shape(U(p));
-        break; }
+    case Hair::Bob:
+        pg.shape(U(bobAbove(hc.y() - ry * 0.42)));
+        break;
     case Hair::Long: case Hair::Braids: {
         const double w = b.hair == Hair::Long ? 1.2 : 1.06;
         pg.shape(U(capAbove(c, rx * w, ry * 1.08, hc.y() - ry * 0.4)));
@@ -635,7 +718,7 @@ void bloom(Page &pg, QPointF base, double h, int kind, double lean)
     stem.quadTo(base + QPointF(lean * 0.2, -h * 0.5), head);
     const QPointF lf = stem.pointAtPercent(0.45);
     pg.shape(leaf(lf, lf + QPointF(lean > 0 ? -h * 0.3 : h * 0.3, -h * 0.2), h * 0.11));   // under the stem, which hides its join
-    pg.shape(tube(stem, 16));
+    pg.shape(tube(stem, 36));   // wide enough to colour
     const double r = h * (kind == 1 ? 0.3 : 0.2);
     switch (kind) {
     case 0: {   // tulip: a cup with three points

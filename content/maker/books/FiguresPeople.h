@@ -12,8 +12,8 @@ QPointF dachshund(Draw::Page &pg, QPointF c, double s);
 void parkTree(Draw::Page &pg, QPointF base, double trunk, double crown);
 // A sun ringed by one wavy halo of round rays.
 void petalSun(Draw::Page &pg, QPointF c, double r);
-// A snowflake of six fat arms with round tips, joined in the middle.
-void snowflake(Draw::Page &pg, QPointF c, double r, double turn);
+// A snowflake of six fat arms joined in the middle: kind 0 round tips, 1 twigged arms, 2 pointed petals.
+void snowflake(Draw::Page &pg, QPointF c, double r, double turn, int kind);
 // A pie in its dish, steam rising; base: the middle of the dish's bottom, w: its width.
 void pie(Draw::Page &pg, QPointF base, double w);
 
@@ -59,12 +59,14 @@ struct Body {
     Eyes eyes = Eyes::Dots;
     Mouth mouth = Mouth::Smile;
     Shoes shoes = Shoes::Round;
+    double jaw = 0;        // the lower face's width against the upper: below 1 a narrow chin, above 1 a wide one; 0 picks one from the looks
     bool glasses = false, beard = false, moustache = false, brows = false, freckles = false, scarf = false;
 };
 
 struct Drawn {
     QPointF leftHand, rightHand, head, hip;
     double headR = 0, handR = 0;
+    QPainterPath leftHandShape, rightHandShape;
 };
 
 // A person seen from the front, feet at the given point (Cross: the middle of the crossed legs).

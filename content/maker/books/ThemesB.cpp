@@ -870,13 +870,13 @@ void caterpillar(Page &pg, QPointF tail, double s, int n)
 {
     for (int i = 0; i < n; ++i) {
         const QPointF c = tail + QPointF(i * s * 1.3, -std::abs(std::sin(i * 0.9)) * s * 0.5);
-        pg.shape(ellipse(c + QPointF(0, s * 0.85), s * 0.18, s * 0.12));
+        pg.shape(ellipse(c + QPointF(0, s * 0.8), s * 0.32, s * 0.22));
         pg.shape(circle(c, s * 0.8));
     }
     const QPointF h = tail + QPointF(n * s * 1.3, -s * 0.4);
     for (double sx : {-1.0, 1.0}) {
         pg.line(segment(h + QPointF(sx * s * 0.3, -s * 0.8), h + QPointF(sx * s * 0.5, -s * 1.5)));
-        pg.shape(circle(h + QPointF(sx * s * 0.5, -s * 1.55), s * 0.14));
+        pg.shape(circle(h + QPointF(sx * s * 0.5, -s * 1.6), s * 0.22));
     }
     pg.shape(circle(h, s));
     face(pg, h, s * 0.75, 0);
@@ -888,65 +888,88 @@ QList<QImage> insects()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 901);
-        pg.shape(leaf(QPointF(150, 1100), QPointF(1500, 200), 380));
-        pg.line(segment(QPointF(150, 1100), QPointF(1500, 200)));
+        pg.shape(leaf(QPointF(120, 1130), QPointF(1520, 150), 600));
+        pg.line(segment(QPointF(120, 1130), QPointF(1520, 150)));
         ladybird(pg, QPointF(800, 680), 300);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
         // Honeybees at the meadow flowers.
         hills(pg, 1000, 35, 92);
-        BugLife::wildflower(pg, QPointF(290, 1080), 560, 0, 20);
-        BugLife::wildflower(pg, QPointF(820, 1090), 420, 1, -15);
-        BugLife::wildflower(pg, QPointF(1380, 1080), 540, 2, -30);
+        BugLife::wildflower(pg, QPointF(260, 1080), 560, 0, 20);
+        BugLife::wildflower(pg, QPointF(720, 1090), 420, 1, -15);
+        BugLife::wildflower(pg, QPointF(1130, 1080), 560, 2, 10);
         BugLife::honeybee(pg, QPointF(560, 330), 290, -8);
-        BugLife::honeybee(pg, QPointF(1230, 230), 210, 14);
+        BugLife::bumblebee(pg, QPointF(1240, 230), 170);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
-        pg.shape(leaf(QPointF(40, 1050), QPointF(1560, 950), 230));
+        {   // a broad leaf whose top edge runs hidden through the middle of the caterpillar
+            QPainterPath lf;
+            lf.moveTo(30, 930);
+            lf.cubicTo(300, 780, 1200, 770, 1575, 800);
+            lf.cubicTo(1250, 1080, 450, 1160, 30, 930);
+            lf.closeSubpath();
+            pg.shape(lf);
+            pg.line(segment(QPointF(1250, 900), QPointF(1540, 812)), kDetail);   // the midrib's end, past the head
+        }
         caterpillar(pg, QPointF(260, 830), 150, 5);
         BugLife::butterfly(pg, QPointF(640, 345), 290, -8);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 904);
         // A dragonfly skims the pond, reeds and lily pads below.
-        hills(pg, 870, 20, 94);
-        QPainterPath pond = ellipse(QPointF(800, 1060), 820, 170);
+        hills(pg, 855, 18, 94);
+        // Reeds growing out of the water's edge, behind the pond: a clump of three
+        // on the left, a single tall one with its leaves on the right.
+        auto cattail = [&](QPointF base, QPointF top, double w) {
+            pg.line(segment(base, top + QPointF(0, -40)), 12);
+            pg.shape(roundRect(QRectF(top.x() - w / 2, top.y(), w, w * 3.2), w / 2));
+        };
+        pg.shape(leaf(QPointF(140, 1040), QPointF(60, 700), 50));
+        cattail(QPointF(170, 1040), QPointF(150, 560), 56);
+        cattail(QPointF(230, 1040), QPointF(265, 650), 48);
+        pg.shape(leaf(QPointF(250, 1040), QPointF(340, 760), 46));
+        pg.shape(leaf(QPointF(1440, 1040), QPointF(1370, 720), 48));
+        cattail(QPointF(1470, 1040), QPointF(1480, 500), 62);
+        pg.shape(leaf(QPointF(1500, 1040), QPointF(1570, 640), 54));
+        QPainterPath pond = ellipse(QPointF(800, 1070), 700, 115);
         pg.shape(pond);
-        pg.line(wave(1010, 420, 700, 10, 2), kDetail);
-        pg.line(wave(1120, 900, 1240, 10, 2), kDetail);
-        for (const auto &[c, r] : {std::pair{QPointF(1020, 1000), 90.0}, std::pair{QPointF(560, 1110), 70.0}}) {
+        pg.line(wave(1050, 420, 700, 10, 2), kDetail);
+        pg.line(wave(1130, 900, 1240, 10, 2), kDetail);
+        for (const auto &[c, r] : {std::pair{QPointF(1040, 1030), 90.0}, std::pair{QPointF(560, 1110), 70.0}}) {
             QPainterPath pad = ellipse(c, r, r * 0.42);
             pad = pad.subtracted(polygon({c, c + QPointF(r * 1.2, -r * 0.25), c + QPointF(r * 1.2, r * 0.1)}));
             pg.shape(pad);
         }
-        // Reeds at each end, their brown heads on stalks.
-        for (const double x : {120.0, 1450.0}) {
-            pg.shape(leaf(QPointF(x, 1010), QPointF(x - 60, 660), 44));
-            pg.shape(leaf(QPointF(x + 40, 1010), QPointF(x + 110, 700), 44));
-            pg.shape(tube(QPointF(x + 20, 1010), QPointF(x + 25, 540), 14));
-            pg.shape(roundRect(QRectF(x - 2, 560, 54, 170), 27));
-        }
         BugLife::dragonflyAbove(pg, QPointF(900, 420), 740, -8);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
-        // Ants carrying home a leaf and a berry, held high in their jaws, to their hill.
-        hills(pg, 760, 25, 95);
-        BugLife::wildflower(pg, QPointF(1400, 800), 540, 0, -40);
+        // Ants carrying home a leaf and a berry in their jaws, to their hill.
+        hills(pg, 640, 25, 95);
+        {   // a warm sun, its rays loose round it like petals
+            const QPointF sun(250, 210);
+            pg.shape(circle(sun, 105));
+            for (int k = 0; k < 9; ++k) {
+                const double a = (k * 40 + 10) * M_PI / 180;
+                const QPointF d(std::cos(a), std::sin(a));
+                pg.shape(leaf(sun + d * 130, sun + d * 200, 40));
+            }
+        }
         QPainterPath hill;
-        hill.moveTo(1250, 1100);
-        hill.cubicTo(1280, 900, 1360, 780, 1470, 780);
-        hill.cubicTo(1580, 780, 1640, 900, 1660, 1100);
+        hill.moveTo(1250, 1110);
+        hill.cubicTo(1275, 900, 1340, 760, 1420, 760);
+        hill.cubicTo(1500, 760, 1565, 900, 1585, 1110);
         hill.closeSubpath();
         pg.shape(hill);
-        pg.solid(ellipse(QPointF(1460, 1050), 58, 38));
-        pg.shape(QRectF(-20, 1100, 1660, 200));
-        BugLife::carrierAnt(pg, QPointF(860, 1122 - 0.55 * 330), 330, true, 0);
-        BugLife::carrierAnt(pg, QPointF(250, 1122 - 0.55 * 230), 230, false, 1);
+        pg.solid(ellipse(QPointF(1420, 1050), 56, 36));
+        BugLife::carrierAnt(pg, QPointF(300, 850 - 0.4 * 230), 230, false, 1);
+        BugLife::carrierAnt(pg, QPointF(780, 1120 - 0.4 * 360), 360, true, 0);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
-        for (const double x : {55.0, 1548.0})
-            pg.shape(leaf(QPointF(x, 1080), QPointF(x + (x < 800 ? -25 : 20), 760), 40));
-        hills(pg, 1020, 25, 96);
+        hills(pg, 880, 25, 96);
+        // Grass at the sides: a tall bent blade at the left, a pair at the right.
+        pg.shape(leaf(QPointF(90, 1300), QPointF(20, 780), 70));
+        pg.shape(leaf(QPointF(1500, 1300), QPointF(1555, 960), 56));
+        pg.shape(leaf(QPointF(1420, 1300), QPointF(1390, 1020), 50));
         pg.shape(leaf(QPointF(120, 900), QPointF(1520, 760), 150));
         BugLife::longHopper(pg, QPointF(800, 500), 520);
         out << pg.finish(); }
@@ -956,24 +979,35 @@ QList<QImage> insects()
         // The log ends well short of the toadstools, so none of them overlap.
         pg.shape(roundRect(QRectF(320, 780, 930, 260), 120));
         // Bark: short lines along the log that never reach its outline.
-        for (const QLineF &b : {QLineF(420, 835, 640, 835), QLineF(710, 850, 960, 850), QLineF(1000, 830, 1110, 830),
-                                QLineF(390, 930, 580, 930), QLineF(950, 940, 1110, 940), QLineF(470, 990, 760, 990), QLineF(820, 995, 1100, 995)})
+        for (const QLineF &b : {QLineF(390, 930, 560, 930), QLineF(1010, 940, 1120, 940), QLineF(470, 995, 760, 995), QLineF(840, 1000, 1100, 1000)})
             pg.line(wave(b.y1(), b.x1(), b.x2(), 8, (b.x2() - b.x1()) / 160));
         // The cut end with its growth rings.
         pg.shape(ellipse(QPointF(1240, 910), 80, 130));
         pg.shape(ellipse(QPointF(1240, 910), 52, 88), kDetail);
         pg.shape(ellipse(QPointF(1240, 910), 24, 44), kDetail);
-        for (int i = 0; i < 2; ++i) {
-            const double x = 165 + i * 1285, h = 230 - i * 40;
-            pg.shape(roundRect(QRectF(x - 30, 1060 - h * 0.6, 60, h * 0.6 + 20), 20));
+        {   // a squat toadstool with big spots on the left
+            const double x = 165, h = 230;
+            pg.shape(roundRect(QRectF(x - 34, 1060 - h * 0.6, 68, h * 0.6 + 20), 22));
             QPainterPath cap;
-            cap.moveTo(x - h * 0.5, 1060 - h * 0.55);
-            cap.cubicTo(x - h * 0.5, 1060 - h * 1.25, x + h * 0.5, 1060 - h * 1.25, x + h * 0.5, 1060 - h * 0.55);
+            cap.moveTo(x - h * 0.55, 1060 - h * 0.55);
+            cap.cubicTo(x - h * 0.55, 1060 - h * 1.25, x + h * 0.55, 1060 - h * 1.25, x + h * 0.55, 1060 - h * 0.55);
             cap.closeSubpath();
             pg.shape(cap);
-            pg.shape(circle(QPointF(x, 1060 - h * 0.9), h * 0.11), kDetail);
+            pg.shape(circle(QPointF(x - h * 0.2, 1060 - h * 0.82), h * 0.13), kDetail);
+            pg.shape(circle(QPointF(x + h * 0.24, 1060 - h * 0.78), h * 0.11), kDetail);
         }
-        BugLife::beetle(pg, QPointF(800, 560), 300);
+        {   // a tall thin one with a pointed cap on the right
+            const double x = 1460;
+            pg.shape(roundRect(QRectF(x - 24, 880, 48, 200), 18));
+            QPainterPath cap;
+            cap.moveTo(x - 95, 900);
+            cap.cubicTo(x - 80, 840, x - 20, 760, x, 740);
+            cap.cubicTo(x + 20, 760, x + 80, 840, x + 95, 900);
+            cap.quadTo(x, 880, x - 95, 900);
+            cap.closeSubpath();
+            pg.shape(cap);
+        }
+        BugLife::beetle(pg, QPointF(800, 500), 300);   // standing on top of the log
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
         // Fireflies at night over the meadow, their tails aglow.
@@ -981,12 +1015,12 @@ QList<QImage> insects()
         pg.shape(circle(QPointF(1380, 200), 130));
         for (const auto &[p, r] : {std::pair{QPointF(1340, 160), 32.0}, std::pair{QPointF(1420, 240), 26.0}, std::pair{QPointF(1320, 260), 22.0}})
             pg.shape(circle(p, r), kDetail);
-        hills(pg, 1000, 50, 98);
+        hills(pg, 1070, 30, 98);
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
-        BugLife::firefly(pg, QPointF(1080, 600), 240, 10);
-        BugLife::wildflower(pg, QPointF(200, 1110), 380, 3, 15);
-        BugLife::wildflower(pg, QPointF(780, 1120), 280, 4, -10);
-        BugLife::wildflower(pg, QPointF(1500, 1110), 260, 3, -15);
+        BugLife::firefly(pg, QPointF(1000, 560), 250, 18, true);
+        BugLife::wildflower(pg, QPointF(200, 1170), 440, 3, 15);
+        BugLife::wildflower(pg, QPointF(780, 1170), 330, 4, -10);
+        BugLife::wildflower(pg, QPointF(1440, 1170), 400, 5, -15);
         out << pg.finish(); }
     return out;
 }
@@ -1031,8 +1065,8 @@ QList<QImage> people()
         str.cubicTo(g.rightHand + QPointF(200, -80), QPointF(1120, 560), QPointF(1250, 500));
         pg.line(str, kDetail);
         grip(pg, g, false);
-        bloom(pg, QPointF(1180, 1080), 240, 0, -10);
-        bloom(pg, QPointF(1420, 1100), 300, 2, 15);
+        bloom(pg, QPointF(1360, 1090), 230, 0, 10);
+        bloom(pg, QPointF(1490, 1100), 250, 2, -12);
         out << pg.finish(); }
     {   // A picnic under the tree: Mum cross-legged, the baby with an apple.
         Page pg(kWide, kTall, 1102);
@@ -1044,11 +1078,21 @@ QList<QImage> people()
         mum.left = {35, -20}; mum.right = {60, 70}; mum.eyes = Eyes::Happy;
         const Drawn m = person(pg, QPointF(400, 1080), mum);
         // A sandwich in her raised hand.
-        pg.shape(polygon({m.rightHand + QPointF(-45, -20), m.rightHand + QPointF(45, -20), m.rightHand + QPointF(0, -95)}));
+        {
+            const QPointF sc = m.rightHand + QPointF(0, -70);
+            QPainterPath slice;
+            slice.moveTo(sc + QPointF(-55, 45));
+            slice.lineTo(sc + QPointF(-55, -20));
+            slice.cubicTo(sc + QPointF(-70, -75), sc + QPointF(70, -75), sc + QPointF(55, -20));
+            slice.lineTo(sc + QPointF(55, 45));
+            slice.closeSubpath();
+            pg.shape(slice);
+            pg.line(wave(sc.y() + 10, sc.x() - 55, sc.x() + 55, 8, 2), kDetail);
+        }
         grip(pg, m, false);
-        Body baby; baby.age = Age::Toddler; baby.pose = Pose::Cross; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Buttons;
-        baby.legs = Legs::Overalls; baby.left = {20, 0}; baby.right = {75, 65}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
-        const Drawn b = person(pg, QPointF(1200, 1090), baby);
+        Body baby; baby.age = Age::Toddler; baby.pose = Pose::Cross; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper;
+        baby.legs = Legs::Trousers; baby.jaw = 0.97; baby.left = {20, 0}; baby.right = {75, 65}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
+        const Drawn b = person(pg, QPointF(1200, 1060), baby);
         apple(pg, b.rightHand + QPointF(0, -55), 48);
         grip(pg, b, false);
         // The basket, apples peeping over its rim.
@@ -1067,7 +1111,7 @@ QList<QImage> people()
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Braids; girl.legs = Legs::Trousers; girl.top = Top::Jumper;
+        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Braids; girl.legs = Legs::Trousers; girl.top = Top::Plain;
         girl.left = {150, 5}; girl.right = {150, 5}; girl.mouth = Mouth::Open; girl.freckles = true;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
@@ -1075,8 +1119,8 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(240, 715, 340, 36), 14));
         person(pg, feet, girl);
         // Slide: ladder, platform, chute.
-        for (double x : {1000.0, 1120.0}) pg.shape(roundRect(QRectF(x, 420, 28, 690), 10));
-        for (int i = 0; i < 6; ++i) pg.shape(roundRect(QRectF(1010, 500 + i * 100, 128, 24), 8));
+        for (int i = 0; i < 5; ++i) pg.shape(roundRect(QRectF(1010, 520 + i * 120, 128, 44), 12));
+        for (double x : {990.0, 1110.0}) pg.shape(roundRect(QRectF(x, 420, 48, 690), 16));
         pg.shape(roundRect(QRectF(980, 400, 240, 50), 16));
         QPainterPath chute;
         chute.moveTo(1200, 420);
@@ -1087,7 +1131,7 @@ QList<QImage> people()
         pg.shape(chute);
         Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Trousers; boy.top = Top::Collar;
         boy.left = {105, 35}; boy.right = {105, 35}; boy.mouth = Mouth::Grin;
-        person(pg, QPointF(1400, 1170), boy);
+        person(pg, QPointF(1350, 1170), boy);
         out << pg.finish(); }
     {   // At the beach: a girl digs, her little brother fills his bucket.
         Page pg(kWide, kTall, 1104);
@@ -1106,63 +1150,95 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(960, 535), QPointF(1230, 535), QPointF(1190, 595), QPointF(1000, 595)}));
         // A striped parasol, its canopy well below the sea's edge, its pole in the sand.
         {
-            const QPointF top(180, 690);
-            pg.shape(tube(top, QPointF(170, 1110), 20));
+            const QPointF top(185, 700);
+            const double hw = 175, third = hw * 2 / 3;
+            pg.shape(tube(top, QPointF(178, 1110), 20));
             QPainterPath canopy;
-            canopy.moveTo(top + QPointF(-230, 150));
-            canopy.cubicTo(top + QPointF(-200, -40), top + QPointF(200, -40), top + QPointF(230, 150));
-            for (int i = 0; i < 3; ++i) canopy.quadTo(top + QPointF(230 - i * 153.3 - 76, 105), top + QPointF(230 - (i + 1) * 153.3, 150));
+            canopy.moveTo(top + QPointF(-hw, 130));
+            canopy.cubicTo(top + QPointF(-hw + 25, -35), top + QPointF(hw - 25, -35), top + QPointF(hw, 130));
+            for (int i = 0; i < 3; ++i) canopy.quadTo(top + QPointF(hw - i * third - third / 2, 90), top + QPointF(hw - (i + 1) * third, 130));
             canopy.closeSubpath();
             pg.shape(canopy);
-            for (double dx : {-76.7, 76.7}) pg.line(segment(top + QPointF(dx * 0.2, 0), top + QPointF(dx, 150)));
+            for (double dx : {-third / 2, third / 2}) pg.line(segment(top + QPointF(dx * 0.2, 0), top + QPointF(dx, 130)));
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
         Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Plain;
-        girl.left = {10, 0}; girl.right = {-30, -20}; girl.eyes = Eyes::Round;
-        const Drawn g = person(pg, QPointF(640, 1130), girl);
+        girl.left = {17, -2}; girl.right = {-30, -20}; girl.eyes = Eyes::Round;
+        const Drawn g = person(pg, QPointF(740, 1130), girl);
         // Her spade through both hands, its blade in the sand at her side.
         const QPointF a = g.rightHand, bh = g.leftHand;
         const QPointF d = (bh - a) / std::hypot((bh - a).x(), (bh - a).y());
         const QPointF blade = bh + d * std::clamp((1070 - bh.y()) / std::max(d.y(), 0.3), 80.0, 360.0);
-        pg.shape(tube(a - d * 60, blade, 18));
-        pg.shape(roundRect(QRectF(a.x() - d.x() * 60 - 40, a.y() - d.y() * 60 - 18, 80, 36), 16));
+        const QPointF end = a - d * 100;
+        pg.shape(tube(end, blade, 18));
+        pg.shape(rotated(roundRect(QRectF(end.x() - 45, end.y() - 20, 90, 40), 18), end, -std::atan2(d.x(), d.y()) * 180 / M_PI));
         pg.shape(rotated(roundRect(QRectF(blade.x() - 45, blade.y() - 20, 90, 110), 30), blade, -std::atan2(d.x(), d.y()) * 180 / M_PI));
         grip(pg, g, true);
         grip(pg, g, false);
-        pg.shape(ellipse(QPointF(blade.x() + 125, 1125), 80, 30));   // the sand she has dug
+        {   // the heap of sand she has dug
+            QPainterPath heap;
+            heap.moveTo(blade.x() + 60, 1150);
+            heap.cubicTo(blade.x() + 90, 1040, blade.x() + 190, 1040, blade.x() + 220, 1150);
+            heap.closeSubpath();
+            pg.shape(heap);
+        }
         Body tot; tot.age = Age::Toddler; tot.pose = Pose::Cross; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
-        tot.left = {25, 10}; tot.right = {70, 60}; tot.mouth = Mouth::Open;
-        const Drawn t = person(pg, QPointF(960, 1110), tot);
-        const QPointF bk = t.rightHand + QPointF(0, 40);
+        tot.left = {25, 10}; tot.right = {80, 50}; tot.mouth = Mouth::Open;
+        const Drawn t = person(pg, QPointF(985, 1110), tot);
+        const QPointF bk = t.rightHand + QPointF(20, 40);
         pg.shape(tube(arc(bk + QPointF(0, 10), 55, 60, 0, 180), 18));
         pg.shape(polygon({bk + QPointF(-60, 0), bk + QPointF(60, 0), bk + QPointF(45, 110), bk + QPointF(-45, 110)}));
         grip(pg, t, false);
         // The sandcastle.
         for (int i = 0; i < 3; ++i) {
-            const double x = 1215 + i * 115, h = i == 1 ? 240 : 160;
+            const double x = 1235 + i * 115, h = i == 1 ? 240 : 160;
             pg.shape(roundRect(QRectF(x, 1120 - h, 100, h), 8));
             for (int k = 0; k < 2; ++k) pg.shape(roundRect(QRectF(x + k * 58, 1120 - h - 42, 42, 50), 8));
         }
-        pg.shape(roundRect(QRectF(1190, 990, 380, 130), 10));
-        pg.shape(roundRect(QRectF(1345, 1040, 60, 80), 28));
-        pg.line(segment(QPointF(1375, 840), QPointF(1375, 760)));
-        pg.shape(polygon({QPointF(1375, 760), QPointF(1455, 785), QPointF(1375, 810)}));
+        pg.shape(roundRect(QRectF(1210, 990, 380, 130), 10));
+        pg.shape(roundRect(QRectF(1365, 1040, 60, 80), 28));
+        pg.line(segment(QPointF(1395, 840), QPointF(1395, 782)));
+        pg.shape(polygon({QPointF(1395, 782), QPointF(1475, 805), QPointF(1395, 828)}));
         out << pg.finish(); }
     {   // Baking in the kitchen: Dad the chef stirs, his daughter rolls the pastry.
         Page pg(kWide, kTall, 1105);
         pg.shape(roundRect(QRectF(560, 90, 480, 320), 20));   // window
         pg.line(segment(QPointF(800, 90), QPointF(800, 410)));
         pg.line(segment(QPointF(560, 250), QPointF(1040, 250)));
-        jarShelf(pg, QPointF(1140, 300), 3);
+        // Curtains drawn back to each side, tied at the waist.
+        for (const double sx : {-1.0, 1.0}) {
+            const double outer = 800 + sx * 270, inner = 800 + sx * 160;
+            QPainterPath c;
+            c.moveTo(outer, 60);
+            c.lineTo(inner, 60);
+            c.quadTo(800 + sx * 175, 200, 800 + sx * 225, 270);
+            c.quadTo(800 + sx * 185, 360, 800 + sx * 200, 440);
+            c.lineTo(outer, 440);
+            c.closeSubpath();
+            pg.shape(c);
+            pg.shape(roundRect(QRectF(800 + sx * 248 - 26, 250, 52, 40), 14), kDetail);
+        }
+        pg.shape(roundRect(QRectF(510, 40, 580, 30), 12));   // the rail
+        {   // a shelf with three jars of different sizes
+            pg.shape(roundRect(QRectF(1140, 300, 390, 48), 12));
+            const double hs[] = {130, 100, 150}, ws[] = {100, 110, 90};
+            double jx = 1165;
+            for (int i = 0; i < 3; ++i) {
+                const QRectF jar(jx, 300 - hs[i], ws[i], hs[i]);
+                pg.shape(roundRect(jar, 22));
+                pg.shape(roundRect(QRectF(jar.left() + 8, jar.top() - 22, jar.width() - 16, 40), 10));
+                jx += ws[i] + 22;
+            }
+        }
         Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Short; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron;
-        dad.left = {20, -50}; dad.right = {30, -35}; dad.build = 1.15; dad.shoes = Shoes::Trainers;
+        dad.left = {30, -45}; dad.right = {36, -38}; dad.build = 1.15; dad.shoes = Shoes::Trainers;
         Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.left = {40, -20}; kid.right = {40, -20}; kid.eyes = Eyes::Happy;
         kid.mouth = Mouth::Grin;
         person(pg, QPointF(400, 1150), dad);
         const Drawn kh = person(pg, QPointF(1250, 1150), kid);
         table(pg, 900, 40, 1560);
         pg.shape(QRectF(-20, 1160, 1640, 100));   // the floor, where the table legs stand
-        mixingBowl(pg, QPointF(430, 885), 200);
+        mixingBowl(pg, QPointF(430, 800), 190);
         Outings::pie(pg, QPointF(835, 900), 320);
         // The rolling pin, a hand on each handle.
         const double pinY = std::max(kh.leftHand.y(), 880.0);
@@ -1176,9 +1252,9 @@ QList<QImage> people()
         Page pg(kWide, kTall, 1106);
         hills(pg, 980, 20, 114);
         Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
-        Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.6; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress;
-        gran.top = Top::Cardigan; gran.left = {10, 5}; gran.right = {50, 5}; gran.mouth = Mouth::Grin;
-        const Drawn gh = person(pg, QPointF(300, 1140), gran);
+        Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress;
+        gran.top = Top::Cardigan; gran.left = {22, 5}; gran.right = {50, 5}; gran.mouth = Mouth::Grin;
+        const Drawn gh = person(pg, QPointF(330, 1140), gran);
         // The can hangs from her hand by its handle; the spout leans down to the flowers.
         const QPointF h = gh.rightHand;
         const QRectF can(h.x() - 80, h.y() + 45, 190, 140);
@@ -1195,10 +1271,20 @@ QList<QImage> people()
         kid.left = {12, 5}; kid.right = {12, 0}; kid.eyes = Eyes::Wink; kid.shoes = Shoes::Boots;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
         // Her spade stands in the ground at her side, the seedling waiting by the hole.
-        const QPointF blade(k.rightHand.x() + 75, 1080);
-        pg.shape(tube(k.rightHand + QPointF(-10, -70), blade, 18));
-        pg.shape(roundRect(QRectF(k.rightHand.x() - 45, k.rightHand.y() - 95, 90, 34), 16));
-        pg.shape(roundRect(QRectF(blade.x() - 40, blade.y() - 10, 80, 75), 26));
+        const QPointF blade(k.rightHand.x() + 60, 1050);
+        const QPointF gtop = k.rightHand + QPointF(-12, -80);
+        pg.shape(tube(gtop, blade, 20));
+        pg.shape(tube(arc(gtop + QPointF(0, -28), 42, 34, 0, 180), 16));   // a D-shaped grip
+        pg.shape(roundRect(QRectF(gtop.x() - 44, gtop.y() - 36, 88, 28), 12));
+        {   // the blade, rounded at the bottom, its top edge a step for her foot
+            QPainterPath sp;
+            sp.moveTo(blade + QPointF(-50, -10));
+            sp.lineTo(blade + QPointF(50, -10));
+            sp.lineTo(blade + QPointF(50, 60));
+            sp.cubicTo(blade + QPointF(50, 120), blade + QPointF(-50, 120), blade + QPointF(-50, 60));
+            sp.closeSubpath();
+            pg.shape(sp);
+        }
         grip(pg, k, false);
         out << pg.finish(); }
     {   // Making music: a boy on a stool plays two drums, his sister dances with maracas.
@@ -1213,7 +1299,7 @@ QList<QImage> people()
             const double sx = left ? -1 : 1;
             const QPointF c(460 + sx * 250, 1010);
             pg.shape(roundRect(QRectF(c.x() - 12, c.y() + 60, 24, 45), 8));
-            pg.shape(roundRect(QRectF(c.x() - 55, c.y() + 95, 110, 22), 11));
+            pg.shape(roundRect(QRectF(c.x() - 60, c.y() + 95, 120, 44), 18));
             const QPainterPath drum = roundRect(QRectF(c.x() - 95, c.y() - 10, 190, 90), 20);
             pg.shape(drum);
             pg.shape(ellipse(c, 95, 26));
@@ -1231,7 +1317,7 @@ QList<QImage> people()
             pg.line(wave(h.y() - 145, h.x() - 42, h.x() + 42, 8, 1.5), kDetail);
             grip(pg, g, left);
         }
-        musicNote(pg, QPointF(820, 430), 90);
+        musicNote(pg, QPointF(720, 330), 90);
         musicNote(pg, QPointF(1500, 300), 70);
         out << pg.finish(); }
     {   // Reading a story: Dad holds the book open on the sofa, his toddler points at the picture.
@@ -1292,10 +1378,11 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(680, 485), QPointF(800, 400), QPointF(920, 485)}));
         pg.shape(QRectF(780, 540, 40, 80));
         Body boy; boy.height = 760; boy.hair = Hair::Short; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers;
-        boy.left = {15, 10}; boy.right = {70, 45}; boy.brows = true; boy.mouth = Mouth::Small; boy.shoes = Shoes::Trainers;
+        boy.left = {15, 10}; boy.right = {70, 45}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Trainers;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
-        pg.shape(tube(a.rightHand + QPointF(-30, 25), a.rightHand + QPointF(110, -95), 14));   // the brush
-        pg.shape(leaf(a.rightHand + QPointF(105, -90), a.rightHand + QPointF(160, -140), 26), kDetail);
+        // The brush held at its middle, its tip on the bare canvas under the rainbow, clear of the house.
+        pg.shape(tube(a.rightHand + QPointF(-75, 62), a.rightHand + QPointF(42, -36), 16));
+        pg.shape(leaf(a.rightHand + QPointF(38, -32), a.rightHand + QPointF(72, -62), 28), kDetail);
         grip(pg, a, false);
         Body girl; girl.height = 700; girl.hair = Hair::Bob; girl.legs = Legs::Dress; girl.top = Top::Apron; girl.left = {60, -20}; girl.right = {45, 35};
         girl.shoes = Shoes::Trainers;
@@ -1315,10 +1402,17 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // Grandpa walks the dog, stooped over his stick.
         Page pg(kWide, kTall, 1110);
-        hills(pg, 1000, 30, 115);
+        // The grass runs back to a far edge above the lead, so the lead never shuts off a piece of it.
+        hills(pg, 700, 30, 115);
         Folk::cloud(pg, QPointF(420, 200), 460, 170, 5, -2);
-        Outings::parkTree(pg, QPointF(1440, 1000), 400, 160);
-        Body gp; gp.age = Age::Elder; gp.height = 860; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -14; gp.hair = Hair::BaldTufts;
+        {   // a tall poplar far off
+            const QPointF base(1420, 720);
+            pg.shape(polygon({base + QPointF(-26, 8), base + QPointF(-16, -200), base + QPointF(16, -200), base + QPointF(26, 8)}));
+            QPainterPath crown = ellipse(base + QPointF(0, -360), 105, 230);
+            crown = crown.united(ellipse(base + QPointF(-40, -300), 75, 140)).united(ellipse(base + QPointF(45, -420), 70, 130));
+            pg.shape(crown.simplified());
+        }
+        Body gp; gp.age = Age::Elder; gp.height = 860; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -7; gp.hair = Hair::BaldTufts;
         gp.hat = Hat::Flat; gp.moustache = true; gp.top = Top::Vest; gp.left = {35, 15}; gp.right = {18, 10};
         const Drawn g = person(pg, QPointF(1090, 1130), gp);
         // His walking stick, its crook in his hand.
@@ -1339,8 +1433,10 @@ QList<QImage> people()
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
-        for (const QPointF &f : {QPointF(170, 190), QPointF(470, 160), QPointF(760, 250), QPointF(1390, 190), QPointF(210, 560)})
-            Outings::snowflake(pg, f, 110, f.x() / 10);
+        Outings::snowflake(pg, QPointF(180, 200), 120, 10, 0);
+        Outings::snowflake(pg, QPointF(520, 170), 90, 0, 1);
+        Outings::snowflake(pg, QPointF(790, 300), 105, 15, 2);
+        Outings::snowflake(pg, QPointF(1420, 200), 130, 5, 1);
         pg.shape(circle(QPointF(1100, 900), 200));
         pg.shape(circle(QPointF(1100, 610), 140));
         pg.shape(circle(QPointF(1100, 390), 100));
@@ -1359,7 +1455,7 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(990, 470, 220, 50), 20));   // scarf
         pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
         Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Walk;
-        kid.left = {20, 10}; kid.right = {85, 15}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy; kid.shoes = Shoes::Boots; kid.build = 1.1;
+        kid.left = {20, 10}; kid.right = {85, 15}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
         person(pg, QPointF(520, 1130), kid);
         out << pg.finish(); }
     return out;
