@@ -24,7 +24,7 @@ double degreesOf(QPointF v) { return std::atan2(v.y(), v.x()) * 180 / kPi; }
 // An arm whose centre line curves from the shoulder through a soft elbow to
 // the hand; the hand is an oval along the forearm, drawn last so it lies on
 // whatever it holds.
-void arm(Page &pg, QPointF shoulder, QPointF hand, double s, QPointF bend)
+QPainterPath arm(Page &pg, QPointF shoulder, QPointF hand, double s, QPointF bend)
 {
     const QPointF d = hand - shoulder;
     const double dist = std::max(1.0, std::hypot(d.x(), d.y()));
@@ -39,7 +39,9 @@ void arm(Page &pg, QPointF shoulder, QPointF hand, double s, QPointF bend)
     pg.shape(tube(c, s * 0.3));
     const QPointF dir = unit(hand - c.pointAtPercent(0.85));
     const QPointF h = hand + dir * s * 0.06;
-    pg.shape(rotated(ellipse(h, s * 0.25, s * 0.2), h, degreesOf(dir)));
+    const QPainterPath palm = rotated(ellipse(h, s * 0.25, s * 0.2), h, degreesOf(dir));
+    pg.shape(palm);
+    return palm;
 }
 
 // A feathered wing from its root, up and out towards `side`, the lower edge in
@@ -61,7 +63,7 @@ void wing(Page &pg, QPointF root, double s, double side, double lift, int feathe
 
 void halo(Page &pg, QPointF c, double rx, double tilt)
 {
-    const QPainterPath ring = ellipse(c, rx, rx * 0.3).subtracted(ellipse(c, rx * 0.6, rx * 0.11));
+    const QPainterPath ring = ellipse(c, rx, rx * 0.34).subtracted(ellipse(c, rx * 0.5, rx * 0.15));   // a hole wide enough to fill
     pg.shape(rotated(ring, c, tilt));
 }
 
@@ -181,7 +183,7 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, bool closed, bool open)
         pg.line(arc(at(c, s, 0, 0.36), s * 0.24, s * 0.15, 200, 140), w);
     }
     const bool tall = hair == Hair::Bun || hair == Hair::Puffs || hair == Hair::Spiky;
-    halo(pg, at(c, s, 0, tall ? -1.72 : -1.45), s * 0.78, 0);
+    halo(pg, at(c, s, 0, tall ? -1.72 : -1.45), s * 0.78, (int(hair) % 3 - 1) * 7.0);   // each child's halo sits at its own slant
 }
 
 // Clothes and feet, from the neck down; returns the ground under the feet.
@@ -191,7 +193,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
     switch (kind) {
     case Clothes::Robe: {
         if (feet)
-            for (const double sx : {-1.0, 1.0}) pg.shape(ellipse(P(sx * 0.42, 3.55), s * 0.3, s * 0.17));
+            for (const double sx : {-1.0, 1.0}) pg.shape(ellipse(P(sx * 0.5, 3.72), s * 0.36, s * 0.24));
         QPainterPath r;
         r.moveTo(P(-0.35, 0.88));
         r.cubicTo(P(-0.8, 1.0), P(-0.95, 1.3), P(-1.0, 1.7));
@@ -207,13 +209,13 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
         cord.moveTo(P(-1.0 - 0.1 * cut, y));
         cord.quadTo(P(0, y + 0.17), P(1.0 + 0.1 * cut, y));
         pg.line(cord, kLine);
-        return c.y() + s * 3.72;
+        return c.y() + s * 3.96;
     }
     case Clothes::Dress: {
         if (feet)
             for (const double sx : {-1.0, 1.0}) {
-                pg.shape(tube(P(sx * 0.36, 2.7), P(sx * 0.38, 3.5), s * 0.3));
-                pg.shape(ellipse(P(sx * 0.48, 3.6), s * 0.3, s * 0.16));
+                pg.shape(tube(P(sx * 0.4, 2.7), P(sx * 0.42, 3.55), s * 0.44));
+                pg.shape(ellipse(P(sx * 0.52, 3.72), s * 0.38, s * 0.24));
             }
         QPainterPath d;
         d.moveTo(P(-0.35, 0.88));
@@ -231,13 +233,13 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
         waist.moveTo(P(-0.72, 1.95));
         waist.quadTo(P(0, 2.05), P(0.72, 1.95));
         pg.line(waist, kLine);
-        return c.y() + s * 3.76;
+        return c.y() + s * 3.96;
     }
     case Clothes::Smock: {   // a short smock from the shoulders, a round collar and two pockets
         if (feet)
             for (const double sx : {-1.0, 1.0}) {
-                pg.shape(tube(P(sx * 0.4, 2.6), P(sx * 0.42, 3.45), s * 0.32));
-                pg.shape(ellipse(P(sx * 0.52, 3.58), s * 0.32, s * 0.16));
+                pg.shape(tube(P(sx * 0.42, 2.6), P(sx * 0.44, 3.5), s * 0.44));
+                pg.shape(ellipse(P(sx * 0.54, 3.68), s * 0.38, s * 0.24));
             }
         QPainterPath m;
         m.moveTo(P(-0.35, 0.88));
@@ -252,13 +254,13 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
             pg.shape(roundRect(QRectF(P(sx * 0.62 - 0.25, 2.05), QSizeF(s * 0.5, s * 0.42)), s * 0.1));
             pg.shape(ellipse(P(sx * 0.32, 1.08), s * 0.36, s * 0.24));
         }
-        return c.y() + s * 3.74;
+        return c.y() + s * 3.92;
     }
     case Clothes::Tunic: {
         if (feet)
             for (const double sx : {-1.0, 1.0}) {
                 pg.shape(tube(P(sx * 0.42, 2.4), P(sx * 0.45, 3.4), s * 0.46));
-                pg.shape(ellipse(P(sx * 0.55, 3.55), s * 0.34, s * 0.17));
+                pg.shape(rotated(ellipse(P(sx * 0.6, 3.62), s * 0.4, s * 0.22), P(sx * 0.6, 3.62), sx * 14));   // toes turned out
             }
         QPainterPath t;
         t.moveTo(P(-0.35, 0.88));
@@ -271,7 +273,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
         t.closeSubpath();
         pg.shape(t);
         pg.shape(roundRect(QRectF(P(-1.0 - 0.05 * cut, 1.85 + 0.35 * cut), P(1.0 + 0.05 * cut, 2.12 + 0.35 * cut)), s * 0.08));   // belt
-        return c.y() + s * 3.72;
+        return c.y() + s * 3.86;
     }
     }
     return c.y() + s * 3.7;
@@ -281,16 +283,16 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
 
 std::pair<QPointF, QPointF> shoulders(QPointF c, double s)
 {
-    return {at(c, s, -0.68, 1.22), at(c, s, 0.68, 1.22)};
+    return {at(c, s, -0.5, 1.1), at(c, s, 0.5, 1.1)};
 }
 
 double groundOf(const Child &a)
 {
     switch (a.clothes) {
-    case Clothes::Robe: return a.c.y() + a.s * 3.72;
-    case Clothes::Dress: return a.c.y() + a.s * 3.76;
-    case Clothes::Tunic: return a.c.y() + a.s * 3.72;
-    case Clothes::Smock: return a.c.y() + a.s * 3.74;
+    case Clothes::Robe: return a.c.y() + a.s * 3.96;
+    case Clothes::Dress: return a.c.y() + a.s * 3.96;
+    case Clothes::Tunic: return a.c.y() + a.s * 3.86;
+    case Clothes::Smock: return a.c.y() + a.s * 3.92;
     }
     return a.c.y() + a.s * 3.7;
 }
@@ -302,16 +304,21 @@ void child(Page &pg, const Child &a)
     const int feathers = 3 + int(a.hair) % 2;
     for (const double side : {-1.0, 1.0}) wing(pg, at(c, s, side * 0.35, 1.45), s, side, a.wingLift, feathers);
     hairBack(pg, c, s, a.hair);
-    clothes(pg, c, s, a.clothes, a.feet, a.cut);
-    if (a.held) a.held();
+    // The arms go in before the clothes, so each comes out of the body's side at the
+    // shoulder instead of starting as a round cap on the chest; the hands go back on
+    // top once whatever they hold is drawn.
     const auto [ls, rs] = shoulders(c, s);
     const auto bendFor = [&](QPointF sh, QPointF hand, double side) {
         // Elbows bend outwards and down, as arms do.
         const QPointF d = hand - sh;
         return QPointF(side, 0.6) * 1.0 + QPointF(0, d.y() < -s * 0.5 ? 0.6 : 0);
     };
-    arm(pg, ls, a.leftHand, s, bendFor(ls, a.leftHand, -1));
-    arm(pg, rs, a.rightHand, s, bendFor(rs, a.rightHand, 1));
+    const QPainterPath leftHand = arm(pg, ls, a.leftHand, s, bendFor(ls, a.leftHand, -1));
+    const QPainterPath rightHand = arm(pg, rs, a.rightHand, s, bendFor(rs, a.rightHand, 1));
+    clothes(pg, c, s, a.clothes, a.feet, a.cut);
+    if (a.held) a.held();
+    pg.shape(leftHand);
+    pg.shape(rightHand);
     headFront(pg, c, s, a.hair, a.eyesClosed, a.openSmile);
 }
 
@@ -368,7 +375,11 @@ void flyingSide(Page &pg, QPointF c, double s, Hair hair)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     wing(pg, P(-1.2, 0.75), s * 1.05, -1, 25, 4);   // the far wing, higher
-    for (const QPointF f : {P(-3.65, 0.75), P(-3.75, 1.35)}) pg.shape(rotated(ellipse(f, s * 0.34, s * 0.18), f, -10));
+    // Legs trailing out of the hem, each ending in a whole foot.
+    for (const auto &[k, f] : {std::pair{P(-2.9, 0.75), P(-3.85, 0.6)}, std::pair{P(-2.9, 1.35), P(-3.95, 1.3)}}) {
+        pg.shape(tube(k, f, s * 0.4));
+        pg.shape(rotated(ellipse(f + QPointF(-s * 0.08, 0), s * 0.22, s * 0.36), f, -10));
+    }
     // The gown streams back from the shoulders and flares to a waved hem.
     QPainterPath r;
     r.moveTo(P(-0.3, 0.8));
@@ -379,10 +390,6 @@ void flyingSide(Page &pg, QPointF c, double s, Hair hair)
     r.quadTo(P(0.45, 1.1), P(0.3, 0.85));
     r.closeSubpath();
     pg.shape(r);
-    QPainterPath sash;
-    sash.moveTo(P(-1.45, 0.9));
-    sash.quadTo(P(-1.6, 1.35), P(-1.5, 1.8));
-    pg.line(sash, kLine);
     wing(pg, P(-1.35, 0.85), s * 1.05, -1, 5, 3);
     const QPointF hand = P(1.75, 1.05);
     starWand(pg, hand, P(2.55, 0.05), s * 0.45);
@@ -518,7 +525,7 @@ void softCloud(Page &pg, QPointF c, double w, double h, int rolls, double phase)
         const double env = std::sin(kPi * (i + 0.5) / rolls);
         const double hb = std::min(dx * 0.42, h * (0.22 + 0.3 * env)) * (1 + 0.12 * std::sin(phase + i * 2.1));
         const double y1 = i + 1 < rolls ? base - h * 0.18 * env : base;
-        p.cubicTo(QPointF(x0 - dx * 0.05, base - hb * 1.3), QPointF(x1 + dx * 0.05, base - hb * 1.3), QPointF(x1, y1));
+        p.cubicTo(QPointF(x0 + dx * 0.06, base - hb * 1.3), QPointF(x1 - dx * 0.06, base - hb * 1.3), QPointF(x1, y1));
     }
     p.cubicTo(QPointF(c.x() + w / 2 + h * 0.1, base + h * 0.1), QPointF(c.x() + w / 2 - h * 0.1, c.y() + h * 0.45), QPointF(c.x() + w / 2 - h * 0.5, c.y() + h * 0.45));
     p.quadTo(QPointF(c.x(), c.y() + h * 0.55), QPointF(xl + h * 0.5, c.y() + h * 0.45));
@@ -534,15 +541,15 @@ void starWand(Page &pg, QPointF hand, QPointF tip, double r)
     pg.shape(star(tip, r, r * 0.48, 5, degreesOf(u)));
 }
 
-void starFlower(Page &pg, QPointF head, double groundY, double r, bool leafLeft)
+void starFlower(Page &pg, QPointF head, double groundY, double r, bool leafLeft, int petalCount)
 {
     const double sx = leafLeft ? -1 : 1;
     const QPointF lb(head.x(), groundY - (groundY - head.y()) * 0.3);
     pg.shape(leaf(lb, lb + QPointF(sx * r * 1.3, -r * 0.7), r * 0.5));
     pg.shape(tube(head, QPointF(head.x(), groundY), 30));
     QPainterPath petals;
-    for (int i = 0; i < 5; ++i) {
-        const double a = -90 + i * 72;
+    for (int i = 0; i < petalCount; ++i) {
+        const double a = -90 + i * 360.0 / petalCount;
         const QPointF pc = head + QPointF(std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * r * 0.62;
         petals = petals.united(rotated(ellipse(pc, r * 0.5, r * 0.36), pc, a));
     }

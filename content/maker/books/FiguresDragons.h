@@ -21,6 +21,8 @@ struct Side {
     QPointF head{150, -125};    // the middle of the skull
     double headTilt = 0;        // degrees, nose down positive
     QPointF neckBend{110, -60}; // the neck's curve passes near here
+    double snout = 1;           // the snout's length: short and round on a baby, long on a grown dragon
+    double hornSweep = 0;       // degrees the horn and ear are swept up (+) or back (-)
     bool eyesClosed = false;
     bool mouthOpen = false;     // a round "o", blowing
     // Feet and paws: near front, far front, near hind, far hind.
