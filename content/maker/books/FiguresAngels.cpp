@@ -416,6 +416,12 @@ void lamb(Page &pg, QPointF c, double s, double groundY)
     }
     wool.closeSubpath();
     pg.shape(wool.simplified());
+    lambHead(pg, c, s);
+}
+
+void lambHead(Page &pg, QPointF c, double s)
+{
+    const auto P = [&](double x, double y) { return at(c, s, x, y); };
     // The head at the front, ears out, a tuft of wool on top.
     const QPointF h = P(-1.35, -0.55);
     for (const double sx : {-1.0, 1.0}) pg.shape(rotated(leaf(h + QPointF(sx * s * 0.3, -s * 0.15), h + QPointF(sx * s * 0.95, s * 0.05), s * 0.3), h, -15));
@@ -447,6 +453,7 @@ void huggingLamb(Page &pg, QPointF c, double s, double groundY)
     lamb(pg, lc, ls, groundY);
     // The near arm round the lamb's neck, the hand on its woolly back.
     arm(pg, P(0.2, 1.3), lc + QPointF(-ls * 0.3, -ls * 0.55), s, QPointF(0, 1));
+    lambHead(pg, lc, ls);   // the lamb's head in front of the arm round its neck
     profileHead(pg, c, s, Hair::Puffs, true);
 }
 
@@ -454,7 +461,7 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     wing(pg, P(-0.5, 1.25), s * 1.05, -1, 10, 3);
-    for (const double dx : {-0.35, 0.3}) pg.shape(ellipse(QPointF(c.x() + dx * s + s * 0.2, groundY - s * 0.16), s * 0.36, s * 0.17));
+    for (const double dx : {-0.5, 0.42}) pg.shape(ellipse(QPointF(c.x() + dx * s + s * 0.2, groundY + s * 0.04), s * 0.34, s * 0.22));   // whole shoes under the hem
     QPainterPath r;
     r.moveTo(P(-0.35, 0.85));
     r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.2, groundY - s * 0.25));
@@ -465,8 +472,8 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     pg.shape(r);
     // The trumpet from the lips, its bell up and forward; a hand under it, a hand on the valves.
     QPainterPath cord;   // a cord round the waist
-    cord.moveTo(P(-0.88, 2.1));
-    cord.quadTo(P(0.05, 2.3), P(0.92, 2.1));
+    cord.moveTo(P(-0.86, 2.1));
+    cord.quadTo(P(0.05, 2.3), P(0.84, 2.1));
     pg.line(cord, kLine);
     const QPointF lips = P(1.02, 0.32), bell = P(3.1, -0.2);
     const QPointF u = unit(bell - lips), n(-u.y(), u.x());
@@ -502,7 +509,7 @@ void sleeper(Page &pg, QPointF c, double s)
     blanket.closeSubpath();
     pg.shape(blanket);
     pg.line([&] { QPainterPath f; f.moveTo(P(1.9, -0.22)); f.cubicTo(P(1.7, 0.3), P(1.75, 0.8), P(1.9, 1.3)); return f; }(), kLine);
-    for (const QPointF d : {QPointF(2.7, 0.5), QPointF(3.6, 0.2), QPointF(4.4, 0.65)}) pg.shape(star(P(d.x(), d.y()), s * 0.26, s * 0.12, 5));
+    for (const QPointF d : {QPointF(2.7, 0.5), QPointF(3.6, 0.2), QPointF(4.4, 0.65)}) pg.shape(star(P(d.x(), d.y()), s * 0.36, s * 0.18, 5));   // big enough to fill
     // Her hands folded on the turned-down edge.
     for (const double dx : {1.55, 1.95}) pg.shape(ellipse(P(dx, -0.05), s * 0.24, s * 0.2));
     pg.painter().save();

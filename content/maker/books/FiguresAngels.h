@@ -56,5 +56,7 @@ void starWand(Draw::Page &pg, QPointF hand, QPointF tip, double r);
 void starFlower(Draw::Page &pg, QPointF head, double groundY, double r, bool leafLeft, int petalCount = 5);
 // A woolly lamb facing left, standing on groundY; c the middle of its body.
 void lamb(Draw::Page &pg, QPointF c, double s, double groundY);
+// Just the lamb's head, for drawing it again over an arm round its neck.
+void lambHead(Draw::Page &pg, QPointF c, double s);
 
 } // namespace Angels

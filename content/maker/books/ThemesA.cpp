@@ -88,8 +88,8 @@ QList<QImage> angels()
         for (const double sx : {-1.0, 1.0}) pg.line(arc(moon + QPointF(sx * 50, -10), 24, 16, 200, 140), 8);
         pg.line(arc(moon + QPointF(0, 45), 40, 24, 200, 140), 8);
         softCloud(pg, QPointF(330, 230), 320, 130, 3, 2.0);
-        softCloud(pg, QPointF(800, 920), 1450, 420, 6, 0.3);
-        sleeper(pg, QPointF(450, 770), 120);   // sunk into the cloud, not balanced on its bumps
+        sleeper(pg, QPointF(450, 730), 120);
+        softCloud(pg, QPointF(800, 890), 1450, 400, 6, 1.0);   // drawn over her: she sinks into it, no board under her
         out << pg.finish();
     }
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
@@ -894,7 +894,8 @@ QList<QImage> dragons()
         d.tailBend = QPointF(-200, 80);
         d.tailTip = QPointF(-265, 20);
         side(pg, d);
-        for (const double x : {1340.0, 1530.0}) tulip(pg, QPointF(x, 980 + (x > 1400 ? 40 : 0)), 1200, 62, x > 1400);
+        // Two tulips standing in the grass, their stems ending there, leaves to the left.
+        for (const double x : {1330.0, 1500.0}) tulip(pg, QPointF(x, 960 + (x > 1400 ? 40 : 0)), 1140 + (x > 1400 ? 30 : 0), 62, true);
         out << finished(pg); }
     {   // Flying high over the fir trees.
         Page pg(kWide, kTall, 502);
@@ -1048,11 +1049,11 @@ QList<QImage> dragons()
         d.neckBend = QPointF(110, -70);
         d.frontFoot = QPointF(150, -5);
         d.frontPawUp = true;
-        d.farFrontFoot = QPointF(100, 105);
-        d.hindFoot = QPointF(-20, 110);
-        d.farHindFoot = QPointF(-50, 112);
-        d.tailBend = QPointF(-170, 120);
-        d.tailTip = QPointF(-240, 70);
+        d.farFrontFoot = QPointF(115, 110);
+        d.hindFoot = QPointF(0, 118);
+        d.farHindFoot = QPointF(-90, 116);
+        d.tailBend = QPointF(-150, 100);   // curled up behind it, clear of the page edge
+        d.tailTip = QPointF(-185, 0);
         QPointF paw;
         {
             QTransform t;
@@ -1155,6 +1156,7 @@ QList<QImage> dragons()
         pg.shape(shell);
         for (const QPointF p : {c + QPointF(-120, 150), c + QPointF(110, 130), c + QPointF(0, 250)}) pg.shape(ellipse(p, 42, 34));
         // A nest of twigs round the bottom.
+        // A nest of twigs round the bottom, woven strands across it.
         QPainterPath nest;
         nest.moveTo(c.x() - 380, 1050);
         nest.cubicTo(QPointF(c.x() - 300, 1180), QPointF(c.x() + 300, 1180), QPointF(c.x() + 380, 1050));
