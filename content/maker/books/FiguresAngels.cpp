@@ -32,7 +32,7 @@ QPainterPath arm(Page &pg, QPointF shoulder, QPointF hand, double s, QPointF ben
     const double out = std::sqrt(std::max(0.0, bone * bone - dist * dist / 4));
     QPointF n(-d.y() / dist, d.x() / dist);
     if (n.x() * bend.x() + n.y() * bend.y() < 0) n = -n;
-    const QPointF elbow = (shoulder + hand) / 2 + n * out * 0.55;
+    const QPointF elbow = (shoulder + hand) / 2 + n * out * 0.35;   // a gentle bend, not a hose
     QPainterPath c;
     c.moveTo(shoulder);
     c.quadTo(2 * elbow - (shoulder + hand) / 2, hand);   // through the elbow
@@ -393,7 +393,7 @@ void flyingSide(Page &pg, QPointF c, double s, Hair hair)
     wing(pg, P(-1.35, 0.85), s * 1.05, -1, 5, 3);
     const QPointF hand = P(1.75, 1.05);
     starWand(pg, hand, P(2.55, 0.05), s * 0.45);
-    arm(pg, P(-0.15, 1.15), hand, s, QPointF(0, 1));
+    arm(pg, P(0.0, 0.9), hand, s, QPointF(0, 1));   // the head hides its round end
     profileHead(pg, c, s, hair, false);
 }
 
@@ -452,7 +452,7 @@ void huggingLamb(Page &pg, QPointF c, double s, double groundY)
     const QPointF lc(c.x() + s * 2.75, groundY - ls * 1.2);
     lamb(pg, lc, ls, groundY);
     // The near arm round the lamb's neck, the hand on its woolly back.
-    arm(pg, P(0.2, 1.3), lc + QPointF(-ls * 0.3, -ls * 0.55), s, QPointF(0, 1));
+    arm(pg, P(0.15, 0.9), lc + QPointF(-ls * 0.15, -ls * 0.72), s, QPointF(0, 1));   // from under the chin: the head hides its round end
     lambHead(pg, lc, ls);   // the lamb's head in front of the arm round its neck
     profileHead(pg, c, s, Hair::Puffs, true);
 }
@@ -479,7 +479,7 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     const QPointF u = unit(bell - lips), n(-u.y(), u.x());
     // The arm comes up from under the trumpet; its hand closes round it.
     const QPointF grip = lips + u * (0.6 * s) + n * s * 0.1;
-    arm(pg, P(0.25, 1.25), grip, s, QPointF(0, 1));
+    arm(pg, P(0.2, 0.88), grip, s, QPointF(0, 1));   // the head hides its round end
     pg.shape(tube(lips, bell - u * s * 0.2, s * 0.27));
     pg.shape(polygon({bell - u * s * 0.35 + n * s * 0.13, bell + n * s * 0.55, bell - n * s * 0.55, bell - u * s * 0.35 - n * s * 0.13}));
     pg.shape(rotated(ellipse(bell, s * 0.16, s * 0.55), bell, degreesOf(u)));

@@ -1026,7 +1026,7 @@ QList<QImage> dragons()
         door.quadTo(1360, 760, 1410, 920);
         door.closeSubpath();
         pg.shape(door);
-        pg.shape(roundRect(QRectF(1322, 380, 16, 70), 8));
+        pg.line(segment(QPointF(1330, 380), QPointF(1330, 440)), kLine);   // the pole's tip, one stroke
         const QPointF fire(880, 1060);
         for (int k = -1; k <= 1; k += 2)
             pg.shape(rotated(roundRect(QRectF(fire.x() - 150, fire.y() - 30, 300, 60), 30), fire, k * 15));
@@ -1039,7 +1039,7 @@ QList<QImage> dragons()
         pg.shape(flame);
         pg.shape(ellipse(fire + QPointF(0, -90), 45, 90));
         Side d;
-        d.at = QPointF(360, 860);
+        d.at = QPointF(440, 860);
         d.size = 1.55;
         d.tilt = -14;
         d.wing = 30;
