@@ -301,7 +301,7 @@ void curled(Page &pg, QPointF c, double k)
     // The tail round the front, its spade by the nose.
     QPainterPath tail;
     tail.moveTo(-140, -10);
-    tail.cubicTo(QPointF(-170, 60), QPointF(20, 75), QPointF(110, 38));
+    tail.cubicTo(QPointF(-170, 70), QPointF(0, 82), QPointF(70, 48));   // its spade stops short of the paws
     const QPointF dir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.9));
     pg.shape(M(leaf(tail.pointAtPercent(1) - dir * 6, tail.pointAtPercent(1) + dir * 46, 38)));
     pg.shape(M(taper(tail, 44, 16)));

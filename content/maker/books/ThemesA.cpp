@@ -1077,7 +1077,7 @@ QList<QImage> dragons()
         puffCloud(pg, QPointF(1120, 360), 330, 120, 3, 0);
         puffCloud(pg, QPointF(260, 300), 300, 110, 3, -5);
         pg.shape(ellipse(QPointF(800, 1000), 660, 150));
-        pg.shape(ellipse(QPointF(800, 1000), 540, 100));
+        pg.shape(ellipse(QPointF(800, 1035), 520, 85));   // well inside the rim, clear of the tail
         curled(pg, QPointF(720, 900), 2.35);
         snores(pg, QPointF(1250, 600), 45, QPointF(45 * 1.3, -45 * 1.4));
         out << finished(pg); }
