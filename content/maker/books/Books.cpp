@@ -11,7 +11,7 @@ QList<BookRecipe> builtInBooks()
          // Skin, golden pigtails, a pink dress and shoes, pale gold wings, a red heart balloon, a blue sky.
          {{{820, 360}, 0xFFDDBB}, {{640, 522}, 0xFFDDBB}, {{1010, 415}, 0xFFDDBB}, {{560, 640}, 0xFFDDBB}, {{1110, 300}, 0xFFDDBB},
           {{760, 820}, 0xFFDDBB}, {{880, 820}, 0xFFDDBB}, {{820, 210}, 0xF2C14E}, {{640, 375}, 0xF2C14E}, {{1000, 375}, 0xF2C14E},
-          {{820, 555}, 0xFFB3D1}, {{820, 705}, 0xFFB3D1}, {{760, 880}, 0xFF8FB8}, {{880, 880}, 0xFF8FB8}, {{820, 88}, 0xFFE24A},
+          {{820, 555}, 0xFFB3D1}, {{820, 705}, 0xFFB3D1}, {{760, 880}, 0xFF8FB8}, {{880, 880}, 0xFF8FB8}, {{820, 72}, 0xFFE24A},
           {{500, 360}, 0xFFF3B0}, {{1150, 400}, 0xFFF3B0}, {{250, 380}, 0xFF6B8A}, {{100, 100}, 0xCDEBFF},
           {{820, 1000}, 0xF4F8FF}, {{1330, 200}, 0xF4F8FF}}},
         {"CBAnimals.cb", "Animals", 5, animals, Young,

@@ -39,7 +39,7 @@ QPainterPath arm(Page &pg, QPointF shoulder, QPointF hand, double s, QPointF ben
     pg.shape(tube(c, s * 0.3));
     const QPointF dir = unit(hand - c.pointAtPercent(0.85));
     const QPointF h = hand + dir * s * 0.06;
-    const QPainterPath palm = rotated(ellipse(h, s * 0.25, s * 0.2), h, degreesOf(dir));
+    const QPainterPath palm = rotated(ellipse(h, s * 0.3, s * 0.25), h, degreesOf(dir));   // big enough to colour
     pg.shape(palm);
     return palm;
 }
@@ -63,7 +63,7 @@ void wing(Page &pg, QPointF root, double s, double side, double lift, int feathe
 
 void halo(Page &pg, QPointF c, double rx, double tilt)
 {
-    const QPainterPath ring = ellipse(c, rx, rx * 0.34).subtracted(ellipse(c, rx * 0.5, rx * 0.15));   // a hole wide enough to fill
+    const QPainterPath ring = ellipse(c, rx, rx * 0.4).subtracted(ellipse(c, rx * 0.55, rx * 0.2));   // a hole deep enough to fill
     pg.shape(rotated(ring, c, tilt));
 }
 
@@ -165,7 +165,7 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, bool closed, bool open)
     top.closeSubpath();
     pg.shape(top.simplified());
     if (hair == Hair::Pigtails)
-        for (const double sx : {-1.0, 1.0}) pg.shape(circle(at(c, s, sx * 0.98, 0.05), s * 0.17));
+        for (const double sx : {-1.0, 1.0}) pg.shape(circle(at(c, s, sx * 0.98, 0.05), s * 0.23));
     for (const double sx : {-1.0, 1.0}) {
         pg.tone(circle(at(c, s, sx * 0.6, 0.35), s * 0.15), 215);
         const QPointF eye = at(c, s, sx * 0.36, 0.08);

@@ -114,7 +114,7 @@ QList<QImage> angels()
         small.held = [&] { starWand(pg, small.rightHand, tip, 60); };
         child(pg, big);
         child(pg, small);
-        pg.shape(ellipse(clasp, 34, 30));   // two hands holding
+        pg.shape(ellipse(clasp, 62, 48));   // two hands holding, one round shape over both
         // Flowers well below the hill's edge, their stems ending in the grass.
         for (const auto &[x, y, r] : {std::tuple{200.0, 960.0, 80.0}, std::tuple{1380.0, 980.0, 85.0}})
             starFlower(pg, QPointF(x, y), y + 190, r, x > 800);
@@ -168,7 +168,7 @@ QList<QImage> angels()
         a.s = 130;
         a.hair = Hair::Ponytail;
         a.clothes = Clothes::Tunic;
-        a.leftHand = a.c + QPointF(-a.s * 1.45, a.s * 2.25);
+        a.leftHand = a.c + QPointF(-a.s * 1.8, a.s * 2.05);   // held out from the side, no sliver against the tunic
         // The can out to the side, the hand round its handle.
         const QPointF can(a.c + QPointF(a.s * 2.7, a.s * 2.35));
         a.rightHand = can + QPointF(-20, -150);
@@ -189,7 +189,7 @@ QList<QImage> angels()
             }
         };
         child(pg, a);
-        for (const auto &[x, y, r] : {std::tuple{1270.0, 900.0, 85.0}, std::tuple{1460.0, 1000.0, 65.0}})
+        for (const auto &[x, y, r] : {std::tuple{1270.0, 900.0, 85.0}, std::tuple{1470.0, 1000.0, 80.0}})
             starFlower(pg, QPointF(x, y), y + 180, r, true, 4);
         out << pg.finish();
     }
