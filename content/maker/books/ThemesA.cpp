@@ -959,8 +959,8 @@ QList<QImage> dragons()
         d.size = 1.8;
         d.legs = false;
         d.bodyRy = 68;
-        d.wing = -60;
-        d.wingScale = 0.9;
+        d.wing = -35;   // folded along its back, big enough to read as a wing
+        d.wingScale = 1.15;
         d.neckBend = QPointF(150, -110);
         d.head = QPointF(195, -70);
         d.headTilt = 20;   // the muzzle points forward and down, at the gem
@@ -1238,21 +1238,22 @@ QList<QImage> dragons()
         horizon(pg, 1030, 10, 0.5);
         puffCloud(pg, QPointF(200, 300), 300, 130, 4, -3);
         Side d;   // the head well clear of the towers, between them
-        d.at = QPointF(1130, 930);
+        d.at = QPointF(1075, 930);
         d.size = 1.8;
         d.facingLeft = true;
         d.snout = 0.85;
         d.hornSweep = -30;
         d.legs = false;
-        d.wing = 20;
+        d.wing = -30;   // small and folded, behind the wall
+        d.wingScale = 0.6;
         d.neckBend = QPointF(110, -150);
         d.head = QPointF(130, -235);
         d.headTilt = 35;
-        d.tailBend = QPointF(-120, 40);
-        d.tailTip = QPointF(-130, -10);
+        d.tailBend = QPointF(-30, 50);   // the tail stays hidden behind the wall
+        d.tailTip = QPointF(0, -20);
         side(pg, d);
         castle(pg, QPointF(800, 1120), 250);
-        for (const double x : {800.0, 880.0}) {
+        for (const double x : {745.0, 825.0}) {
             pg.shape(ellipse(QPointF(x, 805), 34, 26));
             pg.line(segment(QPointF(x - 8, 812), QPointF(x - 8, 828)), kDetail);
         }
