@@ -895,7 +895,7 @@ QList<QImage> dragons()
         d.tailTip = QPointF(-265, 20);
         side(pg, d);
         // Two tulips standing in the grass, their stems ending there, leaves to the left.
-        for (const double x : {1330.0, 1500.0}) tulip(pg, QPointF(x, 960 + (x > 1400 ? 40 : 0)), 1140 + (x > 1400 ? 30 : 0), 62, true);
+        for (const double x : {1330.0, 1500.0}) tulip(pg, QPointF(x, 1010 + (x > 1400 ? 30 : 0)), 1160 + (x > 1400 ? 25 : 0), 72, true);
         out << finished(pg); }
     {   // Flying high over the fir trees.
         Page pg(kWide, kTall, 502);
