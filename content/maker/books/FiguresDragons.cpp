@@ -183,6 +183,7 @@ QPointF side(Page &pg, const Side &d)
     neck.moveTo(60, -25);
     neck.quadTo(d.neckBend, d.head + QPointF(-12, 18));
     for (const double f : {0.35, 0.7}) {
+        if (!d.neckSpikes) break;
         const QPointF p = neck.pointAtPercent(f);
         const double a = (-neck.angleAtPercent(f) + 90) * kPi / 180;
         QPointF out(std::cos(a), std::sin(a));

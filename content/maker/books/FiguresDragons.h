@@ -23,6 +23,7 @@ struct Side {
     QPointF neckBend{110, -60}; // the neck's curve passes near here
     double snout = 1;           // the snout's length: short and round on a baby, long on a grown dragon
     double hornSweep = 0;       // degrees the horn and ear are swept up (+) or back (-)
+    bool neckSpikes = true;     // a baby's smooth neck has none
     bool eyesClosed = false;
     bool mouthOpen = false;     // a round "o", blowing
     // Feet and paws: near front, far front, near hind, far hind.

@@ -1083,7 +1083,7 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Mummy bends down to meet her baby nose to nose.
         Page pg(kWide, kTall, 507);
-        horizon(pg, 915, 16, 0.3);
+        horizon(pg, 845, 16, 0.3);   // behind both bodies, above the legs
         puffCloud(pg, QPointF(330, 260), 300, 130, 3, -4);
         puffCloud(pg, QPointF(1250, 190), 400, 170, 4, 2);
         Side mum;
@@ -1097,7 +1097,7 @@ QList<QImage> dragons()
         mum.plateWidth = 33;
         mum.frontFoot = QPointF(80, 125);
         mum.hindFoot = QPointF(-65, 125);
-        mum.farHindFoot = QPointF(-125, 118);
+        mum.farHindFoot = QPointF(-150, 118);
         mum.farFrontFoot = QPointF(10, 120);
         mum.neckBend = QPointF(170, -70);
         mum.head = QPointF(235, -40);
@@ -1111,6 +1111,7 @@ QList<QImage> dragons()
         baby.at = QPointF(1310, 930);
         baby.size = 1.35;
         baby.snout = 0.7;
+        baby.neckSpikes = false;
         baby.hornSweep = -22;
         baby.facingLeft = true;
         baby.legs = false;
