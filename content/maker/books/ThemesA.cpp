@@ -923,7 +923,7 @@ QList<QImage> dragons()
         d.farFrontFoot = QPointF(85, 70);
         d.hindFoot = QPointF(-140, 70);
         d.farHindFoot = QPointF(-150, 52);
-        d.farWing = true;
+        d.farWing = false;   // one big wing reads better than two edges side by side
         d.wing = 22;
         d.wingScale = 1.3;
         d.headTilt = 3;
