@@ -371,30 +371,6 @@ void tulip(Page &pg, QPointF head, double groundY, double r, bool leafLeft, int 
     pg.line(mid, kDetail);
 }
 
-void bellFlower(Page &pg, QPointF base, double h, bool toLeft)
-{
-    const double sx = toLeft ? -1 : 1;
-    QPainterPath stem;
-    stem.moveTo(base);
-    stem.cubicTo(base + QPointF(0, -h * 0.8), base + QPointF(sx * h * 0.4, -h * 1.05), base + QPointF(sx * h * 0.5, -h * 0.72));
-    pg.shape(leaf(base + QPointF(0, -8), base + QPointF(-sx * h * 0.35, -h * 0.4), h * 0.16));
-    pg.shape(tube(stem, 28));
-    // The bell hangs from the stem's end, its rim in three points.
-    const QPointF top = stem.pointAtPercent(1) + QPointF(0, -6);
-    const double r = h * 0.25;
-    const auto P = [&](double x, double y) { return top + QPointF(x * r, y * r); };
-    QPainterPath bell;
-    bell.moveTo(P(-0.35, 0));
-    bell.cubicTo(P(-0.9, 0.3), P(-0.9, 1.0), P(-1.15, 1.55));
-    bell.lineTo(P(-0.5, 1.3));
-    bell.lineTo(P(0, 1.7));
-    bell.lineTo(P(0.5, 1.3));
-    bell.lineTo(P(1.15, 1.55));
-    bell.cubicTo(P(0.9, 1.0), P(0.9, 0.3), P(0.35, 0));
-    bell.closeSubpath();
-    pg.shape(bell);
-}
-
 void firTree(Page &pg, QPointF base, double h)
 {
     pg.shape(QRectF(base.x() - h * 0.07, base.y() - h * 0.25, h * 0.14, h * 0.25 + 10));

@@ -59,8 +59,6 @@ void puffCloud(Draw::Page &pg, QPointF c, double w, double h, int bumps, double 
 void smokePuffs(Draw::Page &pg, QPointF from, QPointF dir, double r);
 // A tulip on a stem from the ground; a leaf on the stem; tips: the points round its rim.
 void tulip(Draw::Page &pg, QPointF head, double groundY, double r, bool leafLeft, int tips = 3);
-// A bell-flower bending over on an arched stem.
-void bellFlower(Draw::Page &pg, QPointF base, double h, bool toLeft);
 // A fir tree of three tiers on a trunk.
 void firTree(Draw::Page &pg, QPointF base, double h);
 
