@@ -374,7 +374,7 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
 void flyingSide(Page &pg, QPointF c, double s, Hair hair)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    wing(pg, P(-1.2, 0.75), s * 1.05, -1, 25, 4);   // the far wing, higher
+    wing(pg, P(-1.3, 0.4), s * 1.0, -1, 40, 4);   // the far wing, higher
     // Legs trailing out of the hem, each ending in a whole foot.
     for (const auto &[k, f] : {std::pair{P(-2.9, 0.75), P(-3.85, 0.6)}, std::pair{P(-2.9, 1.35), P(-3.95, 1.3)}}) {
         pg.shape(tube(k, f, s * 0.4));
@@ -390,7 +390,7 @@ void flyingSide(Page &pg, QPointF c, double s, Hair hair)
     r.quadTo(P(0.45, 1.1), P(0.3, 0.85));
     r.closeSubpath();
     pg.shape(r);
-    wing(pg, P(-1.35, 0.85), s * 1.05, -1, 5, 3);
+    wing(pg, P(-1.5, 0.5), s * 1.0, -1, 12, 3);   // high on the back, so the gown shows below it
     const QPointF hand = P(1.75, 1.05);
     starWand(pg, hand, P(2.55, 0.05), s * 0.45);
     arm(pg, P(0.0, 0.9), hand, s, QPointF(0, 1));   // the head hides its round end

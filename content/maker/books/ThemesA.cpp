@@ -125,7 +125,7 @@ QList<QImage> angels()
         hill(pg, 1000, 45, 0.7);
         softCloud(pg, QPointF(330, 800), 520, 200, 4, 1.5);
         softCloud(pg, QPointF(1330, 820), 380, 160, 3, 0.2);
-        flyingSide(pg, QPointF(1060, 400), 150, Hair::Ponytail);
+        flyingSide(pg, QPointF(1060, 450), 160, Hair::Ponytail);
         out << pg.finish();
     }
     {   // Kneeling in the grass to hug a lamb.
