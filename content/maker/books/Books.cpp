@@ -9,9 +9,9 @@ QList<BookRecipe> builtInBooks()
     return {
         {"CBAngels.cb", "Angels", 0, angels, Young,
          // Skin, golden pigtails, a pink dress and shoes, pale gold wings, a red heart balloon, a blue sky.
-         {{{820, 360}, 0xFFDDBB}, {{640, 522}, 0xFFDDBB}, {{1000, 455}, 0xFFDDBB}, {{560, 640}, 0xFFDDBB}, {{1110, 300}, 0xFFDDBB},
+         {{{820, 360}, 0xFFDDBB}, {{640, 522}, 0xFFDDBB}, {{1010, 415}, 0xFFDDBB}, {{560, 640}, 0xFFDDBB}, {{1110, 300}, 0xFFDDBB},
           {{760, 820}, 0xFFDDBB}, {{880, 820}, 0xFFDDBB}, {{820, 210}, 0xF2C14E}, {{640, 375}, 0xF2C14E}, {{1000, 375}, 0xF2C14E},
-          {{820, 555}, 0xFFB3D1}, {{820, 705}, 0xFFB3D1}, {{760, 880}, 0xFF8FB8}, {{880, 880}, 0xFF8FB8}, {{820, 88}, 0xFFE24A},
+          {{820, 555}, 0xFFB3D1}, {{820, 705}, 0xFFB3D1}, {{760, 880}, 0xFF8FB8}, {{880, 880}, 0xFF8FB8}, {{820, 72}, 0xFFE24A},
           {{500, 360}, 0xFFF3B0}, {{1150, 400}, 0xFFF3B0}, {{250, 380}, 0xFF6B8A}, {{100, 100}, 0xCDEBFF},
           {{820, 1000}, 0xF4F8FF}, {{1330, 200}, 0xF4F8FF}}},
         {"CBAnimals.cb", "Animals", 5, animals, Young,
@@ -39,7 +39,7 @@ QList<BookRecipe> builtInBooks()
          {{{889, 739}, 0x7FD17A}, {{1211, 560}, 0x7FD17A}, {{811, 835}, 0x7FD17A}, {{592, 882}, 0x7FD17A}, {{1110, 850}, 0x7FD17A},
           {{1220, 490}, 0x7FD17A}, {{860, 1040}, 0x9BE08F}, {{950, 892}, 0xFFE680}, {{980, 892}, 0xFFE680}, {{1035, 892}, 0xFFE680},
           {{920, 430}, 0xFFA54F}, {{870, 530}, 0xFFA54F}, {{940, 550}, 0xFFA54F}, {{300, 450}, 0xC4B39C}, {{330, 730}, 0x7A6A5A},
-          {{100, 100}, 0xCDEBFF}, {{800, 1150}, 0x9BD770}, {{1340, 980}, 0xFF6F91}, {{1530, 1020}, 0xFF6F91}, {{1280, 170}, 0xFFFFFF}}},
+          {{100, 100}, 0xCDEBFF}, {{800, 1150}, 0x9BD770}, {{1330, 1040}, 0xFF6F91}, {{1500, 1070}, 0xFF6F91}, {{1280, 170}, 0xFFFFFF}}},
         {"CBEverydayThings.cb", "Everyday Things", 6, everydayThings, Young,
          // The teddy in honey brown with a red bow, a blue patch and a yellow ball.
          {{{700, 390}, 0xD9A25F}, {{612, 324}, 0xD9A25F}, {{968, 324}, 0xD9A25F}, {{664, 331}, 0xF7CFA8}, {{916, 331}, 0xF7CFA8},

@@ -24,7 +24,7 @@ double degreesOf(QPointF v) { return std::atan2(v.y(), v.x()) * 180 / kPi; }
 // An arm whose centre line curves from the shoulder through a soft elbow to
 // the hand; the hand is an oval along the forearm, drawn last so it lies on
 // whatever it holds.
-void arm(Page &pg, QPointF shoulder, QPointF hand, double s, QPointF bend)
+QPainterPath arm(Page &pg, QPointF shoulder, QPointF hand, double s, QPointF bend)
 {
     const QPointF d = hand - shoulder;
     const double dist = std::max(1.0, std::hypot(d.x(), d.y()));
@@ -32,14 +32,16 @@ void arm(Page &pg, QPointF shoulder, QPointF hand, double s, QPointF bend)
     const double out = std::sqrt(std::max(0.0, bone * bone - dist * dist / 4));
     QPointF n(-d.y() / dist, d.x() / dist);
     if (n.x() * bend.x() + n.y() * bend.y() < 0) n = -n;
-    const QPointF elbow = (shoulder + hand) / 2 + n * out * 0.55;
+    const QPointF elbow = (shoulder + hand) / 2 + n * out * 0.35;   // a gentle bend, not a hose
     QPainterPath c;
     c.moveTo(shoulder);
     c.quadTo(2 * elbow - (shoulder + hand) / 2, hand);   // through the elbow
     pg.shape(tube(c, s * 0.3));
     const QPointF dir = unit(hand - c.pointAtPercent(0.85));
     const QPointF h = hand + dir * s * 0.06;
-    pg.shape(rotated(ellipse(h, s * 0.25, s * 0.2), h, degreesOf(dir)));
+    const QPainterPath palm = rotated(ellipse(h, s * 0.3, s * 0.25), h, degreesOf(dir));   // big enough to colour
+    pg.shape(palm);
+    return palm;
 }
 
 // A feathered wing from its root, up and out towards `side`, the lower edge in
@@ -61,7 +63,7 @@ void wing(Page &pg, QPointF root, double s, double side, double lift, int feathe
 
 void halo(Page &pg, QPointF c, double rx, double tilt)
 {
-    const QPainterPath ring = ellipse(c, rx, rx * 0.3).subtracted(ellipse(c, rx * 0.6, rx * 0.11));
+    const QPainterPath ring = ellipse(c, rx, rx * 0.4).subtracted(ellipse(c, rx * 0.55, rx * 0.2));   // a hole deep enough to fill
     pg.shape(rotated(ring, c, tilt));
 }
 
@@ -163,7 +165,7 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, bool closed, bool open)
     top.closeSubpath();
     pg.shape(top.simplified());
     if (hair == Hair::Pigtails)
-        for (const double sx : {-1.0, 1.0}) pg.shape(circle(at(c, s, sx * 0.98, 0.05), s * 0.17));
+        for (const double sx : {-1.0, 1.0}) pg.shape(circle(at(c, s, sx * 0.98, 0.05), s * 0.23));
     for (const double sx : {-1.0, 1.0}) {
         pg.tone(circle(at(c, s, sx * 0.6, 0.35), s * 0.15), 215);
         const QPointF eye = at(c, s, sx * 0.36, 0.08);
@@ -181,7 +183,7 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, bool closed, bool open)
         pg.line(arc(at(c, s, 0, 0.36), s * 0.24, s * 0.15, 200, 140), w);
     }
     const bool tall = hair == Hair::Bun || hair == Hair::Puffs || hair == Hair::Spiky;
-    halo(pg, at(c, s, 0, tall ? -1.72 : -1.45), s * 0.78, 0);
+    halo(pg, at(c, s, 0, tall ? -1.72 : -1.45), s * 0.78, (int(hair) % 3 - 1) * 7.0);   // each child's halo sits at its own slant
 }
 
 // Clothes and feet, from the neck down; returns the ground under the feet.
@@ -191,7 +193,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
     switch (kind) {
     case Clothes::Robe: {
         if (feet)
-            for (const double sx : {-1.0, 1.0}) pg.shape(ellipse(P(sx * 0.42, 3.55), s * 0.3, s * 0.17));
+            for (const double sx : {-1.0, 1.0}) pg.shape(ellipse(P(sx * 0.5, 3.72), s * 0.36, s * 0.24));
         QPainterPath r;
         r.moveTo(P(-0.35, 0.88));
         r.cubicTo(P(-0.8, 1.0), P(-0.95, 1.3), P(-1.0, 1.7));
@@ -207,13 +209,13 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
         cord.moveTo(P(-1.0 - 0.1 * cut, y));
         cord.quadTo(P(0, y + 0.17), P(1.0 + 0.1 * cut, y));
         pg.line(cord, kLine);
-        return c.y() + s * 3.72;
+        return c.y() + s * 3.96;
     }
     case Clothes::Dress: {
         if (feet)
             for (const double sx : {-1.0, 1.0}) {
-                pg.shape(tube(P(sx * 0.36, 2.7), P(sx * 0.38, 3.5), s * 0.3));
-                pg.shape(ellipse(P(sx * 0.48, 3.6), s * 0.3, s * 0.16));
+                pg.shape(tube(P(sx * 0.4, 2.7), P(sx * 0.42, 3.55), s * 0.44));
+                pg.shape(ellipse(P(sx * 0.52, 3.72), s * 0.38, s * 0.24));
             }
         QPainterPath d;
         d.moveTo(P(-0.35, 0.88));
@@ -231,13 +233,13 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
         waist.moveTo(P(-0.72, 1.95));
         waist.quadTo(P(0, 2.05), P(0.72, 1.95));
         pg.line(waist, kLine);
-        return c.y() + s * 3.76;
+        return c.y() + s * 3.96;
     }
     case Clothes::Smock: {   // a short smock from the shoulders, a round collar and two pockets
         if (feet)
             for (const double sx : {-1.0, 1.0}) {
-                pg.shape(tube(P(sx * 0.4, 2.6), P(sx * 0.42, 3.45), s * 0.32));
-                pg.shape(ellipse(P(sx * 0.52, 3.58), s * 0.32, s * 0.16));
+                pg.shape(tube(P(sx * 0.42, 2.6), P(sx * 0.44, 3.5), s * 0.44));
+                pg.shape(ellipse(P(sx * 0.54, 3.68), s * 0.38, s * 0.24));
             }
         QPainterPath m;
         m.moveTo(P(-0.35, 0.88));
@@ -252,13 +254,13 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
             pg.shape(roundRect(QRectF(P(sx * 0.62 - 0.25, 2.05), QSizeF(s * 0.5, s * 0.42)), s * 0.1));
             pg.shape(ellipse(P(sx * 0.32, 1.08), s * 0.36, s * 0.24));
         }
-        return c.y() + s * 3.74;
+        return c.y() + s * 3.92;
     }
     case Clothes::Tunic: {
         if (feet)
             for (const double sx : {-1.0, 1.0}) {
                 pg.shape(tube(P(sx * 0.42, 2.4), P(sx * 0.45, 3.4), s * 0.46));
-                pg.shape(ellipse(P(sx * 0.55, 3.55), s * 0.34, s * 0.17));
+                pg.shape(rotated(ellipse(P(sx * 0.6, 3.62), s * 0.4, s * 0.22), P(sx * 0.6, 3.62), sx * 14));   // toes turned out
             }
         QPainterPath t;
         t.moveTo(P(-0.35, 0.88));
@@ -271,7 +273,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
         t.closeSubpath();
         pg.shape(t);
         pg.shape(roundRect(QRectF(P(-1.0 - 0.05 * cut, 1.85 + 0.35 * cut), P(1.0 + 0.05 * cut, 2.12 + 0.35 * cut)), s * 0.08));   // belt
-        return c.y() + s * 3.72;
+        return c.y() + s * 3.86;
     }
     }
     return c.y() + s * 3.7;
@@ -281,16 +283,16 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
 
 std::pair<QPointF, QPointF> shoulders(QPointF c, double s)
 {
-    return {at(c, s, -0.68, 1.22), at(c, s, 0.68, 1.22)};
+    return {at(c, s, -0.5, 1.1), at(c, s, 0.5, 1.1)};
 }
 
 double groundOf(const Child &a)
 {
     switch (a.clothes) {
-    case Clothes::Robe: return a.c.y() + a.s * 3.72;
-    case Clothes::Dress: return a.c.y() + a.s * 3.76;
-    case Clothes::Tunic: return a.c.y() + a.s * 3.72;
-    case Clothes::Smock: return a.c.y() + a.s * 3.74;
+    case Clothes::Robe: return a.c.y() + a.s * 3.96;
+    case Clothes::Dress: return a.c.y() + a.s * 3.96;
+    case Clothes::Tunic: return a.c.y() + a.s * 3.86;
+    case Clothes::Smock: return a.c.y() + a.s * 3.92;
     }
     return a.c.y() + a.s * 3.7;
 }
@@ -302,16 +304,21 @@ void child(Page &pg, const Child &a)
     const int feathers = 3 + int(a.hair) % 2;
     for (const double side : {-1.0, 1.0}) wing(pg, at(c, s, side * 0.35, 1.45), s, side, a.wingLift, feathers);
     hairBack(pg, c, s, a.hair);
-    clothes(pg, c, s, a.clothes, a.feet, a.cut);
-    if (a.held) a.held();
+    // The arms go in before the clothes, so each comes out of the body's side at the
+    // shoulder instead of starting as a round cap on the chest; the hands go back on
+    // top once whatever they hold is drawn.
     const auto [ls, rs] = shoulders(c, s);
     const auto bendFor = [&](QPointF sh, QPointF hand, double side) {
         // Elbows bend outwards and down, as arms do.
         const QPointF d = hand - sh;
         return QPointF(side, 0.6) * 1.0 + QPointF(0, d.y() < -s * 0.5 ? 0.6 : 0);
     };
-    arm(pg, ls, a.leftHand, s, bendFor(ls, a.leftHand, -1));
-    arm(pg, rs, a.rightHand, s, bendFor(rs, a.rightHand, 1));
+    const QPainterPath leftHand = arm(pg, ls, a.leftHand, s, bendFor(ls, a.leftHand, -1));
+    const QPainterPath rightHand = arm(pg, rs, a.rightHand, s, bendFor(rs, a.rightHand, 1));
+    clothes(pg, c, s, a.clothes, a.feet, a.cut);
+    if (a.held) a.held();
+    pg.shape(leftHand);
+    pg.shape(rightHand);
     headFront(pg, c, s, a.hair, a.eyesClosed, a.openSmile);
 }
 
@@ -367,8 +374,12 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
 void flyingSide(Page &pg, QPointF c, double s, Hair hair)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    wing(pg, P(-1.2, 0.75), s * 1.05, -1, 25, 4);   // the far wing, higher
-    for (const QPointF f : {P(-3.65, 0.75), P(-3.75, 1.35)}) pg.shape(rotated(ellipse(f, s * 0.34, s * 0.18), f, -10));
+    wing(pg, P(-1.3, 0.4), s * 1.0, -1, 40, 4);   // the far wing, higher
+    // Legs trailing out of the hem, each ending in a whole foot.
+    for (const auto &[k, f] : {std::pair{P(-2.9, 0.75), P(-3.85, 0.6)}, std::pair{P(-2.9, 1.35), P(-3.95, 1.3)}}) {
+        pg.shape(tube(k, f, s * 0.4));
+        pg.shape(rotated(ellipse(f + QPointF(-s * 0.08, 0), s * 0.22, s * 0.36), f, -10));
+    }
     // The gown streams back from the shoulders and flares to a waved hem.
     QPainterPath r;
     r.moveTo(P(-0.3, 0.8));
@@ -379,14 +390,10 @@ void flyingSide(Page &pg, QPointF c, double s, Hair hair)
     r.quadTo(P(0.45, 1.1), P(0.3, 0.85));
     r.closeSubpath();
     pg.shape(r);
-    QPainterPath sash;
-    sash.moveTo(P(-1.45, 0.9));
-    sash.quadTo(P(-1.6, 1.35), P(-1.5, 1.8));
-    pg.line(sash, kLine);
-    wing(pg, P(-1.35, 0.85), s * 1.05, -1, 5, 3);
+    wing(pg, P(-1.5, 0.5), s * 1.0, -1, 12, 3);   // high on the back, so the gown shows below it
     const QPointF hand = P(1.75, 1.05);
     starWand(pg, hand, P(2.55, 0.05), s * 0.45);
-    arm(pg, P(-0.15, 1.15), hand, s, QPointF(0, 1));
+    arm(pg, P(0.0, 0.9), hand, s, QPointF(0, 1));   // the head hides its round end
     profileHead(pg, c, s, hair, false);
 }
 
@@ -409,6 +416,12 @@ void lamb(Page &pg, QPointF c, double s, double groundY)
     }
     wool.closeSubpath();
     pg.shape(wool.simplified());
+    lambHead(pg, c, s);
+}
+
+void lambHead(Page &pg, QPointF c, double s)
+{
+    const auto P = [&](double x, double y) { return at(c, s, x, y); };
     // The head at the front, ears out, a tuft of wool on top.
     const QPointF h = P(-1.35, -0.55);
     for (const double sx : {-1.0, 1.0}) pg.shape(rotated(leaf(h + QPointF(sx * s * 0.3, -s * 0.15), h + QPointF(sx * s * 0.95, s * 0.05), s * 0.3), h, -15));
@@ -439,7 +452,8 @@ void huggingLamb(Page &pg, QPointF c, double s, double groundY)
     const QPointF lc(c.x() + s * 2.75, groundY - ls * 1.2);
     lamb(pg, lc, ls, groundY);
     // The near arm round the lamb's neck, the hand on its woolly back.
-    arm(pg, P(0.2, 1.3), lc + QPointF(-ls * 0.3, -ls * 0.55), s, QPointF(0, 1));
+    arm(pg, P(0.15, 0.9), lc + QPointF(-ls * 0.15, -ls * 0.72), s, QPointF(0, 1));   // from under the chin: the head hides its round end
+    lambHead(pg, lc, ls);   // the lamb's head in front of the arm round its neck
     profileHead(pg, c, s, Hair::Puffs, true);
 }
 
@@ -447,7 +461,7 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     wing(pg, P(-0.5, 1.25), s * 1.05, -1, 10, 3);
-    for (const double dx : {-0.35, 0.3}) pg.shape(ellipse(QPointF(c.x() + dx * s + s * 0.2, groundY - s * 0.16), s * 0.36, s * 0.17));
+    for (const double dx : {-0.5, 0.42}) pg.shape(ellipse(QPointF(c.x() + dx * s + s * 0.2, groundY + s * 0.04), s * 0.34, s * 0.22));   // whole shoes under the hem
     QPainterPath r;
     r.moveTo(P(-0.35, 0.85));
     r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.2, groundY - s * 0.25));
@@ -458,14 +472,14 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     pg.shape(r);
     // The trumpet from the lips, its bell up and forward; a hand under it, a hand on the valves.
     QPainterPath cord;   // a cord round the waist
-    cord.moveTo(P(-0.88, 2.1));
-    cord.quadTo(P(0.05, 2.3), P(0.92, 2.1));
+    cord.moveTo(P(-0.86, 2.1));
+    cord.quadTo(P(0.05, 2.3), P(0.84, 2.1));
     pg.line(cord, kLine);
     const QPointF lips = P(1.02, 0.32), bell = P(3.1, -0.2);
     const QPointF u = unit(bell - lips), n(-u.y(), u.x());
     // The arm comes up from under the trumpet; its hand closes round it.
     const QPointF grip = lips + u * (0.6 * s) + n * s * 0.1;
-    arm(pg, P(0.25, 1.25), grip, s, QPointF(0, 1));
+    arm(pg, P(0.2, 0.88), grip, s, QPointF(0, 1));   // the head hides its round end
     pg.shape(tube(lips, bell - u * s * 0.2, s * 0.27));
     pg.shape(polygon({bell - u * s * 0.35 + n * s * 0.13, bell + n * s * 0.55, bell - n * s * 0.55, bell - u * s * 0.35 - n * s * 0.13}));
     pg.shape(rotated(ellipse(bell, s * 0.16, s * 0.55), bell, degreesOf(u)));
@@ -495,7 +509,7 @@ void sleeper(Page &pg, QPointF c, double s)
     blanket.closeSubpath();
     pg.shape(blanket);
     pg.line([&] { QPainterPath f; f.moveTo(P(1.9, -0.22)); f.cubicTo(P(1.7, 0.3), P(1.75, 0.8), P(1.9, 1.3)); return f; }(), kLine);
-    for (const QPointF d : {QPointF(2.7, 0.5), QPointF(3.6, 0.2), QPointF(4.4, 0.65)}) pg.shape(star(P(d.x(), d.y()), s * 0.26, s * 0.12, 5));
+    for (const QPointF d : {QPointF(2.7, 0.5), QPointF(3.6, 0.2), QPointF(4.4, 0.65)}) pg.shape(star(P(d.x(), d.y()), s * 0.36, s * 0.18, 5));   // big enough to fill
     // Her hands folded on the turned-down edge.
     for (const double dx : {1.55, 1.95}) pg.shape(ellipse(P(dx, -0.05), s * 0.24, s * 0.2));
     pg.painter().save();
@@ -518,7 +532,7 @@ void softCloud(Page &pg, QPointF c, double w, double h, int rolls, double phase)
         const double env = std::sin(kPi * (i + 0.5) / rolls);
         const double hb = std::min(dx * 0.42, h * (0.22 + 0.3 * env)) * (1 + 0.12 * std::sin(phase + i * 2.1));
         const double y1 = i + 1 < rolls ? base - h * 0.18 * env : base;
-        p.cubicTo(QPointF(x0 - dx * 0.05, base - hb * 1.3), QPointF(x1 + dx * 0.05, base - hb * 1.3), QPointF(x1, y1));
+        p.cubicTo(QPointF(x0 + dx * 0.06, base - hb * 1.3), QPointF(x1 - dx * 0.06, base - hb * 1.3), QPointF(x1, y1));
     }
     p.cubicTo(QPointF(c.x() + w / 2 + h * 0.1, base + h * 0.1), QPointF(c.x() + w / 2 - h * 0.1, c.y() + h * 0.45), QPointF(c.x() + w / 2 - h * 0.5, c.y() + h * 0.45));
     p.quadTo(QPointF(c.x(), c.y() + h * 0.55), QPointF(xl + h * 0.5, c.y() + h * 0.45));
@@ -534,15 +548,15 @@ void starWand(Page &pg, QPointF hand, QPointF tip, double r)
     pg.shape(star(tip, r, r * 0.48, 5, degreesOf(u)));
 }
 
-void starFlower(Page &pg, QPointF head, double groundY, double r, bool leafLeft)
+void starFlower(Page &pg, QPointF head, double groundY, double r, bool leafLeft, int petalCount)
 {
     const double sx = leafLeft ? -1 : 1;
     const QPointF lb(head.x(), groundY - (groundY - head.y()) * 0.3);
     pg.shape(leaf(lb, lb + QPointF(sx * r * 1.3, -r * 0.7), r * 0.5));
     pg.shape(tube(head, QPointF(head.x(), groundY), 30));
     QPainterPath petals;
-    for (int i = 0; i < 5; ++i) {
-        const double a = -90 + i * 72;
+    for (int i = 0; i < petalCount; ++i) {
+        const double a = -90 + i * 360.0 / petalCount;
         const QPointF pc = head + QPointF(std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * r * 0.62;
         petals = petals.united(rotated(ellipse(pc, r * 0.5, r * 0.36), pc, a));
     }

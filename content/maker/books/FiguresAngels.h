@@ -52,9 +52,11 @@ void sleeper(Draw::Page &pg, QPointF c, double s);
 void softCloud(Draw::Page &pg, QPointF c, double w, double h, int rolls, double phase = 0);
 // A star on a stick: the stick from the hand to the tip, a five-point star there.
 void starWand(Draw::Page &pg, QPointF hand, QPointF tip, double r);
-// A five-petalled flower on a leafy stem standing on groundY.
-void starFlower(Draw::Page &pg, QPointF head, double groundY, double r, bool leafLeft);
+// A flower of round petals on a leafy stem standing on groundY.
+void starFlower(Draw::Page &pg, QPointF head, double groundY, double r, bool leafLeft, int petalCount = 5);
 // A woolly lamb facing left, standing on groundY; c the middle of its body.
 void lamb(Draw::Page &pg, QPointF c, double s, double groundY);
+// Just the lamb's head, for drawing it again over an arm round its neck.
+void lambHead(Draw::Page &pg, QPointF c, double s);
 
 } // namespace Angels

@@ -120,14 +120,16 @@ void leg(Page &pg, const QTransform &t, QPointF hip, QPointF foot, double len, d
 }
 
 // The head in profile about (0, 0), facing +x, mapped by t.
-QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen)
+QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen, double k, double hornSweep = 0)
 {
-    pg.shape(t.map(leaf(QPointF(-8, -26), QPointF(-62, -66), 24)));
-    pg.shape(t.map(leaf(QPointF(-28, -10), QPointF(-78, -22), 22)));
+    const double tip = 100 * k;   // the snout's length sets every feature along it
+    // Horn and ear, swept back by each dragon's own amount.
+    pg.shape(t.map(rotated(leaf(QPointF(-8, -26), QPointF(-62, -66), 24), QPointF(0, 0), -hornSweep)));
+    pg.shape(t.map(rotated(leaf(QPointF(-28, -10), QPointF(-78, -22), 22), QPointF(0, 0), -hornSweep * 0.6)));
     const QPainterPath skull = circle(QPointF(0, 0), 42);
-    const QPainterPath snout = ellipse(QPointF(50, 12), 50, 27);
+    const QPainterPath snout = ellipse(QPointF(tip / 2, 12), tip / 2, 27);
     pg.shape(t.map(skull.united(snout)));
-    pg.solid(t.map(ellipse(QPointF(86, 2), 4, 5.5)));
+    pg.solid(t.map(ellipse(QPointF(tip - 14, 2), 4, 5.5)));
     pg.tone(t.map(circle(QPointF(14, 20), 12)), 215);
     if (eyesClosed) {
         pg.line(t.map(arc(QPointF(8, -10), 13, 9, 200, 140)), kLine);
@@ -136,14 +138,14 @@ QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen)
         pg.solid(t.map(circle(QPointF(12, -10), 8).subtracted(circle(QPointF(15, -14), 3))));
     }
     if (mouthOpen) {
-        pg.shape(t.map(ellipse(QPointF(95, 20), 9, 11)));
+        pg.shape(t.map(ellipse(QPointF(tip - 5, 20), 9, 11)));
     } else {
         QPainterPath smile;
         smile.moveTo(38, 24);
-        smile.quadTo(62, 36, 88, 22);
+        smile.quadTo((38 + tip - 12) / 2, 36, tip - 12, 22);
         pg.line(t.map(smile), kDetail);
     }
-    return t.map(QPointF(104, 14));
+    return t.map(QPointF(tip + 4, 14));
 }
 
 } // namespace
@@ -171,7 +173,7 @@ QPointF side(Page &pg, const Side &d)
         const double a = (-tail.angleAtPercent(f) + 90) * kPi / 180;
         const QPointF out(std::cos(a), std::sin(a));
         const QPointF up = out.y() < 0 ? out : -out;
-        pg.shape(M(leaf(p, p + up * (40 - f * 16), 28 - f * 8)));
+        pg.shape(M(leaf(p - up * 6, p + up * (62 - f * 16), 46 - f * 8)));   // big enough to colour
     }
     const QPointF tipDir = unit(d.tailTip - tail.pointAtPercent(0.95));
     pg.shape(M(leaf(d.tailTip - tipDir * 8, d.tailTip + tipDir * 50, 40)));
@@ -181,12 +183,17 @@ QPointF side(Page &pg, const Side &d)
     neck.moveTo(60, -25);
     neck.quadTo(d.neckBend, d.head + QPointF(-12, 18));
     for (const double f : {0.35, 0.7}) {
+        if (!d.neckSpikes) break;
         const QPointF p = neck.pointAtPercent(f);
         const double a = (-neck.angleAtPercent(f) + 90) * kPi / 180;
         QPointF out(std::cos(a), std::sin(a));
         if (out.x() > 0.2 || out.y() > 0) out = -out;   // the back of the neck
         pg.shape(M(leaf(p - out * 6, p + out * 62, 36)));
     }
+    // A standing front leg goes in under the chest, so its top is hidden in the body
+    // and leaves no wedge against the neck.
+    const bool frontUnder = d.legs && !d.frontPawUp && !d.pawsOnly;
+    if (frontUnder) leg(pg, t, QPointF(70, 30), d.frontFoot, 50, 40, -1, false);
     const QPainterPath body = ellipse(QPointF(0, 0), 105, d.bodyRy).united(taper(neck, 72, 56));
     pg.shape(M(body));
     if (d.legs) stripes(pg, M(ellipse(QPointF(0, 0), 105, d.bodyRy).intersected(ellipse(QPointF(38, d.bodyRy - 20), 82, 44))), d.plateWidth * d.size, 90, kDetail, kLine);
@@ -195,7 +202,7 @@ QPointF side(Page &pg, const Side &d)
     if (d.legs) {
         leg(pg, t, QPointF(-55, 25), d.hindFoot, 54, 42, 1, d.pawsOnly);
         pg.shape(M(rotated(ellipse(QPointF(-58, 22), 40, d.bodyRy * 0.7), QPointF(-58, 22), -15)));   // the haunch
-        leg(pg, t, QPointF(70, 30), d.frontFoot, 50, 40, -1, d.frontPawUp || d.pawsOnly);
+        if (!frontUnder) leg(pg, t, QPointF(70, 30), d.frontFoot, 50, 40, -1, d.frontPawUp || d.pawsOnly);
     }
     else {   // lying down: the hind leg folded by the body, the front paws tucked under the chest
         pg.shape(M(ellipse(QPointF(-10, 66), 34, 15)));
@@ -210,7 +217,7 @@ QPointF side(Page &pg, const Side &d)
     h.translate(d.head.x(), d.head.y());
     h.rotate(d.headTilt);
     h.scale(1.3, 1.3);
-    return headSide(pg, h, d.eyesClosed, d.mouthOpen);
+    return headSide(pg, h, d.eyesClosed, d.mouthOpen, d.snout, d.hornSweep);
 }
 
 void hatchling(Page &pg, QPointF c, double s)
@@ -224,11 +231,11 @@ void hatchling(Page &pg, QPointF c, double s)
         QTransform m;
         m.scale(sx, 1);
         QPainterPath w;
-        w.moveTo(60, -50);
-        w.quadTo(120, -150, 175, -150);
-        w.quadTo(150, -115, 168, -80);
-        w.quadTo(130, -85, 125, -45);
-        w.quadTo(100, -60, 70, -10);
+        w.moveTo(60, -45);   // a broad bat wing, two scallops along its edge
+        w.quadTo(110, -200, 250, -225);
+        w.quadTo(220, -160, 240, -95);
+        w.quadTo(195, -110, 180, -55);
+        w.quadTo(140, -75, 85, 0);
         w.closeSubpath();
         pg.shape(M(m.map(w)));
         QPainterPath arm;
@@ -242,20 +249,30 @@ void hatchling(Page &pg, QPointF c, double s)
     const QPainterPath tummy = ellipse(QPointF(0, 10), 92, 100);
     pg.shape(M(tummy));
     stripes(pg, M(ellipse(QPointF(0, 30), 55, 80).intersected(tummy)), 30 * s / 100, 0, kDetail, kLine);
-    // The head: two nub horns, round eyes, a little snout.
+    // The head: two nub horns and a crest between them, round eyes over a broad muzzle.
     const QPointF hc(0, -150);
     for (const double sx : {-1.0, 1.0})
         pg.shape(M(leaf(hc + QPointF(sx * 45, -60), hc + QPointF(sx * 70, -115), 30)));
-    pg.shape(M(ellipse(hc, 105, 92)));
+    pg.shape(M(leaf(hc + QPointF(0, -70), hc + QPointF(0, -135), 46)));
+    // The muzzle is part of the head's outline: wide, bulging below the cheeks.
+    pg.shape(M(ellipse(hc, 105, 92).united(ellipse(hc + QPointF(0, 52), 78, 52))));
     for (const double sx : {-1.0, 1.0}) {
         const QPointF eye = hc + QPointF(sx * 40, -18);
         pg.shape(M(ellipse(eye, 22, 27)));
         pg.solid(M(ellipse(eye + QPointF(0, 5), 14, 17).subtracted(circle(eye + QPointF(6, -5), 6))));
         pg.tone(M(circle(hc + QPointF(sx * 70, 28), 14)), 215);
     }
-    pg.shape(M(ellipse(hc + QPointF(0, 42), 50, 30)));
-    for (const double sx : {-1.0, 1.0}) pg.solid(M(ellipse(hc + QPointF(sx * 14, 32), 4.5, 6)));
-    pg.line(M(arc(hc + QPointF(0, 44), 24, 14, 200, 140)), kDetail);
+    // Nostrils as little curled slits on top of the muzzle, and a wide dragon grin.
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath n;
+        n.moveTo(hc + QPointF(sx * 12, 40));
+        n.quadTo(hc + QPointF(sx * 22, 30), hc + QPointF(sx * 30, 38));
+        pg.line(M(n), kDetail);
+    }
+    QPainterPath grin;
+    grin.moveTo(hc + QPointF(-58, 62));
+    grin.cubicTo(hc + QPointF(-30, 88), hc + QPointF(30, 88), hc + QPointF(58, 62));
+    pg.line(M(grin), kDetail);
 }
 
 void curled(Page &pg, QPointF c, double k)
@@ -281,11 +298,11 @@ void curled(Page &pg, QPointF c, double k)
     h.translate(185, -30);
     h.rotate(8);
     h.scale(1.3, 1.3);
-    headSide(pg, h, true, false);
+    headSide(pg, h, true, false, 0.85);   // a sleepy, short-nosed head
     // The tail round the front, its spade by the nose.
     QPainterPath tail;
     tail.moveTo(-140, -10);
-    tail.cubicTo(QPointF(-170, 60), QPointF(20, 75), QPointF(110, 38));
+    tail.cubicTo(QPointF(-170, 70), QPointF(0, 82), QPointF(70, 48));   // its spade stops short of the paws
     const QPointF dir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.9));
     pg.shape(M(leaf(tail.pointAtPercent(1) - dir * 6, tail.pointAtPercent(1) + dir * 46, 38)));
     pg.shape(M(taper(tail, 44, 16)));
@@ -354,30 +371,6 @@ void tulip(Page &pg, QPointF head, double groundY, double r, bool leafLeft, int 
     pg.line(mid, kDetail);
 }
 
-void bellFlower(Page &pg, QPointF base, double h, bool toLeft)
-{
-    const double sx = toLeft ? -1 : 1;
-    QPainterPath stem;
-    stem.moveTo(base);
-    stem.cubicTo(base + QPointF(0, -h * 0.8), base + QPointF(sx * h * 0.4, -h * 1.05), base + QPointF(sx * h * 0.5, -h * 0.72));
-    pg.shape(leaf(base + QPointF(0, -8), base + QPointF(-sx * h * 0.35, -h * 0.4), h * 0.16));
-    pg.shape(tube(stem, 28));
-    // The bell hangs from the stem's end, its rim in three points.
-    const QPointF top = stem.pointAtPercent(1) + QPointF(0, -6);
-    const double r = h * 0.25;
-    const auto P = [&](double x, double y) { return top + QPointF(x * r, y * r); };
-    QPainterPath bell;
-    bell.moveTo(P(-0.35, 0));
-    bell.cubicTo(P(-0.9, 0.3), P(-0.9, 1.0), P(-1.15, 1.55));
-    bell.lineTo(P(-0.5, 1.3));
-    bell.lineTo(P(0, 1.7));
-    bell.lineTo(P(0.5, 1.3));
-    bell.lineTo(P(1.15, 1.55));
-    bell.cubicTo(P(0.9, 1.0), P(0.9, 0.3), P(0.35, 0));
-    bell.closeSubpath();
-    pg.shape(bell);
-}
-
 void firTree(Page &pg, QPointF base, double h)
 {
     pg.shape(QRectF(base.x() - h * 0.07, base.y() - h * 0.25, h * 0.14, h * 0.25 + 10));
@@ -422,8 +415,8 @@ void castle(Page &pg, QPointF base, double s)
         pg.shape(tower);
         // The roof sits on the tower with an overhang; a flag on a pole at its point.
         const double top = tower.top() - s * 1.0;
-        pg.shape(roundRect(QRectF(tower.center().x() - 8, top - s * 0.6, 16, s * 0.7), 8));
-        pg.shape(polygon({QPointF(tower.center().x() + 8, top - s * 0.6), QPointF(tower.center().x() + 8 + s * 0.42 * dx * dx, top - s * 0.45), QPointF(tower.center().x() + 8, top - s * 0.3)}));
+        pg.line(segment(QPointF(tower.center().x(), top - s * 0.6), QPointF(tower.center().x(), top + 10)), kLine);   // one firm stroke: no sliver inside
+        pg.shape(polygon({QPointF(tower.center().x(), top - s * 0.6), QPointF(tower.center().x() + s * 0.5, top - s * 0.45), QPointF(tower.center().x(), top - s * 0.28)}));
         QPainterPath roof;
         roof.moveTo(tower.center().x(), top);
         roof.quadTo(tower.center().x() + s * 0.2, tower.top() - s * 0.4, tower.right() + s * 0.14, tower.top() + 4);

@@ -21,6 +21,9 @@ struct Side {
     QPointF head{150, -125};    // the middle of the skull
     double headTilt = 0;        // degrees, nose down positive
     QPointF neckBend{110, -60}; // the neck's curve passes near here
+    double snout = 1;           // the snout's length: short and round on a baby, long on a grown dragon
+    double hornSweep = 0;       // degrees the horn and ear are swept up (+) or back (-)
+    bool neckSpikes = true;     // a baby's smooth neck has none
     bool eyesClosed = false;
     bool mouthOpen = false;     // a round "o", blowing
     // Feet and paws: near front, far front, near hind, far hind.
@@ -56,8 +59,6 @@ void puffCloud(Draw::Page &pg, QPointF c, double w, double h, int bumps, double 
 void smokePuffs(Draw::Page &pg, QPointF from, QPointF dir, double r);
 // A tulip on a stem from the ground; a leaf on the stem; tips: the points round its rim.
 void tulip(Draw::Page &pg, QPointF head, double groundY, double r, bool leafLeft, int tips = 3);
-// A bell-flower bending over on an arched stem.
-void bellFlower(Draw::Page &pg, QPointF base, double h, bool toLeft);
 // A fir tree of three tiers on a trunk.
 void firTree(Draw::Page &pg, QPointF base, double h);
 

@@ -90,8 +90,8 @@ QList<QImage> angels()
         for (const double sx : {-1.0, 1.0}) pg.line(arc(moon + QPointF(sx * 50, -10), 24, 16, 200, 140), 8);
         pg.line(arc(moon + QPointF(0, 45), 40, 24, 200, 140), 8);
         softCloud(pg, QPointF(330, 230), 320, 130, 3, 2.0);
-        softCloud(pg, QPointF(800, 920), 1450, 420, 6, 0.3);
-        sleeper(pg, QPointF(450, 770), 120);   // sunk into the cloud, not balanced on its bumps
+        sleeper(pg, QPointF(450, 730), 120);
+        softCloud(pg, QPointF(800, 890), 1450, 400, 6, 1.0);   // drawn over her: she sinks into it, no board under her
         out << pg.finish();
     }
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
@@ -116,9 +116,10 @@ QList<QImage> angels()
         small.held = [&] { starWand(pg, small.rightHand, tip, 60); };
         child(pg, big);
         child(pg, small);
-        pg.shape(ellipse(clasp, 34, 30));   // two hands holding
-        for (const auto &[x, y, r] : {std::tuple{170.0, 900.0, 70.0}, std::tuple{1400.0, 860.0, 80.0}, std::tuple{1300.0, 1060.0, 60.0}, std::tuple{250.0, 1090.0, 55.0}})
-            starFlower(pg, QPointF(x, y), 1220, r, x > 800);
+        pg.shape(ellipse(clasp, 62, 48));   // two hands holding, one round shape over both
+        // Flowers well below the hill's edge, their stems ending in the grass.
+        for (const auto &[x, y, r] : {std::tuple{200.0, 960.0, 80.0}, std::tuple{1380.0, 980.0, 85.0}})
+            starFlower(pg, QPointF(x, y), y + 190, r, x > 800);
         out << pg.finish();
     }
     {   // Flying over the hills with a star wand.
@@ -126,7 +127,7 @@ QList<QImage> angels()
         hill(pg, 1000, 45, 0.7);
         softCloud(pg, QPointF(330, 800), 520, 200, 4, 1.5);
         softCloud(pg, QPointF(1330, 820), 380, 160, 3, 0.2);
-        flyingSide(pg, QPointF(1060, 400), 150, Hair::Ponytail);
+        flyingSide(pg, QPointF(1060, 450), 160, Hair::Ponytail);
         out << pg.finish();
     }
     {   // Kneeling in the grass to hug a lamb.
@@ -134,8 +135,7 @@ QList<QImage> angels()
         hill(pg, 860, 20, 0.4);
         softCloud(pg, QPointF(1250, 200), 420, 190, 3, 2.5);
         huggingLamb(pg, QPointF(400, 500), 120, 1010);
-        starFlower(pg, QPointF(1330, 800), 1220, 75, false);
-        starFlower(pg, QPointF(1490, 930), 1220, 60, true);
+        starFlower(pg, QPointF(1350, 1000), 1170, 85, true, 6);
         out << pg.finish();
     }
     {   // Blowing a trumpet on a cloud, the notes floating away.
@@ -168,9 +168,9 @@ QList<QImage> angels()
         Child a;
         a.c = QPointF(560, 310);
         a.s = 130;
-        a.hair = Hair::Spiky;
+        a.hair = Hair::Ponytail;
         a.clothes = Clothes::Tunic;
-        a.leftHand = a.c + QPointF(-a.s * 1.45, a.s * 2.25);
+        a.leftHand = a.c + QPointF(-a.s * 1.8, a.s * 2.05);   // held out from the side, no sliver against the tunic
         // The can out to the side, the hand round its handle.
         const QPointF can(a.c + QPointF(a.s * 2.7, a.s * 2.35));
         a.rightHand = can + QPointF(-20, -150);
@@ -185,23 +185,23 @@ QList<QImage> angels()
             handle.cubicTo(can + QPointF(-80, -200), can + QPointF(60, -200), can + QPointF(60, -60));
             pg.shape(tube(handle, 34));
             pg.shape(roundRect(QRectF(can + QPointF(-120, -80), QSizeF(230, 190)), 40));
-            for (int i = 0; i < 3; ++i) {   // drops of water
-                const QPointF d = can + QPointF(300 + i * 45, -60 + i * 70);
+            for (int i = 0; i < 3; ++i) {   // drops of water, falling on the flower
+                const QPointF d = can + QPointF(310 + i * 25, -60 + i * 75);
                 pg.shape(leaf(d + QPointF(0, 32), d + QPointF(0, -32), 40));
             }
         };
         child(pg, a);
-        for (const auto &[x, y, r] : {std::tuple{1230.0, 930.0, 70.0}, std::tuple{1430.0, 860.0, 80.0}})
-            starFlower(pg, QPointF(x, y), 1220, r, x < 1300);
+        for (const auto &[x, y, r] : {std::tuple{1270.0, 900.0, 85.0}, std::tuple{1470.0, 1000.0, 80.0}})
+            starFlower(pg, QPointF(x, y), y + 180, r, true, 4);
         out << pg.finish();
     }
     {   // Two friends carrying a big heart through the sky.
         Page pg(kWide, kTall, 108);
-        softCloud(pg, QPointF(800, 1080), 1350, 240, 6, 2.2);
-        const QPointF hc(800, 600);
+        softCloud(pg, QPointF(800, 960), 1400, 300, 6, 2.2);   // they stand on it
+        const QPointF hc(800, 720);
         pg.shape(heart(hc, 265));
         Child a;
-        a.c = QPointF(390, 300);
+        a.c = QPointF(390, 440);
         a.s = 112;
         a.hair = Hair::Puffs;
         a.clothes = Clothes::Tunic;
@@ -211,7 +211,7 @@ QList<QImage> angels()
         a.rightHand = hc + QPointF(-190, -70);
         child(pg, a);
         Child b;
-        b.c = QPointF(1210, 320);
+        b.c = QPointF(1210, 420);
         b.s = 118;
         b.hair = Hair::Long;
         b.clothes = Clothes::Robe;
@@ -910,20 +910,6 @@ QList<QImage> cuteThings()
 
 namespace {
 
-// Bunting: triangles hanging from a rope that runs through their tops.
-void bunting(Page &pg, QPointF from, QPointF to, int flags, double sag)
-{
-    QPainterPath rope;
-    rope.moveTo(from);
-    rope.quadTo((from + to) / 2 + QPointF(0, sag * 2), to);
-    for (int i = 0; i < flags; ++i) {
-        const double t0 = (i + 0.15) / flags, t1 = (i + 0.85) / flags;
-        const QPointF a = rope.pointAtPercent(t0), b = rope.pointAtPercent(t1);
-        pg.shape(polygon({a, b, (a + b) / 2 + QPointF(0, (b.x() - a.x()) * 0.9)}));
-    }
-    pg.line(rope, kLine);
-}
-
 } // namespace
 
 QList<QImage> dragons()
@@ -960,7 +946,8 @@ QList<QImage> dragons()
         d.tailBend = QPointF(-200, 80);
         d.tailTip = QPointF(-265, 20);
         side(pg, d);
-        for (const double x : {1340.0, 1530.0}) tulip(pg, QPointF(x, 980 + (x > 1400 ? 40 : 0)), 1200, 62, x > 1400);
+        // Two tulips standing in the grass, their stems ending there, leaves to the left.
+        for (const double x : {1330.0, 1500.0}) tulip(pg, QPointF(x, 1010 + (x > 1400 ? 30 : 0)), 1160 + (x > 1400 ? 25 : 0), 72, true);
         out << finished(pg); }
     {   // Flying high over the fir trees.
         Page pg(kWide, kTall, 502);
@@ -976,15 +963,19 @@ QList<QImage> dragons()
         puffCloud(pg, QPointF(230, 150), 300, 110, 3, -4);
         puffCloud(pg, QPointF(1380, 170), 330, 150, 3, 3);
         Side d;
-        d.at = QPointF(700, 560);
-        d.size = 1.75;
+        d.at = QPointF(900, 540);
+        d.facingLeft = true;
+        d.size = 1.6;
+        d.plateWidth = 34;
+        d.snout = 0.9;
+        d.hornSweep = 10;
         d.tilt = -8;
         d.pawsOnly = true;
         d.frontFoot = QPointF(110, 62);
         d.farFrontFoot = QPointF(85, 70);
         d.hindFoot = QPointF(-140, 70);
         d.farHindFoot = QPointF(-150, 52);
-        d.farWing = true;
+        d.farWing = false;   // one big wing reads better than two edges side by side
         d.wing = 22;
         d.wingScale = 1.3;
         d.headTilt = 3;
@@ -1002,7 +993,9 @@ QList<QImage> dragons()
         puffCloud(pg, QPointF(1330, 250), 300, 130, 4, 5);
         // The open chest behind the heap, its lid thrown back.
         const QRectF chest(1230, 640, 300, 220);
+        // The lid has a thickness along its top and its inside shows.
         pg.shape(polygon({QPointF(chest.left() + 10, chest.top()), QPointF(chest.left() + 60, chest.top() - 170), QPointF(chest.right() + 50, chest.top() - 170), QPointF(chest.right() - 10, chest.top())}));
+        pg.shape(polygon({QPointF(chest.left() + 60, chest.top() - 170), QPointF(chest.left() + 72, chest.top() - 215), QPointF(chest.right() + 62, chest.top() - 215), QPointF(chest.right() + 50, chest.top() - 170)}));
         pg.shape(chest);
         pg.shape(QRectF(chest.left(), chest.top() + 60, chest.width(), 50));
         pg.shape(roundRect(QRectF(chest.center().x() - 32, chest.top() + 45, 64, 80), 14));
@@ -1018,11 +1011,13 @@ QList<QImage> dragons()
         d.size = 1.8;
         d.legs = false;
         d.bodyRy = 68;
-        d.wing = -60;
-        d.wingScale = 0.9;
+        d.wing = -35;   // folded along its back, big enough to read as a wing
+        d.wingScale = 1.15;
         d.neckBend = QPointF(150, -110);
-        d.head = QPointF(190, -45);
-        d.headTilt = 55;
+        d.head = QPointF(195, -70);
+        d.headTilt = 20;   // the muzzle points forward and down, at the gem
+        d.snout = 0.9;
+        d.hornSweep = -18;
         d.tailBend = QPointF(-200, 70);
         d.tailTip = QPointF(-265, 30);
         side(pg, d);
@@ -1034,26 +1029,37 @@ QList<QImage> dragons()
     {   // Stooping to smell the tulips.
         Page pg(kWide, kTall, 504);
         horizon(pg, 860, 18, 0.0);
-        puffCloud(pg, QPointF(300, 200), 380, 170, 4, -3);
+        // A rainbow from cloud to cloud, its ends hidden in them.
+        for (int i = 0; i < 3; ++i) {
+            const double r0 = 600 - i * 70, r1 = r0 - 70;
+            QPainterPath band;
+            band.arcMoveTo(QRectF(800 - r0, 560 - r0 * 0.62, 2 * r0, 2 * r0 * 0.62), 180);
+            band.arcTo(QRectF(800 - r0, 560 - r0 * 0.62, 2 * r0, 2 * r0 * 0.62), 180, -180);
+            band.arcTo(QRectF(800 - r1, 560 - r1 * 0.62, 2 * r1, 2 * r1 * 0.62), 0, 180);
+            band.closeSubpath();
+            pg.shape(band);
+        }
+        puffCloud(pg, QPointF(250, 520), 400, 170, 4, -3);
+        puffCloud(pg, QPointF(1360, 520), 420, 180, 3, 3);
         Side d;
-        d.at = QPointF(740, 790);
+        d.facingLeft = true;
+        d.snout = 1.25;
+        d.hornSweep = 22;
+        d.at = QPointF(880, 790);
         d.size = 1.8;
         d.tilt = 8;
         d.wing = -30;
         d.bodyRy = 64;
         d.plateWidth = 24;
-        d.frontFoot = QPointF(105, 120);
+        d.frontFoot = QPointF(60, 125);
         d.hindFoot = QPointF(-30, 125);
         d.neckBend = QPointF(165, -110);
         d.head = QPointF(225, -25);
-        d.headTilt = 24;
-        d.eyesClosed = true;
+        d.headTilt = 14;
         d.tailBend = QPointF(-200, 70);
         d.tailTip = QPointF(-265, 10);
         const QPointF nose = side(pg, d);
-        tulip(pg, nose + QPointF(45, 100), 1170, 70, false, 4);   // just under its nose
-        tulip(pg, QPointF(1500, 990), 1190, 60, true, 4);
-        for (const double x : {180.0, 440.0}) bellFlower(pg, QPointF(x, 1190), 300 - (x - 180) / 4, true);
+        tulip(pg, nose + QPointF(-30, 100), 1170, 78, true, 4);   // just under its nose
         out << finished(pg); }
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
@@ -1072,7 +1078,7 @@ QList<QImage> dragons()
         door.quadTo(1360, 760, 1410, 920);
         door.closeSubpath();
         pg.shape(door);
-        pg.shape(roundRect(QRectF(1322, 380, 16, 70), 8));
+        pg.line(segment(QPointF(1330, 380), QPointF(1330, 440)), kLine);   // the pole's tip, one stroke
         const QPointF fire(880, 1060);
         for (int k = -1; k <= 1; k += 2)
             pg.shape(rotated(roundRect(QRectF(fire.x() - 150, fire.y() - 30, 300, 60), 30), fire, k * 15));
@@ -1085,7 +1091,7 @@ QList<QImage> dragons()
         pg.shape(flame);
         pg.shape(ellipse(fire + QPointF(0, -90), 45, 90));
         Side d;
-        d.at = QPointF(360, 860);
+        d.at = QPointF(440, 860);
         d.size = 1.55;
         d.tilt = -14;
         d.wing = 30;
@@ -1095,11 +1101,11 @@ QList<QImage> dragons()
         d.neckBend = QPointF(110, -70);
         d.frontFoot = QPointF(150, -5);
         d.frontPawUp = true;
-        d.farFrontFoot = QPointF(100, 105);
-        d.hindFoot = QPointF(-20, 110);
-        d.farHindFoot = QPointF(-50, 112);
-        d.tailBend = QPointF(-170, 120);
-        d.tailTip = QPointF(-240, 70);
+        d.farFrontFoot = QPointF(115, 110);
+        d.hindFoot = QPointF(0, 118);
+        d.farHindFoot = QPointF(-90, 116);
+        d.tailBend = QPointF(-150, 100);   // curled up behind it, clear of the page edge
+        d.tailTip = QPointF(-185, 0);
         QPointF paw;
         {
             QTransform t;
@@ -1123,50 +1129,54 @@ QList<QImage> dragons()
         puffCloud(pg, QPointF(1120, 360), 330, 120, 3, 0);
         puffCloud(pg, QPointF(260, 300), 300, 110, 3, -5);
         pg.shape(ellipse(QPointF(800, 1000), 660, 150));
-        pg.shape(ellipse(QPointF(800, 1000), 540, 100));
+        pg.shape(ellipse(QPointF(800, 1035), 520, 85));   // well inside the rim, clear of the tail
         curled(pg, QPointF(720, 900), 2.35);
         snores(pg, QPointF(1250, 600), 45, QPointF(45 * 1.3, -45 * 1.4));
         out << finished(pg); }
     {   // Mummy bends down to meet her baby nose to nose.
         Page pg(kWide, kTall, 507);
-        horizon(pg, 880, 16, 0.3);
+        horizon(pg, 845, 16, 0.3);   // behind both bodies, above the legs
         puffCloud(pg, QPointF(330, 260), 300, 130, 3, -4);
         puffCloud(pg, QPointF(1250, 190), 400, 170, 4, 2);
         Side mum;
-        mum.at = QPointF(540, 780);
-        mum.size = 1.7;
+        mum.at = QPointF(430, 790);
+        mum.size = 1.5;
+        mum.snout = 1.15;
+        mum.hornSweep = 12;
         mum.tilt = -4;
         mum.wing = 42;
         mum.bodyRy = 80;
         mum.plateWidth = 33;
         mum.frontFoot = QPointF(80, 125);
         mum.hindFoot = QPointF(-65, 125);
-        mum.farHindFoot = QPointF(-125, 118);
+        mum.farHindFoot = QPointF(-150, 118);
         mum.farFrontFoot = QPointF(10, 120);
         mum.neckBend = QPointF(170, -70);
         mum.head = QPointF(235, -40);
-        mum.headTilt = 29;
+        mum.headTilt = 36;
         mum.tailBend = QPointF(-170, 80);
         mum.tailTip = QPointF(-230, 40);
         side(pg, mum);
+        // The baby lies on its tummy in the grass, chin up to her: a small round
+        // body, paws tucked in, wings folded, its tail curled up behind.
         Side baby;
-        baby.at = QPointF(1360, 915);
-        baby.size = 1.3;
+        baby.at = QPointF(1310, 930);
+        baby.size = 1.35;
+        baby.snout = 0.7;
+        baby.neckSpikes = false;
+        baby.hornSweep = -22;
         baby.facingLeft = true;
-        baby.tilt = -12;
-        baby.wing = 10;
+        baby.legs = false;
+        baby.tilt = -6;
+        baby.bodyRy = 80;
+        baby.wing = -40;
         baby.wingFingers = 2;
-        baby.wingScale = 0.8;
-        baby.head = QPointF(120, -150);
-        baby.neckBend = QPointF(90, -80);
-        baby.headTilt = -28;
-        baby.frontFoot = QPointF(110, 20);
-        baby.frontPawUp = true;
-        baby.hindFoot = QPointF(10, 115);
-        baby.farHindFoot = QPointF(-20, 118);
-        baby.farFrontFoot = QPointF(80, 110);
-        baby.tailBend = QPointF(-130, 120);
-        baby.tailTip = QPointF(-95, 30);
+        baby.wingScale = 0.75;
+        baby.head = QPointF(130, -120);
+        baby.neckBend = QPointF(100, -70);
+        baby.headTilt = -20;
+        baby.tailBend = QPointF(-150, 40);
+        baby.tailTip = QPointF(-130, -80);
         side(pg, baby);
         out << finished(pg); }
     {   // Hatching: the top of the shell lifted off and worn like a cap.
@@ -1199,6 +1209,7 @@ QList<QImage> dragons()
         pg.shape(shell);
         for (const QPointF p : {c + QPointF(-120, 150), c + QPointF(110, 130), c + QPointF(0, 250)}) pg.shape(ellipse(p, 42, 34));
         // A nest of twigs round the bottom.
+        // A nest of twigs round the bottom, woven strands across it.
         QPainterPath nest;
         nest.moveTo(c.x() - 380, 1050);
         nest.cubicTo(QPointF(c.x() - 300, 1180), QPointF(c.x() + 300, 1180), QPointF(c.x() + 380, 1050));
@@ -1206,46 +1217,58 @@ QList<QImage> dragons()
         nest.closeSubpath();
         pg.shape(nest);
         for (int i = 0; i < 4; ++i) pg.line(arc(QPointF(c.x() - 240 + i * 160, 1085), 70, 26, 200, 140), kDetail);
-        // Twig ends poking out of the rim, so it reads as woven sticks, not a dish.
-        for (int i = 0; i < 7; ++i) {
-            const double t = (i + 0.5) / 7;
-            const QPointF p = nest.pointAtPercent(t * 0.5);   // along the lower edge
-            const QPointF out = QPointF(i < 3 ? -1 : (i > 3 ? 1 : 0), 0.9) * 38;
-            pg.line(segment(p - out * 0.6, p + out), kDetail);
-        }
         out << finished(pg); }
-    {   // Birthday! Blowing out the candles with a puff, behind the party table.
+    {   // Birthday! Behind the party table, blowing out the candles with a puff.
         Page pg(kWide, kTall, 509);
-        bunting(pg, QPointF(-20, 60), QPointF(1620, 60), 6, 50);
+        // Round-bottomed pennants on a looping string, and paper lanterns at either end.
+        {
+            QPainterPath rope;
+            rope.moveTo(250, 40);
+            rope.quadTo(800, 190, 1350, 40);
+            for (int i = 0; i < 6; ++i) {
+                const QPointF a = rope.pointAtPercent((i + 0.12) / 6), b = rope.pointAtPercent((i + 0.88) / 6);
+                const QPointF m = (a + b) / 2;
+                QPainterPath flag;
+                flag.moveTo(a);
+                flag.lineTo(b);
+                flag.cubicTo(b + QPointF(0, 90), m + QPointF(50, 130), m + QPointF(0, 130));
+                flag.cubicTo(m + QPointF(-50, 130), a + QPointF(0, 90), a);
+                flag.closeSubpath();
+                pg.shape(flag);
+            }
+            pg.line(rope, kLine);
+            for (const double x : {120.0, 1480.0}) {   // a lantern: a ribbed round shade between two caps
+                pg.line(segment(QPointF(x, -20), QPointF(x, 60)), kLine);
+                pg.shape(roundRect(QRectF(x - 40, 50, 80, 36), 12));
+                pg.shape(ellipse(QPointF(x, 190), 105, 120));
+                pg.line(arc(QPointF(x, 190), 50, 118, 100, 160), kDetail);
+                pg.shape(roundRect(QRectF(x - 40, 296, 80, 36), 12));
+            }
+        }
         pg.line(segment(QPointF(-20, 1150), QPointF(1620, 1150)), kLine);
-        // A balloon tied to the tail, another to the table's corner.
-        const auto balloon = [&](QPointF c, QPointF tie) {
-            QPainterPath string;
-            string.moveTo(c + QPointF(0, 96));
-            string.cubicTo(c + QPointF(-30, 200), tie + QPointF(30, -120), tie);
-            pg.line(string, kDetail);
-            pg.shape(polygon({c + QPointF(-16, 100), c + QPointF(0, 84), c + QPointF(16, 100)}));
-            pg.shape(ellipse(c, 72, 88));
-        };
         Side d;
-        d.at = QPointF(430, 770);
+        d.at = QPointF(1150, 770);   // standing behind the table, its feet hidden by it
+        d.facingLeft = true;
         d.size = 1.8;
         d.tilt = -8;
-        d.wing = 10;
+        d.snout = 1.1;
+        d.hornSweep = 30;
+        d.wing = 30;
+        d.wingFingers = 4;
         d.neckBend = QPointF(110, -80);
         d.head = QPointF(150, -150);
         d.headTilt = -22;
         d.bodyRy = 76;
+        d.plateWidth = 38;
         d.mouthOpen = true;
         d.tailBend = QPointF(-190, 60);
         d.tailTip = QPointF(-180, -60);
-        balloon(QPointF(190, 330), QPointF(430 - 185 * 1.8, 770 - 120 * 1.8));
         const QPointF mouth = side(pg, d);
         for (const double x : {160.0, 1380.0}) pg.shape(roundRect(QRectF(x, 900, 60, 260), 10));
         pg.shape(roundRect(QRectF(120, 880, 1360, 60), 14));
         pg.shape(roundRect(QRectF(150, 940, 1300, 90), 10));
         // The cake: two tiers, icing drips, three candles just blown out.
-        const QPointF cake(1210, 870);
+        const QPointF cake(330, 870);
         pg.shape(roundRect(QRectF(cake.x() - 230, cake.y() - 190, 460, 190), 24));
         pg.shape(roundRect(QRectF(cake.x() - 160, cake.y() - 330, 320, 150), 22));
         QPainterPath icing;
@@ -1261,27 +1284,29 @@ QList<QImage> dragons()
             curl.cubicTo(top + QPointF(-30, -30), top + QPointF(30, -60), top + QPointF(0, -95));
             pg.line(curl, kDetail);
         }
-        smokePuffs(pg, mouth, QPointF(1, 0.2), 15);
-        balloon(QPointF(1500, 560), QPointF(1462, 884));
+        smokePuffs(pg, mouth, QPointF(-1, 0.05), 18);
         out << finished(pg); }
     {   // Peeping over the castle wall.
         Page pg(kWide, kTall, 510);
         horizon(pg, 1030, 10, 0.5);
         puffCloud(pg, QPointF(200, 300), 300, 130, 4, -3);
-        Side d;
-        d.at = QPointF(960, 900);
+        Side d;   // the head well clear of the towers, between them
+        d.at = QPointF(1075, 930);
         d.size = 1.8;
         d.facingLeft = true;
+        d.snout = 0.85;
+        d.hornSweep = -30;
         d.legs = false;
-        d.wing = -10;
-        d.neckBend = QPointF(120, -120);
-        d.head = QPointF(150, -210);
-        d.headTilt = 40;
-        d.tailBend = QPointF(-120, 40);
-        d.tailTip = QPointF(-130, -10);
+        d.wing = -30;   // small and folded, behind the wall
+        d.wingScale = 0.6;
+        d.neckBend = QPointF(110, -150);
+        d.head = QPointF(130, -235);
+        d.headTilt = 35;
+        d.tailBend = QPointF(-30, 50);   // the tail stays hidden behind the wall
+        d.tailTip = QPointF(0, -20);
         side(pg, d);
         castle(pg, QPointF(800, 1120), 250);
-        for (const double x : {720.0, 800.0}) {
+        for (const double x : {745.0, 825.0}) {
             pg.shape(ellipse(QPointF(x, 805), 34, 26));
             pg.line(segment(QPointF(x - 8, 812), QPointF(x - 8, 828)), kDetail);
         }
