@@ -402,13 +402,34 @@ QList<QImage> stainedGlass()
         panes << Pane{circle(c, 115), 1, {c}};   // whole: a lead across it reads as a no-entry sign
         glassPicture(pg, archWindow(QRectF(300, 50, 1000, 1110)), 0, panes, rays(c, {{420, 10}, {640, 10}}));
         out << pg.finish(); }
-    {   // Rose window.
+    {   // A rose window: a flower at the heart, a ring of lancets round it,
+        // each in its own bay, and an outer band of even panes.
         Page pg(kWide, kTall, 1402);
-        QList<QPointF> seeds{QPointF(800, 600)};
-        for (int ring = 1; ring <= 3; ++ring)
-            for (int i = 0; i < 6 * ring; ++i)
-                seeds << polar(QPointF(800, 600), ring * 150, i * 360.0 / (6 * ring) + ring * 7);
-        glassCells(pg, circle(QPointF(800, 600), 540), seeds);
+        const QPointF c(800, 600);
+        constexpr double lead = 16;
+        pg.shape(circle(c, 540), lead);
+        for (int i = 0; i < 16; ++i) pg.line(segment(polar(c, 470, i * 22.5 + 11.25), polar(c, 540, i * 22.5 + 11.25)), lead);
+        pg.shape(circle(c, 470), lead);
+        for (int i = 0; i < 8; ++i) pg.line(segment(polar(c, 240, i * 45 + 22.5), polar(c, 470, i * 45 + 22.5)), lead);
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * 45;
+            const auto L = [&](double u, double v) { return polar(c, u, a) + (polar(c, 1, a + 90) - c) * v; };
+            QPainterPath lancet;   // round at the foot, pointed at the head
+            lancet.moveTo(L(440, 0));
+            lancet.cubicTo(L(390, 75), L(265, 85), L(265, 0));
+            lancet.cubicTo(L(265, -85), L(390, -75), L(440, 0));
+            pg.shape(lancet, lead);
+        }
+        pg.shape(circle(c, 240), lead);
+        for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45 + 22.5, 70, 195, 58), lead);
+        pg.shape(circle(c, 72), lead);
+        // Small quatrefoils of glass in the corners of the wall.
+        for (const QPointF q : {QPointF(150, 150), QPointF(1450, 150), QPointF(150, 1050), QPointF(1450, 1050)}) {
+            QPainterPath foil;
+            for (int i = 0; i < 4; ++i) foil = foil.united(circle(polar(q, 48, i * 90 + 45), 50));
+            pg.shape(foil.simplified(), lead);
+            pg.shape(circle(q, 34), lead);
+        }
         out << pg.finish(); }
     {   // The sun over the hills.
         Page pg(kWide, kTall, 11403);
@@ -826,41 +847,48 @@ QList<QImage> symmetry()
         }
         out << pg.finish();
     }
-    {   // A mirrored vase with a spray of leaves, between two mirrored sprigs.
+    {   // A mirrored vase with a spray of leaves on a shelf, between two
+        // mirrored flowers in pots.
         Page pg(kWide, kTall, 1508);
         const double ax = 800;
         pg.shape(roundRect(QRectF(110, 1110, 1380, 44), 20));   // the shelf
-        // A sprig each side: stem, three leaves, a round bud.
+        // A flower in a pot each side: stem, two leaves clear of the vase, a
+        // many-petalled head.
         QPainterPath stem;
-        stem.moveTo(330, 1115);
-        stem.cubicTo(300, 900, 380, 700, 330, 470);
+        stem.moveTo(330, 930);
+        stem.cubicTo(300, 800, 360, 640, 330, 500);
         QPainterPathStroker st;
-        st.setWidth(30);
-        st.setCapStyle(Qt::RoundCap);
-        const QPainterPath stemBand = st.createStroke(stem).simplified();
-        mirrorPair(pg, stemBand, ax);
-        for (const auto &[base, tip] : {std::pair{QPointF(330, 980), QPointF(170, 860)}, std::pair{QPointF(340, 820), QPointF(500, 700)},
-                                        std::pair{QPointF(345, 660), QPointF(190, 560)}})
-            mirrorPair(pg, leaf(base, tip, 60), ax);
-        mirrorPair(pg, ellipse(QPointF(330, 420), 70, 90), ax);
-        mirrorPair(pg, petal(QPointF(330, 420), -90, 0, 70, 50), ax, kDetail);
+        st.setWidth(28);
+        st.setCapStyle(Qt::FlatCap);
+        mirrorPair(pg, st.createStroke(stem).simplified(), ax);
+        mirrorPair(pg, leaf(QPointF(322, 820), QPointF(170, 720), 55), ax);
+        mirrorPair(pg, leaf(QPointF(338, 700), QPointF(450, 600), 48), ax);
+        const QPointF f(330, 420);
+        for (int i = 0; i < 10; ++i) mirrorPair(pg, petal(f, i * 36 + 18, 58, 150, 27), ax);
+        mirrorPair(pg, circle(f, 62), ax);
+        mirrorPair(pg, polygon({QPointF(235, 930), QPointF(425, 930), QPointF(400, 1110), QPointF(260, 1110)}), ax);
+        mirrorPair(pg, roundRect(QRectF(215, 890, 230, 60), 20), ax);
+        // The vase stands on the shelf, its foot flat on the shelf's top.
         QPainterPath half;
         half.moveTo(ax, 330);
-        half.lineTo(ax + 120, 330);
-        half.cubicTo(ax + 70, 430, ax + 320, 560, ax + 290, 780);
-        half.cubicTo(ax + 260, 980, ax + 130, 1030, ax + 160, 1125);
-        half.lineTo(ax, 1125);
+        half.lineTo(ax + 110, 330);
+        half.cubicTo(ax + 70, 430, ax + 310, 560, ax + 280, 780);
+        half.cubicTo(ax + 255, 960, ax + 130, 1000, ax + 170, 1110);
+        half.lineTo(ax, 1110);
         half.closeSubpath();
         // Leaves fanned well apart above the neck, and one upright.
-        for (int i = 0; i < 3; ++i) mirrorPair(pg, leaf(QPointF(ax + 20, 330), polar(QPointF(ax + 20, 330), 230, -32 - i * 24), 55), ax);
-        pg.shape(leaf(QPointF(ax, 330), QPointF(ax, 75), 55));
+        for (int i = 0; i < 3; ++i) mirrorPair(pg, leaf(QPointF(ax + 20, 340), polar(QPointF(ax + 20, 340), 230, -32 - i * 24), 55), ax);
+        pg.shape(leaf(QPointF(ax, 340), QPointF(ax, 85), 55));
         pg.shape(half.united(mirroredX(half, ax)).simplified());
+        pg.shape(roundRect(QRectF(ax - 140, 300, 280, 56), 26));   // the rim
+        // Diamonds and dots down the vase, a sun-like medallion in the middle.
         for (int i = 0; i < 3; ++i) {
             const QPointF p(ax + 110 + (i == 1 ? 60 : 0), 520 + i * 200);
-            mirrorPair(pg, i % 2 ? heart(p, 70) : circle(p, 48), ax);
+            mirrorPair(pg, i % 2 ? polygon({p + QPointF(0, -62), p + QPointF(40, 0), p + QPointF(0, 62), p + QPointF(-40, 0)}) : circle(p, 46), ax);
         }
-        pg.shape(circle(QPointF(ax, 800), 70));   // a medallion on the middle line
-        pg.shape(circle(QPointF(ax, 300), 65));
+        pg.shape(star(QPointF(ax, 720), 95, 60, 8), kLine);
+        pg.shape(circle(QPointF(ax, 720), 40));
+        pg.shape(roundRect(QRectF(ax - 190, 1010, 380, 50), 24), kLine);   // a band round the foot
         out << pg.finish();
     }
     return out;

@@ -42,6 +42,63 @@ void sprinkles(Page &pg, const QPainterPath &region, int n, double s, const QLis
     }
 }
 
+// Each food gets a look of its own rather than one stamped face.
+enum class Look { Wink, Content, Surprised, Grin, Tongue, Sleepy };
+void foodFace(Page &pg, QPointF c, double s, Look look)
+{
+    const double ex = 0.36 * s, ey = -0.08 * s, er = std::max(0.11 * s, 6.0), w = std::max(5.0, s * 0.06);
+    const auto closedUp = [&](double sx) { pg.line(arc(c + QPointF(sx * ex, ey + er * 0.6), er * 1.2, er, 20, 140), w); };
+    const auto closedDown = [&](double sx) { pg.line(arc(c + QPointF(sx * ex, ey - er * 0.4), er * 1.2, er, 200, 140), w); };
+    const auto dot = [&](double sx, double scale) { pg.solid(ellipse(c + QPointF(sx * ex, ey), er * scale, er * scale * 1.25)); };
+    switch (look) {
+    case Look::Wink: {
+        dot(-1, 1);
+        closedUp(1);
+        QPainterPath m;
+        m.moveTo(c + QPointF(-0.26 * s, 0.18 * s));
+        m.quadTo(c + QPointF(0.02 * s, 0.5 * s), c + QPointF(0.3 * s, 0.12 * s));
+        pg.line(m, w);
+        break;
+    }
+    case Look::Content:
+        closedDown(-1);
+        closedDown(1);
+        pg.line(arc(c + QPointF(0, 0.1 * s), 0.2 * s, 0.16 * s, 200, 140), w);
+        pg.tone(ellipse(c + QPointF(-0.58 * s, 0.22 * s), 0.18 * s, 0.12 * s), 215);
+        pg.tone(ellipse(c + QPointF(0.58 * s, 0.22 * s), 0.18 * s, 0.12 * s), 215);
+        break;
+    case Look::Surprised:
+        for (double sx : {-1.0, 1.0}) {
+            pg.shape(ellipse(c + QPointF(sx * ex, ey - er * 0.3), er * 1.6, er * 1.9), w);
+            pg.solid(circle(c + QPointF(sx * ex, ey), er * 0.8));
+        }
+        pg.shape(ellipse(c + QPointF(0, 0.32 * s), 0.12 * s, 0.15 * s), w);
+        break;
+    case Look::Grin: {
+        dot(-1, 0.9);
+        dot(1, 0.9);
+        QPainterPath m;
+        m.moveTo(c + QPointF(-0.38 * s, 0.14 * s));
+        m.quadTo(c + QPointF(0, 0.62 * s), c + QPointF(0.38 * s, 0.14 * s));
+        m.closeSubpath();
+        pg.shape(m, w);
+        break;
+    }
+    case Look::Tongue: {
+        dot(-1, 1);
+        dot(1, 1);
+        pg.shape(ellipse(c + QPointF(0.06 * s, 0.36 * s), 0.13 * s, 0.17 * s), w);
+        pg.line(arc(c + QPointF(0, 0.1 * s), 0.26 * s, 0.18 * s, 195, 150), w);
+        break;
+    }
+    case Look::Sleepy:
+        closedDown(-1);
+        closedDown(1);
+        pg.shape(circle(c + QPointF(0, 0.28 * s), 0.09 * s), w);
+        break;
+    }
+}
+
 void strawberryPage(Page &pg)
 {
     // A strawberry hanging from its runner, point down, with leaves, a flower
@@ -417,35 +474,42 @@ void pancakePage(Page &pg)
 
 void watermelonPage(Page &pg)
 {
-    // A picnic blanket in perspective with two broad stripes.
-    const QPainterPath blanket = polygon({QPointF(200, 930), QPointF(1400, 930), QPointF(1640, 1220), QPointF(-40, 1220)});
+    // A checked picnic blanket in perspective, its checks passing behind the fruit.
+    const QPointF tl(250, 870), tr(1350, 870), br(1520, 1150), bl(80, 1150);
+    const QPainterPath blanket = polygon({tl, tr, br, bl});
     pg.shape(blanket);
     pg.painter().save();
     pg.painter().setClipPath(blanket);
-    for (const double y : {1010.0, 1100.0}) pg.line(segment(QPointF(-100, y), QPointF(1700, y)), kLine);
+    for (int i = 1; i < 6; ++i) pg.line(segment(tl + (tr - tl) * (i / 6.0), bl + (br - bl) * (i / 6.0)), kDetail);
+    for (const double y : {955.0, 1045.0}) pg.line(segment(QPointF(0, y), QPointF(1600, y)), kDetail);
     pg.painter().restore();
-    // A garland of little slice flags along the top.
+    // Bunting: slice flags between plain ones, clear of the page edges.
     QPainterPath cord;
-    cord.moveTo(-20, 50);
-    cord.quadTo(800, 190, 1620, 50);
+    cord.moveTo(-20, 40);
+    cord.quadTo(800, 200, 1620, 40);
     pg.line(cord, kLine);
     for (int i = 0; i < 7; ++i) {
-        const double t = (i + 0.5) / 7;
-        const QPointF top = cord.pointAtPercent(t);
-        const QPainterPath flag = polygon({top + QPointF(-75, -8), top + QPointF(75, -8), top + QPointF(0, 150)});
+        // The flag's top runs along the cord, so no sliver opens between them.
+        const double t = 0.1 + i * 0.8 / 6, dt = i % 2 ? 0.032 : 0.046;
+        const QPointF l = cord.pointAtPercent(t - dt), r = cord.pointAtPercent(t + dt);
+        const QPointF mid = (l + r) / 2, down = QPointF(0, i % 2 ? 115 : 160);
+        const QPainterPath flag = polygon({l, r, mid + down});
         pg.shape(flag);
-        pg.painter().save();
-        pg.painter().setClipPath(flag);
-        pg.line(segment(top + QPointF(-90, 35), top + QPointF(90, 35)), kLine);   // the rind
-        pg.painter().restore();
-        pg.solid(ellipse(top + QPointF(0, 80), 8, 14));
+        if (i % 2 == 0) {
+            pg.painter().save();
+            pg.painter().setClipPath(flag);
+            pg.line(segment(l + QPointF(-40, 34), r + QPointF(40, 34)), kDetail);   // the rind
+            pg.painter().restore();
+            pg.solid(ellipse(mid + QPointF(-16, 78), 7, 12));
+            pg.solid(ellipse(mid + QPointF(16, 78), 7, 12));
+        }
     }
-    // A big half slice resting on its rind, which is cut flat underneath;
-    // rind bands round the bottom, seeds and a smile.
-    const QPointF c(800, 400);
-    const double r = 640;
+    // A big half slice resting on its rind, cut flat underneath: rind bands,
+    // seeds and a wink.
+    const QPointF c(800, 420);
+    const double r = 610;
     QPainterPath above;
-    above.addRect(QRectF(0, 0, 1600, c.y() + r - 50));
+    above.addRect(QRectF(0, 0, 1600, c.y() + r - 45));
     const auto half = [&](double rr) {
         QPainterPath p;
         p.moveTo(c + QPointF(-rr, 0));
@@ -463,45 +527,71 @@ void watermelonPage(Page &pg)
             if (row == 0 && a > 50 && a < 130) continue;
             seed(pg, p, 18, a - 90);
         }
-    face(pg, c + QPointF(0, 170), 150, 2);
-    // Two small slices standing on their rinds on the blanket.
-    for (const double x : {190.0, 1410.0}) {
-        const QPointF t(x, 1150);
-        pg.shape(polygon({t + QPointF(-125, 0), t + QPointF(125, 0), t + QPointF(0, -260)}));
-        pg.line(segment(t + QPointF(-100, -55), t + QPointF(100, -55)), kLine);   // the rind, edge to edge
-        seed(pg, t + QPointF(-22, -110), 11, 0);
-        seed(pg, t + QPointF(22, -110), 11, 0);
-        seed(pg, t + QPointF(0, -165), 11, 0);
+    foodFace(pg, c + QPointF(0, 150), 150, Look::Wink);
+    // Two wedge slices on the blanket, leaning out, each with its curved rind.
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF tip(800 + sx * 560, 862);
+        const double lean = -sx * 10, rr = 230;
+        QPainterPath wedge;
+        wedge.moveTo(tip);
+        wedge.lineTo(polar(tip, rr, 90 + 27));
+        wedge.arcTo(QRectF(tip.x() - rr, tip.y() - rr, rr * 2, rr * 2), 243, 54);
+        wedge.closeSubpath();
+        pg.shape(rotated(wedge, tip, lean));
+        pg.line(rotated(arc(tip, rr - 42, rr - 42, 243, 54), tip, lean), kDetail);
+        for (const QPointF s : {QPointF(-22, 120), QPointF(22, 120), QPointF(0, 80)})
+            seed(pg, rotated(circle(tip + s, 1), tip, lean).boundingRect().center(), 11, lean);
     }
 }
 
 void donutPage(Page &pg)
 {
-    // Seen from straight above: a round plate, and on it a round donut with
-    // wavy icing; every ring kept well apart from the next.
-    const QPointF c(700, 600);
-    pg.shape(circle(c, 560));
-    pg.line(circle(c, 465), kLine);
-    pg.shape(circle(c, 390), 12);
+    // Seen from straight above: a round plate with a single rim, and on it a
+    // round donut with wavy icing, candy drops and sprinkles.
+    const QPointF c(640, 600);
+    pg.shape(circle(c, 520));
+    pg.shape(circle(c, 400), 12);
     QList<QPointF> icing;
-    for (int i = 0; i < 24; ++i) icing << polar(c, i % 2 ? 300 : 335, i * 15);
-    const QPainterPath icingPath = smoothClosed(icing).subtracted(circle(c, 165));
+    for (int i = 0; i < 24; ++i) icing << polar(c, i % 2 ? 310 : 345, i * 15);
+    const QPainterPath icingPath = smoothClosed(icing).subtracted(circle(c, 170));
     pg.shape(icingPath, 11);
-    pg.shape(circle(c, 105), 11);
-    pg.line(arc(c, 235, 235, 110, 60), 8);   // a shine on the icing
-    QList<QPainterPath> drops;
-    for (int i = 0; i < 6; ++i) drops << circle(polar(c, 245, 20 + i * 60), 26);
-    for (const QPainterPath &d : drops) pg.shape(d);
-    QList<QPainterPath> keepOff = drops;
-    for (QPainterPath &d : keepOff) d = d.united(circle(d.boundingRect().center(), 40));
-    sprinkles(pg, icingPath.subtracted(ellipse(c + QPointF(0, -10), 260, 260).subtracted(circle(c, 205))), 22, 16, keepOff);
-    // A mug of milk from above, its handle out to the side, and a donut hole.
-    const QPointF m(1410, 240);
-    pg.shape(roundRect(QRectF(m.x() - 40, m.y() + 90, 80, 110), 30));
-    pg.shape(circle(m, 130));
-    pg.line(circle(m, 98), kLine);
-    pg.shape(circle(QPointF(1430, 960), 110));
-    pg.line(arc(QPointF(1430, 960), 70, 70, 100, 70), 8);
+    pg.shape(circle(c, 110), 11);
+    for (int i = 0; i < 6; ++i) pg.shape(circle(polar(c, 240, 20 + i * 60), 30));
+    // Sprinkles in two staggered rings between the drops.
+    for (int i = 0; i < 18; ++i) {
+        const double a = 20 + i * 20 + (i % 3 == 0 ? 30 : 0);
+        if (i % 3 == 0) continue;
+        const QPointF p = polar(c, i % 2 ? 208 : 278, a);
+        pg.solid(rotated(roundRect(QRectF(p.x() - 22, p.y() - 7, 44, 14), 7), p, a * 2.3));
+    }
+    // A mug of milk with its handle, and a pair of cherries.
+    const QPointF m(1320, 300);
+    QPainterPath handle = ellipse(m + QPointF(135, 20), 85, 90).subtracted(ellipse(m + QPointF(135, 20), 45, 52));
+    pg.shape(handle);
+    const QRectF body(m.x() - 120, m.y() - 140, 240, 290);
+    pg.shape(roundRect(body, 34));
+    pg.line(segment(QPointF(body.left(), m.y() - 80), QPointF(body.right(), m.y() - 80)), kDetail);   // the milk
+    pg.shape(roundRect(QRectF(m.x() - 75, m.y() + 5, 150, 80), 30), kDetail);                       // a label
+    for (int i = 0; i < 2; ++i) {
+        QPainterPath st;
+        const double x = m.x() - 50 + i * 100;
+        st.moveTo(x, body.top() - 30);
+        st.cubicTo(x - 40, body.top() - 70, x + 40, body.top() - 100, x, body.top() - 140);
+        pg.line(st, 11);
+    }
+    const QPointF top(1400, 690);
+    for (const QPointF b : {QPointF(1310, 960), QPointF(1490, 930)}) {
+        QPainterPath stem;
+        stem.moveTo(top);
+        stem.quadTo(QPointF((top.x() + b.x()) / 2, top.y() + 40), b + QPointF(0, -70));
+        pg.line(stem, 12);
+    }
+    for (const QPointF b : {QPointF(1310, 960), QPointF(1490, 930)}) {
+        pg.shape(circle(b, 82));
+        pg.line(arc(b + QPointF(-10, -10), 48, 48, 110, 70), kDetail);   // a shine
+    }
+    pg.shape(leaf(top, top + QPointF(-150, -60), 70));
+    pg.line(segment(top + QPointF(-20, -8), top + QPointF(-125, -50)), kDetail);
 }
 
 void breakfastPage(Page &pg)
