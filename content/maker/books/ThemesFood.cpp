@@ -155,13 +155,6 @@ void applePage(Page &pg)
     ground.moveTo(-20, 990);
     ground.cubicTo(400, 940, 1100, 1010, 1620, 960);
     pg.line(ground, kLine);
-    for (const QPointF t : {QPointF(140, 1090), QPointF(1400, 1080), QPointF(1250, 1150), QPointF(330, 1160)}) {
-        QPainterPath g;
-        g.moveTo(t + QPointF(-30, 0)); g.quadTo(t + QPointF(-28, -30), t + QPointF(-48, -60));
-        g.moveTo(t); g.quadTo(t + QPointF(4, -40), t + QPointF(-8, -80));
-        g.moveTo(t + QPointF(30, 0)); g.quadTo(t + QPointF(30, -30), t + QPointF(52, -58));
-        pg.line(g, 9);
-    }
     {   // A half apple lying cut side up: skin, flesh, core and two pips.
         const QPointF h(1360, 1000);
         QPainterPath half;
@@ -172,9 +165,16 @@ void applePage(Page &pg)
         half.cubicTo(h + QPointF(-215, -150), h + QPointF(-110, -215), h + QPointF(0, -150));
         pg.shape(half);
         pg.line(ellipse(h + QPointF(0, 5), 160, 135), kLine);
-        pg.shape(ellipse(h + QPointF(0, 10), 62, 78));
-        pg.solid(ellipse(h + QPointF(-22, 12), 11, 20));
-        pg.solid(ellipse(h + QPointF(22, 12), 11, 20));
+        // The core a five-pointed star with a teardrop pip in each arm, the
+        // stalk's notch at the top: an apple's cut face, not a snout.
+        QList<QPointF> core;
+        for (int i = 0; i < 10; ++i) core << polar(h + QPointF(0, 10), i % 2 ? 40 : 100, -90 + i * 36);
+        pg.shape(smoothClosed(core));
+        for (int i = 0; i < 5; ++i) {
+            const double a = -90 + i * 72;
+            pg.solid(leaf(polar(h + QPointF(0, 10), 42, a), polar(h + QPointF(0, 10), 78, a), 11));
+        }
+        pg.shape(roundRect(QRectF(h.x() - 12, h.y() - 215, 24, 80), 10));
     }
     pg.shape(leaf(QPointF(90, 1060), QPointF(300, 1010), 70));
     pg.line(segment(QPointF(110, 1056), QPointF(270, 1016)), kDetail);
@@ -193,7 +193,7 @@ void applePage(Page &pg)
     const QPainterPath l = leaf(c + QPointF(10, -420), c + QPointF(330, -560), 95);
     pg.shape(l);
     pg.line(segment(c + QPointF(30, -425), c + QPointF(300, -548)));
-    face(pg, c + QPointF(-20, 60), 190, 0);
+    foodFace(pg, c + QPointF(-20, 60), 190, Look::Tongue);
     // A worm peeping out of a hole well inside the apple's side.
     const QPointF hole = c + QPointF(300, 170);
     pg.shape(ellipse(hole, 75, 45));
@@ -212,17 +212,19 @@ void applePage(Page &pg)
 void pizzaPage(Page &pg)
 {
     // A round pizza on its round tray.
-    const QPointF c(700, 600);
-    pg.shape(circle(c, 560));
-    pg.shape(circle(c, 500));
+    const QPointF c(800, 600);
+    pg.shape(circle(c, 540));
+    pg.shape(circle(c, 482));
     // The cheese: a wavy edge inside the crust.
     QList<QPointF> edge;
-    for (int i = 0; i < 36; ++i) edge << polar(c, 430 + (i % 2 ? 18 : -12), i * 10);
+    for (int i = 0; i < 36; ++i) edge << polar(c, 414 + (i % 2 ? 16 : -12), i * 10);
     pg.shape(smoothClosed(edge));
-    for (int i = 0; i < 6; ++i) pg.line(segment(c, polar(c, 500, i * 60 + 15)), kLine);
+    // Six even slices, each cut where the crust is widest, so no crumbs of
+    // crust open beside the cuts.
+    for (int i = 0; i < 6; ++i) pg.line(segment(c, polar(c, 482, i * 60)), kLine);
     // Toppings: pepperoni, mushrooms and olives, one set per slice.
     for (int i = 0; i < 6; ++i) {
-        const double a = i * 60 + 45;
+        const double a = i * 60 + 30;
         pg.shape(circle(polar(c, 300, a - 10), 62));
         pg.line(circle(polar(c, 300, a - 10), 30), 6);
         // Mushroom and olive big enough that their stem and hole can be coloured.
@@ -231,10 +233,11 @@ void pizzaPage(Page &pg)
         cap.moveTo(m + QPointF(-54, 0));
         cap.cubicTo(m + QPointF(-54, -72), m + QPointF(54, -72), m + QPointF(54, 0));
         cap.closeSubpath();
-        pg.shape(roundRect(QRectF(m.x() - 22, m.y() - 5, 44, 60), 12));
-        pg.shape(cap);
+        const double turn = a + 90 + (i % 2 ? 25 : -20);   // caps face outwards, each a little differently
+        pg.shape(rotated(roundRect(QRectF(m.x() - 22, m.y() - 5, 44, 60), 12), m, turn));
+        pg.shape(rotated(cap, m, turn));
         const QPointF o = polar(c, 350, a + 15);
-        pg.shape(circle(o, 40), 12);
+        pg.shape(circle(o, i % 2 ? 40 : 34), 12);
     }
     pg.shape(circle(c, 70));
     pg.line(leaf(c + QPointF(-40, 20), c + QPointF(40, -20), 25), 6);
@@ -260,27 +263,25 @@ void burgerPage(Page &pg)
     for (int i = 12; i >= 0; --i) edge << c + QPointF(-450 + i * 75, 245 + (i % 2 ? 10 : -6));
     edge << c + QPointF(-485, 160);
     pg.shape(smoothClosed(edge));   // patty
+    // Cheese melting over the patty in drips of different lengths.
     QPainterPath cheese;
-    cheese.moveTo(c + QPointF(-470, 45));
-    cheese.lineTo(c + QPointF(470, 45));
-    cheese.lineTo(c + QPointF(470, 95));
+    cheese.moveTo(c + QPointF(-470, 70));
+    cheese.lineTo(c + QPointF(470, 70));
+    cheese.lineTo(c + QPointF(470, 120));
     for (int i = 0; i < 4; ++i) {
-        const double x = 470 - i * 235;
-        cheese.lineTo(c + QPointF(x - 75, 95));
-        cheese.quadTo(c + QPointF(x - 117, 190), c + QPointF(x - 160, 95));
-        cheese.lineTo(c + QPointF(x - 235, 95));
+        const double x = 470 - i * 235, depth = 200 + 35 * ((i * 5) % 3) - 30;
+        cheese.lineTo(c + QPointF(x - 75, 120));
+        cheese.quadTo(c + QPointF(x - 117, depth), c + QPointF(x - 160, 120));
+        cheese.lineTo(c + QPointF(x - 235, 120));
     }
     cheese.closeSubpath();
     pg.shape(cheese);
-    pg.shape(roundRect(QRectF(c.x() - 440, c.y() - 10, 880, 65), 22));   // tomato
-    QPainterPath lettuce;
-    lettuce.moveTo(c + QPointF(-470, -80));
-    lettuce.lineTo(c + QPointF(470, -80));
-    lettuce.lineTo(c + QPointF(520, -20));
-    for (int i = 0; i < 8; ++i)
-        lettuce.quadTo(c + QPointF(520 - i * 130 - 65, 60), c + QPointF(520 - (i + 1) * 130, -20));
-    lettuce.closeSubpath();
-    pg.shape(lettuce);
+    pg.shape(roundRect(QRectF(c.x() - 440, c.y() - 10, 880, 90), 26));   // tomato, wide enough to colour
+    // Frilly lettuce: a wavy edge that rounds off at both ends.
+    QList<QPointF> frill{c + QPointF(-430, -75), c + QPointF(430, -75), c + QPointF(478, -35)};
+    for (int i = 0; i <= 16; ++i) frill << c + QPointF(470 - i * 58.75, i % 2 ? 28 : -4);
+    frill << c + QPointF(-478, -35);
+    pg.shape(smoothClosed(frill));
     QPainterPath top;
     top.moveTo(c + QPointF(-460, -50));
     top.cubicTo(c + QPointF(-470, -480), c + QPointF(470, -480), c + QPointF(460, -50));
@@ -292,7 +293,7 @@ void burgerPage(Page &pg)
         if (std::abs(p.x() - c.x()) < 180 && p.y() > c.y() - 240) continue;   // the face
         seed(pg, p, 16, 60 + i * 25);
     }
-    face(pg, c + QPointF(0, -150), 130, 2);
+    foodFace(pg, c + QPointF(0, -150), 130, Look::Grin);
     // A flag on a stick in the top.
     pg.shape(roundRect(QRectF(c.x() + 143, c.y() - 570, 30, 250), 14));   // a stick wide enough to colour
     pg.shape(polygon({c + QPointF(173, -565), c + QPointF(370, -515), c + QPointF(173, -455)}));
@@ -302,20 +303,24 @@ void iceCreamPage(Page &pg)
 {
     // A tall cone with three scoops and a cherry, and beside it an ice lolly
     // with a bite out of it.
-    const double k = 0.8;
-    const QPointF top(540, 1200 - 600 * k - 15);
+    const double k = 0.72;
+    const QPointF top(580, 1200 - 590 * k - 62);
     const auto P = [&](double x, double y) { return top + QPointF(x * k, y * k); };
     const QPainterPath cone = polygon({P(-240, 0), P(240, 0), P(0, 590)});
     pg.shape(cone);
     pg.painter().save();
     pg.painter().setClipPath(cone);
-    for (int i = -6; i <= 6; ++i) {
-        // Two lines cross a little above the tip, so the tip is one cell, not crumbs.
-        pg.line(segment(P(i * 100 - 490, 0), P(i * 100 + 510, 1000)));
-        pg.line(segment(P(i * 100 + 490, 0), P(i * 100 - 510, 1000)));
+    for (int i = -3; i <= 3; ++i) {
+        // Wide diamonds whose lines cross on the rim's edge and once well above
+        // the tip, so neither leaves crumbs.
+        pg.line(segment(P(i * 200 - 370, 100), P(i * 200 + 230, 700)));
+        pg.line(segment(P(i * 200 + 370, 100), P(i * 200 - 230, 700)));
     }
     pg.painter().restore();
     pg.line(cone, kLine);
+    // A plain rim under the scoop, so the drips hang over it and not over the grid.
+    const QPainterPath rim = cone.intersected([&] { QPainterPath r; r.addRect(QRectF(P(-300, -10), P(300, 170))); return r; }());
+    pg.shape(rim, kLine);
     // Scoops with dripping edges, the bottom one widest.
     const auto scoop = [&](QPointF c, double r, int drips) {
         QPainterPath p;
@@ -330,7 +335,7 @@ void iceCreamPage(Page &pg)
         return p;
     };
     scoop(P(0, -40), 290 * k, 5);
-    face(pg, P(0, -110), 140 * k, 0);
+    foodFace(pg, P(0, -110), 140 * k, Look::Content);
     const QPainterPath s2 = scoop(P(0, -330), 240 * k, 4);
     sprinkles(pg, s2.subtracted(ellipse(P(0, -330), 90 * k, 60 * k)), 10, 11);
     scoop(P(0, -570), 190 * k, 3);
@@ -338,13 +343,13 @@ void iceCreamPage(Page &pg)
     // The cherry, its stalk growing from the top of it.
     QPainterPath stalk;
     stalk.moveTo(P(0, -840));
-    stalk.cubicTo(P(10, -900), P(60, -930), P(110, -940));
+    stalk.cubicTo(P(10, -890), P(50, -905), P(90, -910));
     pg.line(stalk, 10);
     pg.shape(circle(P(0, -780), 65 * k));
     pg.line(arc(P(-18, -798), 28 * k, 28 * k, 200, 80), 7);
 
     // The lolly: a rounded bar on a stick, a bite gone from one corner, a drip.
-    const QRectF bar(980, 170, 430, 700);
+    const QRectF bar(960, 130, 470, 760);
     const QPainterPath bite = circle(bar.topRight() + QPointF(-20, 40), 70).united(circle(bar.topRight() + QPointF(-100, 0), 50));
     pg.shape(roundRect(QRectF(bar.center().x() - 45, bar.bottom() - 60, 90, 300), 40));   // stick
     const QPainterPath lolly = roundRect(bar, 170).subtracted(bite);
@@ -353,11 +358,7 @@ void iceCreamPage(Page &pg)
     pg.painter().setClipPath(lolly);
     pg.line(wave(bar.top() + 330, bar.left() - 20, bar.right() + 20, 28, 2.5), kLine);   // two flavours
     pg.painter().restore();
-    QPainterPath drip;
-    drip.moveTo(bar.left() + 70, bar.bottom() - 20);
-    drip.cubicTo(bar.left() + 60, bar.bottom() + 70, bar.left() + 130, bar.bottom() + 70, bar.left() + 120, bar.bottom() - 10);
-    pg.shape(drip);
-    face(pg, QPointF(bar.center().x(), bar.top() + 190), 110, 1);
+    foodFace(pg, QPointF(bar.center().x(), bar.top() + 190), 110, Look::Surprised);   // someone took a bite!
 }
 
 void milkshakePage(Page &pg)
@@ -425,22 +426,22 @@ void pancakePage(Page &pg)
     QPainterPath flow;
     flow.moveTo(c.x() - 500, topY - 200);
     flow.lineTo(c.x() + 500, topY - 200);
-    flow.lineTo(c.x() + 500, topY + 30);
-    flow.quadTo(c.x() + 420, topY + 40, c.x() + 380, topY + 30);
-    flow.cubicTo(c.x() + 380, topY + 170, c.x() + 280, topY + 170, c.x() + 280, topY + 35);
-    flow.quadTo(c.x() + 180, topY + 45, c.x() + 110, topY + 35);
-    flow.cubicTo(c.x() + 110, topY + 210, c.x() + 10, topY + 210, c.x() + 10, topY + 35);
-    flow.quadTo(c.x() - 120, topY + 45, c.x() - 230, topY + 35);
-    flow.cubicTo(c.x() - 230, topY + 150, c.x() - 320, topY + 150, c.x() - 320, topY + 35);
-    flow.quadTo(c.x() - 420, topY + 40, c.x() - 500, topY + 30);
+    flow.lineTo(c.x() + 500, topY - 15);
+    flow.quadTo(c.x() + 420, topY - 5, c.x() + 380, topY - 15);
+    flow.cubicTo(c.x() + 380, topY + 125, c.x() + 280, topY + 125, c.x() + 280, topY - 10);
+    flow.quadTo(c.x() + 180, topY, c.x() + 110, topY - 10);
+    flow.cubicTo(c.x() + 110, topY + 165, c.x() + 10, topY + 165, c.x() + 10, topY - 10);
+    flow.quadTo(c.x() - 120, topY, c.x() - 230, topY - 10);
+    flow.cubicTo(c.x() - 230, topY + 105, c.x() - 320, topY + 105, c.x() - 320, topY - 10);
+    flow.quadTo(c.x() - 420, topY - 5, c.x() - 500, topY - 15);
     flow.closeSubpath();
     QPainterPath below;
-    below.addRect(QRectF(c.x() - 440, topY + 20, 880, 400));
+    below.addRect(QRectF(c.x() - 440, topY + 40, 880, 400));
     const QPainterPath syrup = flow.intersected(topCake).united(flow.intersected(below)).simplified();
     pg.shape(syrup);
     pg.shape(roundRect(QRectF(c.x() - 110, topY - 150, 220, 110), 20));
     pg.line(segment(QPointF(c.x() - 100, topY - 110), QPointF(c.x() + 100, topY - 110)), 7);
-    face(pg, QPointF(c.x(), 880 - 2 * 110 - 25), 80, 0);
+    foodFace(pg, QPointF(c.x(), 880 - 2 * 110 - 25), 80, Look::Sleepy);
     // Berries on the plate and a fork.
     // They sit in the plate's well, leaning on the stack and on each other, clear of the rim.
     for (int i = 0; i < 3; ++i) {
