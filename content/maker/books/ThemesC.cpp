@@ -495,31 +495,31 @@ QList<QImage> stainedGlass()
         body.quadTo(c + QPointF(220, 120), c + QPointF(0, 230));
         body.quadTo(c + QPointF(-250, 150), c + QPointF(-330, 0));
         body.closeSubpath();
-        QPainterPath top, bottom;   // long sweeping fins
-        top.moveTo(c + QPointF(-120, -190));
-        top.quadTo(c + QPointF(60, -520), c + QPointF(330, -470));
-        top.quadTo(c + QPointF(200, -300), c + QPointF(220, -110));
+        // Tall fins like sails, swept back, their back edges bulging so
+        // they read as fins and not as moons behind the fish.
+        QPainterPath top;
+        top.moveTo(c + QPointF(-130, -185));
+        top.quadTo(c + QPointF(-40, -450), c + QPointF(230, -480));
+        top.quadTo(c + QPointF(250, -280), c + QPointF(250, -90));
         top.closeSubpath();
-        bottom.moveTo(c + QPointF(-120, 190));
-        bottom.quadTo(c + QPointF(60, 520), c + QPointF(330, 470));
-        bottom.quadTo(c + QPointF(200, 300), c + QPointF(220, 110));
-        bottom.closeSubpath();
+        const QPainterPath bottom = QTransform(1, 0, 0, -1, 0, 2 * c.y()).map(top);
         const QPainterPath tail = polygon({c + QPointF(270, 0), c + QPointF(500, -170), c + QPointF(460, 0), c + QPointF(500, 170)});
         QList<Pane> panes{{leaf(QPointF(1330, 1160), QPointF(1290, 780), 90), 2, {QPointF(1320, 1060), QPointF(1295, 880)}},
                           {leaf(QPointF(190, 1160), QPointF(250, 640), 90), 2, {QPointF(200, 1040), QPointF(235, 780)}},
-                          {top, 2, {c + QPointF(40, -330), c + QPointF(230, -400)}},
-                          {bottom, 2, {c + QPointF(40, 330), c + QPointF(230, 400)}},
+                          // Leads fan out from the root like a fin's rays.
+                          {top, 3, {polar(c + QPointF(60, -170), 240, -150), polar(c + QPointF(60, -170), 260, -105), polar(c + QPointF(60, -170), 250, -62)}},
+                          {bottom, 3, {polar(c + QPointF(60, 170), 240, 150), polar(c + QPointF(60, 170), 260, 105), polar(c + QPointF(60, 170), 250, 62)}},
                           {tail, 1},
                           // Cut down across, so the body reads as a face and two bands.
                           {body, 3, {c + QPointF(-230, 0), c + QPointF(-20, 0), c + QPointF(200, 0)}},
                           {circle(c + QPointF(-210, -45), 50), 1}};
-        const QList<QPointF> bubbles{QPointF(300, 250), QPointF(420, 130), QPointF(1250, 230)};
-        for (const QPointF b : bubbles)
-            panes << Pane{circle(b, 55), 1};
+        // Bubbles rising from the mouth, each in the middle of a water pane, so no lead crosses one.
         QList<QPointF> water;
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 5; ++col) water << QPointF(160 + col * 320 + (row % 2) * 160, 150 + row * 300);
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, water + bubbles);
+        for (const auto &[b, r] : {std::pair{QPointF(320, 450), 42.0}, std::pair{QPointF(480, 150), 58.0}, std::pair{QPointF(1440, 150), 50.0}})
+            panes << Pane{circle(b, r), 1};
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, water);
         pg.solid(circle(c + QPointF(-210, -45), 22));
         QPainterPath mouth;
         mouth.moveTo(c + QPointF(-325, 20));
@@ -553,9 +553,9 @@ QList<QImage> stainedGlass()
     {   // A cat under the moon.
         Page pg(kWide, kTall, 1407);
         const QPointF head(700, 470);   // ears clear of the arch
-        QPainterPath tail;
-        tail.moveTo(900, 1000);
-        tail.cubicTo(1150, 1050, 1250, 850, 1150, 700);
+        QPainterPath tail;   // curling up on the side away from the sun
+        tail.moveTo(500, 1000);
+        tail.cubicTo(250, 1050, 150 + 120, 850, 300, 700);
         QPainterPathStroker st;
         st.setWidth(90);
         st.setCapStyle(Qt::RoundCap);
@@ -564,10 +564,20 @@ QList<QImage> stainedGlass()
                           {ellipse(QPointF(700, 830), 300, 270), 4, {QPointF(560, 760), QPointF(840, 760), QPointF(560, 960), QPointF(840, 960)}},
                           {polygon({head + QPointF(-210, -80), head + QPointF(-170, -300), head + QPointF(-40, -190)}), 1},
                           {polygon({head + QPointF(210, -80), head + QPointF(170, -300), head + QPointF(40, -190)}), 1},
+                          {ellipse(QPointF(610, 1075), 85, 55), 1}, {ellipse(QPointF(790, 1075), 85, 55), 1},   // front paws
                           {circle(head, 230), 1}};   // one pane: no lead across the face
         glassPicture(pg, archWindow(QRectF(160, 40, 1280, 1120)), 0, panes, rays(QPointF(1130, 330), {{330, 7}, {620, 9}}, 10));
         for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 85, -20), 26, 38));
         pg.solid(polygon({head + QPointF(-28, 60), head + QPointF(28, 60), head + QPointF(0, 90)}));
+        QPainterPath mouth;
+        mouth.moveTo(head + QPointF(-55, 110));
+        mouth.quadTo(head + QPointF(-25, 135), head + QPointF(0, 95));
+        mouth.quadTo(head + QPointF(25, 135), head + QPointF(55, 110));
+        pg.line(mouth, 9);
+        for (const double sx : {-1.0, 1.0})   // whiskers, short of the face's edge
+            for (const double dy : {-12.0, 18.0}) pg.line(segment(head + QPointF(sx * 95, 80 + dy * 0.3), head + QPointF(sx * 190, 70 + dy)), 7);
+        for (const double x : {610.0, 790.0})   // toes
+            for (const double dx : {-25.0, 25.0}) pg.line(segment(QPointF(x + dx, 1050), QPointF(x + dx, 1080)), 7);
         out << pg.finish(); }
     {   // A sailing boat on the waves under the sun: the detailed one.
         Page pg(kWide, kTall, 1408);
@@ -694,25 +704,55 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
     pg.shape(circle(c + QPointF(0, -s * 0.42), 62));
 }
 
-// Square tiles in rows, each with a four-fold pattern; the two kinds are
-// laid out so the page mirrors both ways.
+// Square tiles laid so the page mirrors both ways: fans in the corners,
+// tulips along the top and bottom, stars at the sides, and a long tile in
+// the middle with a flower between leaves.
 void tiles(Page &pg)
 {
     const double t = 330, x0 = 800 - 2 * t, y0 = 600 - 1.5 * t;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 4; ++col) {
+            if (row == 1 && (col == 1 || col == 2)) continue;
             const QRectF r(x0 + col * t, y0 + row * t, t, t);
             const QPointF m = r.center();
             pg.shape(r);
-            if ((std::min(col, 3 - col) + row) % 2 == 0) {
-                pg.shape(polygon({m + QPointF(0, -t * 0.42), m + QPointF(t * 0.42, 0), m + QPointF(0, t * 0.42), m + QPointF(-t * 0.42, 0)}));
-                pg.shape(circle(m, t * 0.17));
-            } else {
-                pg.shape(circle(m, t * 0.4));
-                for (int i = 0; i < 4; ++i) pg.shape(petal(m, i * 90 + 45, t * 0.06, t * 0.36, t * 0.12));
-                pg.shape(circle(m, t * 0.08));
+            const bool corner = row != 1 && (col == 0 || col == 3);
+            if (corner) {   // quarter rings fanning out from the page's corner
+                const QPointF k(col == 0 ? r.left() : r.right(), row == 0 ? r.top() : r.bottom());
+                pg.painter().save();
+                pg.painter().setClipRect(r);
+                for (const double rr : {t * 0.82, t * 0.56, t * 0.3}) pg.shape(circle(k, rr));
+                pg.painter().restore();
+                pg.line(QPainterPath([&] { QPainterPath p; p.addRect(r); return p; }()), kLine);
+                pg.shape(circle(QPointF(m.x() + (k.x() - m.x()) * -0.45, m.y() + (k.y() - m.y()) * -0.45), t * 0.09));
+            } else if (row != 1) {   // a tulip growing away from the page's edge
+                const double dir = row == 0 ? 1 : -1;   // stem end
+                const QPointF base(m.x(), dir > 0 ? r.bottom() : r.top());
+                QPainterPath stem;
+                stem.moveTo(base);
+                stem.lineTo(m);
+                QPainterPathStroker st;
+                st.setWidth(26);
+                pg.shape(st.createStroke(stem));
+                for (const double sx : {-1.0, 1.0}) pg.shape(leaf(m + QPointF(sx * 13, dir * 95), m + QPointF(sx * 120, dir * 15), 40));
+                const QPointF head = m + QPointF(0, -dir * 30);
+                QPainterPath tulip = ellipse(head, 66, 56);
+                for (const double a : {-38.0, 0.0, 38.0}) tulip = tulip.united(petal(head, -dir * 90 + a, 10, 100, 32));
+                pg.shape(tulip.simplified());
+            } else {   // an eight-point star
+                pg.shape(star(m, t * 0.42, t * 0.22, 8, -90 + 22.5));
+                pg.shape(circle(m, t * 0.12));
             }
         }
+    const QRectF mid(x0 + t, y0 + t, 2 * t, t);
+    const QPointF m = mid.center();
+    pg.shape(mid);
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(leaf(m + QPointF(sx * 110, -30), m + QPointF(sx * 285, -85), 45));
+        pg.shape(leaf(m + QPointF(sx * 110, 30), m + QPointF(sx * 285, 85), 45));
+    }
+    for (int i = 0; i < 10; ++i) pg.shape(petal(m, i * 36, 40, 128, 32));
+    pg.shape(circle(m, 48));
 }
 
 // A folk-art heart: a border band, a heart in the middle and tulips either side.
