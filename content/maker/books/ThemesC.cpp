@@ -677,31 +677,53 @@ void snowflake(Page &pg, QPointF c)
 // A butterfly with matching spots on both wings.
 void mirrorButterfly(Page &pg, QPointF c, double s)
 {
+    // A swallowtail: pointed forewings with a border band of moon spots,
+    // hind wings ending in tails, curled feelers and a striped body.
     QPainterPath upper, lower;
-    upper.moveTo(c.x() + 10, c.y() - s * 0.05);
-    upper.cubicTo(c.x() + s * 0.3, c.y() - s * 0.95, c.x() + s * 1.15, c.y() - s * 1.0, c.x() + s * 0.98, c.y() - s * 0.42);
-    upper.cubicTo(c.x() + s * 0.92, c.y() - s * 0.08, c.x() + s * 0.5, c.y() + s * 0.05, c.x() + 10, c.y() + s * 0.02);
+    upper.moveTo(c.x() + 20, c.y() - s * 0.08);
+    upper.cubicTo(c.x() + s * 0.35, c.y() - s * 0.6, c.x() + s * 0.8, c.y() - s * 0.78, c.x() + s * 1.12, c.y() - s * 0.72);
+    upper.cubicTo(c.x() + s * 1.0, c.y() - s * 0.4, c.x() + s * 0.9, c.y() - s * 0.12, c.x() + s * 0.78, c.y() + s * 0.02);
+    upper.cubicTo(c.x() + s * 0.5, c.y() + s * 0.06, c.x() + s * 0.2, c.y() + s * 0.04, c.x() + 20, c.y() + s * 0.04);
     upper.closeSubpath();
-    lower.moveTo(c.x() + 10, c.y());
-    lower.cubicTo(c.x() + s * 0.62, c.y() + s * 0.02, c.x() + s * 0.88, c.y() + s * 0.45, c.x() + s * 0.62, c.y() + s * 0.72);
-    lower.cubicTo(c.x() + s * 0.4, c.y() + s * 0.92, c.x() + s * 0.1, c.y() + s * 0.62, c.x() + 10, c.y() + s * 0.15);
+    lower.moveTo(c.x() + 20, c.y() + s * 0.02);
+    lower.cubicTo(c.x() + s * 0.45, c.y() - s * 0.02, c.x() + s * 0.8, c.y() + s * 0.12, c.x() + s * 0.66, c.y() + s * 0.45);
+    lower.cubicTo(c.x() + s * 0.58, c.y() + s * 0.6, c.x() + s * 0.45, c.y() + s * 0.62, c.x() + s * 0.4, c.y() + s * 0.64);
+    lower.cubicTo(c.x() + s * 0.44, c.y() + s * 0.76, c.x() + s * 0.54, c.y() + s * 0.86, c.x() + s * 0.5, c.y() + s * 0.93);   // the tail
+    lower.cubicTo(c.x() + s * 0.46, c.y() + s * 0.99, c.x() + s * 0.38, c.y() + s * 0.95, c.x() + s * 0.36, c.y() + s * 0.85);
+    lower.cubicTo(c.x() + s * 0.34, c.y() + s * 0.75, c.x() + s * 0.3, c.y() + s * 0.66, c.x() + s * 0.26, c.y() + s * 0.6);
+    lower.cubicTo(c.x() + s * 0.15, c.y() + s * 0.5, c.x() + 60, c.y() + s * 0.35, c.x() + 20, c.y() + s * 0.2);
     lower.closeSubpath();
     mirrorPair(pg, lower, c.x());
     mirrorPair(pg, upper, c.x());
-    mirrorPair(pg, circle(c + QPointF(s * 0.58, -s * 0.5), s * 0.2), c.x());
-    mirrorPair(pg, circle(c + QPointF(s * 0.58, -s * 0.5), s * 0.09), c.x());
-    mirrorPair(pg, circle(c + QPointF(s * 0.28, -s * 0.22), s * 0.08), c.x());
-    mirrorPair(pg, circle(c + QPointF(s * 0.72, -s * 0.2), s * 0.07), c.x());   // well inside the wing
-    mirrorPair(pg, heart(c + QPointF(s * 0.45, s * 0.4), s * 0.15), c.x());
+    // The forewing's border band follows its outer edge.
+    QPainterPath band;
+    band.moveTo(c + QPointF(s * 0.5, -s * 0.66));
+    band.cubicTo(c + QPointF(s * 0.8, -s * 0.62), c + QPointF(s * 0.82, -s * 0.3), c + QPointF(s * 0.66, s * 0.03));
+    const QPainterPath inWing = upper;
+    pg.painter().save();
+    pg.painter().setClipPath(inWing.united(mirroredX(inWing, c.x())));
+    pg.line(band, kLine);
+    pg.line(mirroredX(band, c.x()), kLine);
+    pg.painter().restore();
+    for (const QPointF p : {QPointF(0.9, -0.62), QPointF(0.88, -0.38), QPointF(0.78, -0.14)})
+        mirrorPair(pg, ellipse(c + QPointF(s * p.x(), s * p.y()), s * 0.045, s * 0.06), c.x());
+    mirrorPair(pg, leaf(c + QPointF(s * 0.18, -s * 0.1), c + QPointF(s * 0.55, -s * 0.45), s * 0.09), c.x());   // a long streak
+    mirrorPair(pg, ellipse(c + QPointF(s * 0.42, s * 0.3), s * 0.12, s * 0.1), c.x());                         // an eyespot
+    mirrorPair(pg, circle(c + QPointF(s * 0.42, s * 0.3), s * 0.045), c.x());
     for (const double sx : {-1.0, 1.0}) {
         QPainterPath feeler;
-        feeler.moveTo(c + QPointF(sx * 15, -s * 0.42));
-        feeler.quadTo(c + QPointF(sx * 40, -s * 0.7), c + QPointF(sx * 150, -s * 0.8));
+        feeler.moveTo(c + QPointF(sx * 15, -s * 0.3));
+        feeler.quadTo(c + QPointF(sx * 30, -s * 0.6), c + QPointF(sx * 130, -s * 0.72));
+        feeler.arcTo(QRectF(c.x() + sx * 130 - (sx > 0 ? 0 : 60), c.y() - s * 0.72 - 30, 60, 60), sx > 0 ? 180 : 0, sx > 0 ? -270 : 270);
         pg.line(feeler, kLine);
-        pg.shape(circle(c + QPointF(sx * 160, -s * 0.8), 30));
     }
-    pg.shape(ellipse(c + QPointF(0, s * 0.1), 48, s * 0.5));
-    pg.shape(circle(c + QPointF(0, -s * 0.42), 62));
+    const QPainterPath body = ellipse(c + QPointF(0, s * 0.18), 46, s * 0.44);
+    pg.shape(body);
+    pg.painter().save();
+    pg.painter().setClipPath(body);
+    for (int i = 0; i < 4; ++i) pg.line(segment(c + QPointF(-60, s * (0.05 + i * 0.14)), c + QPointF(60, s * (0.05 + i * 0.14))), kDetail);
+    pg.painter().restore();
+    pg.shape(circle(c + QPointF(0, -s * 0.3), 56));
 }
 
 // Square tiles laid so the page mirrors both ways: fans in the corners,
@@ -820,7 +842,7 @@ void crownOnCushion(Page &pg)
     pg.shape(body);
     mirrorPair(pg, circle(QPointF(410, 270), 50));
     pg.shape(circle(QPointF(ax, 200), 60));
-    pg.shape(heart(QPointF(ax, 470), 90));
+    pg.shape(polygon({QPointF(ax, 400), QPointF(ax + 62, 470), QPointF(ax, 540), QPointF(ax - 62, 470)}));   // a cut jewel
     mirrorPair(pg, circle(QPointF(560, 610), 42));
     pg.shape(roundRect(QRectF(400, 700, 800, 160), 40));                 // band
     pg.shape(ellipse(QPointF(ax, 780), 80, 52));
@@ -847,7 +869,7 @@ QList<QImage> symmetry()
         out << pg.finish(); }
     {   // A butterfly with matching wings.
         Page pg(kWide, kTall, 1503);
-        mirrorButterfly(pg, QPointF(800, 560), 600);
+        mirrorButterfly(pg, QPointF(800, 540), 600);
         out << pg.finish(); }
     {   // Tiles.
         Page pg(kWide, kTall, 1504);
@@ -873,9 +895,9 @@ QList<QImage> symmetry()
                 pg.shape(t.map(quarter));
             }
         };
-        mirrored4(roundRect(QRectF(60, 40, 260, 220), 60));                            // corner blocks
-        mirrored4(circle(QPointF(190, 150), 70));
-        mirrored4(heart(QPointF(430, 300), 150));                                       // hearts, points to the middle row
+        mirrored4(roundRect(QRectF(110, 90, 200, 170), 40));                            // corner blocks, inside the frame
+        mirrored4(circle(QPointF(210, 175), 52));
+        mirrored4(star(QPointF(430, 310), 95, 42, 5, -90 + 36));                       // stars, a point to the middle row
         mirrored4(leaf(QPointF(790, 170), QPointF(560, 115), 50));                       // leaves along the edges, clear of the frame
         mirrored4(leaf(QPointF(120, 590), QPointF(250, 380), 50));
         pg.shape(circle(c, 300));
