@@ -450,40 +450,43 @@ QList<QImage> stainedGlass()
               << Pane{hill2, 3, {QPointF(900, 1080), QPointF(1130, 960), QPointF(1350, 1050)}};
         glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, rays(c, {{560, 14}}, 6));
         out << pg.finish(); }
-    {   // Butterfly of glass.
+    {   // A butterfly of glass: angular forewings and scalloped hind wings,
+        // the leads inside them running out from the body like veins.
         Page pg(kWide, kTall, 12404);
+        const QPointF c(800, 600);
         QPainterPath wings;
-        for (double side : {1.0, -1.0}) {
-            QTransform m;
-            m.translate(800, 600);
-            m.scale(side * 560, 560);
-            QPainterPath u;
-            u.moveTo(0, -0.05);
-            u.cubicTo(0.3, -0.9, 1.1, -1.0, 0.95, -0.45);
-            u.cubicTo(0.9, -0.1, 0.5, 0.05, 0, 0.02);
-            u.closeSubpath();
-            QPainterPath l;
-            l.moveTo(0, 0.02);
-            l.cubicTo(0.6, 0.05, 0.85, 0.45, 0.6, 0.7);
-            l.cubicTo(0.4, 0.9, 0.1, 0.6, 0, 0.15);
-            l.closeSubpath();
-            wings = wings.united(m.map(u)).united(m.map(l));
-        }
         QList<QPointF> seeds;
-        for (int i = 0; i < 10; ++i) {
-            const QPointF p(pg.rand(830, 1330), pg.rand(120, 1000));
-            seeds << p << QPointF(1600 - p.x(), p.y());
+        for (double side : {1.0, -1.0}) {
+            const auto W = [&](double x, double y) { return c + QPointF(side * x, y); };
+            QPainterPath u;
+            u.moveTo(W(30, -30));
+            u.lineTo(W(600, -470));
+            u.quadTo(W(700, -420), W(650, -150));
+            u.quadTo(W(500, -20), W(30, 20));
+            u.closeSubpath();
+            QPainterPath l = smoothClosed({W(30, 0), W(330, -40), W(530, 40), W(570, 250), W(470, 420), W(330, 470), W(200, 430), W(60, 250)});
+            wings = wings.united(u).united(l);
+            // A root pane by the body keeps the veins from closing to a point.
+            seeds << W(150, -60) << W(150, 150);
+            for (const double a : {-31.0, -19.0, -7.0}) seeds << polar(W(0, 0), 470, side > 0 ? a : 180 - a);
+            for (const double a : {15.0, 40.0, 65.0}) seeds << polar(W(0, 0), 340, side > 0 ? a : 180 - a);
         }
         const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
-        glassCells(pg, frame.subtracted(wings).simplified(), rays(QPointF(800, 600), {{640, 8}, {900, 8}}, 22.5));
+        glassCells(pg, frame.subtracted(wings).simplified(), rays(c, {{700, 8}, {950, 8}}, 0));
         glassCells(pg, wings.simplified(), seeds);
-        // Body and antennae in the same heavy line as the leads.
-        pg.line(segment(QPointF(780, 320), QPointF(700, 160)), 16);
-        pg.line(segment(QPointF(820, 320), QPointF(900, 160)), 16);
-        pg.shape(circle(QPointF(700, 150), 30), 16);
-        pg.shape(circle(QPointF(900, 150), 30), 16);
-        pg.shape(ellipse(QPointF(800, 650), 50, 260), 16);
-        pg.shape(circle(QPointF(800, 370), 65), 16);
+        // Round spots set in the glass, then a body of three beads and curled feelers.
+        for (double side : {1.0, -1.0}) {
+            // A spot in the middle of a hind-wing pane, clear of the leads.
+            pg.shape(circle(polar(c, 350, side > 0 ? 42 : 138), 40), 16);
+            QPainterPath feeler;
+            feeler.moveTo(c + QPointF(side * 20, -260));
+            feeler.cubicTo(c + QPointF(side * 40, -380), c + QPointF(side * 150, -420), c + QPointF(side * 170, -360));
+            feeler.cubicTo(c + QPointF(side * 180, -320), c + QPointF(side * 130, -310), c + QPointF(side * 130, -345));
+            pg.line(feeler, 14);
+        }
+        pg.shape(smoothClosed({c + QPointF(0, 0), c + QPointF(55, 200), c + QPointF(0, 430), c + QPointF(-55, 200)}), 16);
+        pg.shape(ellipse(c + QPointF(0, -60), 60, 110), 16);
+        pg.shape(circle(c + QPointF(0, -215), 60), 16);
         out << pg.finish(); }
     {   // An angelfish among bubbles and weed, the water in even rows of panes.
         Page pg(kWide, kTall, 8405);
