@@ -387,6 +387,16 @@ QList<QPointF> rays(QPointF c, std::initializer_list<std::pair<double, int>> rin
     return seeds;
 }
 
+// Only the seeds well inside the window: a seed outside it leaves a long
+// sliver of a pane against the frame.
+QList<QPointF> within(const QList<QPointF> &seeds, const QPainterPath &window, double margin = 70)
+{
+    QList<QPointF> out;
+    for (const QPointF p : seeds)
+        if (window.contains(QRectF(p - QPointF(margin, margin), QSizeF(2 * margin, 2 * margin)))) out << p;
+    return out;
+}
+
 } // namespace
 
 QList<QImage> stainedGlass()
@@ -400,7 +410,8 @@ QList<QImage> stainedGlass()
                           {leaf(QPointF(800, 920), QPointF(1080, 740), 110), 2}};
         for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 300, 140), 1};
         panes << Pane{circle(c, 115), 1, {c}};   // whole: a lead across it reads as a no-entry sign
-        glassPicture(pg, archWindow(QRectF(300, 50, 1000, 1110)), 0, panes, rays(c, {{420, 10}, {640, 10}}));
+        const QPainterPath window = archWindow(QRectF(300, 50, 1000, 1110));
+        glassPicture(pg, window, 0, panes, within(rays(c, {{420, 10}, {570, 12}}), window, 60));
         out << pg.finish(); }
     {   // A rose window: a flower at the heart, a ring of lancets round it,
         // each in its own bay, and an outer band of even panes.
@@ -448,7 +459,7 @@ QList<QImage> stainedGlass()
         hill2.closeSubpath();
         panes << Pane{hill1, 3, {QPointF(250, 1050), QPointF(470, 960), QPointF(700, 1080)}}
               << Pane{hill2, 3, {QPointF(900, 1080), QPointF(1130, 960), QPointF(1350, 1050)}};
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, rays(c, {{560, 14}}, 6));
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, within(rays(c, {{560, 14}}, 6), rect(QRectF(40, 40, 1520, 1120))));
         out << pg.finish(); }
     {   // A butterfly of glass: angular forewings and scalloped hind wings,
         // the leads inside them running out from the body like veins.
@@ -540,7 +551,7 @@ QList<QImage> stainedGlass()
             jewels = jewels.united(polygon({c + QPointF(0, -120), c + QPointF(120, 0), c + QPointF(0, 120), c + QPointF(-120, 0)}));
         // The background in panes between the petals, one ring round the flower.
         glassCells(pg, bg.subtracted(flowerShape).subtracted(jewels).subtracted(circle(QPointF(800, 600), 130)).simplified(),
-                   rays(QPointF(800, 600), {{420, 8}, {700, 8}}, 22.5));
+                   within(rays(QPointF(800, 600), {{420, 8}, {700, 8}}, 22.5), bg));
         pg.line(bg, 16);
         for (int i = 0; i < 8; ++i) {   // each petal split straight across at the same place
             const QPainterPath pet = petal(QPointF(800, 600), i * 45, 120, 480, 130);
