@@ -363,11 +363,18 @@ void iceCreamPage(Page &pg)
 
 void milkshakePage(Page &pg)
 {
-    // A round cafe table seen a little from above, its stem going down.
-    pg.shape(QRectF(740, 1100, 120, 140));
-    pg.shape(ellipse(QPointF(800, 1010), 790, 130));
+    // A round cafe table seen a little from above, well inside the page, on
+    // one stem with a foot.
+    pg.shape(ellipse(QPointF(800, 1148), 190, 26));
+    pg.shape(QRectF(750, 1060, 100, 86));
+    pg.shape(ellipse(QPointF(800, 975), 660, 110));
+    // A menu card standing on the table at the back.
+    const QPainterPath card = polygon({QPointF(1110, 700), QPointF(1330, 700), QPointF(1360, 925), QPointF(1080, 925)});
+    pg.shape(card);
+    pg.shape(circle(QPointF(1220, 770), 42), kDetail);
+    for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(1135 - i * 4, 845 + i * 28), QPointF(1305 + i * 4, 845 + i * 28)), kDetail);
     // A tall glass on a foot, a band of stripes, cream, a straw and a cherry.
-    const QPointF base(800, 1060);
+    const QPointF base(800, 1030);
     pg.painter().save();
     pg.painter().translate(base);
     pg.painter().scale(0.78, 0.78);
@@ -399,14 +406,16 @@ void milkshakePage(Page &pg)
     face(pg, base + QPointF(0, -350), 110, 1);
     pg.painter().restore();
     // A chocolate-chip cookie lying on the table each side, a bite out of one.
-    for (const auto &[b, bitten] : {std::pair{QPointF(360, 1008), true}, std::pair{QPointF(1250, 1012), false}}) {
-        QPainterPath cookie = ellipse(b, 150, 55);
-        if (bitten) cookie = cookie.subtracted(ellipse(b + QPointF(-145, -18), 50, 26));
-        QPainterPath side = ellipse(b + QPointF(0, 20), 150, 55).united(cookie);
-        pg.shape(side);
-        pg.shape(cookie);
-        for (const QPointF off : {QPointF(-70, -8), QPointF(40, -25), QPointF(-10, 22), QPointF(95, 10)})
-            pg.solid(ellipse(b + off, 14, 8));
+    // Two cookies of different sizes; the bite goes clean through the bitten one.
+    for (const auto &[b, r, bitten] : {std::tuple{QPointF(400, 960), 150.0, true}, std::tuple{QPointF(1150, 1000), 118.0, false}}) {
+        const QPainterPath bite = bitten ? circle(b + QPointF(-r - 5, -5), 62) : QPainterPath();
+        const QPainterPath cookie = ellipse(b, r, r * 0.37).subtracted(bite);
+        const QPainterPath side = ellipse(b + QPointF(0, 20), r, r * 0.37).united(cookie).subtracted(bite);
+        pg.shape(side.simplified());
+        pg.shape(cookie.simplified());
+        const QList<QPointF> chips = bitten ? QList<QPointF>{QPointF(-40, -8), QPointF(40, -25), QPointF(10, 20), QPointF(90, 5)}
+                                            : QList<QPointF>{QPointF(-55, 5), QPointF(0, -20), QPointF(50, 12)};
+        for (const QPointF off : chips) pg.solid(ellipse(b + off, 14, 8));
     }
 }
 
