@@ -804,8 +804,9 @@ void folkHeart(Page &pg, QPointF c)
     QPainterPathStroker band;
     band.setWidth(30);
     band.setCapStyle(Qt::RoundCap);
-    mirrorPair(pg, leaf(c + QPointF(35, 300), c + QPointF(240, 300), 50), c.x());
+    mirrorPair(pg, leaf(c + QPointF(35, 300), c + QPointF(205, 290), 48), c.x());
     mirrorPair(pg, band.createStroke(stem).simplified(), c.x());
+    pg.shape(ellipse(c + QPointF(0, 388), 56, 58));   // a knot where the stems part, so they do not cross
     QPainterPath cup;
     const QPointF tc = c + QPointF(260, 10);
     cup.moveTo(tc + QPointF(-95, -80));
@@ -820,9 +821,9 @@ void folkHeart(Page &pg, QPointF c)
     pg.shape(heart(c + QPointF(0, -90), 170));
     pg.shape(heart(c + QPointF(0, -80), 80));
     // A six-petal flower each side, above and below, mirrored.
-    for (const QPointF f : {QPointF(175, 260), QPointF(175, 930)}) {
-        for (int i = 0; i < 6; ++i) mirrorPair(pg, petal(f, i * 60 + 30, 30, 125, 60), c.x());
-        mirrorPair(pg, circle(f, 42), c.x());
+    for (const QPointF f : {QPointF(190, 250), QPointF(190, 940)}) {
+        for (int i = 0; i < 6; ++i) mirrorPair(pg, petal(f, i * 60 + 30, 28, 108, 54), c.x());
+        mirrorPair(pg, circle(f, 38), c.x());
     }
 }
 
