@@ -665,11 +665,11 @@ void snowflake(Page &pg, QPointF c)
         p.lineTo(b);
         return st.createStroke(p);
     };
-    QPainterPath arm = stroke(QPointF(0, 0), QPointF(410, 0), 72);
+    QPainterPath arm = stroke(QPointF(0, 0), QPointF(436, 0), 72);
     for (const auto &[at, len] : {std::pair{250.0, 135.0}, std::pair{350.0, 95.0}})
         for (const double side : {-1.0, 1.0})
             arm = arm.united(stroke(QPointF(at, 0), QPointF(at + len * std::cos(55 * kPi / 180), side * len * std::sin(55 * kPi / 180)), 56));
-    arm = arm.united(polygon({QPointF(390, 0), QPointF(440, -40), QPointF(490, 0), QPointF(440, 40)}));
+    arm = arm.united(polygon({QPointF(380, 0), QPointF(450, -62), QPointF(515, 0), QPointF(450, 62)}));   // wide enough to hide the arm's round end
     QPainterPath flake;
     for (int i = 0; i < 6; ++i) {
         QTransform t;

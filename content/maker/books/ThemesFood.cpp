@@ -622,7 +622,8 @@ void breakfastPage(Page &pg)
     pg.shape(circle(c + QPointF(120, -70), 85));
     face(pg, c + QPointF(120, -70), 62, 0);
     for (int i = 0; i < 2; ++i) {
-        const QPainterPath s = rotated(roundRect(QRectF(c.x() - 220, c.y() + 110 + i * 95, 400, 80), 40), c + QPointF(-20, 150 + i * 95), -4 + i * 7);
+        // One lying in front of the other, both at the same slant: no thin wedge between them.
+        const QPainterPath s = rotated(roundRect(QRectF(c.x() - 250, c.y() + 140 + i * 62, 370, 80), 40), c + QPointF(-65, 180 + i * 62), -4);
         pg.shape(s);
     }
     // A fork beside the plate.
@@ -633,6 +634,11 @@ void breakfastPage(Page &pg)
     const QPointF g(1290, 380);
     pg.shape(circle(g, 150));
     pg.line(circle(g, 118), kLine);
+    // Two ice cubes floating in the juice and a straw standing in it.
+    pg.shape(rotated(roundRect(QRectF(g.x() - 85, g.y() - 40, 70, 70), 14), g + QPointF(-50, -5), 20));
+    pg.shape(rotated(roundRect(QRectF(g.x() + 5, g.y() + 5, 64, 64), 14), g + QPointF(37, 37), -15));
+    pg.shape(circle(g + QPointF(35, -60), 24));
+    pg.solid(circle(g + QPointF(35, -60), 9));
     const QPointF o(1290, 700);
     pg.shape(circle(o, 130));
     for (int i = 0; i < 6; ++i) {
