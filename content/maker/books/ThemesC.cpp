@@ -432,8 +432,8 @@ QList<QImage> stainedGlass()
             pg.shape(lancet, lead);
         }
         pg.shape(circle(c, 240), lead);
-        for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45 + 22.5, 70, 195, 58), lead);
-        pg.shape(circle(c, 72), lead);
+        for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45 + 22.5, 88, 205, 52), lead);   // apart, so no chips of glass between them
+        pg.shape(circle(c, 95), lead);
         // Small quatrefoils of glass in the corners of the wall.
         for (const QPointF q : {QPointF(150, 150), QPointF(1450, 150), QPointF(150, 1050), QPointF(1450, 1050)}) {
             QPainterPath foil;

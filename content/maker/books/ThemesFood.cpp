@@ -43,7 +43,7 @@ void sprinkles(Page &pg, const QPainterPath &region, int n, double s, const QLis
 }
 
 // Each food gets a look of its own rather than one stamped face.
-enum class Look { Wink, Content, Surprised, Grin, Tongue, Sleepy };
+enum class Look { Wink, Content, Surprised, Grin, Bright, Sleepy };
 void foodFace(Page &pg, QPointF c, double s, Look look)
 {
     const double ex = 0.36 * s, ey = -0.08 * s, er = std::max(0.11 * s, 6.0), w = std::max(5.0, s * 0.06);
@@ -84,11 +84,18 @@ void foodFace(Page &pg, QPointF c, double s, Look look)
         pg.shape(m, w);
         break;
     }
-    case Look::Tongue: {
-        dot(-1, 1);
-        dot(1, 1);
-        pg.shape(ellipse(c + QPointF(0.06 * s, 0.36 * s), 0.13 * s, 0.17 * s), w);
-        pg.line(arc(c + QPointF(0, 0.1 * s), 0.26 * s, 0.18 * s, 195, 150), w);
+    case Look::Bright: {   // big shining eyes and an open laugh
+        for (double sx : {-1.0, 1.0}) {
+            pg.solid(ellipse(c + QPointF(sx * ex, ey - er * 0.3), er * 1.3, er * 1.7));
+            pg.painter().setPen(Qt::NoPen);
+            pg.painter().setBrush(Qt::white);
+            pg.painter().drawEllipse(c + QPointF(sx * ex + er * 0.4, ey - er * 0.9), er * 0.45, er * 0.45);
+        }
+        QPainterPath m;
+        m.moveTo(c + QPointF(-0.24 * s, 0.16 * s));
+        m.quadTo(c + QPointF(0, 0.22 * s), c + QPointF(0.24 * s, 0.16 * s));
+        m.quadTo(c + QPointF(0, 0.66 * s), c + QPointF(-0.24 * s, 0.16 * s));
+        pg.shape(m, w);
         break;
     }
     case Look::Sleepy:
@@ -172,7 +179,7 @@ void applePage(Page &pg)
         pg.shape(smoothClosed(core));
         for (int i = 0; i < 5; ++i) {
             const double a = -90 + i * 72;
-            pg.solid(leaf(polar(h + QPointF(0, 10), 42, a), polar(h + QPointF(0, 10), 78, a), 11));
+            pg.solid(rotated(ellipse(polar(h + QPointF(0, 10), 46, a), 14, 7), polar(h + QPointF(0, 10), 46, a), a));
         }
         pg.shape(roundRect(QRectF(h.x() - 12, h.y() - 215, 24, 80), 10));
     }
@@ -193,7 +200,7 @@ void applePage(Page &pg)
     const QPainterPath l = leaf(c + QPointF(10, -420), c + QPointF(330, -560), 95);
     pg.shape(l);
     pg.line(segment(c + QPointF(30, -425), c + QPointF(300, -548)));
-    foodFace(pg, c + QPointF(-20, 60), 190, Look::Tongue);
+    foodFace(pg, c + QPointF(-20, 60), 190, Look::Bright);
     // A worm peeping out of a hole well inside the apple's side.
     const QPointF hole = c + QPointF(300, 170);
     pg.shape(ellipse(hole, 75, 45));
@@ -310,11 +317,12 @@ void iceCreamPage(Page &pg)
     pg.shape(cone);
     pg.painter().save();
     pg.painter().setClipPath(cone);
-    for (int i = -3; i <= 3; ++i) {
-        // Wide diamonds whose lines cross on the rim's edge and once well above
-        // the tip, so neither leaves crumbs.
-        pg.line(segment(P(i * 200 - 370, 100), P(i * 200 + 230, 700)));
-        pg.line(segment(P(i * 200 + 370, 100), P(i * 200 - 230, 700)));
+    for (int i = -1; i <= 1; ++i) {
+        // Diamonds whose lines start from the rim's corners and middle, so no
+        // crumbs open where they meet the rim or the cone's sides; the tip is one piece.
+        const double e = 171;   // the cone's half width at the rim's edge
+        pg.line(segment(P(i * e - 170 + 100, 100), P(i * e - 170 + 700, 700)));
+        pg.line(segment(P(i * e + 170 - 100, 100), P(i * e + 170 - 700, 700)));
     }
     pg.painter().restore();
     pg.line(cone, kLine);
