@@ -411,7 +411,7 @@ QList<QImage> stainedGlass()
         for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 300, 140), 1};
         panes << Pane{circle(c, 115), 1, {c}};   // whole: a lead across it reads as a no-entry sign
         const QPainterPath window = archWindow(QRectF(300, 50, 1000, 1110));
-        glassPicture(pg, window, 0, panes, within(rays(c, {{420, 10}, {570, 12}}), window, 60));
+        glassPicture(pg, window, 0, panes, within(rays(c, {{420, 10}, {570, 12}}), window, 60) << QPointF(440, 900) << QPointF(1160, 860));
         out << pg.finish(); }
     {   // A rose window: a flower at the heart, a ring of lancets round it,
         // each in its own bay, and an outer band of even panes.
@@ -488,12 +488,12 @@ QList<QImage> stainedGlass()
         // Round spots set in the glass, then a body of three beads and curled feelers.
         for (double side : {1.0, -1.0}) {
             // A spot in the middle of a hind-wing pane, clear of the leads.
-            pg.shape(circle(polar(c, 350, side > 0 ? 42 : 138), 40), 16);
+            pg.shape(circle(polar(c, 395, side > 0 ? 44 : 136), 40), 16);
             QPainterPath feeler;
             feeler.moveTo(c + QPointF(side * 20, -260));
-            feeler.cubicTo(c + QPointF(side * 40, -380), c + QPointF(side * 150, -420), c + QPointF(side * 170, -360));
-            feeler.cubicTo(c + QPointF(side * 180, -320), c + QPointF(side * 130, -310), c + QPointF(side * 130, -345));
+            feeler.cubicTo(c + QPointF(side * 40, -380), c + QPointF(side * 130, -430), c + QPointF(side * 190, -400));
             pg.line(feeler, 14);
+            pg.solid(rotated(ellipse(c + QPointF(side * 195, -398), 26, 15), c + QPointF(side * 195, -398), side * 25));   // a club at the tip
         }
         pg.shape(smoothClosed({c + QPointF(0, 0), c + QPointF(55, 200), c + QPointF(0, 430), c + QPointF(-55, 200)}), 16);
         pg.shape(ellipse(c + QPointF(0, -60), 60, 110), 16);
