@@ -101,7 +101,7 @@ void foodFace(Page &pg, QPointF c, double s, Look look)
     case Look::Sleepy:
         closedDown(-1);
         closedDown(1);
-        pg.shape(circle(c + QPointF(0, 0.28 * s), 0.09 * s), w);
+        pg.solid(circle(c + QPointF(0, 0.28 * s), 0.1 * s));
         break;
     }
 }
@@ -462,8 +462,9 @@ void pancakePage(Page &pg)
     // Berries on the plate and a fork.
     // They sit in the plate's well, leaning on the stack and on each other, clear of the rim.
     for (int i = 0; i < 3; ++i) {
-        const QPointF b(480 + i * 84, 955);
-        pg.shape(circle(b, 54));
+        // Apart from each other and clearly in front of the bottom pancake.
+        const QPointF b(440 + i * 136, 945);
+        pg.shape(circle(b, 52));
         // The little crown a blueberry has on top: a plain solid notch.
         pg.solid(polygon({b + QPointF(-18, -28), b + QPointF(-9, -12), b + QPointF(0, -28), b + QPointF(9, -12), b + QPointF(18, -28),
                           b + QPointF(15, 0), b + QPointF(-15, 0)}));
@@ -478,8 +479,10 @@ void pancakePage(Page &pg)
     fork.lineTo(1480, 994);
     fork.cubicTo(1500, 994, 1500, 960, 1480, 960);
     fork.closeSubpath();
+    // The head one outline, the gaps between the four tines cut in from their ends.
+    pg.shape(roundRect(QRectF(950, 934, 130, 82), 14));
     pg.shape(fork);
-    for (int i = 0; i < 4; ++i) pg.line(segment(QPointF(1060, 946 + i * 19.3), QPointF(960, 946 + i * 19.3)), 9);
+    for (int i = 1; i < 4; ++i) pg.line(segment(QPointF(945, 934 + i * 20.5), QPointF(1035, 934 + i * 20.5)), 9);
     // Steam curling up.
     for (int i = 0; i < 3; ++i) {
         QPainterPath st;
