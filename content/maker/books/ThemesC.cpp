@@ -547,8 +547,8 @@ QList<QImage> stainedGlass()
         QPainterPath flowerShape;
         for (int i = 0; i < 8; ++i) flowerShape = flowerShape.united(petal(QPointF(800, 600), i * 45, 120, 480, 130));
         QPainterPath jewels;
-        for (const QPointF c : {QPointF(210, 210), QPointF(1390, 210), QPointF(210, 990), QPointF(1390, 990)})
-            jewels = jewels.united(polygon({c + QPointF(0, -120), c + QPointF(120, 0), c + QPointF(0, 120), c + QPointF(-120, 0)}));
+        for (const QPointF c : {QPointF(245, 245), QPointF(1355, 245), QPointF(245, 955), QPointF(1355, 955)})
+            jewels = jewels.united(polygon({c + QPointF(0, -110), c + QPointF(110, 0), c + QPointF(0, 110), c + QPointF(-110, 0)}));
         // The background in panes between the petals, one ring round the flower.
         glassCells(pg, bg.subtracted(flowerShape).subtracted(jewels).subtracted(circle(QPointF(800, 600), 130)).simplified(),
                    within(rays(QPointF(800, 600), {{420, 8}, {700, 8}}, 22.5), bg));
@@ -560,8 +560,8 @@ QList<QImage> stainedGlass()
         // The centre whole and on top, covering the petals' inner tips.
         pg.shape(circle(QPointF(800, 600), 130), 16);
         // Corner jewels: a diamond cut corner to corner into four facets.
-        for (const QPointF c : {QPointF(210, 210), QPointF(1390, 210), QPointF(210, 990), QPointF(1390, 990)})
-            glassCells(pg, polygon({c + QPointF(0, -120), c + QPointF(120, 0), c + QPointF(0, 120), c + QPointF(-120, 0)}),
+        for (const QPointF c : {QPointF(245, 245), QPointF(1355, 245), QPointF(245, 955), QPointF(1355, 955)})
+            glassCells(pg, polygon({c + QPointF(0, -110), c + QPointF(110, 0), c + QPointF(0, 110), c + QPointF(-110, 0)}),
                        {c + QPointF(-40, -40), c + QPointF(40, -40), c + QPointF(40, 40), c + QPointF(-40, 40)});
         out << pg.finish(); }
     {   // A cat under the moon.
