@@ -129,8 +129,17 @@ void strawberryPage(Page &pg)
         pg.shape(leaf(base, tip, w));
         pg.line(segment(base + (tip - base) * 0.15, base + (tip - base) * 0.8));
     }
-    for (int i = 0; i < 5; ++i) pg.shape(circle(polar(QPointF(1300, 500), 80, -90 + i * 72), 60));
-    pg.shape(circle(QPointF(1300, 500), 46));
+    // The strawberry's own blossom: five broad petals with a notch at the tip,
+    // a round middle ringed with seed-like stamens.
+    const QPointF bl(1300, 500);
+    for (int i = 0; i < 5; ++i) {
+        const double a = -90 + i * 72;
+        const QPainterPath p = smoothClosed({polar(bl, 20, a), polar(bl, 95, a - 30), polar(bl, 135, a - 14), polar(bl, 118, a),
+                                             polar(bl, 135, a + 14), polar(bl, 95, a + 30)});
+        pg.shape(p);
+    }
+    pg.shape(circle(bl, 50));
+    for (int i = 0; i < 8; ++i) pg.solid(circle(polar(bl, 30, i * 45), 6));
     QPainterPath berry;
     berry.moveTo(B(0, -330));
     berry.cubicTo(B(260, -450), B(520, -330), B(470, -60));
