@@ -832,10 +832,16 @@ void crownOnCushion(Page &pg)
 {
     const double ax = 800;
     // A plump cushion with a tassel hanging from each bottom corner: a knot and a bell-shaped skirt.
-    pg.shape(smoothClosed({QPointF(270, 850), QPointF(800, 810), QPointF(1330, 850), QPointF(1370, 955), QPointF(1330, 1055),
-                           QPointF(800, 1095), QPointF(270, 1055), QPointF(230, 955)}));
+    // A plump pillow: pointed corners, top and bottom puffed out, the sides drawn in.
+    QPainterPath pillow;
+    pillow.moveTo(250, 820);
+    pillow.quadTo(800, 700, 1350, 820);
+    pillow.quadTo(1300, 920, 1350, 1020);
+    pillow.quadTo(800, 1130, 250, 1020);
+    pillow.quadTo(300, 920, 250, 820);
+    pg.shape(pillow);
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF k(ax + sx * 530, 1030);
+        const QPointF k(ax + sx * 550, 1020);
         QPainterPath skirt;
         skirt.moveTo(k + QPointF(-20, 0));
         skirt.cubicTo(k + QPointF(-24, 50), k + QPointF(-56, 80), k + QPointF(-56, 125));
