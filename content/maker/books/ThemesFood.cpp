@@ -560,7 +560,7 @@ void watermelonPage(Page &pg)
     foodFace(pg, c + QPointF(0, 150), 150, Look::Wink);
     // Two wedge slices on the blanket, leaning out, each with its curved rind.
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF tip(800 + sx * 560, 862);
+        const QPointF tip(800 + sx * 420, 905);
         const double lean = -sx * 10, rr = 230;
         QPainterPath wedge;
         wedge.moveTo(tip);
