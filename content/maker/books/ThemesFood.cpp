@@ -43,7 +43,7 @@ void sprinkles(Page &pg, const QPainterPath &region, int n, double s, const QLis
 }
 
 // Each food gets a look of its own rather than one stamped face.
-enum class Look { Wink, Content, Surprised, Grin, Bright, Sleepy };
+enum class Look { Wink, Content, Surprised, Grin, Bright, Sleepy, Dreamy };
 void foodFace(Page &pg, QPointF c, double s, Look look)
 {
     const double ex = 0.36 * s, ey = -0.08 * s, er = std::max(0.11 * s, 6.0), w = std::max(5.0, s * 0.06);
@@ -98,6 +98,13 @@ void foodFace(Page &pg, QPointF c, double s, Look look)
         pg.shape(m, w);
         break;
     }
+    case Look::Dreamy:   // eyes turned up to the cherry, a small smile
+        for (double sx : {-1.0, 1.0}) {
+            pg.shape(circle(c + QPointF(sx * ex, ey), er * 1.7), w);
+            pg.solid(circle(c + QPointF(sx * ex, ey - er * 0.7), er * 0.85));
+        }
+        pg.line(arc(c + QPointF(0, 0.2 * s), 0.14 * s, 0.1 * s, 200, 140), w);
+        break;
     case Look::Sleepy:
         closedDown(-1);
         closedDown(1);
@@ -420,7 +427,7 @@ void milkshakePage(Page &pg)
     stalk.quadTo(base + QPointF(-40, -1200), base + QPointF(30, -1230));
     pg.line(stalk, 9);
     pg.shape(circle(base + QPointF(-60, -1060), 70));
-    face(pg, base + QPointF(0, -350), 110, 1);
+    foodFace(pg, base + QPointF(0, -360), 160, Look::Dreamy);
     pg.painter().restore();
     // A chocolate-chip cookie lying on the table each side, a bite out of one.
     // Two cookies of different sizes; the bite goes clean through the bitten one.
