@@ -64,7 +64,7 @@ QList<BookRecipe> builtInBooks()
              return f;
          }()},
         {"CBFooddrink.cb", "Food and Drink", 3, foodAndDrink, BookCheck::Reader::Any,
-         {{{560, 470}, 0xF2B45A}, {{800, 605}, 0x7ED67E}, {{800, 683}, 0xFF6B5A}, {{700, 700}, 0xFFD84A},
+         {{{560, 470}, 0xF2B45A}, {{800, 605}, 0x7ED67E}, {{800, 683}, 0xFF6B5A}, {{700, 740}, 0xFFD84A},
           {{800, 800}, 0x9B6A43}, {{800, 960}, 0xF2B45A}, {{1010, 120}, 0xFF5A5A}, {{150, 1040}, 0xCDEFFF}, {{800, 1090}, 0xE6F7FF}}},
         {"CBGroovy.cb", "Groovy", 0, groovy, BookCheck::Reader::Any,
          // Rainbow stripes flowing round a yellow smiling sun with red and orange flames.
@@ -104,13 +104,14 @@ QList<BookRecipe> builtInBooks()
         {"CBStainedglass.cb", "Stained Glass", 4, stainedGlass, BookCheck::Reader::Any,
          // An orange and yellow angelfish with blue fins in pale water, green weed.
          {{{510, 640}, 0xFF9A3C}, {{740, 560}, 0xFFE066}, {{960, 560}, 0xFF9A3C}, {{1160, 560}, 0xFF9A3C},
-          {{800, 230}, 0x7EC8FF}, {{800, 890}, 0x7EC8FF}, {{160, 150}, 0xCDEFFF}, {{1440, 150}, 0xCDEFFF},
-          {{640, 1050}, 0xCDEFFF}, {{1120, 150}, 0xCDEFFF}, {{200, 1040}, 0x5CC46B}, {{1320, 1060}, 0x5CC46B}}},
+          {{700, 330}, 0x7EC8FF}, {{800, 230}, 0x5AB0F0}, {{930, 200}, 0x7EC8FF}, {{700, 790}, 0x7EC8FF}, {{800, 890}, 0x5AB0F0},
+          {{930, 920}, 0x7EC8FF}, {{160, 150}, 0xCDEFFF}, {{1440, 150}, 0xCDEFFF}, {{640, 1050}, 0xCDEFFF}, {{1120, 150}, 0xCDEFFF},
+          {{200, 1040}, 0x5CC46B}, {{235, 780}, 0x8EDB6E}, {{1320, 1060}, 0x5CC46B}, {{1295, 880}, 0x8EDB6E}}},
         {"CBSymmetry.cb", "Symmetry", 2, symmetry, BookCheck::Reader::Any,
-         {{{1070, 488}, 0xC58CF0}, {{530, 488}, 0xC58CF0}, {{1148, 170}, 0xFFE066}, {{452, 170}, 0xFFE066},
-          {{1148, 260}, 0xFF8FB1}, {{452, 260}, 0xFF8FB1}, {{968, 428}, 0xFFE066}, {{632, 428}, 0xFFE066},
-          {{1232, 440}, 0xFFE066}, {{368, 440}, 0xFFE066}, {{980, 680}, 0x8FD3FF}, {{620, 680}, 0x8FD3FF},
-          {{1070, 800}, 0xFF8FB1}, {{530, 800}, 0xFF8FB1}, {{960, 80}, 0xFF8FB1}, {{640, 80}, 0xFF8FB1},
-          {{800, 640}, 0xB07A4F}, {{800, 318}, 0xB07A4F}}},
+         // A swallowtail: purple forewings with a yellow band, pink streaks, blue hind wings with eyespots.
+         {{{1070, 468}, 0xC58CF0}, {{530, 468}, 0xC58CF0}, {{1352, 240}, 0xFFE066}, {{248, 240}, 0xFFE066},
+          {{1016, 378}, 0xFF8FB1}, {{584, 378}, 0xFF8FB1}, {{950, 630}, 0x8FD3FF}, {{650, 630}, 0x8FD3FF},
+          {{1103, 720}, 0xFFE066}, {{497, 720}, 0xFFE066}, {{1052, 720}, 0xFF8FB1}, {{548, 720}, 0xFF8FB1},
+          {{1058, 1032}, 0x8FD3FF}, {{542, 1032}, 0x8FD3FF}, {{800, 612}, 0xB07A4F}, {{800, 360}, 0xB07A4F}}},
     };
 }

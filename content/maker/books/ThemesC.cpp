@@ -422,6 +422,16 @@ QList<QPointF> rays(QPointF c, std::initializer_list<std::pair<double, int>> rin
     return seeds;
 }
 
+// Only the seeds well inside the window: a seed outside it leaves a long
+// sliver of a pane against the frame.
+QList<QPointF> within(const QList<QPointF> &seeds, const QPainterPath &window, double margin = 70)
+{
+    QList<QPointF> out;
+    for (const QPointF p : seeds)
+        if (window.contains(QRectF(p - QPointF(margin, margin), QSizeF(2 * margin, 2 * margin)))) out << p;
+    return out;
+}
+
 } // namespace
 
 QList<QImage> stainedGlass()
@@ -435,15 +445,37 @@ QList<QImage> stainedGlass()
                           {leaf(QPointF(800, 920), QPointF(1080, 740), 110), 2}};
         for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 300, 140), 1};
         panes << Pane{circle(c, 115), 1, {c}};   // whole: a lead across it reads as a no-entry sign
-        glassPicture(pg, archWindow(QRectF(300, 50, 1000, 1110)), 0, panes, rays(c, {{420, 10}, {640, 10}}));
+        const QPainterPath window = archWindow(QRectF(300, 50, 1000, 1110));
+        glassPicture(pg, window, 0, panes, within(rays(c, {{420, 10}, {570, 12}}), window, 60) << QPointF(440, 900) << QPointF(1160, 860));
         out << pg.finish(); }
-    {   // Rose window.
+    {   // A rose window: a flower at the heart, a ring of lancets round it,
+        // each in its own bay, and an outer band of even panes.
         Page pg(kWide, kTall, 1402);
-        QList<QPointF> seeds{QPointF(800, 600)};
-        for (int ring = 1; ring <= 3; ++ring)
-            for (int i = 0; i < 6 * ring; ++i)
-                seeds << polar(QPointF(800, 600), ring * 150, i * 360.0 / (6 * ring) + ring * 7);
-        glassCells(pg, circle(QPointF(800, 600), 540), seeds);
+        const QPointF c(800, 600);
+        constexpr double lead = 16;
+        pg.shape(circle(c, 540), lead);
+        for (int i = 0; i < 16; ++i) pg.line(segment(polar(c, 470, i * 22.5 + 11.25), polar(c, 540, i * 22.5 + 11.25)), lead);
+        pg.shape(circle(c, 470), lead);
+        for (int i = 0; i < 8; ++i) pg.line(segment(polar(c, 240, i * 45 + 22.5), polar(c, 470, i * 45 + 22.5)), lead);
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * 45;
+            const auto L = [&](double u, double v) { return polar(c, u, a) + (polar(c, 1, a + 90) - c) * v; };
+            QPainterPath lancet;   // round at the foot, pointed at the head
+            lancet.moveTo(L(440, 0));
+            lancet.cubicTo(L(390, 75), L(265, 85), L(265, 0));
+            lancet.cubicTo(L(265, -85), L(390, -75), L(440, 0));
+            pg.shape(lancet, lead);
+        }
+        pg.shape(circle(c, 240), lead);
+        for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45 + 22.5, 88, 205, 52), lead);   // apart, so no chips of glass between them
+        pg.shape(circle(c, 95), lead);
+        // Small quatrefoils of glass in the corners of the wall.
+        for (const QPointF q : {QPointF(150, 150), QPointF(1450, 150), QPointF(150, 1050), QPointF(1450, 1050)}) {
+            QPainterPath foil;
+            for (int i = 0; i < 4; ++i) foil = foil.united(circle(polar(q, 48, i * 90 + 45), 50));
+            pg.shape(foil.simplified(), lead);
+            pg.shape(circle(q, 34), lead);
+        }
         out << pg.finish(); }
     {   // The sun over the hills.
         Page pg(kWide, kTall, 11403);
@@ -462,42 +494,45 @@ QList<QImage> stainedGlass()
         hill2.closeSubpath();
         panes << Pane{hill1, 3, {QPointF(250, 1050), QPointF(470, 960), QPointF(700, 1080)}}
               << Pane{hill2, 3, {QPointF(900, 1080), QPointF(1130, 960), QPointF(1350, 1050)}};
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, rays(c, {{560, 14}}, 6));
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, within(rays(c, {{560, 14}}, 6), rect(QRectF(40, 40, 1520, 1120))));
         out << pg.finish(); }
-    {   // Butterfly of glass.
+    {   // A butterfly of glass: angular forewings and scalloped hind wings,
+        // the leads inside them running out from the body like veins.
         Page pg(kWide, kTall, 12404);
+        const QPointF c(800, 600);
         QPainterPath wings;
-        for (double side : {1.0, -1.0}) {
-            QTransform m;
-            m.translate(800, 600);
-            m.scale(side * 560, 560);
-            QPainterPath u;
-            u.moveTo(0, -0.05);
-            u.cubicTo(0.3, -0.9, 1.1, -1.0, 0.95, -0.45);
-            u.cubicTo(0.9, -0.1, 0.5, 0.05, 0, 0.02);
-            u.closeSubpath();
-            QPainterPath l;
-            l.moveTo(0, 0.02);
-            l.cubicTo(0.6, 0.05, 0.85, 0.45, 0.6, 0.7);
-            l.cubicTo(0.4, 0.9, 0.1, 0.6, 0, 0.15);
-            l.closeSubpath();
-            wings = wings.united(m.map(u)).united(m.map(l));
-        }
         QList<QPointF> seeds;
-        for (int i = 0; i < 10; ++i) {
-            const QPointF p(pg.rand(830, 1330), pg.rand(120, 1000));
-            seeds << p << QPointF(1600 - p.x(), p.y());
+        for (double side : {1.0, -1.0}) {
+            const auto W = [&](double x, double y) { return c + QPointF(side * x, y); };
+            QPainterPath u;
+            u.moveTo(W(30, -30));
+            u.lineTo(W(600, -470));
+            u.quadTo(W(700, -420), W(650, -150));
+            u.quadTo(W(500, -20), W(30, 20));
+            u.closeSubpath();
+            QPainterPath l = smoothClosed({W(30, 0), W(330, -40), W(530, 40), W(570, 250), W(470, 420), W(330, 470), W(200, 430), W(60, 250)});
+            wings = wings.united(u).united(l);
+            // A root pane by the body keeps the veins from closing to a point.
+            seeds << W(150, -60) << W(150, 150);
+            for (const double a : {-31.0, -19.0, -7.0}) seeds << polar(W(0, 0), 470, side > 0 ? a : 180 - a);
+            for (const double a : {15.0, 40.0, 65.0}) seeds << polar(W(0, 0), 340, side > 0 ? a : 180 - a);
         }
         const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
-        glassCells(pg, frame.subtracted(wings).simplified(), rays(QPointF(800, 600), {{640, 8}, {900, 8}}, 22.5));
+        glassCells(pg, frame.subtracted(wings).simplified(), rays(c, {{700, 8}, {950, 8}}, 0));
         glassCells(pg, wings.simplified(), seeds);
-        // Body and antennae in the same heavy line as the leads.
-        pg.line(segment(QPointF(780, 320), QPointF(700, 160)), 16);
-        pg.line(segment(QPointF(820, 320), QPointF(900, 160)), 16);
-        pg.shape(circle(QPointF(700, 150), 30), 16);
-        pg.shape(circle(QPointF(900, 150), 30), 16);
-        pg.shape(ellipse(QPointF(800, 650), 50, 260), 16);
-        pg.shape(circle(QPointF(800, 370), 65), 16);
+        // Round spots set in the glass, then a body of three beads and curled feelers.
+        for (double side : {1.0, -1.0}) {
+            // A spot in the middle of a hind-wing pane, clear of the leads.
+            pg.shape(circle(polar(c, 395, side > 0 ? 44 : 136), 40), 16);
+            QPainterPath feeler;
+            feeler.moveTo(c + QPointF(side * 20, -260));
+            feeler.cubicTo(c + QPointF(side * 40, -380), c + QPointF(side * 130, -430), c + QPointF(side * 190, -400));
+            pg.line(feeler, 14);
+            pg.solid(rotated(ellipse(c + QPointF(side * 195, -398), 26, 15), c + QPointF(side * 195, -398), side * 25));   // a club at the tip
+        }
+        pg.shape(smoothClosed({c + QPointF(0, 0), c + QPointF(55, 200), c + QPointF(0, 430), c + QPointF(-55, 200)}), 16);
+        pg.shape(ellipse(c + QPointF(0, -60), 60, 110), 16);
+        pg.shape(circle(c + QPointF(0, -215), 60), 16);
         out << pg.finish(); }
     {   // An angelfish among bubbles and weed, the water in even rows of panes.
         Page pg(kWide, kTall, 8405);
@@ -509,31 +544,31 @@ QList<QImage> stainedGlass()
         body.quadTo(c + QPointF(220, 120), c + QPointF(0, 230));
         body.quadTo(c + QPointF(-250, 150), c + QPointF(-330, 0));
         body.closeSubpath();
-        QPainterPath top, bottom;   // long sweeping fins
-        top.moveTo(c + QPointF(-120, -190));
-        top.quadTo(c + QPointF(60, -520), c + QPointF(330, -470));
-        top.quadTo(c + QPointF(200, -300), c + QPointF(220, -110));
+        // Tall fins like sails, swept back, their back edges bulging so
+        // they read as fins and not as moons behind the fish.
+        QPainterPath top;
+        top.moveTo(c + QPointF(-130, -185));
+        top.quadTo(c + QPointF(-40, -450), c + QPointF(230, -480));
+        top.quadTo(c + QPointF(250, -280), c + QPointF(250, -90));
         top.closeSubpath();
-        bottom.moveTo(c + QPointF(-120, 190));
-        bottom.quadTo(c + QPointF(60, 520), c + QPointF(330, 470));
-        bottom.quadTo(c + QPointF(200, 300), c + QPointF(220, 110));
-        bottom.closeSubpath();
+        const QPainterPath bottom = QTransform(1, 0, 0, -1, 0, 2 * c.y()).map(top);
         const QPainterPath tail = polygon({c + QPointF(270, 0), c + QPointF(500, -170), c + QPointF(460, 0), c + QPointF(500, 170)});
         QList<Pane> panes{{leaf(QPointF(1330, 1160), QPointF(1290, 780), 90), 2, {QPointF(1320, 1060), QPointF(1295, 880)}},
                           {leaf(QPointF(190, 1160), QPointF(250, 640), 90), 2, {QPointF(200, 1040), QPointF(235, 780)}},
-                          {top, 2, {c + QPointF(40, -330), c + QPointF(230, -400)}},
-                          {bottom, 2, {c + QPointF(40, 330), c + QPointF(230, 400)}},
+                          // Leads fan out from the root like a fin's rays.
+                          {top, 3, {polar(c + QPointF(60, -170), 240, -150), polar(c + QPointF(60, -170), 260, -105), polar(c + QPointF(60, -170), 250, -62)}},
+                          {bottom, 3, {polar(c + QPointF(60, 170), 240, 150), polar(c + QPointF(60, 170), 260, 105), polar(c + QPointF(60, 170), 250, 62)}},
                           {tail, 1},
                           // Cut down across, so the body reads as a face and two bands.
                           {body, 3, {c + QPointF(-230, 0), c + QPointF(-20, 0), c + QPointF(200, 0)}},
                           {circle(c + QPointF(-210, -45), 50), 1}};
-        const QList<QPointF> bubbles{QPointF(300, 250), QPointF(420, 130), QPointF(1250, 230)};
-        for (const QPointF b : bubbles)
-            panes << Pane{circle(b, 55), 1};
+        // Bubbles rising from the mouth, each in the middle of a water pane, so no lead crosses one.
         QList<QPointF> water;
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 5; ++col) water << QPointF(160 + col * 320 + (row % 2) * 160, 150 + row * 300);
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, water + bubbles);
+        for (const auto &[b, r] : {std::pair{QPointF(320, 450), 42.0}, std::pair{QPointF(480, 150), 58.0}, std::pair{QPointF(1440, 150), 50.0}})
+            panes << Pane{circle(b, r), 1};
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, water);
         pg.solid(circle(c + QPointF(-210, -45), 22));
         QPainterPath mouth;
         mouth.moveTo(c + QPointF(-325, 20));
@@ -547,11 +582,11 @@ QList<QImage> stainedGlass()
         QPainterPath flowerShape;
         for (int i = 0; i < 8; ++i) flowerShape = flowerShape.united(petal(QPointF(800, 600), i * 45, 120, 480, 130));
         QPainterPath jewels;
-        for (const QPointF c : {QPointF(210, 210), QPointF(1390, 210), QPointF(210, 990), QPointF(1390, 990)})
-            jewels = jewels.united(polygon({c + QPointF(0, -120), c + QPointF(120, 0), c + QPointF(0, 120), c + QPointF(-120, 0)}));
+        for (const QPointF c : {QPointF(245, 245), QPointF(1355, 245), QPointF(245, 955), QPointF(1355, 955)})
+            jewels = jewels.united(polygon({c + QPointF(0, -110), c + QPointF(110, 0), c + QPointF(0, 110), c + QPointF(-110, 0)}));
         // The background in panes between the petals, one ring round the flower.
         glassCells(pg, bg.subtracted(flowerShape).subtracted(jewels).subtracted(circle(QPointF(800, 600), 130)).simplified(),
-                   rays(QPointF(800, 600), {{420, 8}, {700, 8}}, 22.5));
+                   within(rays(QPointF(800, 600), {{420, 8}, {700, 8}}, 22.5), bg));
         pg.line(bg, 16);
         for (int i = 0; i < 8; ++i) {   // each petal split straight across at the same place
             const QPainterPath pet = petal(QPointF(800, 600), i * 45, 120, 480, 130);
@@ -560,16 +595,16 @@ QList<QImage> stainedGlass()
         // The centre whole and on top, covering the petals' inner tips.
         pg.shape(circle(QPointF(800, 600), 130), 16);
         // Corner jewels: a diamond cut corner to corner into four facets.
-        for (const QPointF c : {QPointF(210, 210), QPointF(1390, 210), QPointF(210, 990), QPointF(1390, 990)})
-            glassCells(pg, polygon({c + QPointF(0, -120), c + QPointF(120, 0), c + QPointF(0, 120), c + QPointF(-120, 0)}),
+        for (const QPointF c : {QPointF(245, 245), QPointF(1355, 245), QPointF(245, 955), QPointF(1355, 955)})
+            glassCells(pg, polygon({c + QPointF(0, -110), c + QPointF(110, 0), c + QPointF(0, 110), c + QPointF(-110, 0)}),
                        {c + QPointF(-40, -40), c + QPointF(40, -40), c + QPointF(40, 40), c + QPointF(-40, 40)});
         out << pg.finish(); }
     {   // A cat under the moon.
         Page pg(kWide, kTall, 1407);
         const QPointF head(700, 470);   // ears clear of the arch
-        QPainterPath tail;
-        tail.moveTo(900, 1000);
-        tail.cubicTo(1150, 1050, 1250, 850, 1150, 700);
+        QPainterPath tail;   // curling up on the side away from the sun
+        tail.moveTo(500, 1000);
+        tail.cubicTo(250, 1050, 150 + 120, 850, 300, 700);
         QPainterPathStroker st;
         st.setWidth(90);
         st.setCapStyle(Qt::RoundCap);
@@ -578,10 +613,20 @@ QList<QImage> stainedGlass()
                           {ellipse(QPointF(700, 830), 300, 270), 4, {QPointF(560, 760), QPointF(840, 760), QPointF(560, 960), QPointF(840, 960)}},
                           {polygon({head + QPointF(-210, -80), head + QPointF(-170, -300), head + QPointF(-40, -190)}), 1},
                           {polygon({head + QPointF(210, -80), head + QPointF(170, -300), head + QPointF(40, -190)}), 1},
+                          {ellipse(QPointF(610, 1075), 85, 55), 1}, {ellipse(QPointF(790, 1075), 85, 55), 1},   // front paws
                           {circle(head, 230), 1}};   // one pane: no lead across the face
         glassPicture(pg, archWindow(QRectF(160, 40, 1280, 1120)), 0, panes, rays(QPointF(1130, 330), {{330, 7}, {620, 9}}, 10));
         for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 85, -20), 26, 38));
         pg.solid(polygon({head + QPointF(-28, 60), head + QPointF(28, 60), head + QPointF(0, 90)}));
+        QPainterPath mouth;
+        mouth.moveTo(head + QPointF(-55, 110));
+        mouth.quadTo(head + QPointF(-25, 135), head + QPointF(0, 95));
+        mouth.quadTo(head + QPointF(25, 135), head + QPointF(55, 110));
+        pg.line(mouth, 9);
+        for (const double sx : {-1.0, 1.0})   // whiskers, short of the face's edge
+            for (const double dy : {-12.0, 18.0}) pg.line(segment(head + QPointF(sx * 95, 80 + dy * 0.3), head + QPointF(sx * 190, 70 + dy)), 7);
+        for (const double x : {610.0, 790.0})   // toes
+            for (const double dx : {-25.0, 25.0}) pg.line(segment(QPointF(x + dx, 1050), QPointF(x + dx, 1080)), 7);
         out << pg.finish(); }
     {   // A sailing boat on the waves under the sun: the detailed one.
         Page pg(kWide, kTall, 1408);
@@ -655,11 +700,11 @@ void snowflake(Page &pg, QPointF c)
         p.lineTo(b);
         return st.createStroke(p);
     };
-    QPainterPath arm = stroke(QPointF(0, 0), QPointF(410, 0), 72);
+    QPainterPath arm = stroke(QPointF(0, 0), QPointF(436, 0), 72);
     for (const auto &[at, len] : {std::pair{250.0, 135.0}, std::pair{350.0, 95.0}})
         for (const double side : {-1.0, 1.0})
             arm = arm.united(stroke(QPointF(at, 0), QPointF(at + len * std::cos(55 * kPi / 180), side * len * std::sin(55 * kPi / 180)), 56));
-    arm = arm.united(polygon({QPointF(390, 0), QPointF(440, -40), QPointF(490, 0), QPointF(440, 40)}));
+    arm = arm.united(polygon({QPointF(380, 0), QPointF(450, -62), QPointF(515, 0), QPointF(450, 62)}));   // wide enough to hide the arm's round end
     QPainterPath flake;
     for (int i = 0; i < 6; ++i) {
         QTransform t;
@@ -681,52 +726,104 @@ void snowflake(Page &pg, QPointF c)
 // A butterfly with matching spots on both wings.
 void mirrorButterfly(Page &pg, QPointF c, double s)
 {
+    // A swallowtail: pointed forewings with a border band of moon spots,
+    // hind wings ending in tails, curled feelers and a striped body.
     QPainterPath upper, lower;
-    upper.moveTo(c.x() + 10, c.y() - s * 0.05);
-    upper.cubicTo(c.x() + s * 0.3, c.y() - s * 0.95, c.x() + s * 1.15, c.y() - s * 1.0, c.x() + s * 0.98, c.y() - s * 0.42);
-    upper.cubicTo(c.x() + s * 0.92, c.y() - s * 0.08, c.x() + s * 0.5, c.y() + s * 0.05, c.x() + 10, c.y() + s * 0.02);
+    upper.moveTo(c.x() + 20, c.y() - s * 0.08);
+    upper.cubicTo(c.x() + s * 0.35, c.y() - s * 0.6, c.x() + s * 0.8, c.y() - s * 0.78, c.x() + s * 1.12, c.y() - s * 0.72);
+    upper.cubicTo(c.x() + s * 1.0, c.y() - s * 0.4, c.x() + s * 0.9, c.y() - s * 0.12, c.x() + s * 0.78, c.y() + s * 0.02);
+    upper.cubicTo(c.x() + s * 0.5, c.y() + s * 0.06, c.x() + s * 0.2, c.y() + s * 0.04, c.x() + 20, c.y() + s * 0.04);
     upper.closeSubpath();
-    lower.moveTo(c.x() + 10, c.y());
-    lower.cubicTo(c.x() + s * 0.62, c.y() + s * 0.02, c.x() + s * 0.88, c.y() + s * 0.45, c.x() + s * 0.62, c.y() + s * 0.72);
-    lower.cubicTo(c.x() + s * 0.4, c.y() + s * 0.92, c.x() + s * 0.1, c.y() + s * 0.62, c.x() + 10, c.y() + s * 0.15);
+    lower.moveTo(c.x() + 20, c.y() + s * 0.02);
+    lower.cubicTo(c.x() + s * 0.45, c.y() - s * 0.02, c.x() + s * 0.8, c.y() + s * 0.12, c.x() + s * 0.66, c.y() + s * 0.45);
+    lower.cubicTo(c.x() + s * 0.58, c.y() + s * 0.6, c.x() + s * 0.45, c.y() + s * 0.62, c.x() + s * 0.4, c.y() + s * 0.64);
+    lower.cubicTo(c.x() + s * 0.44, c.y() + s * 0.76, c.x() + s * 0.54, c.y() + s * 0.86, c.x() + s * 0.5, c.y() + s * 0.93);   // the tail
+    lower.cubicTo(c.x() + s * 0.46, c.y() + s * 0.99, c.x() + s * 0.38, c.y() + s * 0.95, c.x() + s * 0.36, c.y() + s * 0.85);
+    lower.cubicTo(c.x() + s * 0.34, c.y() + s * 0.75, c.x() + s * 0.3, c.y() + s * 0.66, c.x() + s * 0.26, c.y() + s * 0.6);
+    lower.cubicTo(c.x() + s * 0.15, c.y() + s * 0.5, c.x() + 60, c.y() + s * 0.35, c.x() + 20, c.y() + s * 0.2);
     lower.closeSubpath();
     mirrorPair(pg, lower, c.x());
     mirrorPair(pg, upper, c.x());
-    mirrorPair(pg, circle(c + QPointF(s * 0.58, -s * 0.5), s * 0.2), c.x());
-    mirrorPair(pg, circle(c + QPointF(s * 0.58, -s * 0.5), s * 0.09), c.x());
-    mirrorPair(pg, circle(c + QPointF(s * 0.28, -s * 0.22), s * 0.08), c.x());
-    mirrorPair(pg, circle(c + QPointF(s * 0.72, -s * 0.2), s * 0.07), c.x());   // well inside the wing
-    mirrorPair(pg, heart(c + QPointF(s * 0.45, s * 0.4), s * 0.15), c.x());
+    // The forewing's border band follows its outer edge.
+    QPainterPath band;
+    band.moveTo(c + QPointF(s * 0.5, -s * 0.66));
+    band.cubicTo(c + QPointF(s * 0.8, -s * 0.62), c + QPointF(s * 0.82, -s * 0.3), c + QPointF(s * 0.66, s * 0.03));
+    const QPainterPath inWing = upper;
+    pg.painter().save();
+    pg.painter().setClipPath(inWing.united(mirroredX(inWing, c.x())));
+    pg.line(band, kLine);
+    pg.line(mirroredX(band, c.x()), kLine);
+    pg.painter().restore();
+    for (const QPointF p : {QPointF(0.9, -0.62), QPointF(0.88, -0.38), QPointF(0.78, -0.14)})
+        mirrorPair(pg, ellipse(c + QPointF(s * p.x(), s * p.y()), s * 0.045, s * 0.06), c.x());
+    mirrorPair(pg, leaf(c + QPointF(s * 0.18, -s * 0.1), c + QPointF(s * 0.55, -s * 0.45), s * 0.09), c.x());   // a long streak
+    mirrorPair(pg, ellipse(c + QPointF(s * 0.42, s * 0.3), s * 0.12, s * 0.1), c.x());                         // an eyespot
+    mirrorPair(pg, circle(c + QPointF(s * 0.42, s * 0.3), s * 0.045), c.x());
     for (const double sx : {-1.0, 1.0}) {
         QPainterPath feeler;
-        feeler.moveTo(c + QPointF(sx * 15, -s * 0.42));
-        feeler.quadTo(c + QPointF(sx * 40, -s * 0.7), c + QPointF(sx * 150, -s * 0.8));
+        feeler.moveTo(c + QPointF(sx * 15, -s * 0.3));
+        feeler.quadTo(c + QPointF(sx * 30, -s * 0.6), c + QPointF(sx * 130, -s * 0.72));
+        feeler.arcTo(QRectF(c.x() + sx * 130 - (sx > 0 ? 0 : 60), c.y() - s * 0.72 - 30, 60, 60), sx > 0 ? 180 : 0, sx > 0 ? -270 : 270);
         pg.line(feeler, kLine);
-        pg.shape(circle(c + QPointF(sx * 160, -s * 0.8), 30));
     }
-    pg.shape(ellipse(c + QPointF(0, s * 0.1), 48, s * 0.5));
-    pg.shape(circle(c + QPointF(0, -s * 0.42), 62));
+    const QPainterPath body = ellipse(c + QPointF(0, s * 0.18), 46, s * 0.44);
+    pg.shape(body);
+    pg.painter().save();
+    pg.painter().setClipPath(body);
+    for (int i = 0; i < 4; ++i) pg.line(segment(c + QPointF(-60, s * (0.05 + i * 0.14)), c + QPointF(60, s * (0.05 + i * 0.14))), kDetail);
+    pg.painter().restore();
+    pg.shape(circle(c + QPointF(0, -s * 0.3), 56));
 }
 
-// Square tiles in rows, each with a four-fold pattern; the two kinds are
-// laid out so the page mirrors both ways.
+// Square tiles laid so the page mirrors both ways: fans in the corners,
+// tulips along the top and bottom, stars at the sides, and a long tile in
+// the middle with a flower between leaves.
 void tiles(Page &pg)
 {
     const double t = 330, x0 = 800 - 2 * t, y0 = 600 - 1.5 * t;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 4; ++col) {
+            if (row == 1 && (col == 1 || col == 2)) continue;
             const QRectF r(x0 + col * t, y0 + row * t, t, t);
             const QPointF m = r.center();
             pg.shape(r);
-            if ((std::min(col, 3 - col) + row) % 2 == 0) {
-                pg.shape(polygon({m + QPointF(0, -t * 0.42), m + QPointF(t * 0.42, 0), m + QPointF(0, t * 0.42), m + QPointF(-t * 0.42, 0)}));
-                pg.shape(circle(m, t * 0.17));
-            } else {
-                pg.shape(circle(m, t * 0.4));
-                for (int i = 0; i < 4; ++i) pg.shape(petal(m, i * 90 + 45, t * 0.06, t * 0.36, t * 0.12));
-                pg.shape(circle(m, t * 0.08));
+            const bool corner = row != 1 && (col == 0 || col == 3);
+            if (corner) {   // quarter rings fanning out from the page's corner
+                const QPointF k(col == 0 ? r.left() : r.right(), row == 0 ? r.top() : r.bottom());
+                pg.painter().save();
+                pg.painter().setClipRect(r);
+                for (const double rr : {t * 0.82, t * 0.56, t * 0.3}) pg.shape(circle(k, rr));
+                pg.painter().restore();
+                pg.line(QPainterPath([&] { QPainterPath p; p.addRect(r); return p; }()), kLine);
+                pg.shape(circle(QPointF(m.x() + (k.x() - m.x()) * -0.45, m.y() + (k.y() - m.y()) * -0.45), t * 0.09));
+            } else if (row != 1) {   // a tulip growing away from the page's edge
+                const double dir = row == 0 ? 1 : -1;   // stem end
+                const QPointF base(m.x(), dir > 0 ? r.bottom() : r.top());
+                QPainterPath stem;
+                stem.moveTo(base);
+                stem.lineTo(m);
+                QPainterPathStroker st;
+                st.setWidth(26);
+                pg.shape(st.createStroke(stem));
+                for (const double sx : {-1.0, 1.0}) pg.shape(leaf(m + QPointF(sx * 13, dir * 95), m + QPointF(sx * 120, dir * 15), 40));
+                const QPointF head = m + QPointF(0, -dir * 30);
+                QPainterPath tulip = ellipse(head, 66, 56);
+                for (const double a : {-38.0, 0.0, 38.0}) tulip = tulip.united(petal(head, -dir * 90 + a, 10, 100, 32));
+                pg.shape(tulip.simplified());
+            } else {   // an eight-point star
+                pg.shape(star(m, t * 0.42, t * 0.22, 8, -90 + 22.5));
+                pg.shape(circle(m, t * 0.12));
             }
         }
+    const QRectF mid(x0 + t, y0 + t, 2 * t, t);
+    const QPointF m = mid.center();
+    pg.shape(mid);
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(leaf(m + QPointF(sx * 110, -30), m + QPointF(sx * 285, -85), 45));
+        pg.shape(leaf(m + QPointF(sx * 110, 30), m + QPointF(sx * 285, 85), 45));
+    }
+    for (int i = 0; i < 10; ++i) pg.shape(petal(m, i * 36, 40, 128, 32));
+    pg.shape(circle(m, 48));
 }
 
 // A folk-art heart: a border band, a heart in the middle and tulips either side.
@@ -742,8 +839,9 @@ void folkHeart(Page &pg, QPointF c)
     QPainterPathStroker band;
     band.setWidth(30);
     band.setCapStyle(Qt::RoundCap);
-    mirrorPair(pg, leaf(c + QPointF(35, 300), c + QPointF(240, 300), 50), c.x());
+    mirrorPair(pg, leaf(c + QPointF(35, 300), c + QPointF(205, 290), 48), c.x());
     mirrorPair(pg, band.createStroke(stem).simplified(), c.x());
+    pg.shape(ellipse(c + QPointF(0, 388), 56, 58));   // a knot where the stems part, so they do not cross
     QPainterPath cup;
     const QPointF tc = c + QPointF(260, 10);
     cup.moveTo(tc + QPointF(-95, -80));
@@ -758,9 +856,9 @@ void folkHeart(Page &pg, QPointF c)
     pg.shape(heart(c + QPointF(0, -90), 170));
     pg.shape(heart(c + QPointF(0, -80), 80));
     // A six-petal flower each side, above and below, mirrored.
-    for (const QPointF f : {QPointF(175, 260), QPointF(175, 930)}) {
-        for (int i = 0; i < 6; ++i) mirrorPair(pg, petal(f, i * 60 + 30, 30, 125, 60), c.x());
-        mirrorPair(pg, circle(f, 42), c.x());
+    for (const QPointF f : {QPointF(190, 250), QPointF(190, 940)}) {
+        for (int i = 0; i < 6; ++i) mirrorPair(pg, petal(f, i * 60 + 30, 28, 108, 54), c.x());
+        mirrorPair(pg, circle(f, 38), c.x());
     }
 }
 
@@ -769,10 +867,16 @@ void crownOnCushion(Page &pg)
 {
     const double ax = 800;
     // A plump cushion with a tassel hanging from each bottom corner: a knot and a bell-shaped skirt.
-    pg.shape(smoothClosed({QPointF(270, 850), QPointF(800, 810), QPointF(1330, 850), QPointF(1370, 955), QPointF(1330, 1055),
-                           QPointF(800, 1095), QPointF(270, 1055), QPointF(230, 955)}));
+    // A plump pillow: pointed corners, top and bottom puffed out, the sides drawn in.
+    QPainterPath pillow;
+    pillow.moveTo(250, 820);
+    pillow.quadTo(800, 700, 1350, 820);
+    pillow.quadTo(1300, 920, 1350, 1020);
+    pillow.quadTo(800, 1130, 250, 1020);
+    pillow.quadTo(300, 920, 250, 820);
+    pg.shape(pillow);
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF k(ax + sx * 530, 1030);
+        const QPointF k(ax + sx * 550, 1020);
         QPainterPath skirt;
         skirt.moveTo(k + QPointF(-20, 0));
         skirt.cubicTo(k + QPointF(-24, 50), k + QPointF(-56, 80), k + QPointF(-56, 125));
@@ -794,7 +898,7 @@ void crownOnCushion(Page &pg)
     pg.shape(body);
     mirrorPair(pg, circle(QPointF(410, 270), 50));
     pg.shape(circle(QPointF(ax, 200), 60));
-    pg.shape(heart(QPointF(ax, 470), 90));
+    pg.shape(polygon({QPointF(ax, 400), QPointF(ax + 62, 470), QPointF(ax, 540), QPointF(ax - 62, 470)}));   // a cut jewel
     mirrorPair(pg, circle(QPointF(560, 610), 42));
     pg.shape(roundRect(QRectF(400, 700, 800, 160), 40));                 // band
     pg.shape(ellipse(QPointF(ax, 780), 80, 52));
@@ -821,7 +925,7 @@ QList<QImage> symmetry()
         out << pg.finish(); }
     {   // A butterfly with matching wings.
         Page pg(kWide, kTall, 1503);
-        mirrorButterfly(pg, QPointF(800, 560), 600);
+        mirrorButterfly(pg, QPointF(800, 540), 600);
         out << pg.finish(); }
     {   // Tiles.
         Page pg(kWide, kTall, 1504);
@@ -847,9 +951,9 @@ QList<QImage> symmetry()
                 pg.shape(t.map(quarter));
             }
         };
-        mirrored4(roundRect(QRectF(60, 40, 260, 220), 60));                            // corner blocks
-        mirrored4(circle(QPointF(190, 150), 70));
-        mirrored4(heart(QPointF(430, 300), 150));                                       // hearts, points to the middle row
+        mirrored4(roundRect(QRectF(110, 90, 200, 170), 40));                            // corner blocks, inside the frame
+        mirrored4(circle(QPointF(210, 175), 52));
+        mirrored4(star(QPointF(430, 310), 95, 42, 5, -90 + 36));                       // stars, a point to the middle row
         mirrored4(leaf(QPointF(790, 170), QPointF(560, 115), 50));                       // leaves along the edges, clear of the frame
         mirrored4(leaf(QPointF(120, 590), QPointF(250, 380), 50));
         pg.shape(circle(c, 300));
@@ -861,41 +965,48 @@ QList<QImage> symmetry()
         }
         out << pg.finish();
     }
-    {   // A mirrored vase with a spray of leaves, between two mirrored sprigs.
+    {   // A mirrored vase with a spray of leaves on a shelf, between two
+        // mirrored flowers in pots.
         Page pg(kWide, kTall, 1508);
         const double ax = 800;
         pg.shape(roundRect(QRectF(110, 1110, 1380, 44), 20));   // the shelf
-        // A sprig each side: stem, three leaves, a round bud.
+        // A flower in a pot each side: stem, two leaves clear of the vase, a
+        // many-petalled head.
         QPainterPath stem;
-        stem.moveTo(330, 1115);
-        stem.cubicTo(300, 900, 380, 700, 330, 470);
+        stem.moveTo(330, 930);
+        stem.cubicTo(300, 800, 360, 640, 330, 500);
         QPainterPathStroker st;
-        st.setWidth(30);
-        st.setCapStyle(Qt::RoundCap);
-        const QPainterPath stemBand = st.createStroke(stem).simplified();
-        mirrorPair(pg, stemBand, ax);
-        for (const auto &[base, tip] : {std::pair{QPointF(330, 980), QPointF(170, 860)}, std::pair{QPointF(340, 820), QPointF(500, 700)},
-                                        std::pair{QPointF(345, 660), QPointF(190, 560)}})
-            mirrorPair(pg, leaf(base, tip, 60), ax);
-        mirrorPair(pg, ellipse(QPointF(330, 420), 70, 90), ax);
-        mirrorPair(pg, petal(QPointF(330, 420), -90, 0, 70, 50), ax, kDetail);
+        st.setWidth(28);
+        st.setCapStyle(Qt::FlatCap);
+        mirrorPair(pg, st.createStroke(stem).simplified(), ax);
+        mirrorPair(pg, leaf(QPointF(322, 820), QPointF(170, 720), 55), ax);
+        mirrorPair(pg, leaf(QPointF(338, 700), QPointF(450, 600), 48), ax);
+        const QPointF f(330, 420);
+        for (int i = 0; i < 10; ++i) mirrorPair(pg, petal(f, i * 36 + 18, 58, 150, 27), ax);
+        mirrorPair(pg, circle(f, 62), ax);
+        mirrorPair(pg, polygon({QPointF(235, 930), QPointF(425, 930), QPointF(400, 1110), QPointF(260, 1110)}), ax);
+        mirrorPair(pg, roundRect(QRectF(215, 890, 230, 60), 20), ax);
+        // The vase stands on the shelf, its foot flat on the shelf's top.
         QPainterPath half;
         half.moveTo(ax, 330);
-        half.lineTo(ax + 120, 330);
-        half.cubicTo(ax + 70, 430, ax + 320, 560, ax + 290, 780);
-        half.cubicTo(ax + 260, 980, ax + 130, 1030, ax + 160, 1125);
-        half.lineTo(ax, 1125);
+        half.lineTo(ax + 110, 330);
+        half.cubicTo(ax + 70, 430, ax + 310, 560, ax + 280, 780);
+        half.cubicTo(ax + 255, 960, ax + 130, 1000, ax + 170, 1110);
+        half.lineTo(ax, 1110);
         half.closeSubpath();
         // Leaves fanned well apart above the neck, and one upright.
-        for (int i = 0; i < 3; ++i) mirrorPair(pg, leaf(QPointF(ax + 20, 330), polar(QPointF(ax + 20, 330), 230, -32 - i * 24), 55), ax);
-        pg.shape(leaf(QPointF(ax, 330), QPointF(ax, 75), 55));
+        for (int i = 0; i < 3; ++i) mirrorPair(pg, leaf(QPointF(ax + 20, 340), polar(QPointF(ax + 20, 340), 230, -32 - i * 24), 55), ax);
+        pg.shape(leaf(QPointF(ax, 340), QPointF(ax, 85), 55));
         pg.shape(half.united(mirroredX(half, ax)).simplified());
+        pg.shape(roundRect(QRectF(ax - 140, 300, 280, 56), 26));   // the rim
+        // Diamonds and dots down the vase, a sun-like medallion in the middle.
         for (int i = 0; i < 3; ++i) {
             const QPointF p(ax + 110 + (i == 1 ? 60 : 0), 520 + i * 200);
-            mirrorPair(pg, i % 2 ? heart(p, 70) : circle(p, 48), ax);
+            mirrorPair(pg, i % 2 ? polygon({p + QPointF(0, -62), p + QPointF(40, 0), p + QPointF(0, 62), p + QPointF(-40, 0)}) : circle(p, 46), ax);
         }
-        pg.shape(circle(QPointF(ax, 800), 70));   // a medallion on the middle line
-        pg.shape(circle(QPointF(ax, 300), 65));
+        pg.shape(star(QPointF(ax, 720), 95, 60, 8), kLine);
+        pg.shape(circle(QPointF(ax, 720), 40));
+        pg.shape(roundRect(QRectF(ax - 190, 1010, 380, 50), 24), kLine);   // a band round the foot
         out << pg.finish();
     }
     return out;

@@ -42,6 +42,77 @@ void sprinkles(Page &pg, const QPainterPath &region, int n, double s, const QLis
     }
 }
 
+// Each food gets a look of its own rather than one stamped face.
+enum class Look { Wink, Content, Surprised, Grin, Bright, Sleepy, Dreamy };
+void foodFace(Page &pg, QPointF c, double s, Look look)
+{
+    const double ex = 0.36 * s, ey = -0.08 * s, er = std::max(0.11 * s, 6.0), w = std::max(5.0, s * 0.06);
+    const auto closedUp = [&](double sx) { pg.line(arc(c + QPointF(sx * ex, ey + er * 0.6), er * 1.2, er, 20, 140), w); };
+    const auto closedDown = [&](double sx) { pg.line(arc(c + QPointF(sx * ex, ey - er * 0.4), er * 1.2, er, 200, 140), w); };
+    const auto dot = [&](double sx, double scale) { pg.solid(ellipse(c + QPointF(sx * ex, ey), er * scale, er * scale * 1.25)); };
+    switch (look) {
+    case Look::Wink: {
+        dot(-1, 1);
+        closedUp(1);
+        QPainterPath m;
+        m.moveTo(c + QPointF(-0.26 * s, 0.18 * s));
+        m.quadTo(c + QPointF(0.02 * s, 0.5 * s), c + QPointF(0.3 * s, 0.12 * s));
+        pg.line(m, w);
+        break;
+    }
+    case Look::Content:
+        closedDown(-1);
+        closedDown(1);
+        pg.line(arc(c + QPointF(0, 0.1 * s), 0.2 * s, 0.16 * s, 200, 140), w);
+        pg.tone(ellipse(c + QPointF(-0.58 * s, 0.22 * s), 0.18 * s, 0.12 * s), 215);
+        pg.tone(ellipse(c + QPointF(0.58 * s, 0.22 * s), 0.18 * s, 0.12 * s), 215);
+        break;
+    case Look::Surprised:
+        for (double sx : {-1.0, 1.0}) {
+            pg.shape(ellipse(c + QPointF(sx * ex, ey - er * 0.3), er * 1.6, er * 1.9), w);
+            pg.solid(circle(c + QPointF(sx * ex, ey), er * 0.8));
+        }
+        pg.shape(ellipse(c + QPointF(0, 0.32 * s), 0.12 * s, 0.15 * s), w);
+        break;
+    case Look::Grin: {
+        dot(-1, 0.9);
+        dot(1, 0.9);
+        QPainterPath m;
+        m.moveTo(c + QPointF(-0.38 * s, 0.14 * s));
+        m.quadTo(c + QPointF(0, 0.62 * s), c + QPointF(0.38 * s, 0.14 * s));
+        m.closeSubpath();
+        pg.shape(m, w);
+        break;
+    }
+    case Look::Bright: {   // big shining eyes and an open laugh
+        for (double sx : {-1.0, 1.0}) {
+            pg.solid(ellipse(c + QPointF(sx * ex, ey - er * 0.3), er * 1.3, er * 1.7));
+            pg.painter().setPen(Qt::NoPen);
+            pg.painter().setBrush(Qt::white);
+            pg.painter().drawEllipse(c + QPointF(sx * ex + er * 0.4, ey - er * 0.9), er * 0.45, er * 0.45);
+        }
+        QPainterPath m;
+        m.moveTo(c + QPointF(-0.24 * s, 0.16 * s));
+        m.quadTo(c + QPointF(0, 0.22 * s), c + QPointF(0.24 * s, 0.16 * s));
+        m.quadTo(c + QPointF(0, 0.66 * s), c + QPointF(-0.24 * s, 0.16 * s));
+        pg.shape(m, w);
+        break;
+    }
+    case Look::Dreamy:   // eyes turned up to the cherry, a small smile
+        for (double sx : {-1.0, 1.0}) {
+            pg.shape(circle(c + QPointF(sx * ex, ey), er * 1.7), w);
+            pg.solid(circle(c + QPointF(sx * ex, ey - er * 0.7), er * 0.85));
+        }
+        pg.line(arc(c + QPointF(0, 0.2 * s), 0.14 * s, 0.1 * s, 200, 140), w);
+        break;
+    case Look::Sleepy:
+        closedDown(-1);
+        closedDown(1);
+        pg.solid(circle(c + QPointF(0, 0.28 * s), 0.1 * s));
+        break;
+    }
+}
+
 void strawberryPage(Page &pg)
 {
     // A strawberry hanging from its runner, point down, with leaves, a flower
@@ -65,8 +136,17 @@ void strawberryPage(Page &pg)
         pg.shape(leaf(base, tip, w));
         pg.line(segment(base + (tip - base) * 0.15, base + (tip - base) * 0.8));
     }
-    for (int i = 0; i < 5; ++i) pg.shape(circle(polar(QPointF(1300, 500), 80, -90 + i * 72), 60));
-    pg.shape(circle(QPointF(1300, 500), 46));
+    // The strawberry's own blossom: five broad petals with a notch at the tip,
+    // a round middle ringed with seed-like stamens.
+    const QPointF bl(1300, 500);
+    for (int i = 0; i < 5; ++i) {
+        const double a = -90 + i * 72;
+        const QPainterPath p = smoothClosed({polar(bl, 20, a), polar(bl, 95, a - 30), polar(bl, 135, a - 14), polar(bl, 118, a),
+                                             polar(bl, 135, a + 14), polar(bl, 95, a + 30)});
+        pg.shape(p);
+    }
+    pg.shape(circle(bl, 50));
+    for (int i = 0; i < 8; ++i) pg.solid(circle(polar(bl, 30, i * 45), 6));
     QPainterPath berry;
     berry.moveTo(B(0, -330));
     berry.cubicTo(B(260, -450), B(520, -330), B(470, -60));
@@ -98,13 +178,6 @@ void applePage(Page &pg)
     ground.moveTo(-20, 990);
     ground.cubicTo(400, 940, 1100, 1010, 1620, 960);
     pg.line(ground, kLine);
-    for (const QPointF t : {QPointF(140, 1090), QPointF(1400, 1080), QPointF(1250, 1150), QPointF(330, 1160)}) {
-        QPainterPath g;
-        g.moveTo(t + QPointF(-30, 0)); g.quadTo(t + QPointF(-28, -30), t + QPointF(-48, -60));
-        g.moveTo(t); g.quadTo(t + QPointF(4, -40), t + QPointF(-8, -80));
-        g.moveTo(t + QPointF(30, 0)); g.quadTo(t + QPointF(30, -30), t + QPointF(52, -58));
-        pg.line(g, 9);
-    }
     {   // A half apple lying cut side up: skin, flesh, core and two pips.
         const QPointF h(1360, 1000);
         QPainterPath half;
@@ -115,9 +188,16 @@ void applePage(Page &pg)
         half.cubicTo(h + QPointF(-215, -150), h + QPointF(-110, -215), h + QPointF(0, -150));
         pg.shape(half);
         pg.line(ellipse(h + QPointF(0, 5), 160, 135), kLine);
-        pg.shape(ellipse(h + QPointF(0, 10), 62, 78));
-        pg.solid(ellipse(h + QPointF(-22, 12), 11, 20));
-        pg.solid(ellipse(h + QPointF(22, 12), 11, 20));
+        // The core a five-pointed star with a teardrop pip in each arm, the
+        // stalk's notch at the top: an apple's cut face, not a snout.
+        QList<QPointF> core;
+        for (int i = 0; i < 10; ++i) core << polar(h + QPointF(0, 10), i % 2 ? 40 : 100, -90 + i * 36);
+        pg.shape(smoothClosed(core));
+        for (int i = 0; i < 5; ++i) {
+            const double a = -90 + i * 72;
+            pg.solid(rotated(ellipse(polar(h + QPointF(0, 10), 46, a), 14, 7), polar(h + QPointF(0, 10), 46, a), a));
+        }
+        pg.shape(roundRect(QRectF(h.x() - 12, h.y() - 215, 24, 80), 10));
     }
     pg.shape(leaf(QPointF(90, 1060), QPointF(300, 1010), 70));
     pg.line(segment(QPointF(110, 1056), QPointF(270, 1016)), kDetail);
@@ -136,7 +216,7 @@ void applePage(Page &pg)
     const QPainterPath l = leaf(c + QPointF(10, -420), c + QPointF(330, -560), 95);
     pg.shape(l);
     pg.line(segment(c + QPointF(30, -425), c + QPointF(300, -548)));
-    face(pg, c + QPointF(-20, 60), 190, 0);
+    foodFace(pg, c + QPointF(-20, 60), 190, Look::Bright);
     // A worm peeping out of a hole well inside the apple's side.
     const QPointF hole = c + QPointF(300, 170);
     pg.shape(ellipse(hole, 75, 45));
@@ -155,17 +235,19 @@ void applePage(Page &pg)
 void pizzaPage(Page &pg)
 {
     // A round pizza on its round tray.
-    const QPointF c(700, 600);
-    pg.shape(circle(c, 560));
-    pg.shape(circle(c, 500));
+    const QPointF c(800, 600);
+    pg.shape(circle(c, 540));
+    pg.shape(circle(c, 482));
     // The cheese: a wavy edge inside the crust.
     QList<QPointF> edge;
-    for (int i = 0; i < 36; ++i) edge << polar(c, 430 + (i % 2 ? 18 : -12), i * 10);
+    for (int i = 0; i < 36; ++i) edge << polar(c, 414 + (i % 2 ? 16 : -12), i * 10);
     pg.shape(smoothClosed(edge));
-    for (int i = 0; i < 6; ++i) pg.line(segment(c, polar(c, 500, i * 60 + 15)), kLine);
+    // Six even slices, each cut where the crust is widest, so no crumbs of
+    // crust open beside the cuts.
+    for (int i = 0; i < 6; ++i) pg.line(segment(c, polar(c, 482, i * 60)), kLine);
     // Toppings: pepperoni, mushrooms and olives, one set per slice.
     for (int i = 0; i < 6; ++i) {
-        const double a = i * 60 + 45;
+        const double a = i * 60 + 30;
         pg.shape(circle(polar(c, 300, a - 10), 62));
         pg.line(circle(polar(c, 300, a - 10), 30), 6);
         // Mushroom and olive big enough that their stem and hole can be coloured.
@@ -174,10 +256,11 @@ void pizzaPage(Page &pg)
         cap.moveTo(m + QPointF(-54, 0));
         cap.cubicTo(m + QPointF(-54, -72), m + QPointF(54, -72), m + QPointF(54, 0));
         cap.closeSubpath();
-        pg.shape(roundRect(QRectF(m.x() - 22, m.y() - 5, 44, 60), 12));
-        pg.shape(cap);
+        const double turn = a + 90 + (i % 2 ? 25 : -20);   // caps face outwards, each a little differently
+        pg.shape(rotated(roundRect(QRectF(m.x() - 22, m.y() - 5, 44, 60), 12), m, turn));
+        pg.shape(rotated(cap, m, turn));
         const QPointF o = polar(c, 350, a + 15);
-        pg.shape(circle(o, 40), 12);
+        pg.shape(circle(o, i % 2 ? 40 : 34), 12);
     }
     pg.shape(circle(c, 70));
     pg.line(leaf(c + QPointF(-40, 20), c + QPointF(40, -20), 25), 6);
@@ -203,27 +286,25 @@ void burgerPage(Page &pg)
     for (int i = 12; i >= 0; --i) edge << c + QPointF(-450 + i * 75, 245 + (i % 2 ? 10 : -6));
     edge << c + QPointF(-485, 160);
     pg.shape(smoothClosed(edge));   // patty
+    // Cheese melting over the patty in drips of different lengths.
     QPainterPath cheese;
-    cheese.moveTo(c + QPointF(-470, 45));
-    cheese.lineTo(c + QPointF(470, 45));
-    cheese.lineTo(c + QPointF(470, 95));
+    cheese.moveTo(c + QPointF(-470, 70));
+    cheese.lineTo(c + QPointF(470, 70));
+    cheese.lineTo(c + QPointF(470, 120));
     for (int i = 0; i < 4; ++i) {
-        const double x = 470 - i * 235;
-        cheese.lineTo(c + QPointF(x - 75, 95));
-        cheese.quadTo(c + QPointF(x - 117, 190), c + QPointF(x - 160, 95));
-        cheese.lineTo(c + QPointF(x - 235, 95));
+        const double x = 470 - i * 235, depth = 200 + 35 * ((i * 5) % 3) - 30;
+        cheese.lineTo(c + QPointF(x - 75, 120));
+        cheese.quadTo(c + QPointF(x - 117, depth), c + QPointF(x - 160, 120));
+        cheese.lineTo(c + QPointF(x - 235, 120));
     }
     cheese.closeSubpath();
     pg.shape(cheese);
-    pg.shape(roundRect(QRectF(c.x() - 440, c.y() - 10, 880, 65), 22));   // tomato
-    QPainterPath lettuce;
-    lettuce.moveTo(c + QPointF(-470, -80));
-    lettuce.lineTo(c + QPointF(470, -80));
-    lettuce.lineTo(c + QPointF(520, -20));
-    for (int i = 0; i < 8; ++i)
-        lettuce.quadTo(c + QPointF(520 - i * 130 - 65, 60), c + QPointF(520 - (i + 1) * 130, -20));
-    lettuce.closeSubpath();
-    pg.shape(lettuce);
+    pg.shape(roundRect(QRectF(c.x() - 440, c.y() - 10, 880, 90), 26));   // tomato, wide enough to colour
+    // Frilly lettuce: a wavy edge that rounds off at both ends.
+    QList<QPointF> frill{c + QPointF(-430, -75), c + QPointF(430, -75), c + QPointF(478, -35)};
+    for (int i = 0; i <= 16; ++i) frill << c + QPointF(470 - i * 58.75, i % 2 ? 28 : -4);
+    frill << c + QPointF(-478, -35);
+    pg.shape(smoothClosed(frill));
     QPainterPath top;
     top.moveTo(c + QPointF(-460, -50));
     top.cubicTo(c + QPointF(-470, -480), c + QPointF(470, -480), c + QPointF(460, -50));
@@ -235,7 +316,7 @@ void burgerPage(Page &pg)
         if (std::abs(p.x() - c.x()) < 180 && p.y() > c.y() - 240) continue;   // the face
         seed(pg, p, 16, 60 + i * 25);
     }
-    face(pg, c + QPointF(0, -150), 130, 2);
+    foodFace(pg, c + QPointF(0, -150), 130, Look::Grin);
     // A flag on a stick in the top.
     pg.shape(roundRect(QRectF(c.x() + 143, c.y() - 570, 30, 250), 14));   // a stick wide enough to colour
     pg.shape(polygon({c + QPointF(173, -565), c + QPointF(370, -515), c + QPointF(173, -455)}));
@@ -245,20 +326,25 @@ void iceCreamPage(Page &pg)
 {
     // A tall cone with three scoops and a cherry, and beside it an ice lolly
     // with a bite out of it.
-    const double k = 0.8;
-    const QPointF top(540, 1200 - 600 * k - 15);
+    const double k = 0.72;
+    const QPointF top(580, 1200 - 590 * k - 62);
     const auto P = [&](double x, double y) { return top + QPointF(x * k, y * k); };
     const QPainterPath cone = polygon({P(-240, 0), P(240, 0), P(0, 590)});
     pg.shape(cone);
     pg.painter().save();
     pg.painter().setClipPath(cone);
-    for (int i = -6; i <= 6; ++i) {
-        // Two lines cross a little above the tip, so the tip is one cell, not crumbs.
-        pg.line(segment(P(i * 100 - 490, 0), P(i * 100 + 510, 1000)));
-        pg.line(segment(P(i * 100 + 490, 0), P(i * 100 - 510, 1000)));
+    for (int i = -1; i <= 1; ++i) {
+        // Diamonds whose lines start from the rim's corners and middle, so no
+        // crumbs open where they meet the rim or the cone's sides; the tip is one piece.
+        const double e = 171;   // the cone's half width at the rim's edge
+        pg.line(segment(P(i * e - 170 + 100, 100), P(i * e - 170 + 700, 700)));
+        pg.line(segment(P(i * e + 170 - 100, 100), P(i * e + 170 - 700, 700)));
     }
     pg.painter().restore();
     pg.line(cone, kLine);
+    // A plain rim under the scoop, so the drips hang over it and not over the grid.
+    const QPainterPath rim = cone.intersected([&] { QPainterPath r; r.addRect(QRectF(P(-300, -10), P(300, 170))); return r; }());
+    pg.shape(rim, kLine);
     // Scoops with dripping edges, the bottom one widest.
     const auto scoop = [&](QPointF c, double r, int drips) {
         QPainterPath p;
@@ -273,7 +359,7 @@ void iceCreamPage(Page &pg)
         return p;
     };
     scoop(P(0, -40), 290 * k, 5);
-    face(pg, P(0, -110), 140 * k, 0);
+    foodFace(pg, P(0, -110), 140 * k, Look::Content);
     const QPainterPath s2 = scoop(P(0, -330), 240 * k, 4);
     sprinkles(pg, s2.subtracted(ellipse(P(0, -330), 90 * k, 60 * k)), 10, 11);
     scoop(P(0, -570), 190 * k, 3);
@@ -281,13 +367,13 @@ void iceCreamPage(Page &pg)
     // The cherry, its stalk growing from the top of it.
     QPainterPath stalk;
     stalk.moveTo(P(0, -840));
-    stalk.cubicTo(P(10, -900), P(60, -930), P(110, -940));
+    stalk.cubicTo(P(10, -890), P(50, -905), P(90, -910));
     pg.line(stalk, 10);
     pg.shape(circle(P(0, -780), 65 * k));
     pg.line(arc(P(-18, -798), 28 * k, 28 * k, 200, 80), 7);
 
     // The lolly: a rounded bar on a stick, a bite gone from one corner, a drip.
-    const QRectF bar(980, 170, 430, 700);
+    const QRectF bar(960, 130, 470, 760);
     const QPainterPath bite = circle(bar.topRight() + QPointF(-20, 40), 70).united(circle(bar.topRight() + QPointF(-100, 0), 50));
     pg.shape(roundRect(QRectF(bar.center().x() - 45, bar.bottom() - 60, 90, 300), 40));   // stick
     const QPainterPath lolly = roundRect(bar, 170).subtracted(bite);
@@ -296,20 +382,23 @@ void iceCreamPage(Page &pg)
     pg.painter().setClipPath(lolly);
     pg.line(wave(bar.top() + 330, bar.left() - 20, bar.right() + 20, 28, 2.5), kLine);   // two flavours
     pg.painter().restore();
-    QPainterPath drip;
-    drip.moveTo(bar.left() + 70, bar.bottom() - 20);
-    drip.cubicTo(bar.left() + 60, bar.bottom() + 70, bar.left() + 130, bar.bottom() + 70, bar.left() + 120, bar.bottom() - 10);
-    pg.shape(drip);
-    face(pg, QPointF(bar.center().x(), bar.top() + 190), 110, 1);
+    foodFace(pg, QPointF(bar.center().x(), bar.top() + 190), 110, Look::Surprised);   // someone took a bite!
 }
 
 void milkshakePage(Page &pg)
 {
-    // A round cafe table seen a little from above, its stem going down.
-    pg.shape(QRectF(740, 1100, 120, 140));
-    pg.shape(ellipse(QPointF(800, 1010), 790, 130));
+    // A round cafe table seen a little from above, well inside the page, on
+    // one stem with a foot.
+    pg.shape(ellipse(QPointF(800, 1148), 190, 26));
+    pg.shape(QRectF(750, 1060, 100, 86));
+    pg.shape(ellipse(QPointF(800, 975), 660, 110));
+    // A menu card standing on the table at the back.
+    const QPainterPath card = polygon({QPointF(1110, 700), QPointF(1330, 700), QPointF(1360, 925), QPointF(1080, 925)});
+    pg.shape(card);
+    pg.shape(circle(QPointF(1220, 770), 42), kDetail);
+    for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(1135 - i * 4, 845 + i * 28), QPointF(1305 + i * 4, 845 + i * 28)), kDetail);
     // A tall glass on a foot, a band of stripes, cream, a straw and a cherry.
-    const QPointF base(800, 1060);
+    const QPointF base(800, 1030);
     pg.painter().save();
     pg.painter().translate(base);
     pg.painter().scale(0.78, 0.78);
@@ -338,17 +427,19 @@ void milkshakePage(Page &pg)
     stalk.quadTo(base + QPointF(-40, -1200), base + QPointF(30, -1230));
     pg.line(stalk, 9);
     pg.shape(circle(base + QPointF(-60, -1060), 70));
-    face(pg, base + QPointF(0, -350), 110, 1);
+    foodFace(pg, base + QPointF(0, -360), 160, Look::Dreamy);
     pg.painter().restore();
     // A chocolate-chip cookie lying on the table each side, a bite out of one.
-    for (const auto &[b, bitten] : {std::pair{QPointF(360, 1008), true}, std::pair{QPointF(1250, 1012), false}}) {
-        QPainterPath cookie = ellipse(b, 150, 55);
-        if (bitten) cookie = cookie.subtracted(ellipse(b + QPointF(-145, -18), 50, 26));
-        QPainterPath side = ellipse(b + QPointF(0, 20), 150, 55).united(cookie);
-        pg.shape(side);
-        pg.shape(cookie);
-        for (const QPointF off : {QPointF(-70, -8), QPointF(40, -25), QPointF(-10, 22), QPointF(95, 10)})
-            pg.solid(ellipse(b + off, 14, 8));
+    // Two cookies of different sizes; the bite goes clean through the bitten one.
+    for (const auto &[b, r, bitten] : {std::tuple{QPointF(400, 960), 150.0, true}, std::tuple{QPointF(1150, 1000), 118.0, false}}) {
+        const QPainterPath bite = bitten ? circle(b + QPointF(-r - 5, -5), 62) : QPainterPath();
+        const QPainterPath cookie = ellipse(b, r, r * 0.37).subtracted(bite);
+        const QPainterPath side = ellipse(b + QPointF(0, 20), r, r * 0.37).united(cookie).subtracted(bite);
+        pg.shape(side.simplified());
+        pg.shape(cookie.simplified());
+        const QList<QPointF> chips = bitten ? QList<QPointF>{QPointF(-40, -8), QPointF(40, -25), QPointF(10, 20), QPointF(90, 5)}
+                                            : QList<QPointF>{QPointF(-55, 5), QPointF(0, -20), QPointF(50, 12)};
+        for (const QPointF off : chips) pg.solid(ellipse(b + off, 14, 8));
     }
 }
 
@@ -368,27 +459,28 @@ void pancakePage(Page &pg)
     QPainterPath flow;
     flow.moveTo(c.x() - 500, topY - 200);
     flow.lineTo(c.x() + 500, topY - 200);
-    flow.lineTo(c.x() + 500, topY + 30);
-    flow.quadTo(c.x() + 420, topY + 40, c.x() + 380, topY + 30);
-    flow.cubicTo(c.x() + 380, topY + 170, c.x() + 280, topY + 170, c.x() + 280, topY + 35);
-    flow.quadTo(c.x() + 180, topY + 45, c.x() + 110, topY + 35);
-    flow.cubicTo(c.x() + 110, topY + 210, c.x() + 10, topY + 210, c.x() + 10, topY + 35);
-    flow.quadTo(c.x() - 120, topY + 45, c.x() - 230, topY + 35);
-    flow.cubicTo(c.x() - 230, topY + 150, c.x() - 320, topY + 150, c.x() - 320, topY + 35);
-    flow.quadTo(c.x() - 420, topY + 40, c.x() - 500, topY + 30);
+    flow.lineTo(c.x() + 500, topY - 15);
+    flow.quadTo(c.x() + 420, topY - 5, c.x() + 380, topY - 15);
+    flow.cubicTo(c.x() + 380, topY + 125, c.x() + 280, topY + 125, c.x() + 280, topY - 10);
+    flow.quadTo(c.x() + 180, topY, c.x() + 110, topY - 10);
+    flow.cubicTo(c.x() + 110, topY + 165, c.x() + 10, topY + 165, c.x() + 10, topY - 10);
+    flow.quadTo(c.x() - 120, topY, c.x() - 230, topY - 10);
+    flow.cubicTo(c.x() - 230, topY + 105, c.x() - 320, topY + 105, c.x() - 320, topY - 10);
+    flow.quadTo(c.x() - 420, topY - 5, c.x() - 500, topY - 15);
     flow.closeSubpath();
     QPainterPath below;
-    below.addRect(QRectF(c.x() - 440, topY + 20, 880, 400));
+    below.addRect(QRectF(c.x() - 440, topY + 40, 880, 400));
     const QPainterPath syrup = flow.intersected(topCake).united(flow.intersected(below)).simplified();
     pg.shape(syrup);
     pg.shape(roundRect(QRectF(c.x() - 110, topY - 150, 220, 110), 20));
     pg.line(segment(QPointF(c.x() - 100, topY - 110), QPointF(c.x() + 100, topY - 110)), 7);
-    face(pg, QPointF(c.x(), 880 - 2 * 110 - 25), 80, 0);
+    foodFace(pg, QPointF(c.x(), 880 - 2 * 110 - 25), 80, Look::Sleepy);
     // Berries on the plate and a fork.
     // They sit in the plate's well, leaning on the stack and on each other, clear of the rim.
     for (int i = 0; i < 3; ++i) {
-        const QPointF b(480 + i * 84, 955);
-        pg.shape(circle(b, 54));
+        // Apart from each other and clearly in front of the bottom pancake.
+        const QPointF b(440 + i * 136, 945);
+        pg.shape(circle(b, 52));
         // The little crown a blueberry has on top: a plain solid notch.
         pg.solid(polygon({b + QPointF(-18, -28), b + QPointF(-9, -12), b + QPointF(0, -28), b + QPointF(9, -12), b + QPointF(18, -28),
                           b + QPointF(15, 0), b + QPointF(-15, 0)}));
@@ -403,8 +495,10 @@ void pancakePage(Page &pg)
     fork.lineTo(1480, 994);
     fork.cubicTo(1500, 994, 1500, 960, 1480, 960);
     fork.closeSubpath();
+    // The head one outline, the gaps between the four tines cut in from their ends.
+    pg.shape(roundRect(QRectF(950, 934, 130, 82), 14));
     pg.shape(fork);
-    for (int i = 0; i < 4; ++i) pg.line(segment(QPointF(1060, 946 + i * 19.3), QPointF(960, 946 + i * 19.3)), 9);
+    for (int i = 1; i < 4; ++i) pg.line(segment(QPointF(945, 934 + i * 20.5), QPointF(1035, 934 + i * 20.5)), 9);
     // Steam curling up.
     for (int i = 0; i < 3; ++i) {
         QPainterPath st;
@@ -417,35 +511,42 @@ void pancakePage(Page &pg)
 
 void watermelonPage(Page &pg)
 {
-    // A picnic blanket in perspective with two broad stripes.
-    const QPainterPath blanket = polygon({QPointF(200, 930), QPointF(1400, 930), QPointF(1640, 1220), QPointF(-40, 1220)});
+    // A checked picnic blanket in perspective, its checks passing behind the fruit.
+    const QPointF tl(250, 870), tr(1350, 870), br(1520, 1150), bl(80, 1150);
+    const QPainterPath blanket = polygon({tl, tr, br, bl});
     pg.shape(blanket);
     pg.painter().save();
     pg.painter().setClipPath(blanket);
-    for (const double y : {1010.0, 1100.0}) pg.line(segment(QPointF(-100, y), QPointF(1700, y)), kLine);
+    for (int i = 1; i < 6; ++i) pg.line(segment(tl + (tr - tl) * (i / 6.0), bl + (br - bl) * (i / 6.0)), kDetail);
+    for (const double y : {955.0, 1045.0}) pg.line(segment(QPointF(0, y), QPointF(1600, y)), kDetail);
     pg.painter().restore();
-    // A garland of little slice flags along the top.
+    // Bunting: slice flags between plain ones, clear of the page edges.
     QPainterPath cord;
-    cord.moveTo(-20, 50);
-    cord.quadTo(800, 190, 1620, 50);
+    cord.moveTo(-20, 40);
+    cord.quadTo(800, 200, 1620, 40);
     pg.line(cord, kLine);
     for (int i = 0; i < 7; ++i) {
-        const double t = (i + 0.5) / 7;
-        const QPointF top = cord.pointAtPercent(t);
-        const QPainterPath flag = polygon({top + QPointF(-75, -8), top + QPointF(75, -8), top + QPointF(0, 150)});
+        // The flag's top runs along the cord, so no sliver opens between them.
+        const double t = 0.1 + i * 0.8 / 6, dt = i % 2 ? 0.032 : 0.046;
+        const QPointF l = cord.pointAtPercent(t - dt), r = cord.pointAtPercent(t + dt);
+        const QPointF mid = (l + r) / 2, down = QPointF(0, i % 2 ? 115 : 160);
+        const QPainterPath flag = polygon({l, r, mid + down});
         pg.shape(flag);
-        pg.painter().save();
-        pg.painter().setClipPath(flag);
-        pg.line(segment(top + QPointF(-90, 35), top + QPointF(90, 35)), kLine);   // the rind
-        pg.painter().restore();
-        pg.solid(ellipse(top + QPointF(0, 80), 8, 14));
+        if (i % 2 == 0) {
+            pg.painter().save();
+            pg.painter().setClipPath(flag);
+            pg.line(segment(l + QPointF(-40, 34), r + QPointF(40, 34)), kDetail);   // the rind
+            pg.painter().restore();
+            pg.solid(ellipse(mid + QPointF(-16, 78), 7, 12));
+            pg.solid(ellipse(mid + QPointF(16, 78), 7, 12));
+        }
     }
-    // A big half slice resting on its rind, which is cut flat underneath;
-    // rind bands round the bottom, seeds and a smile.
-    const QPointF c(800, 400);
-    const double r = 640;
+    // A big half slice resting on its rind, cut flat underneath: rind bands,
+    // seeds and a wink.
+    const QPointF c(800, 420);
+    const double r = 610;
     QPainterPath above;
-    above.addRect(QRectF(0, 0, 1600, c.y() + r - 50));
+    above.addRect(QRectF(0, 0, 1600, c.y() + r - 45));
     const auto half = [&](double rr) {
         QPainterPath p;
         p.moveTo(c + QPointF(-rr, 0));
@@ -463,45 +564,71 @@ void watermelonPage(Page &pg)
             if (row == 0 && a > 50 && a < 130) continue;
             seed(pg, p, 18, a - 90);
         }
-    face(pg, c + QPointF(0, 170), 150, 2);
-    // Two small slices standing on their rinds on the blanket.
-    for (const double x : {190.0, 1410.0}) {
-        const QPointF t(x, 1150);
-        pg.shape(polygon({t + QPointF(-125, 0), t + QPointF(125, 0), t + QPointF(0, -260)}));
-        pg.line(segment(t + QPointF(-100, -55), t + QPointF(100, -55)), kLine);   // the rind, edge to edge
-        seed(pg, t + QPointF(-22, -110), 11, 0);
-        seed(pg, t + QPointF(22, -110), 11, 0);
-        seed(pg, t + QPointF(0, -165), 11, 0);
+    foodFace(pg, c + QPointF(0, 150), 150, Look::Wink);
+    // Two wedge slices on the blanket, leaning out, each with its curved rind.
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF tip(800 + sx * 420, 905);
+        const double lean = -sx * 10, rr = 230;
+        QPainterPath wedge;
+        wedge.moveTo(tip);
+        wedge.lineTo(polar(tip, rr, 90 + 27));
+        wedge.arcTo(QRectF(tip.x() - rr, tip.y() - rr, rr * 2, rr * 2), 243, 54);
+        wedge.closeSubpath();
+        pg.shape(rotated(wedge, tip, lean));
+        pg.line(rotated(arc(tip, rr - 42, rr - 42, 243, 54), tip, lean), kDetail);
+        for (const QPointF s : {QPointF(-22, 120), QPointF(22, 120), QPointF(0, 80)})
+            seed(pg, rotated(circle(tip + s, 1), tip, lean).boundingRect().center(), 11, lean);
     }
 }
 
 void donutPage(Page &pg)
 {
-    // Seen from straight above: a round plate, and on it a round donut with
-    // wavy icing; every ring kept well apart from the next.
-    const QPointF c(700, 600);
-    pg.shape(circle(c, 560));
-    pg.line(circle(c, 465), kLine);
-    pg.shape(circle(c, 390), 12);
+    // Seen from straight above: a round plate with a single rim, and on it a
+    // round donut with wavy icing, candy drops and sprinkles.
+    const QPointF c(640, 600);
+    pg.shape(circle(c, 520));
+    pg.shape(circle(c, 400), 12);
     QList<QPointF> icing;
-    for (int i = 0; i < 24; ++i) icing << polar(c, i % 2 ? 300 : 335, i * 15);
-    const QPainterPath icingPath = smoothClosed(icing).subtracted(circle(c, 165));
+    for (int i = 0; i < 24; ++i) icing << polar(c, i % 2 ? 310 : 345, i * 15);
+    const QPainterPath icingPath = smoothClosed(icing).subtracted(circle(c, 170));
     pg.shape(icingPath, 11);
-    pg.shape(circle(c, 105), 11);
-    pg.line(arc(c, 235, 235, 110, 60), 8);   // a shine on the icing
-    QList<QPainterPath> drops;
-    for (int i = 0; i < 6; ++i) drops << circle(polar(c, 245, 20 + i * 60), 26);
-    for (const QPainterPath &d : drops) pg.shape(d);
-    QList<QPainterPath> keepOff = drops;
-    for (QPainterPath &d : keepOff) d = d.united(circle(d.boundingRect().center(), 40));
-    sprinkles(pg, icingPath.subtracted(ellipse(c + QPointF(0, -10), 260, 260).subtracted(circle(c, 205))), 22, 16, keepOff);
-    // A mug of milk from above, its handle out to the side, and a donut hole.
-    const QPointF m(1410, 240);
-    pg.shape(roundRect(QRectF(m.x() - 40, m.y() + 90, 80, 110), 30));
-    pg.shape(circle(m, 130));
-    pg.line(circle(m, 98), kLine);
-    pg.shape(circle(QPointF(1430, 960), 110));
-    pg.line(arc(QPointF(1430, 960), 70, 70, 100, 70), 8);
+    pg.shape(circle(c, 110), 11);
+    for (int i = 0; i < 6; ++i) pg.shape(circle(polar(c, 240, 20 + i * 60), 30));
+    // Sprinkles in two staggered rings between the drops.
+    for (int i = 0; i < 18; ++i) {
+        const double a = 20 + i * 20 + (i % 3 == 0 ? 30 : 0);
+        if (i % 3 == 0) continue;
+        const QPointF p = polar(c, i % 2 ? 208 : 278, a);
+        pg.solid(rotated(roundRect(QRectF(p.x() - 22, p.y() - 7, 44, 14), 7), p, a * 2.3));
+    }
+    // A mug of milk with its handle, and a pair of cherries.
+    const QPointF m(1320, 300);
+    QPainterPath handle = ellipse(m + QPointF(135, 20), 85, 90).subtracted(ellipse(m + QPointF(135, 20), 45, 52));
+    pg.shape(handle);
+    const QRectF body(m.x() - 120, m.y() - 140, 240, 290);
+    pg.shape(roundRect(body, 34));
+    pg.line(segment(QPointF(body.left(), m.y() - 80), QPointF(body.right(), m.y() - 80)), kDetail);   // the milk
+    pg.shape(roundRect(QRectF(m.x() - 75, m.y() + 5, 150, 80), 30), kDetail);                       // a label
+    for (int i = 0; i < 2; ++i) {
+        QPainterPath st;
+        const double x = m.x() - 50 + i * 100;
+        st.moveTo(x, body.top() - 30);
+        st.cubicTo(x - 40, body.top() - 70, x + 40, body.top() - 100, x, body.top() - 140);
+        pg.line(st, 11);
+    }
+    const QPointF top(1400, 690);
+    for (const QPointF b : {QPointF(1310, 960), QPointF(1490, 930)}) {
+        QPainterPath stem;
+        stem.moveTo(top);
+        stem.quadTo(QPointF((top.x() + b.x()) / 2, top.y() + 40), b + QPointF(0, -70));
+        pg.line(stem, 12);
+    }
+    for (const QPointF b : {QPointF(1310, 960), QPointF(1490, 930)}) {
+        pg.shape(circle(b, 82));
+        pg.line(arc(b + QPointF(-10, -10), 48, 48, 110, 70), kDetail);   // a shine
+    }
+    pg.shape(leaf(top, top + QPointF(-150, -60), 70));
+    pg.line(segment(top + QPointF(-20, -8), top + QPointF(-125, -50)), kDetail);
 }
 
 void breakfastPage(Page &pg)
@@ -522,7 +649,8 @@ void breakfastPage(Page &pg)
     pg.shape(circle(c + QPointF(120, -70), 85));
     face(pg, c + QPointF(120, -70), 62, 0);
     for (int i = 0; i < 2; ++i) {
-        const QPainterPath s = rotated(roundRect(QRectF(c.x() - 220, c.y() + 110 + i * 95, 400, 80), 40), c + QPointF(-20, 150 + i * 95), -4 + i * 7);
+        // One lying in front of the other, both at the same slant: no thin wedge between them.
+        const QPainterPath s = rotated(roundRect(QRectF(c.x() - 250, c.y() + 140 + i * 62, 370, 80), 40), c + QPointF(-65, 180 + i * 62), -4);
         pg.shape(s);
     }
     // A fork beside the plate.
@@ -533,6 +661,11 @@ void breakfastPage(Page &pg)
     const QPointF g(1290, 380);
     pg.shape(circle(g, 150));
     pg.line(circle(g, 118), kLine);
+    // Two ice cubes floating in the juice and a straw standing in it.
+    pg.shape(rotated(roundRect(QRectF(g.x() - 85, g.y() - 40, 70, 70), 14), g + QPointF(-50, -5), 20));
+    pg.shape(rotated(roundRect(QRectF(g.x() + 5, g.y() + 5, 64, 64), 14), g + QPointF(37, 37), -15));
+    pg.shape(circle(g + QPointF(35, -60), 24));
+    pg.solid(circle(g + QPointF(35, -60), 9));
     const QPointF o(1290, 700);
     pg.shape(circle(o, 130));
     for (int i = 0; i < 6; ++i) {
