@@ -96,10 +96,10 @@ QList<BookRecipe> builtInBooks()
           {{800, 600}, 0xFFD84A}, {{1300, 300}, 0xBDF0B0}}},
         {"CBSpace.cb", "Space", 6, space, Young,
          // Pale glass round a green pilot, a purple saucer with yellow lights
-         // and an orange skirt, grey ground, a brown rock, a yellow shooting star.
+         // and an orange belly, grey ground, a yellow planet.
          {{{610, 515}, 0xBFE6FF}, {{910, 515}, 0xBFE6FF}, {{760, 415}, 0x8EDB6E}, {{760, 600}, 0xC58CF0},
-          {{508, 686}, 0xFFE066}, {{634, 677}, 0xFFE066}, {{760, 668}, 0xFFE066}, {{886, 677}, 0xFFE066}, {{1012, 686}, 0xFFE066},
-          {{700, 762}, 0xFFB347}, {{100, 1150}, 0xD6D6D6}, {{1340, 300}, 0xB07A4F}, {{230, 280}, 0xFFE066}}},
+          {{502, 686}, 0xFFE066}, {{631, 677}, 0xFFE066}, {{760, 668}, 0xFFE066}, {{889, 677}, 0xFFE066}, {{1018, 686}, 0xFFE066},
+          {{760, 800}, 0xFFB347}, {{100, 1150}, 0xD6D6D6}, {{200, 200}, 0xFFE066}}},
         {"CBStainedglass.cb", "Stained Glass", 4, stainedGlass, BookCheck::Reader::Any,
          // An orange and yellow angelfish with blue fins in pale water, green weed.
          {{{510, 640}, 0xFF9A3C}, {{740, 560}, 0xFFE066}, {{960, 560}, 0xFF9A3C}, {{1160, 560}, 0xFF9A3C},
