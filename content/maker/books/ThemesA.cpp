@@ -219,11 +219,29 @@ void palm(Page &pg, QPointF base, double h)
     trunk.cubicTo(base + QPointF(60, -h * 0.8), base + QPointF(40, -h * 0.5), base + QPointF(40, 0));
     trunk.closeSubpath();
     pg.shape(trunk);
-    for (int i = 1; i < 6; ++i) pg.line(arc(base + QPointF(0, -h * i / 6.0), 40, 14, 20, 140), 6);
+    // Rings only inside the trunk, so none pokes past its outline.
+    pg.painter().save();
+    pg.painter().setClipPath(trunk);
+    for (int i = 1; i < 6; ++i) pg.line(arc(base + QPointF(i * 13.0 - 5, -h * i / 6.0), 70, 16, 200, 140), kDetail);
+    pg.painter().restore();
+    // Arched fronds that droop at the tips, joined in one crown so no slivers
+    // open where they meet.
     const QPointF top = base + QPointF(60, -h);
-    for (const double a : {-170.0, -135.0, -95.0, -60.0, -20.0, 8.0, 160.0})
-        pg.shape(leaf(top, top + QPointF(std::cos(a * kPi / 180) * h * 0.55, std::sin(a * kPi / 180) * h * 0.35 + h * 0.12), h * 0.09));
-    for (int i = 0; i < 3; ++i) pg.shape(circle(top + QPointF(-50 + i * 50, 45 + (i % 2) * 28), 40));   // coconuts
+    QPainterPath crown;
+    for (const double sx : {-1.0, 1.0}) {
+        for (int i = 0; i < 2; ++i) {
+            const double reach = h * (0.52 - i * 0.17), lift = h * (0.2 - i * 0.14);
+            const QPointF tip = top + QPointF(sx * reach, h * 0.1 + i * h * 0.2), mid = top + QPointF(sx * reach * 0.5, -lift);
+            QPainterPath f;
+            f.moveTo(top + QPointF(0, -h * 0.05));
+            f.quadTo(mid + QPointF(0, -h * 0.1), tip);
+            f.quadTo(mid + QPointF(0, h * 0.08), top + QPointF(0, h * 0.05));
+            f.closeSubpath();
+            crown = crown.united(f);
+        }
+    }
+    pg.shape(crown.simplified());
+    for (const double sx : {-1.0, 1.0}) pg.shape(circle(top + QPointF(sx * 50, h * 0.085), h * 0.046));   // coconuts
 }
 
 // A leafy tree of the bear's wood: a trunk with two boughs under a lumpy crown,
@@ -294,6 +312,22 @@ QList<QImage> animals()
         pg.shape(roundRect(QRectF(k.center().x() - 110, k.top() + 290, 220, 230), 100));
         pg.shape(roundRect(QRectF(k.center().x() - 90, k.top() + 200, 180, 60), 10));
         Beasts::dog(pg, QPointF(600, 690), 200);
+        {   // A striped ball flying up for the dog to chase, and a puffy cloud.
+            const QPointF b(210, 160);
+            const QPainterPath ball = circle(b, 85);
+            pg.shape(ball);
+            pg.painter().save();
+            pg.painter().setClipPath(ball);
+            pg.line(arc(b + QPointF(-150, 0), 120, 160, -60, 120), kLine);
+            pg.line(arc(b + QPointF(150, 0), 120, 160, 120, 120), kLine);
+            pg.painter().restore();
+            for (int i = 0; i < 3; ++i) pg.line(arc(b, 125 + i * 36, 125 + i * 36, 5 + i * 3, 40), kDetail);
+            QPainterPath puff;
+            for (const auto &[c, r] : {std::pair{QPointF(900, 200), 80.0}, std::pair{QPointF(1010, 160), 105.0}, std::pair{QPointF(1130, 205), 75.0},
+                                       std::pair{QPointF(1000, 250), 80.0}})
+                puff = puff.united(circle(c, r));
+            pg.shape(puff.simplified());
+        }
         pg.shape(roundRect(QRectF(230, 1085, 260, 70), 35));
         for (const QPointF e : {QPointF(230, 1095), QPointF(230, 1145), QPointF(490, 1095), QPointF(490, 1145)}) pg.shape(circle(e, 34));
         pg.painter().setPen(Qt::NoPen);
@@ -378,15 +412,43 @@ QList<QImage> animals()
         Beasts::sheep(pg, QPointF(1250, 950), 150);
         out << pg.finish();
     }
-    {   // Pond: a frog on a lily pad and a duck among the reeds.
+    {   // Pond: a frog on a lily pad, a duck swimming, a dragonfly over the water.
         Page pg(kWide, kTall, 206);
-        hills(pg, 560, 30, 6);
-        pg.shape(ellipse(QPointF(800, 900), 760, 270));
-        pg.shape(ellipse(QPointF(500, 1000), 300, 90).subtracted(polygon({QPointF(500, 1000), QPointF(820, 950), QPointF(820, 1060)})));
-        Beasts::frog(pg, QPointF(500, 800), 165);
-        pg.line(arc(QPointF(1170, 925), 330, 70, 180, 180));
-        Beasts::duck(pg, QPointF(1150, 825), 170);
-        for (int i = 0; i < 3; ++i) pg.line(wave(1050 + i * 28, 880 + i * 50, 1120 + i * 40, 8, 2));
+        hills(pg, 470, 40, 6);
+        {   // The sun with fat rounded rays.
+            const QPointF c(1390, 170);
+            for (int i = 0; i < 8; ++i) {
+                const double a = (i * 45 + 22.5) * kPi / 180;
+                const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
+                pg.shape(polygon({c + d * 80 + n * 34, c + d * 165, c + d * 80 - n * 34}));
+            }
+            pg.shape(circle(c, 90));
+        }
+        // Two far birds, plain strokes.
+        for (const QPointF b : {QPointF(230, 150), QPointF(370, 230)}) {
+            QPainterPath m;
+            m.moveTo(b + QPointF(-55, 0));
+            m.quadTo(b + QPointF(-25, -30), b);
+            m.quadTo(b + QPointF(25, -30), b + QPointF(55, 0));
+            pg.line(m, kLine);
+        }
+        pg.shape(ellipse(QPointF(800, 860), 780, 320));
+        // The lily pad with a wide notch, then the frog on it.
+        pg.shape(ellipse(QPointF(530, 985), 320, 100).subtracted(polygon({QPointF(560, 990), QPointF(880, 1060), QPointF(760, 1110)})));
+        Beasts::frog(pg, QPointF(500, 790), 160);
+        Beasts::duck(pg, QPointF(1180, 800), 165);
+        // Ripples behind the duck, well away from the frog.
+        for (int i = 0; i < 2; ++i) pg.line(wave(935 + i * 40, 1260 + i * 40, 1480, 8, 1.5), kLine);
+        {   // A dragonfly over the water: a long body and four wings.
+            const QPointF c(800, 210);
+            for (double sx : {-1.0, 1.0}) {
+                pg.shape(rotated(ellipse(c + QPointF(sx * 85, -30), 90, 34), c + QPointF(sx * 85, -30), sx * -15));
+                pg.shape(rotated(ellipse(c + QPointF(sx * 75, 40), 75, 30), c + QPointF(sx * 75, 40), sx * 20));
+            }
+            pg.shape(roundRect(QRectF(c.x() - 22, c.y() - 40, 44, 190), 22));
+            pg.shape(circle(c + QPointF(0, -68), 38));
+            for (double sx : {-1.0, 1.0}) pg.solid(circle(c + QPointF(sx * 16, -74), 9));
+        }
         out << pg.finish();
     }
     {   // Owl on a branch at night.
@@ -452,7 +514,7 @@ QList<QImage> animals()
     }
     {   // Jungle pals: an elephant and a lion under a palm tree.
         Page pg(kWide, kTall, 209);
-        hills(pg, 980, 30, 9);
+        hills(pg, 900, 25, 9);
         palm(pg, QPointF(780, 1000), 740);
         Beasts::elephant(pg, QPointF(300, 780), 145);
         // The lion faces the elephant.
