@@ -658,7 +658,8 @@ namespace {
 
 void mushroomHouse(Page &pg, QPointF base, double s)
 {
-    pg.shape(roundRect(QRectF(base.x() - s * 0.5, base.y() - s * 1.1, s, s * 1.1), s * 0.2));
+    // The stem runs well up under the cap, so its rounded top never peeps out.
+    pg.shape(roundRect(QRectF(base.x() - s * 0.5, base.y() - s * 1.4, s, s * 1.4), s * 0.2));
     QPainterPath door;   // arched on top, flat where it meets the ground
     door.moveTo(base + QPointF(-s * 0.3, 0));
     door.lineTo(base + QPointF(-s * 0.3, -s * 0.42));
@@ -674,6 +675,55 @@ void mushroomHouse(Page &pg, QPointF base, double s)
     for (const QPointF d : {QPointF(-0.6, -1.35), QPointF(0.1, -1.7), QPointF(0.65, -1.3)})
         pg.shape(circle(base + d * s, s * 0.16));
     pg.shape(circle(base + QPointF(s * 0.28, -s * 0.55), s * 0.11));
+}
+
+// A mushroom house of another kind: a tall bell cap with a scalloped rim and a
+// chimney, a round door and a square window on a stout stem.
+void bellHouse(Page &pg, QPointF base, double s)
+{
+    const auto P = [&](double x, double y) { return base + QPointF(x * s, y * s); };
+    QPainterPath smoke;
+    for (const auto &[x, y, r] : {std::tuple{0.72, -2.62, 0.16}, std::tuple{0.92, -2.86, 0.19}, std::tuple{1.18, -3.03, 0.22}})
+        smoke = smoke.united(circle(P(x, y), s * r));
+    pg.shape(smoke.simplified());
+    pg.shape(roundRect(QRectF(P(0.52, -2.45), P(0.84, -1.6)), s * 0.06));   // chimney
+    pg.shape(roundRect(QRectF(P(-0.62, -1.5), P(0.62, 0)), s * 0.18));
+    QPainterPath door;   // round-topped, flat on the ground
+    door.moveTo(P(-0.1, 0));
+    door.lineTo(P(-0.1, -0.45));
+    door.arcTo(QRectF(P(-0.1, -0.75), P(0.46, -0.19)), 180, -180);
+    door.lineTo(P(0.46, 0));
+    door.closeSubpath();
+    pg.shape(door);
+    pg.shape(roundRect(QRectF(P(-0.5, -0.72), P(-0.24, -0.44)), s * 0.06));   // window
+    QPainterPath cap;
+    cap.moveTo(P(-1.1, -1.0));
+    cap.cubicTo(P(-1.0, -1.9), P(-0.5, -2.45), P(0, -2.45));
+    cap.cubicTo(P(0.5, -2.45), P(1.0, -1.9), P(1.1, -1.0));
+    for (int i = 0; i < 4; ++i) {   // the rim in four scallops
+        const double x0 = 1.1 - i * 0.55, x1 = x0 - 0.55;
+        cap.quadTo(P((x0 + x1) / 2, -0.78), P(x1, -1.0));
+    }
+    cap.closeSubpath();
+    pg.shape(cap);
+    pg.shape(heart(P(0, -1.7), s * 0.42));
+}
+
+// A tulip on a plain stem line with one leaf. base: where it leaves the grass.
+void tulip(Page &pg, QPointF base, double h)
+{
+    pg.line(segment(base, base + QPointF(0, -h * 1.3)), kLine);
+    pg.shape(leaf(base, base + QPointF(h * 0.55, -h * 0.75), h * 0.3));
+    const QPointF c = base + QPointF(0, -h * 1.45);
+    QPainterPath cup;   // a round cup with three petal tips
+    cup.moveTo(c + QPointF(-h * 0.4, -h * 0.38));
+    cup.quadTo(c + QPointF(-h * 0.46, h * 0.32), c + QPointF(0, h * 0.32));
+    cup.quadTo(c + QPointF(h * 0.46, h * 0.32), c + QPointF(h * 0.4, -h * 0.38));
+    cup.lineTo(c + QPointF(h * 0.2, -h * 0.12));
+    cup.lineTo(c + QPointF(0, -h * 0.45));
+    cup.lineTo(c + QPointF(-h * 0.2, -h * 0.12));
+    cup.closeSubpath();
+    pg.shape(cup);
 }
 
 } // namespace
@@ -729,24 +779,33 @@ void whale(Page &pg, QPointF c, double s)
 // A snail on a leaf: a spiral shell and two feelers.
 void snail(Page &pg, QPointF c, double s)
 {
-    QPainterPath foot;
-    foot.moveTo(c + QPointF(-s * 1.4, s * 0.6));
-    foot.cubicTo(c + QPointF(-s * 1.5, -s * 0.4), c + QPointF(-s * 1.0, -s * 0.5), c + QPointF(-s * 0.9, s * 0.1));
-    foot.lineTo(c + QPointF(s * 1.2, s * 0.35));
-    foot.cubicTo(c + QPointF(s * 1.5, s * 0.45), c + QPointF(s * 1.4, s * 0.65), c + QPointF(s * 1.1, s * 0.65));
-    foot.closeSubpath();
-    for (double dx : {-0.15, 0.1}) {
-        const QPointF base = c + QPointF(-s * 1.15 + dx * s, -s * 0.1);
-        pg.line(segment(base, base + QPointF(-s * 0.1 + dx * s, -s * 0.55)), kLine);
-        pg.shape(circle(base + QPointF(-s * 0.1 + dx * s, -s * 0.6), s * 0.09));
+    // A soft body: a raised head and neck at the front, a foot that tapers to
+    // a rounded tail behind the shell, its sole gently curved.
+    QPainterPath body;
+    body.moveTo(c + QPointF(-s * 1.25, s * 0.62));
+    body.cubicTo(c + QPointF(-s * 1.55, s * 0.3), c + QPointF(-s * 1.5, -s * 0.45), c + QPointF(-s * 1.1, -s * 0.45));
+    body.cubicTo(c + QPointF(-s * 0.8, -s * 0.45), c + QPointF(-s * 0.75, s * 0.0), c + QPointF(-s * 0.6, s * 0.18));
+    body.cubicTo(c + QPointF(0, s * 0.3), c + QPointF(s * 1.0, s * 0.3), c + QPointF(s * 1.35, s * 0.45));
+    body.cubicTo(c + QPointF(s * 1.55, s * 0.55), c + QPointF(s * 1.4, s * 0.72), c + QPointF(s * 1.1, s * 0.7));
+    body.cubicTo(c + QPointF(s * 0.3, s * 0.72), c + QPointF(-s * 0.6, s * 0.74), c + QPointF(-s * 1.25, s * 0.62));
+    body.closeSubpath();
+    for (double dx : {-0.2, 0.12}) {
+        const QPointF root = c + QPointF(-s * 1.1 + dx * s, -s * 0.35);
+        const QPointF knob = root + QPointF(-s * 0.05 + dx * s * 0.8, -s * 0.5);
+        QPainterPath stalk;
+        stalk.moveTo(root);
+        stalk.quadTo(root + QPointF(dx * s * 0.2, -s * 0.3), knob);
+        pg.line(stalk, kLine);
+        pg.shape(circle(knob, s * 0.11));
     }
-    pg.shape(foot);
-    face(pg, c + QPointF(-s * 1.15, 0), s * 0.28, 0);
-    const QPointF sc = c + QPointF(s * 0.2, -s * 0.3);
+    pg.shape(body);
+    face(pg, c + QPointF(-s * 1.12, -s * 0.1), s * 0.26, 0);
+    const QPointF sc = c + QPointF(s * 0.2, -s * 0.35);
     pg.shape(circle(sc, s * 0.85));
+    // A smooth spiral, fine steps so no straight runs show.
     QPainterPath spiral;
-    for (int i = 0; i <= 90; ++i) {
-        const double a = i * 12 * 3.14159265358979 / 180, r = s * 0.75 * (1 - i / 100.0);
+    for (int i = 0; i <= 900; ++i) {
+        const double a = i * 1.2 * 3.14159265358979 / 180, r = s * 0.72 * (1 - i / 1000.0);
         const QPointF q = sc + QPointF(std::cos(a) * r, std::sin(a) * r);
         if (i == 0) spiral.moveTo(q); else spiral.lineTo(q);
     }
@@ -796,13 +855,14 @@ QList<QImage> cuteThings()
         Page pg(kWide, kTall, 401);
         Sweet::balloon(pg, QPointF(260, 330), 140, QPointF(300, 900));
         Sweet::balloon(pg, QPointF(1340, 300), 150, QPointF(1290, 880));
-        Sweet::cupcake(pg, QPointF(800, 1130), 330);
-        pg.shape(roundRect(QRectF(780, 70, 40, 130), 14));   // the candle
+        // The candle stands down in the icing: drawn first, the swirl hides its foot.
+        pg.shape(roundRect(QRectF(772, 115, 56, 160), 18));
         QPainterPath flame;
-        flame.moveTo(800, -10);
-        flame.cubicTo(850, 40, 840, 70, 800, 75);
-        flame.cubicTo(760, 70, 750, 40, 800, -10);
-        pg.shape(flame.translated(0, 5));
+        flame.moveTo(800, 25);
+        flame.cubicTo(855, 75, 845, 105, 800, 110);
+        flame.cubicTo(755, 105, 745, 75, 800, 25);
+        pg.shape(flame);
+        Sweet::cupcake(pg, QPointF(800, 1130), 330);
         out << pg.finish(); }
     {   // A heart friend waving, a bow on one lobe.
         Page pg(kWide, kTall, 402);
@@ -852,25 +912,46 @@ QList<QImage> cuteThings()
         face(pg, c + QPointF(0, -40), 120, 0);
         pg.shape(roundRect(QRectF(c.x() - 240, c.y() + 235, 480, 40), 16));
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 404);
+    {   // Two mushroom houses, each its own kind, a path, tulips and a bird.
+        Page pg(kWide, kTall, 404);
         hills(pg, 1000, 40, 44);
+        {   // A winding path from the big house's door to the page's foot.
+            QPainterPath path;
+            path.moveTo(380, 1075);
+            path.cubicTo(360, 1120, 250, 1150, 230, 1220);
+            path.lineTo(420, 1220);
+            path.cubicTo(440, 1160, 470, 1120, 470, 1075);
+            pg.shape(path);
+        }
         mushroomHouse(pg, QPointF(460, 1070), 320);
-        mushroomHouse(pg, QPointF(1190, 1080), 260);
-        Sweet::bird(pg, QPointF(1150, 260), 95);
+        bellHouse(pg, QPointF(1200, 1075), 250);
+        for (const QPointF t : {QPointF(110, 1175), QPointF(860, 1165), QPointF(1500, 1160)}) tulip(pg, t, 140);
+        Sweet::bird(pg, QPointF(930, 260), 90);
         out << pg.finish(); }
     {   // A rainbow between two smiling clouds, a shower from one of them.
         Page pg(kWide, kTall, 405);
         Sweet::rainbow(pg, QPointF(800, 900), 660, 70, 6);
         for (double x : {360.0, 1240.0}) {
             Sweet::cloud(pg, QPointF(x, 890), 560, 300, x < 800 ? 11 : 12);
-            face(pg, QPointF(x, 900), 75, 1);
+            face(pg, QPointF(x, 900), 105, 1);
         }
-        for (const QPointF d : {QPointF(1060, 1120), QPointF(1180, 1160), QPointF(1300, 1110), QPointF(1420, 1155)}) {
+        // Raindrops from both clouds: a point on top, a round bottom.
+        for (const QPointF d : {QPointF(190, 1150), QPointF(330, 1180), QPointF(470, 1145),
+                                QPointF(1080, 1150), QPointF(1220, 1180), QPointF(1360, 1145)}) {
             QPainterPath drop;
-            drop.moveTo(d + QPointF(0, -75));
-            drop.cubicTo(d + QPointF(45, -10), d + QPointF(45, 35), d);
-            drop.cubicTo(d + QPointF(-45, 35), d + QPointF(-45, -10), d + QPointF(0, -75));
+            drop.moveTo(d + QPointF(0, -85));
+            drop.cubicTo(d + QPointF(12, -60), d + QPointF(40, -35), d + QPointF(40, -8));
+            drop.cubicTo(d + QPointF(40, 22), d + QPointF(-40, 22), d + QPointF(-40, -8));
+            drop.cubicTo(d + QPointF(-40, -35), d + QPointF(-12, -60), d + QPointF(0, -85));
             pg.shape(drop);
+        }
+        // Two birds over the rainbow.
+        for (const QPointF b : {QPointF(200, 170), QPointF(1380, 140)}) {
+            QPainterPath m;
+            m.moveTo(b + QPointF(-60, 0));
+            m.quadTo(b + QPointF(-28, -34), b);
+            m.quadTo(b + QPointF(28, -34), b + QPointF(60, 0));
+            pg.line(m, kLine);
         }
         out << pg.finish(); }
     {   // A whale in the waves, a jellyfish below.
@@ -885,7 +966,7 @@ QList<QImage> cuteThings()
         whale(pg, QPointF(700, 700), 380);
         Sweet::cloud(pg, QPointF(1330, 190), 340, 160, 9);
         Sweet::cloud(pg, QPointF(250, 170), 280, 130, 8);
-        Sweet::jellyfish(pg, QPointF(1340, 880), 150);
+        Sweet::jellyfish(pg, QPointF(1340, 860), 175);
         out << pg.finish(); }
     {   // A snail on a big leaf.
         Page pg(kWide, kTall, 407);
@@ -905,7 +986,22 @@ QList<QImage> cuteThings()
         }
         pg.painter().restore();
         pg.line(l, kLine);
-        snail(pg, QPointF(820, 685), 290);
+        // The snail leans with the leaf, its sole along the midrib, well above it.
+        pg.painter().save();
+        pg.painter().translate(820, 700);
+        pg.painter().rotate(-9);
+        pg.painter().translate(-820, -700);
+        snail(pg, QPointF(820, 700), 290);
+        pg.painter().restore();
+        {   // A sun peeping in, its rays round dots.
+            const QPointF c(230, 200);
+            for (int i = 0; i < 8; ++i) {
+                const double a = i * 45 * kPi / 180;
+                pg.shape(circle(c + QPointF(std::cos(a), std::sin(a)) * 150, 30));
+            }
+            pg.shape(circle(c, 105));
+            face(pg, c, 70, 1);
+        }
         out << pg.finish(); }
     {   // A cactus and a succulent on the windowsill.
         Page pg(kWide, kTall, 408);
