@@ -230,8 +230,9 @@ void mouse(Page &pg, QPointF body, double s)
 void sheep(Page &pg, QPointF body, double s)
 {
     const At p{body, s};
-    for (double x : {-0.4, 0.95}) limb(pg, p(x, 0.4), p(x, 1.3), s * 0.22);
-    for (double x : {-0.75, 0.6}) limb(pg, p(x, 0.5), p(x, 1.4), s * 0.24);
+    // Four sturdy legs spread along the body, far ones a little higher.
+    for (double x : {-0.3, 1.0}) limb(pg, p(x, 0.4), p(x, 1.3), s * 0.3);
+    for (double x : {-0.9, 0.4}) limb(pg, p(x, 0.5), p(x, 1.4), s * 0.3);
     pg.shape(cloud(body, s * 2.9, s * 1.7));
     const At h{p(-1.45, -0.35), s};
     pg.shape(leaf(h(-0.2, -0.35), h(-0.7, -0.2), s * 0.22));

@@ -390,7 +390,7 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 205);
         // Ground only from the barn outwards: a bare horizon between the pig and
         // the sheep would read as a lead joining them.
-        pg.line(segment(QPointF(-20, 740), QPointF(1620, 740)), kLine);   // the yard, running behind the animals
+        pg.line(segment(QPointF(-20, 700), QPointF(1620, 700)), kLine);   // the yard, behind the animals and hidden in the fence's top rail
         const QRectF barn(990, 180, 540, 580);
         pg.shape(polygon({QPointF(barn.left() - 40, barn.top() + 240), QPointF(barn.left() + 80, barn.top()), QPointF(barn.right() - 80, barn.top()),
                           QPointF(barn.right() + 40, barn.top() + 240)}));
@@ -400,7 +400,7 @@ QList<QImage> animals()
         pg.line(segment(door.topLeft(), door.bottomRight()));
         pg.line(segment(door.topRight(), door.bottomLeft()));
         pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
-        fence(pg, 620, 860, 40, 560);
+        fence(pg, 620, 860, 40, 900);   // running on from behind the pig towards the barn
         // A muddy puddle with a wobbly edge for the pig.
         QList<QPointF> mud;
         for (int i = 0; i < 12; ++i) {
@@ -528,22 +528,19 @@ QList<QImage> animals()
     {   // A penguin and a mouse in the snow with a present.
         Page pg(kWide, kTall, 210);
         hills(pg, 880, 50, 10);
-        // Falling snow: a few big flakes of six thick arms, each arm crossed by a
-        // diamond, so they read as snow, not flowers; each flake is one area to fill.
+        // Falling snow: big flakes of six thick round-ended arms, each flake one area.
         for (const QPointF c : {QPointF(150, 170), QPointF(520, 130), QPointF(900, 220), QPointF(1200, 120), QPointF(1470, 260)}) {
-            QPainterPath flake = circle(c, 22);
-            for (int k = 0; k < 6; ++k) {
-                const QPointF d(std::cos(k * kPi / 3 + kPi / 6), std::sin(k * kPi / 3 + kPi / 6)), n(-d.y(), d.x());
-                flake = flake.united(tube(c, c + d * 72, 24));
-                const QPointF m = c + d * 56;
-                flake = flake.united(polygon({m - d * 14, m + n * 18, m + d * 14, m - n * 18}));
+            QPainterPath flake = circle(c, 30);
+            for (int k = 0; k < 3; ++k) {
+                const QPointF d(std::cos(k * kPi / 3 + kPi / 6), std::sin(k * kPi / 3 + kPi / 6));
+                flake = flake.united(tube(c - d * 75, c + d * 75, 34));
             }
             pg.shape(flake.simplified());
         }
         Beasts::penguin(pg, QPointF(380, 945), 210);
-        Beasts::mouse(pg, QPointF(1305, 780), 130);
+        Beasts::mouse(pg, QPointF(1265, 800), 130);
         {   // A present tied with a ribbon, its bow two loops round a knot.
-            const QRectF box(668, 780, 300, 280);
+            const QRectF box(690, 660, 260, 270);   // standing on the snow beside the penguin
             pg.shape(QRectF(box.left() - 14, box.top() - 70, box.width() + 28, 80));
             pg.shape(box);
             pg.shape(QRectF(box.center().x() - 28, box.top() - 70, 56, box.height() + 70));
