@@ -60,7 +60,7 @@ void heartFriend(Page &pg, QPointF c, double s)
     for (double sx : {-1.0, 1.0}) {
         pg.shape(tube(P(sx * 0.18, 0.6), P(sx * 0.26, 1.05), s * 0.1));
         pg.shape(ellipse(P(sx * 0.32, 1.08), s * 0.16, s * 0.08));
-        pg.shape(tube(P(sx * 0.8, 0.05), P(sx * 1.12, sx < 0 ? -0.3 : 0.3), s * 0.1));
+        pg.shape(tube(P(sx * 0.8, 0.05), P(sx * 1.12, sx < 0 ? -0.3 : 0.3), s * 0.12));
         pg.shape(circle(P(sx * 1.15, sx < 0 ? -0.34 : 0.34), s * 0.1));
     }
     const auto heartPath = [&](double k, QPointF o) {

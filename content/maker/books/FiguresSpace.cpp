@@ -166,14 +166,6 @@ void comet(Page &pg, QPointF head, double r, double deg)
     tail.cubicTo(r * 4, r * 1.8, r * 2, r * 1.3, 0, r * 0.95);
     tail.closeSubpath();
     pg.shape(t.map(tail));
-    // Streams run back from the notches and stop short, so the tail stays one area.
-    QPainterPath s1, s2;
-    s1.moveTo(r * 5.6, -r * 0.62);
-    s1.quadTo(r * 3.8, -r * 0.7, r * 2.4, -r * 0.5);
-    s2.moveTo(r * 5.6, r * 0.62);
-    s2.quadTo(r * 3.8, r * 0.7, r * 2.4, r * 0.5);
-    pg.line(t.map(s1), kLine);
-    pg.line(t.map(s2), kLine);
     pg.shape(circle(head, r * 1.05));
     face(pg, head, r * 0.85, 2);
 }
@@ -193,7 +185,7 @@ void lander(Page &pg, QPointF feet, double s)
     // Legs and pads.
     for (double sx : {-1.0, 1.0}) {
         pg.shape(tube(segment(P(sx * 1.0, -1.5), P(sx * 1.75, -0.18)), s * 0.22));
-        pg.shape(ellipse(P(sx * 1.78, -0.12), s * 0.38, s * 0.12));
+        pg.shape(ellipse(P(sx * 1.78, -0.16), s * 0.4, s * 0.2));
     }
     // Engine bell under the middle.
     pg.shape(polygon({P(-0.35, -1.3), P(0.35, -1.3), P(0.55, -0.8), P(-0.55, -0.8)}));
@@ -203,15 +195,15 @@ void lander(Page &pg, QPointF feet, double s)
     linesInside(pg, box, {segment(P(-0.45, -2.4), P(-0.45, -1.0)), segment(P(0.45, -2.4), P(0.45, -1.0))}, kDetail);
     // Cabin with a round window and a pilot looking out.
     QPainterPath cabin = smoothClosed({P(-1.0, -2.3), P(-1.05, -3.0), P(-0.5, -3.55), P(0.5, -3.55), P(1.05, -3.0), P(1.0, -2.3)});
-    pg.shape(tube(segment(P(0.65, -3.4), P(0.95, -4.1)), s * 0.1));
-    QPainterPath dish;
-    dish.moveTo(P(0.62, -4.12));
-    dish.quadTo(P(0.98, -3.75), P(1.34, -4.12));
+    pg.shape(tube(segment(P(0.65, -3.4), P(0.95, -4.05)), s * 0.2));
+    QPainterPath dish;   // a deep bowl, wide enough inside to colour
+    dish.moveTo(P(0.5, -4.3));
+    dish.cubicTo(P(0.55, -3.75), P(1.4, -3.75), P(1.45, -4.3));
     dish.closeSubpath();
     pg.shape(dish);
     pg.shape(cabin);
-    pg.shape(circle(P(-0.25, -2.92), s * 0.42));
-    face(pg, P(-0.25, -2.9), s * 0.4, 0);
+    pg.shape(circle(P(-0.25, -2.92), s * 0.46));
+    face(pg, P(-0.25, -2.9), s * 0.52, 0);
     pg.shape(roundRect(QRectF(P(0.38, -3.1), P(0.8, -2.55)), s * 0.1));   // hatch
 }
 

@@ -863,7 +863,9 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   // A heart friend waving, a bow on one lobe.
         Page pg(kWide, kTall, 402);
-        Sweet::balloon(pg, QPointF(250, 200), 115, QPointF(235, 390));
+        Sweet::balloon(pg, QPointF(240, 125), 95, QPointF(246, 382));   // on a string held in the raised hand
+        hills(pg, 1105, 14, 42);
+        for (const QPointF t : {QPointF(1230, 1160), QPointF(1420, 1150), QPointF(180, 1160)}) tulip(pg, t, 150);
         Sweet::heartFriend(pg, QPointF(800, 590), 480);
         out << pg.finish(); }
     {   // A hot-air balloon with a bunny in the basket.
@@ -871,15 +873,14 @@ QList<QImage> cuteThings()
         hills(pg, 1150, 20, 43);
         Sweet::cloud(pg, QPointF(240, 700), 330, 170, 9);
         Sweet::cloud(pg, QPointF(1400, 200), 300, 160, 10);
-        const QPointF c(800, 400);
+        const QPointF c(800, 420);
         for (double sx : {-1.0, 1.0})
             pg.line(segment(c + QPointF(sx * 200, 260), c + QPointF(sx * 130, 500)), kLine);
         {   // A bunny peeps over the basket's rim, paws on it.
             const QPointF h = c + QPointF(0, 420);
             for (double sx : {-1.0, 1.0}) {
                 const QPointF e = h + QPointF(sx * 45, -190);
-                pg.shape(rotated(ellipse(e, 34, 105), e, sx * 12));
-                pg.shape(rotated(ellipse(e + QPointF(0, 8), 15, 70), e, sx * 12), kDetail);
+                pg.shape(rotated(ellipse(e, 38, 105), e, sx * 12));   // plain ears: an inner line left only a sliver
             }
             pg.shape(ellipse(h, 100, 92));
             pg.shape(ellipse(h + QPointF(0, 36), 36, 24));   // muzzle
@@ -907,7 +908,7 @@ QList<QImage> cuteThings()
         pg.painter().restore();
         pg.line(envelope, kLine);
         face(pg, c + QPointF(0, -40), 120, 0);
-        pg.shape(roundRect(QRectF(c.x() - 240, c.y() + 235, 480, 40), 16));
+        pg.shape(roundRect(QRectF(c.x() - 240, c.y() + 228, 480, 56), 20));
         out << pg.finish(); }
     {   // Two mushroom houses, each its own kind, a path, tulips and a bird.
         Page pg(kWide, kTall, 404);
