@@ -312,7 +312,7 @@ QList<QImage> everydayThings()
         // The road: its far edge runs behind the wheels, the near edge below them.
         pg.line(segment(QPointF(-20, 990), QPointF(1620, 990)), kLine);
         pg.line(segment(QPointF(-20, 1140), QPointF(1620, 1140)), kLine);
-        for (int i = 0; i < 5; ++i) pg.solid(roundRect(QRectF(40 + i * 340, 1058, 170, 18), 9));
+        for (int i = 0; i < 5; ++i) pg.solid(roundRect(QRectF(40 + i * 340, 1098, 170, 18), 9));   // dashes clear of the tyres
         car(pg, QPointF(800, 760), 560);
         for (const double x : {-0.02, 0.08}) pg.line(segment(QPointF(800 + x * 560, 760 - 0.33 * 560), QPointF(800 + x * 560, 760 + 0.22 * 560)), kLine);   // door edges
         for (const double x : {-0.2, 0.3}) pg.shape(roundRect(QRectF(800 + x * 560 - 45, 760 - 0.2 * 560 - 8, 90, 54), 22));   // handles
@@ -387,7 +387,7 @@ QList<QImage> everydayThings()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 607);
         // Toys on the rug: a teddy, blocks, a ball, a boat on the shelf.
-        pg.line(segment(QPointF(0, 700), QPointF(1600, 700)), kLine);
+        pg.line(segment(QPointF(0, 600), QPointF(1600, 600)), kLine);   // the wall's foot, above the paws
         pg.shape(ellipse(QPointF(800, 1020), 740, 165));
         pg.shape(roundRect(QRectF(1060, 300, 480, 34), 10));   // shelf with a boat
         pg.shape(polygon({QPointF(1300, 80), QPointF(1300, 260), QPointF(1440, 260)}));
@@ -408,7 +408,7 @@ QList<QImage> everydayThings()
         pg.shape(roundRect(QRectF(230, 580, 150, 150), 6));
         pg.shape(circle(QPointF(305, 655), 48));
         ball(pg, QPointF(1270, 930), 150);
-        balloon(pg, QPointF(300, 230), 100, QPointF(330, 580));
+        balloon(pg, QPointF(300, 230), 100, QPointF(528, 652));   // the teddy holds the string
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 608);
         // Bath time: a rubber duck on the bubbles, big tiles on the wall.
