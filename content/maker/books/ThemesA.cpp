@@ -198,7 +198,8 @@ void curtainedWindow(Page &pg, QRectF r)
         c.closeSubpath();
         pg.shape(c);
     }
-    pg.shape(roundRect(QRectF(r.left() - 60, r.top() - 55, r.width() + 120, 40), 20));
+    // The rod overlaps the window's top, so no sliver opens between them.
+    pg.shape(roundRect(QRectF(r.left() - 60, r.top() - 45, r.width() + 120, 58), 24));
 }
 
 // A wooden fence across the page: posts with pointed tops and two rails.
@@ -267,13 +268,23 @@ void honeyTree(Page &pg, QPointF base, double h)
         crown << cc + QPointF(std::cos(a) * h * 0.4 * k, std::sin(a) * h * 0.27 * k);
     }
     pg.shape(smoothClosed(crown));
-    // The hive on a short cord under the crown's left side.
-    const QPointF hook = cc + QPointF(-h * 0.3, h * 0.17);
-    pg.line(segment(hook, hook + QPointF(0, 60)), kLine);
-    const QPointF hc = hook + QPointF(0, 190);
-    const double rx[] = {62, 92, 100, 80}, dy[] = {-92, -36, 24, 82};
-    for (int i = 3; i >= 0; --i) pg.shape(ellipse(hc + QPointF(0, dy[i]), rx[i], 40));
-    pg.solid(ellipse(hc + QPointF(0, 88), 24, 16));
+}
+
+// A straw beehive standing on the ground: a dome in bands with a dark door.
+void skep(Page &pg, QPointF foot, double w)
+{
+    QPainterPath dome;
+    dome.moveTo(foot + QPointF(-w / 2, 0));
+    dome.cubicTo(foot + QPointF(-w * 0.62, -w * 0.9), foot + QPointF(-w * 0.3, -w * 1.2), foot + QPointF(0, -w * 1.2));
+    dome.cubicTo(foot + QPointF(w * 0.3, -w * 1.2), foot + QPointF(w * 0.62, -w * 0.9), foot + QPointF(w / 2, 0));
+    dome.closeSubpath();
+    pg.shape(dome);
+    pg.painter().save();
+    pg.painter().setClipPath(dome);
+    for (int i = 1; i < 4; ++i) pg.line(arc(foot + QPointF(0, -w * 0.3 * i + w * 0.15), w * 0.8, w * 0.18, 200, 140), kLine);
+    pg.painter().restore();
+    pg.line(dome, kLine);
+    pg.solid(ellipse(foot + QPointF(0, -w * 0.2), w * 0.13, w * 0.1));
 }
 
 } // namespace
@@ -291,8 +302,11 @@ QList<QImage> animals()
         Beasts::cat(pg, QPointF(780, 410), 190);
         const QPointF ball(1340, 930);
         pg.shape(circle(ball, 120));
-        pg.line(arc(ball, 80, 120, 60, 240));
-        pg.line(arc(ball, 120, 60, 120, 240));
+        pg.painter().save();   // the strands wind round inside the ball only
+        pg.painter().setClipPath(circle(ball, 118));
+        pg.line(arc(ball + QPointF(-40, 0), 95, 150, -70, 140));
+        pg.line(arc(ball + QPointF(0, 45), 150, 95, 20, 140));
+        pg.painter().restore();
         QPainterPath wool;
         wool.moveTo(ball + QPointF(-110, 50));
         wool.cubicTo(ball + QPointF(-230, 110), ball + QPointF(-330, 10), ball + QPointF(-400, 80));   // stays inside the rug's border
@@ -340,9 +354,8 @@ QList<QImage> animals()
         hills(pg, 960, 25, 3);
         for (int i = 0; i < 3; ++i) {
             const QPointF top(1120 + i * 150, 930 + (i % 2) * 60);
-            pg.shape(leaf(top, top + QPointF(-50, -170), 30));
-            pg.shape(leaf(top, top + QPointF(50, -170), 30));
-            pg.shape(leaf(top, top + QPointF(0, -200), 30));
+            pg.shape(leaf(top, top + QPointF(-45, -180), 52));
+            pg.shape(leaf(top, top + QPointF(45, -180), 52));
             // The carrot's orange shoulder showing above the soil, with its rings.
             const QPainterPath shoulder = ellipse(top + QPointF(0, 6), 52, 40);
             pg.shape(shoulder);
@@ -365,13 +378,20 @@ QList<QImage> animals()
         pg.shape(leaf(QPointF(820, 1085), QPointF(930, 1030), 28));
         pg.shape(leaf(QPointF(820, 1085), QPointF(940, 1110), 28));
         pg.shape(polygon({QPointF(520, 1090), QPointF(830, 1055), QPointF(830, 1115)}));
-        for (int i = 0; i < 2; ++i) pg.line(segment(QPointF(640 + i * 90, 1070 - i * 10), QPointF(650 + i * 90, 1098 - i * 5)));
         out << pg.finish();
     }
     {   // A bear with a honey pot and the sun.
         Page pg(kWide, kTall, 204);
         hills(pg, 1020, 35, 4);
-        honeyTree(pg, QPointF(1300, 1040), 680);
+        honeyTree(pg, QPointF(1360, 1040), 560);
+        skep(pg, QPointF(1140, 1050), 215);
+        for (const auto &[c, k] : {std::pair{QPointF(1180, 170), 1.0}, std::pair{QPointF(230, 190), 0.8}}) {   // two soft clouds
+            QPainterPath puff;
+            for (const auto &[d, r] : {std::pair{QPointF(-110, 20), 70.0}, std::pair{QPointF(-20, -25), 95.0}, std::pair{QPointF(90, 0), 80.0},
+                                       std::pair{QPointF(0, 45), 75.0}, std::pair{QPointF(160, 35), 55.0}})
+                puff = puff.united(circle(c + d * k, r * k));
+            pg.shape(puff.simplified());
+        }
         Beasts::bear(pg, QPointF(720, 370), 190, [&](QPointF lap) {
             // A honey pot with honey running over its rim.
             pg.shape(roundRect(QRectF(lap.x() - 130, lap.y() - 110, 260, 230), 90));
@@ -480,8 +500,8 @@ QList<QImage> animals()
         pg.line(wave(90, -20, 1620, 25, 6), kLine);
         hills(pg, 1060, 30, 8);
         Beasts::fish(pg, QPointF(600, 440), 190);
-        Beasts::turtle(pg, QPointF(1140, 980), 170);
-        for (int i = 0; i < 5; ++i) pg.shape(circle(QPointF(240 + i * 40, 330 - i * 45), 20 + i * 4));
+        Beasts::turtle(pg, QPointF(1090, 980), 170);
+        for (int i = 0; i < 4; ++i) pg.shape(circle(QPointF(360 - i * 50, 360 - i * 62), 20 + i * 3));   // bubbles well apart
         for (double x : {120.0, 1440.0}) {
             QPainterPath weed;
             weed.moveTo(x - 40, 1120);
