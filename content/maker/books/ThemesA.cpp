@@ -1025,7 +1025,7 @@ QList<QImage> cuteThings()
         Page pg(kWide, kTall, 408);
         pg.shape(roundRect(QRectF(60, 1060, 1480, 80), 30));   // windowsill
         cactus(pg, QPointF(600, 800), 285);
-        Sweet::succulent(pg, QPointF(1180, 1075), 300);
+        Sweet::succulent(pg, QPointF(1180, 1062), 300);   // standing on the sill, not sunk in it
         out << pg.finish(); }
     return out;
 }

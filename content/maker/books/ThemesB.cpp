@@ -281,6 +281,17 @@ QList<QImage> everydayThings()
         pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
         teapot(pg, QPointF(560, 662), 300);   // standing on the table top
         cup(pg, QPointF(1200, 740), 170);
+        {   // A little picture on the wall: a sun over a hill in a wide frame.
+            const QRectF frame(1180, 60, 340, 250), inner = frame.adjusted(34, 34, -34, -34);
+            pg.shape(roundRect(frame, 16));
+            pg.shape(inner);
+            QPainterPath hill;
+            hill.moveTo(inner.bottomLeft());
+            hill.quadTo(QPointF(inner.center().x(), inner.top() + 40), inner.bottomRight());
+            hill.closeSubpath();
+            pg.shape(hill);
+            pg.shape(circle(QPointF(inner.left() + 62, inner.top() + 52), 30));
+        }
         for (int i = 0; i < 2; ++i) {
             QPainterPath steam;
             steam.moveTo(1160 + i * 80, 540);
