@@ -133,10 +133,10 @@ void asteroid(Page &pg, QPointF c, double r, int seed)
     QList<QPointF> pts;
     for (int i = 0; i < 9; ++i) pts << polar(c, r * (0.85 + 0.15 * ((seed * 7 + i * 5) % 3 == 0 ? 1 : 0.4 * ((i + seed) % 2))), i * 40 + seed * 11);
     pg.shape(smoothClosed(pts));
-    // One big dent and one smaller, neither too small to colour.
-    const double big = std::max(r * 0.32, 40.0), small = std::max(r * 0.22, 34.0);
-    pg.shape(ellipse(c + QPointF(-r * 0.22, -r * 0.18), big, big * 0.78));
-    pg.shape(ellipse(c + QPointF(r * 0.38, r * 0.36), small, small * 0.8));
+    // One big dent; a second only when the rock is big enough for both to stay
+    // clear of each other and of the rim.
+    pg.shape(ellipse(c + QPointF(-r * 0.18, -r * 0.12), std::max(r * 0.4, 40.0), std::max(r * 0.3, 30.0)));
+    if (r >= 150) pg.shape(ellipse(c + QPointF(r * 0.4, r * 0.4), r * 0.2, r * 0.16));
 }
 
 void sleepyMoon(Page &pg, QPointF c, double r)

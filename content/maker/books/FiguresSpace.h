@@ -16,7 +16,7 @@ void rocket(Draw::Page &pg, QPointF c, double s);
 enum class Look { Bands, Storm, Craters, Earth, Ring, GroovedRing, Ice };
 void planet(Draw::Page &pg, QPointF c, double r, Look look, double tilt = -15);
 
-// A lumpy little asteroid with two dents.
+// A lumpy little asteroid with a dent (two when big).
 void asteroid(Draw::Page &pg, QPointF c, double r, int seed);
 
 // The sleepy moon: a big disc, eyes shut, craters of three sizes.

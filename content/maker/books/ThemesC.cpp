@@ -186,9 +186,9 @@ QList<QImage> space()
         smokePuff(pg, QPointF(705, 1060), 300, 3);
         rocket(pg, QPointF(705, 470), 210);
         planet(pg, QPointF(1290, 310), 160, Look::Storm, -12);
-        asteroid(pg, QPointF(1300, 760), 85, 2);
+        asteroid(pg, QPointF(1320, 740), 105, 2);
         shootingStar(pg, QPointF(230, 330), 60);
-        stars(pg, 6, QRectF(50, 50, 1500, 880), clearOf({{QPointF(1290, 310), 185}, {QPointF(1300, 760), 110}, {QPointF(300, 290), 200}},
+        stars(pg, 6, QRectF(50, 50, 1500, 880), clearOf({{QPointF(1290, 310), 185}, {QPointF(1320, 740), 135}, {QPointF(300, 290), 200}},
                                                             {QRectF(460, 80, 490, 870), QRectF(300, 860, 800, 300)}));
         out << pg.finish(); }
     {   // A ringed planet with a smile, a striped world and a tumbling rock.
@@ -272,6 +272,12 @@ QList<QImage> space()
         pg.shape(earth);
         pg.shape(smoothClosed({QPointF(170, 1010), QPointF(300, 960), QPointF(450, 1010), QPointF(420, 1110), QPointF(260, 1170), QPointF(150, 1110)}).intersected(earth));
         pg.shape(smoothClosed({QPointF(700, 960), QPointF(900, 930), QPointF(1080, 1010), QPointF(1000, 1120), QPointF(820, 1100), QPointF(690, 1060)}).intersected(earth));
+        {   // Puffs of cloud drifting over the sea between the lands.
+            QPainterPath puff;
+            for (const auto &[x, y, r] : {std::tuple{525.0, 1140.0, 34.0}, std::tuple{575.0, 1115.0, 46.0}, std::tuple{632.0, 1140.0, 34.0}})
+                puff = puff.united(circle(QPointF(x, y), r));
+            pg.shape(puff.simplified().intersected(earth));
+        }
         station(pg, QPointF(900, 440), 165);
         planet(pg, QPointF(1380, 960), 110, Look::Craters, 235);
         stars(pg, 7, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(560, 1760), 880}, {QPointF(1380, 960), 135}}, {QRectF(320, 40, 1160, 760)}));
