@@ -756,14 +756,13 @@ void whale(Page &pg, QPointF c, double s)
                                       c + QPointF(s * 1.65, -s * 0.15), c + QPointF(s * 1.35, s * 0.2), c + QPointF(s * 0.7, s * 0.5)});
     for (const double deg : {-105.0, -15.0})   // two lobes either side of the tail's line
         tail = tail.united(leaf(tip, tip + QPointF(std::cos(deg * kPi / 180), std::sin(deg * kPi / 180)) * s * 0.6, s * 0.26));
-    pg.shape(tail.simplified());
     QPainterPath body;
     body.moveTo(c + QPointF(-s * 1.1, 0));
     body.cubicTo(c + QPointF(-s * 1.1, -s * 0.9), c + QPointF(s * 0.7, -s * 0.9), c + QPointF(s * 1.0, -s * 0.1));
     body.cubicTo(c + QPointF(s * 1.2, s * 0.4), c + QPointF(s * 0.8, s * 0.75), c + QPointF(0, s * 0.75));
     body.cubicTo(c + QPointF(-s * 0.8, s * 0.75), c + QPointF(-s * 1.1, s * 0.5), c + QPointF(-s * 1.1, 0));
     body.closeSubpath();
-    pg.shape(body);
+    pg.shape(body.united(tail).simplified());   // one outline, so no body line crosses the tail's root
     // The belly: the part of the body under a curve that runs right across it.
     QPainterPath under;
     under.moveTo(c + QPointF(-s * 1.3, s * 0.2));
@@ -775,7 +774,7 @@ void whale(Page &pg, QPointF c, double s)
     pg.shape(belly);
     pg.painter().save();   // grooves running right down to the belly's edge
     pg.painter().setClipPath(belly);
-    for (int k = 0; k < 4; ++k)
+    for (const int k : {0, 1, 3})   // none ends under the flipper
         pg.line(segment(c + QPointF(-s * (0.75 - k * 0.35), s * 0.2), c + QPointF(-s * (0.7 - k * 0.35), s * 0.95)), kDetail);
     pg.painter().restore();
     pg.line(belly, kLine);
@@ -982,8 +981,14 @@ QList<QImage> cuteThings()
         pg.line(wave(1050, 80, 420, 15, 2), kLine);
         pg.line(wave(1120, 700, 1060, 15, 2), kLine);
         whale(pg, QPointF(700, 700), 380);
-        Sweet::cloud(pg, QPointF(1330, 190), 340, 160, 9);
-        Sweet::cloud(pg, QPointF(250, 170), 280, 130, 8);
+        Sweet::cloud(pg, QPointF(1320, 190), 380, 200, 6);   // one big round cloud, and gulls
+        for (const QPointF b : {QPointF(230, 150), QPointF(380, 230)}) {
+            QPainterPath m;
+            m.moveTo(b + QPointF(-60, 0));
+            m.quadTo(b + QPointF(-28, -34), b);
+            m.quadTo(b + QPointF(28, -34), b + QPointF(60, 0));
+            pg.line(m, kLine);
+        }
         Sweet::jellyfish(pg, QPointF(1340, 860), 175);
         out << pg.finish(); }
     {   // A snail on a big leaf.
