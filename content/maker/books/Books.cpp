@@ -13,9 +13,12 @@ QList<BookRecipe> builtInBooks()
           {{800, 1080}, 0xD6ECFF}, {{230, 230}, 0xD6ECFF}, {{1380, 310}, 0xD6ECFF}, {{550, 605}, 0xFFB3D1},
           {{1050, 605}, 0xFFB3D1}, {{650, 545}, 0xFFB3D1}, {{950, 545}, 0xFFB3D1}, {{470, 420}, 0xE6DDFF}, {{1130, 420}, 0xE6DDFF}}},
         {"CBAnimals.cb", "Animals", 5, animals, Young,
-         {{{500, 880}, 0x9BE27A}, {{500, 760}, 0x9BE27A}, {{261, 792}, 0x9BE27A}, {{739, 792}, 0x9BE27A},
-          {{409, 932}, 0x9BE27A}, {{591, 932}, 0x9BE27A}, {{1201, 820}, 0xFFE066}, {{1031, 859}, 0xFFE066},
-          {{1022, 689}, 0xFFE066}, {{917, 709}, 0xFFA040}, {{1350, 1000}, 0xBFE6FF}, {{300, 1010}, 0x7CCB5E},
+         // A green frog on a green lily pad, a yellow duck with an orange bill,
+         // blue water, pale green banks.
+         {{{500, 700}, 0x9BE27A}, {{500, 880}, 0x9BE27A}, {{330, 890}, 0x9BE27A}, {{670, 890}, 0x9BE27A},
+          {{250, 965}, 0x9BE27A}, {{750, 965}, 0x9BE27A}, {{439, 965}, 0x9BE27A}, {{561, 965}, 0x9BE27A},
+          {{412, 588}, 0x9BE27A}, {{588, 588}, 0x9BE27A}, {{1075, 680}, 0xFFE066}, {{1180, 870}, 0xFFE066},
+          {{1230, 797}, 0xFFE066}, {{940, 680}, 0xFFA040}, {{1350, 1000}, 0xBFE6FF}, {{300, 1040}, 0x7CCB5E}, {{820, 1012}, 0x7CCB5E},
           {{1450, 600}, 0xCDEFB0}}},
         {"CBButterflies.cb", "Butterflies", 0, butterflies, BookCheck::Reader::Any, [] {
              // Purple and pink wings with yellow spots, a brown body and a skin-toned smiling head,
