@@ -273,6 +273,16 @@ QList<QImage> everydayThings()
             pg.shape(polygon({QPointF(x - 50, 1100), QPointF(x + 50, 1100), QPointF(x - 50, 1165)}));
         pg.shape(roundRect(QRectF(100, 1050, 1400, 70), 20));   // on a shelf
         clock(pg, QPointF(800, 610), 360);
+        {   // Beside the clock: a plant in a pot and two books lying one on the other.
+            // The leaves as one clump, so no slivers open where they cross.
+            pg.shape(leaf(QPointF(285, 900), QPointF(170, 690), 100).united(leaf(QPointF(285, 900), QPointF(400, 680), 100))
+                         .united(leaf(QPointF(285, 900), QPointF(290, 630), 100)).simplified());
+            pg.shape(polygon({QPointF(190, 880), QPointF(380, 880), QPointF(350, 1050), QPointF(220, 1050)}));
+            pg.shape(roundRect(QRectF(175, 860, 220, 50), 14));
+            pg.shape(roundRect(QRectF(1180, 970, 300, 80), 12));
+            pg.shape(roundRect(QRectF(1210, 890, 250, 80), 12));
+            for (const double y : {970.0, 890.0}) pg.line(segment(QPointF(y > 900 ? 1240 : 1265, y + 20), QPointF(y > 900 ? 1240 : 1265, y + 60)), kLine);   // spines
+        }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 602);
         pg.shape(roundRect(QRectF(80, 900, 1440, 60), 20));
@@ -380,8 +390,14 @@ QList<QImage> everydayThings()
             pg.shape(c);   // plain curtains: stripes on them came out too thin to fill
         }
         pg.shape(roundRect(QRectF(650, 14, 860, 52), 20));
-        table(pg, 860, 120, 1480);
-        pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
+        // A low sideboard with two drawers, standing on the floor.
+        pg.shape(QRectF(-20, 1150, 1640, 100));
+        pg.shape(QRectF(170, 905, 1260, 255));
+        pg.shape(roundRect(QRectF(120, 860, 1360, 56), 14));
+        for (const double x : {220.0, 840.0}) {
+            pg.shape(roundRect(QRectF(x, 955, 540, 150), 10));
+            pg.shape(circle(QPointF(x + 270, 1030), 24));
+        }
         bedsideLamp(pg, QPointF(420, 872), 380);
         // Books standing in a row, spines to us, each with two bands.
         double bx = 740;
