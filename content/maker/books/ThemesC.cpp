@@ -213,7 +213,7 @@ QList<QImage> space()
         for (double r : orbits) pg.line(circle(sc, r), kDetail);
         Cosmos::sun(pg, sc, 210);
         const QList<std::tuple<double, double, double, Look, double>> worlds{
-            {440, -40, 95, Look::Earth, 0}, {440, 50, 100, Look::Craters, 0}, {760, 5, 100, Look::GroovedRing, -72},
+            {440, -40, 95, Look::Earth, 0}, {440, 50, 100, Look::Craters, 0}, {760, 5, 100, Look::GroovedRing, 22},
             {1020, -20, 125, Look::Ice, 10}};
         QList<QPair<QPointF, double>> keep{{sc, 320}};
         for (const auto &[orbit, deg, r, look, tilt] : worlds) {
