@@ -57,7 +57,6 @@ void cat(Page &pg, QPointF head, double s)
         leg.quadTo(p(sx * 0.62, 2.3), p(sx * 0.58, 2.8));
         pg.line(leg, kLine);
         pg.shape(polygon({p(sx * 0.92, -0.25), p(sx * 0.78, -1.3), p(sx * 0.2, -0.86)}));   // ears
-        pg.line(polygon({p(sx * 0.72, -0.5), p(sx * 0.7, -1.0), p(sx * 0.42, -0.82)}));
     }
     pg.line(segment(p(0, 2.25), p(0, 2.8)), kLine);
     pg.shape(ellipse(p(-0.3, 2.88), s * 0.32, s * 0.17).united(ellipse(p(0.3, 2.88), s * 0.32, s * 0.17)));   // front paws
@@ -215,10 +214,9 @@ void mouse(Page &pg, QPointF body, double s)
     tail.quadTo(p(1.95, -0.8), p(2.25, -1.0));
     pg.line(tail, kLine);
     pg.shape(circle(p(0.1, -1.0), s * 0.45));   // far ear
-    for (const double x : {-0.55, 0.7}) pg.shape(ellipse(p(x, 0.75), s * 0.26, s * 0.12));
     pg.shape(smoothClosed({p(-1.8, 0.2), p(-1.2, -0.3), p(-0.5, -0.65), p(0.4, -0.72), p(1.1, -0.4), p(1.3, 0.25),
                            p(0.9, 0.66), p(-0.2, 0.7), p(-1.0, 0.55)}));
-    for (const double x : {-0.85, 0.45}) pg.shape(ellipse(p(x, 0.78), s * 0.27, s * 0.12));
+    for (const double x : {-0.85, 0.45}) pg.shape(ellipse(p(x, 0.78), s * 0.32, s * 0.17));   // two plump feet, no slivers between pairs
     pg.shape(circle(p(-0.55, -0.85), s * 0.52));   // near ear
     pg.shape(circle(p(-0.55, -0.85), s * 0.3));
     eye(pg, p(-1.05, -0.12), s * 0.1);

@@ -172,7 +172,7 @@ void balloon(Page &pg, QPointF c, double r, QPointF tail)
     const QPointF d = tail - knot;
     string.cubicTo(knot + d * 0.3 + QPointF(r * 0.4, 0), knot + d * 0.6 - QPointF(r * 0.4, 0), tail);
     pg.line(string, kDetail);
-    pg.shape(polygon({knot + QPointF(0, -r * 0.1), knot + QPointF(r * 0.2, r * 0.18), knot + QPointF(-r * 0.2, r * 0.18)}));
+    pg.shape(polygon({knot + QPointF(0, -r * 0.12), knot + QPointF(r * 0.27, r * 0.24), knot + QPointF(-r * 0.27, r * 0.24)}));   // a knot big enough to colour
     QPainterPath egg;
     egg.moveTo(c + QPointF(0, -r * 1.05));
     egg.cubicTo(c + QPointF(r * 1.3, -r * 1.05), c + QPointF(r * 0.9, r * 1.0), c + QPointF(0, r * 1.2));

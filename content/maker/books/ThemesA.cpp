@@ -558,7 +558,8 @@ QList<QImage> animals()
             pg.shape(flake.simplified());
         }
         Beasts::penguin(pg, QPointF(380, 945), 210);
-        Beasts::mouse(pg, QPointF(1265, 800), 130);
+        pg.shape(ellipse(QPointF(1340, 905), 320, 80));   // a snowdrift for the mouse, over the far line
+        Beasts::mouse(pg, QPointF(1290, 727), 130);
         {   // A present tied with a ribbon, its bow two loops round a knot.
             const QRectF box(690, 660, 260, 270);   // standing on the snow beside the penguin
             pg.shape(QRectF(box.left() - 14, box.top() - 70, box.width() + 28, 80));
