@@ -1030,7 +1030,7 @@ QList<QImage> cuteThings()
     {   // A cactus and a succulent on the windowsill.
         Page pg(kWide, kTall, 408);
         pg.shape(roundRect(QRectF(60, 1060, 1480, 80), 30));   // windowsill
-        cactus(pg, QPointF(600, 800), 285);
+        cactus(pg, QPointF(600, 808), 265);   // the pot on the sill, the flower well below the page top
         Sweet::succulent(pg, QPointF(1180, 1062), 300);   // standing on the sill, not sunk in it
         out << pg.finish(); }
     return out;
