@@ -335,7 +335,11 @@ QList<QImage> everydayThings()
         pg.line(segment(QPointF(-20, 1140), QPointF(1620, 1140)), kLine);
         for (int i = 0; i < 5; ++i) pg.solid(roundRect(QRectF(40 + i * 340, 1098, 170, 18), 9));   // dashes clear of the tyres
         car(pg, QPointF(800, 760), 560);
-        for (const double x : {-0.02, 0.08}) pg.line(segment(QPointF(800 + x * 560, 760 - 0.33 * 560), QPointF(800 + x * 560, 760 + 0.22 * 560)), kLine);   // door edges
+        // The door edges run right from the body's top to its bottom, clipped to it.
+        pg.painter().save();
+        pg.painter().setClipPath(roundRect(QRectF(800 - 560, 760 - 0.35 * 560, 2 * 560, 0.6 * 560), 0.2 * 560));
+        for (const double x : {-0.02, 0.08}) pg.line(segment(QPointF(800 + x * 560, 760 - 0.4 * 560), QPointF(800 + x * 560, 760 + 0.3 * 560)), kLine);
+        pg.painter().restore();
         for (const double x : {-0.2, 0.3}) pg.shape(roundRect(QRectF(800 + x * 560 - 45, 760 - 0.2 * 560 - 8, 90, 54), 22));   // handles
         flatCloud(pg, QPointF(330, 300), 420, 150, {0.4, 0.55, 0.75, 0.5});
         flatCloud(pg, QPointF(1260, 260), 320, 170, {0.7, 0.5});
