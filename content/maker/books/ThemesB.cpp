@@ -80,7 +80,8 @@ void teapot(Page &pg, QPointF c, double s)
 void cup(Page &pg, QPointF c, double s)
 {
     pg.shape(ellipse(c + QPointF(0, s * 0.75), s * 0.95, s * 0.2));
-    QPainterPath handle = ellipse(c + QPointF(s * 0.7, s * 0.1), s * 0.3, s * 0.3).subtracted(circle(c + QPointF(s * 0.7, s * 0.1), s * 0.16));
+    // A solid ear of a handle: a ring this small would leave only a slit and a pocket.
+    const QPainterPath handle = ellipse(c + QPointF(s * 0.72, s * 0.1), s * 0.3, s * 0.28);
     pg.shape(handle);
     QPainterPath body;
     body.moveTo(c + QPointF(-s * 0.7, -s * 0.3));
@@ -290,7 +291,7 @@ QList<QImage> everydayThings()
         pg.shape(roundRect(QRectF(1380, 960, 60, 210), 10));
         pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
         teapot(pg, QPointF(560, 662), 300);   // standing on the table top
-        cup(pg, QPointF(1200, 740), 170);
+        cup(pg, QPointF(1200, 712), 200);
         {   // A little picture on the wall: a sun over a hill in a wide frame.
             const QRectF frame(1180, 60, 340, 250), inner = frame.adjusted(34, 34, -34, -34);
             pg.shape(roundRect(frame, 16));
