@@ -354,8 +354,8 @@ QList<QImage> animals()
         hills(pg, 960, 25, 3);
         for (int i = 0; i < 3; ++i) {
             const QPointF top(1120 + i * 150, 930 + (i % 2) * 60);
-            pg.shape(leaf(top, top + QPointF(-45, -180), 52));
-            pg.shape(leaf(top, top + QPointF(45, -180), 52));
+            // Two broad leaves in a V, as one shape so no sliver opens where they meet.
+            pg.shape(leaf(top, top + QPointF(-40, -185), 46).united(leaf(top, top + QPointF(40, -185), 46)).simplified());
             // The carrot's orange shoulder showing above the soil, with its rings.
             const QPainterPath shoulder = ellipse(top + QPointF(0, 6), 52, 40);
             pg.shape(shoulder);
