@@ -15,9 +15,12 @@ QList<BookRecipe> builtInBooks()
           {{500, 360}, 0xFFF3B0}, {{1150, 400}, 0xFFF3B0}, {{250, 380}, 0xFF6B8A}, {{100, 100}, 0xCDEBFF},
           {{820, 1000}, 0xF4F8FF}, {{1330, 200}, 0xF4F8FF}}},
         {"CBAnimals.cb", "Animals", 5, animals, Young,
-         {{{500, 880}, 0x9BE27A}, {{500, 760}, 0x9BE27A}, {{261, 792}, 0x9BE27A}, {{739, 792}, 0x9BE27A},
-          {{409, 932}, 0x9BE27A}, {{591, 932}, 0x9BE27A}, {{1201, 820}, 0xFFE066}, {{1031, 859}, 0xFFE066},
-          {{1022, 689}, 0xFFE066}, {{917, 709}, 0xFFA040}, {{1350, 1000}, 0xBFE6FF}, {{300, 1010}, 0x7CCB5E},
+         // A green frog on a green lily pad, a yellow duck with an orange bill,
+         // blue water, pale green banks.
+         {{{500, 700}, 0x9BE27A}, {{500, 880}, 0x9BE27A}, {{330, 890}, 0x9BE27A}, {{670, 890}, 0x9BE27A},
+          {{250, 965}, 0x9BE27A}, {{750, 965}, 0x9BE27A}, {{439, 965}, 0x9BE27A}, {{561, 965}, 0x9BE27A},
+          {{412, 588}, 0x9BE27A}, {{588, 588}, 0x9BE27A}, {{1075, 680}, 0xFFE066}, {{1180, 870}, 0xFFE066},
+          {{1230, 797}, 0xFFE066}, {{940, 680}, 0xFFA040}, {{1350, 1000}, 0xBFE6FF}, {{300, 1040}, 0x7CCB5E}, {{820, 1012}, 0x7CCB5E},
           {{1450, 600}, 0xCDEFB0}}},
         {"CBButterflies.cb", "Butterflies", 0, butterflies, BookCheck::Reader::Any,
          // Purple wings with yellow panels, a brown body and a skin-toned smiling head,
@@ -33,7 +36,7 @@ QList<BookRecipe> builtInBooks()
          // Pink icing, a blue-and-pink wrapper, a red candle with a yellow flame,
          // a lilac stand, a pink and a blue balloon.
          {{{570, 620}, 0xFFB3D1}, {{998, 486}, 0xFFB3D1}, {{685, 371}, 0xFFB3D1}, {{850, 800}, 0x9FD8FF}, {{750, 800}, 0xFF8FB1},
-          {{800, 130}, 0xFF6B6B}, {{800, 45}, 0xFFE066}, {{1097, 948}, 0xC7A8F0}, {{240, 330}, 0xFF8FA3}, {{1320, 300}, 0x8FD3FF}}},
+          {{800, 160}, 0xFF6B6B}, {{800, 80}, 0xFFE066}, {{1097, 948}, 0xC7A8F0}, {{240, 330}, 0xFF8FA3}, {{1320, 300}, 0x8FD3FF}}},
         {"CBDragons.cb", "Dragons", 0, dragons, BookCheck::Reader::Any,
          // A green dragon with a yellow belly and orange wings by a grey-brown hill and its dark cave.
          {{{889, 739}, 0x7FD17A}, {{1211, 560}, 0x7FD17A}, {{811, 835}, 0x7FD17A}, {{592, 882}, 0x7FD17A}, {{1110, 850}, 0x7FD17A},
@@ -97,10 +100,10 @@ QList<BookRecipe> builtInBooks()
           {{540, 450}, 0xFFB86B}, {{800, 300}, 0xFFB86B}, {{1059, 449}, 0xFFB86B}, {{150, 150}, 0xE6F7FF}}},
         {"CBSpace.cb", "Space", 6, space, Young,
          // Pale glass round a green pilot, a purple saucer with yellow lights
-         // and an orange skirt, grey ground, a brown rock, a yellow shooting star.
+         // and an orange belly, grey ground, a yellow planet.
          {{{610, 515}, 0xBFE6FF}, {{910, 515}, 0xBFE6FF}, {{760, 415}, 0x8EDB6E}, {{760, 600}, 0xC58CF0},
-          {{508, 686}, 0xFFE066}, {{634, 677}, 0xFFE066}, {{760, 668}, 0xFFE066}, {{886, 677}, 0xFFE066}, {{1012, 686}, 0xFFE066},
-          {{700, 762}, 0xFFB347}, {{100, 1150}, 0xD6D6D6}, {{1340, 300}, 0xB07A4F}, {{230, 280}, 0xFFE066}}},
+          {{502, 686}, 0xFFE066}, {{631, 677}, 0xFFE066}, {{760, 668}, 0xFFE066}, {{889, 677}, 0xFFE066}, {{1018, 686}, 0xFFE066},
+          {{760, 800}, 0xFFB347}, {{100, 1150}, 0xD6D6D6}, {{200, 200}, 0xFFE066}}},
         {"CBStainedglass.cb", "Stained Glass", 4, stainedGlass, BookCheck::Reader::Any,
          // An orange and yellow angelfish with blue fins in pale water, green weed.
          {{{510, 640}, 0xFF9A3C}, {{740, 560}, 0xFFE066}, {{960, 560}, 0xFF9A3C}, {{1160, 560}, 0xFF9A3C},

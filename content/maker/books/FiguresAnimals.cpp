@@ -37,22 +37,6 @@ void eye(Page &pg, QPointF c, double r)
 
 void limb(Page &pg, QPointF a, QPointF b, double w) { pg.shape(tube(a, b, w)); }
 
-// A frog's foot: a web spread from the ankle to three round toe tips.
-QPainterPath webbedFoot(QPointF ankle, std::initializer_list<QPointF> toes, double toeR)
-{
-    QList<QPointF> tips(toes);
-    QPainterPath web;
-    web.moveTo(ankle);
-    for (int i = 0; i < tips.size(); ++i) {
-        if (i == 0) web.lineTo(tips[i]);
-        else web.quadTo((tips[i - 1] + tips[i]) / 2 + (ankle - (tips[i - 1] + tips[i]) / 2) * 0.25, tips[i]);
-    }
-    web.closeSubpath();
-    web = web.united(circle(ankle, toeR * 1.6));
-    for (const QPointF &t : tips) web = web.united(circle(t, toeR));
-    return web.simplified();
-}
-
 } // namespace
 
 void cat(Page &pg, QPointF head, double s)
@@ -73,7 +57,6 @@ void cat(Page &pg, QPointF head, double s)
         leg.quadTo(p(sx * 0.62, 2.3), p(sx * 0.58, 2.8));
         pg.line(leg, kLine);
         pg.shape(polygon({p(sx * 0.92, -0.25), p(sx * 0.78, -1.3), p(sx * 0.2, -0.86)}));   // ears
-        pg.line(polygon({p(sx * 0.72, -0.5), p(sx * 0.7, -1.0), p(sx * 0.42, -0.82)}));
     }
     pg.line(segment(p(0, 2.25), p(0, 2.8)), kLine);
     pg.shape(ellipse(p(-0.3, 2.88), s * 0.32, s * 0.17).united(ellipse(p(0.3, 2.88), s * 0.32, s * 0.17)));   // front paws
@@ -94,8 +77,8 @@ void dog(Page &pg, QPointF body, double s)
     // the far legs stand a little behind, clear of the near ones.
     const At p{body, s};
     const QPointF h0 = p(-1.45, -1.15);
-    for (const double x : {-0.32, 1.32}) {   // far legs
-        pg.shape(tube(p(x, 0.2), p(x, 1.32), s * 0.34).united(ellipse(p(x - 0.12, 1.36), s * 0.27, s * 0.14)).simplified());
+    for (const double x : {-0.3, 1.38}) {   // far legs
+        pg.shape(tube(p(x, 0.2), p(x, 1.36), s * 0.4).united(ellipse(p(x - 0.12, 1.4), s * 0.3, s * 0.15)).simplified());
     }
     QPainterPath tail;
     tail.moveTo(p(1.3, -0.3));
@@ -106,25 +89,24 @@ void dog(Page &pg, QPointF body, double s)
     dogShape = dogShape.united(tube(p(-0.95, -0.05), h0 + QPointF(s * 0.1, s * 0.2), s * 0.72));   // the neck
     dogShape = dogShape.united(circle(h0, s * 0.62));
     dogShape = dogShape.united(ellipse(h0 + QPointF(-s * 0.6, s * 0.22), s * 0.46, s * 0.3));   // the muzzle
-    for (const double x : {-0.95, 0.72})   // near legs
-        dogShape = dogShape.united(tube(p(x, 0.2), p(x, 1.36), s * 0.36)).united(ellipse(p(x - 0.14, 1.4), s * 0.28, s * 0.14));
+    for (const double x : {-1.0, 0.72})   // near legs
+        dogShape = dogShape.united(tube(p(x, 0.2), p(x, 1.36), s * 0.42)).united(ellipse(p(x - 0.14, 1.4), s * 0.31, s * 0.15));
     pg.shape(dogShape.simplified());
     pg.line(arc(p(0.9, 0.05), s * 0.45, s * 0.5, 10, 160));   // the haunch
     pg.shape(ellipse(p(0.15, -0.1), s * 0.36, s * 0.25));   // a patch on its back
     // One collar right round the neck, and its tag.
     const QPointF n0 = p(-0.95, -0.05), n1 = h0 + QPointF(s * 0.1, s * 0.2);
     const QPointF nd = n1 - n0, nu = nd / std::hypot(nd.x(), nd.y()), nn(-nu.y(), nu.x());
-    const QPointF cc = n0 + nd * 0.55;
+    const QPointF cc = n0 + nd * 0.32;
     const QPainterPath band = tube(cc - nn * s * 0.5, cc + nn * s * 0.5, s * 0.2);
     const QPainterPath neck = tube(n0, n1, s * 0.72);
     pg.shape(circle(cc - nn * s * 0.4 - nu * s * 0.05, s * 0.15));
     pg.shape(band.intersected(neck.united(circle(cc, s * 0.3))).simplified());
     // Face: muzzle line, nose, smile, eye and a floppy ear hanging at the back.
-    pg.line(arc(h0 + QPointF(-s * 0.25, s * 0.22), s * 0.12, s * 0.28, 100, 160));
     pg.solid(ellipse(h0 + QPointF(-s * 1.0, s * 0.1), s * 0.13, s * 0.1));
     pg.line(arc(h0 + QPointF(-s * 0.62, s * 0.3), s * 0.18, s * 0.1, 200, 140));
     eye(pg, h0 + QPointF(-s * 0.18, -s * 0.2), s * 0.09);
-    pg.shape(rotated(ellipse(h0 + QPointF(s * 0.28, s * 0.1), s * 0.2, s * 0.46), h0 + QPointF(s * 0.28, s * 0.1), -15));
+    pg.shape(rotated(ellipse(h0 + QPointF(s * 0.3, s * 0.02), s * 0.22, s * 0.4), h0 + QPointF(s * 0.3, s * 0.02), -15));
 }
 
 void lion(Page &pg, QPointF body, double s)
@@ -134,18 +116,17 @@ void lion(Page &pg, QPointF body, double s)
     const At p{body, s};
     QPainterPath tail;
     tail.moveTo(p(-1.1, 1.25));
-    tail.cubicTo(p(-1.9, 1.5), p(-2.3, 1.2), p(-2.25, 0.75));
-    pg.shape(tube(tail, s * 0.2));
-    pg.shape(leaf(p(-2.25, 0.85), p(-2.2, 0.3), s * 0.32));   // the tuft
+    tail.cubicTo(p(-1.7, 1.45), p(-2.1, 1.4), p(-2.2, 1.05));
+    pg.shape(tube(tail, s * 0.22));
+    pg.shape(leaf(p(-2.2, 1.15), p(-2.25, 0.55), s * 0.36));   // the tuft
+    // Body and the straight front leg in one outline, so no line runs down the leg.
     pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.95, -0.45),
-                           p(1.1, 0.4), p(0.8, 1.45), p(-0.6, 1.5)}));
-    // The far front leg over the chest line, so the line does not split it.
-    limb(pg, p(0.9, 0.35), p(1.02, 1.38), s * 0.44);
-    pg.shape(ellipse(p(1.14, 1.42), s * 0.3, s * 0.14));
+                           p(1.1, 0.4), p(0.8, 1.45), p(-0.6, 1.5)})
+                 .united(tube(p(0.78, 0.1), p(0.8, 1.36), s * 0.46)).simplified());
+    // One haunch with its paw, well apart from the front paw.
     pg.shape(ellipse(p(-0.65, 0.86), s * 0.72, s * 0.7));     // the haunch, down on the ground
-    pg.shape(ellipse(p(-0.05, 1.38), s * 0.45, s * 0.15));    // the hind paw
-    limb(pg, p(0.5, 0.2), p(0.53, 1.38), s * 0.44);           // near front leg
-    pg.shape(ellipse(p(0.67, 1.42), s * 0.3, s * 0.14));
+    pg.shape(ellipse(p(-0.2, 1.4), s * 0.42, s * 0.16));      // the hind paw
+    pg.shape(ellipse(p(0.9, 1.42), s * 0.34, s * 0.16));
     const At h{p(0.75, -1.1), s};
     QPainterPath mane = circle(h(0, 0), s * 1.05);
     for (int i = 0; i < 12; ++i) {
@@ -202,18 +183,16 @@ void bear(Page &pg, QPointF head, double s, const std::function<void(QPointF)> &
 
 void frog(Page &pg, QPointF body, double s)
 {
+    // Sitting: big round thighs each side, long flat feet pointing out, short
+    // front legs with paddle hands; no toes small enough to fiddle with.
     const At p{body, s};
     for (double sx : {-1.0, 1.0}) {
-        // A folded back leg: thigh up to the knee, shin down to the foot.
-        pg.shape(tube(path({p(sx * 0.7, 0.45), p(sx * 1.45, -0.05), p(sx * 1.35, 0.85)}), s * 0.42));
-        pg.shape(webbedFoot(p(sx * 1.35, 0.85), {p(sx * 1.95, 0.7), p(sx * 2.05, 0.98), p(sx * 1.85, 1.22)}, s * 0.11));
+        pg.shape(ellipse(p(sx * 1.45, 1.08), s * 0.55, s * 0.2));   // back foot
+        pg.shape(ellipse(p(sx * 0.95, 0.62), s * 0.55, s * 0.44));  // thigh
     }
-    pg.shape(ellipse(p(0, 0.35), s * 1.15, s * 0.75));
-    pg.line(arc(p(0, 0.45), s * 0.6, s * 0.45, 200, 140));   // the pale tummy
-    for (double sx : {-1.0, 1.0}) {
-        limb(pg, p(sx * 0.5, 0.5), p(sx * 0.6, 1.0), s * 0.3);
-        pg.shape(webbedFoot(p(sx * 0.6, 1.02), {p(sx * 0.3, 1.3), p(sx * 0.62, 1.38), p(sx * 0.92, 1.3)}, s * 0.1));
-    }
+    pg.shape(ellipse(p(0, 0.35), s * 1.0, s * 0.72));
+    pg.line(arc(p(0, 0.45), s * 0.5, s * 0.36, 200, 140));   // the pale tummy
+    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(p(sx * 0.38, 1.08), s * 0.24, s * 0.15));   // hands
     pg.shape(ellipse(p(0, -0.45), s * 1.05, s * 0.62));
     for (double sx : {-1.0, 1.0}) {
         pg.shape(circle(p(sx * 0.55, -1.0), s * 0.36));
@@ -235,10 +214,9 @@ void mouse(Page &pg, QPointF body, double s)
     tail.quadTo(p(1.95, -0.8), p(2.25, -1.0));
     pg.line(tail, kLine);
     pg.shape(circle(p(0.1, -1.0), s * 0.45));   // far ear
-    for (const double x : {-0.55, 0.7}) pg.shape(ellipse(p(x, 0.75), s * 0.26, s * 0.12));
     pg.shape(smoothClosed({p(-1.8, 0.2), p(-1.2, -0.3), p(-0.5, -0.65), p(0.4, -0.72), p(1.1, -0.4), p(1.3, 0.25),
                            p(0.9, 0.66), p(-0.2, 0.7), p(-1.0, 0.55)}));
-    for (const double x : {-0.85, 0.45}) pg.shape(ellipse(p(x, 0.78), s * 0.27, s * 0.12));
+    for (const double x : {-0.85, 0.45}) pg.shape(ellipse(p(x, 0.78), s * 0.32, s * 0.17));   // two plump feet, no slivers between pairs
     pg.shape(circle(p(-0.55, -0.85), s * 0.52));   // near ear
     pg.shape(circle(p(-0.55, -0.85), s * 0.3));
     eye(pg, p(-1.05, -0.12), s * 0.1);
@@ -250,8 +228,9 @@ void mouse(Page &pg, QPointF body, double s)
 void sheep(Page &pg, QPointF body, double s)
 {
     const At p{body, s};
-    for (double x : {-0.4, 0.95}) limb(pg, p(x, 0.4), p(x, 1.3), s * 0.22);
-    for (double x : {-0.75, 0.6}) limb(pg, p(x, 0.5), p(x, 1.4), s * 0.24);
+    // Four sturdy legs spread along the body, far ones a little higher.
+    for (double x : {-0.3, 1.0}) limb(pg, p(x, 0.4), p(x, 1.3), s * 0.3);
+    for (double x : {-0.9, 0.4}) limb(pg, p(x, 0.5), p(x, 1.4), s * 0.3);
     pg.shape(cloud(body, s * 2.9, s * 1.7));
     const At h{p(-1.45, -0.35), s};
     pg.shape(leaf(h(-0.2, -0.35), h(-0.7, -0.2), s * 0.22));
@@ -263,15 +242,20 @@ void sheep(Page &pg, QPointF body, double s)
 
 void duck(Page &pg, QPointF body, double s)
 {
+    // Swimming to the left: the bill a real duck's, flat and rounded, growing from the head.
     const At p{body, s};
-    const At h{p(-0.75, -0.8), s};
-    // Body and neck in one outline, so the head rises on a neck.
+    const At h{p(-0.75, -0.85), s};
     pg.shape(smoothClosed({p(-1.05, -0.05), p(-0.7, 0.45), p(0.3, 0.6), p(1.1, 0.3), p(1.45, -0.6), p(0.9, -0.25),
-                           p(0, -0.35), p(-0.7, -0.4)}).united(tube(p(-0.6, -0.15), h(0.05, 0.15), s * 0.55)).simplified());
+                           p(0, -0.35), p(-0.7, -0.4)}).united(tube(p(-0.6, -0.15), h(0.05, 0.15), s * 0.5)).simplified());
     pg.shape(leaf(p(-0.3, 0.0), p(0.95, -0.05), s * 0.38));
-    pg.shape(ellipse(h(-0.62, 0.12), s * 0.4, s * 0.17));   // the bill, tucked into the head
-    pg.shape(circle(h(0, 0), s * 0.55));
-    eye(pg, h(-0.18, -0.1), s * 0.08);
+    QPainterPath bill;
+    bill.moveTo(h(-0.25, -0.05));
+    bill.cubicTo(h(-0.6, -0.2), h(-0.95, -0.05), h(-0.95, 0.12));
+    bill.cubicTo(h(-0.95, 0.3), h(-0.6, 0.3), h(-0.25, 0.22));
+    bill.closeSubpath();
+    pg.shape(bill);
+    pg.shape(circle(h(0, 0), s * 0.46));
+    eye(pg, h(-0.12, -0.12), s * 0.08);
 }
 
 void turtle(Page &pg, QPointF shell, double s)

@@ -39,14 +39,15 @@ void cupcake(Page &pg, QPointF base, double s)
     for (int i = -2; i <= 2; ++i) pg.line(segment(P(i * 0.3, -1.5), P(i * 0.23, -0.5)), kLine);
     pg.painter().restore();
     // Swirl: three tiers, each narrower, the top one curling to a point.
-    const double tiers[][3] = {{-1.55, 1.05, 0.3}, {-1.95, 0.8, 0.28}, {-2.3, 0.52, 0.25}};
-    for (const auto &t : tiers) pg.shape(roundRect(QRectF(P(-t[1], t[0] - t[2]), P(t[1], t[0] + t[2])), s * t[2]));
+    // The curl goes down first, so the top tier hides its flat foot.
     QPainterPath curl;
-    curl.moveTo(P(-0.4, -2.5));
+    curl.moveTo(P(-0.4, -2.4));
     curl.quadTo(P(0.05, -2.95), P(0.3, -2.75));
-    curl.quadTo(P(0.35, -2.6), P(0.4, -2.5));
+    curl.quadTo(P(0.35, -2.6), P(0.4, -2.4));
     curl.closeSubpath();
     pg.shape(curl);
+    const double tiers[][3] = {{-1.55, 1.05, 0.3}, {-1.95, 0.8, 0.28}, {-2.3, 0.52, 0.25}};
+    for (const auto &t : tiers) pg.shape(roundRect(QRectF(P(-t[1], t[0] - t[2]), P(t[1], t[0] + t[2])), s * t[2]));
     face(pg, P(0, -1.55), s * 0.36, 0);
     for (const QPointF d : {QPointF(-0.5, -1.98), QPointF(0.45, -1.92), QPointF(-0.15, -2.3), QPointF(0.2, -2.35), QPointF(-0.05, -1.9)})
         pg.solid(rotated(roundRect(QRectF(P(d.x() - 0.06, d.y() - 0.02), P(d.x() + 0.06, d.y() + 0.02)), s * 0.02), P(d.x(), d.y()), d.x() * 90));
@@ -59,7 +60,7 @@ void heartFriend(Page &pg, QPointF c, double s)
     for (double sx : {-1.0, 1.0}) {
         pg.shape(tube(P(sx * 0.18, 0.6), P(sx * 0.26, 1.05), s * 0.1));
         pg.shape(ellipse(P(sx * 0.32, 1.08), s * 0.16, s * 0.08));
-        pg.shape(tube(P(sx * 0.8, 0.05), P(sx * 1.12, sx < 0 ? -0.3 : 0.3), s * 0.1));
+        pg.shape(tube(P(sx * 0.8, 0.05), P(sx * 1.12, sx < 0 ? -0.3 : 0.3), s * 0.12));
         pg.shape(circle(P(sx * 1.15, sx < 0 ? -0.34 : 0.34), s * 0.1));
     }
     const auto heartPath = [&](double k, QPointF o) {
@@ -86,12 +87,23 @@ void heartFriend(Page &pg, QPointF c, double s)
 
 void bird(Page &pg, QPointF c, double r)
 {
-    pg.shape(polygon({c + QPointF(r * 0.8, -r * 0.2), c + QPointF(r * 1.6, -r * 0.6), c + QPointF(r * 1.55, r * 0.1), c + QPointF(r * 0.8, r * 0.35)}));   // tail
-    pg.shape(polygon({c + QPointF(-r * 0.85, -r * 0.25), c + QPointF(-r * 1.45, -r * 0.05), c + QPointF(-r * 0.85, r * 0.2)}));   // beak
-    pg.shape(circle(c, r));
-    pg.shape(leaf(c + QPointF(-r * 0.05, -r * 0.05), c + QPointF(r * 0.5, -r * 1.2), r * 0.6));   // wing up
-    pg.solid(circle(c + QPointF(-r * 0.45, -r * 0.25), r * 0.12));
-    pg.tone(circle(c + QPointF(-r * 0.45, r * 0.2), r * 0.14), 215);
+    // A plump round bird: a fan tail, a head grown from the body, a wing
+    // folded on its side and a beak big enough to colour.
+    QPainterPath tail;
+    tail.moveTo(c + QPointF(r * 0.6, -r * 0.1));
+    tail.quadTo(c + QPointF(r * 1.3, -r * 0.9), c + QPointF(r * 1.7, -r * 0.55));
+    tail.quadTo(c + QPointF(r * 1.45, -r * 0.1), c + QPointF(r * 1.75, r * 0.25));
+    tail.quadTo(c + QPointF(r * 1.2, r * 0.45), c + QPointF(r * 0.6, r * 0.35));
+    tail.closeSubpath();
+    pg.shape(tail);
+    pg.shape(polygon({c + QPointF(-r * 1.05, -r * 0.75), c + QPointF(-r * 1.65, -r * 0.45), c + QPointF(-r * 1.0, -r * 0.2)}));   // beak
+    pg.shape(ellipse(c, r * 1.05, r * 0.85).united(circle(c + QPointF(-r * 0.6, -r * 0.5), r * 0.58)).simplified());
+    QPainterPath wing;
+    wing.moveTo(c + QPointF(-r * 0.25, -r * 0.05));
+    wing.cubicTo(c + QPointF(r * 0.1, -r * 0.55), c + QPointF(r * 0.8, -r * 0.35), c + QPointF(r * 0.75, r * 0.1));
+    wing.cubicTo(c + QPointF(r * 0.55, r * 0.5), c + QPointF(-r * 0.1, r * 0.45), c + QPointF(-r * 0.25, -r * 0.05));
+    pg.shape(wing);
+    pg.solid(ellipse(c + QPointF(-r * 0.72, -r * 0.62), r * 0.1, r * 0.12));
 }
 
 void rainbow(Page &pg, QPointF c, double r, double band, int bands)
@@ -111,12 +123,13 @@ void rainbow(Page &pg, QPointF c, double r, double band, int bands)
 
 void jellyfish(Page &pg, QPointF c, double s)
 {
-    for (int i = 0; i < 4; ++i) {
-        const double x = (-0.45 + i * 0.3) * s;
+    // Three broad wavy ribbons, wide enough for a crayon.
+    for (int i = 0; i < 3; ++i) {
+        const double x = (-0.42 + i * 0.42) * s;
         QPainterPath t;
         t.moveTo(c + QPointF(x, s * 0.1));
-        t.cubicTo(c + QPointF(x + s * 0.15, s * 0.45), c + QPointF(x - s * 0.15, s * 0.7), c + QPointF(x + s * 0.05, s * 1.05));
-        pg.shape(tube(t, s * 0.12));
+        t.cubicTo(c + QPointF(x + s * 0.18, s * 0.45), c + QPointF(x - s * 0.18, s * 0.7), c + QPointF(x + s * 0.05, s * 1.05));
+        pg.shape(tube(t, s * 0.24));
     }
     QPainterPath bell;
     bell.moveTo(c + QPointF(-s * 0.75, s * 0.15));
@@ -159,7 +172,7 @@ void balloon(Page &pg, QPointF c, double r, QPointF tail)
     const QPointF d = tail - knot;
     string.cubicTo(knot + d * 0.3 + QPointF(r * 0.4, 0), knot + d * 0.6 - QPointF(r * 0.4, 0), tail);
     pg.line(string, kDetail);
-    pg.shape(polygon({knot + QPointF(0, -r * 0.1), knot + QPointF(r * 0.2, r * 0.18), knot + QPointF(-r * 0.2, r * 0.18)}));
+    pg.shape(polygon({knot + QPointF(0, -r * 0.12), knot + QPointF(r * 0.27, r * 0.24), knot + QPointF(-r * 0.27, r * 0.24)}));   // a knot big enough to colour
     QPainterPath egg;
     egg.moveTo(c + QPointF(0, -r * 1.05));
     egg.cubicTo(c + QPointF(r * 1.3, -r * 1.05), c + QPointF(r * 0.9, r * 1.0), c + QPointF(0, r * 1.2));

@@ -13,11 +13,11 @@ void cloud(Draw::Page &pg, QPointF c, double w, double h, int bumps);
 void cupcake(Draw::Page &pg, QPointF base, double s);
 // A heart with a real dip, a bow on one lobe, little arms and legs. c: the heart's middle.
 void heartFriend(Draw::Page &pg, QPointF c, double s);
-// A round little bird flying left. c: the middle of its body; r: the body's radius.
+// A plump little bird facing left. c: the middle of its body; r: the body's radius.
 void bird(Draw::Page &pg, QPointF c, double r);
 // A rainbow of bands open underneath, its feet to be hidden by clouds.
 void rainbow(Draw::Page &pg, QPointF c, double r, double band, int bands);
-// A jellyfish with a scalloped bell and four wavy tentacles. c: the bell's middle.
+// A jellyfish with a scalloped bell and three wavy ribbons. c: the bell's middle.
 void jellyfish(Draw::Page &pg, QPointF c, double s);
 // A succulent rosette in a round pot standing at base.
 void succulent(Draw::Page &pg, QPointF base, double s);

@@ -69,8 +69,9 @@ void planet(Page &pg, QPointF c, double r, Look look, double tilt)
     const QPainterPath disc = circle(c, r);
     if (look == Look::Ring || look == Look::GroovedRing) {
         const bool wide = look == Look::GroovedRing;
-        QPainterPath band = ellipse(c, r * (wide ? 2.05 : 1.8), r * (wide ? 0.58 : 0.45))
-                                .subtracted(ellipse(c, r * (wide ? 1.35 : 1.3), r * (wide ? 0.3 : 0.25)));
+        // The wide ring's hole hides wholly behind the planet, so no slit shows at its tips.
+        QPainterPath band = ellipse(c, r * (wide ? 2.05 : 1.8), r * (wide ? 0.72 : 0.45))
+                                .subtracted(ellipse(c, r * (wide ? 0.9 : 1.3), r * (wide ? 0.2 : 0.25)));
         band = rotated(band, c, tilt);
         pg.shape(band);
         pg.shape(disc);
@@ -96,12 +97,11 @@ void planet(Page &pg, QPointF c, double r, Look look, double tilt)
     case Look::Storm:
         linesInside(pg, disc, {rotated(wave(c.y() - r * 0.4, c.x() - r, c.x() + r, r * 0.05, 1), c, tilt),
                                rotated(wave(c.y() + r * 0.2, c.x() - r, c.x() + r, r * 0.05, 1, 2), c, tilt)});
-        pg.shape(rotated(ellipse(c + QPointF(r * 0.2, r * 0.2), r * 0.32, r * 0.19), c, tilt));
-        pg.shape(rotated(ellipse(c + QPointF(r * 0.2, r * 0.2), r * 0.14, r * 0.08), c, tilt), kDetail);
+        pg.shape(rotated(ellipse(c + QPointF(r * 0.2, r * 0.2), std::max(r * 0.32, 48.0), std::max(r * 0.19, 32.0)), c, tilt));
         break;
     case Look::Craters:
-        pg.shape(T(ellipse(c + QPointF(-r * 0.3, r * 0.3), r * 0.32, r * 0.22)));
-        pg.shape(T(ellipse(c + QPointF(r * 0.4, -r * 0.25), r * 0.22, r * 0.16)));
+        pg.shape(T(ellipse(c + QPointF(-r * 0.3, r * 0.3), std::max(r * 0.32, 40.0), std::max(r * 0.22, 30.0))));
+        pg.shape(T(ellipse(c + QPointF(r * 0.4, -r * 0.25), std::max(r * 0.22, 32.0), std::max(r * 0.16, 26.0))));
         if (r >= 200) pg.shape(T(ellipse(c + QPointF(-r * 0.25, -r * 0.5), r * 0.14, r * 0.1)));
         break;
     case Look::Earth: {   // two continents well inside the rim
@@ -118,6 +118,12 @@ void planet(Page &pg, QPointF c, double r, Look look, double tilt)
         pg.shape(T(blob(QPointF(0.38, 0.38), 0.3, 0.26, 40)));
         break;
     }
+    case Look::Ice: {   // a wavy cap at each pole
+        linesInside(pg, disc, {T(wave(c.y() - r * 0.5, c.x() - r, c.x() + r, r * 0.09, 2)),
+                               T(wave(c.y() + r * 0.55, c.x() - r, c.x() + r, r * 0.08, 2.5, 1))});
+        pg.shape(T(ellipse(c + QPointF(-r * 0.15, r * 0.05), r * 0.34, r * 0.2)));
+        break;
+    }
     default: break;
     }
 }
@@ -127,8 +133,10 @@ void asteroid(Page &pg, QPointF c, double r, int seed)
     QList<QPointF> pts;
     for (int i = 0; i < 9; ++i) pts << polar(c, r * (0.85 + 0.15 * ((seed * 7 + i * 5) % 3 == 0 ? 1 : 0.4 * ((i + seed) % 2))), i * 40 + seed * 11);
     pg.shape(smoothClosed(pts));
-    pg.shape(ellipse(c + QPointF(-r * 0.25, -r * 0.2), r * 0.26, r * 0.2));
-    pg.shape(ellipse(c + QPointF(r * 0.3, r * 0.3), r * 0.2, r * 0.15));
+    // One big dent; a second only when the rock is big enough for both to stay
+    // clear of each other and of the rim.
+    pg.shape(ellipse(c + QPointF(-r * 0.18, -r * 0.12), std::max(r * 0.4, 40.0), std::max(r * 0.3, 30.0)));
+    if (r >= 150) pg.shape(ellipse(c + QPointF(r * 0.4, r * 0.4), r * 0.2, r * 0.16));
 }
 
 void sleepyMoon(Page &pg, QPointF c, double r)
@@ -158,16 +166,8 @@ void comet(Page &pg, QPointF head, double r, double deg)
     tail.cubicTo(r * 4, r * 1.8, r * 2, r * 1.3, 0, r * 0.95);
     tail.closeSubpath();
     pg.shape(t.map(tail));
-    // Streams run back from the notches and stop short, so the tail stays one area.
-    QPainterPath s1, s2;
-    s1.moveTo(r * 5.6, -r * 0.62);
-    s1.quadTo(r * 3.8, -r * 0.7, r * 2.4, -r * 0.5);
-    s2.moveTo(r * 5.6, r * 0.62);
-    s2.quadTo(r * 3.8, r * 0.7, r * 2.4, r * 0.5);
-    pg.line(t.map(s1), kLine);
-    pg.line(t.map(s2), kLine);
     pg.shape(circle(head, r * 1.05));
-    face(pg, head, r * 0.7, 2);
+    face(pg, head, r * 0.85, 2);
 }
 
 void shootingStar(Page &pg, QPointF c, double r)
@@ -185,7 +185,7 @@ void lander(Page &pg, QPointF feet, double s)
     // Legs and pads.
     for (double sx : {-1.0, 1.0}) {
         pg.shape(tube(segment(P(sx * 1.0, -1.5), P(sx * 1.75, -0.18)), s * 0.22));
-        pg.shape(ellipse(P(sx * 1.78, -0.12), s * 0.38, s * 0.12));
+        pg.shape(ellipse(P(sx * 1.78, -0.16), s * 0.4, s * 0.2));
     }
     // Engine bell under the middle.
     pg.shape(polygon({P(-0.35, -1.3), P(0.35, -1.3), P(0.55, -0.8), P(-0.55, -0.8)}));
@@ -195,15 +195,15 @@ void lander(Page &pg, QPointF feet, double s)
     linesInside(pg, box, {segment(P(-0.45, -2.4), P(-0.45, -1.0)), segment(P(0.45, -2.4), P(0.45, -1.0))}, kDetail);
     // Cabin with a round window and a pilot looking out.
     QPainterPath cabin = smoothClosed({P(-1.0, -2.3), P(-1.05, -3.0), P(-0.5, -3.55), P(0.5, -3.55), P(1.05, -3.0), P(1.0, -2.3)});
-    pg.shape(tube(segment(P(0.65, -3.4), P(0.95, -4.1)), s * 0.1));
-    QPainterPath dish;
-    dish.moveTo(P(0.62, -4.12));
-    dish.quadTo(P(0.98, -3.75), P(1.34, -4.12));
+    pg.shape(tube(segment(P(0.65, -3.4), P(0.95, -4.05)), s * 0.2));
+    QPainterPath dish;   // a deep bowl, wide enough inside to colour
+    dish.moveTo(P(0.5, -4.3));
+    dish.cubicTo(P(0.55, -3.75), P(1.4, -3.75), P(1.45, -4.3));
     dish.closeSubpath();
     pg.shape(dish);
     pg.shape(cabin);
-    pg.shape(circle(P(-0.25, -2.92), s * 0.42));
-    face(pg, P(-0.25, -2.9), s * 0.4, 0);
+    pg.shape(circle(P(-0.25, -2.92), s * 0.46));
+    face(pg, P(-0.25, -2.9), s * 0.52, 0);
     pg.shape(roundRect(QRectF(P(0.38, -3.1), P(0.8, -2.55)), s * 0.1));   // hatch
 }
 
@@ -240,78 +240,74 @@ void station(Page &pg, QPointF c, double s)
 void landedUfo(Page &pg, QPointF feet, double s)
 {
     const auto P = [&](double x, double y) { return feet + QPointF(x * s, y * s); };
+    // Three sturdy legs, their tops hidden under the belly.
     for (double sx : {-1.0, 1.0}) {
-        pg.shape(tube(segment(P(sx * 0.65, -1.1), P(sx * 1.05, -0.12)), s * 0.12));
-        pg.shape(ellipse(P(sx * 1.07, -0.07), s * 0.2, s * 0.07));
+        pg.shape(tube(segment(P(sx * 0.55, -0.9), P(sx * 1.02, -0.14)), s * 0.2));
+        pg.shape(ellipse(P(sx * 1.05, -0.08), s * 0.24, s * 0.09));
     }
-    pg.shape(ellipse(P(0, -1.12), s * 0.78, s * 0.22));   // the skirt under the rim
-    // Glass dome with the pilot inside, antennae well clear of the glass.
+    pg.shape(tube(segment(P(0, -0.85), P(0, -0.15)), s * 0.2));
+    pg.shape(ellipse(P(0, -0.08), s * 0.24, s * 0.09));
+    pg.shape(ellipse(P(0, -0.98), s * 0.8, s * 0.3));   // the round belly under the rim
+    // Glass dome with the pilot sitting inside: shoulders go down behind the rim.
     QPainterPath above;
-    above.addRect(QRectF(P(-1, -2.6), P(1, -1.2)));
-    pg.shape(ellipse(P(0, -1.45), s * 0.7, s * 0.9).intersected(above));
-    const QPointF h = P(0, -1.9);
+    above.addRect(QRectF(P(-1, -2.7), P(1, -1.2)));
+    pg.shape(ellipse(P(0, -1.45), s * 0.72, s * 0.98).intersected(above));
+    const QPointF h = P(0, -1.98);
     const double hr = s * 0.27;
+    pg.shape(ellipse(P(0, -1.55), s * 0.36, s * 0.26));
     for (double sx : {-1.0, 1.0}) {
-        const QPointF ball = P(sx * 0.36, -2.05);
+        const QPointF ball = P(sx * 0.3, -2.1);
         QPainterPath stalk;
         stalk.moveTo(h + QPointF(sx * hr * 0.5, -hr * 0.8));
-        stalk.quadTo(h + QPointF(sx * hr * 0.9, -hr * 1.05), ball);
-        pg.line(stalk, kDetail);
-        pg.shape(circle(ball, s * 0.055));
+        stalk.quadTo(h + QPointF(sx * hr * 0.9, -hr * 1.1), ball);
+        pg.line(stalk, kLine);
+        pg.shape(circle(ball, s * 0.085));
     }
     pg.shape(ellipse(h, hr * 1.05, hr));
     for (double sx : {-1.0, 1.0}) {
-        const QPointF e = h + QPointF(sx * hr * 0.4, -hr * 0.12);
-        pg.shape(ellipse(e, hr * 0.26, hr * 0.32), kDetail);
-        pg.solid(ellipse(e + QPointF(sx * hr * 0.04, hr * 0.08), hr * 0.11, hr * 0.15));
+        const QPointF e = h + QPointF(sx * hr * 0.42, -hr * 0.12);
+        pg.shape(ellipse(e, hr * 0.32, hr * 0.38), kDetail);
+        pg.solid(ellipse(e + QPointF(sx * hr * 0.05, hr * 0.1), hr * 0.13, hr * 0.17));
     }
-    pg.line(arc(h + QPointF(0, hr * 0.25), hr * 0.32, hr * 0.2, 200, 140), kDetail);
-    pg.line(arc(P(0, -1.45), s * 0.58, s * 0.78, 14, 18), kDetail);   // shine on the glass
+    pg.line(arc(h + QPointF(0, hr * 0.3), hr * 0.32, hr * 0.2, 200, 140), kDetail);
+    pg.line(arc(P(0, -1.45), s * 0.6, s * 0.86, 14, 18), kDetail);   // shine on the glass
     // The rim in front, with lights round it.
     pg.shape(ellipse(P(0, -1.3), s * 1.3, s * 0.34));
-    for (int i = -2; i <= 2; ++i) pg.shape(ellipse(P(i * 0.42, -1.24 + std::abs(i) * 0.03), s * 0.11, s * 0.08));
-    pg.shape(tube(segment(P(0, -1.0), P(0, -0.15)), s * 0.12));
-    pg.shape(ellipse(P(0, -0.08), s * 0.2, s * 0.07));
+    for (int i = -2; i <= 2; ++i) pg.shape(ellipse(P(i * 0.43, -1.24 + std::abs(i) * 0.03), s * 0.13, s * 0.095));
 }
 
 void astronaut(Page &pg, QPointF feet, double h)
 {
     const double u = h / 10;   // one unit; the figure is ten units tall
     const QPointF neck = feet + QPointF(0, -u * 6.4);
-    const QPointF head = neck + QPointF(0, -u * 1.6);
-    pg.shape(roundRect(QRectF(neck.x() - u * 2.5, neck.y() + u * 0.1, u * 5.0, u * 3.2), u * 0.7));   // backpack
-    // Legs as one pair of trousers, so no thin strip runs between them.
-    QPainterPath legs;
-    legs.moveTo(feet + QPointF(-u * 1.5, -u * 3.2));
-    legs.lineTo(feet + QPointF(u * 1.5, -u * 3.2));
-    legs.lineTo(feet + QPointF(u * 1.45, -u * 0.6));
-    legs.lineTo(feet + QPointF(u * 0.15, -u * 0.6));
-    legs.lineTo(feet + QPointF(0, -u * 1.9));
-    legs.lineTo(feet + QPointF(-u * 0.15, -u * 0.6));
-    legs.lineTo(feet + QPointF(-u * 1.45, -u * 0.6));
-    legs.closeSubpath();
-    pg.shape(legs);
-    for (double sx : {-1.0, 1.0})
-        pg.shape(roundRect(QRectF(feet.x() + (sx < 0 ? -u * 1.75 : u * 0.05), feet.y() - u * 0.85, u * 1.7, u * 0.85), u * 0.38));
-    // Arms: the left one waves, the right one hangs.
-    const QPointF ls = neck + QPointF(-u * 1.5, u * 0.8), rs = neck + QPointF(u * 1.5, u * 0.8);
+    const QPointF head = neck + QPointF(0, -u * 1.7);
+    const auto P = [&](double x, double y) { return neck + QPointF(x * u, y * u); };
+    // Two legs with a clear gap between them, boots well apart.
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(roundRect(QRectF(P(sx * 0.35, 2.8), P(sx * 1.55, 5.7)).normalized(), u * 0.45));
+        pg.shape(roundRect(QRectF(P(sx * 0.3, 5.5), P(sx * 1.85, 6.4)).normalized(), u * 0.4));
+    }
+    // Arms start well inside the body, so only the part outside shows: the left
+    // one bends up at the elbow to wave, the right one comes down to the flag.
     QPainterPath la, ra;
-    la.moveTo(ls); la.lineTo(ls + QPointF(-u * 1.3, -u * 0.3)); la.lineTo(ls + QPointF(-u * 1.7, -u * 1.7));
-    ra.moveTo(rs); ra.lineTo(rs + QPointF(u * 0.9, u * 1.2)); ra.lineTo(rs + QPointF(u * 1.1, u * 2.5));
-    pg.shape(tube(la, u * 1.15));
-    pg.shape(tube(ra, u * 1.15));
-    pg.shape(circle(ls + QPointF(-u * 1.75, -u * 1.95), u * 0.6));
-    pg.shape(circle(rs + QPointF(u * 1.15, u * 2.75), u * 0.6));
-    const QRectF body(neck.x() - u * 1.7, neck.y() + u * 0.2, u * 3.4, u * 3.6);
-    pg.shape(roundRect(body, u * 0.9));
-    pg.shape(roundRect(QRectF(body.left() - u * 0.05, body.bottom() - u * 1.05, body.width() + u * 0.1, u * 0.6), u * 0.2));
-    pg.shape(roundRect(QRectF(neck.x() - u * 0.9, neck.y() + u * 0.9, u * 1.8, u * 1.1), u * 0.2));
-    for (int i = -1; i <= 1; ++i) pg.shape(circle(neck + QPointF(i * u * 0.55, u * 1.45), u * 0.2), kDetail);
-    pg.shape(roundRect(QRectF(neck.x() - u * 1.1, neck.y() - u * 0.35, u * 2.2, u * 0.7), u * 0.3));   // collar
-    pg.shape(circle(head, u * 1.55));
-    pg.shape(roundRect(QRectF(head.x() - u * 1.1, head.y() - u * 0.85, u * 2.2, u * 1.75), u * 0.75));
-    face(pg, head + QPointF(0, u * 0.05), u * 0.75, 0);
-    pg.line(arc(head, u * 1.3, u * 1.3, 120, 40), kDetail);   // shine on the glass
+    la.moveTo(P(-0.8, 1.0));
+    la.lineTo(P(-2.3, 1.2));
+    la.cubicTo(P(-3.15, 1.3), P(-3.0, 0.5), P(-2.95, -0.75));
+    ra.moveTo(P(0.8, 1.0));
+    ra.cubicTo(P(2.4, 1.0), P(2.8, 1.8), P(3.0, 3.0));
+    pg.shape(tube(la, u * 1.1));
+    pg.shape(tube(ra, u * 1.1));
+    pg.shape(ellipse(P(-2.95, -1.15), u * 0.72, u * 0.62));   // waving mitten
+    pg.shape(ellipse(P(3.05, 3.25), u * 0.66, u * 0.6));      // the hand round the flagpole
+    const QRectF body(P(-1.75, 0.15), P(1.75, 3.6));
+    pg.shape(roundRect(body, u * 1.0));
+    pg.shape(roundRect(QRectF(P(-1.0, 0.85), P(1.0, 2.25)), u * 0.3));   // chest pack
+    for (double sx : {-1.0, 1.0}) pg.shape(circle(P(sx * 0.45, 1.55), u * 0.32), kDetail);
+    pg.shape(roundRect(QRectF(P(-1.15, -0.4), P(1.15, 0.45)), u * 0.38));   // collar
+    pg.shape(circle(head, u * 1.6));
+    pg.shape(roundRect(QRectF(head.x() - u * 1.25, head.y() - u * 0.95, u * 2.5, u * 1.95), u * 0.85));
+    face(pg, head + QPointF(0, u * 0.05), u * 0.95, 0);
+    pg.line(arc(head, u * 1.38, u * 1.38, 125, 35), kDetail);   // shine on the glass
 }
 
 void sun(Page &pg, QPointF c, double r)
@@ -323,14 +319,44 @@ void sun(Page &pg, QPointF c, double r)
     face(pg, c + QPointF(r * 0.25, 0), r * 0.55, 1);
 }
 
-void ground(Page &pg, double top, const QList<QPointF> &craters, double craterR)
+void ground(Page &pg, double top, const QList<QPointF> &craters, double craterR, int bumps, double phase)
 {
     const double w = pg.width();
-    pg.shape(ellipse(QPointF(w / 2, top + w * 1.2), w * 1.3, w * 1.2));
-    for (int i = 0; i < craters.size(); ++i) {
-        const double r = craterR * (i % 2 ? 0.75 : 1.0);
-        pg.shape(ellipse(craters[i], r, r * 0.3));
+    if (bumps == 0) {
+        pg.shape(ellipse(QPointF(w / 2, top + w * 1.2), w * 1.3, w * 1.2));
+    } else {   // rolling hills, the rise of the world still showing
+        QList<QPointF> pts;
+        for (int i = 0; i <= 24; ++i) {
+            const double x = -80 + (w + 160) * i / 24.0, t = (x - w / 2) / (w / 2);
+            pts << QPointF(x, top + t * t * 90 - 30 * std::sin(bumps * kPi * i / 24.0 + phase));
+        }
+        QPainterPath land;
+        land.moveTo(pts.first());
+        for (int i = 1; i < pts.size(); ++i) {
+            const QPointF m = (pts[i - 1] + pts[i]) / 2;
+            land.quadTo(pts[i - 1], m);
+        }
+        land.lineTo(pts.last());
+        land.lineTo(w + 80, pg.height() + 80);
+        land.lineTo(-80, pg.height() + 80);
+        land.closeSubpath();
+        pg.shape(land);
     }
+    for (int i = 0; i < craters.size(); ++i) {   // round bowls with a lip inside
+        const double r = craterR * (i % 2 ? 0.8 : 1.0);
+        pg.shape(ellipse(craters[i], r, r * 0.45));
+        pg.line(arc(craters[i] + QPointF(0, r * 0.08), r * 0.5, r * 0.2, 210, 120), kDetail);
+    }
+}
+
+void crescent(Page &pg, QPointF c, double r, double deg)
+{
+    const QPainterPath moon = circle(c, r).subtracted(circle(c + QPointF(r * 0.55, -r * 0.2), r * 0.85));
+    pg.shape(rotated(moon, c, deg));
+    // A sleepy eye and smile on the inner edge.
+    const QPointF e = c + QPointF(-r * 0.55, -r * 0.15);
+    pg.line(rotated(arc(e, r * 0.14, r * 0.1, 200, 140), c, deg), kDetail);
+    pg.line(rotated(arc(e + QPointF(r * 0.1, r * 0.38), r * 0.14, r * 0.1, 200, 140), c, deg), kDetail);
 }
 
 void stars(Page &pg, int n, QRectF area, const std::function<bool(QPointF, double)> &free)

@@ -12,11 +12,11 @@ namespace Cosmos {
 void rocket(Draw::Page &pg, QPointF c, double s);
 
 // A planet's look: bands of cloud, one big storm, craters, seas and land, or a
-// ring (with a groove when grooved).
-enum class Look { Bands, Storm, Craters, Earth, Ring, GroovedRing };
+// ring (with a groove when grooved), or ice caps at both poles.
+enum class Look { Bands, Storm, Craters, Earth, Ring, GroovedRing, Ice };
 void planet(Draw::Page &pg, QPointF c, double r, Look look, double tilt = -15);
 
-// A lumpy little asteroid with two dents.
+// A lumpy little asteroid with a dent (two when big).
 void asteroid(Draw::Page &pg, QPointF c, double r, int seed);
 
 // The sleepy moon: a big disc, eyes shut, craters of three sizes.
@@ -45,8 +45,12 @@ void astronaut(Draw::Page &pg, QPointF feet, double h);
 // A sun in a ruffled ring of flames, smiling towards the planets.
 void sun(Draw::Page &pg, QPointF c, double r);
 
-// The curve of a little world from the given top; craters sit well inside it.
-void ground(Draw::Page &pg, double top, const QList<QPointF> &craters, double craterR);
+// The curve of a little world from the given top, rolling in `bumps` low
+// hills; round craters sit well inside it.
+void ground(Draw::Page &pg, double top, const QList<QPointF> &craters, double craterR, int bumps = 0, double phase = 0);
+
+// A crescent moon with a nightcap's curl at its tip.
+void crescent(Draw::Page &pg, QPointF c, double r, double deg);
 
 // Stars scattered where free(c, r) allows, kept apart from each other.
 void stars(Draw::Page &pg, int n, QRectF area, const std::function<bool(QPointF, double)> &free);

@@ -244,7 +244,8 @@ void curtainedWindow(Page &pg, QRectF r)
         c.closeSubpath();
         pg.shape(c);
     }
-    pg.shape(roundRect(QRectF(r.left() - 60, r.top() - 55, r.width() + 120, 40), 20));
+    // The rod overlaps the window's top, so no sliver opens between them.
+    pg.shape(roundRect(QRectF(r.left() - 60, r.top() - 45, r.width() + 120, 58), 24));
 }
 
 // A wooden fence across the page: posts with pointed tops and two rails.
@@ -265,11 +266,29 @@ void palm(Page &pg, QPointF base, double h)
     trunk.cubicTo(base + QPointF(60, -h * 0.8), base + QPointF(40, -h * 0.5), base + QPointF(40, 0));
     trunk.closeSubpath();
     pg.shape(trunk);
-    for (int i = 1; i < 6; ++i) pg.line(arc(base + QPointF(0, -h * i / 6.0), 40, 14, 20, 140), 6);
+    // Rings only inside the trunk, so none pokes past its outline.
+    pg.painter().save();
+    pg.painter().setClipPath(trunk);
+    for (int i = 1; i < 6; ++i) pg.line(arc(base + QPointF(i * 13.0 - 5, -h * i / 6.0), 70, 16, 200, 140), kDetail);
+    pg.painter().restore();
+    // Arched fronds that droop at the tips, joined in one crown so no slivers
+    // open where they meet.
     const QPointF top = base + QPointF(60, -h);
-    for (const double a : {-170.0, -135.0, -95.0, -60.0, -20.0, 8.0, 160.0})
-        pg.shape(leaf(top, top + QPointF(std::cos(a * kPi / 180) * h * 0.55, std::sin(a * kPi / 180) * h * 0.35 + h * 0.12), h * 0.09));
-    for (int i = 0; i < 3; ++i) pg.shape(circle(top + QPointF(-50 + i * 50, 45 + (i % 2) * 28), 40));   // coconuts
+    QPainterPath crown;
+    for (const double sx : {-1.0, 1.0}) {
+        for (int i = 0; i < 2; ++i) {
+            const double reach = h * (0.52 - i * 0.17), lift = h * (0.2 - i * 0.14);
+            const QPointF tip = top + QPointF(sx * reach, h * 0.1 + i * h * 0.2), mid = top + QPointF(sx * reach * 0.5, -lift);
+            QPainterPath f;
+            f.moveTo(top + QPointF(0, -h * 0.05));
+            f.quadTo(mid + QPointF(0, -h * 0.1), tip);
+            f.quadTo(mid + QPointF(0, h * 0.08), top + QPointF(0, h * 0.05));
+            f.closeSubpath();
+            crown = crown.united(f);
+        }
+    }
+    pg.shape(crown.simplified());
+    for (const double sx : {-1.0, 1.0}) pg.shape(circle(top + QPointF(sx * 50, h * 0.085), h * 0.046));   // coconuts
 }
 
 // A leafy tree of the bear's wood: a trunk with two boughs under a lumpy crown,
@@ -295,13 +314,23 @@ void honeyTree(Page &pg, QPointF base, double h)
         crown << cc + QPointF(std::cos(a) * h * 0.4 * k, std::sin(a) * h * 0.27 * k);
     }
     pg.shape(smoothClosed(crown));
-    // The hive on a short cord under the crown's left side.
-    const QPointF hook = cc + QPointF(-h * 0.3, h * 0.17);
-    pg.line(segment(hook, hook + QPointF(0, 60)), kLine);
-    const QPointF hc = hook + QPointF(0, 190);
-    const double rx[] = {62, 92, 100, 80}, dy[] = {-92, -36, 24, 82};
-    for (int i = 3; i >= 0; --i) pg.shape(ellipse(hc + QPointF(0, dy[i]), rx[i], 40));
-    pg.solid(ellipse(hc + QPointF(0, 88), 24, 16));
+}
+
+// A straw beehive standing on the ground: a dome in bands with a dark door.
+void skep(Page &pg, QPointF foot, double w)
+{
+    QPainterPath dome;
+    dome.moveTo(foot + QPointF(-w / 2, 0));
+    dome.cubicTo(foot + QPointF(-w * 0.62, -w * 0.9), foot + QPointF(-w * 0.3, -w * 1.2), foot + QPointF(0, -w * 1.2));
+    dome.cubicTo(foot + QPointF(w * 0.3, -w * 1.2), foot + QPointF(w * 0.62, -w * 0.9), foot + QPointF(w / 2, 0));
+    dome.closeSubpath();
+    pg.shape(dome);
+    pg.painter().save();
+    pg.painter().setClipPath(dome);
+    for (int i = 1; i < 4; ++i) pg.line(arc(foot + QPointF(0, -w * 0.3 * i + w * 0.15), w * 0.8, w * 0.18, 200, 140), kLine);
+    pg.painter().restore();
+    pg.line(dome, kLine);
+    pg.solid(ellipse(foot + QPointF(0, -w * 0.2), w * 0.13, w * 0.1));
 }
 
 } // namespace
@@ -319,8 +348,11 @@ QList<QImage> animals()
         Beasts::cat(pg, QPointF(780, 410), 190);
         const QPointF ball(1340, 930);
         pg.shape(circle(ball, 120));
-        pg.line(arc(ball, 80, 120, 60, 240));
-        pg.line(arc(ball, 120, 60, 120, 240));
+        pg.painter().save();   // the strands wind round inside the ball only
+        pg.painter().setClipPath(circle(ball, 118));
+        pg.line(arc(ball + QPointF(-40, 0), 95, 150, -70, 140));
+        pg.line(arc(ball + QPointF(0, 45), 150, 95, 20, 140));
+        pg.painter().restore();
         QPainterPath wool;
         wool.moveTo(ball + QPointF(-110, 50));
         wool.cubicTo(ball + QPointF(-230, 110), ball + QPointF(-330, 10), ball + QPointF(-400, 80));   // stays inside the rug's border
@@ -340,6 +372,22 @@ QList<QImage> animals()
         pg.shape(roundRect(QRectF(k.center().x() - 110, k.top() + 290, 220, 230), 100));
         pg.shape(roundRect(QRectF(k.center().x() - 90, k.top() + 200, 180, 60), 10));
         Beasts::dog(pg, QPointF(600, 690), 200);
+        {   // A striped ball flying up for the dog to chase, and a puffy cloud.
+            const QPointF b(210, 160);
+            const QPainterPath ball = circle(b, 85);
+            pg.shape(ball);
+            pg.painter().save();
+            pg.painter().setClipPath(ball);
+            pg.line(arc(b + QPointF(-150, 0), 120, 160, -60, 120), kLine);
+            pg.line(arc(b + QPointF(150, 0), 120, 160, 120, 120), kLine);
+            pg.painter().restore();
+            for (int i = 0; i < 3; ++i) pg.line(arc(b, 125 + i * 36, 125 + i * 36, 5 + i * 3, 40), kDetail);
+            QPainterPath puff;
+            for (const auto &[c, r] : {std::pair{QPointF(900, 200), 80.0}, std::pair{QPointF(1010, 160), 105.0}, std::pair{QPointF(1130, 205), 75.0},
+                                       std::pair{QPointF(1000, 250), 80.0}})
+                puff = puff.united(circle(c, r));
+            pg.shape(puff.simplified());
+        }
         pg.shape(roundRect(QRectF(230, 1085, 260, 70), 35));
         for (const QPointF e : {QPointF(230, 1095), QPointF(230, 1145), QPointF(490, 1095), QPointF(490, 1145)}) pg.shape(circle(e, 34));
         pg.painter().setPen(Qt::NoPen);
@@ -352,9 +400,8 @@ QList<QImage> animals()
         hills(pg, 960, 25, 3);
         for (int i = 0; i < 3; ++i) {
             const QPointF top(1120 + i * 150, 930 + (i % 2) * 60);
-            pg.shape(leaf(top, top + QPointF(-50, -170), 30));
-            pg.shape(leaf(top, top + QPointF(50, -170), 30));
-            pg.shape(leaf(top, top + QPointF(0, -200), 30));
+            // Two broad leaves in a V, as one shape so no sliver opens where they meet.
+            pg.shape(leaf(top, top + QPointF(-40, -185), 46).united(leaf(top, top + QPointF(40, -185), 46)).simplified());
             // The carrot's orange shoulder showing above the soil, with its rings.
             const QPainterPath shoulder = ellipse(top + QPointF(0, 6), 52, 40);
             pg.shape(shoulder);
@@ -377,13 +424,20 @@ QList<QImage> animals()
         pg.shape(leaf(QPointF(820, 1085), QPointF(930, 1030), 28));
         pg.shape(leaf(QPointF(820, 1085), QPointF(940, 1110), 28));
         pg.shape(polygon({QPointF(520, 1090), QPointF(830, 1055), QPointF(830, 1115)}));
-        for (int i = 0; i < 2; ++i) pg.line(segment(QPointF(640 + i * 90, 1070 - i * 10), QPointF(650 + i * 90, 1098 - i * 5)));
         out << pg.finish();
     }
     {   // A bear with a honey pot and the sun.
         Page pg(kWide, kTall, 204);
         hills(pg, 1020, 35, 4);
-        honeyTree(pg, QPointF(1300, 1040), 680);
+        honeyTree(pg, QPointF(1360, 1040), 560);
+        skep(pg, QPointF(1140, 1050), 215);
+        for (const auto &[c, k] : {std::pair{QPointF(1180, 170), 1.0}, std::pair{QPointF(230, 190), 0.8}}) {   // two soft clouds
+            QPainterPath puff;
+            for (const auto &[d, r] : {std::pair{QPointF(-110, 20), 70.0}, std::pair{QPointF(-20, -25), 95.0}, std::pair{QPointF(90, 0), 80.0},
+                                       std::pair{QPointF(0, 45), 75.0}, std::pair{QPointF(160, 35), 55.0}})
+                puff = puff.united(circle(c + d * k, r * k));
+            pg.shape(puff.simplified());
+        }
         Beasts::bear(pg, QPointF(720, 370), 190, [&](QPointF lap) {
             // A honey pot with honey running over its rim.
             pg.shape(roundRect(QRectF(lap.x() - 130, lap.y() - 110, 260, 230), 90));
@@ -402,7 +456,7 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 205);
         // Ground only from the barn outwards: a bare horizon between the pig and
         // the sheep would read as a lead joining them.
-        pg.line(segment(QPointF(-20, 740), QPointF(1620, 740)), kLine);   // the yard, running behind the animals
+        pg.line(segment(QPointF(-20, 700), QPointF(1620, 700)), kLine);   // the yard, behind the animals and hidden in the fence's top rail
         const QRectF barn(990, 180, 540, 580);
         pg.shape(polygon({QPointF(barn.left() - 40, barn.top() + 240), QPointF(barn.left() + 80, barn.top()), QPointF(barn.right() - 80, barn.top()),
                           QPointF(barn.right() + 40, barn.top() + 240)}));
@@ -412,7 +466,7 @@ QList<QImage> animals()
         pg.line(segment(door.topLeft(), door.bottomRight()));
         pg.line(segment(door.topRight(), door.bottomLeft()));
         pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
-        fence(pg, 620, 860, 40, 560);
+        fence(pg, 620, 860, 40, 900);   // running on from behind the pig towards the barn
         // A muddy puddle with a wobbly edge for the pig.
         QList<QPointF> mud;
         for (int i = 0; i < 12; ++i) {
@@ -424,15 +478,43 @@ QList<QImage> animals()
         Beasts::sheep(pg, QPointF(1250, 950), 150);
         out << pg.finish();
     }
-    {   // Pond: a frog on a lily pad and a duck among the reeds.
+    {   // Pond: a frog on a lily pad, a duck swimming, a dragonfly over the water.
         Page pg(kWide, kTall, 206);
-        hills(pg, 560, 30, 6);
-        pg.shape(ellipse(QPointF(800, 900), 760, 270));
-        pg.shape(ellipse(QPointF(500, 1000), 300, 90).subtracted(polygon({QPointF(500, 1000), QPointF(820, 950), QPointF(820, 1060)})));
-        Beasts::frog(pg, QPointF(500, 800), 165);
-        pg.line(arc(QPointF(1170, 925), 330, 70, 180, 180));
-        Beasts::duck(pg, QPointF(1150, 825), 170);
-        for (int i = 0; i < 3; ++i) pg.line(wave(1050 + i * 28, 880 + i * 50, 1120 + i * 40, 8, 2));
+        hills(pg, 470, 40, 6);
+        {   // The sun with fat rounded rays.
+            const QPointF c(1390, 170);
+            for (int i = 0; i < 8; ++i) {
+                const double a = (i * 45 + 22.5) * kPi / 180;
+                const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
+                pg.shape(polygon({c + d * 80 + n * 34, c + d * 165, c + d * 80 - n * 34}));
+            }
+            pg.shape(circle(c, 90));
+        }
+        // Two far birds, plain strokes.
+        for (const QPointF b : {QPointF(230, 150), QPointF(370, 230)}) {
+            QPainterPath m;
+            m.moveTo(b + QPointF(-55, 0));
+            m.quadTo(b + QPointF(-25, -30), b);
+            m.quadTo(b + QPointF(25, -30), b + QPointF(55, 0));
+            pg.line(m, kLine);
+        }
+        pg.shape(ellipse(QPointF(800, 860), 780, 320));
+        // The lily pad with a wide notch, then the frog on it.
+        pg.shape(ellipse(QPointF(530, 985), 320, 100).subtracted(polygon({QPointF(560, 990), QPointF(880, 1060), QPointF(760, 1110)})));
+        Beasts::frog(pg, QPointF(500, 790), 160);
+        Beasts::duck(pg, QPointF(1180, 800), 165);
+        // Ripples behind the duck, well away from the frog.
+        for (int i = 0; i < 2; ++i) pg.line(wave(935 + i * 40, 1260 + i * 40, 1480, 8, 1.5), kLine);
+        {   // A dragonfly over the water: a long body and four wings.
+            const QPointF c(800, 210);
+            for (double sx : {-1.0, 1.0}) {
+                pg.shape(rotated(ellipse(c + QPointF(sx * 85, -30), 90, 34), c + QPointF(sx * 85, -30), sx * -15));
+                pg.shape(rotated(ellipse(c + QPointF(sx * 75, 40), 75, 30), c + QPointF(sx * 75, 40), sx * 20));
+            }
+            pg.shape(roundRect(QRectF(c.x() - 22, c.y() - 40, 44, 190), 22));
+            pg.shape(circle(c + QPointF(0, -68), 38));
+            for (double sx : {-1.0, 1.0}) pg.solid(circle(c + QPointF(sx * 16, -74), 9));
+        }
         out << pg.finish();
     }
     {   // Owl on a branch at night.
@@ -464,8 +546,8 @@ QList<QImage> animals()
         pg.line(wave(90, -20, 1620, 25, 6), kLine);
         hills(pg, 1060, 30, 8);
         Beasts::fish(pg, QPointF(600, 440), 190);
-        Beasts::turtle(pg, QPointF(1140, 980), 170);
-        for (int i = 0; i < 5; ++i) pg.shape(circle(QPointF(240 + i * 40, 330 - i * 45), 20 + i * 4));
+        Beasts::turtle(pg, QPointF(1090, 980), 170);
+        for (int i = 0; i < 4; ++i) pg.shape(circle(QPointF(360 - i * 50, 360 - i * 62), 20 + i * 3));   // bubbles well apart
         for (double x : {120.0, 1440.0}) {
             QPainterPath weed;
             weed.moveTo(x - 40, 1120);
@@ -498,7 +580,7 @@ QList<QImage> animals()
     }
     {   // Jungle pals: an elephant and a lion under a palm tree.
         Page pg(kWide, kTall, 209);
-        hills(pg, 980, 30, 9);
+        hills(pg, 900, 25, 9);
         palm(pg, QPointF(780, 1000), 740);
         Beasts::elephant(pg, QPointF(300, 780), 145);
         // The lion faces the elephant.
@@ -512,22 +594,20 @@ QList<QImage> animals()
     {   // A penguin and a mouse in the snow with a present.
         Page pg(kWide, kTall, 210);
         hills(pg, 880, 50, 10);
-        // Falling snow: a few big flakes of six thick arms, each arm crossed by a
-        // diamond, so they read as snow, not flowers; each flake is one area to fill.
+        // Falling snow: big flakes of six thick round-ended arms, each flake one area.
         for (const QPointF c : {QPointF(150, 170), QPointF(520, 130), QPointF(900, 220), QPointF(1200, 120), QPointF(1470, 260)}) {
-            QPainterPath flake = circle(c, 22);
-            for (int k = 0; k < 6; ++k) {
-                const QPointF d(std::cos(k * kPi / 3 + kPi / 6), std::sin(k * kPi / 3 + kPi / 6)), n(-d.y(), d.x());
-                flake = flake.united(tube(c, c + d * 72, 24));
-                const QPointF m = c + d * 56;
-                flake = flake.united(polygon({m - d * 14, m + n * 18, m + d * 14, m - n * 18}));
+            QPainterPath flake = circle(c, 30);
+            for (int k = 0; k < 3; ++k) {
+                const QPointF d(std::cos(k * kPi / 3 + kPi / 6), std::sin(k * kPi / 3 + kPi / 6));
+                flake = flake.united(tube(c - d * 75, c + d * 75, 34));
             }
             pg.shape(flake.simplified());
         }
         Beasts::penguin(pg, QPointF(380, 945), 210);
-        Beasts::mouse(pg, QPointF(1305, 780), 130);
+        pg.shape(ellipse(QPointF(1340, 905), 320, 80));   // a snowdrift for the mouse, over the far line
+        Beasts::mouse(pg, QPointF(1290, 727), 130);
         {   // A present tied with a ribbon, its bow two loops round a knot.
-            const QRectF box(668, 780, 300, 280);
+            const QRectF box(690, 660, 260, 270);   // standing on the snow beside the penguin
             pg.shape(QRectF(box.left() - 14, box.top() - 70, box.width() + 28, 80));
             pg.shape(box);
             pg.shape(QRectF(box.center().x() - 28, box.top() - 70, 56, box.height() + 70));
@@ -650,7 +730,8 @@ namespace {
 
 void mushroomHouse(Page &pg, QPointF base, double s)
 {
-    pg.shape(roundRect(QRectF(base.x() - s * 0.5, base.y() - s * 1.1, s, s * 1.1), s * 0.2));
+    // The stem runs well up under the cap, so its rounded top never peeps out.
+    pg.shape(roundRect(QRectF(base.x() - s * 0.5, base.y() - s * 1.4, s, s * 1.4), s * 0.2));
     QPainterPath door;   // arched on top, flat where it meets the ground
     door.moveTo(base + QPointF(-s * 0.3, 0));
     door.lineTo(base + QPointF(-s * 0.3, -s * 0.42));
@@ -668,6 +749,55 @@ void mushroomHouse(Page &pg, QPointF base, double s)
     pg.shape(circle(base + QPointF(s * 0.28, -s * 0.55), s * 0.11));
 }
 
+// A mushroom house of another kind: a tall bell cap with a scalloped rim and a
+// chimney, a round door and a square window on a stout stem.
+void bellHouse(Page &pg, QPointF base, double s)
+{
+    const auto P = [&](double x, double y) { return base + QPointF(x * s, y * s); };
+    QPainterPath smoke;
+    for (const auto &[x, y, r] : {std::tuple{0.72, -2.62, 0.16}, std::tuple{0.92, -2.86, 0.19}, std::tuple{1.18, -3.03, 0.22}})
+        smoke = smoke.united(circle(P(x, y), s * r));
+    pg.shape(smoke.simplified());
+    pg.shape(roundRect(QRectF(P(0.52, -2.45), P(0.84, -1.6)), s * 0.06));   // chimney
+    pg.shape(roundRect(QRectF(P(-0.62, -1.5), P(0.62, 0)), s * 0.18));
+    QPainterPath door;   // round-topped, flat on the ground
+    door.moveTo(P(-0.1, 0));
+    door.lineTo(P(-0.1, -0.45));
+    door.arcTo(QRectF(P(-0.1, -0.75), P(0.46, -0.19)), 180, -180);
+    door.lineTo(P(0.46, 0));
+    door.closeSubpath();
+    pg.shape(door);
+    pg.shape(roundRect(QRectF(P(-0.5, -0.72), P(-0.24, -0.44)), s * 0.06));   // window
+    QPainterPath cap;
+    cap.moveTo(P(-1.1, -1.0));
+    cap.cubicTo(P(-1.0, -1.9), P(-0.5, -2.45), P(0, -2.45));
+    cap.cubicTo(P(0.5, -2.45), P(1.0, -1.9), P(1.1, -1.0));
+    for (int i = 0; i < 4; ++i) {   // the rim in four scallops
+        const double x0 = 1.1 - i * 0.55, x1 = x0 - 0.55;
+        cap.quadTo(P((x0 + x1) / 2, -0.78), P(x1, -1.0));
+    }
+    cap.closeSubpath();
+    pg.shape(cap);
+    pg.shape(heart(P(0, -1.7), s * 0.42));
+}
+
+// A tulip on a plain stem line with one leaf. base: where it leaves the grass.
+void tulip(Page &pg, QPointF base, double h)
+{
+    pg.line(segment(base, base + QPointF(0, -h * 1.3)), kLine);
+    pg.shape(leaf(base, base + QPointF(h * 0.55, -h * 0.75), h * 0.3));
+    const QPointF c = base + QPointF(0, -h * 1.45);
+    QPainterPath cup;   // a round cup with three petal tips
+    cup.moveTo(c + QPointF(-h * 0.4, -h * 0.38));
+    cup.quadTo(c + QPointF(-h * 0.46, h * 0.32), c + QPointF(0, h * 0.32));
+    cup.quadTo(c + QPointF(h * 0.46, h * 0.32), c + QPointF(h * 0.4, -h * 0.38));
+    cup.lineTo(c + QPointF(h * 0.2, -h * 0.12));
+    cup.lineTo(c + QPointF(0, -h * 0.45));
+    cup.lineTo(c + QPointF(-h * 0.2, -h * 0.12));
+    cup.closeSubpath();
+    pg.shape(cup);
+}
+
 } // namespace
 
 namespace {
@@ -681,14 +811,13 @@ void whale(Page &pg, QPointF c, double s)
                                       c + QPointF(s * 1.65, -s * 0.15), c + QPointF(s * 1.35, s * 0.2), c + QPointF(s * 0.7, s * 0.5)});
     for (const double deg : {-105.0, -15.0})   // two lobes either side of the tail's line
         tail = tail.united(leaf(tip, tip + QPointF(std::cos(deg * kPi / 180), std::sin(deg * kPi / 180)) * s * 0.6, s * 0.26));
-    pg.shape(tail.simplified());
     QPainterPath body;
     body.moveTo(c + QPointF(-s * 1.1, 0));
     body.cubicTo(c + QPointF(-s * 1.1, -s * 0.9), c + QPointF(s * 0.7, -s * 0.9), c + QPointF(s * 1.0, -s * 0.1));
     body.cubicTo(c + QPointF(s * 1.2, s * 0.4), c + QPointF(s * 0.8, s * 0.75), c + QPointF(0, s * 0.75));
     body.cubicTo(c + QPointF(-s * 0.8, s * 0.75), c + QPointF(-s * 1.1, s * 0.5), c + QPointF(-s * 1.1, 0));
     body.closeSubpath();
-    pg.shape(body);
+    pg.shape(body.united(tail).simplified());   // one outline, so no body line crosses the tail's root
     // The belly: the part of the body under a curve that runs right across it.
     QPainterPath under;
     under.moveTo(c + QPointF(-s * 1.3, s * 0.2));
@@ -700,7 +829,7 @@ void whale(Page &pg, QPointF c, double s)
     pg.shape(belly);
     pg.painter().save();   // grooves running right down to the belly's edge
     pg.painter().setClipPath(belly);
-    for (int k = 0; k < 4; ++k)
+    for (const int k : {0, 1, 3})   // none ends under the flipper
         pg.line(segment(c + QPointF(-s * (0.75 - k * 0.35), s * 0.2), c + QPointF(-s * (0.7 - k * 0.35), s * 0.95)), kDetail);
     pg.painter().restore();
     pg.line(belly, kLine);
@@ -721,24 +850,33 @@ void whale(Page &pg, QPointF c, double s)
 // A snail on a leaf: a spiral shell and two feelers.
 void snail(Page &pg, QPointF c, double s)
 {
-    QPainterPath foot;
-    foot.moveTo(c + QPointF(-s * 1.4, s * 0.6));
-    foot.cubicTo(c + QPointF(-s * 1.5, -s * 0.4), c + QPointF(-s * 1.0, -s * 0.5), c + QPointF(-s * 0.9, s * 0.1));
-    foot.lineTo(c + QPointF(s * 1.2, s * 0.35));
-    foot.cubicTo(c + QPointF(s * 1.5, s * 0.45), c + QPointF(s * 1.4, s * 0.65), c + QPointF(s * 1.1, s * 0.65));
-    foot.closeSubpath();
-    for (double dx : {-0.15, 0.1}) {
-        const QPointF base = c + QPointF(-s * 1.15 + dx * s, -s * 0.1);
-        pg.line(segment(base, base + QPointF(-s * 0.1 + dx * s, -s * 0.55)), kLine);
-        pg.shape(circle(base + QPointF(-s * 0.1 + dx * s, -s * 0.6), s * 0.09));
+    // A soft body: a raised head and neck at the front, a foot that tapers to
+    // a rounded tail behind the shell, its sole gently curved.
+    QPainterPath body;
+    body.moveTo(c + QPointF(-s * 1.25, s * 0.62));
+    body.cubicTo(c + QPointF(-s * 1.55, s * 0.3), c + QPointF(-s * 1.5, -s * 0.45), c + QPointF(-s * 1.1, -s * 0.45));
+    body.cubicTo(c + QPointF(-s * 0.8, -s * 0.45), c + QPointF(-s * 0.75, s * 0.0), c + QPointF(-s * 0.6, s * 0.18));
+    body.cubicTo(c + QPointF(0, s * 0.3), c + QPointF(s * 1.0, s * 0.3), c + QPointF(s * 1.35, s * 0.45));
+    body.cubicTo(c + QPointF(s * 1.55, s * 0.55), c + QPointF(s * 1.4, s * 0.72), c + QPointF(s * 1.1, s * 0.7));
+    body.cubicTo(c + QPointF(s * 0.3, s * 0.72), c + QPointF(-s * 0.6, s * 0.74), c + QPointF(-s * 1.25, s * 0.62));
+    body.closeSubpath();
+    for (double dx : {-0.2, 0.12}) {
+        const QPointF root = c + QPointF(-s * 1.1 + dx * s, -s * 0.35);
+        const QPointF knob = root + QPointF(-s * 0.05 + dx * s * 0.8, -s * 0.5);
+        QPainterPath stalk;
+        stalk.moveTo(root);
+        stalk.quadTo(root + QPointF(dx * s * 0.2, -s * 0.3), knob);
+        pg.line(stalk, kLine);
+        pg.shape(circle(knob, s * 0.11));
     }
-    pg.shape(foot);
-    face(pg, c + QPointF(-s * 1.15, 0), s * 0.28, 0);
-    const QPointF sc = c + QPointF(s * 0.2, -s * 0.3);
+    pg.shape(body);
+    face(pg, c + QPointF(-s * 1.12, -s * 0.1), s * 0.26, 0);
+    const QPointF sc = c + QPointF(s * 0.2, -s * 0.35);
     pg.shape(circle(sc, s * 0.85));
+    // A smooth spiral, fine steps so no straight runs show.
     QPainterPath spiral;
-    for (int i = 0; i <= 90; ++i) {
-        const double a = i * 12 * 3.14159265358979 / 180, r = s * 0.75 * (1 - i / 100.0);
+    for (int i = 0; i <= 900; ++i) {
+        const double a = i * 1.2 * 3.14159265358979 / 180, r = s * 0.72 * (1 - i / 1000.0);
         const QPointF q = sc + QPointF(std::cos(a) * r, std::sin(a) * r);
         if (i == 0) spiral.moveTo(q); else spiral.lineTo(q);
     }
@@ -788,17 +926,20 @@ QList<QImage> cuteThings()
         Page pg(kWide, kTall, 401);
         Sweet::balloon(pg, QPointF(260, 330), 140, QPointF(300, 900));
         Sweet::balloon(pg, QPointF(1340, 300), 150, QPointF(1290, 880));
-        Sweet::cupcake(pg, QPointF(800, 1130), 330);
-        pg.shape(roundRect(QRectF(780, 70, 40, 130), 14));   // the candle
+        // The candle stands down in the icing: drawn first, the swirl hides its foot.
+        pg.shape(roundRect(QRectF(772, 115, 56, 160), 18));
         QPainterPath flame;
-        flame.moveTo(800, -10);
-        flame.cubicTo(850, 40, 840, 70, 800, 75);
-        flame.cubicTo(760, 70, 750, 40, 800, -10);
-        pg.shape(flame.translated(0, 5));
+        flame.moveTo(800, 25);
+        flame.cubicTo(855, 75, 845, 105, 800, 110);
+        flame.cubicTo(755, 105, 745, 75, 800, 25);
+        pg.shape(flame);
+        Sweet::cupcake(pg, QPointF(800, 1130), 330);
         out << pg.finish(); }
     {   // A heart friend waving, a bow on one lobe.
         Page pg(kWide, kTall, 402);
-        Sweet::balloon(pg, QPointF(250, 200), 115, QPointF(235, 390));
+        Sweet::balloon(pg, QPointF(240, 125), 95, QPointF(246, 382));   // on a string held in the raised hand
+        hills(pg, 1105, 14, 42);
+        for (const QPointF t : {QPointF(1230, 1160), QPointF(1420, 1150), QPointF(180, 1160)}) tulip(pg, t, 150);
         Sweet::heartFriend(pg, QPointF(800, 590), 480);
         out << pg.finish(); }
     {   // A hot-air balloon with a bunny in the basket.
@@ -806,15 +947,14 @@ QList<QImage> cuteThings()
         hills(pg, 1150, 20, 43);
         Sweet::cloud(pg, QPointF(240, 700), 330, 170, 9);
         Sweet::cloud(pg, QPointF(1400, 200), 300, 160, 10);
-        const QPointF c(800, 400);
+        const QPointF c(800, 420);
         for (double sx : {-1.0, 1.0})
             pg.line(segment(c + QPointF(sx * 200, 260), c + QPointF(sx * 130, 500)), kLine);
         {   // A bunny peeps over the basket's rim, paws on it.
             const QPointF h = c + QPointF(0, 420);
             for (double sx : {-1.0, 1.0}) {
                 const QPointF e = h + QPointF(sx * 45, -190);
-                pg.shape(rotated(ellipse(e, 34, 105), e, sx * 12));
-                pg.shape(rotated(ellipse(e + QPointF(0, 8), 15, 70), e, sx * 12), kDetail);
+                pg.shape(rotated(ellipse(e, 38, 105), e, sx * 12));   // plain ears: an inner line left only a sliver
             }
             pg.shape(ellipse(h, 100, 92));
             pg.shape(ellipse(h + QPointF(0, 36), 36, 24));   // muzzle
@@ -842,27 +982,48 @@ QList<QImage> cuteThings()
         pg.painter().restore();
         pg.line(envelope, kLine);
         face(pg, c + QPointF(0, -40), 120, 0);
-        pg.shape(roundRect(QRectF(c.x() - 240, c.y() + 235, 480, 40), 16));
+        pg.shape(roundRect(QRectF(c.x() - 240, c.y() + 228, 480, 56), 20));
         out << pg.finish(); }
-    {   Page pg(kWide, kTall, 404);
+    {   // Two mushroom houses, each its own kind, a path, tulips and a bird.
+        Page pg(kWide, kTall, 404);
         hills(pg, 1000, 40, 44);
+        {   // A winding path from the big house's door to the page's foot.
+            QPainterPath path;
+            path.moveTo(380, 1075);
+            path.cubicTo(360, 1120, 250, 1150, 230, 1220);
+            path.lineTo(420, 1220);
+            path.cubicTo(440, 1160, 470, 1120, 470, 1075);
+            pg.shape(path);
+        }
         mushroomHouse(pg, QPointF(460, 1070), 320);
-        mushroomHouse(pg, QPointF(1190, 1080), 260);
-        Sweet::bird(pg, QPointF(1150, 260), 95);
+        bellHouse(pg, QPointF(1200, 1075), 250);
+        for (const QPointF t : {QPointF(110, 1175), QPointF(860, 1165), QPointF(1500, 1160)}) tulip(pg, t, 140);
+        Sweet::bird(pg, QPointF(930, 260), 90);
         out << pg.finish(); }
     {   // A rainbow between two smiling clouds, a shower from one of them.
         Page pg(kWide, kTall, 405);
         Sweet::rainbow(pg, QPointF(800, 900), 660, 70, 6);
         for (double x : {360.0, 1240.0}) {
             Sweet::cloud(pg, QPointF(x, 890), 560, 300, x < 800 ? 11 : 12);
-            face(pg, QPointF(x, 900), 75, 1);
+            face(pg, QPointF(x, 900), 105, 1);
         }
-        for (const QPointF d : {QPointF(1060, 1120), QPointF(1180, 1160), QPointF(1300, 1110), QPointF(1420, 1155)}) {
+        // Raindrops from both clouds: a point on top, a round bottom.
+        for (const QPointF d : {QPointF(190, 1150), QPointF(330, 1180), QPointF(470, 1145),
+                                QPointF(1080, 1150), QPointF(1220, 1180), QPointF(1360, 1145)}) {
             QPainterPath drop;
-            drop.moveTo(d + QPointF(0, -75));
-            drop.cubicTo(d + QPointF(45, -10), d + QPointF(45, 35), d);
-            drop.cubicTo(d + QPointF(-45, 35), d + QPointF(-45, -10), d + QPointF(0, -75));
+            drop.moveTo(d + QPointF(0, -85));
+            drop.cubicTo(d + QPointF(12, -60), d + QPointF(40, -35), d + QPointF(40, -8));
+            drop.cubicTo(d + QPointF(40, 22), d + QPointF(-40, 22), d + QPointF(-40, -8));
+            drop.cubicTo(d + QPointF(-40, -35), d + QPointF(-12, -60), d + QPointF(0, -85));
             pg.shape(drop);
+        }
+        // Two birds over the rainbow.
+        for (const QPointF b : {QPointF(200, 170), QPointF(1380, 140)}) {
+            QPainterPath m;
+            m.moveTo(b + QPointF(-60, 0));
+            m.quadTo(b + QPointF(-28, -34), b);
+            m.quadTo(b + QPointF(28, -34), b + QPointF(60, 0));
+            pg.line(m, kLine);
         }
         out << pg.finish(); }
     {   // A whale in the waves, a jellyfish below.
@@ -875,9 +1036,15 @@ QList<QImage> cuteThings()
         pg.line(wave(1050, 80, 420, 15, 2), kLine);
         pg.line(wave(1120, 700, 1060, 15, 2), kLine);
         whale(pg, QPointF(700, 700), 380);
-        Sweet::cloud(pg, QPointF(1330, 190), 340, 160, 9);
-        Sweet::cloud(pg, QPointF(250, 170), 280, 130, 8);
-        Sweet::jellyfish(pg, QPointF(1340, 880), 150);
+        Sweet::cloud(pg, QPointF(1320, 190), 380, 200, 6);   // one big round cloud, and gulls
+        for (const QPointF b : {QPointF(230, 150), QPointF(380, 230)}) {
+            QPainterPath m;
+            m.moveTo(b + QPointF(-60, 0));
+            m.quadTo(b + QPointF(-28, -34), b);
+            m.quadTo(b + QPointF(28, -34), b + QPointF(60, 0));
+            pg.line(m, kLine);
+        }
+        Sweet::jellyfish(pg, QPointF(1340, 860), 175);
         out << pg.finish(); }
     {   // A snail on a big leaf.
         Page pg(kWide, kTall, 407);
@@ -897,13 +1064,28 @@ QList<QImage> cuteThings()
         }
         pg.painter().restore();
         pg.line(l, kLine);
-        snail(pg, QPointF(820, 685), 290);
+        // The snail leans with the leaf, its sole along the midrib, well above it.
+        pg.painter().save();
+        pg.painter().translate(820, 700);
+        pg.painter().rotate(-9);
+        pg.painter().translate(-820, -700);
+        snail(pg, QPointF(820, 700), 290);
+        pg.painter().restore();
+        {   // A sun peeping in, its rays round dots.
+            const QPointF c(230, 200);
+            for (int i = 0; i < 8; ++i) {
+                const double a = i * 45 * kPi / 180;
+                pg.shape(circle(c + QPointF(std::cos(a), std::sin(a)) * 150, 30));
+            }
+            pg.shape(circle(c, 105));
+            face(pg, c, 70, 1);
+        }
         out << pg.finish(); }
     {   // A cactus and a succulent on the windowsill.
         Page pg(kWide, kTall, 408);
         pg.shape(roundRect(QRectF(60, 1060, 1480, 80), 30));   // windowsill
-        cactus(pg, QPointF(600, 800), 285);
-        Sweet::succulent(pg, QPointF(1180, 1075), 300);
+        cactus(pg, QPointF(600, 808), 265);   // the pot on the sill, the flower well below the page top
+        Sweet::succulent(pg, QPointF(1180, 1062), 300);   // standing on the sill, not sunk in it
         out << pg.finish(); }
     return out;
 }

@@ -30,12 +30,14 @@ void clock(Page &pg, QPointF c, double r)
     for (double dx : {-1.0, 1.0}) {
         const QPointF b = c + QPointF(dx * r * 0.62, -r * 0.93);
         QPainterPath bell;
-        bell.moveTo(b + QPointF(-r * 0.36, r * 0.08));
+        // The bell's mouth reaches well in behind the clock, so only the dome shows.
+        bell.moveTo(b + QPointF(-r * 0.36, r * 0.3));
+        bell.lineTo(b + QPointF(-r * 0.36, r * 0.08));
         bell.cubicTo(b + QPointF(-r * 0.36, -r * 0.42), b + QPointF(r * 0.36, -r * 0.42), b + QPointF(r * 0.36, r * 0.08));
+        bell.lineTo(b + QPointF(r * 0.36, r * 0.3));
         bell.closeSubpath();
         pg.shape(circle(b + QPointF(std::sin(dx * 35 * kPi / 180), -std::cos(dx * 35 * kPi / 180)) * r * 0.36, r * 0.08));
         pg.shape(rotated(bell, b, dx * 35));
-        pg.shape(rotated(roundRect(QRectF(b.x() - r * 0.42, b.y() + r * 0.02, r * 0.84, r * 0.12), r * 0.05), b, dx * 35));
         QPainterPath leg;
         leg.moveTo(c + QPointF(dx * r * 0.5, r * 0.8));
         leg.lineTo(c + QPointF(dx * r * 0.78, r * 1.18));
@@ -46,8 +48,12 @@ void clock(Page &pg, QPointF c, double r)
     }
     pg.shape(circle(c, r));
     pg.shape(circle(c, r * 0.82));
-    for (int i = 0; i < 12; ++i)
-        pg.shape(circle(polar(c, r * 0.66, i * 30), i % 3 ? r * 0.062 : r * 0.085), kDetail);
+    // Big dots at twelve, three, six and nine; plain ticks between, so no hour
+    // leaves a spot too small to colour.
+    for (int i = 0; i < 12; ++i) {
+        if (i % 3) pg.line(segment(polar(c, r * 0.6, i * 30), polar(c, r * 0.72, i * 30)), 12);
+        else pg.shape(circle(polar(c, r * 0.64, i * 30), r * 0.1), kLine);
+    }
     pg.line(segment(c, polar(c, r * 0.4, -90)), 14);
     pg.line(segment(c, polar(c, r * 0.55, 0)), 10);
     pg.shape(circle(c, r * 0.06));
@@ -77,7 +83,8 @@ void teapot(Page &pg, QPointF c, double s)
 void cup(Page &pg, QPointF c, double s)
 {
     pg.shape(ellipse(c + QPointF(0, s * 0.75), s * 0.95, s * 0.2));
-    QPainterPath handle = ellipse(c + QPointF(s * 0.7, s * 0.1), s * 0.3, s * 0.3).subtracted(circle(c + QPointF(s * 0.7, s * 0.1), s * 0.16));
+    // A solid ear of a handle: a ring this small would leave only a slit and a pocket.
+    const QPainterPath handle = ellipse(c + QPointF(s * 0.72, s * 0.1), s * 0.3, s * 0.28);
     pg.shape(handle);
     QPainterPath body;
     body.moveTo(c + QPointF(-s * 0.7, -s * 0.3));
@@ -95,7 +102,7 @@ void house(Page &pg, QPointF base, double s)
     pg.shape(roundRect(QRectF(base.x() - s * 0.8, base.y() - s * 1.2, s * 1.6, s * 1.2), 4));
     pg.shape(polygon({base + QPointF(-s, -s * 1.15), base + QPointF(0, -s * 2.0), base + QPointF(s, -s * 1.15)}));
     pg.shape(roundRect(QRectF(base.x() - s * 0.2, base.y() - s * 0.7, s * 0.4, s * 0.7), 6));
-    pg.shape(circle(base + QPointF(s * 0.12, -s * 0.35), s * 0.04), 5);
+    pg.shape(circle(base + QPointF(s * 0.1, -s * 0.35), s * 0.065), kDetail);   // a knob big enough to colour
     for (double dx : {-1.0, 1.0}) {
         const QRectF w(base.x() + dx * s * 0.52 - s * 0.16, base.y() - s * 0.95, s * 0.32, s * 0.32);
         pg.shape(roundRect(w, 4));
@@ -142,7 +149,7 @@ void ball(Page &pg, QPointF c, double r)
     pg.line(arc(c + QPointF(r * 0.9, 0), r * 0.6, r * 0.95, 120, 120));
 }
 
-// A cloud with a flat bottom and a row of puffs, each cloud its own: bumps
+// A cloud with a row of puffs on top and smaller ones below, each its own: bumps
 // gives the puffs' radii from left to right as fractions of the height.
 void flatCloud(Page &pg, QPointF bottomMid, double w, double h, std::initializer_list<double> bumps)
 {
@@ -152,16 +159,18 @@ void flatCloud(Page &pg, QPointF bottomMid, double w, double h, std::initializer
         const double x = bottomMid.x() - w / 2 + w * (i + 0.5) / r.size();
         c = c.united(circle(QPointF(x, bottomMid.y() - h * 0.45), h * r[i]));
     }
-    QPainterPath below;
-    below.addRect(QRectF(bottomMid.x() - w, bottomMid.y() - h * 2, w * 2, h * 2));
-    pg.shape(c.intersected(below).simplified());
+    // The bottom is puffed too, in fewer, smaller bumps than the top.
+    const int under = int(r.size());
+    for (int i = 0; i < under; ++i)
+        c = c.united(circle(QPointF(bottomMid.x() - w / 2 + w * (i + 0.5) / under, bottomMid.y() - h * 0.14), h * 0.28));
+    pg.shape(c.simplified());
 }
 
 // A garden parasol over the boots: a low dome of six scallops on a pole
 // standing in the wet ground, a ball on top, ribs out to each point.
 void parasol(Page &pg, QPointF top, double s, double groundY)
 {
-    pg.shape(roundRect(QRectF(top.x() - s * 0.035, top.y(), s * 0.07, groundY - top.y()), s * 0.03));
+    pg.shape(roundRect(QRectF(top.x() - s * 0.055, top.y(), s * 0.11, groundY - top.y()), s * 0.05));
     QPainterPath canopy;
     canopy.moveTo(top + QPointF(-s, s * 0.45));
     canopy.cubicTo(top + QPointF(-s * 0.85, -s * 0.2), top + QPointF(s * 0.85, -s * 0.2), top + QPointF(s, s * 0.45));
@@ -223,9 +232,19 @@ QList<QImage> everydayThings()
     QList<QImage> out;
     {   Page pg(kWide, kTall, 601);
         for (const double x : {260.0, 1340.0})   // brackets holding the shelf to the wall
-            pg.shape(polygon({QPointF(x - 50, 1100), QPointF(x + 50, 1100), QPointF(x - 50, 1185)}));
+            pg.shape(polygon({QPointF(x - 50, 1100), QPointF(x + 50, 1100), QPointF(x - 50, 1165)}));
         pg.shape(roundRect(QRectF(100, 1050, 1400, 70), 20));   // on a shelf
         clock(pg, QPointF(800, 610), 360);
+        {   // Beside the clock: a plant in a pot and two books lying one on the other.
+            // The leaves as one clump, so no slivers open where they cross.
+            pg.shape(leaf(QPointF(285, 900), QPointF(170, 690), 100).united(leaf(QPointF(285, 900), QPointF(400, 680), 100))
+                         .united(leaf(QPointF(285, 900), QPointF(290, 630), 100)).simplified());
+            pg.shape(polygon({QPointF(190, 880), QPointF(380, 880), QPointF(350, 1050), QPointF(220, 1050)}));
+            pg.shape(roundRect(QRectF(175, 860, 220, 50), 14));
+            pg.shape(roundRect(QRectF(1180, 970, 300, 80), 12));
+            pg.shape(roundRect(QRectF(1210, 890, 250, 80), 12));
+            for (const double y : {970.0, 890.0}) pg.line(segment(QPointF(y > 900 ? 1240 : 1265, y + 20), QPointF(y > 900 ? 1240 : 1265, y + 60)), kLine);   // spines
+        }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 602);
         pg.shape(roundRect(QRectF(80, 900, 1440, 60), 20));
@@ -233,7 +252,18 @@ QList<QImage> everydayThings()
         pg.shape(roundRect(QRectF(1380, 960, 60, 210), 10));
         pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
         teapot(pg, QPointF(560, 662), 300);   // standing on the table top
-        cup(pg, QPointF(1200, 740), 170);
+        cup(pg, QPointF(1200, 712), 200);
+        {   // A little picture on the wall: a sun over a hill in a wide frame.
+            const QRectF frame(1180, 60, 340, 250), inner = frame.adjusted(34, 34, -34, -34);
+            pg.shape(roundRect(frame, 16));
+            pg.shape(inner);
+            QPainterPath hill;
+            hill.moveTo(inner.bottomLeft());
+            hill.quadTo(QPointF(inner.center().x(), inner.top() + 40), inner.bottomRight());
+            hill.closeSubpath();
+            pg.shape(hill);
+            pg.shape(circle(QPointF(inner.left() + 62, inner.top() + 52), 30));
+        }
         for (int i = 0; i < 2; ++i) {
             QPainterPath steam;
             steam.moveTo(1160 + i * 80, 540);
@@ -248,7 +278,7 @@ QList<QImage> everydayThings()
         house(pg, QPointF(640, 1010), 420);
         firTree(pg, QPointF(1320, 1020), 640);
         // A tulip by the path: a stem with a leaf, and a cup of three petals.
-        pg.shape(roundRect(QRectF(178, 800, 28, 220), 10));
+        pg.line(segment(QPointF(192, 820), QPointF(192, 1020)), 14);   // the stem, a bold stroke
         pg.shape(leaf(QPointF(192, 990), QPointF(80, 870), 56));
         QPainterPath cup;
         cup.moveTo(112, 690);
@@ -265,35 +295,44 @@ QList<QImage> everydayThings()
         // The road: its far edge runs behind the wheels, the near edge below them.
         pg.line(segment(QPointF(-20, 990), QPointF(1620, 990)), kLine);
         pg.line(segment(QPointF(-20, 1140), QPointF(1620, 1140)), kLine);
-        for (int i = 0; i < 5; ++i) pg.solid(roundRect(QRectF(40 + i * 340, 1058, 170, 18), 9));
+        for (int i = 0; i < 5; ++i) pg.solid(roundRect(QRectF(40 + i * 340, 1098, 170, 18), 9));   // dashes clear of the tyres
         car(pg, QPointF(800, 760), 560);
-        for (const double x : {-0.02, 0.08}) pg.line(segment(QPointF(800 + x * 560, 760 - 0.33 * 560), QPointF(800 + x * 560, 760 + 0.22 * 560)), kLine);   // door edges
-        for (const double x : {-0.2, 0.3}) pg.shape(roundRect(QRectF(800 + x * 560 - 40, 760 - 0.2 * 560, 80, 26), 13));   // handles
+        // The door edges run right from the body's top to its bottom, clipped to it.
+        pg.painter().save();
+        pg.painter().setClipPath(roundRect(QRectF(800 - 560, 760 - 0.35 * 560, 2 * 560, 0.6 * 560), 0.2 * 560));
+        for (const double x : {-0.02, 0.08}) pg.line(segment(QPointF(800 + x * 560, 760 - 0.4 * 560), QPointF(800 + x * 560, 760 + 0.3 * 560)), kLine);
+        pg.painter().restore();
+        for (const double x : {-0.2, 0.3}) pg.shape(roundRect(QRectF(800 + x * 560 - 45, 760 - 0.2 * 560 - 8, 90, 54), 22));   // handles
         flatCloud(pg, QPointF(330, 300), 420, 150, {0.4, 0.55, 0.75, 0.5});
         flatCloud(pg, QPointF(1260, 260), 320, 170, {0.7, 0.5});
         out << pg.finish(); }
     {   // Rain falls round the umbrella, never under it; boots wait by the puddle.
         Page pg(kWide, kTall, 605);
-        flatCloud(pg, QPointF(280, 250), 420, 190, {0.5, 0.75, 0.6});
-        flatCloud(pg, QPointF(1320, 240), 400, 170, {0.65, 0.45, 0.7});
-        pg.shape(ellipse(QPointF(800, 1110), 620, 70));
-        parasol(pg, QPointF(800, 330), 520, 1110);
-        for (int i = 0; i < 8; ++i) {
-            const double x = i < 4 ? 110 + (i % 2) * 110 : 1380 + (i % 2) * 110;
-            drop(pg, QPointF(x, 360 + (i % 4) * 150 + (i % 2) * 40), 40);
-        }
-        for (int i = 0; i < 2; ++i) {   // a pair of wellington boots, toes clear of each other
-            const double x = 470 + i * 480;
+        flatCloud(pg, QPointF(820, 200), 320, 160, {0.5, 0.75, 0.6});
+        flatCloud(pg, QPointF(1330, 270), 300, 170, {0.65, 0.45, 0.7});
+        pg.shape(ellipse(QPointF(760, 1110), 640, 70));
+        // The parasol leans a little, planted left of the puddle's middle.
+        pg.painter().save();
+        pg.painter().translate(600, 1110);
+        pg.painter().rotate(-6);
+        pg.painter().translate(-600, -1110);
+        parasol(pg, QPointF(600, 360), 460, 1110);
+        pg.painter().restore();
+        for (const auto &[x, y] : {std::pair{1120.0, 430.0}, std::pair{1250.0, 600.0},
+                                   std::pair{1420.0, 420.0}, std::pair{1520.0, 640.0}, std::pair{1360.0, 800.0}, std::pair{1530.0, 900.0}})
+            drop(pg, QPointF(x, y), 56);
+        for (int i = 0; i < 2; ++i) {   // a pair of wellington boots out in the rain, one a step ahead
+            const double x = 900 + i * 250, y = 40 + i * 30;   // standing down in the puddle
             QPainterPath boot;
-            boot.moveTo(x, 760);
-            boot.lineTo(x + 110, 760);
-            boot.lineTo(x + 110, 960);
-            boot.cubicTo(x + 190, 960, x + 200, 1050, x + 160, 1050);
-            boot.lineTo(x - 10, 1050);
+            boot.moveTo(x, 760 + y);
+            boot.lineTo(x + 110, 760 + y);
+            boot.lineTo(x + 110, 960 + y);
+            boot.cubicTo(x + 190, 960 + y, x + 200, 1050 + y, x + 160, 1050 + y);
+            boot.lineTo(x - 10, 1050 + y);
             boot.closeSubpath();
             pg.shape(boot);
-            pg.shape(roundRect(QRectF(x - 12, 740, 134, 50), 14));
-            { QPainterPath below; below.addRect(QRectF(x - 30, 990, 260, 100)); pg.shape(boot.intersected(below).simplified()); }   // a thick sole, following the toe
+            pg.shape(roundRect(QRectF(x - 12, 740 + y, 134, 50), 14));
+            { QPainterPath below; below.addRect(QRectF(x - 30, 990 + y, 260, 100)); pg.shape(boot.intersected(below).simplified()); }   // a thick sole, following the toe
         }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 606);
@@ -301,12 +340,11 @@ QList<QImage> everydayThings()
         const QRectF win(760, 50, 640, 460);
         pg.shape(roundRect(win, 16));
         pg.shape(circle(QPointF(1010, 240), 100));   // a full moon with two craters
-        pg.shape(ellipse(QPointF(975, 215), 26, 20));
-        pg.shape(ellipse(QPointF(1045, 285), 20, 15));
+        pg.shape(ellipse(QPointF(978, 212), 34, 26));
         pg.shape(star(QPointF(1200, 170), 48, 22, 5));
         pg.shape(star(QPointF(1190, 390), 38, 17, 5, -80));
         pg.shape(star(QPointF(960, 420), 36, 16, 5, -100));
-        pg.shape(roundRect(QRectF(win.left() - 30, win.bottom() - 10, win.width() + 60, 40), 12));
+        pg.shape(roundRect(QRectF(win.left() - 30, win.bottom() - 16, win.width() + 60, 56), 14));
         for (double sx : {-1.0, 1.0}) {   // curtains
             const double x = sx < 0 ? win.left() - 40 : win.right() + 40;
             QPainterPath c;
@@ -317,9 +355,15 @@ QList<QImage> everydayThings()
             c.closeSubpath();
             pg.shape(c);   // plain curtains: stripes on them came out too thin to fill
         }
-        pg.shape(roundRect(QRectF(650, 30, 860, 36), 14));
-        table(pg, 860, 120, 1480);
-        pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
+        pg.shape(roundRect(QRectF(650, 14, 860, 52), 20));
+        // A low sideboard with two drawers, standing on the floor.
+        pg.shape(QRectF(-20, 1150, 1640, 100));
+        pg.shape(QRectF(170, 905, 1260, 255));
+        pg.shape(roundRect(QRectF(120, 860, 1360, 56), 14));
+        for (const double x : {220.0, 840.0}) {
+            pg.shape(roundRect(QRectF(x, 955, 540, 150), 10));
+            pg.shape(circle(QPointF(x + 270, 1030), 24));
+        }
         bedsideLamp(pg, QPointF(420, 872), 380);
         // Books standing in a row, spines to us, each with two bands.
         double bx = 740;
@@ -336,7 +380,7 @@ QList<QImage> everydayThings()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 607);
         // Toys on the rug: a teddy, blocks, a ball, a boat on the shelf.
-        pg.line(segment(QPointF(0, 700), QPointF(1600, 700)), kLine);
+        pg.line(segment(QPointF(0, 600), QPointF(1600, 600)), kLine);   // the wall's foot, above the paws
         pg.shape(ellipse(QPointF(800, 1020), 740, 165));
         pg.shape(roundRect(QRectF(1060, 300, 480, 34), 10));   // shelf with a boat
         pg.shape(polygon({QPointF(1300, 80), QPointF(1300, 260), QPointF(1440, 260)}));
@@ -357,17 +401,25 @@ QList<QImage> everydayThings()
         pg.shape(roundRect(QRectF(230, 580, 150, 150), 6));
         pg.shape(circle(QPointF(305, 655), 48));
         ball(pg, QPointF(1270, 930), 150);
-        balloon(pg, QPointF(300, 230), 100, QPointF(330, 580));
+        balloon(pg, QPointF(300, 230), 100, QPointF(528, 652));   // the teddy holds the string
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 608);
         // Bath time: a rubber duck on the bubbles, big tiles on the wall.
-        for (int i = 1; i < 5; ++i) pg.line(segment(QPointF(i * 320, 0), QPointF(i * 320, 560)), kDetail);
-        pg.line(segment(QPointF(0, 280), QPointF(1600, 280)), kDetail);
+        // Big tiles whose grout keeps clear of the duck and the shower.
+        for (const double x : {330.0, 1090.0}) pg.line(segment(QPointF(x, 0), QPointF(x, 560)), kDetail);
+        pg.line(segment(QPointF(0, 215), QPointF(1600, 215)), kDetail);
         pg.line(segment(QPointF(0, 560), QPointF(1600, 560)), kLine);
-        // The tap: a pipe down the wall, well clear of the grout, a spout and a knob.
-        pg.shape(roundRect(QRectF(1440, 60, 44, 520), 14));
-        pg.shape(roundRect(QRectF(1330, 110, 170, 60), 26));
-        pg.shape(circle(QPointF(1462, 330), 44));
+        // The shower: a riser down the wall, an arm over the tub, a round head, a tap.
+        pg.shape(roundRect(QRectF(1440, 120, 64, 540), 26));
+        pg.shape(roundRect(QRectF(1260, 112, 244, 60), 28));
+        QPainterPath head;
+        head.moveTo(1230, 250);
+        head.cubicTo(1230, 190, 1270, 160, 1300, 160);
+        head.cubicTo(1330, 160, 1370, 190, 1370, 250);
+        head.closeSubpath();
+        pg.shape(head);
+        for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(1255 + i * 45, 285), QPointF(1240 + i * 45 + (i - 1) * 20, 380)), kLine);   // spray
+        pg.shape(circle(QPointF(1472, 380), 56));
         for (double x : {300.0, 1300.0}) pg.shape(ellipse(QPointF(x, 1080), 70, 55));   // feet
         // Foam heaped along the water, the little duck riding on it.
         QPainterPath foam;
@@ -379,10 +431,10 @@ QList<QImage> everydayThings()
         pg.shape(tub);
         pg.painter().save();
         pg.painter().setClipPath(tub);
-        pg.line(wave(860, 100, 1500, 26, 5), kLine);   // a painted wave round the tub
+        for (int i = 0; i < 5; ++i) pg.shape(star(QPointF(300 + i * 250, 860 + (i % 2) * 40), 52, 24, 5, -90 + i * 9));   // stars on the tub's side
         pg.painter().restore();
         pg.shape(roundRect(QRectF(90, 640, 1420, 70), 30));
-        for (const QPointF p : {QPointF(160, 140), QPointF(480, 130), QPointF(1050, 150), QPointF(1190, 420), QPointF(170, 420)}) {
+        for (const QPointF p : {QPointF(160, 110), QPointF(520, 110), QPointF(900, 110), QPointF(1200, 470), QPointF(170, 400)}) {
             const double r = 40 + int(p.x()) % 3 * 8;
             pg.shape(circle(p, r));
             pg.line(arc(p, r * 0.6, r * 0.6, 100, 70), 6);

@@ -190,7 +190,8 @@ std::function<bool(QPointF, double)> clearOf(const QList<QPair<QPointF, double>>
     };
 }
 
-// A billow of lift-off smoke: round puffs heaped on a flat bottom.
+// A billow of lift-off smoke: round puffs heaped on a row of smaller ones, so
+// the bottom is scalloped too.
 void smokePuff(Page &pg, QPointF base, double w, int puffs)
 {
     QPainterPath heap;
@@ -198,9 +199,12 @@ void smokePuff(Page &pg, QPointF base, double w, int puffs)
         const double t = (i + 0.5) / puffs, r = w / puffs * (i % 2 ? 0.75 : 0.95);
         heap = heap.united(circle(base + QPointF((t - 0.5) * w, -r * (i % 2 ? 1.1 : 0.8)), r));
     }
-    QPainterPath foot;
-    foot.addRect(QRectF(base.x() - w / 2 + 20, base.y() - w / puffs * 0.7, w - 40, w / puffs * 0.7));
-    pg.shape(heap.united(foot).simplified());
+    const int low = puffs + 1;
+    for (int i = 0; i < low; ++i) {
+        const double t = (i + 0.5) / low, r = w / low * 0.62;
+        heap = heap.united(circle(base + QPointF((t - 0.5) * (w - r), -r * 0.9), r));
+    }
+    pg.shape(heap.simplified());
 }
 
 } // namespace
@@ -211,15 +215,15 @@ QList<QImage> space()
     QList<QImage> out;
     {   // A rocket lifting off a little world in a puff of smoke.
         Page pg(kWide, kTall, 1301);
-        ground(pg, 960, {QPointF(210, 1115), QPointF(1390, 1120)}, 80);
+        ground(pg, 960, {}, 0, 2, 0.4);
         smokePuff(pg, QPointF(470, 1010), 330, 3);
         smokePuff(pg, QPointF(945, 1012), 360, 4);
         smokePuff(pg, QPointF(705, 1060), 300, 3);
         rocket(pg, QPointF(705, 470), 210);
         planet(pg, QPointF(1290, 310), 160, Look::Storm, -12);
-        asteroid(pg, QPointF(1300, 760), 85, 2);
+        asteroid(pg, QPointF(1320, 740), 105, 2);
         shootingStar(pg, QPointF(230, 330), 60);
-        stars(pg, 6, QRectF(50, 50, 1500, 880), clearOf({{QPointF(1290, 310), 185}, {QPointF(1300, 760), 110}, {QPointF(300, 290), 200}},
+        stars(pg, 6, QRectF(50, 50, 1500, 880), clearOf({{QPointF(1290, 310), 185}, {QPointF(1320, 740), 135}, {QPointF(300, 290), 200}},
                                                             {QRectF(460, 80, 490, 870), QRectF(300, 860, 800, 300)}));
         out << pg.finish(); }
     {   // A ringed planet with a smile, a striped world and a tumbling rock.
@@ -227,26 +231,26 @@ QList<QImage> space()
         planet(pg, QPointF(800, 600), 360, Look::Ring);
         face(pg, QPointF(800, 530), 210, 0);
         planet(pg, QPointF(200, 200), 120, Look::Bands, 20);
-        asteroid(pg, QPointF(1390, 1000), 120, 5);
-        shootingStar(pg, QPointF(1300, 250), 75);
-        stars(pg, 5, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(200, 200), 145}, {QPointF(1390, 1000), 150}, {QPointF(1390, 200), 260}, {QPointF(800, 600), 380}},
+        crescent(pg, QPointF(1380, 980), 140, -15);
+        stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(200, 200), 145}, {QPointF(1380, 980), 170}, {QPointF(800, 600), 380}},
                                                              {QRectF(130, 430, 1340, 340)}));
         out << pg.finish(); }
     {   // The moon asleep while a comet whizzes past.
         Page pg(kWide, kTall, 1303);
         sleepyMoon(pg, QPointF(540, 610), 420);
-        comet(pg, QPointF(1078, 775), 72, -35);
+        comet(pg, QPointF(990, 905), 80, -35);
         stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(540, 610), 450}, {QPointF(1078, 775), 110}, {QPointF(1300, 640), 170}, {QPointF(1450, 520), 170}}));
         out << pg.finish(); }
     {   // The sun and its planets, each on its own path.
         Page pg(kWide, kTall, 1304);
-        const QPointF sc(110, 600);
-        const QList<double> orbits{600, 880, 1160};
+        const QPointF sc(330, 600);
+        const QList<double> orbits{440, 760, 1020};
         for (double r : orbits) pg.line(circle(sc, r), kDetail);
-        Cosmos::sun(pg, sc, 300);
+        Cosmos::sun(pg, sc, 210);
         const QList<std::tuple<double, double, double, Look, double>> worlds{
-            {600, -36, 115, Look::Earth, 0}, {600, 40, 95, Look::Craters, 0}, {880, 6, 128, Look::GroovedRing, -18}, {1160, -16, 140, Look::Bands, 12}};
-        QList<QPair<QPointF, double>> keep{{sc, 460}};
+            {440, -40, 95, Look::Earth, 0}, {440, 50, 100, Look::Craters, 0}, {760, 5, 100, Look::GroovedRing, 22},
+            {1020, -20, 125, Look::Ice, 10}};
+        QList<QPair<QPointF, double>> keep{{sc, 320}};
         for (const auto &[orbit, deg, r, look, tilt] : worlds) {
             const QPointF c = polar(sc, orbit, deg);
             planet(pg, c, r, look, tilt);
@@ -262,38 +266,53 @@ QList<QImage> space()
         out << pg.finish(); }
     {   // A moon lander standing on the moon, the Earth in the sky.
         Page pg(kWide, kTall, 1305);
-        ground(pg, 820, {QPointF(230, 1010), QPointF(1380, 1020), QPointF(800, 1110)}, 95);
+        ground(pg, 820, {QPointF(230, 1030), QPointF(1380, 1040), QPointF(800, 1120)}, 100, 3, 2.0);
         lander(pg, QPointF(800, 878), 170);
         planet(pg, QPointF(1340, 260), 150, Look::Earth, 150);
         stars(pg, 6, QRectF(50, 50, 1500, 760), clearOf({{QPointF(1340, 260), 175}}, {QRectF(430, 70, 740, 800)}));
         out << pg.finish(); }
     {   // An astronaut waving on a little world.
         Page pg(kWide, kTall, 1306);
-        pg.shape(ellipse(QPointF(800, 1300), 1100, 340));
-        pg.shape(ellipse(QPointF(280, 1080), 100, 28));
-        pg.shape(ellipse(QPointF(1320, 1100), 120, 30));
+        pg.shape(ellipse(QPointF(800, 1330), 1150, 360));
+        // Two deep round craters, one each side, with a raised lip.
+        for (const auto &[c, r] : {std::pair{QPointF(250, 1090), 115.0}, std::pair{QPointF(1360, 1080), 100.0}}) {
+            pg.shape(ellipse(c, r, r * 0.48));
+            pg.line(arc(c + QPointF(0, r * 0.1), r * 0.7, r * 0.28, 200, 140), kDetail);
+        }
         // A flag planted beside, its pole in the hanging hand.
-        pg.shape(roundRect(QRectF(1004, 380, 30, 680), 12));
-        pg.shape(polygon({QPointF(1034, 390), QPointF(1300, 470), QPointF(1034, 550)}));
-        astronaut(pg, QPointF(760, 1080), 980);
-        planet(pg, QPointF(1340, 250), 105, Look::Craters, 115);
-        stars(pg, 6, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1340, 250), 130}}, {QRectF(330, 60, 1000, 1100)}));
+        pg.shape(roundRect(QRectF(1000, 330, 60, 730), 22));
+        QPainterPath flag;
+        flag.moveTo(1060, 345);
+        flag.cubicTo(1160, 300, 1230, 400, 1380, 350);
+        flag.lineTo(1380, 560);
+        flag.cubicTo(1230, 610, 1160, 510, 1060, 555);
+        flag.closeSubpath();
+        pg.shape(flag);
+        pg.shape(star(QPointF(1220, 455), 62, 28, 5, -90));
+        astronaut(pg, QPointF(730, 1080), 980);
+        planet(pg, QPointF(1370, 160), 95, Look::Craters, 115);
+        stars(pg, 6, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1370, 160), 120}}, {QRectF(330, 60, 1100, 1100)}));
         out << pg.finish(); }
     {   // A friendly visitor has landed.
         Page pg(kWide, kTall, 1307);
-        ground(pg, 960, {QPointF(200, 1110), QPointF(1400, 1115), QPointF(620, 1150)}, 75);
+        ground(pg, 960, {QPointF(200, 1110), QPointF(1400, 1115)}, 85, 2, 1.2);
         landedUfo(pg, QPointF(760, 1040), 300);
-        asteroid(pg, QPointF(1360, 250), 95, 8);
-        planet(pg, QPointF(240, 260), 85, Look::Bands, -10);
-        stars(pg, 6, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1360, 250), 120}, {QPointF(240, 260), 110}}, {QRectF(340, 290, 840, 760)}));
+        planet(pg, QPointF(240, 260), 95, Look::Storm, 160);
+        stars(pg, 7, QRectF(50, 50, 1500, 860), clearOf({{QPointF(240, 260), 120}}, {QRectF(340, 290, 840, 760)}));
         out << pg.finish(); }
     {   // A space station going round the Earth.
         Page pg(kWide, kTall, 1308);
         // The Earth's edge below, with land big enough to show.
         const QPainterPath earth = circle(QPointF(560, 1760), 860);
         pg.shape(earth);
-        pg.shape(smoothClosed({QPointF(80, 1000), QPointF(260, 950), QPointF(420, 1000), QPointF(380, 1110), QPointF(180, 1180), QPointF(40, 1120)}).intersected(earth));
+        pg.shape(smoothClosed({QPointF(170, 1010), QPointF(300, 960), QPointF(450, 1010), QPointF(420, 1110), QPointF(260, 1170), QPointF(150, 1110)}).intersected(earth));
         pg.shape(smoothClosed({QPointF(700, 960), QPointF(900, 930), QPointF(1080, 1010), QPointF(1000, 1120), QPointF(820, 1100), QPointF(690, 1060)}).intersected(earth));
+        {   // Puffs of cloud drifting over the sea between the lands.
+            QPainterPath puff;
+            for (const auto &[x, y, r] : {std::tuple{525.0, 1140.0, 34.0}, std::tuple{575.0, 1115.0, 46.0}, std::tuple{632.0, 1140.0, 34.0}})
+                puff = puff.united(circle(QPointF(x, y), r));
+            pg.shape(puff.simplified().intersected(earth));
+        }
         station(pg, QPointF(900, 440), 165);
         planet(pg, QPointF(1380, 960), 110, Look::Craters, 235);
         stars(pg, 7, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(560, 1760), 880}, {QPointF(1380, 960), 135}}, {QRectF(320, 40, 1160, 760)}));
