@@ -15,17 +15,6 @@ struct At {
     QPointF operator()(double x, double y) const { return o + QPointF(x * s, y * s); }
 };
 
-QPainterPath path(std::initializer_list<QPointF> pts)
-{
-    QPainterPath p;
-    bool first = true;
-    for (const QPointF &q : pts) {
-        if (first) p.moveTo(q); else p.lineTo(q);
-        first = false;
-    }
-    return p;
-}
-
 // A solid eye with a shine.
 void eye(Page &pg, QPointF c, double r)
 {
