@@ -181,9 +181,9 @@ TEST_F(FetchTest, TheWaitShowsWhileEachRequestIsOutAndEndsOnEveryPath)
         EXPECT_EQ(modUsefulFunctions::getURLSource(c.url, nullptr, 0, 30), c.text);
         // One on-off pair per request, the server asked only while it is on,
         // and nothing left on.
-        QList<bool> pairs;
+        std::vector<bool> pairs;
         for (int i = 0; i < c.requests; ++i)
-            pairs << true << false;
+            pairs.insert(pairs.end(), {true, false});
         EXPECT_EQ(waitCalls, pairs);
         EXPECT_EQ(askedWhileWaiting.load(), asked.load());
         EXPECT_EQ(waiting, 0);

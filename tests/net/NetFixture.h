@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <map>
+#include <vector>
 
 // A keyring for tests: answers at once (or later, when told to hold answers).
 class FakeSecretStore : public SecretStore {
@@ -69,7 +70,7 @@ protected:
             proxyWindowShownWaiting = waiting != 0;
         };
         modNet::showWaiting = [this](bool on) {
-            waitCalls.append(on);
+            waitCalls.push_back(on);
             waiting += on ? 1 : -1;
         };
         modNet::networkAvailable = [this] { return network; };
@@ -101,7 +102,7 @@ protected:
     bool proxyWindowShownWaiting = false;
     // The wait shown by the fetch: every call in order, and how many are on
     // now (read by the loopback server's thread too).
-    QList<bool> waitCalls;
+    std::vector<bool> waitCalls;
     std::atomic<int> waiting{0};
     bool network = true;
 };
