@@ -5,11 +5,12 @@
 //   - one crayon drag step of 40 pixels at the largest brush, painted;
 //   - a page turn (the coloured page kept, the next one decoded, fitted,
 //     cleaned and shown);
-//   - a canvas resize with the page coloured (the page fitted afresh, the
-//     colouring carried from its master, new colouring carried back first);
+//   - a canvas resize with the page coloured at several sizes (the page
+//     fitted afresh, its colouring made from every size it was coloured at);
 //   - from main() to the first page on screen (fresh profile and second start);
-//   - peak memory with every page of the largest built-in book coloured
-//     (run alone: the figure is the process's high-water mark).
+//   - peak memory with every page of the largest built-in book coloured, at
+//     one size and at two (each run alone: the figure is the process's
+//     high-water mark), with what one full-screen page's colouring holds.
 #include "AppOpen.h"
 #include "Branding.h"
 #include "Filler.h"
@@ -50,6 +51,7 @@ struct frmMainTestAccess {
     static const QImage &outline(const frmMain *w) { return w->oPict; }
     static QSize fittedCanvas(const frmMain *w) { return w->m_fittedCanvas; }
     static void refit(frmMain *w) { w->refitPage(); }
+    static qint64 colouringBytes(const frmMain *w) { return w->m_colouring.memoryBytes(); }
 };
 
 namespace {
@@ -256,7 +258,7 @@ void BM_ResizeColouredPage(benchmark::State &state)
     int step = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // A dab at the present size, so the resize first carries it back.
+        // A dab at the present size, so every size has colouring of its own.
         const QPoint dab(100 + (step % 7) * 40, 200);
         send(w->PaintArea, QEvent::MouseButtonPress, dab);
         send(w->PaintArea, QEvent::MouseButtonRelease, dab);
@@ -294,12 +296,9 @@ long peakKilobytes()
     return 0;
 }
 
-void BM_PeakMemoryLargestBook(benchmark::State &state)
+// The built-in book with the most pages, opened.
+void openLargestBook(frmMain *w)
 {
-    QTemporaryDir root;
-    startServices(root.path());
-    frmMain *w = openWindow();
-    // The book with the most pages.
     QString largest;
     qsizetype most = 0;
     for (const auto &book : BooksFolder::builtInBooks()) {
@@ -310,27 +309,80 @@ void BM_PeakMemoryLargestBook(benchmark::State &state)
             largest = path;
         }
     }
-    for (auto _ : state) {
-        w->OpenZevu(largest);
-        for (qsizetype page = 0; page < w->ImageArray.size(); ++page) {
-            // Every white area filled, and a crayon stroke across the page.
-            w->tbMain->item("tiBucket")->trigger();
-            for (const QPoint &seed : areaSeeds(frmMainTestAccess::outline(w))) {
-                send(w->PaintArea, QEvent::MouseButtonPress, seed);
-                send(w->PaintArea, QEvent::MouseButtonRelease, seed);
-            }
-            w->tbMain->item("tiCrayon")->trigger();
-            send(w->PaintArea, QEvent::MouseButtonPress, {50, 50});
-            send(w->PaintArea, QEvent::MouseMove, {900, 900});
-            send(w->PaintArea, QEvent::MouseButtonRelease, {900, 900});
-            w->goForward();
+    w->OpenZevu(largest);
+}
+
+// Every page of the open book coloured at the canvas's present size: every
+// white area filled in the given colour, and a crayon stroke across it.
+void colourEveryPage(frmMain *w, int colour)
+{
+    for (qsizetype page = 0; page < w->ImageArray.size(); ++page) {
+        w->tbMain->item("tiBucket")->trigger();
+        w->control<ColouredRect>("rColor", colour)->onMouseDown(1, 1);
+        for (const QPoint &seed : areaSeeds(frmMainTestAccess::outline(w))) {
+            send(w->PaintArea, QEvent::MouseButtonPress, seed);
+            send(w->PaintArea, QEvent::MouseButtonRelease, seed);
         }
+        w->tbMain->item("tiCrayon")->trigger();
+        send(w->PaintArea, QEvent::MouseButtonPress, {50, 50});
+        send(w->PaintArea, QEvent::MouseMove, {900, 900});
+        send(w->PaintArea, QEvent::MouseButtonRelease, {900, 900});
+        w->goForward();
+    }
+}
+
+void BM_PeakMemoryLargestBook(benchmark::State &state)
+{
+    QTemporaryDir root;
+    startServices(root.path());
+    frmMain *w = openWindow();
+    for (auto _ : state) {
+        openLargestBook(w);
+        colourEveryPage(w, 10);
     }
     state.counters["pages"] = double(w->ImageArray.size());
     state.counters["peak_MB"] = peakKilobytes() / 1024.0;
     closeWindow();
 }
 BENCHMARK(BM_PeakMemoryLargestBook)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryLargestBookTwoSizes(benchmark::State &state)
+{
+    QTemporaryDir root;
+    startServices(root.path());
+    frmMain *w = openWindow();
+    double pageStateKB = 0, pageLiveMB = 0;
+    for (auto _ : state) {
+        openLargestBook(w);
+        const QSize maximised = w->PaintArea->size();
+        colourEveryPage(w, 10);
+        // The window un-maximised: every page coloured again, over the
+        // same areas, at the smaller size.
+        w->PaintArea->resize(1100, 700);
+        frmMainTestAccess::refit(w);
+        colourEveryPage(w, 4);
+        // The first page back on screen at the full-screen size, with its
+        // colouring of both sizes.
+        w->PaintArea->resize(maximised);
+        frmMainTestAccess::refit(w);
+        w->goBack();
+        w->goForward();
+        pageStateKB = w->ImageTempArray.at(w->ImageArray.size() - 1).size() / 1024.0;
+        pageLiveMB = frmMainTestAccess::colouringBytes(w) / (1024.0 * 1024.0);
+    }
+    qint64 states = 0;
+    for (const QByteArray &s : w->ImageTempArray)
+        states += s.size();
+    state.counters["pages"] = double(w->ImageArray.size());
+    state.counters["peak_MB"] = peakKilobytes() / 1024.0;
+    state.counters["states_MB"] = states / (1024.0 * 1024.0);
+    state.counters["page_state_kB"] = pageStateKB;
+    state.counters["page_live_MB"] = pageLiveMB;
+    state.counters["page_w"] = frmMainTestAccess::work(w).width();
+    state.counters["page_h"] = frmMainTestAccess::work(w).height();
+    closeWindow();
+}
+BENCHMARK(BM_PeakMemoryLargestBookTwoSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -68,55 +68,45 @@ bool frmMain::LoadImage(const QByteArray &page, const QByteArray &state)
 {
     if (!mFiller)
         return false;
-    PagePictures::Page master;
-    auto pictures = PagePictures::load(page, state, PaintArea->size(), *mFiller, &master);
-    return showPictures(std::move(pictures), std::move(master));
+    // A state that does not read back is dropped: the page shows uncoloured.
+    std::optional<PageColouring> colouring;
+    if (!state.isEmpty())
+        colouring = PageColouring::decode(state);
+    m_colouring = colouring ? std::move(*colouring) : PageColouring();
+    return showPage(page);
 }
 
-bool frmMain::showPage(const QByteArray &page, const PagePictures::Page &master)
+bool frmMain::showPage(const QByteArray &page)
 {
-    if (!mFiller)
-        return false;
-    auto pictures = PagePictures::loadFromMaster(page, master, PaintArea->size(), *mFiller);
-    const bool carried = pictures && !master.work.isNull() && master.work.size() != pictures->work.size();
-    return showPictures(std::move(pictures), carried ? master : PagePictures::Page{});
+    const QSize canvas = PaintArea->size();
+    m_waitsForRoom = canvas.width() < 1 || canvas.height() < 1;
+    if (m_waitsForRoom)
+        return showPictures(std::nullopt);
+    const QImage original = PagePictures::decode(page);
+    auto pictures = PagePictures::fit(original, canvas, *mFiller);
+    if (pictures)
+        m_colouring.show(*pictures, original, *mFiller);
+    return showPictures(std::move(pictures));
 }
 
-bool frmMain::showPictures(std::optional<PagePictures::Page> pictures, PagePictures::Page master)
+bool frmMain::showPictures(std::optional<PagePictures::Page> pictures)
 {
-    m_master = std::move(master);
-    m_newColouring = QRect();
+    m_stroking = false;
     if (!pictures) {
         // Nothing to colour: the canvas shows no page rather than the last one.
-        mPict = oPict = pPict = mBigMap = m_carried = QImage();
-        m_master = {};
+        mPict = oPict = pPict = mBigMap = QImage();
         PaintArea->update();
         return false;
     }
     mPict = std::move(pictures->work);
     oPict = std::move(pictures->outline);
     pPict = std::move(pictures->shade);
-    m_carried = m_master.work.isNull() ? QImage() : mPict.copy();
     m_pageTouched = false;
     m_fittedCanvas = PaintArea->size();
     mBigMap = QImage();
     UpdateBigMap();
     PaintArea->update();
     return true;
-}
-
-PagePictures::Page frmMain::masterColouring()
-{
-    if (m_master.work.isNull())
-        return {mPict, oPict, pPict};
-    if (!m_newColouring.isEmpty()) {
-        const PagePictures::Page shown{mPict, oPict, pPict};
-        PagePictures::carry(shown, m_master, &m_carried,
-                            PagePictures::mapArea(m_newColouring, mPict.size(), m_master.work.size()));
-        m_carried = mPict.copy();
-        m_newColouring = QRect();
-    }
-    return m_master;
 }
 
 void frmMain::goBack()
@@ -147,11 +137,10 @@ void frmMain::saveTempImage()
     if (iImageArray < 0 || iImageArray >= ImageTempArray.size() || mPict.isNull())
         return;
     // A page left as it was shown keeps what it had: its own bytes, or the
-    // state it was shown from (at that state's own size, so nothing is lost
-    // to scaling).
+    // state it was shown from.
     if (!m_pageTouched)
         return;
-    ImageTempArray[iImageArray] = PagePictures::encodeState(masterColouring().work);
+    ImageTempArray[iImageArray] = m_colouring.encode(mPict);
 }
 
 void frmMain::clearTempImage()
@@ -170,21 +159,24 @@ void frmMain::doClear()
 
 void frmMain::refitPage()
 {
-    if (!pageShown() || iImageArray < 0 || iImageArray >= ImageArray.size())
+    if (iImageArray < 0 || iImageArray >= ImageArray.size())
         return;
     const QSize canvas = PaintArea->size();
     if (canvas.width() < 1 || canvas.height() < 1)
         return;
+    if (!pageShown()) {
+        // Turned to or cleared while the canvas had no room: shown now.
+        if (m_waitsForRoom)
+            LoadImageFromArray(iImageArray);
+        return;
+    }
     if (canvas == m_fittedCanvas)
         return;
-    // The page is fitted afresh from its own bytes; its colouring comes from
-    // the master, so sizes come and go without wearing it down.
+    // The page is fitted afresh from its own bytes, and its colouring made
+    // from what every size holds, so sizes come and go without wearing it.
     const bool touched = m_pageTouched;
-    const bool shown = touched || !m_master.work.isNull()
-            || !ImageTempArray.at(iImageArray).isEmpty()
-        ? showPage(ImageArray.at(iImageArray), masterColouring())
-        : showPage(ImageArray.at(iImageArray), {});
-    if (shown)
+    m_colouring.settle(mPict);
+    if (showPage(ImageArray.at(iImageArray)))
         m_pageTouched = touched;
 }
 

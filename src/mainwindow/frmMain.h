@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "ControlRegistry.h"
+#include "PageColouring.h"
 #include "PagePictures.h"
 
 class QAction;
@@ -237,27 +238,21 @@ private:
     void turnPage(int step);
     // Brings the display copy up to date over an area of the working picture.
     void updateBigMap(const QRect &area);
-    // After a change to the page: display copy, then the canvas at once.
-    void showPageChange(const QRect &area);
+    // After the tools changed the page within `area` (a stamp when `stamp`):
+    // the colouring kept, the display copy, then the canvas at once.
+    void showPageChange(const QRect &area, bool stamp = false);
     // Fits the page on screen to the canvas's present size, colouring kept.
     void refitPage();
-    // Shows page bytes with this colouring master (none: uncoloured).
-    bool showPage(const QByteArray &page, const PagePictures::Page &master);
-    bool showPictures(std::optional<PagePictures::Page> pictures, PagePictures::Page master);
-    // The page's colouring at its master size, with what was coloured on
-    // the carried copy since it was shown brought in.
-    PagePictures::Page masterColouring();
+    // Shows the page's bytes with m_colouring at the canvas's present size.
+    bool showPage(const QByteArray &page);
+    bool showPictures(std::optional<PagePictures::Page> pictures);
     void watchCanvasSize();
     QPoint m_strokeEnd;           // where the crayon stroke has got to
+    bool m_stroking = false;      // m_strokeEnd is on the pictures shown
     bool m_pageTouched = false;   // the page on screen was coloured since shown
+    bool m_waitsForRoom = false;  // the page could not be shown: the canvas had no room
     QSize m_fittedCanvas;         // the canvas size the page was fitted to
-    // The colouring is kept at the size it was first coloured at: while the
-    // canvas has another size, the page on screen is a copy carried from
-    // this master (never from an earlier copy), and new colouring on the
-    // copy is carried back into it.
-    PagePictures::Page m_master;  // null work: the page on screen is its own master
-    QImage m_carried;             // the copy as carried, before new colouring
-    QRect m_newColouring;         // where the copy was coloured since then
+    PageColouring m_colouring;    // the colouring of the page on screen, at every size
     int m_savedPalette = 0;       // "lastPalette" and "lastSong" as the open found them
     int m_savedSong = 0;
     int m_song = 0;               // the song chosen; 0 is mute

@@ -38,7 +38,10 @@ QRect paintStroke(Filler &filler, QPoint from, QPoint to, QRgb color, QImage &de
                         from.y() + int(std::lround(delta.y() * t)));
         filler.Paint(at.x(), at.y(), color, dest, source, radius);
     }
-    const QRect span = QRect(from, to).normalized().adjusted(-radius, -radius, radius, radius);
+    // Corners taken apart: Qt 6's normalized() would drop a row and a column
+    // of a stroke going left or up.
+    const QRect span(QPoint(std::min(from.x(), to.x()) - radius, std::min(from.y(), to.y()) - radius),
+                     QPoint(std::max(from.x(), to.x()) + radius, std::max(from.y(), to.y()) + radius));
     return span.intersected(dest.rect());
 }
 

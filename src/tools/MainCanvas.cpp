@@ -25,6 +25,7 @@ bool frmMain::PaintArea_MouseDown(int x, int y)
         return false;
 
     QRect changed = mPict.rect();
+    bool stamp = false;
     if (bBucket) {
         // The bucket reads the pixel under the press, so a press beside the
         // page is refused; a stamp or a crayon disc is clipped to the page
@@ -37,14 +38,17 @@ bool frmMain::PaintArea_MouseDown(int x, int y)
         mFiller->FillNew4(x, y, mColor, mPict.pixel(x, y), mPict, oPict, pPict, 3);
     } else if (bStamp) {
         // The current stamp was masked and sized once, when it was chosen.
+        m_colouring.settle(mPict);
         changed = Stamps::draw(mPict, mStamp, Stamps::corner({x, y}, iStampSize));
+        stamp = true;
     } else {
         mFiller->Paint(x, y, mColor, mPict, oPict, iRad);
         changed = QRect(x - iRad, y - iRad, 2 * iRad + 1, 2 * iRad + 1);
     }
     m_strokeEnd = QPoint(x, y);
+    m_stroking = true;
 
-    showPageChange(changed);
+    showPageChange(changed, stamp);
     PlaySongNote();
     return true;
 }
@@ -54,10 +58,12 @@ void frmMain::PaintArea_MouseDrag(int x, int y)
     if (!bCrayon || !pageShown())
         return;
     // Join the discs from the last position, so a fast movement still
-    // leaves one unbroken stroke.
-    const QRect changed =
-        Brush::paintStroke(*mFiller, m_strokeEnd, {x, y}, mColor, mPict, oPict, iRad);
+    // leaves one unbroken stroke. A stroke carried over a new fit of the page
+    // (the window resized, the page turned) goes on from where the pointer is.
+    const QPoint from = m_stroking ? m_strokeEnd : QPoint(x, y);
+    const QRect changed = Brush::paintStroke(*mFiller, from, {x, y}, mColor, mPict, oPict, iRad);
     m_strokeEnd = QPoint(x, y);
+    m_stroking = true;
     txtStatus->setText(QStringLiteral("(%1,%2)").arg(x).arg(y));
     showPageChange(changed);
 }
@@ -104,11 +110,10 @@ void frmMain::updateBigMap(const QRect &area)
     painter.drawImage(rect.topLeft(), mPict, rect);
 }
 
-void frmMain::showPageChange(const QRect &area)
+void frmMain::showPageChange(const QRect &area, bool stamp)
 {
     m_pageTouched = true;
-    if (!m_master.work.isNull())
-        m_newColouring |= area.intersected(mPict.rect());
+    m_colouring.record(mPict, area, stamp);
     updateBigMap(area);
     if (!mBigMap.isNull())
         PaintArea->repaint(area.intersected(mBigMap.rect()));

@@ -92,9 +92,13 @@ void frmMain::stampArea_Paint(QPainter &g)
 void frmMain::drawStamp(int x, int y, QImage &pic, const QImage &stamp, const QImage &mask,
                         int size)
 {
-    // The stamp lands in the working picture, whatever pic is.
+    // The stamp lands in the working picture, whatever pic is, and is kept
+    // and shown as a stamp pressed on the page is.
     (void)pic;
+    if (!pageShown())
+        return;
     const int shownSize = size >= 0 && size < Stamps::kSizeCount ? size : Stamps::kDefaultSize;
     const QImage prepared = Stamps::prepare(stamp, mask, shownSize);
-    Stamps::draw(mPict, prepared, Stamps::corner({x, y}, shownSize));
+    m_colouring.settle(mPict);
+    showPageChange(Stamps::draw(mPict, prepared, Stamps::corner({x, y}, shownSize)), true);
 }

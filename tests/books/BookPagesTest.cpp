@@ -5,6 +5,7 @@
 #include "Branding.h"
 #include "Filler.h"
 #include "Folders.h"
+#include "PageColouring.h"
 #include "PagePictures.h"
 #include "Resources.h"
 #include "ResourcesTesting.h"
@@ -185,13 +186,13 @@ TEST(PagePictures, APageIsFittedCleanedAndFramed)
     };
     const Case cases[] = {{{40, 20}, {40, 20}}, {{80, 80}, {80, 40}}, {{20, 100}, {20, 10}}};
     for (const Case &c : cases) {
-        const auto page = PagePictures::load(bytes, {}, c.canvas, filler);
+        const auto page = PagePictures::fit(PagePictures::decode(bytes), c.canvas, filler);
         ASSERT_TRUE(page);
         EXPECT_EQ(page->work.size(), c.expected);
         EXPECT_EQ(page->outline.size(), c.expected);
         EXPECT_EQ(page->shade.size(), c.expected);
     }
-    const auto page = PagePictures::load(bytes, {}, {40, 20}, filler);
+    const auto page = PagePictures::fit(PagePictures::decode(bytes), {40, 20}, filler);
     for (const QImage *p : {&page->work, &page->outline, &page->shade}) {
         EXPECT_EQ(p->pixel(0, 7) & 0xFFFFFF, 0u) << "framed";
         EXPECT_EQ(p->pixel(39, 0) & 0xFFFFFF, 0u);
@@ -202,75 +203,156 @@ TEST(PagePictures, APageIsFittedCleanedAndFramed)
     EXPECT_EQ(page->work.pixel(7, 7), page->shade.pixel(7, 7));
 }
 
-TEST(PagePictures, AStoredStateComesBackAtThePagesPresentSize)
+// Paints a block of one colour into the working picture and records it.
+void colourBlock(PageColouring &colouring, PagePictures::Page &page, QRect block, QRgb colour,
+                 bool stamp = false)
 {
-    Filler filler;
-    const QByteArray bytes = pngBytes(drawnPage());
-    auto page = PagePictures::load(bytes, {}, {40, 20}, filler);
-    ASSERT_TRUE(page);
-    for (int y = 2; y < 6; ++y)
-        for (int x = 2; x < 6; ++x)
-            page->work.setPixel(x, y, qRgb(255, 0, 0));
-    const QByteArray state = PagePictures::encodeState(page->work);
-
-    const auto same = PagePictures::load(bytes, state, {40, 20}, filler);
-    ASSERT_TRUE(same);
-    EXPECT_EQ(same->work, page->work.convertToFormat(QImage::Format_RGB32));
-
-    // The window grew: the colouring is carried to the page's new size, its
-    // lines are this size's own, and the stored colouring stays the master.
-    PagePictures::Page master;
-    const auto bigger = PagePictures::load(bytes, state, {80, 40}, filler, &master);
-    ASSERT_TRUE(bigger);
-    EXPECT_EQ(bigger->work.size(), QSize(80, 40));
-    EXPECT_EQ(bigger->outline.size(), QSize(80, 40));
-    EXPECT_EQ(bigger->work.pixel(7, 7), qRgb(255, 0, 0));
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 80; ++x)
-            if ((bigger->outline.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
-                ASSERT_EQ(bigger->work.pixel(x, y), bigger->shade.pixel(x, y)) << x << "," << y;
-            }
-    EXPECT_EQ(master.work, same->work);
-    EXPECT_EQ(master.outline, same->outline);
-    // Carried back with nothing new coloured, the master is unchanged.
-    PagePictures::Page back = master;
-    back.work = master.work.copy();
-    PagePictures::carry(*bigger, back, &bigger->work);
-    EXPECT_EQ(back.work, master.work);
-
-    // A state that is not a picture is dropped: the page shows uncoloured.
-    const auto broken = PagePictures::load(bytes, "not a picture", {40, 20}, filler);
-    ASSERT_TRUE(broken);
-    EXPECT_EQ(broken->work, broken->shade);
+    if (stamp)
+        colouring.settle(page.work);
+    for (int y = block.top(); y <= block.bottom(); ++y)
+        for (int x = block.left(); x <= block.right(); ++x)
+            page.work.setPixel(x, y, colour);
+    colouring.record(page.work, block, stamp);
 }
 
-TEST(PagePictures, StatesComeBackExactlyAndDamagedOnesAreDropped)
+// The colouring through its packed form, as a page turn keeps it, with the
+// working picture it was last shown with.
+PageColouring turned(PageColouring &colouring, const QImage &work)
 {
-    // Flat areas, a noisy strip and runs longer than one count holds.
-    QImage page(70000, 3, QImage::Format_RGB32);
-    page.fill(qRgb(10, 200, 30));
-    for (int x = 0; x < 300; ++x)
-        page.setPixel(x, 1, qRgb(x % 256, (x * 7) % 256, (x * 13) % 256));
-    const QByteArray state = PagePictures::encodeState(page);
-    EXPECT_LT(state.size(), 300 * 6 + 200);
-    EXPECT_EQ(PagePictures::decodeState(state), page);
+    auto back = PageColouring::decode(colouring.encode(work));
+    EXPECT_TRUE(back);
+    return back ? *back : PageColouring();
+}
 
-    QImage small(5, 4, QImage::Format_ARGB32);
-    small.fill(qRgba(1, 2, 3, 0)); // transparency is not kept
-    EXPECT_EQ(PagePictures::decodeState(PagePictures::encodeState(small)).pixel(4, 3),
-              qRgb(1, 2, 3));
-    EXPECT_EQ(PagePictures::decodeState(pngBytes(drawnPage())), drawnPage()) << "PNG states read";
+// The drawn page at two sizes, one twice the other.
+class PageColouringTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(small && big); }
+    Filler filler;
+    const QImage original = drawnPage();
+    std::optional<PagePictures::Page> small = PagePictures::fit(original, {40, 20}, filler);
+    std::optional<PagePictures::Page> big = PagePictures::fit(original, {80, 40}, filler);
+};
 
-    const QByteArray good = PagePictures::encodeState(drawnPage());
-    for (const QByteArray &damaged : {good.left(good.size() - 1), good + "x", good.left(20)})
-        EXPECT_TRUE(PagePictures::decodeState(damaged).isNull());
+TEST_F(PageColouringTest, EachSizeKeepsItsOwnColouringAndShowsTheOthersSharp)
+{
+    const QImage smallShade = small->shade, bigShade = big->shade;
+    const auto isLine = [](const QImage &outline, int x, int y) {
+        return (outline.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    };
+
+    PageColouring colouring;
+    EXPECT_TRUE(colouring.isEmpty());
+    colouring.show(*small, original, filler);
+    EXPECT_EQ(small->work, smallShade) << "nothing coloured yet";
+    colourBlock(colouring, *small, {2, 2, 4, 4}, qRgb(255, 0, 0));
+    const QImage smallColoured = small->work.copy();
+
+    colouring = turned(colouring, small->work);
+    colouring.show(*big, original, filler);
+    EXPECT_EQ(big->work.pixel(7, 7), qRgb(255, 0, 0)) << "carried by nearest pixel";
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (isLine(big->outline, x, y)) {
+                ASSERT_EQ(big->work.pixel(x, y), bigShade.pixel(x, y)) << x << "," << y;
+            }
+    // Coloured at the big size too, over the line: a stamp and a fill.
+    colourBlock(colouring, *big, {56, 4, 8, 8}, qRgb(0, 0, 255));
+    colourBlock(colouring, *big, {56, 24, 8, 8}, qRgb(255, 0, 255), true);
+    const QImage bigColoured = big->work.copy();
+
+    colouring = turned(colouring, big->work);
+    colouring.show(*small, original, filler);
+    EXPECT_EQ(small->work.copy(2, 2, 4, 4), smallColoured.copy(2, 2, 4, 4)) << "exact where made";
+    EXPECT_EQ(small->work.pixel(28, 4), qRgb(0, 0, 255));
+    EXPECT_EQ(small->work.pixel(30, 4), smallShade.pixel(30, 4)) << "the fill keeps to the line";
+    EXPECT_EQ(small->work.pixel(30, 14), qRgb(255, 0, 255)) << "the stamp covers the line";
+    // Coloured over at the small size: the later colouring wins everywhere.
+    colourBlock(colouring, *small, {3, 3, 1, 1}, qRgb(0, 255, 0));
+    const QImage smallRecoloured = small->work.copy();
+
+    colouring.settle(small->work); // the window resized: what was coloured is taken in
+    colouring.show(*big, original, filler);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const bool under = QRect(6, 6, 2, 2).contains(x, y); // the green pixel, doubled
+            if (!under) {
+                ASSERT_EQ(big->work.pixel(x, y), bigColoured.pixel(x, y)) << x << "," << y;
+            }
+        }
+    EXPECT_EQ(big->work.pixel(7, 7), qRgb(0, 255, 0));
+    colouring = turned(colouring, big->work);
+    colouring.show(*small, original, filler);
+    EXPECT_EQ(small->work, smallRecoloured);
+
+    // Cleared: a colouring with nothing in it.
+    PageColouring none;
+    EXPECT_TRUE(turned(none, QImage()).isEmpty());
+}
+
+TEST_F(PageColouringTest, TheOrderOfColouringOutlastsAnyNumberOfSizeChanges)
+{
+    // Far more changes of size than a time mark counts: the times are
+    // closed up, and the newest colouring still wins at every size.
+    PageColouring colouring;
+    colouring.show(*small, original, filler);
+    colourBlock(colouring, *small, {20, 15, 2, 2}, qRgb(9, 9, 9)); // never coloured over
+    const PagePictures::Page *shown = &*small;
+    for (int i = 0; i < 40000; ++i) {
+        const bool onBig = i % 2;
+        colouring.settle(shown->work);
+        PagePictures::Page &page = onBig ? *big : *small;
+        colouring.show(page, original, filler);
+        shown = &page;
+        const QRgb colour = qRgb(i % 200, 100, 50);
+        colourBlock(colouring, page, onBig ? QRect(6, 6, 2, 2) : QRect(3, 3, 1, 1), colour);
+        // Coloured long ago at one size, coloured over at the very end at
+        // the other.
+        if (i == 20000)
+            colourBlock(colouring, page, {10, 10, 2, 2}, qRgb(1, 2, 3));
+        if (i == 39999)
+            colourBlock(colouring, page, {20, 20, 4, 4}, qRgb(4, 5, 6));
+    }
+    colouring = turned(colouring, big->work);
+    colouring.show(*small, original, filler);
+    EXPECT_EQ(small->work.pixel(3, 3), qRgb(39999 % 200, 100, 50)) << "the big size's, last";
+    EXPECT_EQ(small->work.pixel(20, 15), qRgb(9, 9, 9));
+    EXPECT_EQ(small->work.pixel(10, 10), qRgb(4, 5, 6)) << "the newer colouring";
+    colouring.show(*big, original, filler);
+    EXPECT_EQ(big->work.pixel(7, 7), qRgb(39999 % 200, 100, 50));
+}
+
+TEST(PageColouring, PackedColouringComesBackExactlyAndDamagedIsRefused)
+{
+    // A page wider than one run counts: flat areas and a noisy strip.
+    Filler filler;
+    QImage original(70000, 3, QImage::Format_RGB32);
+    original.fill(Qt::white);
+    auto page = PagePictures::fit(original, {70000, 3}, filler);
+    ASSERT_TRUE(page);
+    PageColouring colouring;
+    colouring.show(*page, original, filler);
+    for (int x = 0; x < 70000; ++x)
+        page->work.setPixel(x, 1, x < 300 ? qRgb(x % 256, (x * 7) % 256, 3) : qRgb(10, 200, 30));
+    colouring.record(page->work, page->work.rect(), false);
+    const QImage coloured = page->work.copy();
+    const QByteArray state = colouring.encode(page->work);
+    EXPECT_LT(state.size(), 3 * 2 * 8 + 300 * 8 + 200) << "packed in runs";
+    PageColouring back = turned(colouring, page->work);
+    back.show(*page, original, filler);
+    EXPECT_EQ(page->work, coloured);
+
+    for (const QByteArray &damaged :
+         {state.left(state.size() - 1), state + "x", state.left(20), QByteArray("not a state"),
+          QByteArray(), pngBytes(drawnPage())})
+        EXPECT_FALSE(PageColouring::decode(damaged));
 }
 
 TEST(PagePictures, WhatIsNotAPageIsRefused)
 {
     Filler filler;
-    EXPECT_FALSE(PagePictures::load("not a picture", {}, {40, 20}, filler));
-    EXPECT_FALSE(PagePictures::load(pngBytes(drawnPage()), {}, {0, 20}, filler));
+    EXPECT_FALSE(PagePictures::fit(PagePictures::decode("not a picture"), {40, 20}, filler));
+    EXPECT_FALSE(PagePictures::fit(drawnPage(), {0, 20}, filler));
 
     const QByteArray good = pngBytes(drawnPage());
     const auto book = [&](const QList<QByteArray> &pages) {

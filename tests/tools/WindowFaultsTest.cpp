@@ -324,4 +324,89 @@ TEST_F(WindowTest, TheColouringFollowsTheCanvasWhenTheWindowGrows)
     EXPECT_EQ(Access::work(w).size(), Access::shade(w).size());
 }
 
+
+// The pixels where two pictures of one size differ.
+QList<QPoint> differences(const QImage &a, const QImage &b)
+{
+    QList<QPoint> found;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!sameRgb(a.pixel(x, y), b.pixel(x, y)))
+                found << QPoint(x, y);
+    return found;
+}
+
+TEST_F(WindowTest, ACrayonStrokeInAnyDirectionIsShownAndKeptWhole)
+{
+    frmMain *w = open();
+    tool(w, "tiCrayon");
+    w->control<QRadioButton>("rbCrayon", 1)->setChecked(true); // radius 10
+    const QPoint middle(Access::work(w).width() / 2, Access::work(w).height() / 2);
+    const QPoint moves[] = {{-60, 0}, {0, -60}, {-45, -45}, {60, 0}, {0, 60}, {45, -45}};
+    int colour = 3;
+    for (const QPoint move : moves) {
+        SCOPED_TRACE(testing::Message() << move.x() << "," << move.y());
+        click(w->control<ColouredRect>("rColor", colour++));
+        press(w->PaintArea, middle);
+        moveTo(w->PaintArea, middle + move);
+        release(w->PaintArea, middle + move);
+        // The display copy is what is painted, saved and printed.
+        EXPECT_EQ(differences(Access::display(w), Access::work(w)).size(), 0);
+        const QImage coloured = Access::work(w).copy();
+        tool(w, "tiForward");
+        tool(w, "tiBack");
+        EXPECT_EQ(differences(Access::work(w), coloured).size(), 0) << "kept whole";
+    }
+}
+
+TEST_F(WindowTest, ACrayonDragCarriedAcrossAResizeStartsAfreshWhereThePointerIs)
+{
+    frmMain *w = open();
+    tool(w, "tiCrayon");
+    const QPoint from(60, 300), to(400, 300);
+    press(w->PaintArea, from);
+    w->resizeContent(1600, 1000); // maximised with the button held
+    settle();
+    const QImage before = Access::work(w).copy();
+    moveTo(w->PaintArea, to);
+    release(w->PaintArea, to);
+    const QList<QPoint> changed = differences(before, Access::work(w));
+    EXPECT_GT(changed.size(), 0);
+    for (const QPoint p : changed)
+        ASSERT_LE((p - to).manhattanLength(), 2 * w->iRad) << "no line from the old page's point";
+}
+
+TEST_F(WindowTest, APageShownWhileTheCanvasHadNoRoomAppearsWhenTheWindowGrows)
+{
+    for (const char *command : {"tiForward", "tiClear"}) {
+        SCOPED_TRACE(command);
+        frmMain *w = open();
+        w->resizeContent(300, 200);
+        settle();
+        ASSERT_TRUE(w->PaintArea->width() < 1 || w->PaintArea->height() < 1);
+        tool(w, command);
+        w->resizeContent(1044, 696);
+        settle();
+        EXPECT_FALSE(Access::work(w).isNull());
+        EXPECT_EQ(Access::work(w).size(), Access::outline(w).size());
+        EXPECT_EQ(Access::display(w), Access::work(w));
+        EXPECT_TRUE(w->txtStatus->text().startsWith("Loaded Image ")) << w->txtStatus->text().toStdString();
+        quit();
+    }
+}
+
+TEST_F(WindowTest, AStampDrawnByItsOperationIsKeptByAPageTurn)
+{
+    frmMain *w = open();
+    const QImage before = Access::work(w).copy();
+    QImage unused;
+    w->drawStamp(200, 200, unused, *modProgramSpecific::pStamps[3], *modProgramSpecific::pMasks[3], 1);
+    const QImage stamped = Access::work(w).copy();
+    ASSERT_GT(differences(before, stamped).size(), 0);
+    EXPECT_EQ(Access::display(w), stamped) << "the stamp is on screen";
+    tool(w, "tiForward");
+    tool(w, "tiBack");
+    EXPECT_EQ(differences(Access::work(w), stamped).size(), 0);
+}
+
 } // namespace

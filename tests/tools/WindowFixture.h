@@ -35,6 +35,8 @@ struct frmMainTestAccess {
     static const QImage &stamp(const frmMain *w) { return w->mStamp; }
     static const QImage &crayon(const frmMain *w) { return w->mPictCrayon; }
     static QRgb colour(const frmMain *w) { return w->mColor; }
+    // Fits the page to the canvas's present size now, as a resize event does.
+    static void refit(frmMain *w) { w->refitPage(); }
 };
 using Access = frmMainTestAccess;
 
