@@ -8,6 +8,9 @@
 #include "Tallowin.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -23,15 +26,26 @@ static bool isText(const QString &s)
     return true;
 }
 
+// The store's folder, removed when the run ends. In memory where the system
+// offers it: every save commits to the file, and on a disk those commits
+// would be most of the time spent.
+static QTemporaryDir &workFolder()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    static QTemporaryDir folder((memory.isDir() && memory.isWritable() ? memory.filePath()
+                                                                      : QDir::tempPath())
+                                + QStringLiteral("/fuzz_prefs_text-XXXXXX"));
+    return folder;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static int argc = 1;
     static char name[] = "fuzz_prefs_text";
     static char *argv[] = {name, nullptr};
     static QCoreApplication *app = new QCoreApplication(argc, argv);
-    static QTemporaryDir *dir = new QTemporaryDir;
     static const bool ready = [] {
-        Folders::instance().useRoot(dir->path());
+        Folders::instance().useRoot(workFolder().path());
         modDoMorvane::doMorvane();
         modLanguages::setMessages();
         modTallowin::setDBPaths();
@@ -40,6 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }();
     (void)app;
     (void)ready;
+    // Each input adds rows, and a look-up reads them all: a fresh store now
+    // and then keeps every input as quick as the first.
+    static int inputs = 0;
+    if (++inputs % 256 == 0) {
+        QFile::remove(modTallowin::DBPrefs);
+        modTallowin::createDatabase();
+    }
 
     FuzzInput in(data, size);
     const QString key = in.utf16(12);

@@ -29,7 +29,7 @@ if ! echo "$probe" | "$cxx" -x c++ -fsanitize=fuzzer - -o /dev/null 2> /dev/null
   skip "$cxx cannot link a program with -fsanitize=fuzzer"
 fi
 
-targets=(book language_scans prefs_text fills help_page)
+targets=(book language_scans prefs_text fills help_page pictures)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" -DCB_FUZZ=ON > /dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 

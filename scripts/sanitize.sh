@@ -9,10 +9,11 @@
 # suppressed by the commented files in scripts/sanitizers/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh
 root=$PWD
 cxx=${CB_SAN_CXX:-c++}
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:suppressions=$root/scripts/sanitizers/asan.supp
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$root/scripts/sanitizers/ubsan.supp
 export LSAN_OPTIONS=suppressions=$root/scripts/sanitizers/lsan.supp:print_suppressions=0
 
@@ -24,7 +25,7 @@ if [ "${1:-test}" = run ]; then
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec build-san/bin/zirudavezevu
   fi
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' build-san/bin/zirudavezevu
+  exec bash scripts/virtual-screen.sh build-san/bin/zirudavezevu
 fi
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-san --output-on-failure -j"${CB_SAN_JOBS:-$(nproc)}" --timeout 1800

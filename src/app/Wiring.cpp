@@ -23,6 +23,7 @@
 #include "frmSplash.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 
 #include <memory>
 
@@ -55,6 +56,7 @@ const Hook kHooks[] = {
     {"modStartup::mainWindow", [] { return bool(modStartup::mainWindow); }},
     {"modProgramSpecific::templateWindows", [] { return !modProgramSpecific::templateWindows.empty(); }},
     {"modNet::showProxyWindow", [] { return bool(modNet::showProxyWindow); }},
+    {"modNet::showWaiting", [] { return bool(modNet::showWaiting); }},
     {"modBannerService::feed", [] { return bool(modBannerService::feed); }},
     {"LanguageDownloads", [] { return LanguageDownloads::installed(); }},
 };
@@ -104,6 +106,18 @@ void wireServices()
 
     // A reply asking for proxy credentials brings up the proxy settings.
     modNet::showProxyWindow = [] { ShellWidgets::bringToFront(frmProxy::instance()); };
+    // The wait cursor over every window of the program while a request blocks
+    // it. The event loop, which would pass the new cursor on to the display
+    // server, does not run until the request is over: sync() sends it now.
+    // Override cursors stack, so requests inside requests restore in turn.
+    modNet::showWaiting = [](bool waiting) {
+        if (waiting) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            QGuiApplication::sync();
+        } else {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    };
     // The banner, placed in the main window (it shows only when the branding
     // switches it on).
     modBannerService::feed = std::make_unique<NetBanner>(mainBannerHost());

@@ -7,7 +7,6 @@
 #include "ProxySettings.h"
 #include "UrlOpener.h"
 
-#include <QGuiApplication>
 #include <QNetworkInterface>
 #include <QUrl>
 
@@ -18,25 +17,23 @@ namespace modNet {
 namespace {
 const QString kConnectionError = QStringLiteral("Connection Error");
 
-// The pointer shows the program is waiting while a request blocks it.
-class BusyPointer {
+// Tells the user the program waits while a request blocks it, and that the
+// wait is over on every way out.
+class Waiting {
 public:
-    BusyPointer()
-        : m_on(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_on)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyPointer()
-    {
-        if (m_on)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
+    Waiting() { show(true); }
+    ~Waiting() { show(false); }
+    Waiting(const Waiting &) = delete;
+    Waiting &operator=(const Waiting &) = delete;
 
 private:
-    bool m_on;
+    static void show(bool waiting)
+    {
+        if (showWaiting)
+            showWaiting(waiting);
+        else if (waiting)
+            Hooks::missing("modNet::showWaiting");
+    }
 };
 
 HttpGet::Proxy proxyFor(const ProxySettings &settings, QString *log)
@@ -84,7 +81,7 @@ FetchResult fetchOnce(const QString &url, QString *log, int redirects, int timeo
 
     HttpGet::Reply reply;
     if (UrlOpener::isWebAddress(QUrl(url))) {
-        BusyPointer busy;
+        Waiting waiting;
         reply = HttpGet::get(request);
     }
     if (!reply.answered)

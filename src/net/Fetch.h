@@ -19,6 +19,11 @@ inline std::function<void()> showProxyWindow;
 // The system's network-available flag; by default: an interface other than
 // loopback is up and running.
 inline std::function<bool()> networkAvailable;
+// Shows that the program is waiting: called with true just before a request
+// blocks the program and with false once it is over, whatever its outcome.
+// Each request of a redirect chain gets its own pair, and nothing else
+// (the proxy message on a 407) happens between the two.
+inline std::function<void(bool waiting)> showWaiting;
 
 // Seams for tests: a shorter wait than the callers ask for, and the
 // certificate authorities to trust instead of the system's.

@@ -1,6 +1,7 @@
 #include "Wiring.h"
 
 #include "Branding.h"
+#include "Fetch.h"
 #include "Folders.h"
 #include "LanguageDownloads.h"
 #include "Languages.h"
@@ -11,7 +12,12 @@
 #include "frmMakeZevu.h"
 #include "frmOpenZevu.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 TEST(Wiring, InstallsEveryHook)
 {
@@ -87,4 +93,21 @@ TEST(Wiring, TheChoosersFetchTellsAFailedFetchFromAReply)
     EXPECT_TRUE(reply.failed);
     EXPECT_EQ(reply.text, QStringLiteral("Connection Error"));
     modLanguages::resetState();
+}
+
+TEST(Wiring, TheWaitCursorShowsUntilTheLastRequestIsOver)
+{
+    wireServices();
+    const auto shape = [] {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        return cursor ? std::optional(cursor->shape()) : std::nullopt;
+    };
+    ASSERT_EQ(shape(), std::nullopt);
+    modNet::showWaiting(true);
+    EXPECT_EQ(shape(), Qt::WaitCursor);
+    modNet::showWaiting(true); // a request made while another is out
+    modNet::showWaiting(false);
+    EXPECT_EQ(shape(), Qt::WaitCursor);
+    modNet::showWaiting(false);
+    EXPECT_EQ(shape(), std::nullopt);
 }

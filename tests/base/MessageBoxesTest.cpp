@@ -33,7 +33,7 @@ TEST(MessageBoxes, ABoxWithoutATitleShowsTheProductsName)
 TEST(MessageBoxes, AShortBoxIsWideEnoughForItsTitle)
 {
     modDoMorvane::doMorvane();
-    for (const QString title : {QString(), QStringLiteral("Proxy settings for the colouring book")}) {
+    for (const QString &title : {QString(), QStringLiteral("Proxy settings for the colouring book")}) {
         SCOPED_TRACE(title.toStdString());
         int boxWidth = 0;
         QString shown;

@@ -134,8 +134,9 @@ TEST_F(BookCommandsTest, OpenImageTakesOnlyPictures)
         dialogs.openAnswers = {{c.chosen}};
         const auto bytes = chooseImage(lastDir);
         EXPECT_EQ(bytes.has_value(), c.opens);
-        if (bytes)
+        if (bytes) {
             EXPECT_EQ(*bytes, file(picture));
+        }
         EXPECT_EQ(lastDir, dir.filePath("pics"));
         if (c.message) {
             ASSERT_EQ(boxes.shown.size(), 1);

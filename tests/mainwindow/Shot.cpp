@@ -1,10 +1,11 @@
 // Opens the main window at a given content size and saves a picture of it:
 //   mainwindow_shot <width> <height> <file.png> [panel]
 // where panel (canCrayon, canColors, canSongs or canStamps) is shown in the
-// group box.
+// group box, as the program shows it: alone.
 // For a person to look at the window under a virtual display.
 #include "Branding.h"
 #include "Languages.h"
+#include "ShotPanel.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -19,14 +20,19 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: mainwindow_shot <width> <height> <file.png> [panel]\n");
         return 2;
     }
+    const QString panel = argc == 5 ? QString::fromLatin1(argv[4]) : QString();
+    if (!panel.isEmpty() && !ShotPanel::kNames.contains(panel)) {
+        std::fprintf(stderr, "mainwindow_shot: no panel %s (%s)\n", argv[4],
+                     qPrintable(ShotPanel::kNames.join(QStringLiteral(", "))));
+        return 2;
+    }
     modDoMorvane::doMorvane();
     modLanguages::setMessages();
     frmMain *w = frmMain::instance();
     w->showNormal();
     w->resizeContent(QString::fromLatin1(argv[1]).toInt(), QString::fromLatin1(argv[2]).toInt());
-    if (argc == 5)
-        if (QWidget *panel = w->control<QWidget>(QString::fromLatin1(argv[4])))
-            panel->show();
+    if (!panel.isEmpty())
+        ShotPanel::show(*w, panel);
     QTimer::singleShot(800, [&] {
         const bool saved = w->grab().save(QString::fromLocal8Bit(argv[3]));
         if (!saved)

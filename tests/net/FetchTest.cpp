@@ -133,6 +133,66 @@ TEST_F(FetchTest, AServerThatNeverAnswersEndsInAConnectionError)
     EXPECT_LT(clock.elapsed(), 3000);
 }
 
+TEST_F(FetchTest, TheWaitShowsWhileEachRequestIsOutAndEndsOnEveryPath)
+{
+    modNet::timeoutOverride = std::chrono::milliseconds(300);
+    std::atomic<int> asked{0};
+    std::atomic<int> askedWhileWaiting{0};
+    LoopbackServer server([&](const Request &r) {
+        ++asked;
+        if (waiting == 1)
+            ++askedWhileWaiting;
+        if (r.target.startsWith("/hang")) {
+            Response hang;
+            hang.hang = true;
+            return hang;
+        }
+        if (r.target == "/auth")
+            return page("login", 407);
+        if (r.target == "/to-hang")
+            return LoopbackServer::redirect("/hang");
+        return chain(r);
+    });
+    quint16 closedPort;
+    {
+        LoopbackServer gone([](const Request &) { return page(""); }, std::nullopt, 0);
+        closedPort = gone.port();
+    }
+    const QString secret = dir.write(QStringLiteral("secret.txt"), "secret");
+    struct Case {
+        QString url;
+        QString text;
+        int requests;
+    };
+    // The server answers nothing more once it holds a request: the waits last.
+    const Case cases[] = {
+        {server.url(QStringLiteral("/hop/2")), QStringLiteral("end"), 3},
+        {server.url(QStringLiteral("/auth")), caption("MSG_CONNECTION04"), 1},
+        {QStringLiteral("http://127.0.0.1:%1/").arg(closedPort), QStringLiteral("Connection Error"), 1},
+        {QUrl::fromLocalFile(secret).toString(), QStringLiteral("Connection Error"), 0},
+        {server.url(QStringLiteral("/to-hang")), QStringLiteral("Connection Error"), 2},
+        {server.url(QStringLiteral("/hang")), QStringLiteral("Connection Error"), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.url.toStdString());
+        waitCalls.clear();
+        asked = 0;
+        askedWhileWaiting = 0;
+        EXPECT_EQ(modUsefulFunctions::getURLSource(c.url, nullptr, 0, 30), c.text);
+        // One on-off pair per request, the server asked only while it is on,
+        // and nothing left on.
+        std::vector<bool> pairs;
+        for (int i = 0; i < c.requests; ++i)
+            pairs.insert(pairs.end(), {true, false});
+        EXPECT_EQ(waitCalls, pairs);
+        EXPECT_EQ(askedWhileWaiting.load(), asked.load());
+        EXPECT_EQ(waiting, 0);
+    }
+    // The user is asked for proxy credentials with the wait over.
+    EXPECT_EQ(proxyWindowShown, 1);
+    EXPECT_FALSE(proxyWindowShownWaiting);
+}
+
 TEST_F(FetchTest, NothingListeningIsAConnectionError)
 {
     quint16 port;

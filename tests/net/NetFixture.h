@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
+#include <vector>
 
 // A keyring for tests: answers at once (or later, when told to hold answers).
 class FakeSecretStore : public SecretStore {
@@ -63,7 +65,14 @@ protected:
         modTallowin::createDatabase();
         ProxyPassword::reset();
         ProxyPassword::setStore(&keyring);
-        modNet::showProxyWindow = [this] { ++proxyWindowShown; };
+        modNet::showProxyWindow = [this] {
+            ++proxyWindowShown;
+            proxyWindowShownWaiting = waiting != 0;
+        };
+        modNet::showWaiting = [this](bool on) {
+            waitCalls.push_back(on);
+            waiting += on ? 1 : -1;
+        };
         modNet::networkAvailable = [this] { return network; };
         modNet::timeoutOverride = std::chrono::milliseconds(5000);
         modNet::caBundle.clear();
@@ -72,6 +81,7 @@ protected:
     {
         ProxyPassword::reset();
         modNet::showProxyWindow = nullptr;
+        modNet::showWaiting = nullptr;
         modNet::networkAvailable = nullptr;
         modNet::timeoutOverride.reset();
         modNet::caBundle.clear();
@@ -89,5 +99,10 @@ protected:
     RecordingMessageBoxes boxes;
     FakeSecretStore keyring;
     int proxyWindowShown = 0;
+    bool proxyWindowShownWaiting = false;
+    // The wait shown by the fetch: every call in order, and how many are on
+    // now (read by the loopback server's thread too).
+    std::vector<bool> waitCalls;
+    std::atomic<int> waiting{0};
     bool network = true;
 };

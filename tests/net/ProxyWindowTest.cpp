@@ -1,3 +1,4 @@
+#include "Languages.h"
 #include "LoopbackServer.h"
 #include "NetFixture.h"
 #include "frmProxy.h"
@@ -127,6 +128,45 @@ TEST_F(ProxyWindowTest, TheConnectionTestShowsTheLogAndAPageThatRunsAndLoadsNoth
     w->cmdGO_Action();
     EXPECT_EQ(w->HTMLViewer1->toPlainText().trimmed(), QString(QChar::ObjectReplacementCharacter) + "Hello");
     EXPECT_EQ(server.requests().size(), 2); // the picture was never fetched
+}
+
+// Any server's page is laid out at once on the event thread: a page past what
+// the viewer lays out quickly (a few tables within tables take it minutes) is
+// shown as text, as much of it as those bounds allow.
+TEST_F(ProxyWindowTest, TheConnectionTestShowsAPageTooMuchToLayOutAsText)
+{
+    QByteArray body;
+    LoopbackServer server([&](const Request &) {
+        Response r;
+        r.body = body;
+        return r;
+    });
+    frmProxy *w = frmProxy::instance();
+    w->txtURL->setText(server.url());
+    const QByteArray deep = QByteArray("<table><tr><td>").repeated(8);
+    const QByteArray elements = QByteArray("<b>T</b>x").repeated(3000);
+    const QByteArray longText = QByteArray("word ").repeated(30000);
+    struct Case {
+        const char *name;
+        QByteArray body;
+        QString shownStart; // what the viewer's text begins with
+    } cases[] = {
+        {"tables within tables", "<html>" + deep + "deep</html>", "<html><table>"},
+        {"many elements", "<html>" + elements + "</html>", "<html><b>T</b>x"},
+        {"a long page", "<html><p>" + longText + "</p></html>", "<html><p>word word"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        body = c.body;
+        w->cmdGO_Action();
+        const QString shown = w->HTMLViewer1->toPlainText();
+        EXPECT_TRUE(shown.startsWith(c.shownStart)) << shown.left(60).toStdString();
+        EXPECT_LE(shown.size(), modLanguages::detail::kHelpPageBounds.characters);
+    }
+    // A page within the bounds is shown as a page.
+    body = "<html><table><tr><td>cell</td></tr></table></html>";
+    w->cmdGO_Action();
+    EXPECT_EQ(w->HTMLViewer1->toPlainText().trimmed(), "cell");
 }
 
 TEST_F(ProxyWindowTest, TheConnectionTestWritesNoFileNorThroughALink)

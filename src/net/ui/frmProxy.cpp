@@ -41,12 +41,26 @@ QLabel *rightLabel(QLabel *label)
 }
 
 // The test page, always a whole HTML document; any other reply (error
-// texts too) is shown as text.
+// texts too) is shown as text. The viewer lays a page out at once, on the
+// event thread, and a server's page may be anything (a few tables within
+// tables take it minutes): one past the bounds Help keeps to is shown as
+// text as well, as much of it as those bounds allow.
 QString testPage(const QString &reply)
 {
-    if (reply.contains(QLatin1String("<html>"), Qt::CaseInsensitive))
+    using modLanguages::detail::helpPageExcess;
+    if (reply.contains(QLatin1String("<html>"), Qt::CaseInsensitive) && helpPageExcess(reply).isEmpty())
         return reply;
-    return QStringLiteral("<html><body>") + reply.toHtmlEscaped() + QStringLiteral("</body></html>");
+    const auto asText = [](QStringView text) {
+        return QStringLiteral("<html><body>") + text.toString().toHtmlEscaped()
+            + QStringLiteral("</body></html>");
+    };
+    QStringView text = QStringView(reply).left(modLanguages::detail::kHelpPageBounds.characters);
+    QString page = asText(text);
+    while (!text.isEmpty() && !helpPageExcess(page).isEmpty()) {
+        text.chop(text.size() / 2 + 1);
+        page = asText(text);
+    }
+    return page;
 }
 } // namespace
 
