@@ -45,6 +45,50 @@ QPainterPath upperWing(Kind kind)
         p.cubicTo(1.2, -0.35, 1.0, 0.02, 0.75, 0.12);
         p.cubicTo(0.5, 0.2, 0.2, 0.15, 0, 0.12);
         break;
+    case Kind::Scallop:
+        p.moveTo(0, -0.05);
+        p.cubicTo(0.2, -0.7, 0.55, -0.98, 0.82, -0.94);
+        p.quadTo(0.98, -0.82, 0.9, -0.66);
+        p.quadTo(1.02, -0.5, 0.9, -0.36);
+        p.quadTo(0.96, -0.16, 0.7, -0.06);
+        p.cubicTo(0.45, 0.04, 0.2, 0.04, 0, 0.02);
+        break;
+    case Kind::Hook:
+        p.moveTo(0, -0.05);
+        p.cubicTo(0.3, -0.75, 0.75, -0.95, 1.08, -1.0);
+        p.cubicTo(0.92, -0.82, 1.02, -0.4, 0.8, -0.14);
+        p.cubicTo(0.6, 0.02, 0.3, 0.04, 0, 0.02);
+        break;
+    case Kind::Glider:
+        p.moveTo(0, -0.05);
+        p.cubicTo(0.35, -0.45, 0.9, -0.72, 1.16, -0.64);
+        p.cubicTo(1.24, -0.5, 0.9, -0.12, 0, 0.02);
+        break;
+    case Kind::Skipper:
+        p.moveTo(0, -0.05);
+        p.lineTo(0.62, -0.78);
+        p.quadTo(0.8, -0.86, 0.82, -0.66);
+        p.lineTo(0.7, -0.12);
+        p.quadTo(0.4, 0.05, 0, 0.02);
+        break;
+    case Kind::BigHind:
+        p.moveTo(0, -0.05);
+        p.cubicTo(0.15, -0.6, 0.6, -0.8, 0.72, -0.55);
+        p.cubicTo(0.8, -0.3, 0.5, -0.05, 0, 0.02);
+        break;
+    case Kind::Fan:
+        p.moveTo(0, -0.05);
+        p.lineTo(0.7, -0.92);
+        p.quadTo(0.98, -0.82, 1.0, -0.55);
+        p.lineTo(0.92, -0.2);
+        p.quadTo(0.5, 0.05, 0, 0.02);
+        break;
+    case Kind::Lobed:
+        p.moveTo(0, -0.05);
+        p.cubicTo(0.1, -0.8, 0.6, -0.9, 0.95, -0.8);
+        p.cubicTo(1.1, -0.55, 1.0, -0.15, 0.7, -0.05);
+        p.cubicTo(0.4, 0.04, 0.2, 0.04, 0, 0.02);
+        break;
     case Kind::Heart: {
         // No boolean operations here: in these small units they would flatten the curves.
         const QPointF c(0.48, -0.42);
@@ -93,6 +137,40 @@ QPainterPath lowerWing(Kind kind)
         p.cubicTo(0.6, 0.05, 0.85, 0.45, 0.6, 0.7);
         p.cubicTo(0.4, 0.9, 0.1, 0.6, 0, 0.15);
         break;
+    case Kind::Scallop:
+        p.cubicTo(0.5, 0.0, 0.75, 0.2, 0.7, 0.38);
+        p.quadTo(0.72, 0.56, 0.52, 0.6);
+        p.quadTo(0.42, 0.8, 0.24, 0.66);
+        p.cubicTo(0.1, 0.55, 0.04, 0.4, 0, 0.15);
+        break;
+    case Kind::Hook:
+        p.cubicTo(0.5, 0.0, 0.78, 0.25, 0.78, 0.55);   // a small point at the back
+        p.cubicTo(0.55, 0.72, 0.15, 0.6, 0, 0.15);
+        break;
+    case Kind::Glider:
+        p.cubicTo(0.4, 0.0, 0.58, 0.3, 0.4, 0.46);
+        p.cubicTo(0.24, 0.58, 0.06, 0.38, 0, 0.15);
+        break;
+    case Kind::Skipper:
+        p.lineTo(0.55, 0.12);
+        p.quadTo(0.66, 0.3, 0.48, 0.44);
+        p.lineTo(0, 0.15);
+        break;
+    case Kind::BigHind:
+        p.cubicTo(0.7, -0.05, 1.0, 0.4, 0.78, 0.78);
+        p.cubicTo(0.55, 1.05, 0.12, 0.75, 0, 0.15);
+        break;
+    case Kind::Fan:
+        p.lineTo(0.8, 0.2);
+        p.quadTo(0.84, 0.62, 0.55, 0.72);
+        p.lineTo(0, 0.15);
+        break;
+    case Kind::Lobed:
+        p.cubicTo(0.55, 0.0, 0.8, 0.15, 0.72, 0.38);
+        p.cubicTo(0.66, 0.52, 0.5, 0.5, 0.46, 0.46);
+        p.cubicTo(0.5, 0.66, 0.34, 0.8, 0.2, 0.7);
+        p.cubicTo(0.08, 0.6, 0.03, 0.4, 0, 0.15);
+        break;
     }
     p.closeSubpath();
     return p;
@@ -111,6 +189,13 @@ Spot upperSpot(Kind kind)
     case Kind::Heart: return {{0.4, -0.35}, 0.15};   // clear of the notch between the lobes
     case Kind::Longtail: return {{0.58, -0.45}, 0.17};
     case Kind::Moth: return {{0.7, -0.26}, 0.15};
+    case Kind::Scallop: return {{0.52, -0.5}, 0.18};
+    case Kind::Hook: return {{0.6, -0.5}, 0.16};
+    case Kind::Glider: return {{0.72, -0.42}, 0.12};
+    case Kind::Skipper: return {{0.5, -0.42}, 0.14};
+    case Kind::BigHind: return {{0.42, -0.4}, 0.14};
+    case Kind::Fan: return {{0.6, -0.5}, 0.17};
+    case Kind::Lobed: return {{0.58, -0.46}, 0.2};
     case Kind::Round: break;
     }
     return {{0.6, -0.48}, 0.21};
@@ -123,6 +208,13 @@ Spot lowerSpot(Kind kind)
     case Kind::Heart: return {{0.3, 0.3}, 0.11};
     case Kind::Longtail: return {{0.36, 0.3}, 0.12};
     case Kind::Moth: return {{0.3, 0.34}, 0.1};
+    case Kind::Scallop: return {{0.4, 0.32}, 0.13};
+    case Kind::Hook: return {{0.42, 0.3}, 0.13};
+    case Kind::Glider: return {{0.28, 0.28}, 0.1};
+    case Kind::Skipper: return {{0.32, 0.22}, 0.09};
+    case Kind::BigHind: return {{0.48, 0.44}, 0.2};
+    case Kind::Fan: return {{0.46, 0.36}, 0.14};
+    case Kind::Lobed: return {{0.42, 0.26}, 0.12};
     case Kind::Round: break;
     }
     return {{0.42, 0.38}, 0.14};
@@ -250,8 +342,8 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     } else {
         // Each kind has its own build and each kind and marking its own number
         // of rings round the abdomen, so no two butterflies share a body.
-        constexpr double bellyW[] = {0.085, 0.07, 0.095, 0.1, 0.065, 0.13};
-        constexpr double bellyH[] = {0.36, 0.42, 0.33, 0.3, 0.45, 0.34};
+        constexpr double bellyW[] = {0.085, 0.07, 0.095, 0.1, 0.065, 0.13, 0.08, 0.075, 0.06, 0.12, 0.09, 0.08, 0.1};
+        constexpr double bellyH[] = {0.36, 0.42, 0.33, 0.3, 0.45, 0.34, 0.38, 0.4, 0.46, 0.3, 0.42, 0.36, 0.35};
         const QPainterPath belly = Draw::ellipse(QPointF(0, 0.22), bellyW[int(kind)], bellyH[int(kind)]);
         pg.shape(M(belly));
         // No band narrower than a crayon's width.
@@ -351,17 +443,17 @@ void resting(Page &pg, QPointF feet, double s, Marks marks, bool left)
         pg.painter().restore();
         pg.line(M(*w), kLine);
     }
-    // The body under the wings: a round abdomen tapering back and down from
-    // the thorax, then the head; two feelers.
-    pg.shape(M(smoothClosed({QPointF(0.06, -0.32), QPointF(-0.12, -0.34), QPointF(-0.3, -0.29), QPointF(-0.44, -0.2),
-                             QPointF(-0.4, -0.15), QPointF(-0.22, -0.15), QPointF(0.02, -0.18)})));
-    pg.shape(M(Draw::ellipse(QPointF(0.1, -0.25), 0.1, 0.09)));
-    pg.shape(M(circle(QPointF(0.26, -0.3), 0.08)));
-    pg.solid(M(circle(QPointF(0.29, -0.31), 0.025)));
+    // The body under the wings: a plump abdomen tapering back from the
+    // thorax, the thorax over the wings' roots, then the head; two feelers.
+    pg.shape(M(smoothClosed({QPointF(0.08, -0.38), QPointF(-0.12, -0.44), QPointF(-0.34, -0.4), QPointF(-0.52, -0.28),
+                             QPointF(-0.48, -0.18), QPointF(-0.26, -0.14), QPointF(0.04, -0.17)})));
+    pg.shape(M(Draw::ellipse(QPointF(0.1, -0.29), 0.15, 0.14)));
+    pg.shape(M(circle(QPointF(0.32, -0.36), 0.11)));
+    pg.solid(M(circle(QPointF(0.36, -0.37), 0.03)));
     for (const QPointF tip : {QPointF(0.58, -0.72), QPointF(0.7, -0.55)}) {
         QPainterPath ant;
-        ant.moveTo(0.28, -0.37);
-        ant.quadTo(QPointF(0.38, -0.5) + (tip - QPointF(0.58, -0.72)) * 0.3, tip);
+        ant.moveTo(0.34, -0.46);
+        ant.quadTo(QPointF(0.42, -0.56) + (tip - QPointF(0.58, -0.72)) * 0.3, tip);
         pg.line(M(ant), kDetail);
         pg.solid(M(circle(tip, 12 / s)));
     }
@@ -498,6 +590,65 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
         pg.shape(M(dome));
         if (vc == 1)
             pg.line(M(arc(QPointF(0, 0.1), 0.42, 0.2, 200, 140)), kDetail);
+        break;
+    }
+    case Meadow::Poppy: {
+        // Face on: four broad petals with ruffled edges, the side pair behind,
+        // round a big seed head ringed with stamen dots.
+        const double w = 0.74 + 0.06 * vb, turn = 45 * ((va + vb) % 2);
+        for (const int i : {1, 3, 0, 2}) {
+            QTransform pt;
+            pt.rotate(turn - 90 - tilt + i * 90);
+            // broad from the root, so each overlaps its neighbours and no gap shows between them
+            pg.shape(M(pt.map(smoothClosed({QPointF(0, -0.32), QPointF(0.4, -w * 0.95), QPointF(0.78, -w * 1.02), QPointF(1.0, -w * 0.55),
+                                            QPointF(0.94, -w * 0.15), QPointF(1.04, w * 0.2), QPointF(0.95, w * 0.65),
+                                            QPointF(0.7, w * 1.02), QPointF(0.38, w * 0.95), QPointF(0, 0.32)}))));
+        }
+        pg.shape(M(circle(QPointF(0, 0), 0.3)));
+        // Stamen dots clear of the seams where the petals cross: either side
+        // of the front petals' middles, and on the back petals' middles.
+        for (const double d : {-25.0, 25.0, 155.0, 205.0, 90.0, 270.0}) {
+            if (vc == 2 && std::fmod(d, 180) == 90)
+                continue;
+            const double a = (turn - 90 - tilt + d) * kPi / 180;
+            pg.solid(M(circle(QPointF(0.42 * std::cos(a), 0.42 * std::sin(a)), 10 / r)));
+        }
+        if (vc != 1)   // a crown on the seed head
+            pg.shape(M(circle(QPointF(0, 0), 0.14)), kDetail);
+        break;
+    }
+    case Meadow::Lupin: {
+        // One tapering spike with bumpy sides, the rows of florets marked by
+        // lines across it that sag like cups.
+        const int rows = 4 + va % 2;
+        const double bot = 0.85, top = -1.15;
+        const auto half = [&](double y) { return 0.14 + (0.3 + 0.05 * vb + 0.1 * va) * (y - top) / (bot - top); };
+        const auto yAt = [&](int i) { return bot - i * (bot - top) / rows; };
+        QPainterPath spike;
+        spike.moveTo(-half(bot), bot);
+        for (int i = 0; i < rows; ++i) {   // up the left side, a bump a row
+            const double y0 = yAt(i), y1 = yAt(i + 1), ym = (y0 + y1) / 2;
+            spike.quadTo(-half(ym) - 0.16, ym, -half(y1), y1);
+        }
+        spike.cubicTo(-half(top) - 0.05, top - 0.28, half(top) + 0.05, top - 0.28, half(top), top);
+        for (int i = rows; i > 0; --i) {   // down the right side
+            const double y0 = yAt(i), y1 = yAt(i - 1), ym = (y0 + y1) / 2;
+            spike.quadTo(half(ym) + 0.16, ym, half(y1), y1);
+        }
+        spike.quadTo(0, bot + 0.2, -half(bot), bot);
+        spike.closeSubpath();
+        pg.shape(M(spike));
+        pg.painter().save();
+        pg.painter().setClipPath(M(spike));
+        for (int i = 1; i < rows; ++i) {
+            const double y = yAt(i), w = half(y) + 0.2;
+            QPainterPath cupLine;
+            cupLine.moveTo(-w, y - 0.04);
+            cupLine.quadTo(0, y + 0.22, w, y - 0.04);
+            pg.line(M(cupLine), kDetail);
+        }
+        pg.painter().restore();
+        pg.line(M(spike), kLine);
         break;
     }
     }

@@ -12,6 +12,13 @@ enum class Kind {
     Heart,        // heart-shaped upper wings
     Longtail,     // rounded wings, the lower ones drawn out into long ribbon tails
     Moth,         // broad triangular forewings, small hindwings, feathery antennae, a furry body
+    Scallop,      // wavy-edged wings, like a comma's
+    Hook,         // forewings drawn out to a hooked point, a small point on each hind wing
+    Glider,       // long narrow forewings over small round hind wings
+    Skipper,      // short pointed triangular wings on a stout body
+    BigHind,      // small upper wings over big round lower ones
+    Fan,          // square-ended upper wings, lower ones spread like fans
+    Lobed,        // broad upper wings, each hind wing in two round lobes
 };
 
 enum class Marks { Plain, Spots, Border, Veins, Hearts,
@@ -39,7 +46,9 @@ void caterpillar(Draw::Page &pg, QPointF tail, QPointF head, double r, int segme
 // from the side with its petals hanging under a dome. Each stands on a stem
 // band from below groundY, with grass blades at its foot; draw the ground
 // over the foot afterwards. variant changes the petal count and the blades.
-enum class Meadow { Buttercup, Cosmos, Coneflower };
+// A poppy is a cup seen from the side, its seed head peeping over; a lupin a
+// spike of paired florets narrowing to a bud.
+enum class Meadow { Buttercup, Cosmos, Coneflower, Poppy, Lupin };
 void meadow(Draw::Page &pg, Meadow kind, QPointF head, double groundY, double r, double tilt = 0, int variant = 0);
 
 // A garden lantern hanging from the top of the page by its cord; c: the middle of its glass.

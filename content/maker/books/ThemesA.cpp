@@ -641,7 +641,7 @@ QList<QImage> butterflies()
     QList<QImage> out;
     // Each meadow flower of a kind in the book gets its own petal count and
     // middle, and its middle's markings vary too.
-    int counts[3] = {};
+    int counts[5] = {};
     const auto mv = [&](Meadow k) {
         const int b = counts[int(k)]++;
         return b + 9 * ((b * 2 + int(k)) % 3);
@@ -650,28 +650,28 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 301);
         Butterflies::butterfly(pg, QPointF(800, 590), 560, 0, Butterflies::Kind::Round, Marks::Border, true);
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(190, 850), 1130, 150, -8, mv(Meadow::Buttercup));
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1410, 850), 1130, 150, 8, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Poppy, QPointF(1410, 850), 1130, 150, 8, mv(Meadow::Poppy));
         hills(pg, 1130, 12, 31);
         out << finished(pg); }
     {   // Resting on a coneflower, wings folded up.
         Page pg(kWide, kTall, 302);
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(260, 760), 1090, 150, -6, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(260, 760), 1090, 150, -4, mv(Meadow::Lupin));
         Butterflies::meadow(pg, Meadow::Cosmos, QPointF(640, 800), 1090, 140, 10, mv(Meadow::Cosmos));
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, mv(Meadow::Coneflower));
         hills(pg, 1090, 15, 32);
         Butterflies::resting(pg, QPointF(1120, 568), 300, Marks::Eyes);
-        Butterflies::flying(pg, QPointF(380, 270), 210, -15, Butterflies::Kind::Round, Marks::Spots, 0.78);
+        Butterflies::flying(pg, QPointF(380, 270), 220, -15, Butterflies::Kind::Hook, Marks::Spots, 0.78);
         out << finished(pg); }
     {   // A meadow of cosmos and buttercups, two butterflies over them.
         Page pg(kWide, kTall, 303);
         const struct { double x, y, r, tilt; Meadow kind; } fs[] = {
-            {170, 740, 135, -10, Meadow::Cosmos}, {490, 680, 150, 0, Meadow::Buttercup}, {820, 760, 150, 10, Meadow::Coneflower},
-            {1140, 700, 145, -6, Meadow::Cosmos}, {1450, 770, 130, 8, Meadow::Buttercup}};
+            {170, 700, 150, 9, Meadow::Lupin}, {500, 800, 130, 0, Meadow::Buttercup}, {820, 700, 150, 8, Meadow::Poppy},
+            {1140, 820, 120, -6, Meadow::Cosmos}, {1440, 690, 170, 0, Meadow::Coneflower}};
         for (const auto &f : fs)
             Butterflies::meadow(pg, f.kind, QPointF(f.x, f.y), 1040, f.r, f.tilt, mv(f.kind));
         hills(pg, 1040, 20, 33);
-        Butterflies::butterfly(pg, QPointF(520, 300), 210, -12, Butterflies::Kind::Monarch, Marks::Spots);
-        Butterflies::butterfly(pg, QPointF(1120, 310), 220, 12, Butterflies::Kind::Heart, Marks::Eyes);
+        Butterflies::butterfly(pg, QPointF(480, 300), 230, -18, Butterflies::Kind::Scallop, Marks::Border);
+        Butterflies::butterfly(pg, QPointF(1150, 290), 190, 8, Butterflies::Kind::Longtail, Marks::Eyes);
         out << finished(pg); }
     {   // A big swallowtail, and a caterpillar on a leaf that will be one some day.
         Page pg(kWide, kTall, 304);
@@ -681,7 +681,7 @@ QList<QImage> butterflies()
         pg.line(segment(QPointF(1420, 1030), QPointF(1120, 880)), kDetail);
         hills(pg, 1130, 15, 34);
         Butterflies::caterpillar(pg, QPointF(1330, 948), QPointF(1110, 838), 40, 7);
-        Butterflies::butterfly(pg, QPointF(1320, 300), 180, 15, Butterflies::Kind::Round, Marks::Plain);
+        Butterflies::butterfly(pg, QPointF(1330, 300), 190, 15, Butterflies::Kind::Glider, Marks::Veins);
         out << finished(pg); }
     {   // A moth at night by a lantern, the full moon behind.
         Page pg(kWide, kTall, 305);
@@ -690,16 +690,16 @@ QList<QImage> butterflies()
         pg.shape(circle(QPointF(235, 235), 22), kDetail);
         Butterflies::lantern(pg, QPointF(1150, 560), 190);
         Butterflies::butterfly(pg, QPointF(540, 690), 400, -10, Butterflies::Kind::Moth, Marks::Eyes);
-        Butterflies::butterfly(pg, QPointF(1320, 975), 185, 15, Butterflies::Kind::Moth, Marks::Border);
-        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(180, 930), 1130, 120, -8, mv(Meadow::Cosmos));
+        Butterflies::butterfly(pg, QPointF(1330, 960), 210, 15, Butterflies::Kind::Skipper, Marks::Plain);
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(180, 930), 1130, 120, -8, mv(Meadow::Buttercup));
         hills(pg, 1130, 12, 35);
         out << finished(pg); }
     {   // A monarch flying over coneflowers.
         Page pg(kWide, kTall, 306);
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1370, 620), 1120, 190, 0, mv(Meadow::Coneflower));
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1020, 880), 1120, 140, -8, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Poppy, QPointF(1020, 880), 1120, 140, -8, mv(Meadow::Poppy));
         Butterflies::meadow(pg, Meadow::Cosmos, QPointF(200, 820), 1120, 130, -6, mv(Meadow::Cosmos));
-        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(560, 930), 1120, 120, 0, mv(Meadow::Coneflower));
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(500, 900), 1120, 120, 0, mv(Meadow::Lupin));
         hills(pg, 1120, 20, 36);
         Butterflies::flying(pg, QPointF(640, 510), 400, 18, Butterflies::Kind::Monarch, Marks::Cells, 0.78);
         out << finished(pg); }
@@ -707,21 +707,21 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 307);
         Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
         Butterflies::meadow(pg, Meadow::Cosmos, QPointF(780, 800), 1080, 135, 0, mv(Meadow::Cosmos));
-        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1100, 730), 1080, 160, 0, mv(Meadow::Coneflower));
+        Butterflies::meadow(pg, Meadow::Poppy, QPointF(1100, 760), 1080, 150, 0, mv(Meadow::Poppy));
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1420, 810), 1080, 135, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
-        Butterflies::butterfly(pg, QPointF(430, 260), 230, -10, Butterflies::Kind::Heart, Marks::Spots);
-        Butterflies::flying(pg, QPointF(800, 410), 210, 15, Butterflies::Kind::Monarch, Marks::Spots, 0.78);
-        Butterflies::butterfly(pg, QPointF(1270, 320), 200, 20, Butterflies::Kind::Swallowtail, Marks::Border);
+        Butterflies::butterfly(pg, QPointF(420, 270), 220, -10, Butterflies::Kind::Monarch, Marks::Veins);
+        Butterflies::flying(pg, QPointF(820, 380), 190, 15, Butterflies::Kind::BigHind, Marks::Eyes, 0.7);
+        Butterflies::butterfly(pg, QPointF(1290, 320), 210, 20, Butterflies::Kind::Fan, Marks::Spots);
         out << finished(pg); }
     {   // Two friends over the buttercups.
         Page pg(kWide, kTall, 308);
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(300, 800), 1080, 155, -10, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Poppy, QPointF(300, 800), 1080, 155, -10, mv(Meadow::Poppy));
         Butterflies::meadow(pg, Meadow::Cosmos, QPointF(790, 690), 1080, 175, 0, mv(Meadow::Cosmos));
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1290, 800), 1080, 155, 10, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1290, 760), 1080, 170, -12, mv(Meadow::Coneflower));
         hills(pg, 1080, 25, 38);
         Butterflies::butterfly(pg, QPointF(330, 380), 260, -15, Butterflies::Kind::Heart, Marks::Hearts, true);
-        Butterflies::butterfly(pg, QPointF(1270, 360), 250, 15, Butterflies::Kind::Round, Marks::Hearts);
+        Butterflies::butterfly(pg, QPointF(1270, 340), 240, 15, Butterflies::Kind::Lobed, Marks::Hearts);
         out << finished(pg); }
     return out;
 }
