@@ -263,4 +263,21 @@ void cloud(Page &pg, QPointF c, double w, double h, int bumps, int seed)
     pg.shape(p);
 }
 
+void daffodil(Page &pg, QPointF c, double r, double tilt, int variant)
+{
+    const double width = r * (0.42 + 0.08 * (variant % 2));
+    for (const int k : {0, 2, 4, 1, 3, 5})   // the back three first
+        pg.shape(petal(c, tilt - 90 + k * 60, r * 0.1, r, width));
+    // The trumpet: a ruffled rim round a deep middle.
+    const int ruffles = 8 + 2 * (variant % 3);
+    QList<QPointF> rim;
+    for (int i = 0; i < 2 * ruffles; ++i) {
+        const double a = (tilt + i * 180.0 / ruffles) * 3.14159265358979323846 / 180;
+        const double rr = r * (i % 2 ? 0.38 : 0.46);
+        rim << c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
+    }
+    pg.shape(smoothClosed(rim));
+    pg.shape(circle(c, r * 0.2), kDetail);
+}
+
 } // namespace Flora

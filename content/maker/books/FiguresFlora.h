@@ -36,6 +36,10 @@ void dahlia(Draw::Page &pg, QPointF c, double r, int petals = 12);
 enum class Kind { Tulip, Poppy, Rose, Sunflower, Daisy };
 void onStem(Draw::Page &pg, Kind kind, QPointF head, double groundY, double r, double tilt = 0, int variant = 0);
 
+// A daffodil face on: six pointed petals, three behind three, round a
+// trumpet with a ruffled rim. variant changes the petals' width and the rim.
+void daffodil(Draw::Page &pg, QPointF c, double r, double tilt = 0, int variant = 0);
+
 // A lumpy cloud drawn from a few bumps along its top; bumps 3-6, seed varies it.
 void cloud(Draw::Page &pg, QPointF c, double w, double h, int bumps, int seed);
 

@@ -475,15 +475,21 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
     t.translate(base.x(), base.y());
     t.rotate(lean);
     t.scale(k, k);
-    if (style == 1) {
-        QPainterPath cup;
-        cup.moveTo(-110, -150);
-        cup.cubicTo(-140, 10, -50, 30, 0, 30);
-        cup.cubicTo(50, 30, 140, 10, 110, -150);
-        cup.cubicTo(60, -200, -60, -200, -110, -150);
-        cup.closeSubpath();
-        pg.shape(t.map(cup));
-        pg.shape(t.map(leaf(QPointF(0, 30), QPointF(0, -178), 72)));
+    if (style == 1) {   // opening: two petals flaring out behind a broad pointed front one
+        for (const double sx : {-1.0, 1.0}) {
+            QPainterPath p;
+            p.moveTo(sx * 10, 20);
+            p.cubicTo(sx * 120, 10, sx * 150, -110, sx * 175, -190);
+            p.cubicTo(sx * 110, -185, sx * 40, -150, 0, -60);
+            p.closeSubpath();
+            pg.shape(t.map(p));
+        }
+        QPainterPath front;
+        front.moveTo(0, 32);
+        front.cubicTo(-120, 30, -125, -90, 0, -200);
+        front.cubicTo(125, -90, 120, 30, 0, 32);
+        front.closeSubpath();
+        pg.shape(t.map(front));
     } else if (style == 2) {
         pg.shape(t.map(leaf(QPointF(-10, 25), QPointF(-150, -170), 60)));
         pg.shape(t.map(leaf(QPointF(10, 25), QPointF(150, -170), 60)));
@@ -498,12 +504,19 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
         cup.cubicTo(-45, -205, -115, -205, -120, -150);
         cup.closeSubpath();
         pg.shape(t.map(cup));
-    } else if (style == 4) {   // a closed egg-shaped bud, the petals' seams showing
-        pg.shape(t.map(Draw::ellipse(QPointF(0, -85), 105, 125)));
-        QPainterPath seam;
-        seam.moveTo(0, 38);
-        seam.cubicTo(-60, -20, -50, -140, 0, -208);
-        pg.line(t.map(seam), kDetail);
+    } else if (style == 4) {   // a closed bud, pointed at the top, one petal wrapped round the other
+        QPainterPath bud;
+        bud.moveTo(0, 35);
+        bud.cubicTo(-125, 30, -110, -130, 10, -225);
+        bud.cubicTo(110, -130, 125, 30, 0, 35);
+        bud.closeSubpath();
+        pg.shape(t.map(bud));
+        QPainterPath wrap;   // the front petal, its edge curling up to the tip
+        wrap.moveTo(0, 35);
+        wrap.cubicTo(-80, 10, -70, -120, 10, -225);
+        wrap.cubicTo(10, -120, 60, -20, 0, 35);
+        wrap.closeSubpath();
+        pg.shape(t.map(wrap));
     } else {
         QPainterPath crown;
         crown.moveTo(-125, -180);
@@ -540,17 +553,23 @@ QList<QImage> flowers()
         out << finishedPage(pg); }
     {   // Five tulips, no two alike, and a snail on its way past.
         Page pg(kWide, kTall, 702);
-        const double heads[] = {420, 330, 470, 350, 430}, leans[] = {-10, 6, -3, 8, -6}, sizes[] = {0.95, 0.9, 1.0, 0.9, 0.95};
+        // Heads staggered up and down, so big heads on shorter stems never crowd a neighbour.
+        const double heads[] = {560, 400, 610, 430, 580}, leans[] = {-10, 6, -3, 8, -6}, sizes[] = {1.15, 1.1, 1.2, 1.1, 1.15};
         const int styles[] = {0, 2, 1, 3, 4};
         // Every leaf to the right, into the gap before the next stem, so no two cross.
         for (int i = 0; i < 5; ++i)
             tulip(pg, 165 + i * 315, heads[i], 1060, styles[i], leans[i], sizes[i], false);
         hills(pg, 990, 25, 72);   // drawn over the stems, so they go down into the ground
-        Garden::snail(pg, QPointF(640, 1180), 80);
+        Garden::snail(pg, QPointF(640, 1150), 80);
         out << finishedPage(pg); }
     {   // A tall smiling sunflower and two younger ones.
         Page pg(kWide, kTall, 703);
-        Flora::cloud(pg, QPointF(1250, 150), 420, 120, 4, 703);
+        {   // A puffy cloud, round underneath as well as on top.
+            QPainterPath cloud = Draw::ellipse(QPointF(1260, 175), 200, 62);
+            for (const auto &[x, y, rr] : {std::tuple{1130.0, 150.0, 70.0}, std::tuple{1240.0, 105.0, 92.0}, std::tuple{1360.0, 140.0, 72.0}})
+                cloud = cloud.united(circle(QPointF(x, y), rr));
+            pg.shape(cloud.simplified());
+        }
         // Straight stems, so each leaf's root lies under its stem; each stem
         // narrower than the petal that hangs over its top.
         Flora::stemLeaf(pg, QPointF(560, 900), QPointF(260, 760), 80);
@@ -566,7 +585,7 @@ QList<QImage> flowers()
         Page pg(kWide, kTall, 704);
         const struct { double bx, hx, hy, r; Flora::Kind kind; } fl[] = {
             {580, 260, 470, 170, Flora::Kind::Daisy}, {690, 500, 255, 140, Flora::Kind::Tulip}, {800, 820, 360, 170, Flora::Kind::Poppy},
-            {910, 1080, 220, 135, Flora::Kind::Tulip}, {1020, 1330, 430, 165, Flora::Kind::Daisy}};
+            {910, 1090, 250, 150, Flora::Kind::Tulip}, {1020, 1340, 470, 150, Flora::Kind::Sunflower}};
         int i = 0;
         for (const auto &f : fl) {
             if (i == 0 || i == 4)
@@ -577,6 +596,8 @@ QList<QImage> flowers()
         i = 0;
         for (const auto &f : fl) {
             if (f.kind == Flora::Kind::Daisy) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 10 + i / 4, i ? 25 : -25, 0.82, 1.15);
+            else if (f.kind == Flora::Kind::Sunflower) Flora::sunflower(pg, QPointF(f.hx, f.hy), f.r, 14);
+            else if (i == 3) Flora::daffodil(pg, QPointF(f.hx, f.hy), f.r, 12, 1);
             else if (f.kind == Flora::Kind::Tulip) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? -10 : 10, i == 1 ? 4 : 6);
             else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, 45);
             ++i;
@@ -602,7 +623,9 @@ QList<QImage> flowers()
         }
         i = 0;
         for (const auto &f : fl) {
-            if (f.kind == 0) Flora::rose(pg, QPointF(f.hx, f.hy), f.r, i * 12, 5 + i / 2);
+            if (i == 0) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, -12, 1);
+            else if (i == 4) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, 12, 3);
+            else if (f.kind == 0) Flora::rose(pg, QPointF(f.hx, f.hy), f.r, i * 12, 5 + i / 2);
             else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? 36 : 10, i == 1 ? 5 : 4);
             ++i;
         }
@@ -624,16 +647,10 @@ QList<QImage> flowers()
         pg.shape(roundRect(QRectF(570, 730, 460, 60), 24));
         pg.line(wave(960, 540, 1060, 24, 3), kLine);
         // The table it stands on, under a cloth with a scalloped hem.
-        QPainterPath cloth;
-        cloth.moveTo(-20, 1112);
-        cloth.lineTo(1620, 1112);
-        cloth.lineTo(1620, 1150);
-        for (int k = 0; k < 10; ++k) {
-            const double x1 = 1620 - (k + 1) * 164;
-            cloth.cubicTo(1620 - k * 164, 1200, x1, 1200, x1, 1150);
-        }
-        cloth.closeSubpath();
-        pg.shape(cloth);
+        // The cloth runs off the page's foot, a row of big spots along it.
+        pg.shape(QRectF(-20, 1112, 1640, 120));
+        for (double x = 90; x < kWide; x += 200)
+            pg.shape(circle(QPointF(x, 1157), 24));
         out << finishedPage(pg); }
     {   // A wreath of roses and daisies on a green band, leaves growing from it.
         Page pg(kWide, kTall, 706);
@@ -660,7 +677,7 @@ QList<QImage> flowers()
         // its point, so the flower grows behind the fence rather than on it.
         const struct { int picket; double y, r, off; Flora::Kind kind; } fl[] = {
             {0, 340, 165, 30, Flora::Kind::Sunflower}, {2, 300, 150, -30, Flora::Kind::Tulip},
-            {4, 330, 160, 30, Flora::Kind::Poppy}, {6, 330, 165, -30, Flora::Kind::Rose}};
+            {4, 330, 160, 30, Flora::Kind::Poppy}, {6, 320, 170, -30, Flora::Kind::Daisy}};
         for (const auto &f : fl) {
             const double x = 105 + f.picket * 210 + 65 + f.off;
             const double leafY = std::min(620.0, f.y + f.r + 80);   // clear of the head and of the picket tips
@@ -668,10 +685,10 @@ QList<QImage> flowers()
             Flora::stemLeaf(pg, QPointF(x, leafY + 10), QPointF(x + 135, leafY - 50), 46);
             pg.shape(Flora::stem(QPointF(x, 800), QPointF(x, f.y + f.r * 0.3), 40, 0));
             switch (f.kind) {
-            case Flora::Kind::Sunflower: Flora::sunflower(pg, QPointF(x, f.y), f.r, 10); break;
-            case Flora::Kind::Tulip: Flora::tulip(pg, QPointF(x, f.y), f.r, 0, 7); break;
-            case Flora::Kind::Poppy: Flora::poppy(pg, QPointF(x, f.y), f.r, 20); break;
-            default: Flora::rose(pg, QPointF(x, f.y), f.r, 25, 7); break;
+            case Flora::Kind::Sunflower: Flora::daffodil(pg, QPointF(x, f.y), f.r, 0, 2); break;
+            case Flora::Kind::Tulip: Flora::poppy(pg, QPointF(x, f.y), f.r, 10, 6); break;
+            case Flora::Kind::Poppy: Flora::tulip(pg, QPointF(x, f.y), f.r, 0, 2); break;
+            default: Flora::daisy(pg, QPointF(x, f.y), f.r, 9, 8, 0.8, 1.2); break;
             }
         }
         // Rails behind the pickets, their ends hidden by the first and last.
@@ -692,9 +709,9 @@ QList<QImage> flowers()
         pg.shape(Flora::stem(QPointF(420, 900), QPointF(441, 560), 40, -12));   // up to the bud's foot
         pg.shape(Flora::stem(QPointF(800, 900), QPointF(800, 390), 36, 20));
         pg.shape(Flora::stem(QPointF(1180, 900), QPointF(1180, 500), 36, 20));
-        Flora::tulip(pg, QPointF(420, 440), 175, -8, 0);
-        Flora::daisy(pg, QPointF(800, 330), 210, 13, -1, 1);   // one petal straight down over the stem
-        Flora::poppy(pg, QPointF(1180, 440), 185, 0, 6);
+        Flora::tulip(pg, QPointF(420, 440), 175, -8, 5);
+        Flora::rose(pg, QPointF(800, 330), 200, 15, 6);
+        Flora::daffodil(pg, QPointF(1180, 440), 185, 30, 0);
         pg.shape(roundRect(QRectF(260, 900, 1080, 240), 30));   // over the stems' feet
         pg.shape(roundRect(QRectF(220, 860, 1160, 80), 20));
         for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 940), QPointF(x, 1140)), kLine);
