@@ -347,7 +347,8 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         const QPainterPath belly = Draw::ellipse(QPointF(0, 0.22), bellyW[int(kind)], bellyH[int(kind)]);
         pg.shape(M(belly));
         // No band narrower than a crayon's width.
-        const int rings = std::min((int(kind) * 2 + int(marks)) % 5, int(2 * bellyH[int(kind)] * s / 50) - 1);
+        // A slim abdomen stays whole: its bands would be too small to fill.
+        const int rings = 2 * bellyW[int(kind)] * s < 46 ? 0 : std::min((int(kind) * 2 + int(marks)) % 5, int(2 * bellyH[int(kind)] * s / 50) - 1);
         pg.painter().save();
         pg.painter().setClipPath(M(belly));
         for (int i = 1; i <= rings; ++i)
@@ -491,14 +492,15 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
     // Grass blades from the stem's foot, one each side, curving away so they
     // never cross the stem or a neighbour.
     const QPointF foot(head.x() + (variant % 2 ? -1 : 1) * r * 0.15, groundY + 30);
-    const double reach = std::min(r * 0.9, 130.0), tall = std::min(groundY - head.y() - r * 1.2, r * 1.6 + 60);
+    // Never so short that the blade above the ground is a sliver.
+    const double reach = std::min(r * 0.9, 130.0), tall = std::max(std::min(groundY - head.y() - r * 1.2, r * 1.6 + 60), 130.0);
     for (const double side : {-1.0, 1.0}) {
         const double k = side > 0 ? 1.1 - 0.12 * vb : 0.7 + 0.13 * va;
         const QPointF tip = foot + QPointF(side * reach * k, -tall * k);
         QPainterPath blade;
         blade.moveTo(foot + QPointF(-side * 6, 0));
         blade.quadTo(foot + QPointF(side * reach * 0.1, -tall * 0.6 * k), tip);
-        blade.quadTo(foot + QPointF(side * reach * 0.5, -tall * 0.45 * k), foot + QPointF(side * 48, 0));
+        blade.quadTo(foot + QPointF(side * reach * 0.5, -tall * 0.45 * k), foot + QPointF(side * 62, 0));
         blade.closeSubpath();
         pg.shape(blade);
     }

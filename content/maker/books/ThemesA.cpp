@@ -678,7 +678,7 @@ QList<QImage> butterflies()
         Butterflies::butterfly(pg, QPointF(560, 560), 440, 0, Butterflies::Kind::Swallowtail, Marks::Cells, true);
         pg.shape(Flora::stem(QPointF(1520, 1140), QPointF(1440, 1030), 32, -10));
         pg.shape(leaf(QPointF(1460, 1050), QPointF(1030, 830), 150));
-        pg.line(segment(QPointF(1420, 1030), QPointF(1120, 880)), kDetail);
+        pg.line(segment(QPointF(1420, 1030), QPointF(1370, 1005)), kDetail);   // the midrib stops short of the caterpillar
         hills(pg, 1130, 15, 34);
         Butterflies::caterpillar(pg, QPointF(1330, 948), QPointF(1110, 838), 40, 7);
         Butterflies::butterfly(pg, QPointF(1330, 300), 190, 15, Butterflies::Kind::Glider, Marks::Veins);
@@ -690,7 +690,7 @@ QList<QImage> butterflies()
         pg.shape(circle(QPointF(235, 235), 22), kDetail);
         Butterflies::lantern(pg, QPointF(1150, 560), 190);
         Butterflies::butterfly(pg, QPointF(540, 690), 400, -10, Butterflies::Kind::Moth, Marks::Eyes);
-        Butterflies::butterfly(pg, QPointF(1330, 960), 210, 15, Butterflies::Kind::Skipper, Marks::Plain);
+        Butterflies::butterfly(pg, QPointF(1370, 985), 210, 15, Butterflies::Kind::Skipper, Marks::Plain);
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(180, 930), 1130, 120, -8, mv(Meadow::Buttercup));
         hills(pg, 1130, 12, 35);
         out << finished(pg); }
