@@ -610,7 +610,7 @@ QList<QImage> flowers()
             pg.line(segment(QPointF(side(y, -1), y), QPointF(side(y, 1), y)), kLine);
         pg.shape(roundRect(QRectF(480, 725, 640, 70), 35));
         out << finishedPage(pg); }
-    {   // A bouquet of roses and poppies in a round jug.
+    {   // A bouquet in a round jug: a daffodil, a poppy, a rose, a daisy and a tulip.
         Page pg(kWide, kTall, 705);
         const struct { double bx, hx, hy, r; int kind; } fl[] = {
             {640, 330, 470, 125, 0}, {700, 520, 240, 120, 1}, {790, 800, 300, 150, 0}, {880, 1070, 230, 120, 1}, {950, 1270, 470, 125, 0}};
@@ -623,7 +623,8 @@ QList<QImage> flowers()
         }
         i = 0;
         for (const auto &f : fl) {
-            if (i == 0) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, -12, 1);
+            if (i == 0) Flora::daffodil(pg, QPointF(f.hx, f.hy), f.r, 20, 2);
+            else if (i == 3) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 11, 5, 0.85, 1.1);
             else if (i == 4) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, 12, 3);
             else if (f.kind == 0) Flora::rose(pg, QPointF(f.hx, f.hy), f.r, i * 12, 5 + i / 2);
             else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? 36 : 10, i == 1 ? 5 : 4);
@@ -652,7 +653,7 @@ QList<QImage> flowers()
         for (double x = 90; x < kWide; x += 200)
             pg.shape(circle(QPointF(x, 1157), 24));
         out << finishedPage(pg); }
-    {   // A wreath of roses and daisies on a green band, leaves growing from it.
+    {   // A wreath of daisies, a rose, a daffodil and a poppy on a green band, leaves growing from it.
         Page pg(kWide, kTall, 706);
         const QPointF c(800, 600);
         for (int i = 0; i < 6; ++i) {
@@ -668,6 +669,8 @@ QList<QImage> flowers()
             const QPointF f = polar(c, 375, i * 60 - 90);
             // Few broad petals, big enough to fill; each flower its own count.
             if (i % 2) Flora::daisy(pg, f, 140, 8 + i / 2, i == 3 ? 2 : 7 + i * 4, 0.9, 1);
+            else if (i == 2) Flora::daffodil(pg, f, 140, 17, 1);
+            else if (i == 4) Flora::poppy(pg, f, 135, 20, 5);
             else Flora::rose(pg, f, 135, 30 + i * 20, 5 + i / 2);
         }
         out << finishedPage(pg); }
