@@ -681,7 +681,7 @@ QList<QImage> butterflies()
         pg.line(segment(QPointF(1420, 1030), QPointF(1370, 1005)), kDetail);   // the midrib stops short of the caterpillar
         hills(pg, 1130, 15, 34);
         Butterflies::caterpillar(pg, QPointF(1330, 948), QPointF(1110, 838), 40, 7);
-        Butterflies::butterfly(pg, QPointF(1330, 300), 190, 15, Butterflies::Kind::Glider, Marks::Veins);
+        Butterflies::butterfly(pg, QPointF(1290, 290), 225, 12, Butterflies::Kind::Glider, Marks::Spots);
         out << finished(pg); }
     {   // A moth at night by a lantern, the full moon behind.
         Page pg(kWide, kTall, 305);
