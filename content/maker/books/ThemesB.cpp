@@ -712,7 +712,7 @@ QList<QImage> flowers()
         pg.shape(Flora::stem(QPointF(420, 900), QPointF(441, 560), 40, -12));   // up to the bud's foot
         pg.shape(Flora::stem(QPointF(800, 900), QPointF(800, 390), 36, 20));
         pg.shape(Flora::stem(QPointF(1180, 900), QPointF(1180, 500), 36, 20));
-        Flora::tulip(pg, QPointF(420, 440), 175, -8, 5);
+        Flora::sunflower(pg, QPointF(420, 430), 170, 9);
         Flora::rose(pg, QPointF(800, 330), 200, 15, 6);
         Flora::daffodil(pg, QPointF(1180, 440), 185, 30, 0);
         pg.shape(roundRect(QRectF(260, 900, 1080, 240), 30));   // over the stems' feet
