@@ -176,7 +176,7 @@ void frog(Page &pg, QPointF body, double s)
     // front legs with paddle hands; no toes small enough to fiddle with.
     const At p{body, s};
     for (double sx : {-1.0, 1.0}) {
-        pg.shape(ellipse(p(sx * 1.45, 1.08), s * 0.55, s * 0.2));   // back foot
+        pg.shape(leaf(p(sx * 0.95, 1.12), p(sx * 1.6, 1.02), s * 0.3));   // back foot, pointed, not a pad
         pg.shape(ellipse(p(sx * 0.95, 0.62), s * 0.55, s * 0.44));  // thigh
     }
     pg.shape(ellipse(p(0, 0.35), s * 1.0, s * 0.72));
@@ -236,7 +236,7 @@ void duck(Page &pg, QPointF body, double s)
     const At h{p(-0.75, -0.85), s};
     pg.shape(smoothClosed({p(-1.05, -0.05), p(-0.7, 0.45), p(0.3, 0.6), p(1.1, 0.3), p(1.45, -0.6), p(0.9, -0.25),
                            p(0, -0.35), p(-0.7, -0.4)}).united(tube(p(-0.6, -0.15), h(0.05, 0.15), s * 0.5)).simplified());
-    pg.shape(leaf(p(-0.3, 0.0), p(0.95, -0.05), s * 0.38));
+    pg.shape(leaf(p(-0.3, 0.12), p(0.9, 0.1), s * 0.36));   // well below the back, so no sliver opens between them
     QPainterPath bill;
     bill.moveTo(h(-0.25, -0.05));
     bill.cubicTo(h(-0.6, -0.2), h(-0.95, -0.05), h(-0.95, 0.12));
@@ -265,20 +265,20 @@ void turtle(Page &pg, QPointF shell, double s)
     pg.shape(dome);
     QPainterPath hex;
     for (int i = 0; i < 6; ++i) {
-        const QPointF q = p(0, -0.5) + QPointF(std::cos(i * M_PI / 3) * s * 0.45, std::sin(i * M_PI / 3) * s * 0.3);
+        const QPointF q = p(0, -0.6) + QPointF(std::cos(i * M_PI / 3) * s * 0.45, std::sin(i * M_PI / 3) * s * 0.26);
         if (i == 0) hex.moveTo(q); else hex.lineTo(q);
     }
     hex.closeSubpath();
     pg.painter().save();
     pg.painter().setClipPath(dome);
     for (int i : {0, 3, 4, 5}) {   // the lower corners would cut small tiles off the rim
-        const QPointF q = p(0, -0.5) + QPointF(std::cos(i * M_PI / 3) * s * 0.45, std::sin(i * M_PI / 3) * s * 0.3);
-        pg.line(segment(q, p(0, -0.5) + (q - p(0, -0.5)) * 4), kDetail);
+        const QPointF q = p(0, -0.6) + QPointF(std::cos(i * M_PI / 3) * s * 0.45, std::sin(i * M_PI / 3) * s * 0.26);
+        pg.line(segment(q, p(0, -0.6) + (q - p(0, -0.6)) * 4), kDetail);
     }
     pg.painter().restore();
     pg.shape(hex, kDetail);
     pg.line(dome, kLine);
-    pg.shape(roundRect(QRectF(shell.x() - s * 1.25, shell.y() - s * 0.14, s * 2.5, s * 0.26), s * 0.13));
+    pg.shape(roundRect(QRectF(shell.x() - s * 1.25, shell.y() - s * 0.1, s * 2.5, s * 0.36), s * 0.18));   // a rim broad enough to fill
 }
 
 void elephant(Page &pg, QPointF body, double s)

@@ -248,13 +248,15 @@ void curtainedWindow(Page &pg, QRectF r)
     pg.shape(roundRect(QRectF(r.left() - 60, r.top() - 45, r.width() + 120, 58), 24));
 }
 
-// A wooden fence across the page: posts with pointed tops and two rails.
-void fence(Page &pg, double top, double bottom, double x0, double x1)
+// A stretch of wooden fence: pointed posts joined by two broad rails that end
+// at the outer posts, so no stub of rail hangs past them.
+void fence(Page &pg, double top, double bottom, const QList<double> &posts)
 {
-    pg.shape(QRectF(x0, top + (bottom - top) * 0.25, x1 - x0, 40));
-    pg.shape(QRectF(x0, top + (bottom - top) * 0.62, x1 - x0, 40));
-    for (double x = x0 + 20; x < x1 - 60; x += 170)
-        pg.shape(polygon({QPointF(x, bottom), QPointF(x, top + 40), QPointF(x + 35, top), QPointF(x + 70, top + 40), QPointF(x + 70, bottom)}));
+    const double w = 70, rail = 50;
+    for (const double y : {top + 50, top + 180})
+        pg.shape(QRectF(posts.first() + 10, y, posts.last() - posts.first() + w - 20, rail));
+    for (const double x : posts)
+        pg.shape(polygon({QPointF(x, bottom), QPointF(x, top + 40), QPointF(x + w / 2, top), QPointF(x + w, top + 40), QPointF(x + w, bottom)}));
 }
 
 void palm(Page &pg, QPointF base, double h)
@@ -397,7 +399,7 @@ QList<QImage> animals()
     }
     {   // A rabbit in the vegetable patch.
         Page pg(kWide, kTall, 203);
-        hills(pg, 960, 25, 3);
+        hills(pg, 700, 25, 3);   // behind the carrot tops, not through them
         for (int i = 0; i < 3; ++i) {
             const QPointF top(1120 + i * 150, 930 + (i % 2) * 60);
             // Two broad leaves in a V, as one shape so no sliver opens where they meet.
@@ -466,12 +468,13 @@ QList<QImage> animals()
         pg.line(segment(door.topLeft(), door.bottomRight()));
         pg.line(segment(door.topRight(), door.bottomLeft()));
         pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
-        fence(pg, 620, 860, 40, 900);   // running on from behind the pig towards the barn
+        // The fence stops behind the pig, so its curly tail is drawn against the open yard.
+        fence(pg, 620, 880, {40, 250});
         // A muddy puddle with a wobbly edge for the pig.
         QList<QPointF> mud;
         for (int i = 0; i < 12; ++i) {
             const double a = i * kPi / 6;
-            mud << QPointF(420 + std::cos(a) * 400 * (i % 2 ? 0.93 : 1.0), 1060 + std::sin(a) * 110 * (i % 2 ? 0.85 : 1.0));
+            mud << QPointF(420 + std::cos(a) * 400 * (i % 2 ? 0.93 : 1.0), 1035 + std::sin(a) * 135 * (i % 2 ? 0.85 : 1.0));   // the pig stands in it
         }
         pg.shape(smoothClosed(mud));
         animal(pg, A::Pig, QPointF(420, 560), 190);
@@ -547,12 +550,14 @@ QList<QImage> animals()
         hills(pg, 1060, 30, 8);
         Beasts::fish(pg, QPointF(600, 440), 190);
         Beasts::turtle(pg, QPointF(1090, 980), 170);
-        for (int i = 0; i < 4; ++i) pg.shape(circle(QPointF(360 - i * 50, 360 - i * 62), 20 + i * 3));   // bubbles well apart
+        for (int i = 0; i < 4; ++i) pg.shape(circle(QPointF(360 - i * 65, 350 - i * 80), 24 + i * 5));   // bubbles well apart, big enough to fill
         for (double x : {120.0, 1440.0}) {
             QPainterPath weed;
             weed.moveTo(x - 40, 1120);
-            weed.cubicTo(x - 110, 900, x + 80, 700, x, 380);
-            weed.cubicTo(x + 130, 700, x - 20, 900, x + 40, 1120);
+            // A broad frond with a round top: a sharp tip would pinch its inside to a sliver.
+            weed.cubicTo(x - 110, 900, x + 30, 700, x - 20, 440);
+            weed.quadTo(x + 15, 340, x + 50, 440);
+            weed.cubicTo(x + 110, 700, x - 20, 900, x + 40, 1120);
             weed.closeSubpath();
             pg.shape(weed);
         }
@@ -580,8 +585,8 @@ QList<QImage> animals()
     }
     {   // Jungle pals: an elephant and a lion under a palm tree.
         Page pg(kWide, kTall, 209);
-        hills(pg, 900, 25, 9);
-        palm(pg, QPointF(780, 1000), 740);
+        hills(pg, 790, 20, 9);   // high enough that the tails' tufts hang clear of it
+        palm(pg, QPointF(780, 1000), 830);   // tall, so its fronds spread well above the lion's mane
         Beasts::elephant(pg, QPointF(300, 780), 145);
         // The lion faces the elephant.
         pg.painter().save();
@@ -594,17 +599,52 @@ QList<QImage> animals()
     {   // A penguin and a mouse in the snow with a present.
         Page pg(kWide, kTall, 210);
         hills(pg, 880, 50, 10);
-        // Falling snow: big flakes of six thick round-ended arms, each flake one area.
-        for (const QPointF c : {QPointF(150, 170), QPointF(520, 130), QPointF(900, 220), QPointF(1200, 120), QPointF(1470, 260)}) {
-            QPainterPath flake = circle(c, 30);
+        // Falling snow: five big flakes, each one area and each of its own kind.
+        const auto arms = [](QPointF c, double r, double turn, double w) {
+            QPainterPath f = circle(c, w * 0.9);
             for (int k = 0; k < 3; ++k) {
-                const QPointF d(std::cos(k * kPi / 3 + kPi / 6), std::sin(k * kPi / 3 + kPi / 6));
-                flake = flake.united(tube(c - d * 75, c + d * 75, 34));
+                const double a = k * kPi / 3 + turn * kPi / 180;
+                const QPointF d(std::cos(a), std::sin(a));
+                f = f.united(tube(c - d * r, c + d * r, w));
             }
-            pg.shape(flake.simplified());
+            return f;
+        };
+        const auto dir = [](int k, double turn) { const double a = k * kPi / 3 + turn * kPi / 180; return QPointF(std::cos(a), std::sin(a)); };
+        {   // plain arms with a round bead at each tip
+            const QPointF c(150, 175);
+            QPainterPath f = arms(c, 62, 30, 30);
+            for (int k = 0; k < 6; ++k) f = f.united(circle(c + dir(k, 30) * 70, 24));
+            pg.shape(f.simplified());
+        }
+        {   // a fat six-pointed star
+            pg.shape(star(QPointF(520, 135), 92, 48, 6));
+        }
+        {   // arms with a V of twigs near each tip
+            const QPointF c(900, 215);
+            QPainterPath f = arms(c, 85, 0, 30);
+            for (int k = 0; k < 6; ++k) {
+                const QPointF root = c + dir(k, 0) * 62;
+                for (const double side : {-1.0, 1.0}) {
+                    const double a = (k * 60 + side * 45) * kPi / 180;
+                    f = f.united(tube(root, root + QPointF(std::cos(a), std::sin(a)) * 32, 24));
+                }
+            }
+            pg.shape(f.simplified());
+        }
+        {   // a small one of leaf-shaped arms
+            const QPointF c(1200, 115);
+            QPainterPath f = circle(c, 24);
+            for (int k = 0; k < 6; ++k) f = f.united(leaf(c, c + dir(k, 90) * 75, 36));
+            pg.shape(f.simplified());
+        }
+        {   // a hexagon heart with short stubby arms
+            const QPointF c(1470, 260);
+            QPainterPath f = star(c, 52, 52, 6, 0);   // equal radii: a plain hexagon
+            for (int k = 0; k < 6; ++k) f = f.united(tube(c, c + dir(k, 30) * 80, 36));
+            pg.shape(f.simplified());
         }
         Beasts::penguin(pg, QPointF(380, 945), 210);
-        pg.shape(ellipse(QPointF(1340, 905), 320, 80));   // a snowdrift for the mouse, over the far line
+        pg.shape(ellipse(QPointF(1330, 905), 250, 80));   // a snowdrift for the mouse, over the far line, inside the page
         Beasts::mouse(pg, QPointF(1290, 727), 130);
         {   // A present tied with a ribbon, its bow two loops round a knot.
             const QRectF box(690, 660, 260, 270);   // standing on the snow beside the penguin
