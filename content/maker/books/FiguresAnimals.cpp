@@ -66,8 +66,8 @@ void dog(Page &pg, QPointF body, double s)
     // the far legs stand a little behind, clear of the near ones.
     const At p{body, s};
     const QPointF h0 = p(-1.45, -1.15);
-    for (const double x : {-0.3, 1.38}) {   // far legs
-        pg.shape(tube(p(x, 0.2), p(x, 1.36), s * 0.4).united(ellipse(p(x - 0.12, 1.4), s * 0.3, s * 0.15)).simplified());
+    for (const double x : {-0.62, 1.1}) {   // far legs, each half hidden behind its near leg and standing a step higher
+        pg.shape(tube(p(x, 0.2), p(x, 1.22), s * 0.4).united(ellipse(p(x + 0.05, 1.26), s * 0.26, s * 0.14)).simplified());
     }
     QPainterPath tail;
     tail.moveTo(p(1.3, -0.3));

@@ -302,7 +302,7 @@ void honeyTree(Page &pg, QPointF base, double h)
     trunk.quadTo(base + QPointF(-h * 0.06, -h * 0.05), base + QPointF(-h * 0.06, -h * 0.3));
     trunk.lineTo(base + QPointF(-h * 0.2, -h * 0.55));
     trunk.lineTo(base + QPointF(-h * 0.12, -h * 0.58));
-    trunk.lineTo(base + QPointF(0, -h * 0.4));
+    trunk.lineTo(base + QPointF(0, -h * 0.52));   // the fork hides inside the crown: no wedge under it
     trunk.lineTo(base + QPointF(h * 0.14, -h * 0.6));
     trunk.lineTo(base + QPointF(h * 0.2, -h * 0.55));
     trunk.lineTo(base + QPointF(h * 0.06, -h * 0.3));
@@ -343,7 +343,7 @@ QList<QImage> animals()
     using A = Animal;
     {   // A cat on a rug by the window, with a ball of wool.
         Page pg(kWide, kTall, 201);
-        pg.line(segment(QPointF(-20, 820), QPointF(1620, 820)));
+        pg.line(segment(QPointF(-20, 750), QPointF(1620, 750)));   // well above the rug, so the tail pinches no pocket against it
         curtainedWindow(pg, QRectF(110, 170, 300, 380));
         pg.shape(ellipse(QPointF(800, 1000), 620, 150));
         pg.line(ellipse(QPointF(800, 1000), 520, 110));
@@ -357,13 +357,13 @@ QList<QImage> animals()
         pg.painter().restore();
         QPainterPath wool;
         wool.moveTo(ball + QPointF(-110, 50));
-        wool.cubicTo(ball + QPointF(-230, 110), ball + QPointF(-330, 10), ball + QPointF(-400, 80));   // stays inside the rug's border
+        wool.cubicTo(ball + QPointF(-180, 110), ball + QPointF(-260, 60), ball + QPointF(-340, 100));   // ends inside the rug's inner ring, cutting nothing off
         pg.line(wool, 8);
         out << pg.finish();
     }
     {   // A dog by its kennel, with a bone.
         Page pg(kWide, kTall, 202);
-        hills(pg, 1000, 30, 2);
+        hills(pg, 960, 20, 2);   // passing behind the paws, never just grazing them
         const QRectF k(1050, 470, 460, 520);
         pg.shape(QRectF(k.left(), k.top() + 170, k.width(), k.height() - 170));
         {   // The roof: two thick boards meeting at the ridge, overhanging the walls.
@@ -443,7 +443,7 @@ QList<QImage> animals()
         Beasts::bear(pg, QPointF(720, 370), 190, [&](QPointF lap) {
             // A honey pot with honey running over its rim.
             pg.shape(roundRect(QRectF(lap.x() - 130, lap.y() - 110, 260, 230), 90));
-            pg.shape(roundRect(QRectF(lap.x() - 100, lap.y() - 160, 200, 60), 16));
+            pg.shape(roundRect(QRectF(lap.x() - 100, lap.y() - 150, 200, 95), 16));   // a deep rim, its foot hidden under the honey
             QPainterPath drip;
             drip.moveTo(lap + QPointF(-122, -70));
             drip.lineTo(lap + QPointF(122, -70));
@@ -522,10 +522,10 @@ QList<QImage> animals()
     }
     {   // Owl on a branch at night.
         Page pg(kWide, kTall, 207);
-        // A full moon, its seas drawn as soft patches.
+        // A full moon with three round craters of different sizes.
         pg.shape(circle(QPointF(1340, 230), 135));
-        pg.shape(smoothClosed({QPointF(1240, 250), QPointF(1300, 215), QPointF(1370, 240), QPointF(1400, 300), QPointF(1330, 330), QPointF(1260, 310)}));
-        pg.shape(circle(QPointF(1380, 160), 28));
+        for (const auto &[c, r] : {std::pair{QPointF(1285, 275), 42.0}, std::pair{QPointF(1395, 290), 30.0}, std::pair{QPointF(1380, 165), 28.0}})
+            pg.shape(circle(c, r));
         scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
         // A branch that bends and thins, with a twig each side and a leaf at each twig's end.
         for (const auto &[root, tip, leafA, leafB] : {std::tuple{QPointF(1200, 990), QPointF(1360, 875), QPointF(1390, 715), QPointF(1530, 860)},
