@@ -108,10 +108,11 @@ void lion(Page &pg, QPointF body, double s)
     tail.cubicTo(p(-1.7, 1.45), p(-2.1, 1.4), p(-2.2, 1.05));
     pg.shape(tube(tail, s * 0.22));
     pg.shape(leaf(p(-2.2, 1.15), p(-2.25, 0.55), s * 0.36));   // the tuft
-    // Body and the straight front leg in one outline, so no line runs down the leg.
-    pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.95, -0.45),
-                           p(1.1, 0.4), p(0.8, 1.45), p(-0.6, 1.5)})
-                 .united(tube(p(0.78, 0.1), p(0.8, 1.36), s * 0.46)).simplified());
+    // The body's front edge lies inside the straight front leg, and the leg is
+    // drawn over it: chest and leg are two areas with no sliver between them.
+    pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.85, -0.45),
+                           p(0.85, 0.4), p(0.72, 1.45), p(-0.6, 1.5)}));
+    pg.shape(tube(p(0.78, 0.1), p(0.8, 1.36), s * 0.46));
     // One haunch with its paw, well apart from the front paw.
     pg.shape(ellipse(p(-0.65, 0.86), s * 0.72, s * 0.7));     // the haunch, down on the ground
     pg.shape(ellipse(p(-0.2, 1.4), s * 0.42, s * 0.16));      // the hind paw

@@ -433,12 +433,17 @@ QList<QImage> animals()
         hills(pg, 1020, 35, 4);
         honeyTree(pg, QPointF(1360, 1040), 560);
         skep(pg, QPointF(1140, 1050), 215);
-        for (const auto &[c, k] : {std::pair{QPointF(1180, 170), 1.0}, std::pair{QPointF(230, 190), 0.8}}) {   // two soft clouds
-            QPainterPath puff;
+        {   // two soft clouds, each of its own shape: a tall heap and a long low one
+            QPainterPath heap, low;
             for (const auto &[d, r] : {std::pair{QPointF(-110, 20), 70.0}, std::pair{QPointF(-20, -25), 95.0}, std::pair{QPointF(90, 0), 80.0},
                                        std::pair{QPointF(0, 45), 75.0}, std::pair{QPointF(160, 35), 55.0}})
-                puff = puff.united(circle(c + d * k, r * k));
-            pg.shape(puff.simplified());
+                heap = heap.united(circle(QPointF(1180, 170) + d, r));
+            for (const auto &[d, r] : {std::pair{QPointF(-130, 10), 42.0}, std::pair{QPointF(-60, -12), 55.0}, std::pair{QPointF(25, -2), 48.0},
+                                       std::pair{QPointF(100, 8), 40.0}})
+                low = low.united(circle(QPointF(230, 190) + d, r));
+            low = low.united(roundRect(QRectF(100, 170, 270, 60), 30));   // a flat underside
+            pg.shape(heap.simplified());
+            pg.shape(low.simplified());
         }
         Beasts::bear(pg, QPointF(720, 370), 190, [&](QPointF lap) {
             // A honey pot with honey running over its rim.
