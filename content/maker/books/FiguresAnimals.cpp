@@ -230,6 +230,35 @@ void sheep(Page &pg, QPointF body, double s)
     pg.line(arc(h(-0.03, 0.3), s * 0.15, s * 0.1, 200, 140));
 }
 
+void pig(Page &pg, QPointF head, double s)
+{
+    // A round pig facing us: chunky legs wide enough to fill, perky ears, a
+    // big snout, and the tail one open curl of line so it makes no pocket.
+    const At p{head, s};
+    const QPointF body = p(0, 1.35);
+    QPainterPath tail;
+    tail.moveTo(body + QPointF(s * 1.18, -s * 0.05));
+    for (int i = 0; i <= 30; ++i) {
+        const double a = (200 - i * 10) * M_PI / 180, r = s * (0.2 - i * 0.003);
+        tail.lineTo(body + QPointF(s * 1.42, -s * 0.12) + QPointF(std::cos(a) * r, -std::sin(a) * r));
+    }
+    pg.line(tail, kLine);
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(tube(body + QPointF(sx * s * 0.62, s * 0.3), body + QPointF(sx * s * 0.66, s * 1.0), s * 0.5));
+        pg.line(segment(body + QPointF(sx * s * 0.66, s * 1.08), body + QPointF(sx * s * 0.66, s * 1.25)), kDetail);   // the split hoof
+    }
+    pg.shape(ellipse(body, s * 1.25, s * 0.82));
+    for (const double sx : {-1.0, 1.0}) pg.shape(leaf(p(sx * 0.45, -0.7), p(sx * 0.95, -1.25), s * 0.5));
+    pg.shape(circle(p(0, 0), s));
+    for (const double sx : {-1.0, 1.0}) {
+        eye(pg, p(sx * 0.35, -0.25), s * 0.1);
+        pg.tone(circle(p(sx * 0.62, 0.2), s * 0.14), 215);
+    }
+    pg.shape(ellipse(p(0, 0.25), s * 0.42, s * 0.3));
+    for (const double sx : {-1.0, 1.0}) pg.solid(ellipse(p(sx * 0.14, 0.25), s * 0.07, s * 0.1));
+    pg.line(arc(p(0, 0.55), s * 0.2, s * 0.12, 200, 140));
+}
+
 void duck(Page &pg, QPointF body, double s)
 {
     // Swimming to the left: the bill a real duck's, flat and rounded, growing from the head.

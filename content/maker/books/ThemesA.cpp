@@ -474,7 +474,7 @@ QList<QImage> animals()
         pg.line(segment(door.topRight(), door.bottomLeft()));
         pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
         // The fence stops behind the pig, so its curly tail is drawn against the open yard.
-        fence(pg, 620, 880, {40, 250});
+        fence(pg, 620, 880, {40, 300});   // the far post wholly hidden behind the pig
         // A muddy puddle with a wobbly edge for the pig.
         QList<QPointF> mud;
         for (int i = 0; i < 12; ++i) {
@@ -482,7 +482,7 @@ QList<QImage> animals()
             mud << QPointF(420 + std::cos(a) * 400 * (i % 2 ? 0.93 : 1.0), 1035 + std::sin(a) * 135 * (i % 2 ? 0.85 : 1.0));   // the pig stands in it
         }
         pg.shape(smoothClosed(mud));
-        animal(pg, A::Pig, QPointF(420, 560), 190);
+        Beasts::pig(pg, QPointF(420, 540), 175);
         Beasts::sheep(pg, QPointF(1250, 950), 150);
         out << pg.finish();
     }
