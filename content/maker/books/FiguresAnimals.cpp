@@ -142,7 +142,7 @@ void rabbit(Page &pg, QPointF body, double s)
     pg.shape(circle(p(1.05, 0.35), s * 0.33));   // the tail
     pg.shape(ellipse(body, s * 1.1, s * 1.0));
     pg.line(arc(p(0.4, 0.35), s * 0.6, s * 0.55, 20, 180));   // the haunch
-    pg.shape(ellipse(p(0.1, 0.95), s * 0.85, s * 0.22));     // the long foot
+    pg.shape(ellipse(p(0.42, 0.97), s * 0.55, s * 0.2));     // the long hind foot, clear of the front paws
     // Two front legs side by side, the far one a little behind the near one.
     pg.shape(tube(p(-0.56, 0.35), p(-0.57, 0.92), s * 0.26).united(ellipse(p(-0.52, 0.99), s * 0.2, s * 0.1)).simplified());
     pg.shape(tube(p(-0.72, 0.15), p(-0.82, 0.92), s * 0.3).united(ellipse(p(-0.86, 0.99), s * 0.22, s * 0.11)).simplified());   // near front leg and paw

@@ -340,7 +340,6 @@ void skep(Page &pg, QPointF foot, double w)
 QList<QImage> animals()
 {
     QList<QImage> out;
-    using A = Animal;
     {   // A cat on a rug by the window, with a ball of wool.
         Page pg(kWide, kTall, 201);
         pg.line(segment(QPointF(-20, 750), QPointF(1620, 750)));   // well above the rug, so the tail pinches no pocket against it
