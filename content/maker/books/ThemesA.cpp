@@ -404,12 +404,7 @@ QList<QImage> animals()
             // Two broad leaves in a V, as one shape so no sliver opens where they meet.
             pg.shape(leaf(top, top + QPointF(-40, -185), 46).united(leaf(top, top + QPointF(40, -185), 46)).simplified());
             // The carrot's orange shoulder showing above the soil, with its rings.
-            const QPainterPath shoulder = ellipse(top + QPointF(0, 6), 52, 40);
-            pg.shape(shoulder);
-            pg.painter().save();
-            pg.painter().setClipPath(shoulder);
-            pg.line(arc(top + QPointF(0, -30), 70, 30, 200, 140), kDetail);
-            pg.painter().restore();
+            pg.shape(ellipse(top + QPointF(0, 6), 52, 40));   // plain: a ring across it left a thin strip
         }
         {   // A watering can standing in the patch.
             const QRectF can(180, 900, 240, 220);
@@ -422,8 +417,8 @@ QList<QImage> animals()
         }
         Beasts::rabbit(pg, QPointF(740, 730), 195);
         // A carrot it has pulled up.
-        pg.shape(leaf(QPointF(820, 1085), QPointF(930, 1030), 28));
-        pg.shape(leaf(QPointF(820, 1085), QPointF(940, 1110), 28));
+        pg.shape(leaf(QPointF(820, 1085), QPointF(940, 1020), 44));
+        pg.shape(leaf(QPointF(820, 1085), QPointF(950, 1125), 44));
         pg.shape(polygon({QPointF(520, 1090), QPointF(830, 1055), QPointF(830, 1115)}));
         out << pg.finish();
     }
@@ -518,7 +513,7 @@ QList<QImage> animals()
                 pg.shape(rotated(ellipse(c + QPointF(sx * 85, -30), 90, 34), c + QPointF(sx * 85, -30), sx * -15));
                 pg.shape(rotated(ellipse(c + QPointF(sx * 75, 40), 75, 30), c + QPointF(sx * 75, 40), sx * 20));
             }
-            pg.shape(roundRect(QRectF(c.x() - 22, c.y() - 40, 44, 190), 22));
+            pg.shape(roundRect(QRectF(c.x() - 28, c.y() - 40, 56, 190), 28));
             pg.shape(circle(c + QPointF(0, -68), 38));
             for (double sx : {-1.0, 1.0}) pg.solid(circle(c + QPointF(sx * 16, -74), 9));
         }
@@ -554,7 +549,7 @@ QList<QImage> animals()
         hills(pg, 1060, 30, 8);
         Beasts::fish(pg, QPointF(600, 440), 190);
         Beasts::turtle(pg, QPointF(1090, 980), 170);
-        for (int i = 0; i < 4; ++i) pg.shape(circle(QPointF(360 - i * 65, 350 - i * 80), 24 + i * 5));   // bubbles well apart, big enough to fill
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(370 - i * 70, 370 - i * 85), 28 + i * 6));   // bubbles well apart, big enough to fill
         for (double x : {120.0, 1440.0}) {
             QPainterPath weed;
             weed.moveTo(x - 40, 1120);
@@ -568,7 +563,7 @@ QList<QImage> animals()
         pg.shape(star(QPointF(420, 1000), 110, 50, 5));
         face(pg, QPointF(420, 1005), 45, 0);
         {   // A scallop shell on the sand.
-            const QPointF foot(760, 1110);
+            const QPointF foot(715, 1110);
             QPainterPath fan;
             fan.moveTo(foot);
             fan.arcTo(QRectF(foot.x() - 130, foot.y() - 130, 260, 260), 20, 140);
@@ -583,7 +578,7 @@ QList<QImage> animals()
                 const QPointF d(std::cos(a), -std::sin(a));
                 pg.line(segment(foot + d * 40, foot + d * 105));
             }
-            pg.shape(roundRect(QRectF(foot.x() - 45, foot.y() - 30, 90, 40), 14));
+            pg.shape(roundRect(QRectF(foot.x() - 50, foot.y() - 34, 100, 52), 18));
         }
         out << pg.finish();
     }
@@ -648,7 +643,7 @@ QList<QImage> animals()
             pg.shape(f.simplified());
         }
         Beasts::penguin(pg, QPointF(380, 945), 210);
-        pg.shape(ellipse(QPointF(1330, 905), 250, 80));   // a snowdrift for the mouse, over the far line, inside the page
+        pg.shape(ellipse(QPointF(1330, 875), 250, 80));   // a snowdrift for the mouse, over the far line, inside the page
         Beasts::mouse(pg, QPointF(1290, 727), 130);
         {   // A present tied with a ribbon, its bow two loops round a knot.
             const QRectF box(690, 660, 260, 270);   // standing on the snow beside the penguin
