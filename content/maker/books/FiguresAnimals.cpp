@@ -66,8 +66,8 @@ void dog(Page &pg, QPointF body, double s)
     // the far legs stand a little behind, clear of the near ones.
     const At p{body, s};
     const QPointF h0 = p(-1.45, -1.15);
-    for (const double x : {-0.3, 1.38}) {   // far legs
-        pg.shape(tube(p(x, 0.2), p(x, 1.36), s * 0.4).united(ellipse(p(x - 0.12, 1.4), s * 0.3, s * 0.15)).simplified());
+    for (const double x : {-0.62, 1.1}) {   // far legs, each half hidden behind its near leg and standing a step higher
+        pg.shape(tube(p(x, 0.2), p(x, 1.22), s * 0.4).united(ellipse(p(x + 0.05, 1.26), s * 0.26, s * 0.14)).simplified());
     }
     QPainterPath tail;
     tail.moveTo(p(1.3, -0.3));
@@ -108,14 +108,15 @@ void lion(Page &pg, QPointF body, double s)
     tail.cubicTo(p(-1.7, 1.45), p(-2.1, 1.4), p(-2.2, 1.05));
     pg.shape(tube(tail, s * 0.22));
     pg.shape(leaf(p(-2.2, 1.15), p(-2.25, 0.55), s * 0.36));   // the tuft
-    // Body and the straight front leg in one outline, so no line runs down the leg.
-    pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.95, -0.45),
-                           p(1.1, 0.4), p(0.8, 1.45), p(-0.6, 1.5)})
-                 .united(tube(p(0.78, 0.1), p(0.8, 1.36), s * 0.46)).simplified());
+    // The body's front edge lies inside the straight front leg, and the leg is
+    // drawn over it: chest and leg are two areas with no sliver between them.
+    pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.85, -0.45),
+                           p(0.85, 0.4), p(0.72, 1.45), p(-0.6, 1.5)}));
+    pg.shape(tube(p(0.78, 0.1), p(0.8, 1.36), s * 0.46));
     // One haunch with its paw, well apart from the front paw.
     pg.shape(ellipse(p(-0.65, 0.86), s * 0.72, s * 0.7));     // the haunch, down on the ground
-    pg.shape(ellipse(p(-0.2, 1.4), s * 0.42, s * 0.16));      // the hind paw
-    pg.shape(ellipse(p(0.9, 1.42), s * 0.34, s * 0.16));
+    pg.shape(ellipse(p(-0.2, 1.38), s * 0.42, s * 0.2));      // the hind paw
+    pg.shape(ellipse(p(0.9, 1.4), s * 0.34, s * 0.2));
     const At h{p(0.75, -1.1), s};
     QPainterPath mane = circle(h(0, 0), s * 1.05);
     for (int i = 0; i < 12; ++i) {
@@ -141,7 +142,7 @@ void rabbit(Page &pg, QPointF body, double s)
     pg.shape(circle(p(1.05, 0.35), s * 0.33));   // the tail
     pg.shape(ellipse(body, s * 1.1, s * 1.0));
     pg.line(arc(p(0.4, 0.35), s * 0.6, s * 0.55, 20, 180));   // the haunch
-    pg.shape(ellipse(p(0.1, 0.95), s * 0.85, s * 0.22));     // the long foot
+    pg.shape(ellipse(p(0.42, 0.97), s * 0.55, s * 0.2));     // the long hind foot, clear of the front paws
     // Two front legs side by side, the far one a little behind the near one.
     pg.shape(tube(p(-0.56, 0.35), p(-0.57, 0.92), s * 0.26).united(ellipse(p(-0.52, 0.99), s * 0.2, s * 0.1)).simplified());
     pg.shape(tube(p(-0.72, 0.15), p(-0.82, 0.92), s * 0.3).united(ellipse(p(-0.86, 0.99), s * 0.22, s * 0.11)).simplified());   // near front leg and paw
@@ -176,12 +177,12 @@ void frog(Page &pg, QPointF body, double s)
     // front legs with paddle hands; no toes small enough to fiddle with.
     const At p{body, s};
     for (double sx : {-1.0, 1.0}) {
-        pg.shape(ellipse(p(sx * 1.45, 1.08), s * 0.55, s * 0.2));   // back foot
+        pg.shape(leaf(p(sx * 0.95, 1.12), p(sx * 1.6, 1.02), s * 0.3));   // back foot, pointed, not a pad
         pg.shape(ellipse(p(sx * 0.95, 0.62), s * 0.55, s * 0.44));  // thigh
     }
     pg.shape(ellipse(p(0, 0.35), s * 1.0, s * 0.72));
     pg.line(arc(p(0, 0.45), s * 0.5, s * 0.36, 200, 140));   // the pale tummy
-    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(p(sx * 0.38, 1.08), s * 0.24, s * 0.15));   // hands
+    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(p(sx * 0.38, 1.08), s * 0.25, s * 0.18));   // hands
     pg.shape(ellipse(p(0, -0.45), s * 1.05, s * 0.62));
     for (double sx : {-1.0, 1.0}) {
         pg.shape(circle(p(sx * 0.55, -1.0), s * 0.36));
@@ -205,7 +206,7 @@ void mouse(Page &pg, QPointF body, double s)
     pg.shape(circle(p(0.1, -1.0), s * 0.45));   // far ear
     pg.shape(smoothClosed({p(-1.8, 0.2), p(-1.2, -0.3), p(-0.5, -0.65), p(0.4, -0.72), p(1.1, -0.4), p(1.3, 0.25),
                            p(0.9, 0.66), p(-0.2, 0.7), p(-1.0, 0.55)}));
-    for (const double x : {-0.85, 0.45}) pg.shape(ellipse(p(x, 0.78), s * 0.32, s * 0.17));   // two plump feet, no slivers between pairs
+    for (const double x : {-0.85, 0.45}) pg.shape(ellipse(p(x, 0.78), s * 0.32, s * 0.2));   // two plump feet, no slivers between pairs
     pg.shape(circle(p(-0.55, -0.85), s * 0.52));   // near ear
     pg.shape(circle(p(-0.55, -0.85), s * 0.3));
     eye(pg, p(-1.05, -0.12), s * 0.1);
@@ -218,8 +219,8 @@ void sheep(Page &pg, QPointF body, double s)
 {
     const At p{body, s};
     // Four sturdy legs spread along the body, far ones a little higher.
-    for (double x : {-0.3, 1.0}) limb(pg, p(x, 0.4), p(x, 1.3), s * 0.3);
-    for (double x : {-0.9, 0.4}) limb(pg, p(x, 0.5), p(x, 1.4), s * 0.3);
+    for (double x : {-0.3, 1.0}) limb(pg, p(x, 0.4), p(x, 1.3), s * 0.38);
+    for (double x : {-0.9, 0.4}) limb(pg, p(x, 0.5), p(x, 1.4), s * 0.38);
     pg.shape(cloud(body, s * 2.9, s * 1.7));
     const At h{p(-1.45, -0.35), s};
     pg.shape(leaf(h(-0.2, -0.35), h(-0.7, -0.2), s * 0.22));
@@ -229,6 +230,35 @@ void sheep(Page &pg, QPointF body, double s)
     pg.line(arc(h(-0.03, 0.3), s * 0.15, s * 0.1, 200, 140));
 }
 
+void pig(Page &pg, QPointF head, double s)
+{
+    // A round pig facing us: chunky legs wide enough to fill, perky ears, a
+    // big snout, and the tail one open curl of line so it makes no pocket.
+    const At p{head, s};
+    const QPointF body = p(0, 1.35);
+    QPainterPath tail;
+    tail.moveTo(body + QPointF(s * 1.18, -s * 0.05));
+    for (int i = 0; i <= 30; ++i) {
+        const double a = (200 - i * 10) * M_PI / 180, r = s * (0.2 - i * 0.003);
+        tail.lineTo(body + QPointF(s * 1.42, -s * 0.12) + QPointF(std::cos(a) * r, -std::sin(a) * r));
+    }
+    pg.line(tail, kLine);
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(tube(body + QPointF(sx * s * 0.62, s * 0.3), body + QPointF(sx * s * 0.66, s * 1.0), s * 0.5));
+        pg.line(segment(body + QPointF(sx * s * 0.66, s * 1.08), body + QPointF(sx * s * 0.66, s * 1.25)), kDetail);   // the split hoof
+    }
+    pg.shape(ellipse(body, s * 1.25, s * 0.82));
+    for (const double sx : {-1.0, 1.0}) pg.shape(leaf(p(sx * 0.45, -0.7), p(sx * 0.95, -1.25), s * 0.5));
+    pg.shape(circle(p(0, 0), s));
+    for (const double sx : {-1.0, 1.0}) {
+        eye(pg, p(sx * 0.35, -0.25), s * 0.1);
+        pg.tone(circle(p(sx * 0.62, 0.2), s * 0.14), 215);
+    }
+    pg.shape(ellipse(p(0, 0.25), s * 0.42, s * 0.3));
+    for (const double sx : {-1.0, 1.0}) pg.solid(ellipse(p(sx * 0.14, 0.25), s * 0.07, s * 0.1));
+    pg.line(arc(p(0, 0.55), s * 0.2, s * 0.12, 200, 140));
+}
+
 void duck(Page &pg, QPointF body, double s)
 {
     // Swimming to the left: the bill a real duck's, flat and rounded, growing from the head.
@@ -236,7 +266,7 @@ void duck(Page &pg, QPointF body, double s)
     const At h{p(-0.75, -0.85), s};
     pg.shape(smoothClosed({p(-1.05, -0.05), p(-0.7, 0.45), p(0.3, 0.6), p(1.1, 0.3), p(1.45, -0.6), p(0.9, -0.25),
                            p(0, -0.35), p(-0.7, -0.4)}).united(tube(p(-0.6, -0.15), h(0.05, 0.15), s * 0.5)).simplified());
-    pg.shape(leaf(p(-0.3, 0.0), p(0.95, -0.05), s * 0.38));
+    pg.shape(leaf(p(-0.3, 0.12), p(0.9, 0.1), s * 0.36));   // well below the back, so no sliver opens between them
     QPainterPath bill;
     bill.moveTo(h(-0.25, -0.05));
     bill.cubicTo(h(-0.6, -0.2), h(-0.95, -0.05), h(-0.95, 0.12));
@@ -250,14 +280,14 @@ void duck(Page &pg, QPointF body, double s)
 void turtle(Page &pg, QPointF shell, double s)
 {
     const At p{shell, s};
-    pg.shape(tube(p(-0.6, -0.25), p(-1.3, -0.55), s * 0.45));
-    pg.shape(circle(p(-1.45, -0.62), s * 0.4));
+    // Neck and head one outline: no little pockets where they would meet.
+    pg.shape(tube(p(-0.6, -0.25), p(-1.3, -0.55), s * 0.45).united(circle(p(-1.45, -0.62), s * 0.4)).simplified());
     eye(pg, p(-1.6, -0.72), s * 0.07);
     pg.line(arc(p(-1.55, -0.55), s * 0.15, s * 0.1, 200, 140));
-    pg.shape(tube(p(1.0, 0.0), p(1.4, 0.1), s * 0.2));
+    pg.shape(tube(p(1.0, 0.0), p(1.4, 0.1), s * 0.26));
     // Stubby legs tucked under the shell, feet flat on the ground.
     for (const auto &[top, foot] : {std::pair{p(-0.7, -0.05), p(-0.85, 0.2)}, std::pair{p(0.7, -0.05), p(0.85, 0.2)}})
-        pg.shape(tube(top, foot, s * 0.42).united(ellipse(foot + QPointF(0, s * 0.08), s * 0.3, s * 0.14)).simplified());
+        pg.shape(tube(top, foot, s * 0.42).united(ellipse(foot + QPointF(0, s * 0.16), s * 0.3, s * 0.16)).simplified());
     QPainterPath dome;
     dome.moveTo(p(-1.15, 0));
     dome.cubicTo(p(-1.1, -1.3), p(1.1, -1.3), p(1.15, 0));
@@ -265,27 +295,27 @@ void turtle(Page &pg, QPointF shell, double s)
     pg.shape(dome);
     QPainterPath hex;
     for (int i = 0; i < 6; ++i) {
-        const QPointF q = p(0, -0.5) + QPointF(std::cos(i * M_PI / 3) * s * 0.45, std::sin(i * M_PI / 3) * s * 0.3);
+        const QPointF q = p(0, -0.5) + QPointF(std::cos(i * M_PI / 3) * s * 0.45, std::sin(i * M_PI / 3) * s * 0.2);
         if (i == 0) hex.moveTo(q); else hex.lineTo(q);
     }
     hex.closeSubpath();
     pg.painter().save();
     pg.painter().setClipPath(dome);
     for (int i : {0, 3, 4, 5}) {   // the lower corners would cut small tiles off the rim
-        const QPointF q = p(0, -0.5) + QPointF(std::cos(i * M_PI / 3) * s * 0.45, std::sin(i * M_PI / 3) * s * 0.3);
+        const QPointF q = p(0, -0.5) + QPointF(std::cos(i * M_PI / 3) * s * 0.45, std::sin(i * M_PI / 3) * s * 0.2);
         pg.line(segment(q, p(0, -0.5) + (q - p(0, -0.5)) * 4), kDetail);
     }
     pg.painter().restore();
     pg.shape(hex, kDetail);
     pg.line(dome, kLine);
-    pg.shape(roundRect(QRectF(shell.x() - s * 1.25, shell.y() - s * 0.14, s * 2.5, s * 0.26), s * 0.13));
+    pg.shape(roundRect(QRectF(shell.x() - s * 1.25, shell.y() - s * 0.05, s * 2.5, s * 0.3), s * 0.15));   // a rim broad enough to fill
 }
 
 void elephant(Page &pg, QPointF body, double s)
 {
     const At p{body, s};
     pg.line(segment(p(-1.25, -0.1), p(-1.5, 0.5)), kLine);
-    pg.shape(leaf(p(-1.5, 0.45), p(-1.55, 0.8), s * 0.15));
+    pg.shape(leaf(p(-1.5, 0.42), p(-1.55, 0.8), s * 0.24));
     for (double x : {-0.5, 0.75}) limb(pg, p(x, 0.3), p(x, 1.35), s * 0.5);
     for (double x : {-0.85, 0.4}) limb(pg, p(x, 0.4), p(x, 1.45), s * 0.52);
     pg.shape(ellipse(body, s * 1.3, s * 0.95));

@@ -19,6 +19,7 @@ void rabbit(Draw::Page &pg, QPointF body, double s);           // sitting up, fa
 void bear(Draw::Page &pg, QPointF head, double s, const std::function<void(QPointF)> &held);
 void frog(Draw::Page &pg, QPointF body, double s);             // crouching, facing us
 void mouse(Draw::Page &pg, QPointF body, double s);            // on all fours, facing left, feet at y + 0.8 s
+void pig(Draw::Page &pg, QPointF head, double s);              // standing, facing us, curly tail to the right
 void sheep(Draw::Page &pg, QPointF body, double s);            // standing, facing left
 void duck(Draw::Page &pg, QPointF body, double s);             // swimming, facing left
 void turtle(Draw::Page &pg, QPointF shell, double s);          // walking, facing left; shell: middle of its base

@@ -248,13 +248,15 @@ void curtainedWindow(Page &pg, QRectF r)
     pg.shape(roundRect(QRectF(r.left() - 60, r.top() - 45, r.width() + 120, 58), 24));
 }
 
-// A wooden fence across the page: posts with pointed tops and two rails.
-void fence(Page &pg, double top, double bottom, double x0, double x1)
+// A stretch of wooden fence: pointed posts joined by two broad rails that end
+// at the outer posts, so no stub of rail hangs past them.
+void fence(Page &pg, double top, double bottom, const QList<double> &posts)
 {
-    pg.shape(QRectF(x0, top + (bottom - top) * 0.25, x1 - x0, 40));
-    pg.shape(QRectF(x0, top + (bottom - top) * 0.62, x1 - x0, 40));
-    for (double x = x0 + 20; x < x1 - 60; x += 170)
-        pg.shape(polygon({QPointF(x, bottom), QPointF(x, top + 40), QPointF(x + 35, top), QPointF(x + 70, top + 40), QPointF(x + 70, bottom)}));
+    const double w = 70, rail = 50;
+    for (const double y : {top + 50, top + 180})
+        pg.shape(QRectF(posts.first() + 10, y, posts.last() - posts.first() + w - 20, rail));
+    for (const double x : posts)
+        pg.shape(polygon({QPointF(x, bottom), QPointF(x, top + 40), QPointF(x + w / 2, top), QPointF(x + w, top + 40), QPointF(x + w, bottom)}));
 }
 
 void palm(Page &pg, QPointF base, double h)
@@ -300,7 +302,7 @@ void honeyTree(Page &pg, QPointF base, double h)
     trunk.quadTo(base + QPointF(-h * 0.06, -h * 0.05), base + QPointF(-h * 0.06, -h * 0.3));
     trunk.lineTo(base + QPointF(-h * 0.2, -h * 0.55));
     trunk.lineTo(base + QPointF(-h * 0.12, -h * 0.58));
-    trunk.lineTo(base + QPointF(0, -h * 0.4));
+    trunk.lineTo(base + QPointF(0, -h * 0.52));   // the fork hides inside the crown: no wedge under it
     trunk.lineTo(base + QPointF(h * 0.14, -h * 0.6));
     trunk.lineTo(base + QPointF(h * 0.2, -h * 0.55));
     trunk.lineTo(base + QPointF(h * 0.06, -h * 0.3));
@@ -338,10 +340,9 @@ void skep(Page &pg, QPointF foot, double w)
 QList<QImage> animals()
 {
     QList<QImage> out;
-    using A = Animal;
     {   // A cat on a rug by the window, with a ball of wool.
         Page pg(kWide, kTall, 201);
-        pg.line(segment(QPointF(-20, 820), QPointF(1620, 820)));
+        pg.line(segment(QPointF(-20, 750), QPointF(1620, 750)));   // well above the rug, so the tail pinches no pocket against it
         curtainedWindow(pg, QRectF(110, 170, 300, 380));
         pg.shape(ellipse(QPointF(800, 1000), 620, 150));
         pg.line(ellipse(QPointF(800, 1000), 520, 110));
@@ -355,13 +356,13 @@ QList<QImage> animals()
         pg.painter().restore();
         QPainterPath wool;
         wool.moveTo(ball + QPointF(-110, 50));
-        wool.cubicTo(ball + QPointF(-230, 110), ball + QPointF(-330, 10), ball + QPointF(-400, 80));   // stays inside the rug's border
+        wool.cubicTo(ball + QPointF(-180, 110), ball + QPointF(-260, 60), ball + QPointF(-340, 100));   // ends inside the rug's inner ring, cutting nothing off
         pg.line(wool, 8);
         out << pg.finish();
     }
     {   // A dog by its kennel, with a bone.
         Page pg(kWide, kTall, 202);
-        hills(pg, 1000, 30, 2);
+        hills(pg, 960, 20, 2);   // passing behind the paws, never just grazing them
         const QRectF k(1050, 470, 460, 520);
         pg.shape(QRectF(k.left(), k.top() + 170, k.width(), k.height() - 170));
         {   // The roof: two thick boards meeting at the ridge, overhanging the walls.
@@ -397,18 +398,13 @@ QList<QImage> animals()
     }
     {   // A rabbit in the vegetable patch.
         Page pg(kWide, kTall, 203);
-        hills(pg, 960, 25, 3);
+        hills(pg, 700, 25, 3);   // behind the carrot tops, not through them
         for (int i = 0; i < 3; ++i) {
             const QPointF top(1120 + i * 150, 930 + (i % 2) * 60);
             // Two broad leaves in a V, as one shape so no sliver opens where they meet.
             pg.shape(leaf(top, top + QPointF(-40, -185), 46).united(leaf(top, top + QPointF(40, -185), 46)).simplified());
             // The carrot's orange shoulder showing above the soil, with its rings.
-            const QPainterPath shoulder = ellipse(top + QPointF(0, 6), 52, 40);
-            pg.shape(shoulder);
-            pg.painter().save();
-            pg.painter().setClipPath(shoulder);
-            pg.line(arc(top + QPointF(0, -30), 70, 30, 200, 140), kDetail);
-            pg.painter().restore();
+            pg.shape(ellipse(top + QPointF(0, 6), 52, 40));   // plain: a ring across it left a thin strip
         }
         {   // A watering can standing in the patch.
             const QRectF can(180, 900, 240, 220);
@@ -421,8 +417,8 @@ QList<QImage> animals()
         }
         Beasts::rabbit(pg, QPointF(740, 730), 195);
         // A carrot it has pulled up.
-        pg.shape(leaf(QPointF(820, 1085), QPointF(930, 1030), 28));
-        pg.shape(leaf(QPointF(820, 1085), QPointF(940, 1110), 28));
+        pg.shape(leaf(QPointF(820, 1085), QPointF(940, 1020), 44));
+        pg.shape(leaf(QPointF(820, 1085), QPointF(950, 1125), 44));
         pg.shape(polygon({QPointF(520, 1090), QPointF(830, 1055), QPointF(830, 1115)}));
         out << pg.finish();
     }
@@ -431,17 +427,22 @@ QList<QImage> animals()
         hills(pg, 1020, 35, 4);
         honeyTree(pg, QPointF(1360, 1040), 560);
         skep(pg, QPointF(1140, 1050), 215);
-        for (const auto &[c, k] : {std::pair{QPointF(1180, 170), 1.0}, std::pair{QPointF(230, 190), 0.8}}) {   // two soft clouds
-            QPainterPath puff;
+        {   // two soft clouds, each of its own shape: a tall heap and a long low one
+            QPainterPath heap, low;
             for (const auto &[d, r] : {std::pair{QPointF(-110, 20), 70.0}, std::pair{QPointF(-20, -25), 95.0}, std::pair{QPointF(90, 0), 80.0},
                                        std::pair{QPointF(0, 45), 75.0}, std::pair{QPointF(160, 35), 55.0}})
-                puff = puff.united(circle(c + d * k, r * k));
-            pg.shape(puff.simplified());
+                heap = heap.united(circle(QPointF(1180, 170) + d, r));
+            for (const auto &[d, r] : {std::pair{QPointF(-130, 10), 42.0}, std::pair{QPointF(-60, -12), 55.0}, std::pair{QPointF(25, -2), 48.0},
+                                       std::pair{QPointF(100, 8), 40.0}})
+                low = low.united(circle(QPointF(230, 190) + d, r));
+            low = low.united(roundRect(QRectF(100, 170, 270, 60), 30));   // a flat underside
+            pg.shape(heap.simplified());
+            pg.shape(low.simplified());
         }
         Beasts::bear(pg, QPointF(720, 370), 190, [&](QPointF lap) {
             // A honey pot with honey running over its rim.
             pg.shape(roundRect(QRectF(lap.x() - 130, lap.y() - 110, 260, 230), 90));
-            pg.shape(roundRect(QRectF(lap.x() - 100, lap.y() - 160, 200, 60), 16));
+            pg.shape(roundRect(QRectF(lap.x() - 100, lap.y() - 150, 200, 95), 16));   // a deep rim, its foot hidden under the honey
             QPainterPath drip;
             drip.moveTo(lap + QPointF(-122, -70));
             drip.lineTo(lap + QPointF(122, -70));
@@ -466,15 +467,16 @@ QList<QImage> animals()
         pg.line(segment(door.topLeft(), door.bottomRight()));
         pg.line(segment(door.topRight(), door.bottomLeft()));
         pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
-        fence(pg, 620, 860, 40, 900);   // running on from behind the pig towards the barn
+        // The fence stops behind the pig, so its curly tail is drawn against the open yard.
+        fence(pg, 620, 880, {40, 300});   // the far post wholly hidden behind the pig
         // A muddy puddle with a wobbly edge for the pig.
         QList<QPointF> mud;
         for (int i = 0; i < 12; ++i) {
             const double a = i * kPi / 6;
-            mud << QPointF(420 + std::cos(a) * 400 * (i % 2 ? 0.93 : 1.0), 1060 + std::sin(a) * 110 * (i % 2 ? 0.85 : 1.0));
+            mud << QPointF(420 + std::cos(a) * 400 * (i % 2 ? 0.93 : 1.0), 1035 + std::sin(a) * 135 * (i % 2 ? 0.85 : 1.0));   // the pig stands in it
         }
         pg.shape(smoothClosed(mud));
-        animal(pg, A::Pig, QPointF(420, 560), 190);
+        Beasts::pig(pg, QPointF(420, 540), 175);
         Beasts::sheep(pg, QPointF(1250, 950), 150);
         out << pg.finish();
     }
@@ -511,7 +513,7 @@ QList<QImage> animals()
                 pg.shape(rotated(ellipse(c + QPointF(sx * 85, -30), 90, 34), c + QPointF(sx * 85, -30), sx * -15));
                 pg.shape(rotated(ellipse(c + QPointF(sx * 75, 40), 75, 30), c + QPointF(sx * 75, 40), sx * 20));
             }
-            pg.shape(roundRect(QRectF(c.x() - 22, c.y() - 40, 44, 190), 22));
+            pg.shape(roundRect(QRectF(c.x() - 28, c.y() - 40, 56, 190), 28));
             pg.shape(circle(c + QPointF(0, -68), 38));
             for (double sx : {-1.0, 1.0}) pg.solid(circle(c + QPointF(sx * 16, -74), 9));
         }
@@ -519,10 +521,10 @@ QList<QImage> animals()
     }
     {   // Owl on a branch at night.
         Page pg(kWide, kTall, 207);
-        // A full moon, its seas drawn as soft patches.
+        // A full moon with three round craters of different sizes.
         pg.shape(circle(QPointF(1340, 230), 135));
-        pg.shape(smoothClosed({QPointF(1240, 250), QPointF(1300, 215), QPointF(1370, 240), QPointF(1400, 300), QPointF(1330, 330), QPointF(1260, 310)}));
-        pg.shape(circle(QPointF(1380, 160), 28));
+        for (const auto &[c, r] : {std::pair{QPointF(1285, 275), 42.0}, std::pair{QPointF(1395, 290), 30.0}, std::pair{QPointF(1380, 165), 28.0}})
+            pg.shape(circle(c, r));
         scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
         // A branch that bends and thins, with a twig each side and a leaf at each twig's end.
         for (const auto &[root, tip, leafA, leafB] : {std::tuple{QPointF(1200, 990), QPointF(1360, 875), QPointF(1390, 715), QPointF(1530, 860)},
@@ -547,19 +549,21 @@ QList<QImage> animals()
         hills(pg, 1060, 30, 8);
         Beasts::fish(pg, QPointF(600, 440), 190);
         Beasts::turtle(pg, QPointF(1090, 980), 170);
-        for (int i = 0; i < 4; ++i) pg.shape(circle(QPointF(360 - i * 50, 360 - i * 62), 20 + i * 3));   // bubbles well apart
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(370 - i * 70, 370 - i * 85), 28 + i * 6));   // bubbles well apart, big enough to fill
         for (double x : {120.0, 1440.0}) {
             QPainterPath weed;
             weed.moveTo(x - 40, 1120);
-            weed.cubicTo(x - 110, 900, x + 80, 700, x, 380);
-            weed.cubicTo(x + 130, 700, x - 20, 900, x + 40, 1120);
+            // A broad frond with a round top: a sharp tip would pinch its inside to a sliver.
+            weed.cubicTo(x - 110, 900, x + 30, 700, x - 20, 440);
+            weed.quadTo(x + 15, 340, x + 50, 440);
+            weed.cubicTo(x + 110, 700, x - 20, 900, x + 40, 1120);
             weed.closeSubpath();
             pg.shape(weed);
         }
         pg.shape(star(QPointF(420, 1000), 110, 50, 5));
         face(pg, QPointF(420, 1005), 45, 0);
         {   // A scallop shell on the sand.
-            const QPointF foot(760, 1110);
+            const QPointF foot(715, 1110);
             QPainterPath fan;
             fan.moveTo(foot);
             fan.arcTo(QRectF(foot.x() - 130, foot.y() - 130, 260, 260), 20, 140);
@@ -574,14 +578,14 @@ QList<QImage> animals()
                 const QPointF d(std::cos(a), -std::sin(a));
                 pg.line(segment(foot + d * 40, foot + d * 105));
             }
-            pg.shape(roundRect(QRectF(foot.x() - 45, foot.y() - 30, 90, 40), 14));
+            pg.shape(roundRect(QRectF(foot.x() - 50, foot.y() - 34, 100, 52), 18));
         }
         out << pg.finish();
     }
     {   // Jungle pals: an elephant and a lion under a palm tree.
         Page pg(kWide, kTall, 209);
-        hills(pg, 900, 25, 9);
-        palm(pg, QPointF(780, 1000), 740);
+        hills(pg, 790, 20, 9);   // high enough that the tails' tufts hang clear of it
+        palm(pg, QPointF(780, 1000), 830);   // tall, so its fronds spread well above the lion's mane
         Beasts::elephant(pg, QPointF(300, 780), 145);
         // The lion faces the elephant.
         pg.painter().save();
@@ -594,17 +598,52 @@ QList<QImage> animals()
     {   // A penguin and a mouse in the snow with a present.
         Page pg(kWide, kTall, 210);
         hills(pg, 880, 50, 10);
-        // Falling snow: big flakes of six thick round-ended arms, each flake one area.
-        for (const QPointF c : {QPointF(150, 170), QPointF(520, 130), QPointF(900, 220), QPointF(1200, 120), QPointF(1470, 260)}) {
-            QPainterPath flake = circle(c, 30);
+        // Falling snow: five big flakes, each one area and each of its own kind.
+        const auto arms = [](QPointF c, double r, double turn, double w) {
+            QPainterPath f = circle(c, w * 0.9);
             for (int k = 0; k < 3; ++k) {
-                const QPointF d(std::cos(k * kPi / 3 + kPi / 6), std::sin(k * kPi / 3 + kPi / 6));
-                flake = flake.united(tube(c - d * 75, c + d * 75, 34));
+                const double a = k * kPi / 3 + turn * kPi / 180;
+                const QPointF d(std::cos(a), std::sin(a));
+                f = f.united(tube(c - d * r, c + d * r, w));
             }
-            pg.shape(flake.simplified());
+            return f;
+        };
+        const auto dir = [](int k, double turn) { const double a = k * kPi / 3 + turn * kPi / 180; return QPointF(std::cos(a), std::sin(a)); };
+        {   // plain arms with a round bead at each tip
+            const QPointF c(150, 175);
+            QPainterPath f = arms(c, 62, 30, 30);
+            for (int k = 0; k < 6; ++k) f = f.united(circle(c + dir(k, 30) * 70, 24));
+            pg.shape(f.simplified());
+        }
+        {   // a fat six-pointed star
+            pg.shape(star(QPointF(520, 135), 92, 48, 6));
+        }
+        {   // arms with a V of twigs near each tip
+            const QPointF c(900, 215);
+            QPainterPath f = arms(c, 85, 0, 30);
+            for (int k = 0; k < 6; ++k) {
+                const QPointF root = c + dir(k, 0) * 62;
+                for (const double side : {-1.0, 1.0}) {
+                    const double a = (k * 60 + side * 45) * kPi / 180;
+                    f = f.united(tube(root, root + QPointF(std::cos(a), std::sin(a)) * 32, 24));
+                }
+            }
+            pg.shape(f.simplified());
+        }
+        {   // a small one of leaf-shaped arms
+            const QPointF c(1200, 115);
+            QPainterPath f = circle(c, 24);
+            for (int k = 0; k < 6; ++k) f = f.united(leaf(c, c + dir(k, 90) * 75, 36));
+            pg.shape(f.simplified());
+        }
+        {   // a hexagon heart with short stubby arms
+            const QPointF c(1470, 260);
+            QPainterPath f = star(c, 52, 52, 6, 0);   // equal radii: a plain hexagon
+            for (int k = 0; k < 6; ++k) f = f.united(tube(c, c + dir(k, 30) * 80, 36));
+            pg.shape(f.simplified());
         }
         Beasts::penguin(pg, QPointF(380, 945), 210);
-        pg.shape(ellipse(QPointF(1340, 905), 320, 80));   // a snowdrift for the mouse, over the far line
+        pg.shape(ellipse(QPointF(1330, 875), 250, 80));   // a snowdrift for the mouse, over the far line, inside the page
         Beasts::mouse(pg, QPointF(1290, 727), 130);
         {   // A present tied with a ribbon, its bow two loops round a knot.
             const QRectF box(690, 660, 260, 270);   // standing on the snow beside the penguin
