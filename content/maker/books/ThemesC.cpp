@@ -21,17 +21,28 @@ QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos
 QList<QImage> scribbles()
 {
     // Each page scribbles its own way, in big bold shapes kept inside the
-    // page: loops, a spirograph, rings with a wave, loop-the-loops, a star,
+    // page: a wobbly chequerboard, a spirograph, rings with a wave, a target, an atom,
     // bubbles, zig-zag ribbons, loops in loops.
     QList<QImage> out;
     const double pen = 12;
     const QPointF mid(800, 600);
-    {   // One long loopy line: three loops across and two down, all joined.
+    {   // A wobbly chequerboard: wavy lines across and down, every square a
+        // little bulged its own way.
         Page pg(kWide, kTall, 4201);
-        pg.line(Groovy::traced([&](double t) {
-            const double a = t * 2 * kPi;
-            return mid + QPointF(660 * std::cos(3 * a), 470 * std::sin(4 * a));
-        }, 720), pen);
+        for (int i = 1; i < 6; ++i) {
+            const double x0 = i * kWide / 6.0;
+            pg.line(Groovy::traced([&](double t) {
+                const double y = -20 + t * (kTall + 40);
+                return QPointF(x0 + 30 * std::sin(y / 520 * 2 * kPi + i * 1.3), y);
+            }), pen);
+        }
+        for (int j = 1; j < 5; ++j) {
+            const double y0 = j * kTall / 5.0;
+            pg.line(Groovy::traced([&](double t) {
+                const double x = -20 + t * (kWide + 40);
+                return QPointF(x, y0 + 28 * std::sin(x / 610 * 2 * kPi + j * 1.7));
+            }), pen);
+        }
         out << pg.finish(); }
     {   // A ring of loops, like a curly telephone cord, drawn in one go.
         Page pg(kWide, kTall, 1202);
@@ -61,16 +72,13 @@ QList<QImage> scribbles()
         }
         pg.line(upright, pen);
         out << pg.finish(); }
-    {   // A snail-shell spiral sliced like a cake by three lines out from a hub;
-        // the spiral starts well clear of the hub, and starts and ends on a line.
+    {   // A target: true rings one inside another round a hub, sliced like a
+        // cake by three lines through the middle, so every ring meets itself.
         Page pg(kWide, kTall, 1204);
-        const double step = 84, r0 = 150, a0 = 28 * kPi / 180, a1 = (3 * 360 + 152) * kPi / 180, sx = 1.35;
-        pg.line(Groovy::traced([&](double t) {
-            const double a = a0 + t * (a1 - a0), r = r0 + step * (a - a0) / (2 * kPi);
-            return mid + QPointF(sx * r * std::cos(a), r * std::sin(a));
-        }, 1400), pen);
-        const double hub = 62;
+        const double sx = 1.35, hub = 62;
         pg.line(Draw::ellipse(mid, sx * hub, hub), pen);
+        for (const double r : {165.0, 265.0, 365.0, 470.0})
+            pg.line(Draw::ellipse(mid, sx * r, r), pen);
         for (const double deg : {90.0, 28.0, 152.0})
             for (const double side : {1.0, -1.0}) {
                 const QPointF u(side * sx * std::cos(deg * kPi / 180), side * std::sin(deg * kPi / 180));
