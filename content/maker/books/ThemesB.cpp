@@ -823,44 +823,45 @@ QList<QImage> groovy()
         above.addRect(QRectF(150, 880, 360, 200));
         pg.shape(belly.intersected(above));
         pg.shape(roundRect(QRectF(230, 900, 200, 44), 20));
-        pg.shape(polygon({QPointF(170, 1110), QPointF(210, 1110), QPointF(190, 1185), QPointF(165, 1185)}));
-        pg.shape(polygon({QPointF(1390, 1110), QPointF(1430, 1110), QPointF(1435, 1185), QPointF(1410, 1185)}));
+        pg.shape(polygon({QPointF(160, 1110), QPointF(230, 1110), QPointF(215, 1230), QPointF(150, 1230)}));   // legs run off the page
+        pg.shape(polygon({QPointF(1370, 1110), QPointF(1440, 1110), QPointF(1450, 1230), QPointF(1385, 1230)}));
         pg.shape(roundRect(QRectF(100, 1080, 1420, 44), 16));   // the lamp's foot well inside its end
         out << pg.finish(); }
-    {   // Rainbow waves, each band with its own motif turning with the wave.
+    {   // A big boombox in front of rainbow waves: a handle, push-buttons on
+        // top, a dial, two speakers with rings and a cassette between them.
         Page pg(kWide, kTall, 807);
         const auto waveY = [](double x, double base) { return base - 70 * std::sin(x / 1600 * 2 * kPi * 1.2); };
-        const auto slope = [](double x) { return std::atan(-70 * 2 * kPi * 1.2 / 1600 * std::cos(x / 1600 * 2 * kPi * 1.2)) * 180 / kPi; };
-        for (int i = 0; i < 6; ++i)
-            pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, waveY(x, 100 + i * 200)); }), 12);
-        for (int band = 0; band < 5; ++band)
-            for (int k = 0; k < 6; ++k) {
-                const double x = 150 + k * 260 + (band % 2) * 130;
-                if (x > kWide - 110) continue;
-                const QPointF p(x, waveY(x, 200 + band * 200));
-                const double a = slope(x);
-                QTransform t;
-                t.translate(p.x(), p.y());
-                t.rotate(a);
-                t.translate(-p.x(), -p.y());
-                switch (band) {
-                case 0: Groovy::flowerPower(pg, p, 72, 6, a, 0, 0, 0.4, false); break;
-                case 1: pg.shape(heart(p + QPointF(0, -4), 58), 11); break;   // upright, so both lobes match
-                case 2: pg.shape(circle(p, 60), 11); pg.shape(circle(p, 26), 11); break;
-                case 3: pg.shape(star(p + QPointF(0, 6), 68, 32, 5), 11); break;
-                default: pg.shape(t.map(polygon({p + QPointF(0, -72), p + QPointF(52, 0), p + QPointF(0, 72), p + QPointF(-52, 0)})), 11); break;
-                }
-            }
+        for (const double base : {95.0, 300.0, 540.0, 740.0, 900.0, 1110.0})   // each clear of the box's round corners
+            pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, waveY(x, base)); }), 12);
+        const QRectF body(220, 390, 1160, 610);
+        pg.shape(roundRect(QRectF(420, 200, 760, 260), 80), 12);   // the handle, the waves hidden through its gap
+        pg.shape(roundRect(QRectF(500, 280, 600, 200), 44), 12);
+        for (int i = 0; i < 3; ++i)   // push-buttons, their feet behind the body's top
+            pg.shape(roundRect(QRectF(565 + i * 180, 330, 110, 90), 18), 12);
+        pg.shape(roundRect(body, 50), 12);
+        pg.shape(roundRect(QRectF(320, 430, 960, 64), 30), 12);   // the dial, a needle across it
+        pg.line(segment(QPointF(860, 436), QPointF(860, 488)), 11);
+        for (const double x : {480.0, 1120.0}) {
+            const QPointF c(x, 745);
+            pg.shape(circle(c, 205), 12);
+            pg.shape(circle(c, 138), 12);
+            pg.shape(circle(c, 68), 12);
+        }
+        pg.shape(roundRect(QRectF(700, 560, 200, 140), 22), 12);   // the cassette and its two reels
+        pg.shape(circle(QPointF(752, 630), 32), 11);
+        pg.shape(circle(QPointF(848, 630), 32), 11);
+        pg.shape(circle(QPointF(745, 830), 42), 12);   // volume and tone knobs
+        pg.shape(circle(QPointF(855, 830), 42), 12);
         out << pg.finish(); }
     {   // A striped rainbow with its feet behind rolling hills, a flower on the
         // hill under it, a sun with round-ended rays and a puffy cloud above.
         Page pg(kWide, kTall, 808);
         const QPointF foot(800, 1100);
-        for (const double r : {720.0, 610.0, 500.0, 390.0})
+        for (const double r : {720.0, 630.0, 540.0, 450.0, 360.0})
             pg.line(arc(foot, r, r, 0, 180), 12);
-        const QPointF sun(210, 200);
-        for (int i = 0; i < 10; ++i)
-            pg.shape(rotated(roundRect(QRectF(sun.x() + 122, sun.y() - 22, 70, 44), 22), sun, i * 36 + 18), 12);
+        const QPointF sun(235, 235);
+        for (int i = 0; i < 8; ++i)   // fat round rays, each a good cell of its own
+            pg.shape(rotated(roundRect(QRectF(sun.x() + 112, sun.y() - 34, 100, 68), 34), sun, i * 45 + 22.5), 12);
         pg.shape(circle(sun, 100), 12);
         pg.shape(circle(sun, 52), 11);
         // A 1970s cloud: round puffs (x, y and radius in units of its width) on a flat foot.
@@ -881,9 +882,9 @@ QList<QImage> groovy()
         hills.lineTo(-20, 1220);
         hills.closeSubpath();
         pg.shape(hills, 12);
-        pg.shape(leaf(QPointF(800, 1035), QPointF(690, 975), 44));
-        pg.shape(leaf(QPointF(800, 1010), QPointF(910, 950), 44));
-        Groovy::flowerPower(pg, QPointF(800, 825), 90, 7, -90, 0, 0, 0.42);
+        pg.shape(leaf(QPointF(800, 1012), QPointF(680, 978), 44));
+        pg.shape(leaf(QPointF(800, 995), QPointF(920, 962), 44));
+        Groovy::flowerPower(pg, QPointF(800, 852), 94, 5, -90, 0, 0, 0.4);
         out << pg.finish(); }
     return out;
 }
