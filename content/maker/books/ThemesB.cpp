@@ -731,26 +731,33 @@ QList<QImage> groovy()
         Groovy::flowerPower(pg, c, 240, 12, 0, 0, 0, 0.62);   // the sun's rim of round flames
         face(pg, c, 120, 2);
         out << pg.finish(); }
-    {   // Peace and love on a polka-dot ground.
+    {   // Peace and love on a T-shirt pegged to a washing line: the peace sign
+        // on its chest, a heart and a star on the sleeves, bands at cuffs and hem.
         Page pg(kWide, kTall, 802);
-        const QPointF sign(480, 600), love(1130, 620);
-        QPainterPath bigHeart = heart(love, 300);
-        // Rows centred on the page, every other one shifted half a step; a dot
-        // is left out only where the sign or the heart stands, and so is one
-        // that would stand alone between the two.
-        QList<QPointF> dots;
-        for (int row = 0; row < 7; ++row)
-            for (double x = row % 2 ? 170 : 80; x <= kWide - 80 + 1; x += 180) {
-                const QPointF d(x, 90 + row * 170);
-                if (std::hypot(d.x() - sign.x(), d.y() - sign.y()) < 330 + 42 + 40) continue;
-                if (bigHeart.intersects(circle(d, 42 + 45))) continue;
-                if (d.x() > sign.x() && d.x() < love.x() + 200 && d.y() > 180 && d.y() < 1020) continue;
-                dots << d;
-            }
-        for (const QPointF d : dots) pg.shape(circle(d, 42), 11);
-        Groovy::peace(pg, sign, 330);
-        pg.shape(bigHeart, 12);
-        pg.shape(heart(love + QPointF(0, 10), 180), 11);
+        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 150 + 20 * std::sin(x / 1600 * kPi)); }), 12);
+        QPainterPath tee;
+        tee.moveTo(640, 100);
+        tee.quadTo(800, 200, 960, 100);
+        tee.lineTo(1150, 120);
+        tee.lineTo(1470, 400);
+        tee.lineTo(1330, 560);
+        tee.lineTo(1180, 440);
+        tee.lineTo(1180, 1150);
+        tee.lineTo(420, 1150);
+        tee.lineTo(420, 440);
+        tee.lineTo(270, 560);
+        tee.lineTo(130, 400);
+        tee.lineTo(450, 120);
+        tee.closeSubpath();
+        pg.shape(tee, 12);
+        pg.line(segment(QPointF(420, 1065), QPointF(1180, 1065)), 12);
+        pg.line(segment(QPointF(1404, 342), QPointF(1268, 510)), 12);
+        pg.line(segment(QPointF(196, 342), QPointF(332, 510)), 12);
+        for (const double x : {500.0, 1056.0})   // pegs across the shoulders
+            pg.shape(roundRect(QRectF(x, 60, 44, 130), 16), 12);
+        Groovy::peace(pg, QPointF(800, 640), 265);
+        pg.shape(heart(QPointF(1258, 370), 92), 11);
+        pg.shape(star(QPointF(342, 374), 70, 33, 5), 11);
         out << pg.finish(); }
     {   // Flower power: flowers with echo rings round them, like a wallpaper.
         Page pg(kWide, kTall, 803);
@@ -770,6 +777,7 @@ QList<QImage> groovy()
         // vanishing point, its rows grow nearer the front.
         const QPointF vanish(800, 520);
         const double back = 880, front = 1160, x0 = 60, x1 = kWide - 60;
+        pg.line(segment(QPointF(-20, back), QPointF(kWide + 20, back)), 12);   // the room's back wall meets the floor
         const auto at = [&](double footX, double y) { return vanish + (QPointF(footX, front) - vanish) * ((y - vanish.y()) / (front - vanish.y())); };
         pg.shape(polygon({at(x0, back), at(x1, back), QPointF(x1, front), QPointF(x0, front)}), 12);
         for (int i = 1; i < 8; ++i) {

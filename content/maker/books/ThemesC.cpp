@@ -139,18 +139,24 @@ QList<QImage> scribbles()
         band.setCapStyle(Qt::RoundCap);
         band.setJoinStyle(Qt::RoundJoin);
         const QList<double> ups{340.0, 800.0, 1260.0};
-        QPainterPath across;
-        for (int i = 0; i < 4; ++i) {
-            const QPointF q(110 + i * 460, i % 2 ? 880 : 320);
-            if (i == 0) across.moveTo(q); else across.lineTo(q);
+        // The bends are round curves, wider than the band, so the inside of each
+        // bend is as round as the outside.
+        QList<QPointF> knees;
+        for (int i = 0; i < 4; ++i) knees << QPointF(110 + i * 460, i % 2 ? 880 : 320);
+        QPainterPath across(knees[0]);
+        for (int i = 1; i < 3; ++i) {
+            const QPointF in = knees[i] + (knees[i - 1] - knees[i]) * 0.3, out = knees[i] + (knees[i + 1] - knees[i]) * 0.3;
+            across.lineTo(in);
+            across.quadTo(knees[i], out);
         }
+        across.lineTo(knees[3]);
         const QPainterPath ribbon = band.createStroke(across).simplified();
         for (const double x : ups) {
             QPainterPath d;
-            d.moveTo(x, -100);
-            d.lineTo(x, 1300);
+            d.moveTo(x, 130);   // round-ended uprights inside the page
+            d.lineTo(x, 1070);
             pg.shape(band.createStroke(d).simplified(), pen);
-            for (double y = 95; y < 1150; y += 150)   // dots in the upright, clear of the ribbon
+            for (double y = 150; y < 1060; y += 150)   // dots in the upright, clear of the ribbon
                 if (!ribbon.intersects(circle(QPointF(x, y), 34 + 40))) pg.shape(circle(QPointF(x, y), 34), pen);
         }
         pg.shape(ribbon, pen);
