@@ -93,7 +93,7 @@ QList<QImage> scribbles()
         out << pg.finish(); }
     {   // Bubbles of every size, inside the page: two either overlap well or keep
         // apart, and no three lines meet near one point.
-        Page pg(kWide, kTall, 13206);
+        Page pg(kWide, kTall, 13223);
         QList<QPair<QPointF, double>> placed;
         const auto crossings = [](QPointF c1, double r1, QPointF c2, double r2) {
             QList<QPointF> pts;
