@@ -85,11 +85,15 @@ QList<QImage> scribbles()
                 pg.line(segment(mid + u * hub, mid + u * 1100), pen);
             }
         out << pg.finish(); }
-    {   // Three long loops crossing like an atom's, a round middle.
+    {   // Three long loops crossing like an atom's, a round middle, electrons at the loops' ends.
         Page pg(kWide, kTall, 1205);
         for (int i = 0; i < 3; ++i)
             pg.line(rotated(Draw::ellipse(mid, 600, 210), mid, i * 60), pen);
         pg.line(circle(mid, 95), pen);
+        pg.line(circle(mid, 45), pen);
+        // Electrons sitting over the loops' tips, so no loop ends in a point.
+        for (int i = 0; i < 6; ++i)
+            pg.shape(circle(polar(mid, 585, i * 60), 64), pen);
         out << pg.finish(); }
     {   // Bubbles of every size, inside the page: two either overlap well or keep
         // apart, and no three lines meet near one point.
