@@ -735,6 +735,19 @@ QList<QImage> groovy()
         // on its chest, a heart and a star on the sleeves, bands at cuffs and hem.
         Page pg(kWide, kTall, 802);
         pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 150 + 20 * std::sin(x / 1600 * kPi)); }), 12);
+        // A garden under the line: a flower either side, their stems behind a
+        // rolling lawn that passes behind the shirt.
+        pg.shape(roundRect(QRectF(175, 780, 40, 240), 14));
+        pg.shape(roundRect(QRectF(1378, 770, 40, 260), 14));
+        QPainterPath lawn = Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 960 - 45 * std::cos(x / 1600 * 2 * kPi)); });
+        lawn.lineTo(1620, 1220);
+        lawn.lineTo(-20, 1220);
+        lawn.closeSubpath();
+        pg.shape(lawn, 12);
+        pg.shape(leaf(QPointF(195, 885), QPointF(75, 845), 50));
+        pg.shape(leaf(QPointF(1398, 866), QPointF(1520, 820), 50));
+        Groovy::flowerPower(pg, QPointF(195, 715), 110, 5, -90, 0, 0, 0.4, false);
+        Groovy::flowerPower(pg, QPointF(1398, 675), 115, 6, 0, 0, 0, 0.4, false);
         QPainterPath tee;
         tee.moveTo(640, 100);
         tee.quadTo(800, 200, 960, 100);
@@ -756,7 +769,7 @@ QList<QImage> groovy()
         for (const double x : {500.0, 1056.0})   // pegs across the shoulders
             pg.shape(roundRect(QRectF(x, 60, 44, 130), 16), 12);
         Groovy::peace(pg, QPointF(800, 640), 265);
-        pg.shape(heart(QPointF(1258, 370), 92), 11);
+        pg.shape(heart(QPointF(1240, 378), 84), 11);
         pg.shape(star(QPointF(342, 374), 70, 33, 5), 11);
         out << pg.finish(); }
     {   // Flower power: flowers with echo rings round them, like a wallpaper.
