@@ -59,7 +59,9 @@ QList<QImage> scribbles()
             const double rx = 190 + k * 150, ry = 125 + k * 122;
             pg.line(Groovy::traced([&](double t) {
                 const double a = t * 2 * kPi;
-                const double w = 1 + (k % 2 ? -0.06 : 0.06) * std::cos(5 * a);   // upright at the sides, where the wave crosses
+                // Upright at the sides, where the wave crosses; the smallest ring's
+                // lobes sit between the crossings so neither line meets it at a point.
+                const double w = k == 0 ? 1 - 0.07 * std::cos(4 * a) : 1 + (k % 2 ? -0.06 : 0.06) * std::cos(5 * a);
                 return mid + QPointF(rx * w * std::cos(a), ry * w * std::sin(a));
             }, 360), pen);
         }
