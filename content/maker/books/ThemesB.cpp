@@ -719,14 +719,19 @@ QList<QImage> groovy()
         };
         for (int i = 0; i < 6; ++i)
             pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, stripeY(i, x)); }), 12);
-        // Polka dots in a row along every band, staggered band to band, left
-        // out where the flower squeezes a band too thin for one.
+        // A row of motifs along every band, staggered band to band, left out
+        // where the flower squeezes a band too thin for one.
         for (int band = 0; band <= 6; ++band)
             for (double x = band % 2 ? 410 : 280; x < kWide - 200; x += 260) {
                 const double top = band == 0 ? 0 : stripeY(band - 1, x), bottom = band == 6 ? kTall : stripeY(band, x);
                 const QPointF d(x, (top + bottom) / 2);
                 if (bottom - top < 112 || std::hypot(d.x() - c.x(), d.y() - c.y()) < 260 + 30 + 36) continue;
-                pg.shape(circle(d, 30), 11);
+                switch (band % 4) {   // each band its own motif: dots, hearts, stars, diamonds
+                case 0: pg.shape(circle(d, 32), 11); break;
+                case 1: pg.shape(heart(d + QPointF(0, -4), 46), 11); break;
+                case 2: pg.shape(star(d + QPointF(0, 5), 52, 27, 5), 11); break;
+                default: pg.shape(polygon({d + QPointF(0, -44), d + QPointF(34, 0), d + QPointF(0, 44), d + QPointF(-34, 0)}), 11); break;
+                }
             }
         Groovy::flowerPower(pg, c, 240, 12, 0, 0, 0, 0.62);   // the sun's rim of round flames
         face(pg, c, 120, 2);
