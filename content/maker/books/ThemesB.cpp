@@ -865,17 +865,17 @@ QList<QImage> groovy()
         for (int i = 0; i < 3; ++i)   // push-buttons, their feet behind the body's top
             pg.shape(roundRect(QRectF(565 + i * 180, 330, 110, 90), 18), 12);
         pg.shape(roundRect(body, 50), 12);
-        pg.shape(roundRect(QRectF(320, 430, 960, 64), 30), 12);   // the dial, a needle across it
-        pg.line(segment(QPointF(860, 436), QPointF(860, 488)), 11);
+        pg.shape(roundRect(QRectF(320, 450, 960, 62), 30), 12);   // the dial, a needle across it
+        pg.line(segment(QPointF(860, 456), QPointF(860, 506)), 11);
         for (const double x : {480.0, 1120.0}) {
-            const QPointF c(x, 745);
-            pg.shape(circle(c, 205), 12);
-            pg.shape(circle(c, 138), 12);
-            pg.shape(circle(c, 68), 12);
+            const QPointF c(x, 757);
+            pg.shape(circle(c, 190), 12);
+            pg.shape(circle(c, 128), 12);
+            pg.shape(circle(c, 64), 12);
         }
-        pg.shape(roundRect(QRectF(700, 560, 200, 140), 22), 12);   // the cassette and its two reels
-        pg.shape(circle(QPointF(752, 630), 32), 11);
-        pg.shape(circle(QPointF(848, 630), 32), 11);
+        pg.shape(roundRect(QRectF(700, 570, 200, 135), 22), 12);   // the cassette and its two reels
+        pg.shape(circle(QPointF(752, 637), 32), 11);
+        pg.shape(circle(QPointF(848, 637), 32), 11);
         pg.shape(circle(QPointF(745, 830), 42), 12);   // volume and tone knobs
         pg.shape(circle(QPointF(855, 830), 42), 12);
         out << pg.finish(); }
