@@ -93,7 +93,7 @@ QList<BookRecipe> builtInBooks()
           {{1433, 786}, 0xFFB84D}, {{1000, 800}, 0xDDF0FF}, {{100, 1150}, 0xA8E08C}}},
         {"CBScribbles.cb", "Scribbles", 4, scribbles, BookCheck::Reader::Any,
          // The three loops in pink, blue and green, orange where two cross, violet round a yellow middle.
-         {{{800, 600}, 0xFFD84A}, {{1280, 600}, 0xFF8FB1}, {{1040, 1015}, 0x8FD3FF}, {{560, 1015}, 0xBDF0B0},
+         {{{800, 600}, 0xFFD84A}, {{800, 530}, 0xFFB84D}, {{1280, 600}, 0xFF8FB1}, {{1040, 1015}, 0x8FD3FF}, {{560, 1015}, 0xBDF0B0},
           {{320, 600}, 0xFF8FB1}, {{559, 184}, 0x8FD3FF}, {{1040, 184}, 0xBDF0B0}, {{947, 685}, 0xC79BFF},
           {{800, 770}, 0xC79BFF}, {{652, 685}, 0xC79BFF}, {{652, 515}, 0xC79BFF}, {{800, 430}, 0xC79BFF},
           {{947, 514}, 0xC79BFF}, {{1059, 750}, 0xFFB86B}, {{800, 900}, 0xFFB86B}, {{540, 750}, 0xFFB86B},

@@ -739,38 +739,63 @@ QList<QImage> groovy()
         };
         for (int i = 0; i < 6; ++i)
             pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, stripeY(i, x)); }), 12);
-        // Polka dots in a row along every band, staggered band to band, left
-        // out where the flower squeezes a band too thin for one.
+        // A row of motifs along every band, staggered band to band, left out
+        // where the flower squeezes a band too thin for one.
         for (int band = 0; band <= 6; ++band)
             for (double x = band % 2 ? 410 : 280; x < kWide - 200; x += 260) {
                 const double top = band == 0 ? 0 : stripeY(band - 1, x), bottom = band == 6 ? kTall : stripeY(band, x);
                 const QPointF d(x, (top + bottom) / 2);
                 if (bottom - top < 112 || std::hypot(d.x() - c.x(), d.y() - c.y()) < 260 + 30 + 36) continue;
-                pg.shape(circle(d, 30), 11);
+                switch (band % 4) {   // each band its own motif: dots, hearts, stars, diamonds
+                case 0: pg.shape(circle(d, 32), 11); break;
+                case 1: pg.shape(heart(d + QPointF(0, -4), 46), 11); break;
+                case 2: pg.shape(star(d + QPointF(0, 5), 52, 27, 5), 11); break;
+                default: pg.shape(polygon({d + QPointF(0, -44), d + QPointF(34, 0), d + QPointF(0, 44), d + QPointF(-34, 0)}), 11); break;
+                }
             }
         Groovy::flowerPower(pg, c, 240, 12, 0, 0, 0, 0.62);   // the sun's rim of round flames
         face(pg, c, 120, 2);
         out << pg.finish(); }
-    {   // Peace and love on a polka-dot ground.
+    {   // Peace and love on a T-shirt pegged to a washing line: the peace sign
+        // on its chest, a heart and a star on the sleeves, bands at cuffs and hem.
         Page pg(kWide, kTall, 802);
-        const QPointF sign(480, 600), love(1130, 620);
-        QPainterPath bigHeart = heart(love, 300);
-        // Rows centred on the page, every other one shifted half a step; a dot
-        // is left out only where the sign or the heart stands, and so is one
-        // that would stand alone between the two.
-        QList<QPointF> dots;
-        for (int row = 0; row < 7; ++row)
-            for (double x = row % 2 ? 170 : 80; x <= kWide - 80 + 1; x += 180) {
-                const QPointF d(x, 90 + row * 170);
-                if (std::hypot(d.x() - sign.x(), d.y() - sign.y()) < 330 + 42 + 40) continue;
-                if (bigHeart.intersects(circle(d, 42 + 45))) continue;
-                if (d.x() > sign.x() && d.x() < love.x() + 200 && d.y() > 180 && d.y() < 1020) continue;
-                dots << d;
-            }
-        for (const QPointF d : dots) pg.shape(circle(d, 42), 11);
-        Groovy::peace(pg, sign, 330);
-        pg.shape(bigHeart, 12);
-        pg.shape(heart(love + QPointF(0, 10), 180), 11);
+        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 150 + 20 * std::sin(x / 1600 * kPi)); }), 12);
+        // A garden under the line: a flower either side, their stems behind a
+        // rolling lawn that passes behind the shirt.
+        pg.shape(roundRect(QRectF(175, 780, 40, 240), 14));
+        pg.shape(roundRect(QRectF(1378, 770, 40, 260), 14));
+        QPainterPath lawn = Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 960 - 45 * std::cos(x / 1600 * 2 * kPi)); });
+        lawn.lineTo(1620, 1220);
+        lawn.lineTo(-20, 1220);
+        lawn.closeSubpath();
+        pg.shape(lawn, 12);
+        pg.shape(leaf(QPointF(195, 885), QPointF(75, 845), 50));
+        pg.shape(leaf(QPointF(1398, 866), QPointF(1520, 820), 50));
+        Groovy::flowerPower(pg, QPointF(195, 715), 110, 5, -90, 0, 0, 0.4, false);
+        Groovy::flowerPower(pg, QPointF(1398, 675), 115, 6, 0, 0, 0, 0.4, false);
+        QPainterPath tee;
+        tee.moveTo(640, 100);
+        tee.quadTo(800, 200, 960, 100);
+        tee.lineTo(1150, 120);
+        tee.lineTo(1470, 400);
+        tee.lineTo(1330, 560);
+        tee.lineTo(1180, 440);
+        tee.lineTo(1180, 1150);
+        tee.lineTo(420, 1150);
+        tee.lineTo(420, 440);
+        tee.lineTo(270, 560);
+        tee.lineTo(130, 400);
+        tee.lineTo(450, 120);
+        tee.closeSubpath();
+        pg.shape(tee, 12);
+        pg.line(segment(QPointF(420, 1065), QPointF(1180, 1065)), 12);
+        pg.line(segment(QPointF(1404, 342), QPointF(1268, 510)), 12);
+        pg.line(segment(QPointF(196, 342), QPointF(332, 510)), 12);
+        for (const double x : {500.0, 1056.0})   // pegs across the shoulders
+            pg.shape(roundRect(QRectF(x, 60, 44, 130), 16), 12);
+        Groovy::peace(pg, QPointF(800, 640), 265);
+        pg.shape(heart(QPointF(1240, 378), 84), 11);
+        pg.shape(star(QPointF(342, 374), 70, 33, 5), 11);
         out << pg.finish(); }
     {   // Flower power: flowers with echo rings round them, like a wallpaper.
         Page pg(kWide, kTall, 803);
@@ -790,6 +815,7 @@ QList<QImage> groovy()
         // vanishing point, its rows grow nearer the front.
         const QPointF vanish(800, 520);
         const double back = 880, front = 1160, x0 = 60, x1 = kWide - 60;
+        pg.line(segment(QPointF(-20, back), QPointF(kWide + 20, back)), 12);   // the room's back wall meets the floor
         const auto at = [&](double footX, double y) { return vanish + (QPointF(footX, front) - vanish) * ((y - vanish.y()) / (front - vanish.y())); };
         pg.shape(polygon({at(x0, back), at(x1, back), QPointF(x1, front), QPointF(x0, front)}), 12);
         for (int i = 1; i < 8; ++i) {
@@ -843,44 +869,45 @@ QList<QImage> groovy()
         above.addRect(QRectF(150, 880, 360, 200));
         pg.shape(belly.intersected(above));
         pg.shape(roundRect(QRectF(230, 900, 200, 44), 20));
-        pg.shape(polygon({QPointF(170, 1110), QPointF(210, 1110), QPointF(190, 1185), QPointF(165, 1185)}));
-        pg.shape(polygon({QPointF(1390, 1110), QPointF(1430, 1110), QPointF(1435, 1185), QPointF(1410, 1185)}));
+        pg.shape(polygon({QPointF(160, 1110), QPointF(230, 1110), QPointF(215, 1230), QPointF(150, 1230)}));   // legs run off the page
+        pg.shape(polygon({QPointF(1370, 1110), QPointF(1440, 1110), QPointF(1450, 1230), QPointF(1385, 1230)}));
         pg.shape(roundRect(QRectF(100, 1080, 1420, 44), 16));   // the lamp's foot well inside its end
         out << pg.finish(); }
-    {   // Rainbow waves, each band with its own motif turning with the wave.
+    {   // A big boombox in front of rainbow waves: a handle, push-buttons on
+        // top, a dial, two speakers with rings and a cassette between them.
         Page pg(kWide, kTall, 807);
         const auto waveY = [](double x, double base) { return base - 70 * std::sin(x / 1600 * 2 * kPi * 1.2); };
-        const auto slope = [](double x) { return std::atan(-70 * 2 * kPi * 1.2 / 1600 * std::cos(x / 1600 * 2 * kPi * 1.2)) * 180 / kPi; };
-        for (int i = 0; i < 6; ++i)
-            pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, waveY(x, 100 + i * 200)); }), 12);
-        for (int band = 0; band < 5; ++band)
-            for (int k = 0; k < 6; ++k) {
-                const double x = 150 + k * 260 + (band % 2) * 130;
-                if (x > kWide - 110) continue;
-                const QPointF p(x, waveY(x, 200 + band * 200));
-                const double a = slope(x);
-                QTransform t;
-                t.translate(p.x(), p.y());
-                t.rotate(a);
-                t.translate(-p.x(), -p.y());
-                switch (band) {
-                case 0: Groovy::flowerPower(pg, p, 72, 6, a, 0, 0, 0.4, false); break;
-                case 1: pg.shape(heart(p + QPointF(0, -4), 58), 11); break;   // upright, so both lobes match
-                case 2: pg.shape(circle(p, 60), 11); pg.shape(circle(p, 26), 11); break;
-                case 3: pg.shape(star(p + QPointF(0, 6), 68, 32, 5), 11); break;
-                default: pg.shape(t.map(polygon({p + QPointF(0, -72), p + QPointF(52, 0), p + QPointF(0, 72), p + QPointF(-52, 0)})), 11); break;
-                }
-            }
+        for (const double base : {95.0, 300.0, 540.0, 740.0, 900.0, 1110.0})   // each clear of the box's round corners
+            pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, waveY(x, base)); }), 12);
+        const QRectF body(220, 390, 1160, 610);
+        pg.shape(roundRect(QRectF(420, 200, 760, 260), 80), 12);   // the handle, the waves hidden through its gap
+        pg.shape(roundRect(QRectF(500, 280, 600, 200), 44), 12);
+        for (int i = 0; i < 3; ++i)   // push-buttons, their feet behind the body's top
+            pg.shape(roundRect(QRectF(565 + i * 180, 330, 110, 90), 18), 12);
+        pg.shape(roundRect(body, 50), 12);
+        pg.shape(roundRect(QRectF(320, 450, 960, 62), 30), 12);   // the dial, a needle across it
+        pg.line(segment(QPointF(860, 456), QPointF(860, 506)), 11);
+        for (const double x : {480.0, 1120.0}) {
+            const QPointF c(x, 757);
+            pg.shape(circle(c, 190), 12);
+            pg.shape(circle(c, 128), 12);
+            pg.shape(circle(c, 64), 12);
+        }
+        pg.shape(roundRect(QRectF(700, 570, 200, 135), 22), 12);   // the cassette and its two reels
+        pg.shape(circle(QPointF(752, 637), 32), 11);
+        pg.shape(circle(QPointF(848, 637), 32), 11);
+        pg.shape(circle(QPointF(745, 830), 42), 12);   // volume and tone knobs
+        pg.shape(circle(QPointF(855, 830), 42), 12);
         out << pg.finish(); }
     {   // A striped rainbow with its feet behind rolling hills, a flower on the
         // hill under it, a sun with round-ended rays and a puffy cloud above.
         Page pg(kWide, kTall, 808);
         const QPointF foot(800, 1100);
-        for (const double r : {720.0, 610.0, 500.0, 390.0})
+        for (const double r : {720.0, 630.0, 540.0, 450.0, 360.0})
             pg.line(arc(foot, r, r, 0, 180), 12);
-        const QPointF sun(210, 200);
-        for (int i = 0; i < 10; ++i)
-            pg.shape(rotated(roundRect(QRectF(sun.x() + 122, sun.y() - 22, 70, 44), 22), sun, i * 36 + 18), 12);
+        const QPointF sun(235, 235);
+        for (int i = 0; i < 8; ++i)   // fat round rays, each a good cell of its own
+            pg.shape(rotated(roundRect(QRectF(sun.x() + 112, sun.y() - 34, 100, 68), 34), sun, i * 45 + 22.5), 12);
         pg.shape(circle(sun, 100), 12);
         pg.shape(circle(sun, 52), 11);
         // A 1970s cloud: round puffs (x, y and radius in units of its width) on a flat foot.
@@ -901,9 +928,9 @@ QList<QImage> groovy()
         hills.lineTo(-20, 1220);
         hills.closeSubpath();
         pg.shape(hills, 12);
-        pg.shape(leaf(QPointF(800, 1035), QPointF(690, 975), 44));
-        pg.shape(leaf(QPointF(800, 1010), QPointF(910, 950), 44));
-        Groovy::flowerPower(pg, QPointF(800, 825), 90, 7, -90, 0, 0, 0.42);
+        pg.shape(leaf(QPointF(800, 1012), QPointF(680, 978), 44));
+        pg.shape(leaf(QPointF(800, 995), QPointF(920, 962), 44));
+        Groovy::flowerPower(pg, QPointF(800, 852), 94, 5, -90, 0, 0, 0.4);
         out << pg.finish(); }
     return out;
 }

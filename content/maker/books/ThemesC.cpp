@@ -21,17 +21,28 @@ QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos
 QList<QImage> scribbles()
 {
     // Each page scribbles its own way, in big bold shapes kept inside the
-    // page: loops, a spirograph, rings with a wave, loop-the-loops, a star,
+    // page: a wobbly chequerboard, a spirograph, rings with a wave, a target, an atom,
     // bubbles, zig-zag ribbons, loops in loops.
     QList<QImage> out;
     const double pen = 12;
     const QPointF mid(800, 600);
-    {   // One long loopy line: three loops across and two down, all joined.
+    {   // A wobbly chequerboard: wavy lines across and down, every square a
+        // little bulged its own way.
         Page pg(kWide, kTall, 4201);
-        pg.line(Groovy::traced([&](double t) {
-            const double a = t * 2 * kPi;
-            return mid + QPointF(660 * std::cos(3 * a), 470 * std::sin(4 * a));
-        }, 720), pen);
+        for (int i = 1; i < 6; ++i) {
+            const double x0 = i * kWide / 6.0;
+            pg.line(Groovy::traced([&](double t) {
+                const double y = -20 + t * (kTall + 40);
+                return QPointF(x0 + 30 * std::sin(y / 520 * 2 * kPi + i * 1.3), y);
+            }), pen);
+        }
+        for (int j = 1; j < 5; ++j) {
+            const double y0 = j * kTall / 5.0;
+            pg.line(Groovy::traced([&](double t) {
+                const double x = -20 + t * (kWide + 40);
+                return QPointF(x, y0 + 28 * std::sin(x / 610 * 2 * kPi + j * 1.7));
+            }), pen);
+        }
         out << pg.finish(); }
     {   // A ring of loops, like a curly telephone cord, drawn in one go.
         Page pg(kWide, kTall, 1202);
@@ -48,7 +59,9 @@ QList<QImage> scribbles()
             const double rx = 190 + k * 150, ry = 125 + k * 122;
             pg.line(Groovy::traced([&](double t) {
                 const double a = t * 2 * kPi;
-                const double w = 1 + (k % 2 ? -0.06 : 0.06) * std::cos(5 * a);   // upright at the sides, where the wave crosses
+                // Upright at the sides, where the wave crosses; the smallest ring's
+                // lobes sit between the crossings so neither line meets it at a point.
+                const double w = k == 0 ? 1 - 0.07 * std::cos(4 * a) : 1 + (k % 2 ? -0.06 : 0.06) * std::cos(5 * a);
                 return mid + QPointF(rx * w * std::cos(a), ry * w * std::sin(a));
             }, 360), pen);
         }
@@ -61,31 +74,32 @@ QList<QImage> scribbles()
         }
         pg.line(upright, pen);
         out << pg.finish(); }
-    {   // A snail-shell spiral sliced like a cake by three lines out from a hub;
-        // the spiral starts well clear of the hub, and starts and ends on a line.
+    {   // A target: true rings one inside another round a hub, sliced like a
+        // cake by three lines through the middle, so every ring meets itself.
         Page pg(kWide, kTall, 1204);
-        const double step = 84, r0 = 150, a0 = 28 * kPi / 180, a1 = (3 * 360 + 152) * kPi / 180, sx = 1.35;
-        pg.line(Groovy::traced([&](double t) {
-            const double a = a0 + t * (a1 - a0), r = r0 + step * (a - a0) / (2 * kPi);
-            return mid + QPointF(sx * r * std::cos(a), r * std::sin(a));
-        }, 1400), pen);
-        const double hub = 62;
+        const double sx = 1.35, hub = 62;
         pg.line(Draw::ellipse(mid, sx * hub, hub), pen);
+        for (const double r : {165.0, 265.0, 365.0, 470.0})
+            pg.line(Draw::ellipse(mid, sx * r, r), pen);
         for (const double deg : {90.0, 28.0, 152.0})
             for (const double side : {1.0, -1.0}) {
                 const QPointF u(side * sx * std::cos(deg * kPi / 180), side * std::sin(deg * kPi / 180));
                 pg.line(segment(mid + u * hub, mid + u * 1100), pen);
             }
         out << pg.finish(); }
-    {   // Three long loops crossing like an atom's, a round middle.
+    {   // Three long loops crossing like an atom's, a round middle, electrons at the loops' ends.
         Page pg(kWide, kTall, 1205);
         for (int i = 0; i < 3; ++i)
             pg.line(rotated(Draw::ellipse(mid, 600, 210), mid, i * 60), pen);
         pg.line(circle(mid, 95), pen);
+        pg.line(circle(mid, 45), pen);
+        // Electrons sitting over the loops' tips, so no loop ends in a point.
+        for (int i = 0; i < 6; ++i)
+            pg.shape(circle(polar(mid, 585, i * 60), 64), pen);
         out << pg.finish(); }
     {   // Bubbles of every size, inside the page: two either overlap well or keep
         // apart, and no three lines meet near one point.
-        Page pg(kWide, kTall, 13206);
+        Page pg(kWide, kTall, 13223);
         QList<QPair<QPointF, double>> placed;
         const auto crossings = [](QPointF c1, double r1, QPointF c2, double r2) {
             QList<QPointF> pts;
@@ -131,18 +145,24 @@ QList<QImage> scribbles()
         band.setCapStyle(Qt::RoundCap);
         band.setJoinStyle(Qt::RoundJoin);
         const QList<double> ups{340.0, 800.0, 1260.0};
-        QPainterPath across;
-        for (int i = 0; i < 4; ++i) {
-            const QPointF q(110 + i * 460, i % 2 ? 880 : 320);
-            if (i == 0) across.moveTo(q); else across.lineTo(q);
+        // The bends are round curves, wider than the band, so the inside of each
+        // bend is as round as the outside.
+        QList<QPointF> knees;
+        for (int i = 0; i < 4; ++i) knees << QPointF(110 + i * 460, i % 2 ? 880 : 320);
+        QPainterPath across(knees[0]);
+        for (int i = 1; i < 3; ++i) {
+            const QPointF in = knees[i] + (knees[i - 1] - knees[i]) * 0.3, out = knees[i] + (knees[i + 1] - knees[i]) * 0.3;
+            across.lineTo(in);
+            across.quadTo(knees[i], out);
         }
+        across.lineTo(knees[3]);
         const QPainterPath ribbon = band.createStroke(across).simplified();
         for (const double x : ups) {
             QPainterPath d;
-            d.moveTo(x, -100);
-            d.lineTo(x, 1300);
+            d.moveTo(x, 130);   // round-ended uprights inside the page
+            d.lineTo(x, 1070);
             pg.shape(band.createStroke(d).simplified(), pen);
-            for (double y = 95; y < 1150; y += 150)   // dots in the upright, clear of the ribbon
+            for (double y = 150; y < 1060; y += 150)   // dots in the upright, clear of the ribbon
                 if (!ribbon.intersects(circle(QPointF(x, y), 34 + 40))) pg.shape(circle(QPointF(x, y), 34), pen);
         }
         pg.shape(ribbon, pen);
