@@ -1,6 +1,7 @@
 #include "FiguresCute.h"
 #include "Tube.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Draw;
@@ -13,12 +14,13 @@ QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos
 
 } // namespace
 
-void cloud(Page &pg, QPointF c, double w, double h, int bumps)
+void cloud(Page &pg, QPointF c, double w, double h, int bumps, double turn)
 {
+    // turn shifts the puffs round and sizes them unevenly, so no two clouds match.
     QPainterPath p = ellipse(c, w * 0.4, h * 0.32);
     for (int i = 0; i < bumps; ++i) {
-        const double a = i * 2 * kPi / bumps;
-        const double r = h * (std::sin(a) < 0 ? 0.3 : 0.2);   // bigger puffs on top
+        const double a = i * 2 * kPi / bumps + turn;
+        const double r = h * (std::sin(a) < 0 ? 0.3 : 0.2) * (1 + 0.22 * std::sin(i * 2.3 + turn * 3));   // bigger puffs on top
         p = p.united(circle(c + QPointF(std::cos(a) * w * 0.38, std::sin(a) * h * 0.3), r));
     }
     pg.shape(p.simplified());
@@ -96,7 +98,7 @@ void bird(Page &pg, QPointF c, double r)
     tail.quadTo(c + QPointF(r * 1.2, r * 0.45), c + QPointF(r * 0.6, r * 0.35));
     tail.closeSubpath();
     pg.shape(tail);
-    pg.shape(polygon({c + QPointF(-r * 1.05, -r * 0.75), c + QPointF(-r * 1.65, -r * 0.45), c + QPointF(-r * 1.0, -r * 0.2)}));   // beak
+    pg.shape(polygon({c + QPointF(-r * 1.0, -r * 0.9), c + QPointF(-r * 1.95, -r * 0.45), c + QPointF(-r * 0.95, -r * 0.05)}));   // beak
     pg.shape(ellipse(c, r * 1.05, r * 0.85).united(circle(c + QPointF(-r * 0.6, -r * 0.5), r * 0.58)).simplified());
     QPainterPath wing;
     wing.moveTo(c + QPointF(-r * 0.25, -r * 0.05));
@@ -153,8 +155,9 @@ void succulent(Page &pg, QPointF base, double s)
     QPainterPath pot;
     pot.moveTo(P(-0.7, -1.0));
     pot.lineTo(P(0.7, -1.0));
-    pot.cubicTo(P(0.7, -0.3), P(0.45, 0), P(0, 0));
-    pot.cubicTo(P(-0.45, 0), P(-0.7, -0.3), P(-0.7, -1.0));
+    pot.cubicTo(P(0.7, -0.35), P(0.55, 0), P(0.35, 0));   // a flat foot to stand on
+    pot.lineTo(P(-0.35, 0));
+    pot.cubicTo(P(-0.55, 0), P(-0.7, -0.35), P(-0.7, -1.0));
     pot.closeSubpath();
     pg.shape(pot);
     pg.shape(roundRect(QRectF(P(-0.8, -1.12), P(0.8, -0.88)), s * 0.08));
@@ -164,22 +167,32 @@ void succulent(Page &pg, QPointF base, double s)
     pg.painter().restore();
 }
 
-void balloon(Page &pg, QPointF c, double r, QPointF tail)
+void balloon(Page &pg, QPointF c, double r, QPointF tail, int kind)
 {
-    const QPointF knot = c + QPointF(0, r * 1.25);
+    // kind 0: an egg, shine on the left; 1: a round one, shine on the right; 2: a heart.
+    const double k = std::max(r * 0.27, 42.0);   // a knot big enough to colour, however small the balloon
+    const QPointF knot = c + QPointF(0, kind == 1 ? r * 1.0 : r * 1.2);
     QPainterPath string;
     string.moveTo(knot);
     const QPointF d = tail - knot;
     string.cubicTo(knot + d * 0.3 + QPointF(r * 0.4, 0), knot + d * 0.6 - QPointF(r * 0.4, 0), tail);
     pg.line(string, kDetail);
-    pg.shape(polygon({knot + QPointF(0, -r * 0.12), knot + QPointF(r * 0.27, r * 0.24), knot + QPointF(-r * 0.27, r * 0.24)}));   // a knot big enough to colour
-    QPainterPath egg;
-    egg.moveTo(c + QPointF(0, -r * 1.05));
-    egg.cubicTo(c + QPointF(r * 1.3, -r * 1.05), c + QPointF(r * 0.9, r * 1.0), c + QPointF(0, r * 1.2));
-    egg.cubicTo(c + QPointF(-r * 0.9, r * 1.0), c + QPointF(-r * 1.3, -r * 1.05), c + QPointF(0, -r * 1.05));
-    egg.closeSubpath();
-    pg.shape(egg);
-    pg.line(arc(c, r * 0.65, r * 0.75, 110, 50), kDetail);   // shine
+    pg.shape(polygon({knot + QPointF(0, -k * 0.5), knot + QPointF(k, k * 0.9), knot + QPointF(-k, k * 0.9)}));
+    if (kind == 1) {
+        pg.shape(circle(c, r * 1.0));
+        pg.line(arc(c, r * 0.7, r * 0.7, 20, 55), kDetail);
+    } else if (kind == 2) {
+        pg.shape(heart(c + QPointF(0, r * 0.1), r * 1.15));
+        pg.line(arc(c + QPointF(-r * 0.45, -r * 0.35), r * 0.3, r * 0.3, 110, 70), kDetail);
+    } else {
+        QPainterPath egg;
+        egg.moveTo(c + QPointF(0, -r * 1.05));
+        egg.cubicTo(c + QPointF(r * 1.3, -r * 1.05), c + QPointF(r * 0.9, r * 1.0), c + QPointF(0, r * 1.2));
+        egg.cubicTo(c + QPointF(-r * 0.9, r * 1.0), c + QPointF(-r * 1.3, -r * 1.05), c + QPointF(0, -r * 1.05));
+        egg.closeSubpath();
+        pg.shape(egg);
+        pg.line(arc(c, r * 0.65, r * 0.75, 110, 50), kDetail);   // shine
+    }
 }
 
 void cactusFlower(Page &pg, QPointF c, double r)
