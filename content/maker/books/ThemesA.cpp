@@ -969,13 +969,10 @@ QList<QImage> cuteThings()
             pg.line(segment(c + QPointF(sx * 200, 260), c + QPointF(sx * 130, 500)), kLine);
         {   // A bunny peeps over the basket's rim, paws on it.
             const QPointF h = c + QPointF(0, 420);
-            QPainterPath ears;
-            ears.addRect(QRectF(h + QPointF(-60, -150), h + QPointF(60, -40)));   // joined at the root: no speck between them
-            for (double sx : {-1.0, 1.0}) {
-                const QPointF e = h + QPointF(sx * 52, -200);
-                ears = ears.united(rotated(ellipse(e, 42, 115), e, sx * 14));
+            for (double sx : {-1.0, 1.0}) {   // long lop ears down the sides, clear of the load ring
+                const QPointF e = h + QPointF(sx * 100, 5);
+                pg.shape(rotated(ellipse(e, 40, 100), e, -sx * 28));
             }
-            pg.shape(ears.simplified());
             pg.shape(ellipse(h, 100, 92));
             pg.shape(ellipse(h + QPointF(0, 36), 36, 24));   // muzzle
             pg.solid(ellipse(h + QPointF(0, 22), 12, 8));

@@ -337,8 +337,7 @@ QList<QImage> everydayThings()
         // Bedtime: the moon in the window, a lamp, books and a cup on the table.
         const QRectF win(760, 50, 640, 460);
         pg.shape(roundRect(win, 16));
-        pg.shape(circle(QPointF(1010, 240), 100));   // a full moon with two craters
-        pg.shape(ellipse(QPointF(978, 212), 34, 26));
+        pg.shape(circle(QPointF(1010, 240), 110).subtracted(circle(QPointF(1065, 205), 95)));   // a fat crescent moon
         pg.shape(star(QPointF(1200, 170), 48, 22, 5));
         pg.shape(star(QPointF(1190, 390), 38, 17, 5, -80));
         pg.shape(star(QPointF(960, 420), 36, 16, 5, -100));
@@ -381,8 +380,8 @@ QList<QImage> everydayThings()
         pg.line(segment(QPointF(0, 600), QPointF(1600, 600)), kLine);   // the wall's foot, above the paws
         pg.shape(ellipse(QPointF(800, 1045), 740, 150));   // its edge passes behind the bottom blocks, no sliver
         pg.shape(roundRect(QRectF(1060, 300, 480, 34), 10));   // shelf with a boat
-        pg.shape(polygon({QPointF(1300, 80), QPointF(1300, 260), QPointF(1440, 260)}));
-        pg.shape(polygon({QPointF(1285, 110), QPointF(1285, 260), QPointF(1180, 260)}));
+        pg.shape(polygon({QPointF(1292, 80), QPointF(1292, 260), QPointF(1440, 260)}));   // two sails on one mast line
+        pg.shape(polygon({QPointF(1292, 110), QPointF(1292, 260), QPointF(1180, 260)}));
         pg.shape(polygon({QPointF(1140, 250), QPointF(1480, 250), QPointF(1430, 300), QPointF(1190, 300)}));
         ToyBox::teddy(pg, QPointF(790, 710), 170);
         // Blocks stacked edge to edge, so no gaps open between them.
