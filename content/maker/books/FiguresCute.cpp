@@ -43,9 +43,9 @@ void cupcake(Page &pg, QPointF base, double s)
     // Swirl: three tiers, each narrower, the top one curling to a point.
     // The curl goes down first, so the top tier hides its flat foot.
     QPainterPath curl;
-    curl.moveTo(P(-0.4, -2.4));
-    curl.quadTo(P(0.05, -2.95), P(0.3, -2.75));
-    curl.quadTo(P(0.35, -2.6), P(0.4, -2.4));
+    curl.moveTo(P(-0.42, -2.4));   // a soft peak, both sides round, the tip leaning a little
+    curl.cubicTo(P(-0.4, -2.72), P(-0.08, -2.78), P(0.06, -2.93));
+    curl.cubicTo(P(0.22, -2.78), P(0.44, -2.68), P(0.42, -2.4));
     curl.closeSubpath();
     pg.shape(curl);
     const double tiers[][3] = {{-1.55, 1.05, 0.3}, {-1.95, 0.8, 0.28}, {-2.3, 0.52, 0.25}};
@@ -148,10 +148,8 @@ void jellyfish(Page &pg, QPointF c, double s)
 void succulent(Page &pg, QPointF base, double s)
 {
     const auto P = [&](double x, double y) { return base + QPointF(x * s, y * s); };
-    for (const double deg : {-160.0, -20.0, -125.0, -55.0, -90.0})
+    for (const double deg : {-150.0, -30.0, -122.0, -58.0, -90.0})
         pg.shape(leaf(P(0, -0.95), polar(P(0, -0.95), s * (deg == -90.0 ? 0.85 : 0.75), deg), s * 0.3));
-    for (const double deg : {-170.0, -10.0})
-        pg.shape(leaf(P(0, -0.9), polar(P(0, -0.9), s * 0.6, deg), s * 0.28));
     QPainterPath pot;
     pot.moveTo(P(-0.7, -1.0));
     pot.lineTo(P(0.7, -1.0));

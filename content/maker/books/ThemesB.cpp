@@ -55,7 +55,7 @@ void clock(Page &pg, QPointF c, double r)
         else pg.shape(circle(polar(c, r * 0.64, i * 30), r * 0.1), kLine);
     }
     pg.line(segment(c, polar(c, r * 0.4, -90)), 14);
-    pg.line(segment(c, polar(c, r * 0.55, 0)), 10);
+    pg.line(segment(c, polar(c, r * 0.45, 0)), 10);   // stops short of the three's dot
     pg.shape(circle(c, r * 0.06));
 }
 
@@ -214,8 +214,11 @@ QList<QImage> everydayThings()
         clock(pg, QPointF(800, 610), 360);
         {   // Beside the clock: a plant in a pot and two books lying one on the other.
             // The leaves as one clump, so no slivers open where they cross.
-            pg.shape(leaf(QPointF(285, 900), QPointF(170, 690), 100).united(leaf(QPointF(285, 900), QPointF(400, 680), 100))
-                         .united(leaf(QPointF(285, 900), QPointF(290, 630), 100)).simplified());
+            // Five rounded leaves fanned out, of different lengths, so it reads as a pot plant.
+            QPainterPath plant;
+            for (const auto &[deg, len] : {std::pair{-150.0, 170.0}, std::pair{-118.0, 230.0}, std::pair{-88.0, 260.0}, std::pair{-60.0, 215.0}, std::pair{-30.0, 160.0}})
+                plant = plant.united(leaf(QPointF(285, 880), polar(QPointF(285, 880), len, deg), 95));
+            pg.shape(plant.simplified());
             pg.shape(polygon({QPointF(190, 880), QPointF(380, 880), QPointF(350, 1050), QPointF(220, 1050)}));
             pg.shape(roundRect(QRectF(175, 860, 220, 50), 14));
             pg.shape(roundRect(QRectF(1180, 970, 300, 80), 12));
