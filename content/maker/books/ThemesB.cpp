@@ -125,6 +125,8 @@ void car(Page &pg, QPointF c, double s)
     pg.shape(polygon({c + QPointF(s * 0.08, -s * 0.35), c + QPointF(s * 0.08, -s * 0.65), c + QPointF(s * 0.35, -s * 0.65), c + QPointF(s * 0.5, -s * 0.35)}), kDetail);
     pg.shape(roundRect(QRectF(c.x() - s, c.y() - s * 0.35, s * 2, s * 0.6), s * 0.2));
     pg.shape(circle(c + QPointF(s * 0.8, -s * 0.12), s * 0.08));   // a round headlight clear of the nose
+    for (const double dx : {-1.0, 1.0})   // bumpers, front and back
+        pg.shape(roundRect(QRectF(c.x() + (dx > 0 ? s * 0.86 : -s * 1.08), c.y() + s * 0.04, s * 0.22, s * 0.13), s * 0.06));
     for (double dx : {-0.55, 0.55}) {
         pg.shape(circle(c + QPointF(dx * s, s * 0.28), s * 0.25));
         pg.shape(circle(c + QPointF(dx * s, s * 0.28), s * 0.1));
@@ -401,7 +403,7 @@ QList<QImage> everydayThings()
         pg.shape(roundRect(QRectF(230, 580, 150, 150), 6));
         pg.shape(circle(QPointF(305, 655), 48));
         ball(pg, QPointF(1270, 930), 150);
-        balloon(pg, QPointF(300, 230), 100, QPointF(528, 652));   // the teddy holds the string
+        balloon(pg, QPointF(300, 230), 100, QPointF(305, 582));   // tied to the top block, so the string cuts no pocket of floor
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 608);
         // Bath time: a rubber duck on the bubbles, big tiles on the wall.
