@@ -62,7 +62,10 @@ void heartFriend(Page &pg, QPointF c, double s)
     for (double sx : {-1.0, 1.0}) {
         pg.shape(tube(P(sx * 0.18, 0.6), P(sx * 0.26, 1.05), s * 0.1));
         pg.shape(ellipse(P(sx * 0.32, 1.08), s * 0.16, s * 0.08));
-        pg.shape(tube(P(sx * 0.8, 0.05), P(sx * 1.12, sx < 0 ? -0.3 : 0.3), s * 0.12));
+        QPainterPath arm;   // a soft bent arm, not a plank
+        arm.moveTo(P(sx * 0.72, 0.1));
+        arm.quadTo(P(sx * 1.12, sx < 0 ? 0.12 : 0.02), P(sx * 1.12, sx < 0 ? -0.3 : 0.3));
+        pg.shape(tube(arm, s * 0.2));
         pg.shape(circle(P(sx * 1.15, sx < 0 ? -0.34 : 0.34), s * 0.1));
     }
     const auto heartPath = [&](double k, QPointF o) {
@@ -181,7 +184,7 @@ void balloon(Page &pg, QPointF c, double r, QPointF tail, int kind)
         pg.line(arc(c, r * 0.7, r * 0.7, 20, 55), kDetail);
     } else if (kind == 2) {
         pg.shape(heart(c + QPointF(0, r * 0.1), r * 1.15));
-        pg.line(arc(c + QPointF(-r * 0.45, -r * 0.35), r * 0.3, r * 0.3, 110, 70), kDetail);
+        pg.line(arc(c + QPointF(-r * 0.35, -r * 0.05), r * 0.28, r * 0.28, 110, 70), kDetail);
     } else {
         QPainterPath egg;
         egg.moveTo(c + QPointF(0, -r * 1.05));
