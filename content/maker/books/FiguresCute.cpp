@@ -1,6 +1,7 @@
 #include "FiguresCute.h"
 #include "Tube.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Draw;
@@ -13,12 +14,13 @@ QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos
 
 } // namespace
 
-void cloud(Page &pg, QPointF c, double w, double h, int bumps)
+void cloud(Page &pg, QPointF c, double w, double h, int bumps, double turn)
 {
+    // turn shifts the puffs round and sizes them unevenly, so no two clouds match.
     QPainterPath p = ellipse(c, w * 0.4, h * 0.32);
     for (int i = 0; i < bumps; ++i) {
-        const double a = i * 2 * kPi / bumps;
-        const double r = h * (std::sin(a) < 0 ? 0.3 : 0.2);   // bigger puffs on top
+        const double a = i * 2 * kPi / bumps + turn;
+        const double r = h * (std::sin(a) < 0 ? 0.3 : 0.2) * (1 + 0.22 * std::sin(i * 2.3 + turn * 3));   // bigger puffs on top
         p = p.united(circle(c + QPointF(std::cos(a) * w * 0.38, std::sin(a) * h * 0.3), r));
     }
     pg.shape(p.simplified());
@@ -41,9 +43,9 @@ void cupcake(Page &pg, QPointF base, double s)
     // Swirl: three tiers, each narrower, the top one curling to a point.
     // The curl goes down first, so the top tier hides its flat foot.
     QPainterPath curl;
-    curl.moveTo(P(-0.4, -2.4));
-    curl.quadTo(P(0.05, -2.95), P(0.3, -2.75));
-    curl.quadTo(P(0.35, -2.6), P(0.4, -2.4));
+    curl.moveTo(P(-0.42, -2.4));   // a soft peak, both sides round, the tip leaning a little
+    curl.cubicTo(P(-0.4, -2.72), P(-0.08, -2.78), P(0.06, -2.93));
+    curl.cubicTo(P(0.22, -2.78), P(0.44, -2.68), P(0.42, -2.4));
     curl.closeSubpath();
     pg.shape(curl);
     const double tiers[][3] = {{-1.55, 1.05, 0.3}, {-1.95, 0.8, 0.28}, {-2.3, 0.52, 0.25}};
@@ -60,7 +62,10 @@ void heartFriend(Page &pg, QPointF c, double s)
     for (double sx : {-1.0, 1.0}) {
         pg.shape(tube(P(sx * 0.18, 0.6), P(sx * 0.26, 1.05), s * 0.1));
         pg.shape(ellipse(P(sx * 0.32, 1.08), s * 0.16, s * 0.08));
-        pg.shape(tube(P(sx * 0.8, 0.05), P(sx * 1.12, sx < 0 ? -0.3 : 0.3), s * 0.12));
+        QPainterPath arm;   // a soft bent arm, not a plank
+        arm.moveTo(P(sx * 0.72, 0.1));
+        arm.quadTo(P(sx * 1.12, sx < 0 ? 0.12 : 0.02), P(sx * 1.12, sx < 0 ? -0.3 : 0.3));
+        pg.shape(tube(arm, s * 0.2));
         pg.shape(circle(P(sx * 1.15, sx < 0 ? -0.34 : 0.34), s * 0.1));
     }
     const auto heartPath = [&](double k, QPointF o) {
@@ -96,7 +101,7 @@ void bird(Page &pg, QPointF c, double r)
     tail.quadTo(c + QPointF(r * 1.2, r * 0.45), c + QPointF(r * 0.6, r * 0.35));
     tail.closeSubpath();
     pg.shape(tail);
-    pg.shape(polygon({c + QPointF(-r * 1.05, -r * 0.75), c + QPointF(-r * 1.65, -r * 0.45), c + QPointF(-r * 1.0, -r * 0.2)}));   // beak
+    pg.shape(polygon({c + QPointF(-r * 1.0, -r * 0.9), c + QPointF(-r * 1.95, -r * 0.45), c + QPointF(-r * 0.95, -r * 0.05)}));   // beak
     pg.shape(ellipse(c, r * 1.05, r * 0.85).united(circle(c + QPointF(-r * 0.6, -r * 0.5), r * 0.58)).simplified());
     QPainterPath wing;
     wing.moveTo(c + QPointF(-r * 0.25, -r * 0.05));
@@ -146,15 +151,14 @@ void jellyfish(Page &pg, QPointF c, double s)
 void succulent(Page &pg, QPointF base, double s)
 {
     const auto P = [&](double x, double y) { return base + QPointF(x * s, y * s); };
-    for (const double deg : {-160.0, -20.0, -125.0, -55.0, -90.0})
+    for (const double deg : {-150.0, -30.0, -122.0, -58.0, -90.0})
         pg.shape(leaf(P(0, -0.95), polar(P(0, -0.95), s * (deg == -90.0 ? 0.85 : 0.75), deg), s * 0.3));
-    for (const double deg : {-170.0, -10.0})
-        pg.shape(leaf(P(0, -0.9), polar(P(0, -0.9), s * 0.6, deg), s * 0.28));
     QPainterPath pot;
     pot.moveTo(P(-0.7, -1.0));
     pot.lineTo(P(0.7, -1.0));
-    pot.cubicTo(P(0.7, -0.3), P(0.45, 0), P(0, 0));
-    pot.cubicTo(P(-0.45, 0), P(-0.7, -0.3), P(-0.7, -1.0));
+    pot.cubicTo(P(0.7, -0.35), P(0.55, 0), P(0.35, 0));   // a flat foot to stand on
+    pot.lineTo(P(-0.35, 0));
+    pot.cubicTo(P(-0.55, 0), P(-0.7, -0.35), P(-0.7, -1.0));
     pot.closeSubpath();
     pg.shape(pot);
     pg.shape(roundRect(QRectF(P(-0.8, -1.12), P(0.8, -0.88)), s * 0.08));
@@ -164,22 +168,32 @@ void succulent(Page &pg, QPointF base, double s)
     pg.painter().restore();
 }
 
-void balloon(Page &pg, QPointF c, double r, QPointF tail)
+void balloon(Page &pg, QPointF c, double r, QPointF tail, int kind)
 {
-    const QPointF knot = c + QPointF(0, r * 1.25);
+    // kind 0: an egg, shine on the left; 1: a round one, shine on the right; 2: a heart.
+    const double k = std::max(r * 0.27, 42.0);   // a knot big enough to colour, however small the balloon
+    const QPointF knot = c + QPointF(0, kind == 1 ? r * 1.0 : r * 1.2);
     QPainterPath string;
     string.moveTo(knot);
     const QPointF d = tail - knot;
     string.cubicTo(knot + d * 0.3 + QPointF(r * 0.4, 0), knot + d * 0.6 - QPointF(r * 0.4, 0), tail);
     pg.line(string, kDetail);
-    pg.shape(polygon({knot + QPointF(0, -r * 0.12), knot + QPointF(r * 0.27, r * 0.24), knot + QPointF(-r * 0.27, r * 0.24)}));   // a knot big enough to colour
-    QPainterPath egg;
-    egg.moveTo(c + QPointF(0, -r * 1.05));
-    egg.cubicTo(c + QPointF(r * 1.3, -r * 1.05), c + QPointF(r * 0.9, r * 1.0), c + QPointF(0, r * 1.2));
-    egg.cubicTo(c + QPointF(-r * 0.9, r * 1.0), c + QPointF(-r * 1.3, -r * 1.05), c + QPointF(0, -r * 1.05));
-    egg.closeSubpath();
-    pg.shape(egg);
-    pg.line(arc(c, r * 0.65, r * 0.75, 110, 50), kDetail);   // shine
+    pg.shape(polygon({knot + QPointF(0, -k * 0.5), knot + QPointF(k, k * 0.9), knot + QPointF(-k, k * 0.9)}));
+    if (kind == 1) {
+        pg.shape(circle(c, r * 1.0));
+        pg.line(arc(c, r * 0.7, r * 0.7, 20, 55), kDetail);
+    } else if (kind == 2) {
+        pg.shape(heart(c + QPointF(0, r * 0.1), r * 1.15));
+        pg.line(arc(c + QPointF(-r * 0.35, -r * 0.05), r * 0.28, r * 0.28, 110, 70), kDetail);
+    } else {
+        QPainterPath egg;
+        egg.moveTo(c + QPointF(0, -r * 1.05));
+        egg.cubicTo(c + QPointF(r * 1.3, -r * 1.05), c + QPointF(r * 0.9, r * 1.0), c + QPointF(0, r * 1.2));
+        egg.cubicTo(c + QPointF(-r * 0.9, r * 1.0), c + QPointF(-r * 1.3, -r * 1.05), c + QPointF(0, -r * 1.05));
+        egg.closeSubpath();
+        pg.shape(egg);
+        pg.line(arc(c, r * 0.65, r * 0.75, 110, 50), kDetail);   // shine
+    }
 }
 
 void cactusFlower(Page &pg, QPointF c, double r)

@@ -8,7 +8,7 @@
 namespace Sweet {
 
 // A round cloud scalloped all the way round. c: its middle.
-void cloud(Draw::Page &pg, QPointF c, double w, double h, int bumps);
+void cloud(Draw::Page &pg, QPointF c, double w, double h, int bumps, double turn = 0);
 // A cupcake with a three-tier swirl and a candle, on a cake stand. base: the stand's foot.
 void cupcake(Draw::Page &pg, QPointF base, double s);
 // A heart with a real dip, a bow on one lobe, little arms and legs. c: the heart's middle.
@@ -22,7 +22,7 @@ void jellyfish(Draw::Page &pg, QPointF c, double s);
 // A succulent rosette in a round pot standing at base.
 void succulent(Draw::Page &pg, QPointF base, double s);
 // A party balloon: an egg shape, a knot and a wavy string ending at tail.
-void balloon(Draw::Page &pg, QPointF c, double r, QPointF tail);
+void balloon(Draw::Page &pg, QPointF c, double r, QPointF tail, int kind = 0);
 // A cactus flower: pointed petals round a round middle.
 void cactusFlower(Draw::Page &pg, QPointF c, double r);
 

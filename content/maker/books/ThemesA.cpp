@@ -820,21 +820,34 @@ void bellHouse(Page &pg, QPointF base, double s)
     pg.shape(heart(P(0, -1.7), s * 0.42));
 }
 
-// A tulip on a plain stem line with one leaf. base: where it leaves the grass.
-void tulip(Page &pg, QPointF base, double h)
+// A daisy on a curved stem: petals round lobes of one outline, a big eye.
+// petals and bend make each one its own; leafSide puts its one leaf left or right.
+void daisy(Page &pg, QPointF base, double h, int petals, double bend, double leafSide)
 {
-    pg.line(segment(base, base + QPointF(0, -h * 1.3)), kLine);
-    pg.shape(leaf(base, base + QPointF(h * 0.55, -h * 0.75), h * 0.3));
-    const QPointF c = base + QPointF(0, -h * 1.45);
-    QPainterPath cup;   // a round cup with three petal tips
-    cup.moveTo(c + QPointF(-h * 0.4, -h * 0.38));
-    cup.quadTo(c + QPointF(-h * 0.46, h * 0.32), c + QPointF(0, h * 0.32));
-    cup.quadTo(c + QPointF(h * 0.46, h * 0.32), c + QPointF(h * 0.4, -h * 0.38));
-    cup.lineTo(c + QPointF(h * 0.2, -h * 0.12));
-    cup.lineTo(c + QPointF(0, -h * 0.45));
-    cup.lineTo(c + QPointF(-h * 0.2, -h * 0.12));
-    cup.closeSubpath();
-    pg.shape(cup);
+    const QPointF head = base + QPointF(bend * h, -h * 1.4);
+    QPainterPath stem;
+    stem.moveTo(base);
+    stem.quadTo(base + QPointF(-bend * h * 0.6, -h * 0.7), head);
+    pg.line(stem, kLine);
+    pg.shape(leaf(base + QPointF(0, -h * 0.25), base + QPointF(leafSide * h * 0.6, -h * (0.6 + 0.2 * bend)), h * 0.26));
+    const double r = h * (0.5 + 0.02 * petals);
+    QPainterPath flower;
+    for (int i = 0; i < petals; ++i) {
+        const double a = (i + 0.5 * bend) * 2 * kPi / petals;
+        flower = flower.united(circle(head + QPointF(std::cos(a), std::sin(a)) * r * 0.62, r * (2.4 / petals + 0.08)));
+    }
+    pg.shape(flower.simplified());
+    pg.shape(circle(head, r * 0.42));
+}
+
+// A round bush standing in front of the ground, its puffs of given sizes.
+void bush(Page &pg, QPointF foot, double w, std::initializer_list<double> puffs)
+{
+    const QList<double> r(puffs);
+    QPainterPath b = roundRect(QRectF(foot.x() - w / 2, foot.y() - w * 0.3, w, w * 0.3), w * 0.08);
+    for (int i = 0; i < r.size(); ++i)
+        b = b.united(circle(QPointF(foot.x() - w / 2 + w * (i + 0.5) / r.size(), foot.y() - w * 0.3), w * r[i]));
+    pg.shape(b.simplified());
 }
 
 } // namespace
@@ -894,8 +907,10 @@ void snail(Page &pg, QPointF c, double s)
     QPainterPath body;
     body.moveTo(c + QPointF(-s * 1.25, s * 0.62));
     body.cubicTo(c + QPointF(-s * 1.55, s * 0.3), c + QPointF(-s * 1.5, -s * 0.45), c + QPointF(-s * 1.1, -s * 0.45));
-    body.cubicTo(c + QPointF(-s * 0.8, -s * 0.45), c + QPointF(-s * 0.75, s * 0.0), c + QPointF(-s * 0.6, s * 0.18));
-    body.cubicTo(c + QPointF(0, s * 0.3), c + QPointF(s * 1.0, s * 0.3), c + QPointF(s * 1.35, s * 0.45));
+    // The back of the head runs on into the shell, so nothing shows between them.
+    body.cubicTo(c + QPointF(-s * 0.85, -s * 0.45), c + QPointF(-s * 0.7, -s * 0.35), c + QPointF(-s * 0.5, -s * 0.3));
+    body.lineTo(c + QPointF(s * 0.5, -s * 0.3));
+    body.cubicTo(c + QPointF(s * 1.0, s * 0.3), c + QPointF(s * 1.0, s * 0.3), c + QPointF(s * 1.35, s * 0.45));
     body.cubicTo(c + QPointF(s * 1.55, s * 0.55), c + QPointF(s * 1.4, s * 0.72), c + QPointF(s * 1.1, s * 0.7));
     body.cubicTo(c + QPointF(s * 0.3, s * 0.72), c + QPointF(-s * 0.6, s * 0.74), c + QPointF(-s * 1.25, s * 0.62));
     body.closeSubpath();
@@ -964,7 +979,7 @@ QList<QImage> cuteThings()
     {   // A cupcake on a cake stand, a candle lit on top.
         Page pg(kWide, kTall, 401);
         Sweet::balloon(pg, QPointF(260, 330), 140, QPointF(300, 900));
-        Sweet::balloon(pg, QPointF(1340, 300), 150, QPointF(1290, 880));
+        Sweet::balloon(pg, QPointF(1340, 290), 140, QPointF(1290, 880), 1);
         // The candle stands down in the icing: drawn first, the swirl hides its foot.
         pg.shape(roundRect(QRectF(772, 115, 56, 160), 18));
         QPainterPath flame;
@@ -976,24 +991,26 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   // A heart friend waving, a bow on one lobe.
         Page pg(kWide, kTall, 402);
-        Sweet::balloon(pg, QPointF(240, 125), 95, QPointF(246, 382));   // on a string held in the raised hand
+        Sweet::balloon(pg, QPointF(240, 130), 95, QPointF(246, 382), 2);   // on a string held in the raised hand
         hills(pg, 1105, 14, 42);
-        for (const QPointF t : {QPointF(1230, 1160), QPointF(1420, 1150), QPointF(180, 1160)}) tulip(pg, t, 150);
+        daisy(pg, QPointF(1230, 1180), 140, 5, -0.15, -1);
+        daisy(pg, QPointF(1440, 1175), 175, 7, 0.1, 1);
+        daisy(pg, QPointF(180, 1185), 160, 6, 0.2, 1);
         Sweet::heartFriend(pg, QPointF(800, 590), 480);
         out << pg.finish(); }
     {   // A hot-air balloon with a bunny in the basket.
         Page pg(kWide, kTall, 403);
         hills(pg, 1150, 20, 43);
-        Sweet::cloud(pg, QPointF(240, 700), 330, 170, 9);
-        Sweet::cloud(pg, QPointF(1400, 200), 300, 160, 10);
+        Sweet::cloud(pg, QPointF(240, 700), 360, 170, 9, 0.4);
+        Sweet::cloud(pg, QPointF(1400, 190), 280, 190, 7, 1.9);
         const QPointF c(800, 420);
         for (double sx : {-1.0, 1.0})
             pg.line(segment(c + QPointF(sx * 200, 260), c + QPointF(sx * 130, 500)), kLine);
         {   // A bunny peeps over the basket's rim, paws on it.
             const QPointF h = c + QPointF(0, 420);
-            for (double sx : {-1.0, 1.0}) {
-                const QPointF e = h + QPointF(sx * 45, -190);
-                pg.shape(rotated(ellipse(e, 38, 105), e, sx * 12));   // plain ears: an inner line left only a sliver
+            for (double sx : {-1.0, 1.0}) {   // long lop ears down the sides, clear of the load ring
+                const QPointF e = h + QPointF(sx * 100, 5);
+                pg.shape(rotated(ellipse(e, 40, 100), e, -sx * 28));
             }
             pg.shape(ellipse(h, 100, 92));
             pg.shape(ellipse(h + QPointF(0, 36), 36, 24));   // muzzle
@@ -1036,14 +1053,16 @@ QList<QImage> cuteThings()
         }
         mushroomHouse(pg, QPointF(460, 1070), 320);
         bellHouse(pg, QPointF(1200, 1075), 250);
-        for (const QPointF t : {QPointF(110, 1175), QPointF(860, 1165), QPointF(1500, 1160)}) tulip(pg, t, 140);
+        bush(pg, QPointF(110, 1150), 200, {0.22, 0.3});
+        daisy(pg, QPointF(860, 1190), 120, 8, -0.1, 1);
+        bush(pg, QPointF(1500, 1160), 240, {0.2, 0.28, 0.22});
         Sweet::bird(pg, QPointF(930, 260), 90);
         out << pg.finish(); }
     {   // A rainbow between two smiling clouds, a shower from one of them.
         Page pg(kWide, kTall, 405);
         Sweet::rainbow(pg, QPointF(800, 900), 660, 70, 6);
         for (double x : {360.0, 1240.0}) {
-            Sweet::cloud(pg, QPointF(x, 890), 560, 300, x < 800 ? 11 : 12);
+            Sweet::cloud(pg, QPointF(x, 890), x < 800 ? 560 : 600, x < 800 ? 300 : 270, x < 800 ? 11 : 8, x < 800 ? 0.2 : 2.6);
             face(pg, QPointF(x, 900), 105, 1);
         }
         // Raindrops from both clouds: a point on top, a round bottom.
@@ -1075,12 +1094,13 @@ QList<QImage> cuteThings()
         pg.line(wave(1050, 80, 420, 15, 2), kLine);
         pg.line(wave(1120, 700, 1060, 15, 2), kLine);
         whale(pg, QPointF(700, 700), 380);
-        Sweet::cloud(pg, QPointF(1320, 190), 380, 200, 6);   // one big round cloud, and gulls
-        for (const QPointF b : {QPointF(230, 150), QPointF(380, 230)}) {
-            QPainterPath m;
-            m.moveTo(b + QPointF(-60, 0));
-            m.quadTo(b + QPointF(-28, -34), b);
-            m.quadTo(b + QPointF(28, -34), b + QPointF(60, 0));
+        Sweet::cloud(pg, QPointF(1320, 190), 380, 200, 6, 1.1);   // one big round cloud, and gulls
+        for (const auto &[b, k] : {std::pair{QPointF(230, 150), 1.3}, std::pair{QPointF(330, 320), 0.9}}) {
+            QPainterPath m;   // long gull wings, tips flicked down
+            m.moveTo(b + QPointF(-85, 18) * k);
+            m.cubicTo(b + QPointF(-70, -10) * k, b + QPointF(-35, -22) * k, b + QPointF(-12, -6) * k);
+            m.quadTo(b + QPointF(0, 6) * k, b + QPointF(12, -6) * k);
+            m.cubicTo(b + QPointF(35, -22) * k, b + QPointF(70, -10) * k, b + QPointF(85, 18) * k);
             pg.line(m, kLine);
         }
         Sweet::jellyfish(pg, QPointF(1340, 860), 175);
@@ -1092,23 +1112,22 @@ QList<QImage> cuteThings()
         pg.painter().save();
         pg.painter().setClipPath(l);
         // The midrib, and veins running out from it towards the tip on both sides.
-        const QPointF m0(180, 1003), m1(1420, 808);
+        const QPointF m0(180, 1032), m1(1380, 845);   // a little below the leaf's axis: room above it for the snail
         pg.line(segment(m0, m1), kLine);
         const QPointF along = (m1 - m0) / std::hypot(m1.x() - m0.x(), m1.y() - m0.y());
         const QPointF across(along.y(), -along.x());
-        for (int k = 1; k < 6; ++k) {
+        for (int k = 1; k < 6; ++k) {   // veins below the midrib only: the snail sits on the upper half
             const QPointF m = m0 + (m1 - m0) * (k / 6.0);
-            for (double side : {-1.0, 1.0})
-                pg.line(segment(m, m + along * 160 + across * side * 260), kLine);
+            pg.line(segment(m, m + along * 160 - across * 260), kLine);
         }
         pg.painter().restore();
         pg.line(l, kLine);
         // The snail leans with the leaf, its sole along the midrib, well above it.
         pg.painter().save();
-        pg.painter().translate(820, 700);
+        pg.painter().translate(800, 640);
         pg.painter().rotate(-9);
-        pg.painter().translate(-820, -700);
-        snail(pg, QPointF(820, 700), 290);
+        pg.painter().translate(-800, -640);
+        snail(pg, QPointF(800, 640), 290);
         pg.painter().restore();
         {   // A sun peeping in, its rays round dots.
             const QPointF c(230, 200);
@@ -1124,7 +1143,7 @@ QList<QImage> cuteThings()
         Page pg(kWide, kTall, 408);
         pg.shape(roundRect(QRectF(60, 1060, 1480, 80), 30));   // windowsill
         cactus(pg, QPointF(600, 808), 265);   // the pot on the sill, the flower well below the page top
-        Sweet::succulent(pg, QPointF(1180, 1062), 300);   // standing on the sill, not sunk in it
+        Sweet::succulent(pg, QPointF(1180, 1060), 300);   // standing on the sill, not sunk in it
         out << pg.finish(); }
     return out;
 }

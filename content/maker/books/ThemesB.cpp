@@ -55,7 +55,7 @@ void clock(Page &pg, QPointF c, double r)
         else pg.shape(circle(polar(c, r * 0.64, i * 30), r * 0.1), kLine);
     }
     pg.line(segment(c, polar(c, r * 0.4, -90)), 14);
-    pg.line(segment(c, polar(c, r * 0.55, 0)), 10);
+    pg.line(segment(c, polar(c, r * 0.45, 0)), 10);   // stops short of the three's dot
     pg.shape(circle(c, r * 0.06));
 }
 
@@ -124,7 +124,9 @@ void car(Page &pg, QPointF c, double s)
     pg.shape(polygon({c + QPointF(-s * 0.4, -s * 0.35), c + QPointF(-s * 0.28, -s * 0.65), c + QPointF(-s * 0.02, -s * 0.65), c + QPointF(-s * 0.02, -s * 0.35)}), kDetail);
     pg.shape(polygon({c + QPointF(s * 0.08, -s * 0.35), c + QPointF(s * 0.08, -s * 0.65), c + QPointF(s * 0.35, -s * 0.65), c + QPointF(s * 0.5, -s * 0.35)}), kDetail);
     pg.shape(roundRect(QRectF(c.x() - s, c.y() - s * 0.35, s * 2, s * 0.6), s * 0.2));
-    pg.shape(ellipse(c + QPointF(s * 0.9, -s * 0.15), s * 0.08, s * 0.1));
+    pg.shape(circle(c + QPointF(s * 0.8, -s * 0.12), s * 0.08));   // a round headlight clear of the nose
+    for (const double dx : {-1.0, 1.0})   // bumpers, front and back
+        pg.shape(roundRect(QRectF(c.x() + (dx > 0 ? s * 0.86 : -s * 1.08), c.y() + s * 0.04, s * 0.22, s * 0.13), s * 0.06));
     for (double dx : {-0.55, 0.55}) {
         pg.shape(circle(c + QPointF(dx * s, s * 0.28), s * 0.25));
         pg.shape(circle(c + QPointF(dx * s, s * 0.28), s * 0.1));
@@ -153,41 +155,18 @@ void ball(Page &pg, QPointF c, double r)
 // gives the puffs' radii from left to right as fractions of the height.
 void flatCloud(Page &pg, QPointF bottomMid, double w, double h, std::initializer_list<double> bumps)
 {
+    // A soft oval base, a round puff at each end and round puffs on top
+    // overlapping well, so no straight run of the base shows between bumps.
     const QList<double> r(bumps);
-    QPainterPath c = roundRect(QRectF(bottomMid.x() - w / 2, bottomMid.y() - h * 0.45, w, h * 0.45), h * 0.22);
+    QPainterPath c = ellipse(QPointF(bottomMid.x(), bottomMid.y() - h * 0.25), w / 2, h * 0.25);
+    for (const double sx : {-1.0, 1.0})
+        c = c.united(circle(QPointF(bottomMid.x() + sx * (w / 2 - h * 0.2), bottomMid.y() - h * 0.24), h * 0.24));
     for (int i = 0; i < r.size(); ++i) {
-        const double x = bottomMid.x() - w / 2 + w * (i + 0.5) / r.size();
-        c = c.united(circle(QPointF(x, bottomMid.y() - h * 0.45), h * r[i]));
+        const double x = bottomMid.x() - w / 2 + h * 0.25 + (w - h * 0.5) * (i + 0.5) / r.size();
+        const double rr = std::max(h * r[i], (w - h * 0.5) / r.size() * 0.62);
+        c = c.united(circle(QPointF(x, bottomMid.y() - h * 0.3 - rr * 0.35), rr));
     }
-    // The bottom is puffed too, in fewer, smaller bumps than the top.
-    const int under = int(r.size());
-    for (int i = 0; i < under; ++i)
-        c = c.united(circle(QPointF(bottomMid.x() - w / 2 + w * (i + 0.5) / under, bottomMid.y() - h * 0.14), h * 0.28));
     pg.shape(c.simplified());
-}
-
-// A garden parasol over the boots: a low dome of six scallops on a pole
-// standing in the wet ground, a ball on top, ribs out to each point.
-void parasol(Page &pg, QPointF top, double s, double groundY)
-{
-    pg.shape(roundRect(QRectF(top.x() - s * 0.055, top.y(), s * 0.11, groundY - top.y()), s * 0.05));
-    QPainterPath canopy;
-    canopy.moveTo(top + QPointF(-s, s * 0.45));
-    canopy.cubicTo(top + QPointF(-s * 0.85, -s * 0.2), top + QPointF(s * 0.85, -s * 0.2), top + QPointF(s, s * 0.45));
-    for (int i = 0; i < 6; ++i)
-        canopy.quadTo(top + QPointF(s - s / 3 * i - s / 6, s * 0.62), top + QPointF(s - s / 3 * (i + 1), s * 0.45));
-    canopy.closeSubpath();
-    pg.shape(canopy);
-    pg.painter().save();
-    pg.painter().setClipPath(canopy);
-    for (int i = 1; i < 6; ++i) {
-        QPainterPath rib;
-        rib.moveTo(top + QPointF(0, -s * 0.05));
-        rib.quadTo(top + QPointF((-1 + i / 3.0) * s * 0.7, s * 0.05), top + QPointF((-1 + i / 3.0) * s, s * 0.45));
-        pg.line(rib, kLine);
-    }
-    pg.painter().restore();
-    pg.shape(circle(top + QPointF(0, -s * 0.06), s * 0.06));
 }
 
 // A bedside lamp: a round foot, a short stem and a bell-shaped shade.
@@ -231,14 +210,17 @@ QList<QImage> everydayThings()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 601);
-        for (const double x : {260.0, 1340.0})   // brackets holding the shelf to the wall
-            pg.shape(polygon({QPointF(x - 50, 1100), QPointF(x + 50, 1100), QPointF(x - 50, 1165)}));
+        for (const double x : {260.0, 1340.0})   // brackets holding the shelf to the wall, big enough to colour
+            pg.shape(roundRect(QRectF(x - 45, 1090, 90, 100), 16));
         pg.shape(roundRect(QRectF(100, 1050, 1400, 70), 20));   // on a shelf
         clock(pg, QPointF(800, 610), 360);
         {   // Beside the clock: a plant in a pot and two books lying one on the other.
             // The leaves as one clump, so no slivers open where they cross.
-            pg.shape(leaf(QPointF(285, 900), QPointF(170, 690), 100).united(leaf(QPointF(285, 900), QPointF(400, 680), 100))
-                         .united(leaf(QPointF(285, 900), QPointF(290, 630), 100)).simplified());
+            // Five rounded leaves fanned out, of different lengths, so it reads as a pot plant.
+            QPainterPath plant;
+            for (const auto &[deg, len] : {std::pair{-150.0, 170.0}, std::pair{-118.0, 230.0}, std::pair{-88.0, 260.0}, std::pair{-60.0, 215.0}, std::pair{-30.0, 160.0}})
+                plant = plant.united(leaf(QPointF(285, 880), polar(QPointF(285, 880), len, deg), 95));
+            pg.shape(plant.simplified());
             pg.shape(polygon({QPointF(190, 880), QPointF(380, 880), QPointF(350, 1050), QPointF(220, 1050)}));
             pg.shape(roundRect(QRectF(175, 860, 220, 50), 14));
             pg.shape(roundRect(QRectF(1180, 970, 300, 80), 12));
@@ -277,19 +259,16 @@ QList<QImage> everydayThings()
         hills(pg, 1000, 30, 63);
         house(pg, QPointF(640, 1010), 420);
         firTree(pg, QPointF(1320, 1020), 640);
-        // A tulip by the path: a stem with a leaf, and a cup of three petals.
-        pg.line(segment(QPointF(192, 820), QPointF(192, 1020)), 14);   // the stem, a bold stroke
-        pg.shape(leaf(QPointF(192, 990), QPointF(80, 870), 56));
-        QPainterPath cup;
-        cup.moveTo(112, 690);
-        cup.lineTo(152, 745);
-        cup.lineTo(192, 680);
-        cup.lineTo(232, 745);
-        cup.lineTo(272, 690);
-        cup.cubicTo(285, 790, 250, 840, 192, 840);
-        cup.cubicTo(134, 840, 99, 790, 112, 690);
-        cup.closeSubpath();
-        pg.shape(cup);
+        {   // A sunflower by the house: pointed petals round a big middle, two leaves.
+            const QPointF head(170, 720);
+            pg.shape(leaf(QPointF(170, 905), QPointF(62, 830), 50));
+            pg.shape(leaf(QPointF(170, 860), QPointF(275, 800), 46));
+            pg.line(segment(QPointF(170, 780), QPointF(170, 977)), 14);   // the stem over the leaves' roots, ending on the grass line
+            QPainterPath petals;
+            for (int i = 0; i < 10; ++i) petals = petals.united(leaf(head, polar(head, 125, i * 36 - 90), 62));
+            pg.shape(petals.simplified());
+            pg.shape(circle(head, 62));
+        }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 604);
         // The road: its far edge runs behind the wheels, the near edge below them.
@@ -300,47 +279,70 @@ QList<QImage> everydayThings()
         // The door edges run right from the body's top to its bottom, clipped to it.
         pg.painter().save();
         pg.painter().setClipPath(roundRect(QRectF(800 - 560, 760 - 0.35 * 560, 2 * 560, 0.6 * 560), 0.2 * 560));
-        for (const double x : {-0.02, 0.08}) pg.line(segment(QPointF(800 + x * 560, 760 - 0.4 * 560), QPointF(800 + x * 560, 760 + 0.3 * 560)), kLine);
+        for (const double x : {0.03}) pg.line(segment(QPointF(800 + x * 560, 760 - 0.4 * 560), QPointF(800 + x * 560, 760 + 0.3 * 560)), kLine);
         pg.painter().restore();
         for (const double x : {-0.2, 0.3}) pg.shape(roundRect(QRectF(800 + x * 560 - 45, 760 - 0.2 * 560 - 8, 90, 54), 22));   // handles
-        flatCloud(pg, QPointF(330, 300), 420, 150, {0.4, 0.55, 0.75, 0.5});
-        flatCloud(pg, QPointF(1260, 260), 320, 170, {0.7, 0.5});
+        flatCloud(pg, QPointF(330, 300), 420, 150, {0.55, 0.75, 0.5});
+        flatCloud(pg, QPointF(1260, 260), 360, 150, {0.45, 0.62, 0.4});
         out << pg.finish(); }
-    {   // Rain falls round the umbrella, never under it; boots wait by the puddle.
+    {   // A rainy day: an umbrella stood over a pair of wellies, rain all round it, a puddle.
         Page pg(kWide, kTall, 605);
-        flatCloud(pg, QPointF(820, 200), 320, 160, {0.5, 0.75, 0.6});
-        flatCloud(pg, QPointF(1330, 270), 300, 170, {0.65, 0.45, 0.7});
-        pg.shape(ellipse(QPointF(760, 1110), 640, 70));
-        // The parasol leans a little, planted left of the puddle's middle.
+        flatCloud(pg, QPointF(300, 245), 400, 160, {0.5, 0.72, 0.55});
+        flatCloud(pg, QPointF(1230, 290), 460, 180, {0.62, 0.5, 0.7});
+        pg.line(segment(QPointF(-20, 1000), QPointF(1620, 1000)), kLine);   // the ground, behind the boots
+        QPainterPath puddle = ellipse(QPointF(1290, 1115), 260, 58);
+        pg.shape(puddle);
+        pg.line(arc(QPointF(1290, 1112), 130, 26, 200, 140), kDetail);   // a ripple
+        // The umbrella: a dome with points at its ribs, a tip on top, its stick down behind the boots.
+        const QPointF apex(560, 330);
+        pg.shape(roundRect(QRectF(apex.x() - 20, apex.y(), 40, 420), 14));
+        QPainterPath canopy;
+        canopy.moveTo(160, 600);
+        canopy.cubicTo(170, 400, 350, apex.y(), apex.x(), apex.y());
+        canopy.cubicTo(770, apex.y(), 950, 400, 960, 600);
+        for (int i = 0; i < 4; ++i) canopy.quadTo(960 - 200 * i - 100, 545, 960 - 200 * (i + 1), 600);
+        canopy.closeSubpath();
+        pg.shape(canopy);
         pg.painter().save();
-        pg.painter().translate(600, 1110);
-        pg.painter().rotate(-6);
-        pg.painter().translate(-600, -1110);
-        parasol(pg, QPointF(600, 360), 460, 1110);
+        pg.painter().setClipPath(canopy);
+        for (const double x : {360.0, 560.0, 760.0}) {
+            QPainterPath rib;
+            rib.moveTo(apex);
+            rib.quadTo(QPointF((apex.x() + x) / 2 + (x - apex.x()) * 0.15, 420), QPointF(x, 600));
+            pg.line(rib, kLine);
+        }
         pg.painter().restore();
-        for (const auto &[x, y] : {std::pair{1120.0, 430.0}, std::pair{1250.0, 600.0},
-                                   std::pair{1420.0, 420.0}, std::pair{1520.0, 640.0}, std::pair{1360.0, 800.0}, std::pair{1530.0, 900.0}})
+        pg.shape(roundRect(QRectF(apex.x() - 18, apex.y() - 60, 36, 70), 16));
+        // Rain on both sides of the umbrella and into the puddle, none under it.
+        for (const auto &[x, y] : {std::pair{95.0, 420.0}, std::pair{90.0, 760.0}, std::pair{820.0, 250.0}, std::pair{1080.0, 430.0},
+                                   std::pair{1250.0, 580.0}, std::pair{1440.0, 440.0}, std::pair{1530.0, 700.0}, std::pair{1110.0, 780.0},
+                                   std::pair{1340.0, 850.0}})
             drop(pg, QPointF(x, y), 56);
-        for (int i = 0; i < 2; ++i) {   // a pair of wellington boots out in the rain, one a step ahead
-            const double x = 900 + i * 250, y = 40 + i * 30;   // standing down in the puddle
+        for (int i = 0; i < 2; ++i) {   // wellies side by side, toes to the right, the right one a step ahead
+            const double x = 470 + i * 270, top = 720 + i * 20, bot = 1110 + i * 25;
             QPainterPath boot;
-            boot.moveTo(x, 760 + y);
-            boot.lineTo(x + 110, 760 + y);
-            boot.lineTo(x + 110, 960 + y);
-            boot.cubicTo(x + 190, 960 + y, x + 200, 1050 + y, x + 160, 1050 + y);
-            boot.lineTo(x - 10, 1050 + y);
+            boot.moveTo(x, top);
+            boot.lineTo(x + 120, top);
+            boot.lineTo(x + 116, bot - 125);
+            boot.cubicTo(x + 175, bot - 125, x + 225, bot - 95, x + 225, bot - 40);
+            boot.lineTo(x + 225, bot);
+            boot.lineTo(x - 8, bot);
+            boot.lineTo(x - 8, bot - 60);
+            boot.quadTo(x - 8, bot - 150, x, top);
             boot.closeSubpath();
             pg.shape(boot);
-            pg.shape(roundRect(QRectF(x - 12, 740 + y, 134, 50), 14));
-            { QPainterPath below; below.addRect(QRectF(x - 30, 990 + y, 260, 100)); pg.shape(boot.intersected(below).simplified()); }   // a thick sole, following the toe
+            pg.shape(roundRect(QRectF(x - 16, top - 22, 152, 56), 16));   // the cuff
+            QPainterPath below;
+            below.addRect(QRectF(x - 30, bot - 42, 280, 80));
+            pg.shape(boot.intersected(below).simplified());   // a thick sole
+            pg.shape(circle(QPointF(x + 60, top + 120), 40));   // a spot on the boot
         }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 606);
         // Bedtime: the moon in the window, a lamp, books and a cup on the table.
         const QRectF win(760, 50, 640, 460);
         pg.shape(roundRect(win, 16));
-        pg.shape(circle(QPointF(1010, 240), 100));   // a full moon with two craters
-        pg.shape(ellipse(QPointF(978, 212), 34, 26));
+        pg.shape(circle(QPointF(1010, 240), 110).subtracted(circle(QPointF(1065, 205), 95)));   // a fat crescent moon
         pg.shape(star(QPointF(1200, 170), 48, 22, 5));
         pg.shape(star(QPointF(1190, 390), 38, 17, 5, -80));
         pg.shape(star(QPointF(960, 420), 36, 16, 5, -100));
@@ -381,10 +383,10 @@ QList<QImage> everydayThings()
     {   Page pg(kWide, kTall, 607);
         // Toys on the rug: a teddy, blocks, a ball, a boat on the shelf.
         pg.line(segment(QPointF(0, 600), QPointF(1600, 600)), kLine);   // the wall's foot, above the paws
-        pg.shape(ellipse(QPointF(800, 1020), 740, 165));
+        pg.shape(ellipse(QPointF(800, 1045), 740, 150));   // its edge passes behind the bottom blocks, no sliver
         pg.shape(roundRect(QRectF(1060, 300, 480, 34), 10));   // shelf with a boat
-        pg.shape(polygon({QPointF(1300, 80), QPointF(1300, 260), QPointF(1440, 260)}));
-        pg.shape(polygon({QPointF(1285, 110), QPointF(1285, 260), QPointF(1180, 260)}));
+        pg.shape(polygon({QPointF(1292, 80), QPointF(1292, 260), QPointF(1440, 260)}));   // two sails on one mast line
+        pg.shape(polygon({QPointF(1292, 110), QPointF(1292, 260), QPointF(1180, 260)}));
         pg.shape(polygon({QPointF(1140, 250), QPointF(1480, 250), QPointF(1430, 300), QPointF(1190, 300)}));
         ToyBox::teddy(pg, QPointF(790, 710), 170);
         // Blocks stacked edge to edge, so no gaps open between them.
@@ -401,14 +403,14 @@ QList<QImage> everydayThings()
         pg.shape(roundRect(QRectF(230, 580, 150, 150), 6));
         pg.shape(circle(QPointF(305, 655), 48));
         ball(pg, QPointF(1270, 930), 150);
-        balloon(pg, QPointF(300, 230), 100, QPointF(528, 652));   // the teddy holds the string
+        balloon(pg, QPointF(300, 230), 100, QPointF(305, 582));   // tied to the top block, so the string cuts no pocket of floor
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 608);
         // Bath time: a rubber duck on the bubbles, big tiles on the wall.
         // Big tiles whose grout keeps clear of the duck and the shower.
-        for (const double x : {330.0, 1090.0}) pg.line(segment(QPointF(x, 0), QPointF(x, 560)), kDetail);
+        for (const double x : {330.0, 1090.0}) pg.line(segment(QPointF(x, 0), QPointF(x, 660)), kDetail);
         pg.line(segment(QPointF(0, 215), QPointF(1600, 215)), kDetail);
-        pg.line(segment(QPointF(0, 560), QPointF(1600, 560)), kLine);
+        pg.line(segment(QPointF(0, 900), QPointF(1600, 900)), kLine);   // the wall's foot, hidden behind the tub
         // The shower: a riser down the wall, an arm over the tub, a round head, a tap.
         pg.shape(roundRect(QRectF(1440, 120, 64, 540), 26));
         pg.shape(roundRect(QRectF(1260, 112, 244, 60), 28));
