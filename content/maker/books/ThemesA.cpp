@@ -124,10 +124,17 @@ QList<QImage> angels()
     }
     {   // Flying over the hills with a star wand.
         Page pg(kWide, kTall, 104);
-        hill(pg, 1000, 45, 0.7);
-        softCloud(pg, QPointF(330, 800), 520, 200, 4, 1.5);
-        softCloud(pg, QPointF(1330, 820), 380, 160, 3, 0.2);
-        flyingSide(pg, QPointF(1060, 450), 160, Hair::Ponytail);
+        hill(pg, 930, 40, 0.7);
+        // A nearer round hill in front of the far line.
+        QPainterPath near;
+        near.moveTo(-20, 1220);
+        near.cubicTo(-20, 860, 330, 820, 560, 900);
+        near.cubicTo(700, 950, 820, 1090, 850, 1220);
+        near.closeSubpath();
+        pg.shape(near);
+        softCloud(pg, QPointF(300, 230), 440, 190, 4, 1.5);
+        softCloud(pg, QPointF(1400, 820), 260, 120, 2, 2.6);
+        flyingSide(pg, QPointF(1030, 320), 150, Hair::Ponytail);
         out << pg.finish();
     }
     {   // Kneeling in the grass to hug a lamb.
@@ -1275,19 +1282,22 @@ QList<QImage> dragons()
         Side d;
         d.at = QPointF(440, 860);
         d.size = 1.55;
-        d.tilt = -14;
-        d.wing = 30;
+        d.tilt = -6;
+        d.wing = 24;
         d.wingFingers = 4;
+        d.bodyRy = 84;   // a plump sitting-by-the-fire body
+        d.plateWidth = 36;
         d.headTilt = 24;
         d.head = QPointF(150, -150);
         d.neckBend = QPointF(110, -70);
-        d.frontFoot = QPointF(150, -5);
+        // Three feet on the ground, well apart, and the tail raised behind, clear of them.
+        d.frontFoot = QPointF(165, -30);
         d.frontPawUp = true;
-        d.farFrontFoot = QPointF(115, 110);
-        d.hindFoot = QPointF(0, 118);
-        d.farHindFoot = QPointF(-90, 116);
-        d.tailBend = QPointF(-150, 100);   // curled up behind it, clear of the page edge
-        d.tailTip = QPointF(-185, 0);
+        d.farFrontFoot = QPointF(95, 120);
+        d.hindFoot = QPointF(-20, 122);
+        d.farHindFoot = QPointF(-20, 122);   // hidden behind the near one
+        d.tailBend = QPointF(-215, 30);
+        d.tailTip = QPointF(-175, -110);
         QPointF paw;
         {
             QTransform t;
@@ -1317,7 +1327,7 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Mummy bends down to meet her baby nose to nose.
         Page pg(kWide, kTall, 507);
-        horizon(pg, 845, 16, 0.3);   // behind both bodies, above the legs
+        horizon(pg, 950, 6, 0.3);   // low, behind the legs: the sky under her neck stays open
         puffCloud(pg, QPointF(330, 260), 300, 130, 3, -4);
         puffCloud(pg, QPointF(1250, 190), 400, 170, 4, 2);
         Side mum;
@@ -1357,8 +1367,8 @@ QList<QImage> dragons()
         baby.head = QPointF(130, -120);
         baby.neckBend = QPointF(100, -70);
         baby.headTilt = -20;
-        baby.tailBend = QPointF(-150, 40);
-        baby.tailTip = QPointF(-130, -80);
+        baby.tailBend = QPointF(-165, -5);   // held up, clear of the grass line
+        baby.tailTip = QPointF(-150, -105);
         side(pg, baby);
         out << finished(pg); }
     {   // Hatching: the top of the shell lifted off and worn like a cap.
