@@ -73,15 +73,21 @@ void hairBack(Page &pg, QPointF c, double s, Hair hair)
     switch (hair) {
     case Hair::Pigtails:
         for (const double sx : {-1.0, 1.0}) {
-            const QPointF b = at(c, s, sx * 1.2, 0.3);
-            pg.shape(rotated(ellipse(b, s * 0.36, s * 0.55), b, sx * 25));
+            const QPointF b = at(c, s, sx * 1.2, 0.55);   // hanging below the ears, so they read as plaits
+            pg.shape(rotated(ellipse(b, s * 0.34, s * 0.6), b, sx * 25));
         }
         break;
-    case Hair::Puffs:
-        for (const double sx : {-1.0, 1.0}) pg.shape(circle(at(c, s, sx * 0.8, -0.7), s * 0.52));
+    case Hair::Puffs: {   // a cloud of curls round the top of the head, one outline
+        QPainterPath curls;
+        for (int i = 0; i < 7; ++i) {
+            const double a = kPi * (1.05 + i * 0.9 / 6);
+            curls = curls.united(circle(c + QPointF(std::cos(a) * s * 1.02, std::sin(a) * s * 0.98 + s * 0.05), s * 0.34));
+        }
+        pg.shape(curls.simplified());
         break;
-    case Hair::Bun:
-        pg.shape(circle(at(c, s, 0, -1.05), s * 0.42));
+    }
+    case Hair::Bun:   // off to one side, clear of the halo
+        pg.shape(circle(at(c, s, 0.78, -0.82), s * 0.36));
         break;
     case Hair::Long: {
         QPainterPath h;
@@ -164,8 +170,6 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, bool closed, bool open)
     }
     top.closeSubpath();
     pg.shape(top.simplified());
-    if (hair == Hair::Pigtails)
-        for (const double sx : {-1.0, 1.0}) pg.shape(circle(at(c, s, sx * 0.98, 0.05), s * 0.23));
     for (const double sx : {-1.0, 1.0}) {
         pg.tone(circle(at(c, s, sx * 0.6, 0.35), s * 0.15), 215);
         const QPointF eye = at(c, s, sx * 0.36, 0.08);

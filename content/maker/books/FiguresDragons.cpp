@@ -208,7 +208,7 @@ QPointF side(Page &pg, const Side &d)
         pg.shape(M(ellipse(QPointF(-10, 66), 34, 15)));
         pg.shape(M(rotated(ellipse(QPointF(-50, 25), 44, 42), QPointF(-50, 25), -15)));
     }
-    if (!d.legs)
+    if (!d.legs && d.tuckedPaws)
         for (const double x : {70.0, 125.0}) {
             pg.shape(M(ellipse(QPointF(x, 68), 32, 15)));
             pg.line(M(segment(QPointF(x + 18, 62), QPointF(x + 18, 74))), kDetail);

@@ -36,6 +36,7 @@ struct Side {
     bool farWing = false;       // the far wing shows above the back (flying)
     QPointF tailBend{-190, 30}, tailTip{-250, -40};
     bool legs = true;           // false: lying on its belly, legs tucked under
+    bool tuckedPaws = true;     // lying: the front paws show under the chest (false: the page draws them)
     std::function<void()> held = {};   // drawn just before the near front leg, so the paw closes over it
 };
 // Returns the snout tip on the page (for smoke and puffs).

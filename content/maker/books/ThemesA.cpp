@@ -1183,8 +1183,8 @@ QList<QImage> dragons()
         // The open chest behind the heap, its lid thrown back.
         const QRectF chest(1230, 640, 300, 220);
         // The lid has a thickness along its top and its inside shows.
-        pg.shape(polygon({QPointF(chest.left() + 10, chest.top()), QPointF(chest.left() + 60, chest.top() - 170), QPointF(chest.right() + 50, chest.top() - 170), QPointF(chest.right() - 10, chest.top())}));
-        pg.shape(polygon({QPointF(chest.left() + 60, chest.top() - 170), QPointF(chest.left() + 72, chest.top() - 215), QPointF(chest.right() + 62, chest.top() - 215), QPointF(chest.right() + 50, chest.top() - 170)}));
+        pg.shape(polygon({QPointF(chest.left() + 10, chest.top()), QPointF(chest.left() + 60, chest.top() - 170), QPointF(chest.right() + 30, chest.top() - 170), QPointF(chest.right() - 10, chest.top())}));
+        pg.shape(polygon({QPointF(chest.left() + 60, chest.top() - 170), QPointF(chest.left() + 72, chest.top() - 215), QPointF(chest.right() + 42, chest.top() - 215), QPointF(chest.right() + 30, chest.top() - 170)}));
         pg.shape(chest);
         pg.shape(QRectF(chest.left(), chest.top() + 60, chest.width(), 50));
         pg.shape(roundRect(QRectF(chest.center().x() - 32, chest.top() + 45, 64, 80), 14));
@@ -1193,7 +1193,7 @@ QList<QImage> dragons()
         heap.cubicTo(290, 690, 1310, 690, 1430, 1195);
         heap.closeSubpath();
         pg.shape(heap);
-        for (const QPointF c : {QPointF(300, 1090), QPointF(430, 1125), QPointF(1270, 1060), QPointF(1150, 1120), QPointF(1330, 1120)})
+        for (const QPointF c : {QPointF(300, 1090), QPointF(430, 1125), QPointF(1290, 1040), QPointF(1250, 1130), QPointF(1360, 1120)})
             pg.shape(ellipse(c, 46, 26));
         Side d;
         d.at = QPointF(740, 850);
@@ -1209,9 +1209,16 @@ QList<QImage> dragons()
         d.hornSweep = -18;
         d.tailBend = QPointF(-200, 70);
         d.tailTip = QPointF(-265, 30);
+        d.tuckedPaws = false;
+        // Both front legs reach down the heap from under the chest, one paw either side of the gem.
+        for (const auto &[sh, paw] : {std::pair{QPointF(960, 830), QPointF(1120, 1045)}, std::pair{QPointF(870, 850), QPointF(850, 1070)}}) {
+            pg.shape(tube(sh, paw, 62));
+            pg.shape(ellipse(paw + QPointF(0, 18), 52, 36));
+            for (const double dx : {-18.0, 18.0}) pg.line(segment(paw + QPointF(dx, 30), paw + QPointF(dx, 52)), kDetail);
+        }
         side(pg, d);
         // The gem in front of its paws, under its nose.
-        const QPointF gem(975, 1090);
+        const QPointF gem(985, 1090);
         pg.shape(polygon({gem + QPointF(-70, -25), gem + QPointF(-37, -60), gem + QPointF(37, -60), gem + QPointF(70, -25), gem + QPointF(0, 58)}));
         pg.line(segment(gem + QPointF(-70, -25), gem + QPointF(70, -25)), kDetail);
         out << finished(pg); }
