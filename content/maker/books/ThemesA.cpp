@@ -1114,14 +1114,15 @@ QList<QImage> dragons()
         horizon(pg, 900, 14, 0.2);
         puffCloud(pg, QPointF(1280, 170), 420, 190, 4);
         QPainterPath hill;
-        hill.moveTo(-20, 905);
+        // The hill's foot lies below the grass line, so the two never run side by side.
+        hill.moveTo(-20, 945);
         hill.cubicTo(-20, 380, 260, 250, 430, 380);
-        hill.cubicTo(600, 500, 700, 760, 760, 905);
+        hill.cubicTo(600, 500, 720, 780, 770, 945);
         hill.closeSubpath();
         pg.shape(hill);
         QPainterPath cave;
-        cave.moveTo(90, 905);
-        cave.cubicTo(90, 560, 430, 560, 430, 905);
+        cave.moveTo(90, 945);
+        cave.cubicTo(90, 570, 430, 570, 430, 945);
         cave.closeSubpath();
         pg.shape(cave);
         Side d;
@@ -1130,10 +1131,11 @@ QList<QImage> dragons()
         d.tilt = -6;
         d.wing = 32;
         d.headTilt = -14;
-        d.frontFoot = QPointF(160, 0);   // one paw lifted to step out
-        d.frontPawUp = true;
-        d.tailBend = QPointF(-200, 80);
-        d.tailTip = QPointF(-265, 20);
+        d.frontFoot = QPointF(125, 122);   // striding out, the near front foot ahead
+        d.farFrontFoot = QPointF(45, 120);
+        d.neckSpikes = false;   // a smooth neck: no cluster of little spikes by the head
+        d.tailBend = QPointF(-185, 70);   // short of the cave mouth
+        d.tailTip = QPointF(-215, -30);
         side(pg, d);
         // Two tulips standing in the grass, their stems ending there, leaves to the left.
         for (const double x : {1330.0, 1500.0}) tulip(pg, QPointF(x, 1010 + (x > 1400 ? 30 : 0)), 1160 + (x > 1400 ? 25 : 0), 72, true);
