@@ -312,12 +312,20 @@ void puffCloud(Page &pg, QPointF c, double w, double h, int bumps, double lean)
 {
     // A flat base with round ends, and round puffs well overlapped along its
     // top, the middle ones biggest, so the outline has no thin spurs.
-    const double base = h * 0.42, yb = c.y() + h / 2, top = yb - base;
-    QPainterPath p = roundRect(QRectF(c.x() - w / 2, top, w, base), base / 2);
+    // Each cloud takes its own proportions from where it sits on the page, so
+    // no two clouds in the book share an outline.
+    const auto jitter = [&](double k) {
+        const double v = std::sin(k * 12.9898 + c.x() * 0.0781 + c.y() * 0.1373) * 43758.5453;
+        return v - std::floor(v);
+    };
+    const bool roundBase = jitter(7) > 0.5;
+    const double base = h * (0.36 + 0.14 * jitter(5)), yb = c.y() + h / 2, top = yb - base;
+    QPainterPath p = roundBase ? ellipse(QPointF(c.x(), top + base / 2), w / 2, base / 2)
+                               : roundRect(QRectF(c.x() - w / 2, top, w, base), base / 2);
     double total = 0;
     QList<double> weight;
     for (int i = 0; i < bumps; ++i) {
-        weight << 1 + 0.6 * (1 - std::abs(i - (bumps - 1) / 2.0) / bumps) + 0.15 * (i % 2);
+        weight << (1 + 0.6 * (1 - std::abs(i - (bumps - 1) / 2.0) / bumps)) * (0.65 + 0.7 * jitter(i + 1));
         total += weight.last();
     }
     double x = c.x() - w / 2 + base * 0.5;

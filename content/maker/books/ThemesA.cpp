@@ -1226,7 +1226,10 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Stooping to smell the tulips.
         Page pg(kWide, kTall, 504);
-        horizon(pg, 860, 18, 0.0);
+        // The grass line ends behind the head and starts again behind the body, so
+        // no strip of sky is shut in under the neck.
+        pg.line(wave(860, -20, 420, 10, 0.5, 0.0), kLine);
+        pg.line(wave(900, 820, 1620, 8, 1.0, 0.0), kLine);
         // A rainbow from cloud to cloud, its ends hidden in them.
         for (int i = 0; i < 3; ++i) {
             const double r0 = 600 - i * 70, r1 = r0 - 70;
