@@ -600,4 +600,23 @@ void starFlower(Page &pg, QPointF head, double groundY, double r, bool leafLeft,
     pg.shape(circle(head, r * 0.36));
 }
 
+void bellFlower(Page &pg, QPointF head, double groundY, double r)
+{
+    for (const double sx : {-1.0, 1.0}) {   // two leaves from the foot of the stem
+        const QPointF b(head.x(), groundY - r * 0.1);
+        pg.shape(leaf(b, b + QPointF(sx * r * 1.2, -r * 1.1), r * 0.45));
+    }
+    pg.shape(tube(head, QPointF(head.x(), groundY), 30));
+    QPainterPath cup;   // rounded underneath, three points along its rim
+    cup.moveTo(head + QPointF(-r, -r * 0.55));
+    cup.cubicTo(head + QPointF(-r, r * 0.9), head + QPointF(r, r * 0.9), head + QPointF(r, -r * 0.55));
+    cup.lineTo(head + QPointF(r * 0.55, -r * 0.1));
+    cup.lineTo(head + QPointF(r * 0.25, -r * 0.75));
+    cup.lineTo(head + QPointF(0, -r * 0.15));
+    cup.lineTo(head + QPointF(-r * 0.25, -r * 0.75));
+    cup.lineTo(head + QPointF(-r * 0.55, -r * 0.1));
+    cup.closeSubpath();
+    pg.shape(cup);
+}
+
 } // namespace Angels

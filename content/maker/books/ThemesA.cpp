@@ -89,7 +89,7 @@ QList<QImage> angels()
         pg.shape(circle(moon, 150));
         for (const double sx : {-1.0, 1.0}) pg.line(arc(moon + QPointF(sx * 50, -10), 24, 16, 200, 140), 8);
         pg.line(arc(moon + QPointF(0, 45), 40, 24, 200, 140), 8);
-        softCloud(pg, QPointF(330, 230), 320, 130, 3, 2.0);
+        softCloud(pg, QPointF(330, 230), 300, 150, 2, 2.0);   // a small round two-roll cloud
         sleeper(pg, QPointF(450, 730), 120);
         softCloud(pg, QPointF(800, 890), 1450, 400, 6, 1.0);   // drawn over her: she sinks into it, no board under her
         out << pg.finish();
@@ -119,7 +119,7 @@ QList<QImage> angels()
         pg.shape(ellipse(clasp, 62, 48));   // two hands holding, one round shape over both
         // Flowers well below the hill's edge, their stems ending in the grass.
         for (const auto &[x, y, r] : {std::tuple{200.0, 960.0, 80.0}, std::tuple{1380.0, 980.0, 85.0}})
-            starFlower(pg, QPointF(x, y), y + 190, r, x > 800);
+            starFlower(pg, QPointF(x, y), y + 190, r, x > 800, x > 800 ? 7 : 5);   // two different flowers
         out << pg.finish();
     }
     {   // Flying over the hills with a star wand.
@@ -140,9 +140,9 @@ QList<QImage> angels()
     {   // Kneeling in the grass to hug a lamb.
         Page pg(kWide, kTall, 105);
         hill(pg, 860, 20, 0.4);
-        softCloud(pg, QPointF(1250, 200), 420, 190, 3, 2.5);
+        softCloud(pg, QPointF(1230, 210), 520, 170, 4, 2.5);
         huggingLamb(pg, QPointF(400, 500), 120, 1010);
-        starFlower(pg, QPointF(1350, 1000), 1170, 85, true, 6);
+        bellFlower(pg, QPointF(1350, 960), 1170, 80);
         out << pg.finish();
     }
     {   // Blowing a trumpet on a cloud, the notes floating away.
@@ -171,7 +171,7 @@ QList<QImage> angels()
     {   // Watering the flowers.
         Page pg(kWide, kTall, 107);
         hill(pg, 740, 18, 1.1);
-        softCloud(pg, QPointF(260, 190), 340, 140, 3, 1.2);
+        softCloud(pg, QPointF(230, 170), 330, 150, 4, 1.2);
         Child a;
         a.c = QPointF(560, 310);
         a.s = 130;
