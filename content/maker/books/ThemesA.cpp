@@ -1381,6 +1381,10 @@ QList<QImage> dragons()
         baby.headTilt = -20;
         baby.tailBend = QPointF(-165, -5);   // held up, clear of the grass line
         baby.tailTip = QPointF(-150, -105);
+        baby.tuckedPaws = false;
+        // One front leg stretched out in front of its chest, like a puppy lying down.
+        pg.shape(tube(QPointF(1250, 960), QPointF(1110, 1030), 46));
+        pg.shape(ellipse(QPointF(1100, 1038), 44, 27));
         side(pg, baby);
         out << finished(pg); }
     {   // Hatching: the top of the shell lifted off and worn like a cap.
@@ -1440,13 +1444,18 @@ QList<QImage> dragons()
                 flag.closeSubpath();
                 pg.shape(flag);
             }
-            pg.line(rope, kLine);
+            QPainterPath tied = rope;   // the string runs on to each lantern's hanger
+            tied.moveTo(120, 40);
+            tied.lineTo(250, 40);
+            tied.moveTo(1350, 40);
+            tied.lineTo(1480, 40);
+            pg.line(tied, kLine);
             for (const double x : {120.0, 1480.0}) {   // a lantern: a ribbed round shade between two caps
                 pg.line(segment(QPointF(x, -20), QPointF(x, 60)), kLine);
-                pg.shape(roundRect(QRectF(x - 40, 50, 80, 36), 12));
+                pg.shape(roundRect(QRectF(x - 42, 44, 84, 52), 14));
                 pg.shape(ellipse(QPointF(x, 190), 105, 120));
                 pg.line(arc(QPointF(x, 190), 50, 118, 100, 160), kDetail);
-                pg.shape(roundRect(QRectF(x - 40, 296, 80, 36), 12));
+                pg.shape(roundRect(QRectF(x - 42, 290, 84, 52), 14));
             }
         }
         pg.line(segment(QPointF(-20, 1150), QPointF(1620, 1150)), kLine);
@@ -1456,11 +1465,12 @@ QList<QImage> dragons()
         d.size = 1.8;
         d.tilt = -8;
         d.snout = 1.1;
-        d.hornSweep = 30;
+        d.hornSweep = 0;
+        d.neckSpikes = false;   // a smooth neck: the horn, ear and wing stay clear of each other
         d.wing = 30;
         d.wingFingers = 4;
-        d.neckBend = QPointF(110, -80);
-        d.head = QPointF(150, -150);
+        d.neckBend = QPointF(120, -60);
+        d.head = QPointF(175, -135);
         d.headTilt = -22;
         d.bodyRy = 76;
         d.plateWidth = 38;
@@ -1481,14 +1491,14 @@ QList<QImage> dragons()
         pg.line(icing, kDetail);
         for (int i = 0; i < 3; ++i) {
             const double x = cake.x() - 90 + i * 90;
-            pg.shape(roundRect(QRectF(x - 15, cake.y() - 440, 30, 115), 8));
+            pg.shape(roundRect(QRectF(x - 22, cake.y() - 440, 44, 115), 10));
             QPainterPath curl;   // the smoke of a candle just blown out
             const QPointF top(x, cake.y() - 455);
             curl.moveTo(top);
-            curl.cubicTo(top + QPointF(-30, -30), top + QPointF(30, -60), top + QPointF(0, -95));
+            curl.cubicTo(top + QPointF(-25, -20), top + QPointF(25, -40), top + QPointF(0, -62));   // short, clear of the puffs
             pg.line(curl, kDetail);
         }
-        smokePuffs(pg, mouth, QPointF(-1, 0.05), 18);
+        smokePuffs(pg, mouth, QPointF(-1, -0.45), 26);   // up and away, over the candles' smoke
         out << finished(pg); }
     {   // Peeping over the castle wall.
         Page pg(kWide, kTall, 510);
