@@ -196,15 +196,19 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     switch (kind) {
     case Clothes::Robe: {
-        if (feet)
-            for (const double sx : {-1.0, 1.0}) pg.shape(ellipse(P(sx * 0.5, 3.72), s * 0.36, s * 0.24));
+        if (feet)   // legs below a hem well clear of the ground, so she stands on them
+            for (const double sx : {-1.0, 1.0}) {
+                const double x = cut ? 0.36 : 0.5;   // the flared robe stands with its feet together
+                pg.shape(tube(P(sx * x, 2.9), P(sx * x, 3.55), s * 0.42));
+                pg.shape(ellipse(P(sx * (x + 0.1), 3.72), s * 0.36, s * 0.24));
+            }
         QPainterPath r;
         r.moveTo(P(-0.35, 0.88));
         r.cubicTo(P(-0.8, 1.0), P(-0.95, 1.3), P(-1.0, 1.7));
-        const double flare = 1.4 + 0.25 * cut;
-        r.cubicTo(P(-1.15, 2.5), P(-flare + 0.05, 3.1), P(-flare, 3.45));
-        r.quadTo(P(0, 3.65), P(flare, 3.45));
-        r.cubicTo(P(flare - 0.05, 3.1), P(1.15, 2.5), P(1.0, 1.7));
+        const double flare = 1.35 + 0.25 * cut, hem = feet ? 3.1 : 3.45;
+        r.cubicTo(P(-1.15, 2.4), P(-flare + 0.05, hem - 0.3), P(-flare, hem));
+        r.quadTo(P(0, hem + 0.2), P(flare, hem));
+        r.cubicTo(P(flare - 0.05, hem - 0.3), P(1.15, 2.4), P(1.0, 1.7));
         r.cubicTo(P(0.95, 1.3), P(0.8, 1.0), P(0.35, 0.88));
         r.closeSubpath();
         pg.shape(r);

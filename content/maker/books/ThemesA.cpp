@@ -96,7 +96,7 @@ QList<QImage> angels()
     }
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
         Page pg(kWide, kTall, 103);
-        hill(pg, 800, 25, 0.2);
+        hill(pg, 835, 12, 0.2);   // below the hems, behind the legs
         Child big;
         big.c = QPointF(560, 350);
         big.s = 135;
@@ -107,7 +107,7 @@ QList<QImage> angels()
         small.s = 110;
         small.hair = Hair::Bun;
         small.clothes = Clothes::Smock;
-        const QPointF clasp(810, 740);
+        const QPointF clasp(830, 725);
         big.rightHand = clasp + QPointF(-10, 0);
         small.leftHand = clasp + QPointF(10, 0);
         big.leftHand = big.c + QPointF(-big.s * 1.95, big.s * 1.7);
