@@ -224,8 +224,8 @@ QList<QImage> angels()
         b.clothes = Clothes::Robe;
         b.cut = 1;
         b.wingLift = 12;
-        b.leftHand = hc + QPointF(190, -70);
-        b.rightHand = b.c + QPointF(b.s * 1.7, b.s * 1.9);
+        b.leftHand = hc + QPointF(165, -115);   // on the heart's shoulder, level with hers: no loop round the robe
+        b.rightHand = b.c + QPointF(b.s * 2.05, b.s * 0.6);   // held out to the side, clear of the robe
         child(pg, b);
         out << pg.finish();
     }
