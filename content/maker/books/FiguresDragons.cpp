@@ -379,12 +379,15 @@ void tulip(Page &pg, QPointF head, double groundY, double r, bool leafLeft, int 
     pg.line(mid, kDetail);
 }
 
-void firTree(Page &pg, QPointF base, double h)
+void firTree(Page &pg, QPointF base, double h, int tiers, double spread)
 {
-    pg.shape(QRectF(base.x() - h * 0.07, base.y() - h * 0.25, h * 0.14, h * 0.25 + 10));
-    for (int i = 0; i < 3; ++i) {
-        const double bottom = base.y() - h * (0.18 + i * 0.26), w = h * (0.42 - i * 0.09);
-        const double top = bottom - h * 0.42;
+    // A trunk wide enough to colour, then tiers stacked up it, each narrower.
+    const double tw = std::max(52.0, h * 0.17);
+    pg.shape(QRectF(base.x() - tw / 2, base.y() - h * 0.25, tw, h * 0.25 + 10));
+    const double step = 0.78 / tiers;
+    for (int i = 0; i < tiers; ++i) {
+        const double bottom = base.y() - h * (0.18 + i * step), w = h * spread * (0.42 - i * 0.27 / tiers);
+        const double top = bottom - h * (0.16 + step);
         QPainterPath tier;
         tier.moveTo(base.x(), top);
         tier.quadTo(base.x() + w * 0.5, bottom - h * 0.2, base.x() + w, bottom);

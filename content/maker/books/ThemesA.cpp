@@ -1149,8 +1149,9 @@ QList<QImage> dragons()
         far.lineTo(1620, 1220);
         far.closeSubpath();
         pg.shape(far);
-        for (const auto &[x, y, h] : {std::tuple{150.0, 1150.0, 300.0}, std::tuple{380.0, 1170.0, 240.0}, std::tuple{1180.0, 1160.0, 260.0}, std::tuple{1430.0, 1140.0, 320.0}})
-            firTree(pg, QPointF(x, y), h);
+        // Four different firs: tall and slim, short and bushy, two tiers, four tiers.
+        for (const auto &[x, y, h, n, w] : {std::tuple{150.0, 1150.0, 300.0, 3, 0.85}, std::tuple{380.0, 1170.0, 240.0, 2, 1.35}, std::tuple{1180.0, 1160.0, 260.0, 4, 1.1}, std::tuple{1430.0, 1140.0, 320.0, 3, 1.2}})
+            firTree(pg, QPointF(x, y), h, n, w);
         puffCloud(pg, QPointF(230, 150), 300, 110, 3, -4);
         puffCloud(pg, QPointF(1380, 170), 330, 150, 3, 3);
         Side d;
