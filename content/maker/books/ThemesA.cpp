@@ -62,7 +62,7 @@ QList<QImage> angels()
     };
     {   // Hello! Waving from her cloud, a heart balloon on a string.
         Page pg(kWide, kTall, 101);
-        softCloud(pg, QPointF(1330, 200), 360, 150, 3, 0.5);
+        softCloud(pg, QPointF(1400, 170), 330, 150, 3, 0.5);   // well clear of the waving hand
         Child a;
         a.c = QPointF(820, 330);
         a.s = 150;
@@ -79,7 +79,7 @@ QList<QImage> angels()
             pg.line(string, kDetail);
             pg.shape(heart(balloon, 115));
         };
-        softCloud(pg, QPointF(800, 950), 1250, 300, 5, 1.0);   // she stands on it
+        softCloud(pg, QPointF(800, 1000), 1250, 300, 5, 1.0);   // she hovers just above it: no feet cut by the bumps
         child(pg, a);
         out << pg.finish();
     }
@@ -147,7 +147,7 @@ QList<QImage> angels()
     }
     {   // Blowing a trumpet on a cloud, the notes floating away.
         Page pg(kWide, kTall, 106);
-        softCloud(pg, QPointF(640, 1010), 1150, 300, 5, 0.9);
+        softCloud(pg, QPointF(640, 1030), 1150, 300, 5, 0.9);   // just under her shoes
         softCloud(pg, QPointF(1380, 1000), 340, 150, 3, 2.0);
         trumpeter(pg, QPointF(520, 360), 140, 920);
         // Notes of its own: round heads, stems, a flag or a bar.
