@@ -1505,6 +1505,7 @@ QList<QImage> dragons()
         Page pg(kWide, kTall, 510);
         horizon(pg, 1030, 10, 0.5);
         puffCloud(pg, QPointF(200, 300), 300, 130, 4, -3);
+        puffCloud(pg, QPointF(1440, 300), 250, 120, 3, 4);   // a small one for the empty right of the sky
         Side d;   // the head well clear of the towers, between them
         d.at = QPointF(1075, 930);
         d.size = 1.8;
