@@ -73,15 +73,21 @@ void hairBack(Page &pg, QPointF c, double s, Hair hair)
     switch (hair) {
     case Hair::Pigtails:
         for (const double sx : {-1.0, 1.0}) {
-            const QPointF b = at(c, s, sx * 1.2, 0.3);
-            pg.shape(rotated(ellipse(b, s * 0.36, s * 0.55), b, sx * 25));
+            const QPointF b = at(c, s, sx * 1.2, 0.55);   // hanging below the ears, so they read as plaits
+            pg.shape(rotated(ellipse(b, s * 0.34, s * 0.6), b, sx * 25));
         }
         break;
-    case Hair::Puffs:
-        for (const double sx : {-1.0, 1.0}) pg.shape(circle(at(c, s, sx * 0.8, -0.7), s * 0.52));
+    case Hair::Puffs: {   // a cloud of curls round the top of the head, one outline
+        QPainterPath curls;
+        for (int i = 0; i < 7; ++i) {
+            const double a = kPi * (1.05 + i * 0.9 / 6);
+            curls = curls.united(circle(c + QPointF(std::cos(a) * s * 1.02, std::sin(a) * s * 0.98 + s * 0.05), s * 0.34));
+        }
+        pg.shape(curls.simplified());
         break;
-    case Hair::Bun:
-        pg.shape(circle(at(c, s, 0, -1.05), s * 0.42));
+    }
+    case Hair::Bun:   // off to one side, clear of the halo
+        pg.shape(circle(at(c, s, 0.78, -0.82), s * 0.36));
         break;
     case Hair::Long: {
         QPainterPath h;
@@ -164,8 +170,6 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, bool closed, bool open)
     }
     top.closeSubpath();
     pg.shape(top.simplified());
-    if (hair == Hair::Pigtails)
-        for (const double sx : {-1.0, 1.0}) pg.shape(circle(at(c, s, sx * 0.98, 0.05), s * 0.23));
     for (const double sx : {-1.0, 1.0}) {
         pg.tone(circle(at(c, s, sx * 0.6, 0.35), s * 0.15), 215);
         const QPointF eye = at(c, s, sx * 0.36, 0.08);
@@ -192,15 +196,19 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     switch (kind) {
     case Clothes::Robe: {
-        if (feet)
-            for (const double sx : {-1.0, 1.0}) pg.shape(ellipse(P(sx * 0.5, 3.72), s * 0.36, s * 0.24));
+        if (feet)   // legs below a hem well clear of the ground, so she stands on them
+            for (const double sx : {-1.0, 1.0}) {
+                const double x = cut ? 0.36 : 0.5;   // the flared robe stands with its feet together
+                pg.shape(tube(P(sx * x, 2.9), P(sx * x, 3.55), s * 0.42));
+                pg.shape(ellipse(P(sx * (x + 0.1), 3.72), s * 0.36, s * 0.24));
+            }
         QPainterPath r;
         r.moveTo(P(-0.35, 0.88));
         r.cubicTo(P(-0.8, 1.0), P(-0.95, 1.3), P(-1.0, 1.7));
-        const double flare = 1.4 + 0.25 * cut;
-        r.cubicTo(P(-1.15, 2.5), P(-flare + 0.05, 3.1), P(-flare, 3.45));
-        r.quadTo(P(0, 3.65), P(flare, 3.45));
-        r.cubicTo(P(flare - 0.05, 3.1), P(1.15, 2.5), P(1.0, 1.7));
+        const double flare = 1.35 + 0.25 * cut, hem = feet ? 3.1 : 3.45;
+        r.cubicTo(P(-1.15, 2.4), P(-flare + 0.05, hem - 0.3), P(-flare, hem));
+        r.quadTo(P(0, hem + 0.2), P(flare, hem));
+        r.cubicTo(P(flare - 0.05, hem - 0.3), P(1.15, 2.4), P(1.0, 1.7));
         r.cubicTo(P(0.95, 1.3), P(0.8, 1.0), P(0.35, 0.88));
         r.closeSubpath();
         pg.shape(r);
@@ -374,27 +382,33 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
 void flyingSide(Page &pg, QPointF c, double s, Hair hair)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    wing(pg, P(-1.3, 0.4), s * 1.0, -1, 40, 4);   // the far wing, higher
-    // Legs trailing out of the hem, each ending in a whole foot.
-    for (const auto &[k, f] : {std::pair{P(-2.9, 0.75), P(-3.85, 0.6)}, std::pair{P(-2.9, 1.35), P(-3.95, 1.3)}}) {
-        pg.shape(tube(k, f, s * 0.4));
-        pg.shape(rotated(ellipse(f + QPointF(-s * 0.08, 0), s * 0.22, s * 0.36), f, -10));
+    // The whole child tipped head-up, as if climbing through the air.
+    pg.painter().save();
+    pg.painter().translate(c);
+    pg.painter().rotate(-16);
+    pg.painter().translate(-c);
+    wing(pg, P(-1.1, 0.4), s * 1.0, -1, 40, 4);   // the far wing, higher
+    // Legs kicking out of the hem, apart like scissors, each ending in a whole foot.
+    for (const auto &[k, f] : {std::pair{P(-2.2, 1.0), P(-3.45, 0.75)}, std::pair{P(-2.1, 1.75), P(-3.15, 2.45)}}) {
+        pg.shape(tube(k, f, s * 0.42));
+        pg.shape(rotated(ellipse(f + QPointF(-s * 0.08, 0), s * 0.24, s * 0.38), f, degreesOf(f - k) - 90));
     }
-    // The gown streams back from the shoulders and flares to a waved hem.
+    // A short gown, flaring from the shoulders to a wide waved hem.
     QPainterPath r;
     r.moveTo(P(-0.3, 0.8));
-    r.cubicTo(P(-1.2, 0.95), P(-2.3, 0.75), P(-3.35, 0.3));
-    r.quadTo(P(-3.2, 0.75), P(-3.45, 1.05));
-    r.quadTo(P(-3.2, 1.4), P(-3.45, 1.8));
-    r.cubicTo(P(-2.4, 1.75), P(-1.0, 1.85), P(0.2, 1.45));
+    r.cubicTo(P(-1.0, 0.85), P(-1.8, 0.6), P(-2.45, 0.35));
+    r.quadTo(P(-2.15, 0.9), P(-2.5, 1.3));
+    r.quadTo(P(-2.2, 1.75), P(-2.45, 2.25));
+    r.cubicTo(P(-1.7, 2.1), P(-0.8, 1.9), P(0.2, 1.5));
     r.quadTo(P(0.45, 1.1), P(0.3, 0.85));
     r.closeSubpath();
     pg.shape(r);
-    wing(pg, P(-1.5, 0.5), s * 1.0, -1, 12, 3);   // high on the back, so the gown shows below it
-    const QPointF hand = P(1.75, 1.05);
-    starWand(pg, hand, P(2.55, 0.05), s * 0.45);
+    wing(pg, P(-1.2, 0.55), s * 1.0, -1, 14, 3);   // high on the back, so the gown shows below it
+    const QPointF hand = P(1.65, 0.75);
+    starWand(pg, hand, P(2.45, -0.3), s * 0.45);
     arm(pg, P(0.0, 0.9), hand, s, QPointF(0, 1));   // the head hides its round end
     profileHead(pg, c, s, hair, false);
+    pg.painter().restore();
 }
 
 void lamb(Page &pg, QPointF c, double s, double groundY)
@@ -431,29 +445,55 @@ void lambHead(Page &pg, QPointF c, double s)
     pg.line(arc(h + QPointF(-s * 0.03, s * 0.25), s * 0.13, s * 0.08, 200, 140), kDetail);
 }
 
+// A lamb lying down: the woolly body on the grass, no legs showing, head up at the front.
+static void lambLying(Page &pg, QPointF c, double s)
+{
+    QPainterPath wool;
+    const int n = 12;
+    for (int i = 0; i <= n; ++i) {
+        const double a = 2 * kPi * i / n;
+        const QPointF p = c + QPointF(std::cos(a) * s * 1.3, std::sin(a) * s * 0.7);
+        if (i == 0) { wool.moveTo(p); continue; }
+        const double am = 2 * kPi * (i - 0.5) / n;
+        wool.quadTo(c + QPointF(std::cos(am) * s * 1.6, std::sin(am) * s * 0.95), p);
+    }
+    wool.closeSubpath();
+    pg.shape(wool.simplified());
+    // Facing away from the angel, its head up at the far end.
+    pg.painter().save();
+    pg.painter().translate(c);
+    pg.painter().scale(-1, 1);
+    pg.painter().translate(-c);
+    lambHead(pg, c + QPointF(-s * 0.15, s * 0.1), s);
+    pg.painter().restore();
+}
+
 void huggingLamb(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     const auto G = [&](double x, double y) { return QPointF(c.x() + x * s, groundY + y * s); };
     wing(pg, P(-0.55, 1.25), s * 1.1, -1, -5, 4);
-    pg.shape(smoothClosed({G(-1.0, -0.05), G(-1.5, -0.05), G(-1.6, -0.3), G(-1.35, -0.45), G(-0.95, -0.4)}));   // a sole behind
-    QPainterPath r;
+    pg.shape(smoothClosed({G(-0.9, -0.05), G(-1.55, -0.05), G(-1.65, -0.3), G(-1.4, -0.5), G(-0.9, -0.45)}));   // a sole behind
+    // Kneeling: the shin folded back along the grass, its round knee in front
+    // of the skirt, so she reads as sitting on her heels.
+    pg.shape(tube(G(1.3, -0.3), G(-1.0, -0.3), s * 0.58));
+    QPainterPath r;   // the dress: back, seat on the heels, hem over the shin, lap, chest
     r.moveTo(P(-0.35, 0.85));
-    r.cubicTo(P(-0.85, 1.3), P(-1.05, 2.0), G(-1.1, -0.7));
-    r.cubicTo(G(-1.2, -0.35), G(-1.1, -0.05), G(-0.8, 0.0));
-    r.lineTo(G(1.2, 0.0));
-    r.cubicTo(G(1.6, 0.0), G(1.7, -0.5), G(1.55, -0.7));
-    r.cubicTo(G(1.4, -0.95), G(1.05, -0.95), G(0.8, -0.95));
+    r.cubicTo(P(-0.85, 1.3), P(-1.0, 2.0), G(-1.05, -1.0));
+    r.cubicTo(G(-1.25, -0.7), G(-1.2, -0.5), G(-0.95, -0.5));
+    r.quadTo(G(0.1, -0.62), G(0.95, -0.58));
+    r.cubicTo(G(1.35, -0.6), G(1.45, -1.0), G(1.2, -1.15));
+    r.cubicTo(G(0.95, -1.3), G(0.75, -1.25), G(0.6, -1.3));
     r.cubicTo(P(0.75, 1.9), P(0.7, 1.2), P(0.35, 0.85));
     r.quadTo(P(0, 0.72), P(-0.35, 0.85));
     r.closeSubpath();
     pg.shape(r);
-    const double ls = s * 1.25;
-    const QPointF lc(c.x() + s * 2.75, groundY - ls * 1.2);
-    lamb(pg, lc, ls, groundY);
-    // The near arm round the lamb's neck, the hand on its woolly back.
-    arm(pg, P(0.15, 0.9), lc + QPointF(-ls * 0.15, -ls * 0.72), s, QPointF(0, 1));   // from under the chin: the head hides its round end
-    lambHead(pg, lc, ls);   // the lamb's head in front of the arm round its neck
+    // The lamb lies in the grass against her knees, legs tucked under, and she
+    // strokes its woolly back.
+    const double ls = s * 1.1;
+    const QPointF lc(c.x() + s * 2.6, groundY - ls * 0.8);
+    lambLying(pg, lc, ls);
+    arm(pg, P(0.15, 0.9), lc + QPointF(-ls * 0.45, -ls * 0.86), s, QPointF(1, -0.3));   // from under the chin: the head hides its round end
     profileHead(pg, c, s, Hair::Puffs, true);
 }
 
@@ -562,6 +602,25 @@ void starFlower(Page &pg, QPointF head, double groundY, double r, bool leafLeft,
     }
     pg.shape(petals.simplified());
     pg.shape(circle(head, r * 0.36));
+}
+
+void bellFlower(Page &pg, QPointF head, double groundY, double r)
+{
+    for (const double sx : {-1.0, 1.0}) {   // two leaves from the foot of the stem
+        const QPointF b(head.x(), groundY - r * 0.1);
+        pg.shape(leaf(b, b + QPointF(sx * r * 1.2, -r * 1.1), r * 0.45));
+    }
+    pg.shape(tube(head, QPointF(head.x(), groundY), 30));
+    QPainterPath cup;   // rounded underneath, three points along its rim
+    cup.moveTo(head + QPointF(-r, -r * 0.55));
+    cup.cubicTo(head + QPointF(-r, r * 0.9), head + QPointF(r, r * 0.9), head + QPointF(r, -r * 0.55));
+    cup.lineTo(head + QPointF(r * 0.55, -r * 0.1));
+    cup.lineTo(head + QPointF(r * 0.25, -r * 0.75));
+    cup.lineTo(head + QPointF(0, -r * 0.15));
+    cup.lineTo(head + QPointF(-r * 0.25, -r * 0.75));
+    cup.lineTo(head + QPointF(-r * 0.55, -r * 0.1));
+    cup.closeSubpath();
+    pg.shape(cup);
 }
 
 } // namespace Angels

@@ -54,6 +54,8 @@ void softCloud(Draw::Page &pg, QPointF c, double w, double h, int rolls, double 
 void starWand(Draw::Page &pg, QPointF hand, QPointF tip, double r);
 // A flower of round petals on a leafy stem standing on groundY.
 void starFlower(Draw::Page &pg, QPointF head, double groundY, double r, bool leafLeft, int petalCount = 5);
+// A bell flower: a cup with a pointed rim on a stem, two leaves at its foot.
+void bellFlower(Draw::Page &pg, QPointF head, double groundY, double r);
 // A woolly lamb facing left, standing on groundY; c the middle of its body.
 void lamb(Draw::Page &pg, QPointF c, double s, double groundY);
 // Just the lamb's head, for drawing it again over an arm round its neck.

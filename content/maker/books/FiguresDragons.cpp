@@ -208,7 +208,7 @@ QPointF side(Page &pg, const Side &d)
         pg.shape(M(ellipse(QPointF(-10, 66), 34, 15)));
         pg.shape(M(rotated(ellipse(QPointF(-50, 25), 44, 42), QPointF(-50, 25), -15)));
     }
-    if (!d.legs)
+    if (!d.legs && d.tuckedPaws)
         for (const double x : {70.0, 125.0}) {
             pg.shape(M(ellipse(QPointF(x, 68), 32, 15)));
             pg.line(M(segment(QPointF(x + 18, 62), QPointF(x + 18, 74))), kDetail);
@@ -312,12 +312,20 @@ void puffCloud(Page &pg, QPointF c, double w, double h, int bumps, double lean)
 {
     // A flat base with round ends, and round puffs well overlapped along its
     // top, the middle ones biggest, so the outline has no thin spurs.
-    const double base = h * 0.42, yb = c.y() + h / 2, top = yb - base;
-    QPainterPath p = roundRect(QRectF(c.x() - w / 2, top, w, base), base / 2);
+    // Each cloud takes its own proportions from where it sits on the page, so
+    // no two clouds in the book share an outline.
+    const auto jitter = [&](double k) {
+        const double v = std::sin(k * 12.9898 + c.x() * 0.0781 + c.y() * 0.1373) * 43758.5453;
+        return v - std::floor(v);
+    };
+    const bool roundBase = jitter(7) > 0.5;
+    const double base = h * (0.36 + 0.14 * jitter(5)), yb = c.y() + h / 2, top = yb - base;
+    QPainterPath p = roundBase ? ellipse(QPointF(c.x(), top + base / 2), w / 2, base / 2)
+                               : roundRect(QRectF(c.x() - w / 2, top, w, base), base / 2);
     double total = 0;
     QList<double> weight;
     for (int i = 0; i < bumps; ++i) {
-        weight << 1 + 0.6 * (1 - std::abs(i - (bumps - 1) / 2.0) / bumps) + 0.15 * (i % 2);
+        weight << (1 + 0.6 * (1 - std::abs(i - (bumps - 1) / 2.0) / bumps)) * (0.65 + 0.7 * jitter(i + 1));
         total += weight.last();
     }
     double x = c.x() - w / 2 + base * 0.5;
@@ -371,12 +379,15 @@ void tulip(Page &pg, QPointF head, double groundY, double r, bool leafLeft, int 
     pg.line(mid, kDetail);
 }
 
-void firTree(Page &pg, QPointF base, double h)
+void firTree(Page &pg, QPointF base, double h, int tiers, double spread)
 {
-    pg.shape(QRectF(base.x() - h * 0.07, base.y() - h * 0.25, h * 0.14, h * 0.25 + 10));
-    for (int i = 0; i < 3; ++i) {
-        const double bottom = base.y() - h * (0.18 + i * 0.26), w = h * (0.42 - i * 0.09);
-        const double top = bottom - h * 0.42;
+    // A trunk wide enough to colour, then tiers stacked up it, each narrower.
+    const double tw = std::max(52.0, h * 0.17);
+    pg.shape(QRectF(base.x() - tw / 2, base.y() - h * 0.25, tw, h * 0.25 + 10));
+    const double step = 0.78 / tiers;
+    for (int i = 0; i < tiers; ++i) {
+        const double bottom = base.y() - h * (0.18 + i * step), w = h * spread * (0.42 - i * 0.27 / tiers);
+        const double top = bottom - h * (0.16 + step);
         QPainterPath tier;
         tier.moveTo(base.x(), top);
         tier.quadTo(base.x() + w * 0.5, bottom - h * 0.2, base.x() + w, bottom);

@@ -36,6 +36,7 @@ struct Side {
     bool farWing = false;       // the far wing shows above the back (flying)
     QPointF tailBend{-190, 30}, tailTip{-250, -40};
     bool legs = true;           // false: lying on its belly, legs tucked under
+    bool tuckedPaws = true;     // lying: the front paws show under the chest (false: the page draws them)
     std::function<void()> held = {};   // drawn just before the near front leg, so the paw closes over it
 };
 // Returns the snout tip on the page (for smoke and puffs).
@@ -59,7 +60,7 @@ void puffCloud(Draw::Page &pg, QPointF c, double w, double h, int bumps, double 
 void smokePuffs(Draw::Page &pg, QPointF from, QPointF dir, double r);
 // A tulip on a stem from the ground; a leaf on the stem; tips: the points round its rim.
 void tulip(Draw::Page &pg, QPointF head, double groundY, double r, bool leafLeft, int tips = 3);
-// A fir tree of three tiers on a trunk.
-void firTree(Draw::Page &pg, QPointF base, double h);
+// A fir tree of a few tiers on a trunk; spread widens (> 1) or slims (< 1) it.
+void firTree(Draw::Page &pg, QPointF base, double h, int tiers = 3, double spread = 1);
 
 } // namespace Dragons

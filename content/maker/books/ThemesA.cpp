@@ -62,7 +62,7 @@ QList<QImage> angels()
     };
     {   // Hello! Waving from her cloud, a heart balloon on a string.
         Page pg(kWide, kTall, 101);
-        softCloud(pg, QPointF(1330, 200), 360, 150, 3, 0.5);
+        softCloud(pg, QPointF(1400, 170), 330, 150, 3, 0.5);   // well clear of the waving hand
         Child a;
         a.c = QPointF(820, 330);
         a.s = 150;
@@ -79,7 +79,7 @@ QList<QImage> angels()
             pg.line(string, kDetail);
             pg.shape(heart(balloon, 115));
         };
-        softCloud(pg, QPointF(800, 950), 1250, 300, 5, 1.0);   // she stands on it
+        softCloud(pg, QPointF(800, 1000), 1250, 300, 5, 1.0);   // she hovers just above it: no feet cut by the bumps
         child(pg, a);
         out << pg.finish();
     }
@@ -89,14 +89,14 @@ QList<QImage> angels()
         pg.shape(circle(moon, 150));
         for (const double sx : {-1.0, 1.0}) pg.line(arc(moon + QPointF(sx * 50, -10), 24, 16, 200, 140), 8);
         pg.line(arc(moon + QPointF(0, 45), 40, 24, 200, 140), 8);
-        softCloud(pg, QPointF(330, 230), 320, 130, 3, 2.0);
+        softCloud(pg, QPointF(330, 230), 300, 150, 2, 2.0);   // a small round two-roll cloud
         sleeper(pg, QPointF(450, 730), 120);
         softCloud(pg, QPointF(800, 890), 1450, 400, 6, 1.0);   // drawn over her: she sinks into it, no board under her
         out << pg.finish();
     }
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
         Page pg(kWide, kTall, 103);
-        hill(pg, 800, 25, 0.2);
+        hill(pg, 835, 12, 0.2);   // below the hems, behind the legs
         Child big;
         big.c = QPointF(560, 350);
         big.s = 135;
@@ -107,7 +107,7 @@ QList<QImage> angels()
         small.s = 110;
         small.hair = Hair::Bun;
         small.clothes = Clothes::Smock;
-        const QPointF clasp(810, 740);
+        const QPointF clasp(830, 725);
         big.rightHand = clasp + QPointF(-10, 0);
         small.leftHand = clasp + QPointF(10, 0);
         big.leftHand = big.c + QPointF(-big.s * 1.95, big.s * 1.7);
@@ -119,28 +119,35 @@ QList<QImage> angels()
         pg.shape(ellipse(clasp, 62, 48));   // two hands holding, one round shape over both
         // Flowers well below the hill's edge, their stems ending in the grass.
         for (const auto &[x, y, r] : {std::tuple{200.0, 960.0, 80.0}, std::tuple{1380.0, 980.0, 85.0}})
-            starFlower(pg, QPointF(x, y), y + 190, r, x > 800);
+            starFlower(pg, QPointF(x, y), y + 190, r, x > 800, x > 800 ? 7 : 5);   // two different flowers
         out << pg.finish();
     }
     {   // Flying over the hills with a star wand.
         Page pg(kWide, kTall, 104);
-        hill(pg, 1000, 45, 0.7);
-        softCloud(pg, QPointF(330, 800), 520, 200, 4, 1.5);
-        softCloud(pg, QPointF(1330, 820), 380, 160, 3, 0.2);
-        flyingSide(pg, QPointF(1060, 450), 160, Hair::Ponytail);
+        hill(pg, 930, 40, 0.7);
+        // A nearer round hill in front of the far line.
+        QPainterPath near;
+        near.moveTo(-20, 1220);
+        near.cubicTo(-20, 860, 330, 820, 560, 900);
+        near.cubicTo(700, 950, 820, 1090, 850, 1220);
+        near.closeSubpath();
+        pg.shape(near);
+        softCloud(pg, QPointF(300, 230), 440, 190, 4, 1.5);
+        softCloud(pg, QPointF(1400, 820), 260, 120, 2, 2.6);
+        flyingSide(pg, QPointF(1030, 320), 150, Hair::Ponytail);
         out << pg.finish();
     }
     {   // Kneeling in the grass to hug a lamb.
         Page pg(kWide, kTall, 105);
         hill(pg, 860, 20, 0.4);
-        softCloud(pg, QPointF(1250, 200), 420, 190, 3, 2.5);
+        softCloud(pg, QPointF(1230, 210), 520, 170, 4, 2.5);
         huggingLamb(pg, QPointF(400, 500), 120, 1010);
-        starFlower(pg, QPointF(1350, 1000), 1170, 85, true, 6);
+        bellFlower(pg, QPointF(1350, 960), 1170, 80);
         out << pg.finish();
     }
     {   // Blowing a trumpet on a cloud, the notes floating away.
         Page pg(kWide, kTall, 106);
-        softCloud(pg, QPointF(640, 1010), 1150, 300, 5, 0.9);
+        softCloud(pg, QPointF(640, 1030), 1150, 300, 5, 0.9);   // just under her shoes
         softCloud(pg, QPointF(1380, 1000), 340, 150, 3, 2.0);
         trumpeter(pg, QPointF(520, 360), 140, 920);
         // Notes of its own: round heads, stems, a flag or a bar.
@@ -164,7 +171,7 @@ QList<QImage> angels()
     {   // Watering the flowers.
         Page pg(kWide, kTall, 107);
         hill(pg, 740, 18, 1.1);
-        softCloud(pg, QPointF(260, 190), 340, 140, 3, 1.2);
+        softCloud(pg, QPointF(230, 170), 330, 150, 4, 1.2);
         Child a;
         a.c = QPointF(560, 310);
         a.s = 130;
@@ -217,8 +224,8 @@ QList<QImage> angels()
         b.clothes = Clothes::Robe;
         b.cut = 1;
         b.wingLift = 12;
-        b.leftHand = hc + QPointF(190, -70);
-        b.rightHand = b.c + QPointF(b.s * 1.7, b.s * 1.9);
+        b.leftHand = hc + QPointF(165, -115);   // on the heart's shoulder, level with hers: no loop round the robe
+        b.rightHand = b.c + QPointF(b.s * 2.05, b.s * 0.6);   // held out to the side, clear of the robe
         child(pg, b);
         out << pg.finish();
     }
@@ -1165,14 +1172,15 @@ QList<QImage> dragons()
         horizon(pg, 900, 14, 0.2);
         puffCloud(pg, QPointF(1280, 170), 420, 190, 4);
         QPainterPath hill;
-        hill.moveTo(-20, 905);
+        // The hill's foot lies below the grass line, so the two never run side by side.
+        hill.moveTo(-20, 945);
         hill.cubicTo(-20, 380, 260, 250, 430, 380);
-        hill.cubicTo(600, 500, 700, 760, 760, 905);
+        hill.cubicTo(600, 500, 720, 780, 770, 945);
         hill.closeSubpath();
         pg.shape(hill);
         QPainterPath cave;
-        cave.moveTo(90, 905);
-        cave.cubicTo(90, 560, 430, 560, 430, 905);
+        cave.moveTo(90, 945);
+        cave.cubicTo(90, 570, 430, 570, 430, 945);
         cave.closeSubpath();
         pg.shape(cave);
         Side d;
@@ -1181,10 +1189,11 @@ QList<QImage> dragons()
         d.tilt = -6;
         d.wing = 32;
         d.headTilt = -14;
-        d.frontFoot = QPointF(160, 0);   // one paw lifted to step out
-        d.frontPawUp = true;
-        d.tailBend = QPointF(-200, 80);
-        d.tailTip = QPointF(-265, 20);
+        d.frontFoot = QPointF(125, 122);   // striding out, the near front foot ahead
+        d.farFrontFoot = QPointF(45, 120);
+        d.neckSpikes = false;   // a smooth neck: no cluster of little spikes by the head
+        d.tailBend = QPointF(-185, 70);   // short of the cave mouth
+        d.tailTip = QPointF(-215, -30);
         side(pg, d);
         // Two tulips standing in the grass, their stems ending there, leaves to the left.
         for (const double x : {1330.0, 1500.0}) tulip(pg, QPointF(x, 1010 + (x > 1400 ? 30 : 0)), 1160 + (x > 1400 ? 25 : 0), 72, true);
@@ -1198,8 +1207,9 @@ QList<QImage> dragons()
         far.lineTo(1620, 1220);
         far.closeSubpath();
         pg.shape(far);
-        for (const auto &[x, y, h] : {std::tuple{150.0, 1150.0, 300.0}, std::tuple{380.0, 1170.0, 240.0}, std::tuple{1180.0, 1160.0, 260.0}, std::tuple{1430.0, 1140.0, 320.0}})
-            firTree(pg, QPointF(x, y), h);
+        // Four different firs: tall and slim, short and bushy, two tiers, four tiers.
+        for (const auto &[x, y, h, n, w] : {std::tuple{150.0, 1150.0, 300.0, 3, 0.85}, std::tuple{380.0, 1170.0, 240.0, 2, 1.35}, std::tuple{1180.0, 1160.0, 260.0, 4, 1.1}, std::tuple{1430.0, 1140.0, 320.0, 3, 1.2}})
+            firTree(pg, QPointF(x, y), h, n, w);
         puffCloud(pg, QPointF(230, 150), 300, 110, 3, -4);
         puffCloud(pg, QPointF(1380, 170), 330, 150, 3, 3);
         Side d;
@@ -1234,8 +1244,8 @@ QList<QImage> dragons()
         // The open chest behind the heap, its lid thrown back.
         const QRectF chest(1230, 640, 300, 220);
         // The lid has a thickness along its top and its inside shows.
-        pg.shape(polygon({QPointF(chest.left() + 10, chest.top()), QPointF(chest.left() + 60, chest.top() - 170), QPointF(chest.right() + 50, chest.top() - 170), QPointF(chest.right() - 10, chest.top())}));
-        pg.shape(polygon({QPointF(chest.left() + 60, chest.top() - 170), QPointF(chest.left() + 72, chest.top() - 215), QPointF(chest.right() + 62, chest.top() - 215), QPointF(chest.right() + 50, chest.top() - 170)}));
+        pg.shape(polygon({QPointF(chest.left() + 10, chest.top()), QPointF(chest.left() + 60, chest.top() - 170), QPointF(chest.right() + 30, chest.top() - 170), QPointF(chest.right() - 10, chest.top())}));
+        pg.shape(polygon({QPointF(chest.left() + 60, chest.top() - 170), QPointF(chest.left() + 72, chest.top() - 215), QPointF(chest.right() + 42, chest.top() - 215), QPointF(chest.right() + 30, chest.top() - 170)}));
         pg.shape(chest);
         pg.shape(QRectF(chest.left(), chest.top() + 60, chest.width(), 50));
         pg.shape(roundRect(QRectF(chest.center().x() - 32, chest.top() + 45, 64, 80), 14));
@@ -1244,7 +1254,7 @@ QList<QImage> dragons()
         heap.cubicTo(290, 690, 1310, 690, 1430, 1195);
         heap.closeSubpath();
         pg.shape(heap);
-        for (const QPointF c : {QPointF(300, 1090), QPointF(430, 1125), QPointF(1270, 1060), QPointF(1150, 1120), QPointF(1330, 1120)})
+        for (const QPointF c : {QPointF(300, 1090), QPointF(430, 1125), QPointF(1290, 1040), QPointF(1250, 1130), QPointF(1360, 1120)})
             pg.shape(ellipse(c, 46, 26));
         Side d;
         d.at = QPointF(740, 850);
@@ -1260,15 +1270,25 @@ QList<QImage> dragons()
         d.hornSweep = -18;
         d.tailBend = QPointF(-200, 70);
         d.tailTip = QPointF(-265, 30);
+        d.tuckedPaws = false;
+        // Both front legs reach down the heap from under the chest, one paw either side of the gem.
+        for (const auto &[sh, paw] : {std::pair{QPointF(960, 830), QPointF(1120, 1045)}, std::pair{QPointF(870, 850), QPointF(850, 1070)}}) {
+            pg.shape(tube(sh, paw, 62));
+            pg.shape(ellipse(paw + QPointF(0, 18), 52, 36));
+            for (const double dx : {-18.0, 18.0}) pg.line(segment(paw + QPointF(dx, 30), paw + QPointF(dx, 52)), kDetail);
+        }
         side(pg, d);
         // The gem in front of its paws, under its nose.
-        const QPointF gem(975, 1090);
+        const QPointF gem(985, 1090);
         pg.shape(polygon({gem + QPointF(-70, -25), gem + QPointF(-37, -60), gem + QPointF(37, -60), gem + QPointF(70, -25), gem + QPointF(0, 58)}));
         pg.line(segment(gem + QPointF(-70, -25), gem + QPointF(70, -25)), kDetail);
         out << finished(pg); }
     {   // Stooping to smell the tulips.
         Page pg(kWide, kTall, 504);
-        horizon(pg, 860, 18, 0.0);
+        // The grass line ends behind the head and starts again behind the body, so
+        // no strip of sky is shut in under the neck.
+        pg.line(wave(860, -20, 420, 10, 0.5, 0.0), kLine);
+        pg.line(wave(900, 820, 1620, 8, 1.0, 0.0), kLine);
         // A rainbow from cloud to cloud, its ends hidden in them.
         for (int i = 0; i < 3; ++i) {
             const double r0 = 600 - i * 70, r1 = r0 - 70;
@@ -1333,19 +1353,22 @@ QList<QImage> dragons()
         Side d;
         d.at = QPointF(440, 860);
         d.size = 1.55;
-        d.tilt = -14;
-        d.wing = 30;
+        d.tilt = -6;
+        d.wing = 24;
         d.wingFingers = 4;
+        d.bodyRy = 84;   // a plump sitting-by-the-fire body
+        d.plateWidth = 36;
         d.headTilt = 24;
         d.head = QPointF(150, -150);
         d.neckBend = QPointF(110, -70);
-        d.frontFoot = QPointF(150, -5);
+        // Three feet on the ground, well apart, and the tail raised behind, clear of them.
+        d.frontFoot = QPointF(165, -30);
         d.frontPawUp = true;
-        d.farFrontFoot = QPointF(115, 110);
-        d.hindFoot = QPointF(0, 118);
-        d.farHindFoot = QPointF(-90, 116);
-        d.tailBend = QPointF(-150, 100);   // curled up behind it, clear of the page edge
-        d.tailTip = QPointF(-185, 0);
+        d.farFrontFoot = QPointF(95, 120);
+        d.hindFoot = QPointF(-20, 122);
+        d.farHindFoot = QPointF(-20, 122);   // hidden behind the near one
+        d.tailBend = QPointF(-215, 30);
+        d.tailTip = QPointF(-175, -110);
         QPointF paw;
         {
             QTransform t;
@@ -1375,7 +1398,7 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Mummy bends down to meet her baby nose to nose.
         Page pg(kWide, kTall, 507);
-        horizon(pg, 845, 16, 0.3);   // behind both bodies, above the legs
+        horizon(pg, 950, 6, 0.3);   // low, behind the legs: the sky under her neck stays open
         puffCloud(pg, QPointF(330, 260), 300, 130, 3, -4);
         puffCloud(pg, QPointF(1250, 190), 400, 170, 4, 2);
         Side mum;
@@ -1415,8 +1438,12 @@ QList<QImage> dragons()
         baby.head = QPointF(130, -120);
         baby.neckBend = QPointF(100, -70);
         baby.headTilt = -20;
-        baby.tailBend = QPointF(-150, 40);
-        baby.tailTip = QPointF(-130, -80);
+        baby.tailBend = QPointF(-165, -5);   // held up, clear of the grass line
+        baby.tailTip = QPointF(-150, -105);
+        baby.tuckedPaws = false;
+        // One front leg stretched out in front of its chest, like a puppy lying down.
+        pg.shape(tube(QPointF(1250, 960), QPointF(1110, 1030), 46));
+        pg.shape(ellipse(QPointF(1100, 1038), 44, 27));
         side(pg, baby);
         out << finished(pg); }
     {   // Hatching: the top of the shell lifted off and worn like a cap.
@@ -1476,13 +1503,18 @@ QList<QImage> dragons()
                 flag.closeSubpath();
                 pg.shape(flag);
             }
-            pg.line(rope, kLine);
+            QPainterPath tied = rope;   // the string runs on to each lantern's hanger
+            tied.moveTo(120, 40);
+            tied.lineTo(250, 40);
+            tied.moveTo(1350, 40);
+            tied.lineTo(1480, 40);
+            pg.line(tied, kLine);
             for (const double x : {120.0, 1480.0}) {   // a lantern: a ribbed round shade between two caps
                 pg.line(segment(QPointF(x, -20), QPointF(x, 60)), kLine);
-                pg.shape(roundRect(QRectF(x - 40, 50, 80, 36), 12));
+                pg.shape(roundRect(QRectF(x - 42, 44, 84, 52), 14));
                 pg.shape(ellipse(QPointF(x, 190), 105, 120));
                 pg.line(arc(QPointF(x, 190), 50, 118, 100, 160), kDetail);
-                pg.shape(roundRect(QRectF(x - 40, 296, 80, 36), 12));
+                pg.shape(roundRect(QRectF(x - 42, 290, 84, 52), 14));
             }
         }
         pg.line(segment(QPointF(-20, 1150), QPointF(1620, 1150)), kLine);
@@ -1492,11 +1524,12 @@ QList<QImage> dragons()
         d.size = 1.8;
         d.tilt = -8;
         d.snout = 1.1;
-        d.hornSweep = 30;
+        d.hornSweep = 0;
+        d.neckSpikes = false;   // a smooth neck: the horn, ear and wing stay clear of each other
         d.wing = 30;
         d.wingFingers = 4;
-        d.neckBend = QPointF(110, -80);
-        d.head = QPointF(150, -150);
+        d.neckBend = QPointF(120, -60);
+        d.head = QPointF(175, -135);
         d.headTilt = -22;
         d.bodyRy = 76;
         d.plateWidth = 38;
@@ -1517,19 +1550,20 @@ QList<QImage> dragons()
         pg.line(icing, kDetail);
         for (int i = 0; i < 3; ++i) {
             const double x = cake.x() - 90 + i * 90;
-            pg.shape(roundRect(QRectF(x - 15, cake.y() - 440, 30, 115), 8));
+            pg.shape(roundRect(QRectF(x - 22, cake.y() - 440, 44, 115), 10));
             QPainterPath curl;   // the smoke of a candle just blown out
             const QPointF top(x, cake.y() - 455);
             curl.moveTo(top);
-            curl.cubicTo(top + QPointF(-30, -30), top + QPointF(30, -60), top + QPointF(0, -95));
+            curl.cubicTo(top + QPointF(-25, -20), top + QPointF(25, -40), top + QPointF(0, -62));   // short, clear of the puffs
             pg.line(curl, kDetail);
         }
-        smokePuffs(pg, mouth, QPointF(-1, 0.05), 18);
+        smokePuffs(pg, mouth, QPointF(-1, -0.45), 26);   // up and away, over the candles' smoke
         out << finished(pg); }
     {   // Peeping over the castle wall.
         Page pg(kWide, kTall, 510);
         horizon(pg, 1030, 10, 0.5);
         puffCloud(pg, QPointF(200, 300), 300, 130, 4, -3);
+        puffCloud(pg, QPointF(1440, 300), 250, 120, 3, 4);   // a small one for the empty right of the sky
         Side d;   // the head well clear of the towers, between them
         d.at = QPointF(1075, 930);
         d.size = 1.8;
