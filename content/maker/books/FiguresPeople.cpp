@@ -252,7 +252,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             g.ankle = QPointF(g.hip.x() + sx * legW * 0.35, feet.y() - shoeH * 0.6);
             break;
         case Pose::Cross:
-            g.knee = g.hip + QPointF(sx * hw * 1.9, -legW * 0.15);
+            g.knee = g.hip + QPointF(sx * hw * b.kneeSpread, -legW * 0.1);
             g.ankle = QPointF(x - sx * hw * 0.9, hipY + legW * (sx < 0 ? 0.05 : 0.6));
             g.toe = -sx;
             break;

@@ -51,6 +51,7 @@ struct Body {
     double seatY = 0;      // Sit: the top of the seat
     double lean = 0;       // degrees the upper body leans (positive: to the viewer's right)
     double stride = 1;     // Walk/Run: which way they head (+1 right, -1 left)
+    double kneeSpread = 1.55;   // Cross: how far out the knees reach, in hip widths
     Arm left, right;       // the viewer's left and right
     Hair hair = Hair::Short;
     Hat hat = Hat::None;
