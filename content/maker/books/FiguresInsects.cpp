@@ -308,9 +308,10 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
     // The load goes first, so the head and jaws close over it.
     if (leafLoad) {
         // A leaf held by its stalk in the jaws, raised like a sail over the ant's back.
-        const QPointF stalk = P(1.1, 0.0), base = P(1.08, -0.5);
-        pg.shape(leaf(base, P(-0.1, -1.35), s * 0.5));
-        pg.line(segment(base + QPointF(-s * 0.06, -s * 0.05), P(0.0, -1.24)), kDetail);
+        // Held high, so the feelers stay clear below it.
+        const QPointF stalk = P(1.1, 0.0), base = P(1.1, -0.72);
+        pg.shape(leaf(base, P(-0.15, -1.6), s * 0.5));
+        pg.line(segment(base + QPointF(-s * 0.06, -s * 0.05), P(0.0, -1.5)), kDetail);
         pg.shape(tube(stalk, base, s * 0.06));
     } else {
         // A long seed held crosswise out in front of the jaws: it stands upright and is plainly

@@ -88,6 +88,19 @@ void snowflake(Page &pg, QPointF c, double r, double turn, int kind)
                 const double b = a + sd * 50 * M_PI / 180;
                 arms = arms.united(tube(m, m + QPointF(std::cos(b), std::sin(b)) * r * 0.32, r * 0.2));
             }
+        } else if (kind == 3) {   // a plain six-pointed star: two fat triangles
+            if (k == 0)
+                for (const double off : {0.0, 60.0}) {
+                    QPolygonF tri;
+                    for (int j = 0; j < 3; ++j) {
+                        const double b = (turn + off + j * 120) * M_PI / 180;
+                        tri << c + QPointF(std::cos(b), std::sin(b)) * r;
+                    }
+                    QPainterPath t;
+                    t.addPolygon(tri);
+                    t.closeSubpath();
+                    arms = arms.united(t);
+                }
         } else if (kind == 2) {   // six pointed petals
             arms = arms.united(leaf(c + d * r * 0.2, c + d * r, r * 0.42));
         } else {   // round tips

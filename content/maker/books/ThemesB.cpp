@@ -1286,12 +1286,13 @@ QList<QImage> people()
         dad.left = {30, -45}; dad.right = {36, -38}; dad.build = 1.15; dad.shoes = Shoes::Trainers;
         Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.left = {40, -20}; kid.right = {40, -20}; kid.eyes = Eyes::Happy;
         kid.mouth = Mouth::Grin;
-        person(pg, QPointF(400, 1150), dad);
+        const Drawn dh = person(pg, QPointF(400, 1150), dad);
         const Drawn kh = person(pg, QPointF(1250, 1150), kid);
         table(pg, 900, 40, 1560);
-        pg.shape(QRectF(-20, 1160, 1640, 100));   // the floor, where the table legs stand
-        mixingBowl(pg, QPointF(430, 800), 190);
-        Outings::pie(pg, QPointF(835, 900), 320);
+        // The bowl set so the spoon's handle comes up into his hand, which closes round it.
+        mixingBowl(pg, QPointF(dh.rightHand.x() - 100, std::max(dh.rightHand.y() + 135, 790.0)), 190);
+        grip(pg, dh, false);
+        Outings::pie(pg, QPointF(880, 900), 280);
         // The rolling pin, a hand on each handle.
         const double pinY = std::max(kh.leftHand.y(), 880.0);
         pg.shape(roundRect(QRectF(kh.leftHand.x() + 40, pinY - 24, kh.rightHand.x() - kh.leftHand.x() - 80, 48), 24));
@@ -1348,7 +1349,7 @@ QList<QImage> people()
         // A drum on a stand at each side, a stick in each hand striking it.
         for (const bool left : {true, false}) {
             const double sx = left ? -1 : 1;
-            const QPointF c(460 + sx * 250, 1010);
+            const QPointF c(460 + sx * 285, 1010);
             pg.shape(roundRect(QRectF(c.x() - 12, c.y() + 60, 24, 45), 8));
             pg.shape(roundRect(QRectF(c.x() - 60, c.y() + 95, 120, 44), 18));
             const QPainterPath drum = roundRect(QRectF(c.x() - 95, c.y() - 10, 190, 90), 20);
@@ -1358,7 +1359,7 @@ QList<QImage> people()
             pg.shape(tube(h, c + QPointF(-sx * 10, -5), 16));
             grip(pg, d, left);
         }
-        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Braids; girl.legs = Legs::Dress; girl.top = Top::Plain;
+        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Bob; girl.legs = Legs::Dress; girl.top = Top::Jumper;
         girl.left = {75, 60}; girl.right = {80, 55}; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Open; girl.lean = -5;
         const Drawn g = person(pg, QPointF(1180, 1130), girl);
         for (const bool left : {true, false}) {   // maracas
@@ -1485,7 +1486,7 @@ QList<QImage> people()
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
         Outings::snowflake(pg, QPointF(180, 200), 120, 10, 0);
-        Outings::snowflake(pg, QPointF(560, 150), 80, 20, 0);
+        Outings::snowflake(pg, QPointF(580, 160), 95, 30, 3);
         Outings::snowflake(pg, QPointF(1420, 200), 125, 5, 0);
         pg.shape(circle(QPointF(1100, 900), 200));
         pg.shape(circle(QPointF(1100, 610), 140));
