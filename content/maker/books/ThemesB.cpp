@@ -1123,7 +1123,6 @@ QList<QImage> people()
     {   // A picnic under the tree: Mum cross-legged, the baby with an apple.
         Page pg(kWide, kTall, 1102);
         hills(pg, 700, 20, 112);
-        Folk::cloud(pg, QPointF(1320, 180), 330, 130, 5, -3);
         Outings::parkTree(pg, QPointF(1000, 780), 300, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
         Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest;
@@ -1157,7 +1156,13 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // The playground: a girl high on the swing, a boy cheering at the slide.
         Page pg(kWide, kTall, 1103);
-        Folk::cloud(pg, QPointF(1180, 150), 320, 120, 3, 5);
+        for (const auto &[b, w] : {std::pair{QPointF(1150, 170), 70.0}, std::pair{QPointF(1330, 110), 52.0}}) {   // two birds
+            QPainterPath m;
+            m.moveTo(b + QPointF(-w, -w * 0.2));
+            m.quadTo(b + QPointF(-w * 0.5, -w * 0.6), b);
+            m.quadTo(b + QPointF(w * 0.5, -w * 0.6), b + QPointF(w, -w * 0.2));
+            pg.line(m, kLine);
+        }
         hills(pg, 1080, 15, 113);
         // Swing frame.
         for (double x : {90.0, 690.0})
@@ -1436,7 +1441,7 @@ QList<QImage> people()
         pg.shape(tube(a.rightHand + QPointF(-75, 62), a.rightHand + QPointF(42, -36), 16));
         pg.shape(leaf(a.rightHand + QPointF(38, -32), a.rightHand + QPointF(72, -62), 28), kDetail);
         grip(pg, a, false);
-        Body girl; girl.height = 700; girl.hair = Hair::Bob; girl.legs = Legs::Dress; girl.top = Top::Apron; girl.left = {60, -20}; girl.right = {45, 35};
+        Body girl; girl.height = 700; girl.hair = Hair::Bob; girl.legs = Legs::Dress; girl.top = Top::Plain; girl.left = {60, -20}; girl.right = {45, 35};
         girl.shoes = Shoes::Trainers;
         girl.mouth = Mouth::Grin; girl.freckles = true;
         const Drawn b = person(pg, QPointF(1300, 1150), girl);
@@ -1446,17 +1451,20 @@ QList<QImage> people()
         for (int i = 0; i < 4; ++i) pg.shape(circle(pc + QPointF(-80 + i * 48, -25 + (i % 2) * 22), 20), kDetail);
         grip(pg, b, true);
         // Paint pots on the floor.
-        for (const double x : {440.0, 1050.0, 1450.0}) {
-            const QRectF pot(x, 1060, 100, 110);
+        for (const QRectF &pot : {QRectF(430, 1040, 90, 130), QRectF(1040, 1090, 140, 80), QRectF(1450, 1070, 110, 100)}) {
             pg.shape(roundRect(pot, 14));
-            pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), 50, 16), kDetail);
+            pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), pot.width() / 2, 16), kDetail);
         }
         out << pg.finish(); }
     {   // Grandpa walks the dog, stooped over his stick.
         Page pg(kWide, kTall, 1110);
         // The grass runs back to a far edge above the lead, so the lead never shuts off a piece of it.
         hills(pg, 700, 30, 115);
-        Folk::cloud(pg, QPointF(420, 200), 460, 170, 5, -2);
+        {   // a round puff of a cloud
+            QPainterPath puff = ellipse(QPointF(420, 220), 200, 85);
+            puff = puff.united(circle(QPointF(340, 170), 80)).united(circle(QPointF(470, 140), 100));
+            pg.shape(puff.simplified());
+        }
         {   // a tall poplar far off
             const QPointF base(1420, 720);
             pg.shape(polygon({base + QPointF(-26, 8), base + QPointF(-16, -200), base + QPointF(16, -200), base + QPointF(26, 8)}));
@@ -1465,7 +1473,7 @@ QList<QImage> people()
             pg.shape(crown.simplified());
         }
         Body gp; gp.age = Age::Elder; gp.height = 860; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -7; gp.hair = Hair::BaldTufts;
-        gp.hat = Hat::Flat; gp.moustache = true; gp.top = Top::Vest; gp.left = {35, 15}; gp.right = {18, 10};
+        gp.hat = Hat::Flat; gp.moustache = true; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15}; gp.right = {18, 10};
         const Drawn g = person(pg, QPointF(1090, 1130), gp);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 40, 1130);
