@@ -1441,7 +1441,7 @@ QList<QImage> people()
         pg.shape(tube(a.rightHand + QPointF(-75, 62), a.rightHand + QPointF(42, -36), 16));
         pg.shape(leaf(a.rightHand + QPointF(38, -32), a.rightHand + QPointF(72, -62), 28), kDetail);
         grip(pg, a, false);
-        Body girl; girl.height = 700; girl.hair = Hair::Bob; girl.legs = Legs::Dress; girl.top = Top::Plain; girl.left = {60, -20}; girl.right = {45, 35};
+        Body girl; girl.height = 700; girl.hair = Hair::Bob; girl.legs = Legs::Dress; girl.top = Top::Apron; girl.left = {60, -20}; girl.right = {45, 35};
         girl.shoes = Shoes::Trainers;
         girl.mouth = Mouth::Grin; girl.freckles = true;
         const Drawn b = person(pg, QPointF(1300, 1150), girl);
