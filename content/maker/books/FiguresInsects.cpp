@@ -399,13 +399,8 @@ void honeybee(Page &pg, QPointF c, double s, double rot)
     for (const double x : {0.36, 0.66}) pg.shape(M(roundRect(QRectF(P(x, -0.5), P(x + 0.14, 0.5)), 2)), kDetail);
     pg.painter().restore();
     pg.line(M(rear), kLine);
-    // Fuzzy chest: a ring of small bumps.
-    QList<QPointF> fuzz;
-    for (int k = 0; k < 14; ++k) {
-        const double a = k * 2 * M_PI / 14, r = k % 2 ? 0.3 : 0.34;
-        fuzz << P(-0.1 + r * std::cos(a), 0.0 + r * 0.9 * std::sin(a));
-    }
-    pg.shape(M(smoothClosed(fuzz)));
+    // A smooth round chest (the bumblebee beside it is the fuzzy one).
+    pg.shape(M(ellipse(P(-0.1, 0.0), s * 0.32, s * 0.28)));
     // Head with feelers and a big eye, facing left.
     const QPointF head = P(-0.52, -0.02);
     for (const double k : {0.0, 0.1}) {
@@ -466,7 +461,9 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     // Leaves first, so the stem covers where they join it.
     const QPointF lp = stem.pointAtPercent(0.36);
     pg.shape(leaf(lp, lp + QPointF(h * 0.22, -h * 0.12), h * 0.07));
-    pg.shape(leaf(stem.pointAtPercent(0.52), stem.pointAtPercent(0.52) + QPointF(-h * 0.2, -h * 0.14), h * 0.06));
+    // The coneflower's petals hang low, so its upper leaf sits lower, clear of them.
+    const QPointF up = stem.pointAtPercent(kind == 0 ? 0.4 : 0.52);
+    pg.shape(leaf(up, up + QPointF(-h * 0.2, -h * (kind == 0 ? 0.1 : 0.14)), h * 0.06));
     // Bluebells hang from the stem's own arch: one band from the ground to the last bell.
     const double sx = lean >= 0 ? 1 : -1;
     QPainterPath arch(head);
@@ -501,7 +498,6 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         horn.closeSubpath();
         pg.shape(horn);
         pg.shape(ellipse(head + QPointF(0, -r * 0.55), r * 1.1, r * 0.32));
-        pg.line(segment(head + QPointF(0, -r * 0.6), head + QPointF(0, r * 0.3)), kDetail);
     } else if (kind == 5) {   // a star flower: five pointed petals round a round middle
         QList<QPointF> star;
         for (int k = 0; k < 10; ++k) {

@@ -1069,7 +1069,7 @@ QList<QImage> insects()
             pg.shape(circle(p, r), kDetail);
         hills(pg, 1070, 30, 98);
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
-        BugLife::fireflyAbove(pg, QPointF(1060, 560), 220, 20);
+        BugLife::fireflyAbove(pg, QPointF(1110, 470), 210, 20);
         BugLife::wildflower(pg, QPointF(200, 1170), 440, 3, 15);
         BugLife::wildflower(pg, QPointF(780, 1170), 330, 4, -10);
         BugLife::wildflower(pg, QPointF(1440, 1170), 400, 5, -15);
