@@ -236,7 +236,8 @@ void longHopper(Page &pg, QPointF c, double s)
     pg.painter().restore();
     pg.line(body, kLine);
     // The wing lying flat along the back, from the saddle to near the tail.
-    pg.shape(leaf(P(0.42, -0.17), P(-0.9, -0.1), s * 0.13));
+    // Its root goes under the saddle and it stands well proud of the back, so no edge runs alongside another.
+    pg.shape(leaf(P(0.52, -0.12), P(-0.85, -0.2), s * 0.2));
     // The saddle behind the head.
     pg.shape(smoothClosed({P(0.36, -0.3), P(0.66, -0.3), P(0.7, 0.0), P(0.62, 0.12), P(0.38, 0.1)}));
     // The near jumping leg, folded: the shin tucked under the big thigh, running from the

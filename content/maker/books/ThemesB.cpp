@@ -942,7 +942,7 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 901);
         pg.shape(leaf(QPointF(120, 1130), QPointF(1520, 150), 600));
         pg.line(segment(QPointF(120, 1130), QPointF(1520, 150)));
-        ladybird(pg, QPointF(800, 680), 300);
+        ladybird(pg, QPointF(780, 740), 300);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
         // Honeybees at the meadow flowers.
