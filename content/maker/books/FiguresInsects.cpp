@@ -3,6 +3,7 @@
 
 #include "Tube.h"
 
+#include <array>
 #include <cmath>
 
 using namespace Draw;
@@ -324,6 +325,13 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
     // The three near legs from under the chest, spread front, middle and back, each arching
     // over its knee down to a foot on the ground.
     const double sh = step > 0 ? 0.05 : -0.05;
+    // The far legs first, shorter steps between the near ones, so an ant stands on six.
+    for (const auto &k : {std::array<double, 4>{0.3, 0.44, 0.46, 0.3}, std::array<double, 4>{0.2, 0.06, -0.08, 0.3},
+                          std::array<double, 4>{0.1, -0.3, -0.62, 0.3}}) {
+        QPainterPath leg(P(k[0], 0.05));
+        leg.quadTo(P(k[1], -0.06), P(k[2], k[3]));
+        pg.shape(tube(leg, lw * 0.85));
+    }
     const double legs[3][6] = {{0.34, 0.1, 0.6, -0.02, 0.74 + sh, groundY}, {0.22, 0.12, 0.24, -0.02, 0.2 - sh, groundY},
                                {0.1, 0.1, -0.18, -0.02, -0.36 + sh, groundY}};
     for (const auto &k : legs) {
