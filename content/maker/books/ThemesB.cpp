@@ -1181,9 +1181,9 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(980, 400, 240, 50), 16));
         QPainterPath chute;
         chute.moveTo(1200, 420);
-        chute.cubicTo(1320, 460, 1340, 1000, 1530, 1040);
-        chute.lineTo(1530, 1110);
-        chute.cubicTo(1300, 1080, 1260, 520, 1160, 450);
+        chute.cubicTo(1320, 460, 1340, 970, 1530, 1000);
+        chute.lineTo(1530, 1074);
+        chute.cubicTo(1300, 1040, 1260, 520, 1160, 450);
         chute.closeSubpath();
         pg.shape(chute);
         Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Trousers; boy.top = Top::Collar;
@@ -1396,6 +1396,7 @@ QList<QImage> people()
         Body tot; tot.age = Age::Toddler; tot.height = 480; tot.pose = Pose::Sit; tot.seatY = 905; tot.hair = Hair::Mop; tot.legs = Legs::Dress;
         tot.left = {100, -20}; tot.right = {20, 10}; tot.mouth = Mouth::Open; tot.eyes = Eyes::Round;
         const double totFeet = 905 + 480 * 0.3 * 0.9;
+        pg.shape(roundRect(QRectF(785, totFeet + 12, 190, 1120 - totFeet - 12), 22));   // a footstool, so her feet rest on something
         person(pg, QPointF(880, totFeet), tot);
         // The open book, a hand at each outer edge.
         const QPointF l = d.leftHand, r = d.rightHand, mid = (l + r) / 2 + QPointF(0, 60);
