@@ -468,11 +468,17 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     stem.moveTo(base);
     stem.quadTo(base + QPointF(lean * 0.1, -h * 0.5), head);
     // Leaves first, so the stem covers where they join it.
-    const QPointF lp = stem.pointAtPercent(0.36);
-    pg.shape(leaf(lp, lp + QPointF(h * 0.22, -h * 0.12), h * 0.07));
-    // The coneflower's petals hang low, so its upper leaf sits lower, clear of them.
-    const QPointF up = stem.pointAtPercent(kind == 0 ? 0.4 : 0.52);
-    pg.shape(leaf(up, up + QPointF(-h * 0.2, -h * (kind == 0 ? 0.1 : 0.14)), h * 0.06));
+    if (kind >= 3) {   // the night flowers: one long leaf halfway up, reaching up beside the stem
+        const QPointF lp = stem.pointAtPercent(0.36);
+        const double side = lean >= 0 ? -1 : 1;
+        pg.shape(leaf(lp, lp + QPointF(side * h * 0.2, -h * 0.26), h * 0.08));
+    } else {
+        const QPointF lp = stem.pointAtPercent(0.36);
+        pg.shape(leaf(lp, lp + QPointF(h * 0.22, -h * 0.12), h * 0.07));
+        // The coneflower's petals hang low, so its upper leaf sits lower, clear of them.
+        const QPointF up = stem.pointAtPercent(kind == 0 ? 0.4 : 0.52);
+        pg.shape(leaf(up, up + QPointF(-h * 0.2, -h * (kind == 0 ? 0.1 : 0.14)), h * 0.06));
+    }
     // Bluebells hang from the stem's own arch: one band from the ground to the last bell.
     const double sx = lean >= 0 ? 1 : -1;
     QPainterPath arch(head);
