@@ -3,6 +3,7 @@
 
 #include "Tube.h"
 
+#include <array>
 #include <cmath>
 
 using namespace Draw;
@@ -92,9 +93,15 @@ void beetle(Page &pg, QPointF c, double s)
         pg.line(feeler, kLine);
     }
     // The horn, the head, the shield behind it and the two wing cases.
-    // A stout horn, forked at the tip like a rhinoceros beetle's.
-    pg.shape(polygon({P(-0.14, -0.9), P(-0.08, -1.3), P(-0.2, -1.52), P(-0.02, -1.4), P(0, -1.36), P(0.02, -1.4),
-                      P(0.2, -1.52), P(0.08, -1.3), P(0.14, -0.9)}));
+    // One stout horn curving up and over, like a rhinoceros beetle's.
+    {
+        QPainterPath horn;
+        horn.moveTo(P(-0.15, -0.9));
+        horn.cubicTo(P(-0.14, -1.2), P(-0.02, -1.45), P(0.16, -1.5));
+        horn.cubicTo(P(0.06, -1.36), P(0.13, -1.15), P(0.15, -0.9));
+        horn.closeSubpath();
+        pg.shape(horn);
+    }
     pg.shape(ellipse(P(0, -0.85), s * 0.3, s * 0.22));
     pg.shape(smoothClosed({P(-0.5, -0.55), P(0, -0.78), P(0.5, -0.55), P(0.55, -0.3), P(0, -0.22), P(-0.55, -0.3)}));
     for (double sx : {-1.0, 1.0}) {
@@ -114,9 +121,12 @@ void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
     const QTransform &t = f.t;
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     const auto P = [&](double x, double y) { return f.at(x, y); };
-    // The glow: a smooth egg of light round the tail end, one area to colour yellow.
-    const QPointF tail = P(0.8, 0.04);
-    pg.shape(M(ellipse(tail + P(0.08, 0), s * 0.42, s * 0.34)));
+    // The glow: short rays shining out from the tail end.
+    for (int k = 0; k < 5; ++k) {
+        const double a = (-60 + k * 30) * M_PI / 180;
+        const QPointF d(std::cos(a), std::sin(a));
+        pg.line(M(segment(P(1.05, 0.04) + d * s * 0.2, P(1.05, 0.04) + d * s * 0.42)), kLine);
+    }
     if (spread) {
         // Flying: both wing covers lifted forward, the thin wings fanned behind them.
         pg.shape(M(rotated(ellipse(P(0.35, -0.62), s * 0.42, s * 0.17), P(0.1, -0.25), -55)));
@@ -227,7 +237,8 @@ void longHopper(Page &pg, QPointF c, double s)
     pg.painter().restore();
     pg.line(body, kLine);
     // The wing lying flat along the back, from the saddle to near the tail.
-    pg.shape(leaf(P(0.42, -0.17), P(-0.9, -0.1), s * 0.13));
+    // Its root goes under the saddle and it stands well proud of the back, so no edge runs alongside another.
+    pg.shape(leaf(P(0.52, -0.12), P(-0.85, -0.2), s * 0.2));
     // The saddle behind the head.
     pg.shape(smoothClosed({P(0.36, -0.3), P(0.66, -0.3), P(0.7, 0.0), P(0.62, 0.12), P(0.38, 0.1)}));
     // The near jumping leg, folded: the shin tucked under the big thigh, running from the
@@ -255,6 +266,42 @@ void longHopper(Page &pg, QPointF c, double s)
     pg.line(arc(head + QPointF(s * 0.05, s * 0.09), s * 0.07, s * 0.05, 200, 140), 6);
 }
 
+void fireflyAbove(Page &pg, QPointF c, double s, double rot)
+{
+    const Frame f(c, s, rot);
+    const auto M = [&](const QPainterPath &p) { return f.t.map(p); };
+    const auto P = [&](double x, double y) { return f.at(x, y); };
+    // Rays of light round the lamp at its tail.
+    for (int k = 0; k < 7; ++k) {
+        const double a = (20 + k * 23.3) * M_PI / 180;
+        const QPointF d(std::cos(a), std::sin(a));
+        pg.line(M(segment(P(0, 0.95) + d * s * 0.42, P(0, 0.95) + d * s * 0.62)), kLine);
+    }
+    // Thin hind wings fanned out wide behind the wing cases.
+    for (const double sx : {-1.0, 1.0})
+        pg.shape(M(rotated(ellipse(P(sx * 0.62, 0.2), s * 0.55, s * 0.2), P(sx * 0.62, 0.2), sx * 25)));
+    // The lamp: the round tail end.
+    pg.shape(M(ellipse(P(0, 0.78), s * 0.26, s * 0.3)));
+    // Two wing cases meeting down the back.
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath wc;
+        wc.moveTo(P(0, -0.22));
+        wc.cubicTo(P(sx * 0.38, -0.24), P(sx * 0.36, 0.5), P(0, 0.7));
+        wc.closeSubpath();
+        pg.shape(M(wc));
+    }
+    // The shield over its head, the head peeping out in front, feelers curling out.
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath fl;
+        fl.moveTo(P(sx * 0.06, -0.62));
+        fl.quadTo(P(sx * 0.12, -0.95), P(sx * 0.38, -0.98));
+        pg.line(M(fl), kLine);
+    }
+    pg.shape(M(ellipse(P(0, -0.58), s * 0.15, s * 0.12)));
+    pg.shape(M(ellipse(P(0, -0.34), s * 0.3, s * 0.18)));
+    for (const double sx : {-1.0, 1.0}) eye(pg, f.t.map(P(sx * 0.08, -0.6)), s * 0.045);
+}
+
 void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
@@ -263,21 +310,28 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
     // The load goes first, so the head and jaws close over it.
     if (leafLoad) {
         // A leaf held by its stalk in the jaws, raised like a sail over the ant's back.
-        const QPointF stalk = P(1.1, 0.0), base = P(1.08, -0.5);
-        pg.shape(leaf(base, P(-0.1, -1.35), s * 0.5));
-        pg.line(segment(base + QPointF(-s * 0.06, -s * 0.05), P(0.0, -1.24)), kDetail);
+        // Held high, so the feelers stay clear below it.
+        const QPointF stalk = P(1.1, 0.0), base = P(1.1, -0.72);
+        pg.shape(leaf(base, P(-0.15, -1.6), s * 0.5));
+        pg.line(segment(base + QPointF(-s * 0.06, -s * 0.05), P(0.0, -1.5)), kDetail);
         pg.shape(tube(stalk, base, s * 0.06));
     } else {
-        // A berry gripped between the jaws, right in front of the face.
-        const QPointF berry = P(1.28, 0.02);
-        pg.shape(leaf(berry + QPointF(0, -s * 0.27), berry + QPointF(s * 0.22, -s * 0.45), s * 0.13), kDetail);
-        pg.shape(circle(berry, s * 0.3));
-        for (const QPointF d : {QPointF(-0.1, -0.1), QPointF(0.1, 0.02), QPointF(-0.06, 0.13)})
-            pg.solid(circle(berry + d * s, s * 0.025));
+        // A long seed held crosswise out in front of the jaws: it stands upright and is plainly
+        // no second head.
+        const QPointF seed = P(1.22, -0.02);
+        pg.shape(rotated(ellipse(seed, s * 0.11, s * 0.34), seed, 12));
+        pg.line(segment(seed + QPointF(s * 0.02, -s * 0.22), seed + QPointF(-s * 0.02, s * 0.22)), kDetail);
     }
     // The three near legs from under the chest, spread front, middle and back, each arching
     // over its knee down to a foot on the ground.
     const double sh = step > 0 ? 0.05 : -0.05;
+    // The far legs first, shorter steps between the near ones, so an ant stands on six.
+    for (const auto &k : {std::array<double, 4>{0.3, 0.44, 0.46, 0.3}, std::array<double, 4>{0.2, 0.06, -0.08, 0.3},
+                          std::array<double, 4>{0.1, -0.3, -0.62, 0.3}}) {
+        QPainterPath leg(P(k[0], 0.05));
+        leg.quadTo(P(k[1], -0.06), P(k[2], k[3]));
+        pg.shape(tube(leg, lw * 0.85));
+    }
     const double legs[3][6] = {{0.34, 0.1, 0.6, -0.02, 0.74 + sh, groundY}, {0.22, 0.12, 0.24, -0.02, 0.2 - sh, groundY},
                                {0.1, 0.1, -0.18, -0.02, -0.36 + sh, groundY}};
     for (const auto &k : legs) {
@@ -290,10 +344,11 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
     pg.shape(circle(P(-0.12, 0.04), s * 0.1));
     pg.shape(rotated(ellipse(P(0.22, 0.02), s * 0.26, s * 0.15), P(0.22, 0.02), -8));
     // Feelers bent at the elbow, reaching forward above the load.
-    for (const double k : {0.0, 0.1}) {
+    // Short feelers bent back over the head, well clear of the load.
+    for (const double k : {0.0, 0.12}) {
         QPainterPath f;
-        f.moveTo(head + QPointF(s * (0.02 + k), -s * 0.22));
-        f.quadTo(head + QPointF(s * (0.1 + k), -s * 0.36), head + QPointF(s * (0.3 + k * 0.5), -s * (0.3 - k * 0.5)));
+        f.moveTo(head + QPointF(s * (-0.04 + k), -s * 0.2));
+        f.quadTo(head + QPointF(s * (0.0 + k), -s * 0.42), head + QPointF(s * (-0.16 + k), -s * 0.46));
         pg.line(f, kLine);
     }
     pg.shape(ellipse(head, s * 0.26, s * 0.24));
@@ -353,13 +408,8 @@ void honeybee(Page &pg, QPointF c, double s, double rot)
     for (const double x : {0.36, 0.66}) pg.shape(M(roundRect(QRectF(P(x, -0.5), P(x + 0.14, 0.5)), 2)), kDetail);
     pg.painter().restore();
     pg.line(M(rear), kLine);
-    // Fuzzy chest: a ring of small bumps.
-    QList<QPointF> fuzz;
-    for (int k = 0; k < 14; ++k) {
-        const double a = k * 2 * M_PI / 14, r = k % 2 ? 0.3 : 0.34;
-        fuzz << P(-0.1 + r * std::cos(a), 0.0 + r * 0.9 * std::sin(a));
-    }
-    pg.shape(M(smoothClosed(fuzz)));
+    // A smooth round chest (the bumblebee beside it is the fuzzy one).
+    pg.shape(M(ellipse(P(-0.1, 0.0), s * 0.32, s * 0.28)));
     // Head with feelers and a big eye, facing left.
     const QPointF head = P(-0.52, -0.02);
     for (const double k : {0.0, 0.1}) {
@@ -418,9 +468,17 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     stem.moveTo(base);
     stem.quadTo(base + QPointF(lean * 0.1, -h * 0.5), head);
     // Leaves first, so the stem covers where they join it.
-    const QPointF lp = stem.pointAtPercent(0.36);
-    pg.shape(leaf(lp, lp + QPointF(h * 0.22, -h * 0.12), h * 0.07));
-    pg.shape(leaf(stem.pointAtPercent(0.52), stem.pointAtPercent(0.52) + QPointF(-h * 0.2, -h * 0.14), h * 0.06));
+    if (kind >= 3) {   // the night flowers: one long leaf halfway up, reaching up beside the stem
+        const QPointF lp = stem.pointAtPercent(0.36);
+        const double side = lean >= 0 ? -1 : 1;
+        pg.shape(leaf(lp, lp + QPointF(side * h * 0.2, -h * 0.26), h * 0.08));
+    } else {
+        const QPointF lp = stem.pointAtPercent(0.36);
+        pg.shape(leaf(lp, lp + QPointF(h * 0.22, -h * 0.12), h * 0.07));
+        // The coneflower's petals hang low, so its upper leaf sits lower, clear of them.
+        const QPointF up = stem.pointAtPercent(kind == 0 ? 0.4 : 0.52);
+        pg.shape(leaf(up, up + QPointF(-h * 0.2, -h * (kind == 0 ? 0.1 : 0.14)), h * 0.06));
+    }
     // Bluebells hang from the stem's own arch: one band from the ground to the last bell.
     const double sx = lean >= 0 ? 1 : -1;
     QPainterPath arch(head);
@@ -455,7 +513,6 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         horn.closeSubpath();
         pg.shape(horn);
         pg.shape(ellipse(head + QPointF(0, -r * 0.55), r * 1.1, r * 0.32));
-        pg.line(segment(head + QPointF(0, -r * 0.6), head + QPointF(0, r * 0.3)), kDetail);
     } else if (kind == 5) {   // a star flower: five pointed petals round a round middle
         QList<QPointF> star;
         for (int k = 0; k < 10; ++k) {

@@ -12,6 +12,8 @@ void beetle(Draw::Page &pg, QPointF c, double s);
 // A firefly from the side, facing left, wings up and its tail glowing; c: the middle of its body.
 // spread: in flight, wings lifted forward and legs tucked.
 void firefly(Draw::Page &pg, QPointF c, double s, double rot, bool spread = false);
+// A firefly seen from above, wings fanned, its tail lamp shining; c: the middle of its back.
+void fireflyAbove(Draw::Page &pg, QPointF c, double s, double rot);
 
 // A butterfly seen from above, wings spread, smiling; c: the middle of its body, s: one wing's width.
 void butterfly(Draw::Page &pg, QPointF c, double s, double rot);

@@ -88,6 +88,19 @@ void snowflake(Page &pg, QPointF c, double r, double turn, int kind)
                 const double b = a + sd * 50 * M_PI / 180;
                 arms = arms.united(tube(m, m + QPointF(std::cos(b), std::sin(b)) * r * 0.32, r * 0.2));
             }
+        } else if (kind == 3) {   // a plain six-pointed star: two fat triangles
+            if (k == 0)
+                for (const double off : {0.0, 60.0}) {
+                    QPolygonF tri;
+                    for (int j = 0; j < 3; ++j) {
+                        const double b = (turn + off + j * 120) * M_PI / 180;
+                        tri << c + QPointF(std::cos(b), std::sin(b)) * r;
+                    }
+                    QPainterPath t;
+                    t.addPolygon(tri);
+                    t.closeSubpath();
+                    arms = arms.united(t);
+                }
         } else if (kind == 2) {   // six pointed petals
             arms = arms.united(leaf(c + d * r * 0.2, c + d * r, r * 0.42));
         } else {   // round tips
@@ -252,7 +265,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             g.ankle = QPointF(g.hip.x() + sx * legW * 0.35, feet.y() - shoeH * 0.6);
             break;
         case Pose::Cross:
-            g.knee = g.hip + QPointF(sx * hw * 1.9, -legW * 0.15);
+            g.knee = g.hip + QPointF(sx * hw * b.kneeSpread, -legW * 0.1);
             g.ankle = QPointF(x - sx * hw * 0.9, hipY + legW * (sx < 0 ? 0.05 : 0.6));
             g.toe = -sx;
             break;

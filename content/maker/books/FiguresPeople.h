@@ -12,7 +12,7 @@ QPointF dachshund(Draw::Page &pg, QPointF c, double s);
 void parkTree(Draw::Page &pg, QPointF base, double trunk, double crown);
 // A sun ringed by one wavy halo of round rays.
 void petalSun(Draw::Page &pg, QPointF c, double r);
-// A snowflake of six fat arms joined in the middle: kind 0 round tips, 1 twigged arms, 2 pointed petals.
+// A snowflake of six fat arms joined in the middle: kind 0 round tips, 1 twigged arms, 2 pointed petals, 3 a plain star.
 void snowflake(Draw::Page &pg, QPointF c, double r, double turn, int kind);
 // A pie in its dish, steam rising; base: the middle of the dish's bottom, w: its width.
 void pie(Draw::Page &pg, QPointF base, double w);
@@ -51,6 +51,7 @@ struct Body {
     double seatY = 0;      // Sit: the top of the seat
     double lean = 0;       // degrees the upper body leans (positive: to the viewer's right)
     double stride = 1;     // Walk/Run: which way they head (+1 right, -1 left)
+    double kneeSpread = 1.55;   // Cross: how far out the knees reach, in hip widths
     Arm left, right;       // the viewer's left and right
     Hair hair = Hair::Short;
     Hat hat = Hat::None;

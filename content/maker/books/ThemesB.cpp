@@ -991,7 +991,7 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 901);
         pg.shape(leaf(QPointF(120, 1130), QPointF(1520, 150), 600));
         pg.line(segment(QPointF(120, 1130), QPointF(1520, 150)));
-        ladybird(pg, QPointF(800, 680), 300);
+        ladybird(pg, QPointF(780, 740), 300);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
         // Honeybees at the meadow flowers.
@@ -1017,13 +1017,14 @@ QList<QImage> insects()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 904);
         // A dragonfly skims the pond, reeds and lily pads below.
-        hills(pg, 855, 18, 94);
         // Reeds growing out of the water's edge, behind the pond: a clump of three
         // on the left, a single tall one with its leaves on the right.
         auto cattail = [&](QPointF base, QPointF top, double w) {
             pg.line(segment(base, top + QPointF(0, -40)), 12);
             pg.shape(roundRect(QRectF(top.x() - w / 2, top.y(), w, w * 3.2), w / 2));
         };
+        // The far bank only between the reeds, never through their leaves.
+        pg.line(wave(855, 290, 1410, 14, 2), kLine);
         pg.shape(leaf(QPointF(140, 1040), QPointF(60, 700), 50));
         cattail(QPointF(170, 1040), QPointF(150, 560), 56);
         cattail(QPointF(230, 1040), QPointF(265, 650), 48);
@@ -1097,14 +1098,13 @@ QList<QImage> insects()
             pg.shape(circle(QPointF(x - h * 0.2, 1060 - h * 0.82), h * 0.13), kDetail);
             pg.shape(circle(QPointF(x + h * 0.24, 1060 - h * 0.78), h * 0.11), kDetail);
         }
-        {   // a tall thin one with a pointed cap on the right
+        {   // a tall thin one with a round dome of a cap on the right
             const double x = 1460;
             pg.shape(roundRect(QRectF(x - 24, 880, 48, 200), 18));
             QPainterPath cap;
-            cap.moveTo(x - 95, 900);
-            cap.cubicTo(x - 80, 840, x - 20, 760, x, 740);
-            cap.cubicTo(x + 20, 760, x + 80, 840, x + 95, 900);
-            cap.quadTo(x, 880, x - 95, 900);
+            cap.moveTo(x - 120, 905);
+            cap.cubicTo(x - 125, 760, x + 125, 760, x + 120, 905);
+            cap.quadTo(x, 870, x - 120, 905);
             cap.closeSubpath();
             pg.shape(cap);
         }
@@ -1118,7 +1118,7 @@ QList<QImage> insects()
             pg.shape(circle(p, r), kDetail);
         hills(pg, 1070, 30, 98);
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
-        BugLife::firefly(pg, QPointF(1000, 560), 250, 18, true);
+        BugLife::fireflyAbove(pg, QPointF(1110, 470), 210, 20);
         BugLife::wildflower(pg, QPointF(200, 1170), 440, 3, 15);
         BugLife::wildflower(pg, QPointF(780, 1170), 330, 4, -10);
         BugLife::wildflower(pg, QPointF(1440, 1170), 400, 5, -15);
@@ -1155,9 +1155,9 @@ QList<QImage> people()
         Folk::cloud(pg, QPointF(330, 170), 380, 150, 4);
         Folk::cloud(pg, QPointF(830, 110), 240, 100, 3, 4);
         Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.mouth = Mouth::Open;
-        boy.left = {150, 25}; boy.right = {20, 15};
+        boy.left = {150, 25}; boy.right = {40, -75};
         person(pg, QPointF(300, 1130), boy);
-        Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Dress; girl.top = Top::Collar;
+        Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Shorts; girl.top = Top::Collar;
         girl.eyes = Eyes::Happy; girl.mouth = Mouth::Grin; girl.left = {45, 40}; girl.right = {105, 20}; girl.lean = 3;
         const Drawn g = person(pg, QPointF(760, 1140), girl);
         Outings::kite(pg, QPointF(1250, 100), 250);
@@ -1172,12 +1172,11 @@ QList<QImage> people()
     {   // A picnic under the tree: Mum cross-legged, the baby with an apple.
         Page pg(kWide, kTall, 1102);
         hills(pg, 700, 20, 112);
-        Folk::cloud(pg, QPointF(1320, 180), 330, 130, 5, -3);
-        Outings::parkTree(pg, QPointF(800, 910), 380, 230);
+        Outings::parkTree(pg, QPointF(1000, 780), 300, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
         Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest;
         mum.left = {35, -20}; mum.right = {60, 70}; mum.eyes = Eyes::Happy;
-        const Drawn m = person(pg, QPointF(400, 1080), mum);
+        const Drawn m = person(pg, QPointF(400, 1040), mum);
         // A sandwich in her raised hand.
         {
             const QPointF sc = m.rightHand + QPointF(0, -70);
@@ -1206,7 +1205,13 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // The playground: a girl high on the swing, a boy cheering at the slide.
         Page pg(kWide, kTall, 1103);
-        Folk::cloud(pg, QPointF(1180, 150), 320, 120, 3, 5);
+        for (const auto &[b, w] : {std::pair{QPointF(1150, 170), 70.0}, std::pair{QPointF(1330, 110), 52.0}}) {   // two birds
+            QPainterPath m;
+            m.moveTo(b + QPointF(-w, -w * 0.2));
+            m.quadTo(b + QPointF(-w * 0.5, -w * 0.6), b);
+            m.quadTo(b + QPointF(w * 0.5, -w * 0.6), b + QPointF(w, -w * 0.2));
+            pg.line(m, kLine);
+        }
         hills(pg, 1080, 15, 113);
         // Swing frame.
         for (double x : {90.0, 690.0})
@@ -1225,9 +1230,9 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(980, 400, 240, 50), 16));
         QPainterPath chute;
         chute.moveTo(1200, 420);
-        chute.cubicTo(1320, 460, 1340, 1000, 1530, 1040);
-        chute.lineTo(1530, 1110);
-        chute.cubicTo(1300, 1080, 1260, 520, 1160, 450);
+        chute.cubicTo(1320, 460, 1340, 970, 1530, 1000);
+        chute.lineTo(1530, 1074);
+        chute.cubicTo(1300, 1040, 1260, 520, 1160, 450);
         chute.closeSubpath();
         pg.shape(chute);
         Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Trousers; boy.top = Top::Collar;
@@ -1265,7 +1270,7 @@ QList<QImage> people()
         }
         Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Plain;
         girl.left = {17, -2}; girl.right = {-30, -20}; girl.eyes = Eyes::Round;
-        const Drawn g = person(pg, QPointF(740, 1130), girl);
+        const Drawn g = person(pg, QPointF(690, 1130), girl);
         // Her spade through both hands, its blade in the sand at her side.
         const QPointF a = g.rightHand, bh = g.leftHand;
         const QPointF d = (bh - a) / std::hypot((bh - a).x(), (bh - a).y());
@@ -1284,22 +1289,22 @@ QList<QImage> people()
             pg.shape(heap);
         }
         Body tot; tot.age = Age::Toddler; tot.pose = Pose::Cross; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
-        tot.left = {25, 10}; tot.right = {80, 50}; tot.mouth = Mouth::Open;
-        const Drawn t = person(pg, QPointF(985, 1110), tot);
+        tot.left = {25, 10}; tot.right = {80, 50}; tot.mouth = Mouth::Open; tot.kneeSpread = 1.75;
+        const Drawn t = person(pg, QPointF(1010, 1110), tot);
         const QPointF bk = t.rightHand + QPointF(20, 40);
         pg.shape(tube(arc(bk + QPointF(0, 10), 55, 60, 0, 180), 18));
         pg.shape(polygon({bk + QPointF(-60, 0), bk + QPointF(60, 0), bk + QPointF(45, 110), bk + QPointF(-45, 110)}));
         grip(pg, t, false);
         // The sandcastle.
         for (int i = 0; i < 3; ++i) {
-            const double x = 1235 + i * 115, h = i == 1 ? 240 : 160;
+            const double x = 1225 + i * 110, h = i == 1 ? 240 : 160;
             pg.shape(roundRect(QRectF(x, 1120 - h, 100, h), 8));
             for (int k = 0; k < 2; ++k) pg.shape(roundRect(QRectF(x + k * 58, 1120 - h - 42, 42, 50), 8));
         }
-        pg.shape(roundRect(QRectF(1210, 990, 380, 130), 10));
-        pg.shape(roundRect(QRectF(1365, 1040, 60, 80), 28));
-        pg.line(segment(QPointF(1395, 840), QPointF(1395, 782)));
-        pg.shape(polygon({QPointF(1395, 782), QPointF(1475, 805), QPointF(1395, 828)}));
+        pg.shape(roundRect(QRectF(1205, 990, 355, 130), 10));
+        pg.shape(roundRect(QRectF(1355, 1040, 60, 80), 28));
+        pg.line(segment(QPointF(1414, 842), QPointF(1414, 782)));
+        pg.shape(polygon({QPointF(1414, 782), QPointF(1494, 805), QPointF(1414, 828)}));
         out << pg.finish(); }
     {   // Baking in the kitchen: Dad the chef stirs, his daughter rolls the pastry.
         Page pg(kWide, kTall, 1105);
@@ -1335,12 +1340,13 @@ QList<QImage> people()
         dad.left = {30, -45}; dad.right = {36, -38}; dad.build = 1.15; dad.shoes = Shoes::Trainers;
         Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.left = {40, -20}; kid.right = {40, -20}; kid.eyes = Eyes::Happy;
         kid.mouth = Mouth::Grin;
-        person(pg, QPointF(400, 1150), dad);
+        const Drawn dh = person(pg, QPointF(400, 1150), dad);
         const Drawn kh = person(pg, QPointF(1250, 1150), kid);
         table(pg, 900, 40, 1560);
-        pg.shape(QRectF(-20, 1160, 1640, 100));   // the floor, where the table legs stand
-        mixingBowl(pg, QPointF(430, 800), 190);
-        Outings::pie(pg, QPointF(835, 900), 320);
+        // The bowl set so the spoon's handle comes up into his hand, which closes round it.
+        mixingBowl(pg, QPointF(dh.rightHand.x() - 100, std::max(dh.rightHand.y() + 135, 790.0)), 190);
+        grip(pg, dh, false);
+        Outings::pie(pg, QPointF(880, 900), 280);
         // The rolling pin, a hand on each handle.
         const double pinY = std::max(kh.leftHand.y(), 880.0);
         pg.shape(roundRect(QRectF(kh.leftHand.x() + 40, pinY - 24, kh.rightHand.x() - kh.leftHand.x() - 80, 48), 24));
@@ -1368,15 +1374,14 @@ QList<QImage> people()
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 75 + i * 15, 60 + i * 90 + k * 30), 34);
         bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10);
-        Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Overalls; kid.top = Top::Plain; kid.pose = Pose::Walk; kid.stride = -1;
-        kid.left = {12, 5}; kid.right = {12, 0}; kid.eyes = Eyes::Wink; kid.shoes = Shoes::Boots;
+        Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Walk; kid.stride = -1;
+        kid.left = {118, 20}; kid.right = {12, 0}; kid.eyes = Eyes::Wink; kid.shoes = Shoes::Boots;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
         // Her spade stands in the ground at her side, the seedling waiting by the hole.
         const QPointF blade(k.rightHand.x() + 60, 1050);
-        const QPointF gtop = k.rightHand + QPointF(-12, -80);
-        pg.shape(tube(gtop, blade, 20));
-        pg.shape(tube(arc(gtop + QPointF(0, -28), 42, 34, 0, 180), 16));   // a D-shaped grip
-        pg.shape(roundRect(QRectF(gtop.x() - 44, gtop.y() - 36, 88, 28), 12));
+        const QPointF gtop = k.rightHand + QPointF(-8, -70);
+        pg.shape(tube(gtop, blade, 22));
+        pg.shape(roundRect(QRectF(gtop.x() - 55, gtop.y() - 34, 110, 40), 18));   // a plain T grip
         {   // the blade, rounded at the bottom, its top edge a step for her foot
             QPainterPath sp;
             sp.moveTo(blade + QPointF(-50, -10));
@@ -1398,7 +1403,7 @@ QList<QImage> people()
         // A drum on a stand at each side, a stick in each hand striking it.
         for (const bool left : {true, false}) {
             const double sx = left ? -1 : 1;
-            const QPointF c(460 + sx * 250, 1010);
+            const QPointF c(460 + sx * 285, 1010);
             pg.shape(roundRect(QRectF(c.x() - 12, c.y() + 60, 24, 45), 8));
             pg.shape(roundRect(QRectF(c.x() - 60, c.y() + 95, 120, 44), 18));
             const QPainterPath drum = roundRect(QRectF(c.x() - 95, c.y() - 10, 190, 90), 20);
@@ -1408,8 +1413,8 @@ QList<QImage> people()
             pg.shape(tube(h, c + QPointF(-sx * 10, -5), 16));
             grip(pg, d, left);
         }
-        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Wavy; girl.legs = Legs::Dress; girl.top = Top::Plain;
-        girl.left = {120, 30}; girl.right = {150, -10}; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Open; girl.lean = -5;
+        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Bob; girl.legs = Legs::Dress; girl.top = Top::Jumper;
+        girl.left = {75, 60}; girl.right = {80, 55}; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Open; girl.lean = -5;
         const Drawn g = person(pg, QPointF(1180, 1130), girl);
         for (const bool left : {true, false}) {   // maracas
             const QPointF h = left ? g.leftHand : g.rightHand;
@@ -1440,6 +1445,7 @@ QList<QImage> people()
         Body tot; tot.age = Age::Toddler; tot.height = 480; tot.pose = Pose::Sit; tot.seatY = 905; tot.hair = Hair::Mop; tot.legs = Legs::Dress;
         tot.left = {100, -20}; tot.right = {20, 10}; tot.mouth = Mouth::Open; tot.eyes = Eyes::Round;
         const double totFeet = 905 + 480 * 0.3 * 0.9;
+        pg.shape(roundRect(QRectF(785, totFeet + 12, 190, 1120 - totFeet - 12), 22));   // a footstool, so her feet rest on something
         person(pg, QPointF(880, totFeet), tot);
         // The open book, a hand at each outer edge.
         const QPointF l = d.leftHand, r = d.rightHand, mid = (l + r) / 2 + QPointF(0, 60);
@@ -1495,17 +1501,20 @@ QList<QImage> people()
         for (int i = 0; i < 4; ++i) pg.shape(circle(pc + QPointF(-80 + i * 48, -25 + (i % 2) * 22), 20), kDetail);
         grip(pg, b, true);
         // Paint pots on the floor.
-        for (const double x : {440.0, 1050.0, 1450.0}) {
-            const QRectF pot(x, 1060, 100, 110);
+        for (const QRectF &pot : {QRectF(430, 1040, 90, 130), QRectF(1040, 1090, 140, 80), QRectF(1450, 1070, 110, 100)}) {
             pg.shape(roundRect(pot, 14));
-            pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), 50, 16), kDetail);
+            pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), pot.width() / 2, 16), kDetail);
         }
         out << pg.finish(); }
     {   // Grandpa walks the dog, stooped over his stick.
         Page pg(kWide, kTall, 1110);
         // The grass runs back to a far edge above the lead, so the lead never shuts off a piece of it.
         hills(pg, 700, 30, 115);
-        Folk::cloud(pg, QPointF(420, 200), 460, 170, 5, -2);
+        {   // a round puff of a cloud
+            QPainterPath puff = ellipse(QPointF(420, 220), 200, 85);
+            puff = puff.united(circle(QPointF(340, 170), 80)).united(circle(QPointF(470, 140), 100));
+            pg.shape(puff.simplified());
+        }
         {   // a tall poplar far off
             const QPointF base(1420, 720);
             pg.shape(polygon({base + QPointF(-26, 8), base + QPointF(-16, -200), base + QPointF(16, -200), base + QPointF(26, 8)}));
@@ -1514,7 +1523,7 @@ QList<QImage> people()
             pg.shape(crown.simplified());
         }
         Body gp; gp.age = Age::Elder; gp.height = 860; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -7; gp.hair = Hair::BaldTufts;
-        gp.hat = Hat::Flat; gp.moustache = true; gp.top = Top::Vest; gp.left = {35, 15}; gp.right = {18, 10};
+        gp.hat = Hat::Flat; gp.moustache = true; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15}; gp.right = {18, 10};
         const Drawn g = person(pg, QPointF(1090, 1130), gp);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 40, 1130);
@@ -1535,9 +1544,8 @@ QList<QImage> people()
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
         Outings::snowflake(pg, QPointF(180, 200), 120, 10, 0);
-        Outings::snowflake(pg, QPointF(520, 170), 90, 0, 1);
-        Outings::snowflake(pg, QPointF(790, 300), 105, 15, 2);
-        Outings::snowflake(pg, QPointF(1420, 200), 130, 5, 1);
+        Outings::snowflake(pg, QPointF(580, 160), 95, 30, 3);
+        Outings::snowflake(pg, QPointF(1420, 200), 125, 5, 0);
         pg.shape(circle(QPointF(1100, 900), 200));
         pg.shape(circle(QPointF(1100, 610), 140));
         pg.shape(circle(QPointF(1100, 390), 100));
