@@ -190,18 +190,28 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, bool closed, bool open)
     halo(pg, at(c, s, 0, tall ? -1.72 : -1.45), s * 0.78, (int(hair) % 3 - 1) * 7.0);   // each child's halo sits at its own slant
 }
 
+// Two legs side by side, so close they touch (no thin gap a child can't colour),
+// then both feet over them, turned out a little.
+void legs(Page &pg, QPointF c, double s, double top, double bottom, double w, double x, double footX, double footY, double rx, double ry, double turn)
+{
+    for (const double sx : {-1.0, 1.0}) pg.shape(tube(at(c, s, sx * x, top), at(c, s, sx * x, bottom), s * w));
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF f = at(c, s, sx * footX, footY);
+        pg.shape(rotated(ellipse(f, s * rx, s * ry), f, sx * turn));
+    }
+}
+
 // Clothes and feet, from the neck down; returns the ground under the feet.
 double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     switch (kind) {
     case Clothes::Robe: {
-        if (feet)   // legs below a hem well clear of the ground, so she stands on them
-            for (const double sx : {-1.0, 1.0}) {
-                const double x = cut ? 0.36 : 0.5;   // the flared robe stands with its feet together
-                pg.shape(tube(P(sx * x, 2.9), P(sx * x, 3.55), s * 0.42));
-                pg.shape(ellipse(P(sx * (x + 0.1), 3.72), s * 0.36, s * 0.24));
-            }
+        if (feet)   // legs side by side below the hem, touching: no thin gap between them
+            {
+            if (cut) legs(pg, c, s, 2.9, 3.55, 0.42, 0.2, 0.3, 3.72, 0.36, 0.24, 4);   // the flared robe: feet straight
+            else legs(pg, c, s, 2.85, 3.5, 0.5, 0.24, 0.44, 3.7, 0.32, 0.26, 26);      // sturdy legs, toes turned out
+        }
         QPainterPath r;
         r.moveTo(P(-0.35, 0.88));
         r.cubicTo(P(-0.8, 1.0), P(-0.95, 1.3), P(-1.0, 1.7));
@@ -221,10 +231,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
     }
     case Clothes::Dress: {
         if (feet)
-            for (const double sx : {-1.0, 1.0}) {
-                pg.shape(tube(P(sx * 0.4, 2.7), P(sx * 0.42, 3.55), s * 0.44));
-                pg.shape(ellipse(P(sx * 0.52, 3.72), s * 0.38, s * 0.24));
-            }
+            legs(pg, c, s, 2.7, 3.55, 0.44, 0.21, 0.36, 3.72, 0.38, 0.24, 14);
         QPainterPath d;
         d.moveTo(P(-0.35, 0.88));
         d.cubicTo(P(-0.75, 0.95), P(-0.8, 1.3), P(-0.7, 1.95));
@@ -245,10 +252,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
     }
     case Clothes::Smock: {   // a short smock from the shoulders, a round collar and two pockets
         if (feet)
-            for (const double sx : {-1.0, 1.0}) {
-                pg.shape(tube(P(sx * 0.42, 2.6), P(sx * 0.44, 3.5), s * 0.44));
-                pg.shape(ellipse(P(sx * 0.54, 3.68), s * 0.38, s * 0.24));
-            }
+            legs(pg, c, s, 2.6, 3.5, 0.48, 0.23, 0.42, 3.68, 0.34, 0.26, 24);
         QPainterPath m;
         m.moveTo(P(-0.35, 0.88));
         m.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.6));
@@ -266,10 +270,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
     }
     case Clothes::Tunic: {
         if (feet)
-            for (const double sx : {-1.0, 1.0}) {
-                pg.shape(tube(P(sx * 0.42, 2.4), P(sx * 0.45, 3.4), s * 0.46));
-                pg.shape(rotated(ellipse(P(sx * 0.6, 3.62), s * 0.4, s * 0.22), P(sx * 0.6, 3.62), sx * 14));   // toes turned out
-            }
+            legs(pg, c, s, 2.4, 3.4, 0.46, 0.22, 0.4, 3.62, 0.42, 0.22, 32);
         QPainterPath t;
         t.moveTo(P(-0.35, 0.88));
         t.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.7));
@@ -538,26 +539,30 @@ void sleeper(Page &pg, QPointF c, double s)
     wing(pg, P(-0.9, 0.5), s * 0.95, -1, -15, 4);   // a wing spread out behind the pillow
     pg.shape(roundRect(QRectF(P(-1.7, 0.1), P(1.35, 1.2)), s * 0.45));   // pillow, its end under the blanket
     QPainterPath blanket;
-    blanket.moveTo(P(0.9, 1.25));
-    blanket.cubicTo(P(0.9, 0.3), P(1.3, -0.2), P(2.0, -0.25));
-    blanket.cubicTo(P(3.0, -0.35), P(3.8, -0.1), P(4.6, -0.4));
-    blanket.cubicTo(P(5.2, -0.55), P(5.4, 0.2), P(5.3, 1.25));
+    blanket.moveTo(P(0.55, 1.25));   // tucked well under her chin: the head overlaps it
+    // The blanket shows the body under it: a round chest, a dip at the waist,
+    // a knee drawn up, then the toes at the far end.
+    blanket.cubicTo(P(0.55, -0.2), P(1.3, -0.55), P(2.1, -0.55));
+    blanket.cubicTo(P(2.8, -0.55), P(3.0, -0.2), P(3.4, -0.25));
+    blanket.cubicTo(P(3.8, -0.3), P(3.9, -1.0), P(4.4, -1.0));
+    blanket.cubicTo(P(4.9, -1.0), P(4.95, -0.5), P(5.1, -0.55));
+    blanket.cubicTo(P(5.5, -0.65), P(5.55, 0.4), P(5.3, 1.25));
     for (int i = 0; i < 5; ++i) {
         const double x0 = 5.3 - i * 0.88, x1 = x0 - 0.88;
         blanket.quadTo(P((x0 + x1) / 2, 1.45), P(x1, 1.25));
     }
     blanket.closeSubpath();
     pg.shape(blanket);
-    pg.line([&] { QPainterPath f; f.moveTo(P(1.9, -0.22)); f.cubicTo(P(1.7, 0.3), P(1.75, 0.8), P(1.9, 1.3)); return f; }(), kLine);
-    for (const QPointF d : {QPointF(2.7, 0.5), QPointF(3.6, 0.2), QPointF(4.4, 0.65)}) pg.shape(star(P(d.x(), d.y()), s * 0.36, s * 0.18, 5));   // big enough to fill
+    pg.line([&] { QPainterPath f; f.moveTo(P(1.9, -0.52)); f.cubicTo(P(1.7, 0.0), P(1.75, 0.8), P(1.9, 1.3)); return f; }(), kLine);
+    for (const QPointF d : {QPointF(2.7, 0.45), QPointF(3.7, 0.5), QPointF(4.45, -0.2)}) pg.shape(star(P(d.x(), d.y()), s * 0.36, s * 0.18, 5));   // big enough to fill
     // Her hands folded on the turned-down edge.
-    for (const double dx : {1.55, 1.95}) pg.shape(ellipse(P(dx, -0.05), s * 0.24, s * 0.2));
+    for (const double dx : {1.55, 1.95}) pg.shape(ellipse(P(dx, -0.35), s * 0.24, s * 0.2));
     pg.painter().save();
     pg.painter().translate(c);
     pg.painter().rotate(-14);
     pg.painter().translate(-c);
-    hairBack(pg, c, s, Hair::Pigtails);
-    headFront(pg, c, s, Hair::Pigtails, true, false);
+    hairBack(pg, c, s, Hair::Bob);
+    headFront(pg, c, s, Hair::Bob, true, false);
     pg.painter().restore();
 }
 

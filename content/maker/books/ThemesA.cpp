@@ -90,8 +90,8 @@ QList<QImage> angels()
         for (const double sx : {-1.0, 1.0}) pg.line(arc(moon + QPointF(sx * 50, -10), 24, 16, 200, 140), 8);
         pg.line(arc(moon + QPointF(0, 45), 40, 24, 200, 140), 8);
         softCloud(pg, QPointF(330, 230), 300, 150, 2, 2.0);   // a small round two-roll cloud
-        sleeper(pg, QPointF(450, 730), 120);
-        softCloud(pg, QPointF(800, 890), 1450, 400, 6, 1.0);   // drawn over her: she sinks into it, no board under her
+        softCloud(pg, QPointF(800, 930), 1450, 400, 6, 1.0);
+        sleeper(pg, QPointF(430, 800), 130);   // lying on top of the cloud, in front of it
         out << pg.finish();
     }
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
@@ -125,16 +125,27 @@ QList<QImage> angels()
     {   // Flying over the hills with a star wand.
         Page pg(kWide, kTall, 104);
         hill(pg, 930, 40, 0.7);
-        // A nearer round hill in front of the far line.
-        QPainterPath near;
-        near.moveTo(-20, 1220);
-        near.cubicTo(-20, 860, 330, 820, 560, 900);
-        near.cubicTo(700, 950, 820, 1090, 850, 1220);
-        near.closeSubpath();
-        pg.shape(near);
-        softCloud(pg, QPointF(300, 230), 440, 190, 4, 1.5);
-        softCloud(pg, QPointF(1400, 820), 260, 120, 2, 2.6);
-        flyingSide(pg, QPointF(1030, 320), 150, Hair::Ponytail);
+        softCloud(pg, QPointF(260, 200), 400, 170, 4, 1.5);
+        softCloud(pg, QPointF(1380, 760), 300, 130, 3, 2.6);
+        // Gliding towards us, arms spread wide, wings raised behind her shoulders,
+        // the whole figure tipped a little as she swoops.
+        pg.painter().save();
+        pg.painter().translate(QPointF(800, 500));
+        pg.painter().rotate(-8);
+        pg.painter().translate(-QPointF(800, 500));
+        Child a;
+        a.c = QPointF(800, 310);
+        a.s = 140;
+        a.hair = Hair::Long;
+        a.clothes = Clothes::Dress;
+        a.openSmile = true;
+        a.wingLift = 22;
+        a.leftHand = a.c + QPointF(-a.s * 2.35, a.s * 1.35);
+        a.rightHand = a.c + QPointF(a.s * 2.35, a.s * 1.05);
+        const QPointF tip = a.rightHand + QPointF(a.s * 0.55, -a.s * 1.15);
+        a.held = [&] { starWand(pg, a.rightHand, tip, 62); };
+        child(pg, a);
+        pg.painter().restore();
         out << pg.finish();
     }
     {   // Kneeling in the grass to hug a lamb.
