@@ -66,7 +66,7 @@ QList<QImage> angels()
         Child a;
         a.c = QPointF(820, 330);
         a.s = 150;
-        a.hair = Hair::Pigtails;
+        a.hair = Hair::Spiky;
         a.clothes = Clothes::Dress;
         a.openSmile = true;
         a.rightHand = a.c + QPointF(a.s * 1.95, -a.s * 0.15);   // waving
