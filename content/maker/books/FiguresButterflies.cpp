@@ -311,10 +311,14 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         }
     }
     for (double side : {1.0, -1.0}) {
-        if (kind == Kind::Moth) {   // feathery antennae: narrow leaves
-            // spread wide, so they read as feelers rather than ears
-            const QPointF root(side * 0.03, -0.3), tip(side * 0.5, -0.66);
-            pg.shape(M(leaf(root, tip, 0.055)), kDetail);
+        if (kind == Kind::Moth) {   // a moth's feelers: thick strokes with club tips,
+            // spread wide, so they read as feelers rather than a second pair of wings
+            const QPointF tip(side * 0.46, -0.68);
+            QPainterPath ant;
+            ant.moveTo(side * 0.03, -0.3);
+            ant.quadTo(side * 0.12, -0.62, tip.x(), tip.y());
+            pg.line(M(ant), kLine);
+            pg.solid(M(circle(tip, 20 / s)));
             continue;
         }
         // Antennae with solid knobs (a knob that small could not be filled
