@@ -257,7 +257,8 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     const auto cells = [&](const QPainterPath &wing, bool isUpper, double side, QPointF spot) {
         const bool round = tailed && !isUpper;
         const QPointF mid = round ? spot : wing.boundingRect().center();
-        const QList<double> angles = isUpper ? QList<double>{-105, -50, 0} : QList<double>{25, 80};
+        // a tailed hind wing's veins run out to its edge, never down the tail, so the spot is no lollipop
+        const QList<double> angles = isUpper ? QList<double>{-105, -50, 0} : round ? QList<double>{0, 40} : QList<double>{25, 80};
         for (double a : angles)
             pg.line(M(segment(mid, mid + QPointF(side * std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * 2.0)), kDetail);
         pg.shape(M(round ? Draw::ellipse(spot, 0.17, 0.15) : panel(wing, 0.56, side * 0.04)), kDetail);   // clear of the body
