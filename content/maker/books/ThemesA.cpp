@@ -741,12 +741,12 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Poppy, QPointF(1410, 850), 1130, 150, 8, mv(Meadow::Poppy));
         hills(pg, 1130, 12, 31);
         out << finished(pg); }
-    {   // Resting on a coneflower, wings folded up, by a clump of broad leaves.
+    {   // Sunning on a coneflower, wings open, by a clump of broad leaves.
         Page pg(kWide, kTall, 302);
         leafyClump(pg, QPointF(330, 1090), 420, -12);
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, mv(Meadow::Coneflower));
         hills(pg, 1090, 15, 32);
-        Butterflies::resting(pg, QPointF(1120, 568), 300, Marks::Eyes);
+        Butterflies::butterfly(pg, QPointF(1120, 430), 220, 6, Butterflies::Kind::Round, Marks::Eyes);   // sunning itself, wings open
         Butterflies::flying(pg, QPointF(430, 350), 200, -15, Butterflies::Kind::Hook, Marks::Spots, 0.78);
         out << finished(pg); }
     {   // Two butterflies over a pair of thistles.
