@@ -798,12 +798,14 @@ QList<QImage> butterflies()
         out << finished(pg); }
     {   // Two friends over a leafy twig.
         Page pg(kWide, kTall, 308);
-        pg.shape(Flora::stem(QPointF(-30, 1060), QPointF(1630, 900), 36, 70));
-        const struct { double x, y, dx, dy; } ls[] = {
-            {260, 1020, 90, -190}, {470, 1010, 60, 180}, {700, 990, 110, -200},
-            {930, 975, 70, 170}, {1160, 950, 120, -190}, {1400, 925, 80, 170}};
-        for (const auto &l : ls)
-            pg.shape(leaf(QPointF(l.x, l.y), QPointF(l.x + l.dx, l.y + l.dy), 110));
+        // Leaves first, their bases tucked under the twig drawn over them.
+        const auto twigY = [](double x) { return 1000 - 220 * (x + 30) / 1660; };
+        int i = 0;
+        for (double x : {180.0, 400.0, 640.0, 880.0, 1120.0, 1360.0}) {
+            const double up = i++ % 2 ? 1 : -1;
+            pg.shape(leaf(QPointF(x, twigY(x)), QPointF(x + 150, twigY(x) + up * 210), 120));
+        }
+        pg.shape(Flora::stem(QPointF(-30, 1000), QPointF(1630, 780), 34, 0));
         Butterflies::butterfly(pg, QPointF(330, 400), 260, -15, Butterflies::Kind::Heart, Marks::Hearts, true);
         Butterflies::butterfly(pg, QPointF(1270, 360), 240, 15, Butterflies::Kind::Lobed, Marks::Hearts);
         out << finished(pg); }
