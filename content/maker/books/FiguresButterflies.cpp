@@ -257,7 +257,8 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     const auto cells = [&](const QPainterPath &wing, bool isUpper, double side, QPointF spot) {
         const bool round = tailed && !isUpper;
         const QPointF mid = round ? spot : wing.boundingRect().center();
-        const QList<double> angles = isUpper ? QList<double>{-105, -50, 0} : QList<double>{25, 80};
+        // a tailed hind wing's veins run out to its edge, never down the tail, so the spot is no lollipop
+        const QList<double> angles = isUpper ? QList<double>{-105, -50, 0} : round ? QList<double>{0, 40} : QList<double>{25, 80};
         for (double a : angles)
             pg.line(M(segment(mid, mid + QPointF(side * std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * 2.0)), kDetail);
         pg.shape(M(round ? Draw::ellipse(spot, 0.17, 0.15) : panel(wing, 0.56, side * 0.04)), kDetail);   // clear of the body
@@ -311,10 +312,14 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         }
     }
     for (double side : {1.0, -1.0}) {
-        if (kind == Kind::Moth) {   // feathery antennae: narrow leaves
-            // spread wide, so they read as feelers rather than ears
-            const QPointF root(side * 0.03, -0.3), tip(side * 0.5, -0.66);
-            pg.shape(M(leaf(root, tip, 0.055)), kDetail);
+        if (kind == Kind::Moth) {   // a moth's feelers: thick strokes with club tips,
+            // spread wide, so they read as feelers rather than a second pair of wings
+            const QPointF tip(side * 0.46, -0.68);
+            QPainterPath ant;
+            ant.moveTo(side * 0.03, -0.3);
+            ant.quadTo(side * 0.12, -0.62, tip.x(), tip.y());
+            pg.line(M(ant), kLine);
+            pg.solid(M(circle(tip, 20 / s)));
             continue;
         }
         // Antennae with solid knobs (a knob that small could not be filled
@@ -400,64 +405,6 @@ void butterfly(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
 void flying(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, double farScale)
 {
     openWings(pg, c, s, rot, kind, marks, false, farScale);
-}
-
-void resting(Page &pg, QPointF feet, double s, Marks marks, bool left)
-{
-    QTransform t;
-    t.translate(feet.x(), feet.y());
-    t.scale(left ? -s : s, s);
-    const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Legs first, all from under the thorax down to the feet.
-    for (const double x : {-0.1, 0.03, 0.15})
-        pg.line(M(segment(QPointF(0.04 + x * 0.4, -0.22), QPointF(x, 0))), kDetail);
-    // Wings closed: the far pair hides exactly behind the near pair. The
-    // hind wing rounds off behind, the fore wing stands up from the thorax.
-    QPainterPath lower;
-    lower.moveTo(0.02, -0.27);
-    lower.cubicTo(-0.45, -0.22, -0.92, -0.3, -0.86, -0.56);
-    lower.cubicTo(-0.8, -0.8, -0.45, -0.86, -0.2, -0.66);
-    lower.closeSubpath();
-    QPainterPath upper;
-    upper.moveTo(0.06, -0.27);
-    upper.cubicTo(0.2, -0.55, 0.3, -0.95, 0.2, -1.12);
-    upper.cubicTo(-0.15, -1.1, -0.5, -0.85, -0.5, -0.6);
-    upper.cubicTo(-0.45, -0.4, -0.2, -0.3, 0.06, -0.27);
-    upper.closeSubpath();
-    for (const QPainterPath *w : {&lower, &upper}) {
-        pg.shape(M(*w));
-        pg.painter().save();
-        pg.painter().setClipPath(M(*w));
-        const bool up = w == &upper;
-        switch (marks) {
-        case Marks::Spots:
-        case Marks::Eyes:
-            pg.shape(M(circle(up ? QPointF(-0.08, -0.78) : QPointF(-0.68, -0.5), up ? 0.14 : 0.09)), kDetail);
-            if (marks == Marks::Eyes)
-                if (up)   // the hind wing's spot is too small for a ring
-                    pg.shape(M(circle(QPointF(-0.08, -0.78), 0.065)), kDetail);
-            break;
-        default:
-            pg.shape(M(panel(*w, 0.55)), kDetail);
-            break;
-        }
-        pg.painter().restore();
-        pg.line(M(*w), kLine);
-    }
-    // The body under the wings: a plump abdomen tapering back from the
-    // thorax, the thorax over the wings' roots, then the head; two feelers.
-    pg.shape(M(smoothClosed({QPointF(0.08, -0.38), QPointF(-0.12, -0.44), QPointF(-0.34, -0.4), QPointF(-0.52, -0.28),
-                             QPointF(-0.48, -0.18), QPointF(-0.26, -0.14), QPointF(0.04, -0.17)})));
-    pg.shape(M(Draw::ellipse(QPointF(0.1, -0.29), 0.15, 0.14)));
-    pg.shape(M(circle(QPointF(0.32, -0.36), 0.11)));
-    pg.solid(M(circle(QPointF(0.36, -0.37), 0.03)));
-    for (const QPointF tip : {QPointF(0.58, -0.72), QPointF(0.7, -0.55)}) {
-        QPainterPath ant;
-        ant.moveTo(0.34, -0.46);
-        ant.quadTo(QPointF(0.42, -0.56) + (tip - QPointF(0.58, -0.72)) * 0.3, tip);
-        pg.line(M(ant), kDetail);
-        pg.solid(M(circle(tip, 12 / s)));
-    }
 }
 
 void caterpillar(Page &pg, QPointF tail, QPointF head, double r, int segments)

@@ -33,11 +33,6 @@ void butterfly(Draw::Page &pg, QPointF c, double s, double rot, Kind kind, Marks
 // width, the body turned by rot.
 void flying(Draw::Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, double farScale = 0.78);
 
-// Resting seen from the side, wings closed upright over the back, feet on
-// what it stands on. feet: where the legs stand; s: the wing's height; facing
-// right unless left.
-void resting(Draw::Page &pg, QPointF feet, double s, Marks marks, bool left = false);
-
 // A caterpillar crawling along from tail to head in humps; r: a segment's radius.
 void caterpillar(Draw::Page &pg, QPointF tail, QPointF head, double r, int segments);
 

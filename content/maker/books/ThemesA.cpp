@@ -682,6 +682,48 @@ QList<QImage> animals()
 
 namespace {
 
+// A thistle: a stem with spiky leaves, a round bud cut into big diamonds,
+// and a tuft of narrow petals on top.
+void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
+{
+    pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), r * 0.16, tilt));
+    for (double side : {-1.0, 1.0}) {
+        const double y = groundY - (groundY - head.y()) * (side < 0 ? 0.3 : 0.45);
+        const double x = head.x() - tilt * 0.5;
+        pg.shape(polygon({QPointF(x, y), QPointF(x + side * r * 0.7, y - r * 0.55), QPointF(x + side * r * 0.8, y - r * 0.2),
+                          QPointF(x + side * r * 1.4, y - r * 0.6), QPointF(x + side * r * 1.3, y + r * 0.05), QPointF(x, y + r * 0.3)}));
+    }
+    QList<QPointF> crown;   // the purple tuft: one shape with a jagged top
+    crown << head + QPointF(-r * 0.5, r * 0.1);
+    for (int i = 0; i <= 8; ++i)
+        crown << head + QPointF(-r * 0.75 + i * r * 0.1875, i % 2 ? -r * 0.55 : -r * 0.95);
+    crown << head + QPointF(r * 0.5, r * 0.1);
+    QPainterPath tuft;
+    tuft.addPolygon(QPolygonF(crown));
+    tuft.closeSubpath();
+    pg.shape(tuft);
+    const QPainterPath bud = ellipse(head + QPointF(0, r * 0.3), r * 0.62, r * 0.48);
+    pg.shape(bud);
+    pg.painter().save();
+    pg.painter().setClipPath(bud);
+    for (double k : {-0.32, 0.32}) {   // one big diamond in the middle, four wide cells round it
+        pg.line(segment(head + QPointF(k * r - r * 0.6, -r * 0.3), head + QPointF(k * r + r * 0.6, r * 0.9)), kDetail);
+        pg.line(segment(head + QPointF(k * r + r * 0.6, -r * 0.3), head + QPointF(k * r - r * 0.6, r * 0.9)), kDetail);
+    }
+    pg.painter().restore();
+}
+
+// A clump of broad leaves springing from the ground, fanned out.
+void leafyClump(Page &pg, QPointF foot, double h, double lean)
+{
+    const double angles[] = {-62, -28, 4, 34, 66};
+    for (int i = 0; i < 5; ++i) {
+        const double a = qDegreesToRadians(angles[i] + lean);
+        const double len = h * (i == 2 ? 1.0 : 0.7 + 0.06 * i);
+        pg.shape(leaf(foot, foot + QPointF(std::sin(a) * len, -std::cos(a) * len), h * 0.3));
+    }
+}
+
 // The page with its unfillable specks inked.
 QImage finished(Page &pg)
 {
@@ -710,34 +752,28 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Poppy, QPointF(1410, 850), 1130, 150, 8, mv(Meadow::Poppy));
         hills(pg, 1130, 12, 31);
         out << finished(pg); }
-    {   // Resting on a coneflower, wings folded up.
+    {   // Sunning on a coneflower, wings open, by a clump of broad leaves.
         Page pg(kWide, kTall, 302);
-        Butterflies::meadow(pg, Meadow::Lupin, QPointF(260, 760), 1090, 150, -4, mv(Meadow::Lupin));
-        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(640, 800), 1090, 140, 10, mv(Meadow::Cosmos));
+        leafyClump(pg, QPointF(330, 1090), 420, -12);
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, mv(Meadow::Coneflower));
         hills(pg, 1090, 15, 32);
-        Butterflies::resting(pg, QPointF(1120, 568), 300, Marks::Eyes);
-        Butterflies::flying(pg, QPointF(380, 270), 220, -15, Butterflies::Kind::Hook, Marks::Spots, 0.78);
+        Butterflies::butterfly(pg, QPointF(1120, 430), 220, 6, Butterflies::Kind::Round, Marks::Eyes);   // sunning itself, wings open
+        Butterflies::flying(pg, QPointF(430, 350), 200, -15, Butterflies::Kind::Hook, Marks::Spots, 0.78);
         out << finished(pg); }
-    {   // A meadow of cosmos and buttercups, two butterflies over them.
+    {   // Two butterflies over a pair of thistles.
         Page pg(kWide, kTall, 303);
-        const struct { double x, y, r, tilt; Meadow kind; } fs[] = {
-            {170, 700, 150, 9, Meadow::Lupin}, {500, 800, 130, 0, Meadow::Buttercup}, {820, 700, 150, 8, Meadow::Poppy},
-            {1140, 820, 120, -6, Meadow::Cosmos}, {1440, 690, 170, 0, Meadow::Coneflower}};
-        for (const auto &f : fs)
-            Butterflies::meadow(pg, f.kind, QPointF(f.x, f.y), 1040, f.r, f.tilt, mv(f.kind));
+        thistle(pg, QPointF(400, 700), 1040, 150, 6);
+        thistle(pg, QPointF(1200, 620), 1040, 130, -8);
         hills(pg, 1040, 20, 33);
         Butterflies::butterfly(pg, QPointF(480, 300), 230, -18, Butterflies::Kind::Scallop, Marks::Border);
         Butterflies::butterfly(pg, QPointF(1150, 290), 190, 8, Butterflies::Kind::Longtail, Marks::Eyes);
         out << finished(pg); }
-    {   // A big swallowtail, and a caterpillar on a leaf that will be one some day.
+    {   // A big swallowtail, and a caterpillar on a fallen leaf that will be one some day.
         Page pg(kWide, kTall, 304);
         Butterflies::butterfly(pg, QPointF(560, 560), 440, 0, Butterflies::Kind::Swallowtail, Marks::Cells, true);
-        pg.shape(Flora::stem(QPointF(1520, 1140), QPointF(1440, 1030), 32, -10));
-        pg.shape(leaf(QPointF(1460, 1050), QPointF(1030, 830), 150));
-        pg.line(segment(QPointF(1420, 1030), QPointF(1370, 1005)), kDetail);   // the midrib stops short of the caterpillar
         hills(pg, 1130, 15, 34);
-        Butterflies::caterpillar(pg, QPointF(1330, 948), QPointF(1110, 838), 40, 7);
+        pg.shape(leaf(QPointF(1560, 1110), QPointF(1000, 1070), 170));
+        Butterflies::caterpillar(pg, QPointF(1420, 1030), QPointF(1160, 1010), 36, 7);
         Butterflies::butterfly(pg, QPointF(1290, 290), 225, 12, Butterflies::Kind::Glider, Marks::Spots);
         out << finished(pg); }
     {   // A moth at night by a lantern, the full moon behind.
@@ -747,38 +783,42 @@ QList<QImage> butterflies()
         pg.shape(circle(QPointF(235, 235), 22), kDetail);
         Butterflies::lantern(pg, QPointF(1150, 560), 190);
         Butterflies::butterfly(pg, QPointF(540, 690), 400, -10, Butterflies::Kind::Moth, Marks::Eyes);
-        Butterflies::butterfly(pg, QPointF(1370, 985), 210, 15, Butterflies::Kind::Skipper, Marks::Plain);
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(180, 930), 1130, 120, -8, mv(Meadow::Buttercup));
+        Butterflies::butterfly(pg, QPointF(1370, 960), 190, 15, Butterflies::Kind::Round, Marks::Spots);
         hills(pg, 1130, 12, 35);
         out << finished(pg); }
-    {   // A monarch flying over coneflowers.
+    {   // A monarch flying over a pond with lily pads and bulrushes.
         Page pg(kWide, kTall, 306);
-        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1370, 620), 1120, 190, 0, mv(Meadow::Coneflower));
-        Butterflies::meadow(pg, Meadow::Poppy, QPointF(1020, 880), 1120, 140, -8, mv(Meadow::Poppy));
-        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(200, 820), 1120, 130, -6, mv(Meadow::Cosmos));
-        Butterflies::meadow(pg, Meadow::Lupin, QPointF(500, 900), 1120, 120, 0, mv(Meadow::Lupin));
-        hills(pg, 1120, 20, 36);
+        hills(pg, 1000, 15, 36);
+        pg.shape(ellipse(QPointF(800, 1090), 700, 105));
+        pg.shape(ellipse(QPointF(560, 1080), 120, 36));
+        pg.shape(ellipse(QPointF(1010, 1110), 150, 42));
+        for (const auto &r : {QPointF(150, 700), QPointF(240, 770), QPointF(1430, 720)}) {
+            pg.shape(Flora::stem(QPointF(r.x(), 1110), QPointF(r.x(), r.y()), 16, 8));
+            pg.shape(roundRect(QRectF(r.x() - 26, r.y() - 40, 52, 170), 26));
+        }
         Butterflies::flying(pg, QPointF(640, 510), 400, 18, Butterflies::Kind::Monarch, Marks::Cells, 0.78);
         out << finished(pg); }
-    {   // A spring border: bluebells and wild flowers, three butterflies visiting.
+    {   // A spring border: bluebells and a thistle, three butterflies visiting.
         Page pg(kWide, kTall, 307);
         Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
-        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(780, 800), 1080, 135, 0, mv(Meadow::Cosmos));
-        Butterflies::meadow(pg, Meadow::Poppy, QPointF(1100, 760), 1080, 150, 0, mv(Meadow::Poppy));
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1420, 810), 1080, 135, 8, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1300, 810), 1080, 135, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
         Butterflies::butterfly(pg, QPointF(420, 270), 220, -10, Butterflies::Kind::Monarch, Marks::Veins);
         Butterflies::flying(pg, QPointF(820, 380), 190, 15, Butterflies::Kind::BigHind, Marks::Eyes, 0.7);
         Butterflies::butterfly(pg, QPointF(1290, 320), 210, 20, Butterflies::Kind::Fan, Marks::Spots);
         out << finished(pg); }
-    {   // Two friends over the buttercups.
+    {   // Two friends over a leafy twig.
         Page pg(kWide, kTall, 308);
-        Butterflies::meadow(pg, Meadow::Poppy, QPointF(300, 800), 1080, 155, -10, mv(Meadow::Poppy));
-        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(790, 690), 1080, 175, 0, mv(Meadow::Cosmos));
-        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1290, 760), 1080, 170, -12, mv(Meadow::Coneflower));
-        hills(pg, 1080, 25, 38);
-        Butterflies::butterfly(pg, QPointF(330, 380), 260, -15, Butterflies::Kind::Heart, Marks::Hearts, true);
-        Butterflies::butterfly(pg, QPointF(1270, 340), 240, 15, Butterflies::Kind::Lobed, Marks::Hearts);
+        // Leaves first, their bases tucked under the twig drawn over them.
+        const auto twigY = [](double x) { return 1000 - 220 * (x + 30) / 1660; };
+        int i = 0;
+        for (double x : {180.0, 400.0, 640.0, 880.0, 1120.0, 1360.0}) {
+            const double up = i++ % 2 ? 1 : -1;
+            pg.shape(leaf(QPointF(x, twigY(x)), QPointF(x + 150, twigY(x) + up * 210), 120));
+        }
+        pg.shape(Flora::stem(QPointF(-30, 1000), QPointF(1630, 780), 34, 0));
+        Butterflies::butterfly(pg, QPointF(330, 400), 260, -15, Butterflies::Kind::Heart, Marks::Hearts, true);
+        Butterflies::butterfly(pg, QPointF(1270, 360), 240, 15, Butterflies::Kind::Lobed, Marks::Hearts);
         out << finished(pg); }
     return out;
 }
