@@ -10,7 +10,7 @@ QList<BookRecipe> builtInBooks()
         {"CBAngels.cb", "Angels", 0, angels, Young,
          // Skin, golden pigtails, a pink dress and shoes, pale gold wings, a red heart balloon, a blue sky.
          {{{820, 360}, 0xFFDDBB}, {{640, 522}, 0xFFDDBB}, {{1010, 415}, 0xFFDDBB}, {{560, 640}, 0xFFDDBB}, {{1110, 300}, 0xFFDDBB},
-          {{760, 820}, 0xFFDDBB}, {{880, 820}, 0xFFDDBB}, {{820, 210}, 0xF2C14E}, {{640, 375}, 0xF2C14E}, {{1000, 375}, 0xF2C14E},
+          {{790, 810}, 0xFFDDBB}, {{850, 810}, 0xFFDDBB}, {{820, 210}, 0xF2C14E}, {{640, 375}, 0xF2C14E}, {{1000, 375}, 0xF2C14E},
           {{820, 555}, 0xFFB3D1}, {{820, 705}, 0xFFB3D1}, {{760, 880}, 0xFF8FB8}, {{880, 880}, 0xFF8FB8}, {{820, 72}, 0xFFE24A},
           {{500, 360}, 0xFFF3B0}, {{1150, 400}, 0xFFF3B0}, {{250, 380}, 0xFF6B8A}, {{100, 100}, 0xCDEBFF},
           {{820, 1000}, 0xF4F8FF}, {{1330, 200}, 0xF4F8FF}}},
@@ -18,7 +18,7 @@ QList<BookRecipe> builtInBooks()
          // A green frog on a green lily pad, a yellow duck with an orange bill,
          // blue water, pale green banks.
          {{{500, 700}, 0x9BE27A}, {{500, 880}, 0x9BE27A}, {{330, 890}, 0x9BE27A}, {{670, 890}, 0x9BE27A},
-          {{250, 965}, 0x9BE27A}, {{750, 965}, 0x9BE27A}, {{439, 965}, 0x9BE27A}, {{561, 965}, 0x9BE27A},
+          {{300, 962}, 0x9BE27A}, {{705, 962}, 0x9BE27A}, {{439, 965}, 0x9BE27A}, {{561, 965}, 0x9BE27A},
           {{412, 588}, 0x9BE27A}, {{588, 588}, 0x9BE27A}, {{1075, 680}, 0xFFE066}, {{1180, 870}, 0xFFE066},
           {{1230, 797}, 0xFFE066}, {{940, 680}, 0xFFA040}, {{1350, 1000}, 0xBFE6FF}, {{300, 1040}, 0x7CCB5E}, {{820, 1012}, 0x7CCB5E},
           {{1450, 600}, 0xCDEFB0}}},
@@ -30,7 +30,7 @@ QList<BookRecipe> builtInBooks()
           {{800, 600}, 0xC89B6D}, {{800, 715}, 0xC89B6D}, {{800, 840}, 0xC89B6D}, {{800, 534}, 0xC89B6D}, {{800, 400}, 0xFFD9B3},
           {{126, 756}, 0xFF9ECF}, {{265, 743}, 0xFF9ECF}, {{296, 869}, 0xFF9ECF}, {{88, 882}, 0xFF9ECF}, {{189, 975}, 0xFF9ECF},
           {{189, 847}, 0xFFE066}, {{208, 1058}, 0x7FD17A}, {{1386, 1033}, 0x7FD17A}, {{756, 1160}, 0x9BD770},
-          {{1310, 882}, 0xFFB86B}, {{1487, 882}, 0xFFB86B}, {{1399, 775}, 0xFFB86B}, {{1500, 806}, 0xFFB86B}, {{1323, 794}, 0xFFB86B},
+          {{1310, 882}, 0xFFB86B}, {{1487, 882}, 0xFFB86B}, {{1399, 775}, 0xFFB86B}, {{1490, 790}, 0xFFB86B}, {{1323, 794}, 0xFFB86B},
           {{1405, 932}, 0xFFB86B}, {{1410, 850}, 0xFF6FAE}}},
         {"CBCute.cb", "Cute Things", 0, cuteThings, Young,
          // Pink icing, a blue-and-pink wrapper, a red candle with a yellow flame,
