@@ -8,8 +8,9 @@ namespace Draw {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 double rad(double deg) { return deg * kPi / 180.0; }
-QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(rad(deg)), r * std::sin(rad(deg))); }
 } // namespace
+
+QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(rad(deg)), r * std::sin(rad(deg))); }
 
 Page::Page(int width, int height, quint32 seed)
     : m_image(width, height, QImage::Format_RGB32), m_rng(seed)

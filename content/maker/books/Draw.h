@@ -64,6 +64,8 @@ QPainterPath leaf(QPointF base, QPointF tip, double width);
 QPainterPath petal(QPointF centre, double angleDeg, double from, double to, double width);
 QPainterPath roundRect(QRectF r, double radius);
 QPainterPath polygon(std::initializer_list<QPointF> pts);
+// The point r away from c at an angle in degrees (0 to the right, 90 down).
+QPointF polar(QPointF c, double r, double deg);
 QPainterPath smoothClosed(const QList<QPointF> &pts);   // closed Catmull-Rom loop
 QPainterPath arc(QPointF c, double rx, double ry, double startDeg, double spanDeg);
 QPainterPath segment(QPointF a, QPointF b);

@@ -10,8 +10,6 @@ namespace Sweet {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)); }
-
 } // namespace
 
 void cloud(Page &pg, QPointF c, double w, double h, int bumps, double turn)

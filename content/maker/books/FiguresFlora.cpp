@@ -12,11 +12,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-QPointF polarAt(QPointF c, double r, double deg)
-{
-    return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180));
-}
-
 QTransform about(QPointF c, double deg, double sx = 1, double sy = 1)
 {
     QTransform t;
@@ -96,10 +91,10 @@ void poppy(Page &pg, QPointF c, double r, double tilt, int petals)
     const auto petalAt = [&](double deg) {
         QList<QPointF> pts;
         const double span = 400.0 / petals;   // more than its share, so neighbours overlap well
-        pts << polarAt(QPointF(0, 0), 0.15, deg - span * 0.7);
+        pts << polar(QPointF(0, 0), 0.15, deg - span * 0.7);
         for (int i = 0; i <= 4; ++i)
-            pts << polarAt(QPointF(0, 0), i == 2 ? 0.9 : (i % 4 ? 1.0 : 0.8), deg - span / 2 + i * span / 4);
-        pts << polarAt(QPointF(0, 0), 0.15, deg + span * 0.7);
+            pts << polar(QPointF(0, 0), i == 2 ? 0.9 : (i % 4 ? 1.0 : 0.8), deg - span / 2 + i * span / 4);
+        pts << polar(QPointF(0, 0), 0.15, deg + span * 0.7);
         return smoothClosed(pts);
     };
     for (int i = 0; i < petals; ++i)
@@ -117,11 +112,11 @@ void rose(Page &pg, QPointF c, double r, double tilt, int lobes, bool wrapped)
     // three, and the tight bud in the middle, each layer clear of the next.
     QList<QPointF> outer;
     for (int i = 0; i < 3 * lobes; ++i)
-        outer << polarAt(QPointF(0, 0), i % 3 == 1 ? 1.0 : (i % 3 == 0 ? 0.86 : 0.97), -90 + i * 120.0 / lobes);
+        outer << polar(QPointF(0, 0), i % 3 == 1 ? 1.0 : (i % 3 == 0 ? 0.86 : 0.97), -90 + i * 120.0 / lobes);
     pg.shape(M(smoothClosed(outer)));
     QList<QPointF> cup;
     for (int i = 0; i < 9; ++i)
-        cup << polarAt(QPointF(0, 0.04), i % 3 == 1 ? 0.64 : (i % 3 == 0 ? 0.52 : 0.62), -60 + i * 40);
+        cup << polar(QPointF(0, 0.04), i % 3 == 1 ? 0.64 : (i % 3 == 0 ? 0.52 : 0.62), -60 + i * 40);
     pg.shape(M(smoothClosed(cup)));
     QPainterPath bud;
     bud.moveTo(-0.3, 0.05);
@@ -153,7 +148,7 @@ void sunflower(Page &pg, QPointF c, double r, int petals, bool withFace)
     }
     pg.shape(circle(c, r * 0.3), kDetail);
     for (int i = 0; i < 10; ++i)
-        pg.solid(circle(polarAt(c, r * 0.4, i * 36 + 18), std::max(6.0, r * 0.035)));
+        pg.solid(circle(polar(c, r * 0.4, i * 36 + 18), std::max(6.0, r * 0.035)));
 }
 
 void daisy(Page &pg, QPointF c, double r, int petals, double tilt, double squash, double width)

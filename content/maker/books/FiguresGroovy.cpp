@@ -9,20 +9,15 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-QPointF polarAt(QPointF c, double r, double deg)
-{
-    return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180));
-}
-
 QPainterPath scallop(QPointF c, double r, int petals, double rot)
 {
     const double step = 360.0 / petals;
     QPainterPath p;
-    p.moveTo(polarAt(c, r * 0.72, rot));
+    p.moveTo(polar(c, r * 0.72, rot));
     for (int i = 0; i < petals; ++i) {
         const double a = rot + i * step;
         // The lobes leave each notch at a wide V, so no sliver runs into it.
-        p.cubicTo(polarAt(c, r * 1.08, a + step * 0.22), polarAt(c, r * 1.08, a + step * 0.78), polarAt(c, r * 0.72, a + step));
+        p.cubicTo(polar(c, r * 1.08, a + step * 0.22), polar(c, r * 1.08, a + step * 0.78), polar(c, r * 0.72, a + step));
     }
     p.closeSubpath();
     return p;
@@ -47,7 +42,7 @@ void flowerPower(Page &pg, QPointF c, double r, int petals, double rot, int echo
         pg.shape(scallop(c, r + k * gap, petals, rot), 12);
     pg.shape(scallop(c, r, petals, rot), 12);
     for (int i = 0; petalLines && i < petals; ++i)
-        pg.line(segment(c, polarAt(c, r * 0.72, rot + i * 360.0 / petals)), 10);
+        pg.line(segment(c, polar(c, r * 0.72, rot + i * 360.0 / petals)), 10);
     pg.shape(circle(c, r * middle), 12);
 }
 
@@ -108,7 +103,7 @@ void lavaLamp(Page &pg, QPointF base, double h, int seed)
     for (const auto &b : blobs[seed % 3]) {
         QList<QPointF> pts;
         for (int k = 0; k < 8; ++k) {
-            const QPointF q = polarAt(QPointF(0, 0), b.r * h * (1 + 0.12 * std::sin(k * 1.9 + seed)), k * 45.0);
+            const QPointF q = polar(QPointF(0, 0), b.r * h * (1 + 0.12 * std::sin(k * 1.9 + seed)), k * 45.0);
             pts << P(b.x, b.y) + QPointF(q.x(), q.y() * 1.15);   // taller than wide, like rising wax
         }
         pg.shape(smoothClosed(pts));

@@ -9,8 +9,6 @@ namespace Cosmos {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)); }
-
 // Lines drawn only inside a shape, so they meet its outline cleanly.
 void linesInside(Page &pg, const QPainterPath &shape, const QList<QPainterPath> &lines, double pen = kLine)
 {

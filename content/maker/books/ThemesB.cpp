@@ -18,8 +18,6 @@ using namespace Draw;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)); }
-
 void clock(Page &pg, QPointF c, double r)
 {
     // Two dome bells with a hammer between them, a carrying handle, splayed legs.

@@ -8,8 +8,6 @@ using namespace Draw;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)); }
-
 // A plate seen a little from above: rim and well.
 void plate(Page &pg, QPointF c, double rx, double ry)
 {
