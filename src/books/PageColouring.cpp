@@ -1,5 +1,7 @@
 #include "PageColouring.h"
 
+#include "Pixels.h"
+
 #include <QtEndian>
 
 #include <cstring>
@@ -11,15 +13,8 @@ namespace {
 const QByteArray kTag = QByteArrayLiteral("CBPAGESTATE2");
 constexpr quint32 kMostLayers = 4096;
 
-bool sameRgb(QRgb a, QRgb b)
-{
-    return ((a ^ b) & 0xFFFFFF) == 0;
-}
-
-bool isWhite(QRgb c)
-{
-    return (c & 0xFFFFFF) == 0xFFFFFF;
-}
+using Pixels::isWhite;
+using Pixels::sameRgb;
 
 // A line pixel coloured over: the colour that was multiplied into it there,
 // multiplied into this size's line pixel, so the line keeps its own greys

@@ -1,4 +1,5 @@
 #include "Filler.h"
+#include "Pixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,20 +12,12 @@
 
 namespace {
 
-constexpr QRgb kRgbMask = 0x00FFFFFF;
+using Pixels::isWhite;
+using Pixels::kRgbMask;
+using Pixels::sameRgb;
 constexpr QRgb kOpaque = 0xFF000000;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
-
-inline bool sameRgb(QRgb a, QRgb b)
-{
-    return ((a ^ b) & kRgbMask) == 0;
-}
-
-inline bool isWhite(QRgb p)
-{
-    return (p & kRgbMask) == kRgbMask;
-}
 
 inline bool isBlack(QRgb p)
 {
