@@ -148,6 +148,16 @@ QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen,
     return t.map(QPointF(tip + 4, 14));
 }
 
+// Belly plates: an oval panel cut across by n - 1 bands, the end plates as deep as the rest.
+void belly(Page &pg, const QTransform &t, QPointF c, double rx, double ry, int n)
+{
+    for (int i = 1; i < n; ++i) {
+        const double y = -ry + 2 * ry * i / n;
+        const double hx = rx * std::sqrt(1 - y * y / (ry * ry));
+        pg.line(t.map(segment(c + QPointF(-hx, y), c + QPointF(hx, y))), kDetail);
+    }
+}
+
 } // namespace
 
 QPointF side(Page &pg, const Side &d)
@@ -396,6 +406,204 @@ void firTree(Page &pg, QPointF base, double h, int tiers, double spread)
         tier.closeSubpath();
         pg.shape(tier);
     }
+}
+
+
+void soaring(Page &pg, QPointF c, double k, double tilt)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(tilt);
+    t.scale(k, k);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // Both wings spread out from the shoulders, three panels each between the fingers.
+    for (const double sx : {-1.0, 1.0}) {
+        QTransform m;
+        m.scale(sx, 1);
+        const QPointF W(175, -175), T(375, -150), F1(320, 45), F2(190, 115), R(50, 70);
+        QPainterPath w;
+        w.moveTo(40, -75);
+        w.quadTo(85, -190, W.x(), W.y());
+        w.quadTo(280, -235, T.x(), T.y());
+        for (const auto &[a, b] : {std::pair{T, F1}, std::pair{F1, F2}, std::pair{F2, R}}) {
+            const QPointF mid = (a + b) / 2;
+            w.quadTo(mid + (W - mid) * 0.28, b);
+        }
+        w.closeSubpath();
+        pg.shape(M(m.map(w)));
+        QPainterPath ribs;
+        for (const QPointF f : {F1, F2}) {
+            ribs.moveTo(W);
+            ribs.quadTo((W + f) / 2 + QPointF(10, 0), f);
+        }
+        pg.line(M(m.map(ribs)), kDetail);
+    }
+    // The tail hangs down behind and swings to one side, a spade at its end.
+    QPainterPath tail;
+    tail.moveTo(0, 100);
+    tail.cubicTo(QPointF(30, 250), QPointF(-130, 260), QPointF(-150, 380));
+    const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92));
+    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 8, tail.pointAtPercent(1) + tipDir * 70, 48)));
+    pg.shape(M(taper(tail, 80, 24)));
+    QPainterPath neck;
+    neck.moveTo(0, -80);
+    neck.lineTo(0, -215);
+    const QPainterPath body = ellipse(QPointF(0, 0), 100, 136);
+    pg.shape(M(body.united(taper(neck, 100, 78))));
+    pg.shape(M(ellipse(QPointF(0, 4), 58, 112)));
+    belly(pg, t, QPointF(0, 4), 58, 112, 5);
+    // Hind legs hanging from round thighs, the soles of the feet turned to us.
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF hip(sx * 96, 96), foot(sx * 120, 205);
+        pg.shape(M(tube(hip, foot, 62)));
+        pg.shape(M(rotated(ellipse(hip, 46, 64), hip, -sx * 18)));
+        pg.shape(M(ellipse(foot + QPointF(0, 20), 46, 34)));
+        for (const double dx : {-14.0, 14.0}) pg.line(M(segment(foot + QPointF(dx, 32), foot + QPointF(dx * 1.3, 52))), kDetail);
+    }
+    // Front legs reaching forward, paws open.
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF sh(sx * 70, -62), paw(sx * 150, -10);
+        pg.shape(M(tube(sh, paw, 52)));
+        pg.shape(M(ellipse(paw + QPointF(sx * 10, 6), 34, 30)));
+        for (const double dy : {-8.0, 14.0}) pg.line(M(segment(paw + QPointF(sx * 26, dy), paw + QPointF(sx * 42, dy + 4))), kDetail);
+    }
+    // The head looking down at us: horns and frilled ears behind a round skull and a broad muzzle.
+    const QPointF h(0, -255);
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(M(leaf(h + QPointF(sx * 40, -40), h + QPointF(sx * 100, -120), 30)));
+        pg.shape(M(leaf(h + QPointF(sx * 62, -8), h + QPointF(sx * 140, -30), 30)));
+    }
+    pg.shape(M(ellipse(h, 80, 70).united(ellipse(h + QPointF(0, 48), 60, 42))));
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF eye = h + QPointF(sx * 34, -12);
+        pg.shape(M(ellipse(eye, 17, 21)));
+        pg.solid(M(ellipse(eye + QPointF(0, 4), 10, 13).subtracted(circle(eye + QPointF(4, -3), 4))));
+        pg.solid(M(ellipse(h + QPointF(sx * 16, 48), 5, 4)));
+    }
+    pg.line(M(arc(h + QPointF(0, 58), 34, 20, 200, 140)), kDetail);
+}
+
+
+void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QPointF)> &hug)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.scale(k, k);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // Folded wings rising behind the shoulders.
+    for (const double sx : {-1.0, 1.0}) {
+        QTransform m = t;
+        m.scale(sx, 1);
+        wing(pg, m, QPointF(-100, -30), 8, 1.75, 3);
+    }
+    // The tail curls round on the ground to the left, its spade turned up.
+    QPainterPath tail;
+    tail.moveTo(-60, 110);
+    tail.cubicTo(QPointF(-180, 190), QPointF(-300, 170), QPointF(-320, 60));
+    const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92));
+    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 80, 56)));
+    pg.shape(M(taper(tail, 80, 26)));
+    const QPainterPath body = ellipse(QPointF(0, 0), 118, 140).united(ellipse(QPointF(0, 70), 138, 92));
+    pg.shape(M(body));
+    pg.shape(M(ellipse(QPointF(0, 22), 70, 112)));
+    if (!hug) belly(pg, t, QPointF(0, 22), 70, 112, 5);
+    // Haunches either side, big feet turned out, three toes each.
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(M(rotated(ellipse(QPointF(sx * 138, 82), 58, 80), QPointF(sx * 138, 82), sx * 12)));
+        const QPointF foot(sx * 150, 168);
+        pg.shape(M(rotated(ellipse(foot, 66, 32), foot, sx * 10)));
+        for (const double dx : {-20.0, 20.0}) pg.line(M(segment(foot + QPointF(sx * dx, 8), foot + QPointF(sx * dx * 1.15, 30))), kDetail);
+    }
+    const QPointF pawL(-58, 20), pawR(58, 20);
+    if (hug) hug(t.map(pawL), t.map(pawR));
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF sh(sx * 92, -62), paw = sx < 0 ? pawL : pawR;
+        QPainterPath arm;
+        arm.moveTo(sh);
+        arm.quadTo(QPointF(sx * 130, 20), paw + QPointF(sx * 20, 10));
+        pg.shape(M(tube(arm, 54)));
+        pg.shape(M(ellipse(paw, 34, 30)));
+        for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 18, dy), paw + QPointF(-sx * 32, dy))), kDetail);
+    }
+    // The head: long horns, frilled ears, a crest spike, a wide muzzle under big eyes.
+    const QPointF h(0, -225);
+    pg.shape(M(leaf(h + QPointF(0, -60), h + QPointF(0, -125), 40)));
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(M(leaf(h + QPointF(sx * 48, -50), h + QPointF(sx * 78, -150), 28)));
+        pg.shape(M(leaf(h + QPointF(sx * 80, -10), h + QPointF(sx * 165, -50), 34)));
+    }
+    pg.shape(M(ellipse(h, 98, 80).united(ellipse(h + QPointF(0, 52), 76, 48))));
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF eye = h + QPointF(sx * 42, -18);
+        pg.shape(M(ellipse(eye, 21, 25)));
+        pg.solid(M(ellipse(eye + QPointF(sx * 4, 5), 12, 15).subtracted(circle(eye + QPointF(sx * 4 + 4, 0), 4.5))));
+        pg.solid(M(ellipse(h + QPointF(sx * 20, 40), 6, 5)));
+        pg.tone(M(circle(h + QPointF(sx * 74, 26), 14)), 215);
+    }
+    QPainterPath grin;
+    grin.moveTo(h + QPointF(-46, 68));
+    grin.cubicTo(h + QPointF(-20, 86), h + QPointF(20, 86), h + QPointF(46, 68));
+    pg.line(M(grin), kDetail);
+}
+
+QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft)
+{
+    const auto normal = [&](double f) {
+        const double a = -spine.angleAtPercent(f) * kPi / 180;
+        return QPointF(-std::sin(a), std::cos(a));
+    };
+    const double back = normal(0.1).y() < 0 ? 1 : -1;   // the side the fins grow on
+    const auto widthAt = [&](double f) { return width * (1 - 0.55 * f); };
+    // Fins along the back and a flame tuft on the tail's end, behind the body.
+    for (double f = 0.1; f < 0.88; f += 0.095) {
+        const QPointF p = spine.pointAtPercent(f), n = normal(f) * back;
+        const double w = widthAt(f);
+        pg.shape(leaf(p + n * (w / 2 - 14), p + n * (w * 0.5 + 40 + width * 0.35 * (1 - f)), 30 + width * 0.2 * (1 - f)));
+    }
+    const QPointF tip = spine.pointAtPercent(1), tipDir = unit(tip - spine.pointAtPercent(0.96));
+    for (const double deg : {-28.0, 0.0, 28.0})
+        pg.shape(rotated(leaf(tip - tipDir * 10, tip + tipDir * width * 0.7, width * 0.3), tip, deg));
+    // Four short legs under the belly, three claws on each foot.
+    for (const double f : {0.12, 0.3, 0.47, 0.62}) {
+        const QPointF p = spine.pointAtPercent(f), n = -normal(f) * back;
+        const QPointF along = unit(spine.pointAtPercent(f + 0.01) - p);
+        const double w = widthAt(f);
+        const QPointF foot = p + n * (w * 0.5 + 50) + along * 40;
+        pg.shape(tube(p, foot, std::max(44.0, w * 0.34)));
+        pg.shape(ellipse(foot + n * 10, std::max(44.0, w * 0.32), std::max(32.0, w * 0.24)));
+        for (const double s : {-0.14, 0.0, 0.14}) pg.line(segment(foot + n * (w * 0.12) + along * (w * s), foot + n * (w * 0.24) + along * (w * s * 1.3)), kDetail);
+    }
+    const QPainterPath body = taper(spine, width, width * 0.45);
+    pg.shape(body);
+    // Scales: bands across the body, far enough apart to colour in.
+    for (double f = 0.08; f < 0.93; f += 0.07) {
+        const QPointF p = spine.pointAtPercent(f), n = normal(f);
+        const double w = widthAt(f) / 2 + 4;
+        pg.line(segment(p - n * w, p + n * w), kDetail);
+    }
+    // The head at the front end of the spine, looking the way the body comes from.
+    QTransform t;
+    const QPointF h = spine.pointAtPercent(0);
+    t.translate(h.x(), h.y());
+    if (faceLeft) t.scale(-1, 1);
+    const double k = width / 105;
+    t.scale(k, k);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    for (const double y : {-40.0, -5.0, 30.0}) pg.shape(M(leaf(QPointF(-30, y * 0.5), QPointF(-100, y - 8), 30)));   // the mane
+    pg.shape(M(leaf(QPointF(-18, -34), QPointF(-95, -115), 22)));   // horns swept back
+    pg.shape(M(leaf(QPointF(10, -40), QPointF(-45, -130), 22)));
+    pg.shape(M(leaf(QPointF(30, 30), QPointF(20, 95), 26)));          // the little beard
+    const QPainterPath head = ellipse(QPointF(0, 0), 60, 48).united(roundRect(QRectF(10, -24, 118, 56), 26)).united(circle(QPointF(118, -18), 24));
+    pg.shape(M(head));
+    QPainterPath mouth;
+    mouth.moveTo(124, 16);
+    mouth.quadTo(80, 22, 44, 12);
+    pg.line(M(mouth), kDetail);
+    pg.solid(M(ellipse(QPointF(122, -20), 5, 6)));
+    pg.shape(M(ellipse(QPointF(4, -14), 15, 18)));
+    pg.solid(M(circle(QPointF(8, -12), 9).subtracted(circle(QPointF(11, -16), 3))));
+    pg.line(M(arc(QPointF(4, -22), 22, 16, 30, 120)), kDetail);   // a bushy brow
+    return t.map(QPointF(142, -10));
 }
 
 } // namespace Dragons

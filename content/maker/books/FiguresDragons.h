@@ -53,6 +53,20 @@ void curled(Draw::Page &pg, QPointF c, double k);
 // base: the middle of the wall's foot; s: scale (the wall is 3 s wide).
 void castle(Draw::Page &pg, QPointF base, double s);
 
+// Soaring overhead, seen from below: wings spread wide, legs hanging, the
+// head turned down to look at us. c: middle of the belly; k: scale (body 170 x 260 units).
+void soaring(Draw::Page &pg, QPointF c, double k, double tilt = 0);
+
+// Sitting up on its haunches, facing us, arms hugging whatever the page draws
+// between its paws (hug(pawLeft, pawRight) runs before the arms). c: middle of the tummy.
+void upright(Draw::Page &pg, QPointF c, double k, const std::function<void(QPointF, QPointF)> &hug = {});
+
+// A long eastern dragon with no wings: its body follows `spine` from the head
+// (at the spine's start) to the tail tip; width is the body's width at the neck.
+// The head faces left when faceLeft is set. Four short legs with three claws each.
+// Returns the nose tip.
+QPointF eastern(Draw::Page &pg, const QPainterPath &spine, double width, bool faceLeft);
+
 // Props of this book.
 // A cloud of a few puffs on a flat-ish base; bumps sets how many, lean tips them.
 void puffCloud(Draw::Page &pg, QPointF c, double w, double h, int bumps, double lean = 0);

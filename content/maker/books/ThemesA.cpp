@@ -1249,97 +1249,52 @@ QList<QImage> dragons()
         // Two tulips standing in the grass, their stems ending there, leaves to the left.
         for (const double x : {1330.0, 1500.0}) tulip(pg, QPointF(x, 1010 + (x > 1400 ? 30 : 0)), 1160 + (x > 1400 ? 25 : 0), 72, true);
         out << finished(pg); }
-    {   // Flying high over the fir trees.
+    {   // Flying high over the fir trees, looking down at us.
         Page pg(kWide, kTall, 502);
-        pg.line(wave(980, -20, 1000, 30, 0.7, 0.1), kLine);
-        QPainterPath far;   // the nearer hill, over the far one's line
-        far.moveTo(640, 1220);
-        far.cubicTo(760, 900, 1200, 860, 1620, 960);
-        far.lineTo(1620, 1220);
-        far.closeSubpath();
-        pg.shape(far);
-        // Four different firs: tall and slim, short and bushy, two tiers, four tiers.
-        for (const auto &[x, y, h, n, w] : {std::tuple{150.0, 1150.0, 300.0, 3, 0.85}, std::tuple{380.0, 1170.0, 240.0, 2, 1.35}, std::tuple{1180.0, 1160.0, 260.0, 4, 1.1}, std::tuple{1430.0, 1140.0, 320.0, 3, 1.2}})
+        pg.line(wave(1112, -20, 1620, 4, 1.2, 0.3), kLine);   // the ground, behind the trunks
+        for (const auto &[x, y, h, n, w] : {std::tuple{105.0, 1140.0, 330.0, 3, 0.8}, std::tuple{370.0, 1150.0, 230.0, 2, 1.3}, std::tuple{1185.0, 1145.0, 250.0, 4, 1.0}, std::tuple{1475.0, 1140.0, 340.0, 3, 0.95}})
             firTree(pg, QPointF(x, y), h, n, w);
-        puffCloud(pg, QPointF(230, 150), 300, 110, 3, -4);
-        puffCloud(pg, QPointF(1380, 170), 330, 150, 3, 3);
-        Side d;
-        d.at = QPointF(900, 540);
-        d.facingLeft = true;
-        d.size = 1.6;
-        d.plateWidth = 34;
-        d.snout = 0.9;
-        d.hornSweep = 10;
-        d.tilt = -8;
-        d.pawsOnly = true;
-        d.frontFoot = QPointF(110, 62);
-        d.farFrontFoot = QPointF(85, 70);
-        d.hindFoot = QPointF(-140, 70);
-        d.farHindFoot = QPointF(-150, 52);
-        d.farWing = false;   // one big wing reads better than two edges side by side
-        d.wing = 22;
-        d.wingScale = 1.3;
-        d.headTilt = 3;
-        d.bodyRy = 64;
-        d.neckBend = QPointF(140, -45);
-        d.head = QPointF(205, -95);
-        d.tailBend = QPointF(-220, 20);
-        d.tailTip = QPointF(-300, -10);
-        side(pg, d);
+        puffCloud(pg, QPointF(200, 170), 300, 110, 3, -4);
+        puffCloud(pg, QPointF(1400, 210), 330, 150, 3, 3);
+        soaring(pg, QPointF(820, 500), 1.18, 6);
         out << finished(pg); }
-    {   // Lying on its heap of gold, gazing at the biggest gem between its paws.
+    {   // Sitting on top of its heap of gold, hugging the biggest gem.
         Page pg(kWide, kTall, 503);
-        horizon(pg, 860, 10, 0.6);
-        puffCloud(pg, QPointF(300, 200), 380, 160, 3, -4);
-        puffCloud(pg, QPointF(1330, 250), 300, 130, 4, 5);
-        // The open chest behind the heap, its lid thrown back.
-        const QRectF chest(1230, 640, 300, 220);
-        // The lid has a thickness along its top and its inside shows.
-        pg.shape(polygon({QPointF(chest.left() + 10, chest.top()), QPointF(chest.left() + 60, chest.top() - 170), QPointF(chest.right() + 30, chest.top() - 170), QPointF(chest.right() - 10, chest.top())}));
-        pg.shape(polygon({QPointF(chest.left() + 60, chest.top() - 170), QPointF(chest.left() + 72, chest.top() - 215), QPointF(chest.right() + 42, chest.top() - 215), QPointF(chest.right() + 30, chest.top() - 170)}));
-        pg.shape(chest);
-        pg.shape(QRectF(chest.left(), chest.top() + 60, chest.width(), 50));
-        pg.shape(roundRect(QRectF(chest.center().x() - 32, chest.top() + 45, 64, 80), 14));
+        pg.line(wave(820, -20, 1620, 10, 1.2, 0.6), kLine);
+        puffCloud(pg, QPointF(260, 190), 360, 150, 3, -4);
+        puffCloud(pg, QPointF(1380, 150), 300, 130, 4, 5);
+        // The open chest to one side: its domed lid thrown back, gold heaped above the rim.
+        const QRectF chest(1220, 800, 300, 200);
+        pg.shape(polygon({QPointF(chest.left() + 6, chest.top()), QPointF(chest.left() - 30, chest.top() - 170), QPointF(chest.right() + 30, chest.top() - 170), QPointF(chest.right() - 6, chest.top())}));
+        pg.shape(roundRect(QRectF(chest.left() - 44, chest.top() - 215, chest.width() + 88, 60), 26));   // the lid's rounded top, seen from inside
+        for (const double f : {0.28, 0.72})   // iron straps down the lid
+            pg.line(segment(QPointF(chest.left() + f * chest.width() + (f - 0.5) * 60, chest.top() - 160), QPointF(chest.left() + f * chest.width(), chest.top() - 10)), kDetail);
+        for (const auto &[x, y] : {std::pair{1275.0, 795.0}, std::pair{1360.0, 780.0}, std::pair{1450.0, 795.0}}) pg.shape(ellipse(QPointF(x, y), 52, 34));
+        pg.shape(roundRect(QRectF(chest.left() - 10, chest.top() - 14, chest.width() + 20, 46), 12));
+        pg.shape(QRectF(chest.left(), chest.top() + 32, chest.width(), chest.height() - 32));
+        pg.shape(roundRect(QRectF(chest.center().x() - 34, chest.top() + 60, 68, 84), 16));
+        for (const double f : {0.16, 0.84}) pg.line(segment(QPointF(chest.left() + f * chest.width(), chest.top() + 32), QPointF(chest.left() + f * chest.width(), chest.bottom())), kDetail);
         QPainterPath heap;
-        heap.moveTo(170, 1195);
-        heap.cubicTo(290, 690, 1310, 690, 1430, 1195);
+        heap.moveTo(90, 1195);
+        heap.cubicTo(250, 720, 1120, 720, 1240, 1195);
         heap.closeSubpath();
         pg.shape(heap);
-        for (const QPointF c : {QPointF(300, 1090), QPointF(430, 1125), QPointF(1290, 1040), QPointF(1250, 1130), QPointF(1360, 1120)})
-            pg.shape(ellipse(c, 46, 26));
-        Side d;
-        d.at = QPointF(740, 850);
-        d.size = 1.8;
-        d.legs = false;
-        d.bodyRy = 68;
-        d.wing = -35;   // folded along its back, big enough to read as a wing
-        d.wingScale = 1.15;
-        d.neckBend = QPointF(150, -110);
-        d.head = QPointF(195, -70);
-        d.headTilt = 20;   // the muzzle points forward and down, at the gem
-        d.snout = 0.9;
-        d.hornSweep = -18;
-        d.tailBend = QPointF(-200, 70);
-        d.tailTip = QPointF(-265, 30);
-        d.tuckedPaws = false;
-        // Both front legs reach down the heap from under the chest, one paw either side of the gem.
-        for (const auto &[sh, paw] : {std::pair{QPointF(960, 830), QPointF(1120, 1045)}, std::pair{QPointF(870, 850), QPointF(850, 1070)}}) {
-            pg.shape(tube(sh, paw, 62));
-            pg.shape(ellipse(paw + QPointF(0, 18), 52, 36));
-            for (const double dx : {-18.0, 18.0}) pg.line(segment(paw + QPointF(dx, 30), paw + QPointF(dx, 52)), kDetail);
-        }
-        side(pg, d);
-        // The gem in front of its paws, under its nose.
-        const QPointF gem(985, 1090);
-        pg.shape(polygon({gem + QPointF(-70, -25), gem + QPointF(-37, -60), gem + QPointF(37, -60), gem + QPointF(70, -25), gem + QPointF(0, 58)}));
-        pg.line(segment(gem + QPointF(-70, -25), gem + QPointF(70, -25)), kDetail);
+        for (const QPointF c : {QPointF(260, 1110), QPointF(1040, 1120), QPointF(1130, 1030), QPointF(1390, 1110), QPointF(1510, 1150), QPointF(640, 1110)})
+            pg.shape(ellipse(c, 50, 28));
+        // A crown tumbled on the heap.
+        pg.shape(rotated(polygon({QPointF(350, 1080), QPointF(350, 980), QPointF(395, 1025), QPointF(435, 965), QPointF(475, 1025), QPointF(520, 980), QPointF(520, 1080)}), QPointF(435, 1030), -10));
+        upright(pg, QPointF(690, 610), 1.45, [&](QPointF l, QPointF r) {
+            const QPointF g = (l + r) / 2 + QPointF(0, 30);
+            pg.shape(polygon({g + QPointF(-105, -40), g + QPointF(-60, -95), g + QPointF(60, -95), g + QPointF(105, -40), g + QPointF(0, 110)}));
+            pg.line(segment(g + QPointF(-105, -40), g + QPointF(105, -40)), kDetail);
+            pg.line(polygon({g + QPointF(-45, -40), g + QPointF(0, 110), g + QPointF(45, -40)}), kDetail);
+        });
         out << finished(pg); }
     {   // Stooping to smell the tulips.
         Page pg(kWide, kTall, 504);
         // The grass line ends behind the head and starts again behind the body, so
         // no strip of sky is shut in under the neck.
-        pg.line(wave(860, -20, 420, 10, 0.5, 0.0), kLine);
-        pg.line(wave(900, 820, 1620, 8, 1.0, 0.0), kLine);
+        pg.line(wave(1120, -20, 1620, 10, 1.0, 0.0), kLine);
         // A rainbow from cloud to cloud, its ends hidden in them.
         for (int i = 0; i < 3; ++i) {
             const double r0 = 600 - i * 70, r1 = r0 - 70;
@@ -1352,25 +1307,13 @@ QList<QImage> dragons()
         }
         puffCloud(pg, QPointF(250, 520), 400, 170, 4, -3);
         puffCloud(pg, QPointF(1360, 520), 420, 180, 3, 3);
-        Side d;
-        d.facingLeft = true;
-        d.snout = 1.25;
-        d.hornSweep = 22;
-        d.at = QPointF(880, 790);
-        d.size = 1.8;
-        d.tilt = 8;
-        d.wing = -30;
-        d.bodyRy = 64;
-        d.plateWidth = 24;
-        d.frontFoot = QPointF(60, 125);
-        d.hindFoot = QPointF(-30, 125);
-        d.neckBend = QPointF(165, -110);
-        d.head = QPointF(225, -25);
-        d.headTilt = 14;
-        d.tailBend = QPointF(-200, 70);
-        d.tailTip = QPointF(-265, 10);
-        const QPointF nose = side(pg, d);
-        tulip(pg, nose + QPointF(-30, 100), 1170, 78, true, 4);   // just under its nose
+        QPainterPath spine;   // a long dragon swooping down from the sky to the tulips
+        spine.moveTo(400, 790);
+        spine.cubicTo(600, 680, 640, 960, 880, 930);
+        spine.cubicTo(1090, 900, 1050, 680, 1220, 700);
+        spine.cubicTo(1350, 715, 1330, 870, 1400, 870);
+        eastern(pg, spine, 190, true);
+        tulip(pg, QPointF(170, 955), 1170, 80, false, 4);   // just under its nose
         out << finished(pg); }
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
