@@ -484,7 +484,7 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
 }
 
 
-void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QPointF)> &hug)
+void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QPointF)> &hug, bool baby)
 {
     QTransform t;
     t.translate(c.x(), c.y());
@@ -494,49 +494,66 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
     for (const double sx : {-1.0, 1.0}) {
         QTransform m = t;
         m.scale(sx, 1);
-        wing(pg, m, QPointF(-100, -30), 8, 1.75, 3);
+        if (baby) wing(pg, m, QPointF(-80, -50), 30, 1.1, 2);
+        else wing(pg, m, QPointF(-100, -30), 8, 1.75, 3);
     }
     // The tail curls round on the ground to the left, its spade turned up.
     QPainterPath tail;
     tail.moveTo(-60, 110);
-    tail.cubicTo(QPointF(-180, 190), QPointF(-300, 170), QPointF(-320, 60));
+    if (baby) tail.cubicTo(QPointF(-170, 160), QPointF(-230, 120), QPointF(-215, 10));   // short, curled up
+    else tail.cubicTo(QPointF(-180, 190), QPointF(-300, 170), QPointF(-320, 60));
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92));
     pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 80, 56)));
     pg.shape(M(taper(tail, 80, 26)));
-    const QPainterPath body = ellipse(QPointF(0, 0), 118, 140).united(ellipse(QPointF(0, 70), 138, 92));
+    const QPainterPath body = baby ? ellipse(QPointF(0, 20), 112, 128) : ellipse(QPointF(0, 0), 118, 140).united(ellipse(QPointF(0, 70), 138, 92));
     pg.shape(M(body));
     pg.shape(M(ellipse(QPointF(0, 22), 70, 112)));
     if (!hug) belly(pg, t, QPointF(0, 22), 70, 112, 5);
     // Haunches either side, big feet turned out, three toes each.
     for (const double sx : {-1.0, 1.0}) {
-        pg.shape(M(rotated(ellipse(QPointF(sx * 138, 82), 58, 80), QPointF(sx * 138, 82), sx * 12)));
-        const QPointF foot(sx * 150, 168);
-        pg.shape(M(rotated(ellipse(foot, 66, 32), foot, sx * 10)));
+        const double hr = baby ? 0.8 : 1;
+        const QPointF hip(sx * (baby ? 142 : 130), 86);
+        pg.shape(M(rotated(ellipse(hip, 58 * hr, 80 * hr), hip, sx * (baby ? 30 : 12))));
+        const QPointF foot(sx * (baby ? 118 : 150), baby ? 176 : 168);
+        pg.shape(M(baby ? circle(foot, 40) : rotated(ellipse(foot, 66, 32), foot, sx * 10)));
         for (const double dx : {-20.0, 20.0}) pg.line(M(segment(foot + QPointF(sx * dx, 8), foot + QPointF(sx * dx * 1.15, 30))), kDetail);
     }
     const QPointF pawL(-58, 20), pawR(58, 20);
     if (hug) hug(t.map(pawL), t.map(pawR));
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF sh(sx * 92, -62), paw = sx < 0 ? pawL : pawR;
+        const QPointF sh(sx * (baby ? 70 : 92), baby ? -30 : -62), paw = sx < 0 ? pawL : pawR;
         QPainterPath arm;
         arm.moveTo(sh);
-        arm.quadTo(QPointF(sx * 130, 20), paw + QPointF(sx * 20, 10));
-        pg.shape(M(tube(arm, 54)));
-        pg.shape(M(ellipse(paw, 34, 30)));
+        arm.quadTo(QPointF(sx * (baby ? 100 : 130), 20), paw + QPointF(sx * 20, 10));
+        pg.shape(M(tube(arm, baby ? 62 : 54)));
+        pg.shape(M(baby ? circle(paw, 36) : ellipse(paw, 34, 30)));
         for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 18, dy), paw + QPointF(-sx * 32, dy))), kDetail);
     }
     // The head: long horns, frilled ears, a crest spike, a wide muzzle under big eyes.
-    const QPointF h(0, -225);
-    pg.shape(M(leaf(h + QPointF(0, -60), h + QPointF(0, -125), 40)));
-    for (const double sx : {-1.0, 1.0}) {
-        pg.shape(M(leaf(h + QPointF(sx * 48, -50), h + QPointF(sx * 78, -150), 28)));
-        pg.shape(M(leaf(h + QPointF(sx * 80, -10), h + QPointF(sx * 165, -50), 34)));
+    // A baby's head is bigger, with nub horns and no crest.
+    const QPointF h(0, baby ? -250 : -225);
+    if (baby) {
+        QTransform b = t;
+        b.translate(h.x(), h.y());
+        b.scale(1.3, 1.3);
+        b.translate(-h.x(), -h.y());
+        t = b;
+        for (const double sx : {-1.0, 1.0}) {
+            pg.shape(M(leaf(h + QPointF(sx * 45, -55), h + QPointF(sx * 62, -105), 30)));
+            pg.shape(M(leaf(h + QPointF(sx * 84, 24), h + QPointF(sx * 142, 34), 30)));
+        }
+    } else {
+        pg.shape(M(leaf(h + QPointF(0, -60), h + QPointF(0, -125), 40)));
+        for (const double sx : {-1.0, 1.0}) {
+            pg.shape(M(leaf(h + QPointF(sx * 48, -50), h + QPointF(sx * 78, -150), 28)));
+            pg.shape(M(leaf(h + QPointF(sx * 80, -10), h + QPointF(sx * 165, -50), 34)));
+        }
     }
     pg.shape(M(ellipse(h, 98, 80).united(ellipse(h + QPointF(0, 52), 76, 48))));
     for (const double sx : {-1.0, 1.0}) {
         const QPointF eye = h + QPointF(sx * 42, -18);
         pg.shape(M(ellipse(eye, 21, 25)));
-        pg.solid(M(ellipse(eye + QPointF(sx * 4, 5), 12, 15).subtracted(circle(eye + QPointF(sx * 4 + 4, 0), 4.5))));
+        pg.solid(M(ellipse(eye + QPointF(sx * 2, 4), 11, 14).subtracted(circle(eye + QPointF(sx * 2 + 4, 0), 4.5))));
         pg.solid(M(ellipse(h + QPointF(sx * 20, 40), 6, 5)));
         pg.tone(M(circle(h + QPointF(sx * 74, 26), 14)), 215);
     }

@@ -59,7 +59,8 @@ void soaring(Draw::Page &pg, QPointF c, double k, double tilt = 0);
 
 // Sitting up on its haunches, facing us, arms hugging whatever the page draws
 // between its paws (hug(pawLeft, pawRight) runs before the arms). c: middle of the tummy.
-void upright(Draw::Page &pg, QPointF c, double k, const std::function<void(QPointF, QPointF)> &hug = {});
+// A baby has a bigger head on a smaller body, stubby wings and nub horns.
+void upright(Draw::Page &pg, QPointF c, double k, const std::function<void(QPointF, QPointF)> &hug = {}, bool baby = false);
 
 // A long eastern dragon with no wings: its body follows `spine` from the head
 // (at the spine's start) to the tail tip; width is the body's width at the neck.

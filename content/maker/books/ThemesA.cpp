@@ -1392,53 +1392,32 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Mummy bends down to meet her baby nose to nose.
         Page pg(kWide, kTall, 507);
-        horizon(pg, 950, 6, 0.3);   // low, behind the legs: the sky under her neck stays open
+        horizon(pg, 880, 6, 0.3);   // the far edge of the grass, behind them both
         puffCloud(pg, QPointF(330, 260), 300, 130, 3, -4);
         puffCloud(pg, QPointF(1250, 190), 400, 170, 4, 2);
+        // Mummy lies down in the grass so her head comes down to her baby's height.
         Side mum;
-        mum.at = QPointF(430, 790);
-        mum.size = 1.5;
+        mum.at = QPointF(440, 868);
+        mum.size = 1.45;
         mum.snout = 1.15;
         mum.hornSweep = 12;
-        mum.tilt = -4;
-        mum.wing = 42;
-        mum.bodyRy = 80;
-        mum.plateWidth = 33;
-        mum.frontFoot = QPointF(80, 125);
-        mum.hindFoot = QPointF(-65, 125);
-        mum.farHindFoot = QPointF(-150, 118);
-        mum.farFrontFoot = QPointF(10, 120);
-        mum.neckBend = QPointF(170, -70);
-        mum.head = QPointF(235, -40);
-        mum.headTilt = 36;
-        mum.tailBend = QPointF(-170, 80);
-        mum.tailTip = QPointF(-230, 40);
+        mum.legs = false;
+        mum.wing = -25;
+        mum.wingScale = 1.05;
+        mum.bodyRy = 78;
+        mum.neckBend = QPointF(170, -90);
+        mum.head = QPointF(250, -50);
+        mum.headTilt = 18;
+        mum.tailBend = QPointF(-200, 60);
+        mum.tailTip = QPointF(-250, -20);
         side(pg, mum);
-        // The baby lies on its tummy in the grass, chin up to her: a small round
-        // body, paws tucked in, wings folded, its tail curled up behind.
-        Side baby;
-        baby.at = QPointF(1310, 930);
-        baby.size = 1.35;
-        baby.snout = 0.7;
-        baby.neckSpikes = false;
-        baby.hornSweep = -22;
-        baby.facingLeft = true;
-        baby.legs = false;
-        baby.tilt = -6;
-        baby.bodyRy = 80;
-        baby.wing = -40;
-        baby.wingFingers = 2;
-        baby.wingScale = 0.75;
-        baby.head = QPointF(130, -120);
-        baby.neckBend = QPointF(100, -70);
-        baby.headTilt = -20;
-        baby.tailBend = QPointF(-165, -5);   // held up, clear of the grass line
-        baby.tailTip = QPointF(-150, -105);
-        baby.tuckedPaws = false;
-        // One front leg stretched out in front of its chest, like a puppy lying down.
-        pg.shape(tube(QPointF(1250, 960), QPointF(1110, 1030), 46));
-        pg.shape(ellipse(QPointF(1100, 1038), 44, 27));
-        side(pg, baby);
+        // Her baby stands up on its hind legs and holds out a daisy for her.
+        upright(pg, QPointF(1260, 830), 0.8, [&](QPointF l, QPointF) {
+            const QPointF bloom(1050, 730);
+            pg.shape(tube(l + QPointF(10, 10), bloom, 22));
+            for (int i = 0; i < 6; ++i) pg.shape(petal(bloom, i * 60 + 15, 14, 78, 44));
+            pg.shape(circle(bloom, 30));
+        }, true);
         out << finished(pg); }
     {   // Hatching: the top of the shell lifted off and worn like a cap.
         Page pg(kWide, kTall, 508);
