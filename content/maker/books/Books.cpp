@@ -39,10 +39,10 @@ QList<BookRecipe> builtInBooks()
           {{800, 160}, 0xFF6B6B}, {{800, 80}, 0xFFE066}, {{1097, 948}, 0xC7A8F0}, {{240, 330}, 0xFF8FA3}, {{1320, 300}, 0x8FD3FF}}},
         {"CBDragons.cb", "Dragons", 0, dragons, BookCheck::Reader::Any,
          // A green dragon with a yellow belly and orange wings by a grey-brown hill and its dark cave.
-         {{{889, 739}, 0x7FD17A}, {{1211, 560}, 0x7FD17A}, {{811, 835}, 0x7FD17A}, {{592, 882}, 0x7FD17A}, {{1110, 850}, 0x7FD17A},
-          {{1220, 490}, 0x7FD17A}, {{860, 1040}, 0x9BE08F}, {{950, 892}, 0xFFE680}, {{980, 892}, 0xFFE680}, {{1035, 892}, 0xFFE680},
-          {{920, 430}, 0xFFA54F}, {{870, 530}, 0xFFA54F}, {{940, 550}, 0xFFA54F}, {{300, 450}, 0xC4B39C}, {{330, 730}, 0x7A6A5A},
-          {{100, 100}, 0xCDEBFF}, {{800, 1150}, 0x9BD770}, {{1330, 1040}, 0xFF6F91}, {{1500, 1070}, 0xFF6F91}, {{1280, 170}, 0xFFFFFF}}},
+         {{{940, 723}, 0x7FD17A}, {{800, 824}, 0x7FD17A}, {{1203, 560}, 0x7FD17A}, {{1240, 480}, 0x7FD17A}, {{1330, 437}, 0x7FD17A},
+          {{600, 760}, 0x7FD17A}, {{808, 960}, 0x7FD17A}, {{1215, 960}, 0x7FD17A}, {{955, 950}, 0x9BE08F}, {{1060, 950}, 0x9BE08F},
+          {{1273, 677}, 0xFFE680}, {{1172, 801}, 0xFFE680}, {{800, 380}, 0xFFA54F}, {{300, 450}, 0xC4B39C}, {{235, 800}, 0x7A6A5A},
+          {{100, 100}, 0xCDEBFF}, {{800, 1150}, 0x9BD770}, {{1470, 1000}, 0xFF6F91}, {{250, 1000}, 0xFF6F91}, {{1330, 150}, 0xFFFFFF}}},
         {"CBEverydayThings.cb", "Everyday Things", 6, everydayThings, Young,
          // The teddy in honey brown with a red bow, a blue patch and a yellow ball.
          {{{700, 390}, 0xD9A25F}, {{612, 324}, 0xD9A25F}, {{968, 324}, 0xD9A25F}, {{664, 331}, 0xF7CFA8}, {{916, 331}, 0xF7CFA8},

@@ -623,6 +623,75 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     return t.map(QPointF(142, -10));
 }
 
+QPointF strider(Page &pg, QPointF c, double k)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.scale(k, k);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // A leg: a bent shin from the hip or shoulder to a round-toed foot flat on the ground.
+    const auto limb = [&](QPointF top, QPointF ankle, double w, double knee, bool thigh) {
+        QPainterPath shin;
+        shin.moveTo(top);
+        shin.quadTo((top + ankle) / 2 + QPointF(knee, 0), ankle);
+        pg.shape(M(tube(shin, w)));
+        QPainterPath foot;
+        foot.moveTo(ankle + QPointF(-w * 0.55, 0));
+        foot.cubicTo(ankle + QPointF(-w * 0.6, w * 0.6), ankle + QPointF(w * 1.4, w * 0.75), ankle + QPointF(w * 1.25, w * 0.25));
+        foot.cubicTo(ankle + QPointF(w * 1.2, -w * 0.2), ankle + QPointF(w * 0.2, -w * 0.3), ankle + QPointF(-w * 0.55, 0));
+        foot.closeSubpath();
+        pg.shape(M(foot));
+        for (const double f : {0.55, 0.95}) pg.line(M(segment(ankle + QPointF(w * f, w * 0.22), ankle + QPointF(w * f + 4, w * 0.55))), kDetail);
+        if (thigh) pg.shape(M(rotated(ellipse(top, w * 0.85, w * 1.05), top, -12)));
+    };
+    limb(QPointF(-20, 60), QPointF(10, 150), 54, 14, false);   // far legs, a little higher up: further away
+    limb(QPointF(90, 60), QPointF(65, 150), 52, -12, false);
+    limb(QPointF(150, 40), QPointF(195, 165), 64, -14, false);   // the near front leg, its top hidden in the chest
+    // The tail sweeping up behind, two spikes on it and a spade at its end.
+    QPainterPath tail;
+    tail.moveTo(-130, 0);
+    tail.cubicTo(QPointF(-230, 40), QPointF(-300, 10), QPointF(-320, -100));
+    for (const double f : {0.3, 0.62}) {
+        const QPointF p = tail.pointAtPercent(f);
+        const double a = (-tail.angleAtPercent(f) + 90) * kPi / 180;
+        QPointF out(std::cos(a), std::sin(a));
+        if (out.y() > 0) out = -out;
+        pg.shape(M(leaf(p + out * 10, p + out * 62, 40)));
+    }
+    const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.93));
+    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 72, 52)));
+    pg.shape(M(taper(tail, 90, 26)));
+    for (const QPointF p : {QPointF(-95, -60), QPointF(-25, -76)}) {
+        const QPointF n = unit(p - QPointF(20, 30));
+        pg.shape(M(leaf(p - n * 10, p + n * 55, 42)));
+    }
+    // Body, neck and chest in one outline.
+    const QPainterPath body = smoothClosed({QPointF(-170, -10), QPointF(-90, -68), QPointF(30, -75), QPointF(95, -100), QPointF(120, -150),
+                                            QPointF(170, -190), QPointF(235, -150), QPointF(225, -60), QPointF(190, 25), QPointF(140, 85),
+                                            QPointF(60, 105), QPointF(-70, 100), QPointF(-150, 60)});
+    pg.shape(M(body));
+    // A pale chest and belly, a few broad plates across it.
+    const QPainterPath chest = body.intersected(rotated(ellipse(QPointF(250, 10), 110, 230), QPointF(250, 10), 32));
+    pg.shape(M(chest));
+    stripes(pg, M(chest), 50 * k, 35, kDetail, kLine);
+    limb(QPointF(-90, 35), QPointF(-80, 165), 66, 18, true);   // the near hind leg with its round thigh
+    wing(pg, t, QPointF(30, -70), 14, 1.6, 3);
+    // The head: a round skull, a long rounded snout, a horn swept back and a frilled ear.
+    const QPointF h(185, -215);
+    pg.shape(M(leaf(h + QPointF(-20, -30), h + QPointF(-100, -95), 30)));
+    pg.shape(M(leaf(h + QPointF(-35, -5), h + QPointF(-105, -20), 34)));
+    const QPainterPath head = circle(h, 56).united(smoothClosed({h + QPointF(10, -40), h + QPointF(105, -38), h + QPointF(135, -8), h + QPointF(120, 28), h + QPointF(40, 46), h + QPointF(0, 30)}));
+    pg.shape(M(head));
+    pg.shape(M(ellipse(h + QPointF(2, -12), 18, 22)));
+    pg.solid(M(ellipse(h + QPointF(7, -10), 11, 14).subtracted(circle(h + QPointF(11, -15), 4))));
+    pg.solid(M(ellipse(h + QPointF(110, -18), 6, 7)));
+    pg.tone(M(circle(h + QPointF(24, 24), 14)), 215);
+    QPainterPath smile;
+    smile.moveTo(h + QPointF(52, 18));
+    smile.quadTo(h + QPointF(92, 32), h + QPointF(120, 10));
+    pg.line(M(smile), kDetail);
+    return t.map(h + QPointF(140, -5));
+}
 } // namespace Dragons
 
 namespace Dragons {

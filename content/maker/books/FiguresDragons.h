@@ -68,6 +68,11 @@ void upright(Draw::Page &pg, QPointF c, double k, const std::function<void(QPoin
 // Returns the nose tip.
 QPointF eastern(Draw::Page &pg, const QPainterPath &spine, double width, bool faceLeft);
 
+// Striding along on four sturdy legs, seen from the side, head up and wings
+// raised: body, neck and chest one smooth outline. c: middle of the body; k: scale.
+// Returns the snout tip.
+QPointF strider(Draw::Page &pg, QPointF c, double k);
+
 // Props of this book.
 // A cloud of a few puffs on a flat-ish base; bumps sets how many, lean tips them.
 void puffCloud(Draw::Page &pg, QPointF c, double w, double h, int bumps, double lean = 0);

@@ -1218,36 +1218,24 @@ QList<QImage> dragons()
     const auto horizon = [](Page &pg, double y, double amp, double phase) {
         pg.line(wave(y, -20, 1620, amp, 1.5, phase), kLine);
     };
-    {   // Hello! Stepping out in front of its cave in the hill.
+    {   // Hello! Striding out of its cave in the hill.
         Page pg(kWide, kTall, 501);
-        horizon(pg, 900, 14, 0.2);
-        puffCloud(pg, QPointF(1280, 170), 420, 190, 4);
-        QPainterPath hill;
-        // The hill's foot lies below the grass line, so the two never run side by side.
-        hill.moveTo(-20, 945);
+        pg.line(segment(QPointF(-20, 905), QPointF(1620, 905)), kLine);   // the far edge of the grass
+        puffCloud(pg, QPointF(1330, 150), 400, 170, 4);
+        QPainterPath hill;   // its foot on the grass line
+        hill.moveTo(-20, 905);
         hill.cubicTo(-20, 380, 260, 250, 430, 380);
-        hill.cubicTo(600, 500, 720, 780, 770, 945);
+        hill.cubicTo(560, 500, 620, 760, 650, 905);
         hill.closeSubpath();
         pg.shape(hill);
         QPainterPath cave;
-        cave.moveTo(90, 945);
-        cave.cubicTo(90, 570, 430, 570, 430, 945);
+        cave.moveTo(70, 905);
+        cave.cubicTo(70, 560, 400, 560, 400, 905);
         cave.closeSubpath();
         pg.shape(cave);
-        Side d;
-        d.at = QPointF(930, 790);   // the grass line runs behind its belly
-        d.size = 2.05;
-        d.tilt = -6;
-        d.wing = 32;
-        d.headTilt = -14;
-        d.frontFoot = QPointF(125, 122);   // striding out, the near front foot ahead
-        d.farFrontFoot = QPointF(45, 120);
-        d.neckSpikes = false;   // a smooth neck: no cluster of little spikes by the head
-        d.tailBend = QPointF(-185, 70);   // short of the cave mouth
-        d.tailTip = QPointF(-215, -30);
-        side(pg, d);
-        // Two tulips standing in the grass, their stems ending there, leaves to the left.
-        for (const double x : {1330.0, 1500.0}) tulip(pg, QPointF(x, 1010 + (x > 1400 ? 30 : 0)), 1160 + (x > 1400 ? 25 : 0), 72, true);
+        strider(pg, QPointF(940, 770), 1.55);
+        tulip(pg, QPointF(1470, 1000), 1150, 72, false);
+        tulip(pg, QPointF(250, 1040), 1170, 66, false, 4);
         out << finished(pg); }
     {   // Flying high over the fir trees, looking down at us.
         Page pg(kWide, kTall, 502);
