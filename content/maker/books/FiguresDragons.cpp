@@ -549,10 +549,10 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
             pg.shape(M(leaf(h + QPointF(sx * 80, -10), h + QPointF(sx * 165, -50), 34)));
         }
     }
-    pg.shape(M(ellipse(h, 98, 80).united(ellipse(h + QPointF(0, 52), 76, 48))));
+    pg.shape(M(baby ? ellipse(h, 100, 92).united(ellipse(h + QPointF(0, 50), 66, 46)) : ellipse(h, 98, 80).united(ellipse(h + QPointF(0, 52), 76, 48))));
     for (const double sx : {-1.0, 1.0}) {
         const QPointF eye = h + QPointF(sx * 42, -18);
-        pg.shape(M(ellipse(eye, 21, 25)));
+        pg.shape(M(baby ? ellipse(eye, 24, 28) : ellipse(eye, 21, 25)));
         pg.solid(M(ellipse(eye + QPointF(sx * 2, 4), 11, 14).subtracted(circle(eye + QPointF(sx * 2 + 4, 0), 4.5))));
         pg.solid(M(ellipse(h + QPointF(sx * 20, 40), 6, 5)));
         pg.tone(M(circle(h + QPointF(sx * 74, 26), 14)), 215);

@@ -1380,13 +1380,13 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Mummy bends down to meet her baby nose to nose.
         Page pg(kWide, kTall, 507);
-        horizon(pg, 880, 6, 0.3);   // the far edge of the grass, behind them both
+        horizon(pg, 925, 5, 0.3);   // the far edge of the grass, behind them both
         puffCloud(pg, QPointF(330, 260), 300, 130, 3, -4);
         puffCloud(pg, QPointF(1250, 190), 400, 170, 4, 2);
         // Mummy lies down in the grass so her head comes down to her baby's height.
         Side mum;
-        mum.at = QPointF(440, 868);
-        mum.size = 1.45;
+        mum.at = QPointF(460, 900);
+        mum.size = 1.7;
         mum.snout = 1.15;
         mum.hornSweep = 12;
         mum.legs = false;
@@ -1394,14 +1394,14 @@ QList<QImage> dragons()
         mum.wingScale = 1.05;
         mum.bodyRy = 78;
         mum.neckBend = QPointF(170, -90);
-        mum.head = QPointF(250, -50);
+        mum.head = QPointF(205, -45);
         mum.headTilt = 18;
-        mum.tailBend = QPointF(-200, 60);
-        mum.tailTip = QPointF(-250, -20);
+        mum.tailBend = QPointF(-190, 50);
+        mum.tailTip = QPointF(-225, -40);
         side(pg, mum);
         // Her baby stands up on its hind legs and holds out a daisy for her.
-        upright(pg, QPointF(1260, 830), 0.8, [&](QPointF l, QPointF) {
-            const QPointF bloom(1050, 730);
+        upright(pg, QPointF(1330, 820), 1.0, [&](QPointF l, QPointF) {
+            const QPointF bloom(1090, 790);
             pg.shape(tube(l + QPointF(10, 10), bloom, 22));
             for (int i = 0; i < 6; ++i) pg.shape(petal(bloom, i * 60 + 15, 14, 78, 44));
             pg.shape(circle(bloom, 30));
