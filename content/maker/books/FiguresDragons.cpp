@@ -692,6 +692,96 @@ QPointF strider(Page &pg, QPointF c, double k)
     pg.line(M(smile), kDetail);
     return t.map(h + QPointF(140, -5));
 }
+void partyBody(Page &pg, const PartyDragon &d)
+{
+    QTransform t;
+    t.translate(d.c.x(), d.c.y());
+    t.scale(d.k, d.k);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // Wings like fans behind the shoulders, three round-tipped ribs each.
+    for (const double sx : {-1.0, 1.0}) {
+        QTransform m = t;
+        m.scale(sx, 1);
+        QPainterPath w;
+        w.moveTo(90, -60);
+        w.cubicTo(QPointF(150, -230), QPointF(260, -250), QPointF(330, -200));
+        w.quadTo(QPointF(290, -160), QPointF(320, -110));
+        w.quadTo(QPointF(260, -100), QPointF(270, -40));
+        w.quadTo(QPointF(200, -60), QPointF(150, 20));
+        w.closeSubpath();
+        pg.shape(m.map(w));
+        QPainterPath ribs;
+        for (const QPointF tip : {QPointF(320, -110), QPointF(270, -40)}) {
+            ribs.moveTo(130, -90);
+            ribs.quadTo((QPointF(130, -90) + tip) / 2 + QPointF(0, -20), tip);
+        }
+        pg.line(m.map(ribs), kDetail);
+    }
+    const QPainterPath body = ellipse(QPointF(0, 40), 150, 150);
+    pg.shape(M(body));
+    pg.shape(M(ellipse(QPointF(0, 60), 78, 100)));
+    belly(pg, t, QPointF(0, 60), 78, 100, 4);
+    // Upper arms down to the table; the paws come later, on top of it.
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath arm;
+        arm.moveTo(sx * 120, -10);
+        arm.quadTo(QPointF(sx * 175, 60), QPointF(sx * 160, 130));
+        pg.shape(M(tube(arm, 64)));
+    }
+    // The head: curled horns, fin ears, a wide muzzle with round nostrils, laughing.
+    const QPointF h(0, -175);
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(M(leaf(h + QPointF(sx * 60, -60), h + QPointF(sx * 130, -130), 34)));
+        QPainterPath fin;
+        fin.moveTo(h + QPointF(sx * 105, -30));
+        fin.lineTo(h + QPointF(sx * 185, -70));
+        fin.quadTo(h + QPointF(sx * 160, -25), h + QPointF(sx * 180, 10));
+        fin.quadTo(h + QPointF(sx * 150, 10), h + QPointF(sx * 105, 25));
+        fin.closeSubpath();
+        pg.shape(M(fin));
+    }
+    pg.shape(M(ellipse(h, 122, 92).united(ellipse(h + QPointF(0, 58), 92, 54))));
+    for (const double sx : {-1.0, 1.0}) {
+        pg.line(M(arc(h + QPointF(sx * 50, -18), 22, 16, 20, 140)), kLine);   // happy shut eyes
+        pg.shape(M(ellipse(h + QPointF(sx * 28, 30), 14, 11)));
+        pg.tone(M(circle(h + QPointF(sx * 88, 20), 16)), 215);
+    }
+    QPainterPath mouth;   // laughing wide open
+    mouth.moveTo(h + QPointF(-52, 62));
+    mouth.quadTo(h + QPointF(0, 72), h + QPointF(52, 62));
+    mouth.cubicTo(h + QPointF(40, 118), h + QPointF(-40, 118), h + QPointF(-52, 62));
+    mouth.closeSubpath();
+    pg.shape(M(mouth));
+    // A striped party hat tipped on its head, a pompom on top.
+    QTransform ht = t;
+    ht.translate(h.x() + 20, h.y() - 82);
+    ht.rotate(12);
+    QPainterPath hat;
+    hat.moveTo(-62, 0);
+    hat.lineTo(0, -150);
+    hat.lineTo(62, 0);
+    hat.quadTo(0, 16, -62, 0);
+    hat.closeSubpath();
+    pg.shape(ht.map(circle(QPointF(0, -160), 26)));
+    pg.shape(ht.map(hat));
+    for (const double f : {0.36, 0.68}) {
+        const double y = -150 * (1 - f), x = 62 * f;
+        pg.line(ht.map(segment(QPointF(-x + 2, y + 12), QPointF(x - 2, y - 12))), kDetail);
+    }
+}
+
+void partyPaws(Page &pg, const PartyDragon &d)
+{
+    QTransform t;
+    t.translate(d.c.x(), d.c.y());
+    t.scale(d.k, d.k);
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF p(sx * 168, 140);
+        pg.shape(t.map(ellipse(p, 56, 30)));
+        for (const double dx : {-16.0, 16.0}) pg.line(t.map(segment(p + QPointF(dx, 8), p + QPointF(dx, 28))), kDetail);
+    }
+}
+
 } // namespace Dragons
 
 namespace Dragons {

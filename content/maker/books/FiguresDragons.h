@@ -73,6 +73,16 @@ QPointF eastern(Draw::Page &pg, const QPainterPath &spine, double width, bool fa
 // Returns the snout tip.
 QPointF strider(Draw::Page &pg, QPointF c, double k);
 
+// Leaning on a table, facing us, from the chest up: paws flat on the table top
+// (at y = c.y() + 140 k), a party hat on, eyes shut with laughing. The page
+// draws the table over its lower body, then calls paws() for the paws on top.
+struct PartyDragon {
+    QPointF c;
+    double k = 1;
+};
+void partyBody(Draw::Page &pg, const PartyDragon &d);
+void partyPaws(Draw::Page &pg, const PartyDragon &d);
+
 // Props of this book.
 // A cloud of a few puffs on a flat-ish base; bumps sets how many, lean tips them.
 void puffCloud(Draw::Page &pg, QPointF c, double w, double h, int bumps, double lean = 0);

@@ -1479,30 +1479,21 @@ QList<QImage> dragons()
             }
         }
         pg.line(segment(QPointF(-20, 1150), QPointF(1620, 1150)), kLine);
-        Side d;
-        d.at = QPointF(1150, 770);   // standing behind the table, its feet hidden by it
-        d.facingLeft = true;
-        d.size = 1.8;
-        d.tilt = -8;
-        d.snout = 1.1;
-        d.hornSweep = 0;
-        d.neckSpikes = false;   // a smooth neck: the horn, ear and wing stay clear of each other
-        d.wing = 30;
-        d.wingFingers = 4;
-        d.neckBend = QPointF(120, -60);
-        d.head = QPointF(175, -135);
-        d.headTilt = -22;
-        d.bodyRy = 76;
-        d.plateWidth = 38;
-        d.mouthOpen = true;
-        d.tailBend = QPointF(-190, 60);
-        d.tailTip = QPointF(-180, -60);
-        const QPointF mouth = side(pg, d);
+        // The birthday dragon leans on the table, laughing, in its party hat.
+        const PartyDragon d{QPointF(1030, 728), 1.1};
+        partyBody(pg, d);
         for (const double x : {160.0, 1380.0}) pg.shape(roundRect(QRectF(x, 900, 60, 260), 10));
         pg.shape(roundRect(QRectF(120, 880, 1360, 60), 14));
         pg.shape(roundRect(QRectF(150, 940, 1300, 90), 10));
-        // The cake: two tiers, icing drips, three candles just blown out.
-        const QPointF cake(330, 870);
+        partyPaws(pg, d);
+        // A present for it at the end of the table, a bow on top.
+        const QRectF box(1300, 750, 150, 130);
+        for (const double sx : {-1.0, 1.0}) pg.shape(leaf(QPointF(box.center().x(), box.top() + 4), QPointF(box.center().x() + sx * 70, box.top() - 50), 34));
+        pg.shape(box);
+        pg.line(segment(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom())), kLine);
+        pg.line(segment(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y())), kLine);
+        // The cake: two tiers, icing drips, three candles alight.
+        const QPointF cake(420, 880);
         pg.shape(roundRect(QRectF(cake.x() - 230, cake.y() - 190, 460, 190), 24));
         pg.shape(roundRect(QRectF(cake.x() - 160, cake.y() - 330, 320, 150), 22));
         QPainterPath icing;
@@ -1512,13 +1503,8 @@ QList<QImage> dragons()
         for (int i = 0; i < 3; ++i) {
             const double x = cake.x() - 90 + i * 90;
             pg.shape(roundRect(QRectF(x - 22, cake.y() - 440, 44, 115), 10));
-            QPainterPath curl;   // the smoke of a candle just blown out
-            const QPointF top(x, cake.y() - 455);
-            curl.moveTo(top);
-            curl.cubicTo(top + QPointF(-25, -20), top + QPointF(25, -40), top + QPointF(0, -62));   // short, clear of the puffs
-            pg.line(curl, kDetail);
+            pg.shape(leaf(QPointF(x, cake.y() - 448), QPointF(x + (i - 1) * 6, cake.y() - 530), 30));   // the flame
         }
-        smokePuffs(pg, mouth, QPointF(-1, -0.45), 26);   // up and away, over the candles' smoke
         out << finished(pg); }
     {   // Peeping over the castle wall.
         Page pg(kWide, kTall, 510);
