@@ -782,6 +782,70 @@ void partyPaws(Page &pg, const PartyDragon &d)
     }
 }
 
+void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)> &held)
+{
+    QTransform t;
+    t.translate(seat.x(), seat.y());
+    t.scale(k, k);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // The tail hangs down behind the log and curls up on the grass.
+    QPainterPath tail;
+    tail.moveTo(-60, -30);
+    tail.cubicTo(QPointF(-160, 0), QPointF(-170, 100), QPointF(-250, 100));
+    tail.quadTo(QPointF(-302, 96), QPointF(-296, 30));
+    const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.94));
+    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 75, 52)));
+    pg.shape(M(taper(tail, 80, 28)));
+    // The log, its cut end towards us with rings.
+    pg.shape(M(roundRect(QRectF(-150, 0, 360, 120), 20)));
+    pg.shape(M(ellipse(QPointF(-150, 60), 40, 60)));
+    pg.line(M(ellipse(QPointF(-150, 60), 18, 30)), kDetail);
+    // The wing half folded on its back, behind the body.
+    wing(pg, t, QPointF(-30, -170), -10, 1.15, 3);
+    const QPainterPath body = smoothClosed({QPointF(-75, -10), QPointF(-90, -120), QPointF(-55, -215), QPointF(10, -265), QPointF(75, -235),
+                                            QPointF(95, -130), QPointF(80, -30), QPointF(20, 8)});
+    pg.shape(M(body));
+    // A pale belly down its front, plates across it.
+    const QPainterPath front = body.intersected(ellipse(QPointF(95, -110), 70, 140));
+    pg.shape(M(front));
+    stripes(pg, M(front), 48 * k, -8, kDetail, kLine);
+    // The near hind leg: a round thigh along the log, the shin down to a flat foot on the grass.
+    pg.shape(M(tube(QPointF(100, -10), QPointF(116, 98), 52)));
+    QPainterPath foot;
+    foot.moveTo(88, 110);
+    foot.cubicTo(QPointF(85, 140), QPointF(190, 142), QPointF(185, 118));
+    foot.cubicTo(QPointF(180, 96), QPointF(120, 96), QPointF(88, 110));
+    foot.closeSubpath();
+    pg.shape(M(foot));
+    for (const double x : {140.0, 162.0}) pg.line(M(segment(QPointF(x, 118), QPointF(x + 3, 134))), kDetail);
+    pg.shape(M(rotated(ellipse(QPointF(40, -22), 82, 44), QPointF(40, -22), 8)));
+    // The head up and forward: a round crown with three spikes, a short snout, smiling.
+    const QPointF h(60, -325);
+    for (const double deg : {200.0, 235.0, 270.0}) {
+        const QPointF b = polar(h, 50, deg);
+        pg.shape(M(leaf(b, polar(h, 108, deg - 6), 32)));
+    }
+    pg.shape(M(circle(h, 64).united(ellipse(h + QPointF(68, 22), 68, 42))));
+    pg.shape(M(ellipse(h + QPointF(8, -12), 16, 20)));
+    pg.solid(M(ellipse(h + QPointF(14, -10), 10, 13).subtracted(circle(h + QPointF(17, -14), 4))));
+    pg.line(M(arc(h + QPointF(8, -26), 22, 14, 40, 110)), kDetail);   // a raised brow: it is watching the marshmallow
+    pg.solid(M(ellipse(h + QPointF(118, 10), 6, 7)));
+    pg.tone(M(circle(h + QPointF(28, 30), 15)), 215);
+    QPainterPath smile;
+    smile.moveTo(h + QPointF(62, 40));
+    smile.quadTo(h + QPointF(95, 54), h + QPointF(122, 36));
+    pg.line(M(smile), kDetail);
+    // The near arm reaching out, its paw round the stick.
+    QPainterPath arm;
+    arm.moveTo(30, -200);
+    arm.quadTo(QPointF(110, -120), QPointF(170, -150));
+    pg.shape(M(tube(arm, 50)));
+    const QPointF paw = t.map(QPointF(178, -152));
+    if (held) held(paw);
+    pg.shape(M(ellipse(QPointF(178, -152), 32, 30)));
+    for (const double dy : {-10.0, 10.0}) pg.line(M(segment(QPointF(196, -152 + dy), QPointF(208, -152 + dy))), kDetail);
+}
+
 } // namespace Dragons
 
 namespace Dragons {

@@ -83,6 +83,11 @@ struct PartyDragon {
 void partyBody(Draw::Page &pg, const PartyDragon &d);
 void partyPaws(Draw::Page &pg, const PartyDragon &d);
 
+// Sitting on a log, side on and facing right, leaning forward with both paws
+// out; held(paw) runs just before the near paw so it closes over what it holds.
+// seat: where its bottom sits on the log's top; the log is drawn here too.
+void camper(Draw::Page &pg, QPointF seat, double k, const std::function<void(QPointF)> &held);
+
 // Props of this book.
 // A cloud of a few puffs on a flat-ish base; bumps sets how many, lean tips them.
 void puffCloud(Draw::Page &pg, QPointF c, double w, double h, int bumps, double lean = 0);

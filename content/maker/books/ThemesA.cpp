@@ -1306,22 +1306,22 @@ QList<QImage> dragons()
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
         horizon(pg, 900, 12, 0.4);
-        pg.shape(circle(QPointF(250, 210), 110));
-        for (const auto &[c, r] : {std::pair{QPointF(215, 180), 26.0}, std::pair{QPointF(285, 250), 20.0}}) pg.shape(circle(c, r));
+        pg.shape(circle(QPointF(1010, 170), 105));
+        for (const auto &[c, r] : {std::pair{QPointF(975, 140), 32.0}, std::pair{QPointF(1050, 215), 26.0}}) pg.shape(circle(c, r));
         QPainterPath tent;
-        tent.moveTo(1100, 920);
-        tent.quadTo(1250, 700, 1330, 430);
-        tent.quadTo(1410, 700, 1570, 920);
+        tent.moveTo(1160, 920);
+        tent.quadTo(1290, 700, 1365, 430);
+        tent.quadTo(1440, 700, 1580, 920);
         tent.closeSubpath();
         pg.shape(tent);
         QPainterPath door;
-        door.moveTo(1250, 920);
-        door.quadTo(1300, 760, 1330, 620);
-        door.quadTo(1360, 760, 1410, 920);
+        door.moveTo(1300, 920);
+        door.quadTo(1335, 760, 1365, 620);
+        door.quadTo(1395, 760, 1430, 920);
         door.closeSubpath();
         pg.shape(door);
-        pg.line(segment(QPointF(1330, 380), QPointF(1330, 440)), kLine);   // the pole's tip, one stroke
-        const QPointF fire(880, 1060);
+        pg.line(segment(QPointF(1365, 380), QPointF(1365, 440)), kLine);   // the pole's tip, one stroke
+        const QPointF fire(1000, 1060);
         for (int k = -1; k <= 1; k += 2)
             pg.shape(rotated(roundRect(QRectF(fire.x() - 150, fire.y() - 30, 300, 60), 30), fire, k * 15));
         QPainterPath flame;
@@ -1331,40 +1331,12 @@ QList<QImage> dragons()
         flame.cubicTo(fire + QPointF(160, -220), fire + QPointF(150, -100), fire + QPointF(110, -20));
         flame.closeSubpath();
         pg.shape(flame);
-        pg.shape(ellipse(fire + QPointF(0, -90), 45, 90));
-        Side d;
-        d.at = QPointF(440, 860);
-        d.size = 1.55;
-        d.tilt = -6;
-        d.wing = 24;
-        d.wingFingers = 4;
-        d.bodyRy = 84;   // a plump sitting-by-the-fire body
-        d.plateWidth = 36;
-        d.headTilt = 24;
-        d.head = QPointF(150, -150);
-        d.neckBend = QPointF(110, -70);
-        // Three feet on the ground, well apart, and the tail raised behind, clear of them.
-        d.frontFoot = QPointF(165, -30);
-        d.frontPawUp = true;
-        d.farFrontFoot = QPointF(95, 120);
-        d.hindFoot = QPointF(-20, 122);
-        d.farHindFoot = QPointF(-20, 122);   // hidden behind the near one
-        d.tailBend = QPointF(-215, 30);
-        d.tailTip = QPointF(-175, -110);
-        QPointF paw;
-        {
-            QTransform t;
-            t.translate(d.at.x(), d.at.y());
-            t.rotate(d.tilt);
-            t.scale(d.size, d.size);
-            paw = t.map(d.frontFoot);
-        }
-        const QPointF mallow = fire + QPointF(70, -420);
-        d.held = [&] {
-            pg.shape(tube(paw - (mallow - paw) * 0.12, mallow, 16));
+        pg.shape(ellipse(fire + QPointF(0, -135), 45, 80));
+        const QPointF mallow = fire + QPointF(40, -410);
+        camper(pg, QPointF(520, 870), 1.45, [&](QPointF paw) {
+            pg.shape(tube(paw - (mallow - paw) * 0.1, mallow, 16));
             pg.shape(roundRect(QRectF(mallow.x() - 30, mallow.y() - 36, 60, 72), 18));
-        };
-        side(pg, d);
+        });
         out << finished(pg); }
     {   // Curled up asleep on its round rug under the moon.
         Page pg(kWide, kTall, 506);
