@@ -254,7 +254,7 @@ void hatchling(Page &pg, QPointF c, double s)
         pg.shape(M(m.map(tube(arm, 42))));
         pg.shape(M(m.map(ellipse(QPointF(168, -112), 26, 28))));
         for (const double dx : {-8.0, 8.0})
-            pg.line(M(m.map(segment(QPointF(168 + dx, -140), QPointF(168 + dx, -128)))), kDetail);
+            pg.line(M(m.map(segment(QPointF(168 + dx, -122), QPointF(168 + dx, -106)))), kDetail);   // claws inside the paw, no specks
     }
     const QPainterPath tummy = ellipse(QPointF(0, 10), 92, 100);
     pg.shape(M(tummy));

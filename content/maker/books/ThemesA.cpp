@@ -1397,7 +1397,6 @@ QList<QImage> dragons()
             cap.closeSubpath();
             pg.shape(rotated(cap, hc, 9));
         }
-        pg.shape(ellipse(QPointF(c.x(), 1040), 370, 80));   // the nest's far rim
         // The bottom of the shell, broken edge up, round the lower body.
         QPainterPath shell;
         const double top = c.y() + 20;
@@ -1408,15 +1407,25 @@ QList<QImage> dragons()
         shell.closeSubpath();
         pg.shape(shell);
         for (const QPointF p : {c + QPointF(-120, 150), c + QPointF(110, 130), c + QPointF(0, 250)}) pg.shape(ellipse(p, 42, 34));
-        // A nest of twigs round the bottom.
-        // A nest of twigs round the bottom, woven strands across it.
+        // Broken bits of shell on the grass beside the nest.
+        pg.shape(polygon({QPointF(c.x() - 520, 1090), QPointF(c.x() - 440, 1060), QPointF(c.x() - 420, 1110), QPointF(c.x() - 480, 1135)}));
+        pg.shape(polygon({QPointF(c.x() + 430, 1075), QPointF(c.x() + 520, 1065), QPointF(c.x() + 500, 1125), QPointF(c.x() + 445, 1118)}));
+        // The nest: a bowl of woven twigs round the egg's foot, twig ends poking out.
+        for (const auto &[a, b] : {std::pair{QPointF(c.x() - 300, 1010), QPointF(c.x() - 440, 975)}, std::pair{QPointF(c.x() + 280, 1010), QPointF(c.x() + 430, 965)}})
+            pg.shape(tube(a, b, 30));
         QPainterPath nest;
-        nest.moveTo(c.x() - 380, 1050);
-        nest.cubicTo(QPointF(c.x() - 300, 1180), QPointF(c.x() + 300, 1180), QPointF(c.x() + 380, 1050));
-        nest.cubicTo(QPointF(c.x() + 250, 1000), QPointF(c.x() - 250, 1000), QPointF(c.x() - 380, 1050));
+        nest.moveTo(c.x() - 390, 950);
+        nest.quadTo(QPointF(c.x(), 1010), QPointF(c.x() + 390, 950));
+        nest.cubicTo(QPointF(c.x() + 360, 1200), QPointF(c.x() - 360, 1200), QPointF(c.x() - 390, 950));
         nest.closeSubpath();
         pg.shape(nest);
-        for (int i = 0; i < 4; ++i) pg.line(arc(QPointF(c.x() - 240 + i * 160, 1085), 70, 26, 200, 140), kDetail);
+        pg.painter().save();   // woven: twigs crossing both ways
+        pg.painter().setClipPath(nest);
+        for (int i = -5; i <= 5; ++i)
+            for (const double sx : {-1.0, 1.0})
+                pg.line(segment(QPointF(c.x() + i * 130 - sx * 150, 940), QPointF(c.x() + i * 130 + sx * 150, 1200)), kDetail);
+        pg.painter().restore();
+        pg.line(nest, kLine);
         out << finished(pg); }
     {   // Birthday! Behind the party table, blowing out the candles with a puff.
         Page pg(kWide, kTall, 509);
@@ -1484,7 +1493,7 @@ QList<QImage> dragons()
         puffCloud(pg, QPointF(200, 300), 300, 130, 4, -3);
         puffCloud(pg, QPointF(1440, 300), 250, 120, 3, 4);   // a small one for the empty right of the sky
         Side d;   // the head well clear of the towers, between them
-        d.at = QPointF(1075, 930);
+        d.at = QPointF(1040, 930);
         d.size = 1.8;
         d.facingLeft = true;
         d.snout = 0.85;
@@ -1499,9 +1508,9 @@ QList<QImage> dragons()
         d.tailTip = QPointF(0, -20);
         side(pg, d);
         castle(pg, QPointF(800, 1120), 250);
-        for (const double x : {745.0, 825.0}) {
-            pg.shape(ellipse(QPointF(x, 805), 34, 26));
-            pg.line(segment(QPointF(x - 8, 812), QPointF(x - 8, 828)), kDetail);
+        for (const double x : {735.0, 825.0}) {
+            pg.shape(ellipse(QPointF(x, 805), 38, 28));
+            for (const double dx : {-12.0, 8.0}) pg.line(segment(QPointF(x + dx, 812), QPointF(x + dx, 830)), kDetail);
         }
         out << finished(pg); }
     return out;
