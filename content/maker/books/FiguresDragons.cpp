@@ -312,7 +312,7 @@ void curled(Page &pg, QPointF c, double k)
     // The tail round the front, its spade by the nose.
     QPainterPath tail;
     tail.moveTo(-140, -10);
-    tail.cubicTo(QPointF(-170, 70), QPointF(0, 82), QPointF(70, 48));   // its spade stops short of the paws
+    tail.cubicTo(QPointF(-170, 84), QPointF(0, 96), QPointF(60, 36));   // its spade stops short of the paws, tipped up
     const QPointF dir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.9));
     pg.shape(M(leaf(tail.pointAtPercent(1) - dir * 6, tail.pointAtPercent(1) + dir * 46, 38)));
     pg.shape(M(taper(tail, 44, 16)));
@@ -443,13 +443,13 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     tail.moveTo(0, 100);
     tail.cubicTo(QPointF(30, 250), QPointF(-130, 260), QPointF(-150, 380));
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92));
-    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 8, tail.pointAtPercent(1) + tipDir * 70, 48)));
-    pg.shape(M(taper(tail, 80, 24)));
+    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 12, tail.pointAtPercent(1) + tipDir * 95, 62)));
+    pg.shape(M(taper(tail, 80, 26)));
     QPainterPath neck;
     neck.moveTo(0, -80);
     neck.lineTo(0, -215);
     const QPainterPath body = ellipse(QPointF(0, 0), 100, 136);
-    pg.shape(M(body.united(taper(neck, 100, 78))));
+    pg.shape(M(body.united(taper(neck, 120, 92))));
     pg.shape(M(ellipse(QPointF(0, 4), 58, 112)));
     belly(pg, t, QPointF(0, 4), 58, 112, 5);
     // Hind legs hanging from round thighs, the soles of the feet turned to us.
@@ -463,14 +463,17 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     // Front legs reaching forward, paws open.
     for (const double sx : {-1.0, 1.0}) {
         const QPointF sh(sx * 70, -62), paw(sx * 150, -10);
-        pg.shape(M(tube(sh, paw, 52)));
+        QPainterPath arm;   // bent at the elbow
+        arm.moveTo(sh);
+        arm.quadTo(QPointF(sx * 135, -80), paw);
+        pg.shape(M(tube(arm, 52)));
         pg.shape(M(ellipse(paw + QPointF(sx * 10, 6), 34, 30)));
         for (const double dy : {-8.0, 14.0}) pg.line(M(segment(paw + QPointF(sx * 26, dy), paw + QPointF(sx * 42, dy + 4))), kDetail);
     }
     // The head looking down at us: horns and frilled ears behind a round skull and a broad muzzle.
     const QPointF h(0, -255);
     for (const double sx : {-1.0, 1.0}) {
-        pg.shape(M(leaf(h + QPointF(sx * 40, -40), h + QPointF(sx * 100, -120), 30)));
+        pg.shape(M(leaf(h + QPointF(sx * 34, -48), h + QPointF(sx * 82, -150), 24)));   // long horns
         pg.shape(M(leaf(h + QPointF(sx * 62, -8), h + QPointF(sx * 140, -30), 30)));
     }
     pg.shape(M(ellipse(h, 80, 70).united(ellipse(h + QPointF(0, 48), 60, 42))));

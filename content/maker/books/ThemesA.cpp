@@ -1244,7 +1244,7 @@ QList<QImage> dragons()
             firTree(pg, QPointF(x, y), h, n, w);
         puffCloud(pg, QPointF(200, 170), 300, 110, 3, -4);
         puffCloud(pg, QPointF(1400, 210), 330, 150, 3, 3);
-        soaring(pg, QPointF(820, 500), 1.18, 6);
+        soaring(pg, QPointF(820, 540), 1.15, 6);
         out << finished(pg); }
     {   // Sitting on top of its heap of gold, hugging the biggest gem.
         Page pg(kWide, kTall, 503);
@@ -1342,11 +1342,11 @@ QList<QImage> dragons()
         Page pg(kWide, kTall, 506);
         const QPointF moon(1300, 230);
         pg.shape(circle(moon, 140));
-        for (const auto &[c, r] : {std::pair{QPointF(1250, 190), 34.0}, std::pair{QPointF(1350, 290), 26.0}, std::pair{QPointF(1360, 170), 18.0}}) pg.shape(circle(c, r));
+        for (const auto &[c, r] : {std::pair{QPointF(1245, 185), 36.0}, std::pair{QPointF(1350, 295), 30.0}, std::pair{QPointF(1365, 175), 26.0}}) pg.shape(circle(c, r));
         puffCloud(pg, QPointF(1120, 360), 330, 120, 3, 0);
         puffCloud(pg, QPointF(260, 300), 300, 110, 3, -5);
         pg.shape(ellipse(QPointF(800, 1000), 660, 150));
-        pg.shape(ellipse(QPointF(800, 1035), 520, 85));   // well inside the rim, clear of the tail
+        pg.shape(ellipse(QPointF(800, 1010), 500, 70));   // well inside the rim, clear of the tail
         curled(pg, QPointF(720, 900), 2.35);
         snores(pg, QPointF(1250, 600), 45, QPointF(45 * 1.3, -45 * 1.4));
         out << finished(pg); }
