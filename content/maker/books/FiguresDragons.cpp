@@ -610,19 +610,29 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     t.scale(k, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     for (const double y : {-40.0, -5.0, 30.0}) pg.shape(M(leaf(QPointF(-30, y * 0.5), QPointF(-100, y - 8), 30)));   // the mane
-    pg.shape(M(leaf(QPointF(-18, -34), QPointF(-95, -115), 22)));   // horns swept back
-    pg.shape(M(leaf(QPointF(10, -40), QPointF(-45, -130), 22)));
-    pg.shape(M(leaf(QPointF(30, 30), QPointF(20, 95), 26)));          // the little beard
-    const QPainterPath head = ellipse(QPointF(0, 0), 60, 48).united(roundRect(QRectF(10, -24, 118, 56), 26)).united(circle(QPointF(118, -18), 24));
+    // Antlers: a long beam swept back with one tine.
+    pg.shape(M(leaf(QPointF(-50, -88), QPointF(-20, -150), 26)));
+    pg.shape(M(leaf(QPointF(-10, -34), QPointF(-100, -140), 28)));
+    pg.shape(M(leaf(QPointF(26, 30), QPointF(16, 98), 28)));          // the little beard
+    // A round head, a snout rising to a big round nose, an upper lip over a smile.
+    const QPainterPath head = ellipse(QPointF(0, 0), 60, 50).united(smoothClosed({QPointF(20, -38), QPointF(80, -34), QPointF(112, -48), QPointF(142, -28),
+                                                                                 QPointF(146, 4), QPointF(126, 24), QPointF(70, 34), QPointF(20, 40)}));
     pg.shape(M(head));
+    pg.shape(M(ellipse(QPointF(126, -20), 13, 10)));   // the nostril
     QPainterPath mouth;
-    mouth.moveTo(124, 16);
-    mouth.quadTo(80, 22, 44, 12);
+    mouth.moveTo(128, 20);
+    mouth.quadTo(90, 36, 52, 16);
     pg.line(M(mouth), kDetail);
-    pg.solid(M(ellipse(QPointF(122, -20), 5, 6)));
-    pg.shape(M(ellipse(QPointF(4, -14), 15, 18)));
-    pg.solid(M(circle(QPointF(8, -12), 9).subtracted(circle(QPointF(11, -16), 3))));
-    pg.line(M(arc(QPointF(4, -22), 22, 16, 30, 120)), kDetail);   // a bushy brow
+    pg.shape(M(ellipse(QPointF(8, -14), 16, 19)));
+    pg.solid(M(circle(QPointF(13, -12), 10).subtracted(circle(QPointF(16, -16), 3.5))));
+    pg.line(M(arc(QPointF(6, -24), 24, 18, 30, 120)), kLine);   // a bushy brow
+    // Whiskers from the nose, flowing back up into the air.
+    for (const double dy : {0.0, 22.0}) {
+        QPainterPath w;
+        w.moveTo(140, -14 + dy);
+        w.cubicTo(QPointF(175, -22 + dy), QPointF(195, -50 + dy), QPointF(182, -72 + dy * 1.6));
+        pg.line(M(w), kDetail);
+    }
     return t.map(QPointF(142, -10));
 }
 
