@@ -42,7 +42,7 @@ QList<BookRecipe> builtInBooks()
          {{{940, 723}, 0x7FD17A}, {{800, 824}, 0x7FD17A}, {{1203, 560}, 0x7FD17A}, {{1240, 480}, 0x7FD17A}, {{1330, 437}, 0x7FD17A},
           {{600, 760}, 0x7FD17A}, {{808, 960}, 0x7FD17A}, {{1215, 960}, 0x7FD17A}, {{955, 950}, 0x9BE08F}, {{1060, 950}, 0x9BE08F},
           {{1273, 677}, 0xFFE680}, {{1172, 801}, 0xFFE680}, {{800, 380}, 0xFFA54F}, {{300, 450}, 0xC4B39C}, {{235, 800}, 0x7A6A5A},
-          {{100, 100}, 0xCDEBFF}, {{800, 1150}, 0x9BD770}, {{1470, 1000}, 0xFF6F91}, {{250, 1000}, 0xFF6F91}, {{1330, 150}, 0xFFFFFF}}},
+          {{100, 100}, 0xCDEBFF}, {{800, 1150}, 0x9BD770}, {{1470, 1000}, 0xFF6F91}, {{228, 1045}, 0xFF6F91}, {{1330, 150}, 0xFFFFFF}}},
         {"CBEverydayThings.cb", "Everyday Things", 6, everydayThings, Young,
          // The teddy in honey brown with a red bow, a blue patch and a yellow ball.
          {{{700, 390}, 0xD9A25F}, {{612, 324}, 0xD9A25F}, {{968, 324}, 0xD9A25F}, {{664, 331}, 0xF7CFA8}, {{916, 331}, 0xF7CFA8},
