@@ -859,6 +859,46 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     for (const double dy : {-10.0, 10.0}) pg.line(M(segment(QPointF(196, -152 + dy), QPointF(208, -152 + dy))), kDetail);
 }
 
+void knight(Page &pg, QPointF feet, double h)
+{
+    QTransform t;
+    t.translate(feet.x(), feet.y());
+    t.scale(h / 300, h / 300);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // Legs in armour, boots on the grass.
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(M(roundRect(QRectF(sx * 28 - 15, -95, 30, 80), 12)));
+        pg.shape(M(ellipse(QPointF(sx * 34, -12), 26, 14)));
+    }
+    // The waving arm up behind the body, a round mitten at its end.
+    pg.shape(M(tube(QPointF(-40, -170), QPointF(-70, -252), 26)));
+    pg.shape(M(circle(QPointF(-72, -260), 17)));
+    // The tunic over the armour, a belt, a cross on the chest.
+    QPainterPath tunic;
+    tunic.moveTo(-42, -190);
+    tunic.lineTo(42, -190);
+    tunic.lineTo(58, -88);
+    tunic.quadTo(0, -76, -58, -88);
+    tunic.closeSubpath();
+    pg.shape(M(tunic));
+    pg.line(M(segment(QPointF(-50, -120), QPointF(50, -120))), kDetail);
+    pg.line(M(segment(QPointF(0, -180), QPointF(0, -130))), kDetail);
+    pg.line(M(segment(QPointF(-18, -160), QPointF(18, -160))), kDetail);
+    // The shield held out on the other side.
+    QPainterPath shield;
+    shield.moveTo(40, -170);
+    shield.lineTo(110, -170);
+    shield.quadTo(112, -110, 75, -85);
+    shield.quadTo(38, -110, 40, -170);
+    shield.closeSubpath();
+    pg.shape(M(shield));
+    pg.line(M(segment(QPointF(75, -165), QPointF(75, -95))), kDetail);
+    // The helmet: a round dome, a slit for the eyes, a plume on top.
+    pg.shape(M(leaf(QPointF(0, -262), QPointF(-40, -300), 22)));
+    pg.shape(M(roundRect(QRectF(-36, -262, 72, 76), 30)));
+    pg.line(M(segment(QPointF(-22, -226), QPointF(22, -226))), kLine);   // the visor's slit
+}
+
 } // namespace Dragons
 
 namespace Dragons {

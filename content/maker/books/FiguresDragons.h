@@ -88,6 +88,10 @@ void partyPaws(Draw::Page &pg, const PartyDragon &d);
 // seat: where its bottom sits on the log's top; the log is drawn here too.
 void camper(Draw::Page &pg, QPointF seat, double k, const std::function<void(QPointF)> &held);
 
+// A little knight in armour, facing us, one arm up waving, a shield on the
+// other. feet: between the feet on the ground; h: height to the plume's tip.
+void knight(Draw::Page &pg, QPointF feet, double h);
+
 // Props of this book.
 // A cloud of a few puffs on a flat-ish base; bumps sets how many, lean tips them.
 void puffCloud(Draw::Page &pg, QPointF c, double w, double h, int bumps, double lean = 0);

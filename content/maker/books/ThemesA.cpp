@@ -1487,15 +1487,14 @@ QList<QImage> dragons()
             pg.shape(leaf(QPointF(x, cake.y() - 448), QPointF(x + (i - 1) * 6, cake.y() - 530), 30));   // the flame
         }
         out << finished(pg); }
-    {   // Peeping over the castle wall.
+    {   // Peeping over the castle wall at its friend the knight, who waves.
         Page pg(kWide, kTall, 510);
         horizon(pg, 1030, 10, 0.5);
         puffCloud(pg, QPointF(200, 300), 300, 130, 4, -3);
         puffCloud(pg, QPointF(1440, 300), 250, 120, 3, 4);   // a small one for the empty right of the sky
         Side d;   // the head well clear of the towers, between them
-        d.at = QPointF(1040, 930);
+        d.at = QPointF(570, 945);   // facing its friend the knight
         d.size = 1.8;
-        d.facingLeft = true;
         d.snout = 0.85;
         d.hornSweep = -30;
         d.legs = false;
@@ -1508,10 +1507,11 @@ QList<QImage> dragons()
         d.tailTip = QPointF(0, -20);
         side(pg, d);
         castle(pg, QPointF(800, 1120), 250);
-        for (const double x : {735.0, 825.0}) {
+        for (const double x : {770.0, 860.0}) {
             pg.shape(ellipse(QPointF(x, 805), 38, 28));
             for (const double dx : {-12.0, 8.0}) pg.line(segment(QPointF(x + dx, 812), QPointF(x + dx, 830)), kDetail);
         }
+        knight(pg, QPointF(1445, 1172), 380);
         out << finished(pg); }
     return out;
 }
