@@ -1249,7 +1249,7 @@ QList<QImage> dragons()
     {   // Sitting on top of its heap of gold, hugging the biggest gem.
         Page pg(kWide, kTall, 503);
         pg.line(wave(820, -20, 1620, 10, 1.2, 0.6), kLine);
-        puffCloud(pg, QPointF(260, 190), 360, 150, 3, -4);
+        puffCloud(pg, QPointF(330, 95), 300, 120, 3, -4);   // above the wing tip
         puffCloud(pg, QPointF(1380, 150), 300, 130, 4, 5);
         // The open chest to one side: its domed lid thrown back, gold heaped above the rim.
         const QRectF chest(1220, 800, 300, 200);
@@ -1257,7 +1257,7 @@ QList<QImage> dragons()
         pg.shape(roundRect(QRectF(chest.left() - 44, chest.top() - 215, chest.width() + 88, 60), 26));   // the lid's rounded top, seen from inside
         for (const double f : {0.28, 0.72})   // iron straps down the lid
             pg.line(segment(QPointF(chest.left() + f * chest.width() + (f - 0.5) * 60, chest.top() - 160), QPointF(chest.left() + f * chest.width(), chest.top() - 10)), kDetail);
-        for (const auto &[x, y] : {std::pair{1275.0, 795.0}, std::pair{1360.0, 780.0}, std::pair{1450.0, 795.0}}) pg.shape(ellipse(QPointF(x, y), 52, 34));
+        for (const auto &[x, y] : {std::pair{1280.0, 782.0}, std::pair{1370.0, 768.0}, std::pair{1460.0, 782.0}}) pg.shape(ellipse(QPointF(x, y), 56, 46));   // gold heaped up
         pg.shape(roundRect(QRectF(chest.left() - 10, chest.top() - 14, chest.width() + 20, 46), 12));
         pg.shape(QRectF(chest.left(), chest.top() + 32, chest.width(), chest.height() - 32));
         pg.shape(roundRect(QRectF(chest.center().x() - 34, chest.top() + 60, 68, 84), 16));
