@@ -626,13 +626,6 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     pg.shape(M(ellipse(QPointF(8, -14), 16, 19)));
     pg.solid(M(circle(QPointF(13, -12), 10).subtracted(circle(QPointF(16, -16), 3.5))));
     pg.line(M(arc(QPointF(6, -24), 24, 18, 30, 120)), kLine);   // a bushy brow
-    // Whiskers from the nose, flowing back up into the air.
-    for (const double dy : {0.0, 22.0}) {
-        QPainterPath w;
-        w.moveTo(140, -14 + dy);
-        w.cubicTo(QPointF(175, -22 + dy), QPointF(195, -50 + dy), QPointF(182, -72 + dy * 1.6));
-        pg.line(M(w), kDetail);
-    }
     return t.map(QPointF(142, -10));
 }
 
