@@ -204,10 +204,11 @@ QPointF side(Page &pg, const Side &d)
     // and leaves no wedge against the neck.
     const bool frontUnder = d.legs && !d.frontPawUp && !d.pawsOnly;
     if (frontUnder) leg(pg, t, QPointF(70, 30), d.frontFoot, 50, 40, -1, false);
+    // The wing rises from behind the back, so its root is hidden by the body.
+    wing(pg, t, QPointF(20, -40), d.wing, d.wingScale, d.wingFingers);
     const QPainterPath body = ellipse(QPointF(0, 0), 105, d.bodyRy).united(taper(neck, 72, 56));
     pg.shape(M(body));
     if (d.legs) stripes(pg, M(ellipse(QPointF(0, 0), 105, d.bodyRy).intersected(ellipse(QPointF(38, d.bodyRy - 20), 82, 44))), d.plateWidth * d.size, 90, kDetail, kLine);
-    wing(pg, t, QPointF(20, -58), d.wing, d.wingScale, d.wingFingers);
     if (d.held) d.held();
     if (d.legs) {
         leg(pg, t, QPointF(-55, 25), d.hindFoot, 54, 42, 1, d.pawsOnly);

@@ -1362,8 +1362,8 @@ QList<QImage> dragons()
         mum.snout = 1.15;
         mum.hornSweep = 12;
         mum.legs = false;
-        mum.wing = -25;
-        mum.wingScale = 1.05;
+        mum.wing = 12;   // her wing half raised behind her back
+        mum.wingScale = 1.3;
         mum.bodyRy = 78;
         mum.neckBend = QPointF(170, -90);
         mum.head = QPointF(205, -45);
