@@ -68,7 +68,10 @@ QList<QImage> angels()
         a.s = 150;
         a.hair = Hair::Spiky;
         a.clothes = Clothes::Dress;
-        a.openSmile = true;
+        a.face.mouth = Mouth::Open;
+        a.face.eyes = Eyes::Shiny;
+        a.tall = 0.92;
+        a.wingStyle = 2;
         a.rightHand = a.c + QPointF(a.s * 1.95, -a.s * 0.15);   // waving
         a.leftHand = a.c + QPointF(-a.s * 1.75, a.s * 2.1);
         const QPointF balloon(250, 380);
@@ -97,21 +100,38 @@ QList<QImage> angels()
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
         Page pg(kWide, kTall, 103);
         hill(pg, 835, 12, 0.2);   // below the hems, behind the legs
+        // The big one an older girl, long in the body, a plait over her shoulder; the
+        // little one a toddler with curls, looking up at her.
         Child big;
-        big.c = QPointF(560, 350);
-        big.s = 135;
-        big.hair = Hair::Bob;
+        big.s = 118;
+        big.tall = 1.22;
+        big.wide = 0.95;
+        big.hair = Hair::Braid;
         big.clothes = Clothes::Robe;
+        big.face.eyes = Eyes::Lashes;
+        big.face.nose = true;
+        big.face.cheeks = false;
+        big.face.turn = 0.35;
+        big.wingStyle = 3;
+        big.c = QPointF(560, 0);
+        big.c.setY(890 - (groundOf(big) - big.c.y()));
         Child small;
-        small.c = QPointF(1040, 510);
-        small.s = 110;
-        small.hair = Hair::Bun;
+        small.s = 104;
+        small.tall = 0.88;
+        small.wide = 1.08;
+        small.hair = Hair::Curls;
         small.clothes = Clothes::Smock;
+        small.face.eyes = Eyes::Shiny;
+        small.face.mouth = Mouth::Grin;
+        small.face.turn = -0.55;
+        small.wingStyle = 2;
+        small.c = QPointF(1060, 0);
+        small.c.setY(950 - (groundOf(small) - small.c.y()));
         const QPointF clasp(830, 725);
         big.rightHand = clasp + QPointF(-10, 0);
         small.leftHand = clasp + QPointF(10, 0);
         big.leftHand = big.c + QPointF(-big.s * 1.95, big.s * 1.7);
-        small.rightHand = small.c + QPointF(small.s * 1.7, small.s * 0.3);
+        small.rightHand = small.c + QPointF(small.s * 2.05, small.s * 1.2);
         const QPointF tip = small.rightHand + QPointF(small.s * 0.6, -small.s * 1.3);
         small.held = [&] { starWand(pg, small.rightHand, tip, 60); };
         child(pg, big);
@@ -124,7 +144,7 @@ QList<QImage> angels()
     }
     {   // Flying over the hills with a star wand.
         Page pg(kWide, kTall, 104);
-        hill(pg, 930, 40, 0.7);
+        hill(pg, 985, 40, 0.7);
         softCloud(pg, QPointF(260, 200), 400, 170, 4, 1.5);
         softCloud(pg, QPointF(1380, 760), 300, 130, 3, 2.6);
         // Gliding towards us, arms spread wide, wings raised behind her shoulders,
@@ -136,9 +156,15 @@ QList<QImage> angels()
         Child a;
         a.c = QPointF(800, 310);
         a.s = 140;
-        a.hair = Hair::Long;
+        a.hair = Hair::Pigtails;
         a.clothes = Clothes::Dress;
-        a.openSmile = true;
+        a.face.mouth = Mouth::Grin;
+        a.face.eyes = Eyes::Wink;
+        a.face.freckles = true;
+        a.face.nose = true;
+        a.face.turn = 0.3;
+        a.tall = 1.08;
+        a.wingStyle = 1;
         a.wingLift = 22;
         a.leftHand = a.c + QPointF(-a.s * 2.35, a.s * 1.35);
         a.rightHand = a.c + QPointF(a.s * 2.35, a.s * 1.05);
@@ -152,7 +178,28 @@ QList<QImage> angels()
         Page pg(kWide, kTall, 105);
         hill(pg, 860, 20, 0.4);
         softCloud(pg, QPointF(1230, 210), 520, 170, 4, 2.5);
-        huggingLamb(pg, QPointF(400, 500), 120, 1010);
+        // Kneeling beside it, she strokes the lamb's woolly side.
+        Child a;
+        a.s = 135;
+        a.c = QPointF(470, 1010 - 135 * 3.05);
+        a.hair = Hair::Ponytail;
+        a.face.turn = 0.5;
+        a.face.nose = true;
+        a.face.brows = true;
+        a.face.mouth = Mouth::Open;
+        a.wingStyle = 1;
+        a.wingLift = 8;
+        const double ls = 130;
+        const QPointF lc(a.c.x() + a.s * 2.75, 1010 - ls * 1.35);
+        pg.painter().save();   // the lamb looks away to the right, its woolly side to her
+        pg.painter().translate(lc);
+        pg.painter().scale(-1, 1);
+        pg.painter().translate(-lc);
+        lamb(pg, lc, ls, 1010);
+        pg.painter().restore();
+        a.rightHand = lc + QPointF(-ls * 0.35, -ls * 0.35);   // flat on its woolly side
+        a.leftHand = a.c + QPointF(-a.s * 0.55, a.s * 2.35);  // resting in her lap
+        kneeling(pg, a, 1010);
         bellFlower(pg, QPointF(1350, 960), 1170, 80);
         out << pg.finish();
     }
@@ -182,12 +229,14 @@ QList<QImage> angels()
     {   // Watering the flowers.
         Page pg(kWide, kTall, 107);
         hill(pg, 740, 18, 1.1);
-        softCloud(pg, QPointF(230, 170), 330, 150, 4, 1.2);
+        softCloud(pg, QPointF(190, 150), 300, 140, 4, 1.2);
         Child a;
-        a.c = QPointF(560, 310);
+        a.c = QPointF(460, 310);
         a.s = 130;
-        a.hair = Hair::Ponytail;
+        a.hair = Hair::Bun;
         a.clothes = Clothes::Tunic;
+        a.tall = 1.1;
+        a.wingLift = 18;
         a.leftHand = a.c + QPointF(-a.s * 1.8, a.s * 2.05);   // held out from the side, no sliver against the tunic
         // The can out to the side, the hand round its handle.
         const QPointF can(a.c + QPointF(a.s * 2.7, a.s * 2.35));
@@ -208,8 +257,9 @@ QList<QImage> angels()
                 pg.shape(leaf(d + QPointF(0, 32), d + QPointF(0, -32), 40));
             }
         };
-        child(pg, a);
-        for (const auto &[x, y, r] : {std::tuple{1270.0, 900.0, 85.0}, std::tuple{1470.0, 1000.0, 80.0}})
+        childBack(pg, a);
+        // The water falls on the nearer flower.
+        for (const auto &[x, y, r] : {std::tuple{can.x() + 370, can.y() + 260, 85.0}, std::tuple{can.x() + 580, can.y() + 330, 80.0}})
             starFlower(pg, QPointF(x, y), y + 180, r, true, 4);
         out << pg.finish();
     }
@@ -218,25 +268,41 @@ QList<QImage> angels()
         softCloud(pg, QPointF(800, 960), 1400, 300, 6, 2.2);   // they stand on it
         const QPointF hc(800, 720);
         pg.shape(heart(hc, 265));
+        // A small boy singing as he carries it, and a taller girl smiling across at him.
         Child a;
-        a.c = QPointF(390, 440);
-        a.s = 112;
+        a.c = QPointF(390, 0);
+        a.s = 108;
+        a.tall = 0.95;
+        a.wide = 1.05;
         a.hair = Hair::Puffs;
         a.clothes = Clothes::Tunic;
         a.cut = 1;
+        a.face.eyes = Eyes::Closed;
+        a.face.mouth = Mouth::Oh;
+        a.face.turn = 0.4;
+        a.wingStyle = 1;
         a.wingLift = 15;
-        a.leftHand = a.c + QPointF(-a.s * 1.6, -a.s * 0.1);
+        a.c.setY(905 - (groundOf(a) - a.c.y()));   // standing on the cloud
+        a.leftHand = a.c + QPointF(-a.s * 1.45, a.s * 2.7);   // down by his side, clear of the wing
         a.rightHand = hc + QPointF(-190, -70);
         child(pg, a);
         Child b;
-        b.c = QPointF(1210, 420);
-        b.s = 118;
+        b.s = 104;
+        b.tall = 1.2;
+        b.wide = 0.95;
         b.hair = Hair::Long;
         b.clothes = Clothes::Robe;
         b.cut = 1;
+        b.face.eyes = Eyes::Lashes;
+        b.face.nose = true;
+        b.face.turn = -0.4;
+        b.face.brows = true;
+        b.wingStyle = 3;
         b.wingLift = 12;
+        b.c = QPointF(1210, 0);
+        b.c.setY(920 - (groundOf(b) - b.c.y()));
         b.leftHand = hc + QPointF(165, -115);   // on the heart's shoulder, level with hers: no loop round the robe
-        b.rightHand = b.c + QPointF(b.s * 2.05, b.s * 0.6);   // held out to the side, clear of the robe
+        b.rightHand = b.c + QPointF(b.s * 1.5, b.s * 2.9);   // held out to the side, clear of the robe
         child(pg, b);
         out << pg.finish();
     }
