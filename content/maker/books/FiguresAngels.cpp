@@ -203,6 +203,9 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
             top.quadTo(at(c, s, (x0 + x1) / 2, i == 0 || i == 3 ? -0.1 : -0.2), at(c, s, x1, i == 3 ? 0.0 : -0.55));
         }
         break;
+    case Hair::Tuft:   // a baby's single curl on the crown
+        top = circle(at(c, s, 0.2, -1.22), s * 0.24).united(leaf(at(c, s, -0.12, -0.82), at(c, s, 0.35, -1.3), s * 0.3));
+        break;
     case Hair::Nightcap:   // the cap's brim over the forehead
         top.moveTo(at(c, s, -1.1, -0.05));
         top.quadTo(at(c, s, 0, -0.45), at(c, s, 1.1, -0.05));
@@ -280,8 +283,8 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
         pg.line(arc(F(0, 0.36), s * 0.24, s * 0.15, 200, 140), w);
         break;
     }
-    const bool tall = hair == Hair::Bun || hair == Hair::Puffs || hair == Hair::Spiky || hair == Hair::Curls;
-    halo(pg, at(c, s, 0.1 * f.turn, hair == Hair::Nightcap ? -2.05 : tall ? -1.72 : -1.45), s * 0.78, (int(hair) % 3 - 1) * 7.0 + 8 * f.turn);   // each child's halo sits at its own slant
+    const bool tall = hair == Hair::Bun || hair == Hair::Puffs || hair == Hair::Spiky || hair == Hair::Curls || hair == Hair::Tuft;
+    halo(pg, at(c, s, 0.1 * f.turn, hair == Hair::Nightcap ? -2.05 : hair == Hair::Tuft ? -1.95 : tall ? -1.72 : -1.45), s * 0.78, (int(hair) % 3 - 1) * 7.0 + 8 * f.turn);   // each child's halo sits at its own slant
 }
 
 // Two legs side by side, so close they touch (no thin gap a child can't colour),
@@ -577,6 +580,40 @@ void lambHead(Page &pg, QPointF c, double s)
     pg.shape(circle(h + QPointF(s * 0.05, -s * 0.55), s * 0.25));
     for (const double sx : {-1.0, 1.0}) pg.solid(ellipse(h + QPointF(sx * s * 0.18, -s * 0.02), s * 0.06, s * 0.09));
     pg.line(arc(h + QPointF(-s * 0.03, s * 0.25), s * 0.13, s * 0.08, 200, 140), kDetail);
+}
+
+void sitting(Page &pg, const Child &a, double seatY)
+{
+    const QPointF c = a.c;
+    const double s = a.s;
+    const auto P = [&](double x, double y) { return at(c, s, x, y); };
+    const auto S = [&](double x, double dy) { return QPointF(c.x() + x * s, seatY + dy * s); };
+    for (const double side : {-1.0, 1.0}) wing(pg, P(side * 0.4, 1.35), s, side, a.wingLift, 3, a.wingStyle);
+    hairBack(pg, c, s, a.hair);
+    const auto [leftHand, rightHand] = arms(pg, a);
+    // Chubby legs hanging over the edge, apart enough to colour between, the
+    // soles of the feet towards us.
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(tube(S(sx * 0.42, -0.1), S(sx * 0.5, 0.78), s * 0.5));
+        const QPointF f = S(sx * 0.58, 0.95);
+        pg.shape(rotated(ellipse(f, s * 0.26, s * 0.34), f, sx * 18));
+    }
+    // A short dress, its hem spread over the lap and the seat.
+    QPainterPath d;
+    d.moveTo(P(-0.35, 0.88));
+    d.cubicTo(P(-0.8, 0.95), P(-0.9, 1.3), P(-0.85, 1.65));
+    d.cubicTo(P(-1.1, 1.9), S(-1.35, -0.45), S(-1.3, 0.0));
+    d.quadTo(S(-0.65, 0.18), S(0, 0.08));
+    d.quadTo(S(0.65, 0.18), S(1.3, 0.0));
+    d.cubicTo(S(1.35, -0.45), P(1.1, 1.9), P(0.85, 1.65));
+    d.cubicTo(P(0.9, 1.3), P(0.8, 0.95), P(0.35, 0.88));
+    d.closeSubpath();
+    pg.shape(d);
+    pg.shape(ellipse(P(0, 1.55), s * 0.34, s * 0.3));   // a round patch pocket on the bib
+    if (a.held) a.held();
+    pg.shape(leftHand);
+    pg.shape(rightHand);
+    headFront(pg, c, s, a.hair, a.face);
 }
 
 void kneeling(Page &pg, const Child &a, double groundY)

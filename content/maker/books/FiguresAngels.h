@@ -8,7 +8,7 @@
 
 namespace Angels {
 
-enum class Hair { Pigtails, Spiky, Bun, Puffs, Long, Ponytail, Bob, Curls, Braid, Nightcap };
+enum class Hair { Pigtails, Spiky, Bun, Puffs, Long, Ponytail, Bob, Curls, Braid, Nightcap, Tuft };
 enum class Clothes { Robe, Dress, Tunic, Smock };
 
 // Each child's own face: how its eyes, mouth and nose are drawn, and which way
@@ -56,6 +56,10 @@ void profileHead(Draw::Page &pg, QPointF c, double s, Hair hair, bool eyesClosed
 // Flying level towards the right, the robe streaming behind, a star wand held
 // out ahead in the near hand.
 void flyingSide(Draw::Page &pg, QPointF c, double s, Hair hair);
+
+// Sitting on the edge of something at seatY (a cloud), seen from the front,
+// the short legs hanging down in front of it.
+void sitting(Draw::Page &pg, const Child &a, double seatY);
 
 // Kneeling on groundY, seen from the front, the robe spread over the knees.
 void kneeling(Draw::Page &pg, const Child &a, double groundY);

@@ -60,30 +60,35 @@ QList<QImage> angels()
     const auto hill = [](Page &pg, double y, double amp, double phase) {
         pg.line(wave(y, -20, 1620, amp, 1.2, phase), kLine);
     };
-    {   // Hello! Waving from her cloud, a heart balloon on a string.
+    {   // Hello! A baby angel sitting on a cloud, waving, a heart balloon tied to her wrist.
         Page pg(kWide, kTall, 101);
-        softCloud(pg, QPointF(1400, 170), 330, 150, 3, 0.5);   // well clear of the waving hand
+        softCloud(pg, QPointF(250, 220), 380, 170, 3, 0.5);
+        softCloud(pg, QPointF(800, 845), 1150, 270, 5, 1.0);
         Child a;
-        a.c = QPointF(820, 330);
-        a.s = 150;
-        a.hair = Hair::Spiky;
-        a.clothes = Clothes::Dress;
-        a.face.mouth = Mouth::Open;
+        a.s = 170;
+        a.hair = Hair::Tuft;
         a.face.eyes = Eyes::Shiny;
-        a.tall = 0.92;
+        a.face.mouth = Mouth::Open;
         a.wingStyle = 2;
-        a.rightHand = a.c + QPointF(a.s * 1.95, -a.s * 0.15);   // waving
-        a.leftHand = a.c + QPointF(-a.s * 1.75, a.s * 2.1);
-        const QPointF balloon(250, 380);
+        a.wingLift = 22;
+        const double seat = 905;   // the hem on the cloud, the legs hanging over its front edge
+        a.c = QPointF(760, seat - a.s * 2.45);
+        a.rightHand = a.c + QPointF(a.s * 1.9, -a.s * 0.15);   // waving beside her head
+        a.leftHand = a.c + QPointF(-a.s * 1.3, a.s * 2.3);    // leaning on the cloud
+        // Three balloons on strings from her wrist: a heart, a round one and a long one.
+        const QPointF heartAt(1250, 230), roundAt(1450, 420), longAt(1040, 190);
         a.held = [&] {
-            QPainterPath string;
-            string.moveTo(balloon + QPointF(0, 120));
-            string.cubicTo(balloon + QPointF(30, 260), a.leftHand + QPointF(-60, -120), a.leftHand);
-            pg.line(string, kDetail);
-            pg.shape(heart(balloon, 115));
+            for (const QPointF end : {heartAt + QPointF(0, 125), roundAt + QPointF(0, 115), longAt + QPointF(0, 135)}) {
+                QPainterPath string;   // each string falls from its balloon and bends into her fist
+                string.moveTo(end);
+                string.quadTo(QPointF(end.x(), a.rightHand.y() - 40), a.rightHand);
+                pg.line(string, kDetail);
+            }
+            pg.shape(heart(heartAt, 120));
+            pg.shape(ellipse(roundAt, 100, 115));
+            pg.shape(ellipse(longAt, 72, 135));
         };
-        softCloud(pg, QPointF(800, 1000), 1250, 300, 5, 1.0);   // she hovers just above it: no feet cut by the bumps
-        child(pg, a);
+        sitting(pg, a, seat);
         out << pg.finish();
     }
     {   // Fast asleep on a cloud under a smiling moon.
