@@ -516,35 +516,46 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
     halo(pg, P(-0.1, tall ? -1.7 : -1.45), s * 0.72, -10);
 }
 
-void flyingSide(Page &pg, QPointF c, double s, Hair hair)
+void flyer(Page &pg, const Child &a, double tilt)
 {
+    const QPointF c = a.c;
+    const double s = a.s;
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    // The whole child tipped head-up, as if climbing through the air.
+    // Flying to the right, seen from the side, the face turned to us; the whole
+    // child tipped head-up as she climbs.
     pg.painter().save();
     pg.painter().translate(c);
-    pg.painter().rotate(-16);
+    pg.painter().rotate(tilt);
     pg.painter().translate(-c);
-    wing(pg, P(-1.1, 0.4), s * 1.0, -1, 40, 4);   // the far wing, higher
-    // Legs kicking out of the hem, apart like scissors, each ending in a whole foot.
-    for (const auto &[k, f] : {std::pair{P(-2.2, 1.0), P(-3.45, 0.75)}, std::pair{P(-2.1, 1.75), P(-3.15, 2.45)}}) {
+    wing(pg, P(-1.9, 0.5), s * 0.95, -1, 62, 4, a.wingStyle);   // the far wing, higher, its root behind the body
+    if (a.hair == Hair::Pigtails)   // plaits streaming back in the wind
+        for (const auto &[p, deg] : {std::pair{P(-1.15, -0.55), -28.0}, std::pair{P(-1.25, 0.1), -6.0}})
+            pg.shape(rotated(ellipse(p, s * 0.5, s * 0.25), p, deg));
+    // Legs out of the hem behind her, one straight, one bent down, each with a whole foot.
+    for (const auto &[k, f] : {std::pair{P(-2.8, 0.9), P(-3.85, 0.8)}, std::pair{P(-2.75, 1.5), P(-3.6, 2.15)}}) {
         pg.shape(tube(k, f, s * 0.42));
         pg.shape(rotated(ellipse(f + QPointF(-s * 0.08, 0), s * 0.24, s * 0.38), f, degreesOf(f - k) - 90));
     }
-    // A short gown, flaring from the shoulders to a wide waved hem.
+    // The near arm reaches ahead with the wand, out of the gown's front.
+    const QPointF hand = P(1.75, 1.35);
+    starWand(pg, hand, P(2.6, 0.3), s * 0.45);
+    arm(pg, P(-0.55, 1.0), hand, s, QPointF(0, 1));
+    // The gown lies along the air behind her, its hem rippling.
     QPainterPath r;
-    r.moveTo(P(-0.3, 0.8));
-    r.cubicTo(P(-1.0, 0.85), P(-1.8, 0.6), P(-2.45, 0.35));
-    r.quadTo(P(-2.15, 0.9), P(-2.5, 1.3));
-    r.quadTo(P(-2.2, 1.75), P(-2.45, 2.25));
-    r.cubicTo(P(-1.7, 2.1), P(-0.8, 1.9), P(0.2, 1.5));
-    r.quadTo(P(0.45, 1.1), P(0.3, 0.85));
+    r.moveTo(P(-0.45, 0.62));
+    r.cubicTo(P(-1.3, 0.42), P(-2.3, 0.42), P(-3.0, 0.3));
+    r.quadTo(P(-2.7, 0.75), P(-3.1, 1.2));
+    r.quadTo(P(-2.7, 1.6), P(-3.1, 2.05));
+    r.cubicTo(P(-2.1, 2.2), P(-0.8, 2.15), P(-0.05, 1.45));
+    r.quadTo(P(0.25, 1.0), P(-0.45, 0.62));
     r.closeSubpath();
     pg.shape(r);
-    wing(pg, P(-1.2, 0.55), s * 1.0, -1, 14, 3);   // high on the back, so the gown shows below it
-    const QPointF hand = P(1.65, 0.75);
-    starWand(pg, hand, P(2.45, -0.3), s * 0.45);
-    arm(pg, P(0.0, 0.9), hand, s, QPointF(0, 1));   // the head hides its round end
-    profileHead(pg, c, s, hair, false);
+    QPainterPath sash;   // a sash round the waist
+    sash.moveTo(P(-1.25, 0.42));
+    sash.quadTo(P(-1.05, 1.25), P(-1.3, 2.1));
+    pg.line(sash, kLine);
+    wing(pg, P(-2.2, 0.45), s * 0.85, -1, 22, 3, a.wingStyle);   // the near wing, raised off her back
+    headFront(pg, c, s, a.hair, a.face);
     pg.painter().restore();
 }
 

@@ -53,9 +53,9 @@ void childBack(Draw::Page &pg, const Child &a);
 // The head in profile, facing right, hair and halo included.
 void profileHead(Draw::Page &pg, QPointF c, double s, Hair hair, bool eyesClosed);
 
-// Flying level towards the right, the robe streaming behind, a star wand held
-// out ahead in the near hand.
-void flyingSide(Draw::Page &pg, QPointF c, double s, Hair hair);
+// Flying to the right, seen from the side with the face turned to us, the gown
+// streaming behind, a star wand held out ahead; tilt turns the whole child (degrees).
+void flyer(Draw::Page &pg, const Child &a, double tilt);
 
 // Sitting on the edge of something at seatY (a cloud), seen from the front,
 // the short legs hanging down in front of it.

@@ -149,34 +149,36 @@ QList<QImage> angels()
     }
     {   // Flying over the hills with a star wand.
         Page pg(kWide, kTall, 104);
-        hill(pg, 985, 40, 0.7);
+        hill(pg, 935, 30, 0.7);
         softCloud(pg, QPointF(260, 200), 400, 170, 4, 1.5);
-        softCloud(pg, QPointF(1380, 760), 300, 130, 3, 2.6);
-        // Gliding towards us, arms spread wide, wings raised behind her shoulders,
-        // the whole figure tipped a little as she swoops.
-        pg.painter().save();
-        pg.painter().translate(QPointF(800, 500));
-        pg.painter().rotate(-8);
-        pg.painter().translate(-QPointF(800, 500));
+        softCloud(pg, QPointF(1380, 700), 300, 130, 3, 2.6);
+        // The village below: two cottages and a round tree on the hill.
+        const auto cottage = [&](QPointF base, double w, double h, bool roundWindow) {
+            pg.shape(QRectF(base.x() - w / 2, base.y() - h, w, h));
+            pg.shape(polygon({QPointF(base.x() - w * 0.62, base.y() - h + 6), QPointF(base.x(), base.y() - h - w * 0.55), QPointF(base.x() + w * 0.62, base.y() - h + 6)}));
+            pg.shape(roundRect(QRectF(base.x() - w * 0.32, base.y() - h * 0.62, w * 0.24, h * 0.62), 14));
+            const QPointF win(base.x() + w * 0.2, base.y() - h * 0.55);
+            if (roundWindow) pg.shape(circle(win, 34));
+            else pg.shape(QRectF(win - QPointF(36, 32), QSizeF(72, 64)));
+        };
+        cottage(QPointF(300, 1140), 230, 160, true);
+        cottage(QPointF(1330, 1110), 200, 150, false);
+        pg.shape(tube(QPointF(800, 1150), QPointF(800, 990), 48));
+        QPainterPath crown;   // a round, leafy crown of five bumps, the hill passing behind it
+        for (const auto &[x, y, r] : {std::tuple{800.0, 940.0, 85.0}, std::tuple{715.0, 965.0, 62.0}, std::tuple{885.0, 965.0, 62.0},
+                                      std::tuple{745.0, 885.0, 62.0}, std::tuple{855.0, 885.0, 62.0}})
+            crown = crown.united(circle(QPointF(x, y), r));
+        pg.shape(crown.simplified());
+        // Swooping up over the hills, plaits flying, the wand leading the way.
         Child a;
-        a.c = QPointF(800, 310);
-        a.s = 140;
+        a.c = QPointF(1030, 340);
+        a.s = 145;
         a.hair = Hair::Pigtails;
-        a.clothes = Clothes::Dress;
         a.face.mouth = Mouth::Grin;
         a.face.eyes = Eyes::Wink;
         a.face.freckles = true;
-        a.face.nose = true;
-        a.face.turn = 0.3;
-        a.tall = 1.08;
-        a.wingStyle = 1;
-        a.wingLift = 22;
-        a.leftHand = a.c + QPointF(-a.s * 2.35, a.s * 1.35);
-        a.rightHand = a.c + QPointF(a.s * 2.35, a.s * 1.05);
-        const QPointF tip = a.rightHand + QPointF(a.s * 0.55, -a.s * 1.15);
-        a.held = [&] { starWand(pg, a.rightHand, tip, 62); };
-        child(pg, a);
-        pg.painter().restore();
+        a.face.turn = 0.45;
+        flyer(pg, a, -10);
         out << pg.finish();
     }
     {   // Kneeling in the grass to hug a lamb.
