@@ -60,7 +60,7 @@ void wing(Page &pg, QPointF root, double s, double side, double lift, int feathe
     const QPointF end = root + QPointF(side * 0.3 * s, 0.75 * s);
     for (int i = 0; i < feathers; ++i) {
         const QPointF p0 = tip + (end - tip) * (double(i) / feathers), p1 = tip + (end - tip) * (double(i + 1) / feathers);
-        if (style == 1 || style == 3) {   // long feathers, each a deep round lobe swept down and out
+        if (style == 1) {   // long feathers, each a deep round lobe swept down and out
             const QPointF out = QPointF(side * 0.55 * s, 0.7 * s) * (3.0 / feathers);
             w.cubicTo(p0 + out, p1 + out * 0.8, p1);
         } else {
@@ -369,6 +369,32 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         }
         return c.y() + s * bodyY(3.92, tall);
     }
+    case Clothes::Gown: {   // a long gown to the ground, a ribbon high under the arms, a V at the neck
+        if (feet)
+            for (const double sx : {-1.0, 1.0}) {   // only the toes peep out under the hem
+                const QPointF f = P(sx * 0.42, 3.72);
+                pg.shape(rotated(ellipse(f, s * 0.36, s * 0.22), f, sx * 10));
+            }
+        QPainterPath g;
+        g.moveTo(P(-0.35, 0.88));
+        g.cubicTo(P(-0.8, 0.95), P(-0.92, 1.3), P(-0.9, 1.6));
+        g.cubicTo(P(-1.05, 2.3), P(-1.35, 3.1), P(-1.5, 3.62));
+        g.quadTo(P(0, 3.82), P(1.5, 3.62));
+        g.cubicTo(P(1.35, 3.1), P(1.05, 2.3), P(0.9, 1.6));
+        g.cubicTo(P(0.92, 1.3), P(0.8, 0.95), P(0.35, 0.88));
+        g.closeSubpath();
+        pg.shape(g);
+        QPainterPath ribbon;
+        ribbon.moveTo(P(-0.9, 1.62));
+        ribbon.quadTo(P(0, 1.78), P(0.9, 1.62));
+        pg.line(ribbon, kLine);
+        pg.line(polygon({P(-0.3, 0.9), P(0, 1.3), P(0.3, 0.9)}), kDetail);   // the V of the neckline
+        QPainterPath fold;   // one long fold down the skirt
+        fold.moveTo(P(0.25, 1.85));
+        fold.quadTo(P(0.45, 2.7), P(0.4, 3.55));
+        pg.line(fold, kDetail);
+        return c.y() + s * bodyY(3.9, tall);
+    }
     case Clothes::Tunic: {
         if (feet)
             legs(pg, P, s, 2.4, 3.4, 0.46, 0.22, 0.4, 3.62, 0.42, 0.22, 32);
@@ -406,6 +432,7 @@ double groundOf(const Child &a)
     case Clothes::Dress: return g(3.96);
     case Clothes::Tunic: return g(3.86);
     case Clothes::Smock: return g(3.92);
+    case Clothes::Gown: return g(3.9);
     }
     return g(3.7);
 }

@@ -9,7 +9,7 @@
 namespace Angels {
 
 enum class Hair { Pigtails, Spiky, Bun, Puffs, Long, Ponytail, Bob, Curls, Braid, Nightcap, Tuft };
-enum class Clothes { Robe, Dress, Tunic, Smock };
+enum class Clothes { Robe, Dress, Tunic, Smock, Gown };
 
 // Each child's own face: how its eyes, mouth and nose are drawn, and which way
 // it looks (turn -1 to 1: the features slide that way, the far ear hides).

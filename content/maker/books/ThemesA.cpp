@@ -104,7 +104,7 @@ QList<QImage> angels()
     }
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
         Page pg(kWide, kTall, 103);
-        hill(pg, 835, 12, 0.2);   // below the hems, behind the legs
+        hill(pg, 812, 12, 0.2);   // behind the gown and the smock
         // The big one an older girl, long in the body, a plait over her shoulder; the
         // little one a toddler with curls, looking up at her.
         Child big;
@@ -112,7 +112,7 @@ QList<QImage> angels()
         big.tall = 1.22;
         big.wide = 0.95;
         big.hair = Hair::Braid;
-        big.clothes = Clothes::Robe;
+        big.clothes = Clothes::Gown;
         big.face.eyes = Eyes::Lashes;
         big.face.nose = true;
         big.face.cheeks = false;
@@ -135,7 +135,22 @@ QList<QImage> angels()
         const QPointF clasp(830, 725);
         big.rightHand = clasp + QPointF(-10, 0);
         small.leftHand = clasp + QPointF(10, 0);
-        big.leftHand = big.c + QPointF(-big.s * 1.95, big.s * 1.7);
+        big.leftHand = big.c + QPointF(-big.s * 2.25, big.s * 1.9);
+        big.held = [&] {   // a basket on her arm, the hand round its handle
+            const QPointF h = big.leftHand;
+            const double rim = h.y() + 100;
+            QPainterPath handle;
+            handle.moveTo(h.x() - 72, rim + 20);
+            handle.cubicTo(h.x() - 80, h.y() - 40, h.x() + 80, h.y() - 40, h.x() + 72, rim + 20);
+            pg.shape(tube(handle, 24));
+            QPainterPath basket;
+            basket.moveTo(h.x() - 105, rim);
+            basket.lineTo(h.x() + 105, rim);
+            basket.cubicTo(h.x() + 100, rim + 70, h.x() + 70, rim + 95, h.x(), rim + 95);
+            basket.cubicTo(h.x() - 70, rim + 95, h.x() - 100, rim + 70, h.x() - 105, rim);
+            pg.shape(basket);
+            pg.line(wave(rim + 45, h.x() - 94, h.x() + 94, 9, 2.5), kDetail);   // a band of weave
+        };
         small.rightHand = small.c + QPointF(small.s * 2.05, small.s * 1.2);
         const QPointF tip = small.rightHand + QPointF(small.s * 0.6, -small.s * 1.3);
         small.held = [&] { starWand(pg, small.rightHand, tip, 60); };
@@ -272,8 +287,10 @@ QList<QImage> angels()
     }
     {   // Two friends carrying a big heart through the sky.
         Page pg(kWide, kTall, 108);
-        softCloud(pg, QPointF(800, 960), 1400, 300, 6, 2.2);   // they stand on it
-        const QPointF hc(800, 720);
+        softCloud(pg, QPointF(330, 150), 300, 130, 3, 0.4);
+        softCloud(pg, QPointF(1300, 120), 420, 150, 4, 1.7);
+        softCloud(pg, QPointF(800, 960), 1400, 300, 3, 2.2);   // they stand on it, their legs in front of its rolls
+        const QPointF hc(800, 690);
         pg.shape(heart(hc, 265));
         // A small boy singing as he carries it, and a taller girl smiling across at him.
         Child a;
@@ -289,7 +306,7 @@ QList<QImage> angels()
         a.face.turn = 0.4;
         a.wingStyle = 1;
         a.wingLift = 15;
-        a.c.setY(905 - (groundOf(a) - a.c.y()));   // standing on the cloud
+        a.c.setY(955 - (groundOf(a) - a.c.y()));
         a.leftHand = a.c + QPointF(-a.s * 1.45, a.s * 2.7);   // down by his side, clear of the wing
         a.rightHand = hc + QPointF(-190, -70);
         child(pg, a);
@@ -303,11 +320,10 @@ QList<QImage> angels()
         b.face.eyes = Eyes::Lashes;
         b.face.nose = true;
         b.face.turn = -0.4;
-        b.face.brows = true;
         b.wingStyle = 3;
         b.wingLift = 12;
         b.c = QPointF(1210, 0);
-        b.c.setY(920 - (groundOf(b) - b.c.y()));
+        b.c.setY(955 - (groundOf(b) - b.c.y()));
         b.leftHand = hc + QPointF(165, -115);   // on the heart's shoulder, level with hers: no loop round the robe
         b.rightHand = b.c + QPointF(b.s * 1.5, b.s * 2.9);   // held out to the side, clear of the robe
         child(pg, b);
