@@ -138,17 +138,8 @@ void hairBack(Page &pg, QPointF c, double s, Hair hair)
         pg.shape(curls.simplified());
         break;
     }
-    case Hair::Nightcap: {   // a floppy cap, its tip falling to one side with a pompom
-        QPainterPath cap;
-        cap.moveTo(at(c, s, 1.05, -0.4));
-        cap.cubicTo(at(c, s, 1.1, -1.5), at(c, s, -0.2, -1.95), at(c, s, -1.2, -1.55));
-        cap.cubicTo(at(c, s, -1.55, -1.4), at(c, s, -1.85, -1.2), at(c, s, -1.95, -0.85));
-        cap.cubicTo(at(c, s, -1.6, -1.05), at(c, s, -1.25, -0.95), at(c, s, -1.05, -0.4));
-        cap.closeSubpath();
-        pg.shape(cap);
-        pg.shape(circle(at(c, s, -1.98, -0.7), s * 0.34));
+    case Hair::Nightcap:   // the cap is drawn over the head
         break;
-    }
     case Hair::Spiky:
         break;
     }
@@ -206,11 +197,13 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
     case Hair::Tuft:   // a baby's single curl on the crown
         top = circle(at(c, s, 0.2, -1.22), s * 0.24).united(leaf(at(c, s, -0.12, -0.82), at(c, s, 0.35, -1.3), s * 0.3));
         break;
-    case Hair::Nightcap:   // the cap's brim over the forehead
-        top.moveTo(at(c, s, -1.1, -0.05));
-        top.quadTo(at(c, s, 0, -0.45), at(c, s, 1.1, -0.05));
-        top.lineTo(at(c, s, 1.05, -0.45));
-        top.quadTo(at(c, s, 0, -0.85), at(c, s, -1.05, -0.45));
+    case Hair::Nightcap:   // a floppy cap pulled over the crown, its tip falling back behind her
+        top.moveTo(at(c, s, -1.08, -0.1));
+        top.quadTo(at(c, s, 0, -0.55), at(c, s, 1.08, -0.1));
+        top.cubicTo(at(c, s, 1.15, -1.2), at(c, s, 0.1, -1.55), at(c, s, -0.8, -1.35));
+        top.cubicTo(at(c, s, -1.25, -1.25), at(c, s, -1.6, -1.0), at(c, s, -1.75, -0.65));
+        top.quadTo(at(c, s, -1.35, -0.88), at(c, s, -1.1, -0.78));   // the flop meets the cap's side at a clear corner
+        top.quadTo(at(c, s, -1.16, -0.4), at(c, s, -1.08, -0.1));
         break;
     case Hair::Braid:   // swept back from a side parting
         top.moveTo(at(c, s, -0.99, 0.1));
@@ -228,6 +221,13 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
     }
     top.closeSubpath();
     pg.shape(top.simplified());
+    if (hair == Hair::Nightcap) {   // the turned-up brim and the pompom
+        QPainterPath brim;
+        brim.moveTo(at(c, s, -1.02, -0.42));
+        brim.quadTo(at(c, s, 0, -0.85), at(c, s, 1.05, -0.42));
+        pg.line(brim, kLine);
+        pg.shape(circle(at(c, s, -1.78, -0.5), s * 0.3));
+    }
     // The features slide the way the head turns; the far eye is a little smaller.
     const double t = f.turn * 0.28;
     const auto F = [&](double x, double y) { return at(c, s, x + t, y); };
@@ -284,7 +284,7 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
         break;
     }
     const bool tall = hair == Hair::Bun || hair == Hair::Puffs || hair == Hair::Spiky || hair == Hair::Curls || hair == Hair::Tuft;
-    halo(pg, at(c, s, 0.1 * f.turn, hair == Hair::Nightcap ? -2.05 : hair == Hair::Tuft ? -1.95 : tall ? -1.72 : -1.45), s * 0.78, (int(hair) % 3 - 1) * 7.0 + 8 * f.turn);   // each child's halo sits at its own slant
+    halo(pg, at(c, s, 0.1 * f.turn, hair == Hair::Nightcap ? -1.85 : hair == Hair::Tuft ? -1.95 : tall ? -1.72 : -1.45), s * 0.78, (int(hair) % 3 - 1) * 7.0 + 8 * f.turn);   // each child's halo sits at its own slant
 }
 
 // Two legs side by side, so close they touch (no thin gap a child can't colour),
