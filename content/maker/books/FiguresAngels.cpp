@@ -524,10 +524,14 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
     default: break;
     }
     pg.shape(circle(c, s).united(circle(P(0.93, 0.14), s * 0.17)));
-    // The hair over the top and back, the face left clear.
-    // Its nape is rounded off by an oval under the head, so the hair ends in a curve, not a helmet's rim.
-    QPainterPath cap = circle(P(-0.12, -0.1), s * 1.08).subtracted(ellipse(P(0.45, 0.42), s * 0.88, s * 0.98));
-    cap = cap.subtracted(ellipse(P(0.1, hair == Hair::Bob ? 1.45 : 1.2), s * 1.25, s * 0.8));
+    // The hair over the top and back: a hairline sweeps from the forehead back
+    // behind the ear to the nape, so the face is the front of the head itself.
+    QPainterPath cap;
+    cap.moveTo(P(0.6, -0.8));
+    cap.cubicTo(P(0.3, -0.42), P(0.02, -0.4), P(-0.08, 0.0));
+    cap.cubicTo(P(-0.18, 0.35), P(-0.25, 0.66), P(-0.45, 0.9));
+    cap.arcTo(QRectF(c - QPointF(s * 1.07, s * 1.07), QSizeF(s * 2.14, s * 2.14)), 243.4, -190.3);
+    cap.closeSubpath();
     if (hair == Hair::Spiky)
         for (int i = 0; i < 4; ++i) {
             const double a = (200 + i * 25) * kPi / 180;
@@ -535,6 +539,7 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
             cap = cap.united(leaf(b, b + QPointF(std::cos(a), std::sin(a)) * s * 0.5, s * 0.3));
         }
     pg.shape(cap.simplified());
+    pg.shape(ellipse(P(-0.02, 0.18), s * 0.2, s * 0.26));   // the ear, at the hairline
     pg.tone(circle(P(0.4, 0.38), s * 0.15), 215);
     if (closed) pg.line(arc(P(0.45, 0.0), s * 0.13, s * 0.08, 200, 140), std::max(7.0, s * 0.07));
     else pg.solid(ellipse(P(0.48, -0.02), s * 0.08, s * 0.12));
@@ -692,12 +697,20 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     wing(pg, P(-0.5, 1.25), s * 1.05, -1, 10, 3);
-    for (const double dx : {-0.5, 0.42}) pg.shape(ellipse(QPointF(c.x() + dx * s + s * 0.2, groundY + s * 0.04), s * 0.34, s * 0.22));   // whole shoes under the hem
-    QPainterPath r;
+    // Short legs under the hem: one shoe flat, the other tapping the beat, its toe up.
+    const QPointF flat(c.x() - s * 0.35, groundY), tap(c.x() + s * 1.35, groundY - s * 0.4);
+    pg.shape(tube(flat + QPointF(s * 0.05, -s * 0.5), flat + QPointF(s * 0.05, -s * 0.1), s * 0.42));
+    pg.shape(tube(tap + QPointF(-s * 0.55, -s * 0.3), tap + QPointF(-s * 0.05, -s * 0.02), s * 0.42));
+    pg.shape(ellipse(flat + QPointF(s * 0.12, 0), s * 0.38, s * 0.22));
+    pg.shape(rotated(ellipse(tap + QPointF(s * 0.1, 0), s * 0.38, s * 0.22), tap, -22));
+    QPainterPath r;   // a robe that swings out to a wavy hem
     r.moveTo(P(-0.35, 0.85));
-    r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.2, groundY - s * 0.25));
-    r.quadTo(QPointF(c.x(), groundY - s * 0.1), QPointF(c.x() + s * 1.15, groundY - s * 0.25));
-    r.cubicTo(P(0.9, 2.2), P(0.7, 1.2), P(0.35, 0.85));
+    r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.3, groundY - s * 0.55));
+    for (int i = 0; i < 4; ++i) {
+        const double x0 = -1.3 + i * 0.675, x1 = x0 + 0.675;
+        r.quadTo(QPointF(c.x() + (x0 + x1) / 2 * s, groundY - s * (i % 2 ? 0.3 : 0.37)), QPointF(c.x() + x1 * s, groundY - s * (0.55 + 0.04 * i)));
+    }
+    r.cubicTo(P(1.0, 2.2), P(0.7, 1.2), P(0.35, 0.85));
     r.quadTo(P(0, 0.72), P(-0.35, 0.85));
     r.closeSubpath();
     pg.shape(r);

@@ -212,12 +212,11 @@ QList<QImage> angels()
         a.hair = Hair::Ponytail;
         a.face.turn = 0.5;
         a.face.nose = true;
-        a.face.brows = true;
         a.face.mouth = Mouth::Open;
         a.wingStyle = 1;
         a.wingLift = 8;
-        const double ls = 130;
-        const QPointF lc(a.c.x() + a.s * 2.75, 1010 - ls * 1.35);
+        const double ls = 150;
+        const QPointF lc(a.c.x() + a.s * 3.0, 1010 - ls * 1.35);
         pg.painter().save();   // the lamb looks away to the right, its woolly side to her
         pg.painter().translate(lc);
         pg.painter().scale(-1, 1);
@@ -225,16 +224,28 @@ QList<QImage> angels()
         lamb(pg, lc, ls, 1010);
         pg.painter().restore();
         a.rightHand = lc + QPointF(-ls * 0.35, -ls * 0.35);   // flat on its woolly side
-        a.leftHand = a.c + QPointF(-a.s * 0.55, a.s * 2.35);  // resting in her lap
+        a.leftHand = a.c + QPointF(-a.s * 0.95, a.s * 2.55);  // resting on her knee
         kneeling(pg, a, 1010);
         bellFlower(pg, QPointF(1350, 960), 1170, 80);
         out << pg.finish();
     }
     {   // Blowing a trumpet on a cloud, the notes floating away.
         Page pg(kWide, kTall, 106);
-        softCloud(pg, QPointF(640, 1030), 1150, 300, 5, 0.9);   // just under her shoes
-        softCloud(pg, QPointF(1380, 1000), 340, 150, 3, 2.0);
-        trumpeter(pg, QPointF(520, 360), 140, 920);
+        softCloud(pg, QPointF(640, 1070), 1150, 260, 5, 0.9);   // her shoes on its crown
+        softCloud(pg, QPointF(1340, 1030), 400, 170, 3, 2.0);
+        {   // a round little bird on the small cloud, singing along
+            const QPointF b(1340, 905);
+            pg.shape(leaf(b + QPointF(-85, 0), b + QPointF(-185, -60), 62));   // tail
+            for (const double dx : {-28.0, 28.0}) pg.shape(tube(b + QPointF(dx, 60), b + QPointF(dx, 120), 16));   // legs into the cloud
+            pg.shape(ellipse(b, 112, 84));
+            pg.shape(leaf(b + QPointF(45, -5), b + QPointF(-70, 30), 70));   // wing folded back
+            const QPointF h = b + QPointF(85, -80);
+            pg.shape(polygon({h + QPointF(50, -16), h + QPointF(112, -38), h + QPointF(58, 6)}));   // beak, open to sing
+            pg.shape(polygon({h + QPointF(54, 10), h + QPointF(108, 26), h + QPointF(50, 30)}));
+            pg.shape(circle(h, 64));
+            pg.solid(ellipse(h + QPointF(22, -10), 10, 14));
+        }
+        trumpeter(pg, QPointF(520, 440), 140, 1010);
         // Notes of its own: round heads, stems, a flag or a bar.
         const auto note = [&](QPointF head, double k, bool pair) {
             pg.line(segment(head + QPointF(k * 0.4, 0), head + QPointF(k * 0.4, -k * 1.6)), 14);
@@ -250,7 +261,7 @@ QList<QImage> angels()
         note(QPointF(1250, 330), 90, false);
         note(QPointF(1330, 620), 80, true);
         note(QPointF(1080, 170), 70, false);
-        note(QPointF(1380, 880), 65, false);
+        note(QPointF(1110, 760), 65, false);
         out << pg.finish();
     }
     {   // Watering the flowers.
