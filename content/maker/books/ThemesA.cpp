@@ -266,7 +266,7 @@ QList<QImage> angels()
     }
     {   // Watering the flowers.
         Page pg(kWide, kTall, 107);
-        hill(pg, 740, 18, 1.1);
+        hill(pg, 612, 14, 1.1);   // behind the tunic and the can
         softCloud(pg, QPointF(190, 150), 300, 140, 4, 1.2);
         Child a;
         a.c = QPointF(460, 310);
@@ -276,29 +276,38 @@ QList<QImage> angels()
         a.tall = 1.1;
         a.wingLift = 18;
         a.leftHand = a.c + QPointF(-a.s * 1.8, a.s * 2.05);   // held out from the side, no sliver against the tunic
-        // The can out to the side, the hand round its handle.
-        const QPointF can(a.c + QPointF(a.s * 2.7, a.s * 2.35));
+        // The can lifted out to the side by its handle and tipped forward, so
+        // the water runs from the rose onto the nearer flower.
+        const QPointF can(a.c + QPointF(a.s * 3.05, a.s * 1.6));
         a.rightHand = can + QPointF(-20, -150);
+        QTransform tip;
+        tip.translate(a.rightHand.x(), a.rightHand.y());
+        tip.rotate(28);
+        tip.translate(-a.rightHand.x(), -a.rightHand.y());
+        const QPointF rose = tip.map(can + QPointF(275, -150));
         a.held = [&] {
             QPainterPath spout;
             spout.moveTo(can + QPointF(90, -20));
             spout.lineTo(can + QPointF(260, -140));
-            pg.shape(tube(spout, 36));
-            pg.shape(roundRect(QRectF(can + QPointF(240, -175), QSizeF(70, 50)), 16));
+            pg.shape(tip.map(tube(spout, 36)));
+            pg.shape(tip.map(rotated(ellipse(can + QPointF(275, -150), 26, 48), can + QPointF(275, -150), -55)));   // the rose
             QPainterPath handle;
             handle.moveTo(can + QPointF(-80, -60));
             handle.cubicTo(can + QPointF(-80, -200), can + QPointF(60, -200), can + QPointF(60, -60));
-            pg.shape(tube(handle, 34));
-            pg.shape(roundRect(QRectF(can + QPointF(-120, -80), QSizeF(230, 190)), 40));
-            for (int i = 0; i < 3; ++i) {   // drops of water, falling on the flower
-                const QPointF d = can + QPointF(310 + i * 25, -60 + i * 75);
-                pg.shape(leaf(d + QPointF(0, 32), d + QPointF(0, -32), 40));
+            pg.shape(tip.map(tube(handle, 34)));
+            pg.shape(tip.map(roundRect(QRectF(can + QPointF(-120, -80), QSizeF(230, 190)), 40)));
+            pg.line(tip.map(wave(can.y() + 20, can.x() - 108, can.x() + 98, 10, 2)), kDetail);   // a band round the can
+            for (int i = 0; i < 3; ++i) {   // drops falling from the rose
+                const QPointF d = rose + QPointF(10 + i * 12, 90 + i * 88);
+                pg.shape(leaf(d + QPointF(0, 30), d + QPointF(0, -30), 40));
             }
         };
         childBack(pg, a);
         // The water falls on the nearer flower.
-        for (const auto &[x, y, r] : {std::tuple{can.x() + 370, can.y() + 260, 85.0}, std::tuple{can.x() + 580, can.y() + 330, 80.0}})
-            starFlower(pg, QPointF(x, y), y + 180, r, true, 4);
+        for (const auto &[x, y, r] : {std::tuple{rose.x() + 45, rose.y() + 445, 85.0}, std::tuple{rose.x() + 280, rose.y() + 470, 80.0}})
+            starFlower(pg, QPointF(x, y), y + 150, r, true, 4);
+        starFlower(pg, QPointF(190, 950), 1140, 72, false, 6);   // still waiting for their turn
+        starFlower(pg, QPointF(640, 1010), 1170, 62, true, 6);
         out << pg.finish();
     }
     {   // Two friends carrying a big heart through the sky.
