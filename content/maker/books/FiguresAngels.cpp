@@ -364,7 +364,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         m.closeSubpath();
         pg.shape(m);
         for (const double sx : {-1.0, 1.0}) {
-            pg.shape(roundRect(QRectF(P(sx * 0.62 - 0.25, 2.05), QSizeF(s * 0.5, s * 0.42)), s * 0.1));
+            pg.shape(roundRect(QRectF(P(sx * 0.6 - 0.3, 1.98), QSizeF(s * 0.6, s * 0.52)), s * 0.12));
             pg.shape(ellipse(P(sx * 0.32, 1.08), s * 0.36, s * 0.24));
         }
         return c.y() + s * bodyY(3.92, tall);
@@ -372,8 +372,8 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
     case Clothes::Gown: {   // a long gown to the ground, a ribbon high under the arms, a V at the neck
         if (feet)
             for (const double sx : {-1.0, 1.0}) {   // only the toes peep out under the hem
-                const QPointF f = P(sx * 0.42, 3.72);
-                pg.shape(rotated(ellipse(f, s * 0.36, s * 0.22), f, sx * 10));
+                const QPointF f = P(sx * 0.45, 3.86);
+                pg.shape(rotated(ellipse(f, s * 0.38, s * 0.25), f, sx * 10));
             }
         QPainterPath g;
         g.moveTo(P(-0.35, 0.88));
@@ -393,7 +393,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         fold.moveTo(P(0.25, 1.85));
         fold.quadTo(P(0.45, 2.7), P(0.4, 3.55));
         pg.line(fold, kDetail);
-        return c.y() + s * bodyY(3.9, tall);
+        return c.y() + s * bodyY(4.08, tall);
     }
     case Clothes::Tunic: {
         if (feet)
@@ -432,7 +432,7 @@ double groundOf(const Child &a)
     case Clothes::Dress: return g(3.96);
     case Clothes::Tunic: return g(3.86);
     case Clothes::Smock: return g(3.92);
-    case Clothes::Gown: return g(3.9);
+    case Clothes::Gown: return g(4.08);
     }
     return g(3.7);
 }
@@ -561,8 +561,8 @@ void flyer(Page &pg, const Child &a, double tilt)
     pg.painter().translate(-c);
     wing(pg, P(-1.9, 0.5), s * 0.95, -1, 62, 4, a.wingStyle);   // the far wing, higher, its root behind the body
     if (a.hair == Hair::Pigtails)   // plaits streaming back in the wind
-        for (const auto &[p, deg] : {std::pair{P(-1.15, -0.55), -28.0}, std::pair{P(-1.25, 0.1), -6.0}})
-            pg.shape(rotated(ellipse(p, s * 0.5, s * 0.25), p, deg));
+        for (const auto &[p, deg] : {std::pair{P(-1.2, -0.5), -24.0}})
+            pg.shape(rotated(ellipse(p, s * 0.58, s * 0.3), p, deg));
     // Legs out of the hem behind her, one straight, one bent down, each with a whole foot.
     for (const auto &[k, f] : {std::pair{P(-2.8, 0.9), P(-3.85, 0.8)}, std::pair{P(-2.75, 1.5), P(-3.6, 2.15)}}) {
         pg.shape(tube(k, f, s * 0.42));

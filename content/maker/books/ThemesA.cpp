@@ -236,7 +236,7 @@ QList<QImage> angels()
         {   // a round little bird on the small cloud, singing along
             const QPointF b(1340, 905);
             pg.shape(leaf(b + QPointF(-85, 0), b + QPointF(-185, -60), 62));   // tail
-            for (const double dx : {-28.0, 28.0}) pg.shape(tube(b + QPointF(dx, 60), b + QPointF(dx, 120), 16));   // legs into the cloud
+            for (const double dx : {-28.0, 28.0}) pg.line(segment(b + QPointF(dx, 60), b + QPointF(dx, 120)), 14);   // legs into the cloud
             pg.shape(ellipse(b, 112, 84));
             pg.shape(leaf(b + QPointF(45, -5), b + QPointF(-70, 30), 70));   // wing folded back
             const QPointF h = b + QPointF(85, -80);
