@@ -21,6 +21,15 @@ QPointF at(QPointF c, double s, double x, double y) { return c + QPointF(x * s, 
 
 double degreesOf(QPointF v) { return std::atan2(v.y(), v.x()) * 180 / kPi; }
 
+// A cord, sash or seam across the body: from a through a gentle sag towards mid to b.
+void across(Page &pg, QPointF a, QPointF mid, QPointF b, double pen = kLine)
+{
+    QPainterPath p;
+    p.moveTo(a);
+    p.quadTo(mid, b);
+    pg.line(p, pen);
+}
+
 // An arm whose centre line curves from the shoulder through a soft elbow to
 // the hand; the hand is an oval along the forearm, drawn last so it lies on
 // whatever it holds.
@@ -148,9 +157,6 @@ void hairBack(Page &pg, QPointF c, double s, Hair hair)
 // The head, the hair over the forehead and the face.
 void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
 {
-    if (f.ears)   // the far ear hides behind a turned head
-        for (const double sx : {-1.0, 1.0})
-            if (f.turn * sx <= 0.2) pg.shape(ellipse(at(c, s, sx * (0.98 + 0.1 * f.turn * sx), 0.15), s * 0.22, s * 0.28));
     pg.shape(circle(c, s));
     QPainterPath top;
     switch (hair) {
@@ -236,7 +242,6 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
         const double k = 1 - 0.15 * std::max(0.0, -sx * f.turn);
         const QPointF eye = F(sx * 0.36 * k, 0.08);
         if (f.cheeks) pg.tone(circle(F(sx * 0.6 * k, 0.36), s * 0.15 * k), 215);
-        if (f.brows) pg.line(arc(eye + QPointF(0, -s * 0.12), s * 0.16 * k, s * 0.08, 210, 120), lw);
         const bool shut = f.eyes == Eyes::Closed || (f.eyes == Eyes::Wink && sx > 0);
         if (shut) {
             pg.line(arc(eye, s * 0.14 * k, s * 0.09, 200, 140), lw);
@@ -323,11 +328,8 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         r.cubicTo(P(0.95, 1.3), P(0.8, 1.0), P(0.35, 0.88));
         r.closeSubpath();
         pg.shape(r);
-        QPainterPath cord;   // a cord tied at the waist
-        const double y = 1.95 + 0.45 * cut;
-        cord.moveTo(P(-1.0 - 0.1 * cut, y));
-        cord.quadTo(P(0, y + 0.17), P(1.0 + 0.1 * cut, y));
-        pg.line(cord, kLine);
+        const double y = 1.95 + 0.45 * cut;   // a cord tied at the waist
+        across(pg, P(-1.0 - 0.1 * cut, y), P(0, y + 0.17), P(1.0 + 0.1 * cut, y));
         return c.y() + s * bodyY(3.96, tall);
     }
     case Clothes::Dress: {
@@ -345,10 +347,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         d.cubicTo(P(0.8, 1.3), P(0.75, 0.95), P(0.35, 0.88));
         d.closeSubpath();
         pg.shape(d);
-        QPainterPath waist;
-        waist.moveTo(P(-0.72, 1.95));
-        waist.quadTo(P(0, 2.05), P(0.72, 1.95));
-        pg.line(waist, kLine);
+        across(pg, P(-0.72, 1.95), P(0, 2.05), P(0.72, 1.95));   // the waist
         return c.y() + s * bodyY(3.96, tall);
     }
     case Clothes::Smock: {   // a short smock from the shoulders, a round collar and two pockets
@@ -384,15 +383,9 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         g.cubicTo(P(0.92, 1.3), P(0.8, 0.95), P(0.35, 0.88));
         g.closeSubpath();
         pg.shape(g);
-        QPainterPath ribbon;
-        ribbon.moveTo(P(-0.9, 1.62));
-        ribbon.quadTo(P(0, 1.78), P(0.9, 1.62));
-        pg.line(ribbon, kLine);
+        across(pg, P(-0.9, 1.62), P(0, 1.78), P(0.9, 1.62));   // the ribbon
         pg.line(polygon({P(-0.3, 0.9), P(0, 1.3), P(0.3, 0.9)}), kDetail);   // the V of the neckline
-        QPainterPath fold;   // one long fold down the skirt
-        fold.moveTo(P(0.25, 1.85));
-        fold.quadTo(P(0.45, 2.7), P(0.4, 3.55));
-        pg.line(fold, kDetail);
+        across(pg, P(0.25, 1.85), P(0.45, 2.7), P(0.4, 3.55), kDetail);   // one long fold down the skirt
         return c.y() + s * bodyY(4.08, tall);
     }
     case Clothes::Tunic: {
@@ -423,6 +416,12 @@ std::pair<QPointF, QPointF> shoulders(const Child &a)
     return {at(a.c, a.s, -0.5 * a.wide, bodyY(1.1, a.tall)), at(a.c, a.s, 0.5 * a.wide, bodyY(1.1, a.tall))};
 }
 } // namespace
+
+void standOn(Child &a, double x, double groundY)
+{
+    a.c = QPointF(x, 0);
+    a.c.setY(groundY - groundOf(a));
+}
 
 double groundOf(const Child &a)
 {
@@ -582,10 +581,7 @@ void flyer(Page &pg, const Child &a, double tilt)
     r.quadTo(P(0.25, 1.0), P(-0.45, 0.62));
     r.closeSubpath();
     pg.shape(r);
-    QPainterPath sash;   // a sash round the waist
-    sash.moveTo(P(-1.25, 0.42));
-    sash.quadTo(P(-1.05, 1.25), P(-1.3, 2.1));
-    pg.line(sash, kLine);
+    across(pg, P(-1.25, 0.42), P(-1.05, 1.25), P(-1.3, 2.1));   // a sash round the waist
     wing(pg, P(-2.2, 0.45), s * 0.85, -1, 22, 3, a.wingStyle);   // the near wing, raised off her back
     headFront(pg, c, s, a.hair, a.face);
     pg.painter().restore();
@@ -682,10 +678,7 @@ void kneeling(Page &pg, const Child &a, double groundY)
     r.cubicTo(P(0.95, 1.3), P(0.8, 0.95), P(0.35, 0.88));
     r.closeSubpath();
     pg.shape(r);
-    QPainterPath sash;   // a sash at the waist and the fold between the knees
-    sash.moveTo(P(-0.92, 2.0));
-    sash.quadTo(P(0, 2.2), P(0.92, 2.0));
-    pg.line(sash, kLine);
+    across(pg, P(-0.92, 2.0), P(0, 2.2), P(0.92, 2.0));   // a sash at the waist and the fold between the knees
     pg.line(segment(G(0, -0.9), G(0, -0.12)), kDetail);
     if (a.held) a.held();
     pg.shape(leftHand);
@@ -715,10 +708,7 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     r.closeSubpath();
     pg.shape(r);
     // The trumpet from the lips, its bell up and forward; a hand under it, a hand on the valves.
-    QPainterPath cord;   // a cord round the waist
-    cord.moveTo(P(-0.86, 2.1));
-    cord.quadTo(P(0.05, 2.3), P(0.84, 2.1));
-    pg.line(cord, kLine);
+    across(pg, P(-0.86, 2.1), P(0.05, 2.3), P(0.84, 2.1));   // a cord round the waist
     const QPointF lips = P(1.02, 0.32), bell = P(3.1, -0.2);
     const QPointF u = unit(bell - lips), n(-u.y(), u.x());
     // The arm comes up from under the trumpet; its hand closes round it.

@@ -12,7 +12,7 @@ enum class Hair { Pigtails, Spiky, Bun, Puffs, Long, Ponytail, Bob, Curls, Braid
 enum class Clothes { Robe, Dress, Tunic, Smock, Gown };
 
 // Each child's own face: how its eyes, mouth and nose are drawn, and which way
-// it looks (turn -1 to 1: the features slide that way, the far ear hides).
+// it looks (turn -1 to 1: the features slide that way, the far eye a little smaller).
 enum class Eyes { Dots, Shiny, Lashes, Closed, Wink };
 enum class Mouth { Smile, Open, Small, Grin, Oh };
 struct Face {
@@ -21,8 +21,6 @@ struct Face {
     bool nose = false;
     bool freckles = false;
     bool cheeks = true;
-    bool ears = false;
-    bool brows = false;
     double turn = 0;
 };
 
@@ -45,6 +43,8 @@ struct Child {
 void child(Draw::Page &pg, const Child &a);
 // Where its feet stand.
 double groundOf(const Child &a);
+// Puts the child's head at x, high enough that its feet stand on groundY (set its size and clothes first).
+void standOn(Child &a, double x, double groundY);
 
 // The same kind of child seen from behind: no face, the wings spread on its
 // back, the hands out to each side (they may hold something in front of it).

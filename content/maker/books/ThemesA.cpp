@@ -123,8 +123,7 @@ QList<QImage> angels()
         big.face.cheeks = false;
         big.face.turn = 0.35;
         big.wingStyle = 3;
-        big.c = QPointF(560, 0);
-        big.c.setY(890 - (groundOf(big) - big.c.y()));
+        standOn(big, 560, 890);
         Child small;
         small.s = 104;
         small.tall = 0.88;
@@ -135,8 +134,7 @@ QList<QImage> angels()
         small.face.mouth = Mouth::Grin;
         small.face.turn = -0.55;
         small.wingStyle = 2;
-        small.c = QPointF(1060, 0);
-        small.c.setY(950 - (groundOf(small) - small.c.y()));
+        standOn(small, 1060, 950);
         const QPointF clasp(830, 725);
         big.rightHand = clasp + QPointF(-10, 0);
         small.leftHand = clasp + QPointF(10, 0);
@@ -319,7 +317,6 @@ QList<QImage> angels()
         pg.shape(heart(hc, 265));
         // A small boy singing as he carries it, and a taller girl smiling across at him.
         Child a;
-        a.c = QPointF(390, 0);
         a.s = 108;
         a.tall = 0.95;
         a.wide = 1.05;
@@ -331,7 +328,7 @@ QList<QImage> angels()
         a.face.turn = 0.4;
         a.wingStyle = 1;
         a.wingLift = 15;
-        a.c.setY(955 - (groundOf(a) - a.c.y()));
+        standOn(a, 390, 955);
         a.leftHand = a.c + QPointF(-a.s * 1.45, a.s * 2.7);   // down by his side, clear of the wing
         a.rightHand = hc + QPointF(-190, -70);
         child(pg, a);
@@ -347,8 +344,7 @@ QList<QImage> angels()
         b.face.turn = -0.4;
         b.wingStyle = 3;
         b.wingLift = 12;
-        b.c = QPointF(1210, 0);
-        b.c.setY(955 - (groundOf(b) - b.c.y()));
+        standOn(b, 1210, 955);
         b.leftHand = hc + QPointF(165, -115);   // on the heart's shoulder, level with hers: no loop round the robe
         b.rightHand = b.c + QPointF(b.s * 1.5, b.s * 2.9);   // held out to the side, clear of the robe
         child(pg, b);
