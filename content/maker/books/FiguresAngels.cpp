@@ -487,7 +487,10 @@ void childBack(Page &pg, const Child &a)
     hairBack(pg, c, s, a.hair);
     // The hair over the whole back of the head, the nape showing under it.
     pg.shape(circle(at(c, s, 0, -0.04), s * 1.06).subtracted(ellipse(at(c, s, 0, 1.15), s * 0.62, s * 0.5)));
-    pg.line([&] { QPainterPath q; q.moveTo(at(c, s, 0.05, -0.95)); q.quadTo(at(c, s, -0.2, -0.3), at(c, s, 0.1, 0.3)); return q; }(), kDetail);
+    for (const auto &[top, bend, end] : {std::tuple{QPointF(0.05, -0.95), QPointF(-0.2, -0.3), QPointF(0.1, 0.3)},   // strands combed down
+                                         std::tuple{QPointF(-0.4, -0.8), QPointF(-0.62, -0.3), QPointF(-0.5, 0.2)},
+                                         std::tuple{QPointF(0.5, -0.75), QPointF(0.68, -0.25), QPointF(0.55, 0.15)}})
+        across(pg, at(c, s, top.x(), top.y()), at(c, s, bend.x(), bend.y()), at(c, s, end.x(), end.y()), kDetail);
     for (const double side : {-1.0, 1.0})
         wing(pg, at(c, s, side * 0.28 * a.wide, bodyY(1.4, a.tall)), s * 0.82, side, a.wingLift, 3, a.wingStyle);
     halo(pg, at(c, s, 0, a.hair == Hair::Bun || a.hair == Hair::Puffs ? -1.78 : -1.5), s * 0.78, 5);
