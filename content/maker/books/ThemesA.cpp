@@ -329,7 +329,12 @@ QList<QImage> angels()
         a.wingStyle = 1;
         a.wingLift = 15;
         standOn(a, 390, 955);
-        a.leftHand = a.c + QPointF(-a.s * 1.45, a.s * 2.7);   // down by his side, clear of the wing
+        a.leftHand = a.c + QPointF(-a.s * 0.5, a.s * 1.7);   // his song book held up in front of him
+        a.held = [&] {
+            const QPointF m = a.leftHand + QPointF(a.s * 0.42, -a.s * 0.12);   // the book's spine
+            for (const double sx : {-1.0, 1.0})
+                pg.shape(polygon({m + QPointF(0, -a.s * 0.32), m + QPointF(sx * a.s * 0.52, -a.s * 0.38), m + QPointF(sx * a.s * 0.52, a.s * 0.24), m + QPointF(0, a.s * 0.3)}));
+        };
         a.rightHand = hc + QPointF(-190, -70);
         child(pg, a);
         Child b;
