@@ -8,12 +8,13 @@ QList<BookRecipe> builtInBooks()
     constexpr auto Young = BookCheck::Reader::Young;
     return {
         {"CBAngels.cb", "Angels", 0, angels, Young,
-         // Skin, golden pigtails, a pink dress and shoes, pale gold wings, a red heart balloon, a blue sky.
-         {{{820, 360}, 0xFFDDBB}, {{640, 522}, 0xFFDDBB}, {{1010, 415}, 0xFFDDBB}, {{560, 640}, 0xFFDDBB}, {{1110, 300}, 0xFFDDBB},
-          {{790, 810}, 0xFFDDBB}, {{850, 810}, 0xFFDDBB}, {{820, 210}, 0xF2C14E}, {{640, 375}, 0xF2C14E}, {{1000, 375}, 0xF2C14E},
-          {{820, 555}, 0xFFB3D1}, {{820, 705}, 0xFFB3D1}, {{760, 880}, 0xFF8FB8}, {{880, 880}, 0xFF8FB8}, {{820, 72}, 0xFFE24A},
-          {{500, 360}, 0xFFF3B0}, {{1150, 400}, 0xFFF3B0}, {{250, 380}, 0xFF6B8A}, {{100, 100}, 0xCDEBFF},
-          {{820, 1000}, 0xF4F8FF}, {{1330, 200}, 0xF4F8FF}}},
+         // Skin, a golden curl, a pink dress and shoes, pale gold wings, a gold halo,
+         // red, orange and purple balloons, a blue sky, white clouds.
+         {{{760, 403}, 0xFFDDBB}, {{539, 879}, 0xFFDDBB}, {{1083, 463}, 0xFFDDBB}, {{682, 950}, 0xFFDDBB}, {{838, 950}, 0xFFDDBB},
+          {{794, 281}, 0xF2C14E}, {{660, 720}, 0xFFB3D1}, {{700, 860}, 0xFFB3D1}, {{760, 752}, 0xFF8FB8},
+          {{661, 1066}, 0xFF8FB8}, {{859, 1066}, 0xFF8FB8}, {{660, 157}, 0xFFE24A},
+          {{542, 504}, 0xFFF3B0}, {{957, 454}, 0xFFF3B0}, {{1250, 230}, 0xFF6B8A}, {{1450, 420}, 0xFFB066}, {{1040, 190}, 0xC9A0FF},
+          {{100, 100}, 0xCDEBFF}, {{1150, 900}, 0xF4F8FF}, {{330, 900}, 0xF4F8FF}, {{250, 225}, 0xF4F8FF}}},
         {"CBAnimals.cb", "Animals", 5, animals, Young,
          // A green frog on a green lily pad, a yellow duck with an orange bill,
          // blue water, pale green banks.

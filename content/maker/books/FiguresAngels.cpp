@@ -21,6 +21,15 @@ QPointF at(QPointF c, double s, double x, double y) { return c + QPointF(x * s, 
 
 double degreesOf(QPointF v) { return std::atan2(v.y(), v.x()) * 180 / kPi; }
 
+// A cord, sash or seam across the body: from a through a gentle sag towards mid to b.
+void across(Page &pg, QPointF a, QPointF mid, QPointF b, double pen = kLine)
+{
+    QPainterPath p;
+    p.moveTo(a);
+    p.quadTo(mid, b);
+    pg.line(p, pen);
+}
+
 // An arm whose centre line curves from the shoulder through a soft elbow to
 // the hand; the hand is an oval along the forearm, drawn last so it lies on
 // whatever it holds.
@@ -45,17 +54,27 @@ QPainterPath arm(Page &pg, QPointF shoulder, QPointF hand, double s, QPointF ben
 }
 
 // A feathered wing from its root, up and out towards `side`, the lower edge in
-// round feathers. lift turns it up about the root.
-void wing(Page &pg, QPointF root, double s, double side, double lift, int feathers)
+// feathers. lift turns it up about the root. Styles: 0 round feathers, 1 long
+// pointed feathers, 2 a small round wing, 3 a tall wing swept up.
+void wing(Page &pg, QPointF root, double s, double side, double lift, int feathers, int style = 0)
 {
     QPainterPath w;
     w.moveTo(root);
-    const QPointF tip = root + QPointF(side * 2.1 * s, -1.45 * s);
-    w.cubicTo(root + QPointF(side * 0.3 * s, -1.35 * s), root + QPointF(side * 1.5 * s, -1.95 * s), tip);
+    if (style == 2) s *= 0.78;
+    const QPointF tip = root + (style == 3 ? QPointF(side * 1.6 * s, -2.1 * s) : QPointF(side * 2.1 * s, -1.45 * s));
+    if (style == 3)
+        w.cubicTo(root + QPointF(side * 0.1 * s, -1.3 * s), root + QPointF(side * 0.9 * s, -2.4 * s), tip);
+    else
+        w.cubicTo(root + QPointF(side * 0.3 * s, -1.35 * s), root + QPointF(side * 1.5 * s, -1.95 * s), tip);
     const QPointF end = root + QPointF(side * 0.3 * s, 0.75 * s);
     for (int i = 0; i < feathers; ++i) {
         const QPointF p0 = tip + (end - tip) * (double(i) / feathers), p1 = tip + (end - tip) * (double(i + 1) / feathers);
-        w.quadTo((p0 + p1) / 2 + QPointF(side * 0.5 * s, 0.35 * s) * (3.0 / feathers), p1);
+        if (style == 1) {   // long feathers, each a deep round lobe swept down and out
+            const QPointF out = QPointF(side * 0.55 * s, 0.7 * s) * (3.0 / feathers);
+            w.cubicTo(p0 + out, p1 + out * 0.8, p1);
+        } else {
+            w.quadTo((p0 + p1) / 2 + QPointF(side * 0.5 * s, 0.35 * s) * (3.0 / feathers), p1);
+        }
     }
     w.closeSubpath();
     pg.shape(rotated(w, root, -side * lift));
@@ -117,13 +136,26 @@ void hairBack(Page &pg, QPointF c, double s, Hair hair)
         pg.shape(b);
         break;
     }
+    case Hair::Braid:   // drawn over the shoulder, with the clothes
+        break;
+    case Hair::Curls: {   // short curls close round the head
+        QPainterPath curls;
+        for (int i = 0; i < 9; ++i) {
+            const double a = kPi * (0.92 + i * 1.16 / 8);
+            curls = curls.united(circle(c + QPointF(std::cos(a), std::sin(a)) * s * 0.98, s * 0.27));
+        }
+        pg.shape(curls.simplified());
+        break;
+    }
+    case Hair::Nightcap:   // the cap is drawn over the head
+        break;
     case Hair::Spiky:
         break;
     }
 }
 
 // The head, the hair over the forehead and the face.
-void headFront(Page &pg, QPointF c, double s, Hair hair, bool closed, bool open)
+void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
 {
     pg.shape(circle(c, s));
     QPainterPath top;
@@ -160,6 +192,31 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, bool closed, bool open)
         top.quadTo(at(c, s, 0.75, -0.45), at(c, s, 0.3, -0.72));
         top.quadTo(at(c, s, -0.55, -0.45), at(c, s, -0.99, 0.15));
         break;
+    case Hair::Curls:   // a row of curls over the forehead
+        top.moveTo(at(c, s, -0.99, 0.0));
+        top.cubicTo(at(c, s, -1.08, -1.3), at(c, s, 1.08, -1.3), at(c, s, 0.99, 0.0));
+        for (int i = 0; i < 4; ++i) {
+            const double x0 = 0.99 - i * 0.495, x1 = x0 - 0.495;
+            top.quadTo(at(c, s, (x0 + x1) / 2, i == 0 || i == 3 ? -0.1 : -0.2), at(c, s, x1, i == 3 ? 0.0 : -0.55));
+        }
+        break;
+    case Hair::Tuft:   // a baby's single curl on the crown
+        top = circle(at(c, s, 0.2, -1.22), s * 0.24).united(leaf(at(c, s, -0.12, -0.82), at(c, s, 0.35, -1.3), s * 0.3));
+        break;
+    case Hair::Nightcap:   // a floppy cap pulled over the crown, its tip falling back behind her
+        top.moveTo(at(c, s, -1.08, -0.1));
+        top.quadTo(at(c, s, 0, -0.55), at(c, s, 1.08, -0.1));
+        top.cubicTo(at(c, s, 1.15, -1.2), at(c, s, 0.1, -1.55), at(c, s, -0.8, -1.35));
+        top.cubicTo(at(c, s, -1.25, -1.25), at(c, s, -1.6, -1.0), at(c, s, -1.75, -0.65));
+        top.quadTo(at(c, s, -1.35, -0.88), at(c, s, -1.1, -0.78));   // the flop meets the cap's side at a clear corner
+        top.quadTo(at(c, s, -1.16, -0.4), at(c, s, -1.08, -0.1));
+        break;
+    case Hair::Braid:   // swept back from a side parting
+        top.moveTo(at(c, s, -0.99, 0.1));
+        top.cubicTo(at(c, s, -1.08, -1.3), at(c, s, 1.08, -1.3), at(c, s, 0.99, 0.1));
+        top.cubicTo(at(c, s, 0.8, -0.5), at(c, s, 0.0, -0.75), at(c, s, -0.35, -0.72));
+        top.quadTo(at(c, s, -0.85, -0.5), at(c, s, -0.99, 0.1));
+        break;
     case Hair::Bob:   // a straight fringe
         top.moveTo(at(c, s, -0.99, 0.15));
         top.cubicTo(at(c, s, -1.08, -1.3), at(c, s, 1.08, -1.3), at(c, s, 0.99, 0.15));
@@ -170,47 +227,96 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, bool closed, bool open)
     }
     top.closeSubpath();
     pg.shape(top.simplified());
-    for (const double sx : {-1.0, 1.0}) {
-        pg.tone(circle(at(c, s, sx * 0.6, 0.35), s * 0.15), 215);
-        const QPointF eye = at(c, s, sx * 0.36, 0.08);
-        if (closed) pg.line(arc(eye, s * 0.14, s * 0.09, 200, 140), std::max(7.0, s * 0.07));
-        else pg.solid(ellipse(eye, s * 0.085, s * 0.12));
+    if (hair == Hair::Nightcap) {   // the turned-up brim and the pompom
+        QPainterPath brim;
+        brim.moveTo(at(c, s, -1.02, -0.42));
+        brim.quadTo(at(c, s, 0, -0.85), at(c, s, 1.05, -0.42));
+        pg.line(brim, kLine);
+        pg.shape(circle(at(c, s, -1.78, -0.5), s * 0.3));
     }
+    // The features slide the way the head turns; the far eye is a little smaller.
+    const double t = f.turn * 0.28;
+    const auto F = [&](double x, double y) { return at(c, s, x + t, y); };
+    const double lw = std::max(7.0, s * 0.07);
+    for (const double sx : {-1.0, 1.0}) {
+        const double k = 1 - 0.15 * std::max(0.0, -sx * f.turn);
+        const QPointF eye = F(sx * 0.36 * k, 0.08);
+        if (f.cheeks) pg.tone(circle(F(sx * 0.6 * k, 0.36), s * 0.15 * k), 215);
+        const bool shut = f.eyes == Eyes::Closed || (f.eyes == Eyes::Wink && sx > 0);
+        if (shut) {
+            pg.line(arc(eye, s * 0.14 * k, s * 0.09, 200, 140), lw);
+        } else if (f.eyes == Eyes::Shiny) {   // big round eyes with a catch-light
+            pg.solid(ellipse(eye, s * 0.13 * k, s * 0.16).subtracted(circle(eye + QPointF(s * 0.04, -s * 0.06), s * 0.045)));
+        } else if (f.eyes == Eyes::Lashes) {   // an oval and two lashes to the outside
+            pg.solid(ellipse(eye, s * 0.09 * k, s * 0.13));
+            for (const double a : {-40.0, -10.0})
+                pg.line(segment(eye + QPointF(sx * s * 0.07 * k, -s * 0.07), eye + QPointF(sx * std::cos(a * kPi / 180) * s * 0.2 * k, std::sin(a * kPi / 180) * s * 0.2 - s * 0.05)), 6);
+        } else {
+            pg.solid(ellipse(eye, s * 0.085 * k, s * 0.12));
+        }
+        if (f.freckles)
+            for (int i = 0; i < 3; ++i) pg.solid(circle(F(sx * (0.5 + 0.12 * i) * k, 0.3 + 0.06 * (i % 2)), s * 0.03));
+    }
+    if (f.nose) pg.line(arc(F(0.02 + 0.1 * f.turn, 0.24), s * 0.09, s * 0.07, 20 + 140 * (f.turn < 0), 180), lw);
     const double w = std::max(6.0, s * 0.06);
-    if (open) {
+    switch (f.mouth) {
+    case Mouth::Open: {
         QPainterPath m;
-        m.moveTo(at(c, s, -0.3, 0.38));
-        m.cubicTo(at(c, s, -0.25, 0.75), at(c, s, 0.25, 0.75), at(c, s, 0.3, 0.38));
+        m.moveTo(F(-0.3, 0.42));
+        m.cubicTo(F(-0.25, 0.78), F(0.25, 0.78), F(0.3, 0.42));
         m.closeSubpath();
         pg.shape(m, w);
-    } else {
-        pg.line(arc(at(c, s, 0, 0.36), s * 0.24, s * 0.15, 200, 140), w);
+        break;
     }
-    const bool tall = hair == Hair::Bun || hair == Hair::Puffs || hair == Hair::Spiky;
-    halo(pg, at(c, s, 0, tall ? -1.72 : -1.45), s * 0.78, (int(hair) % 3 - 1) * 7.0);   // each child's halo sits at its own slant
+    case Mouth::Grin: {   // a wide grin with a tongue
+        QPainterPath m;
+        m.moveTo(F(-0.38, 0.4));
+        m.quadTo(F(0, 0.5), F(0.38, 0.4));
+        m.cubicTo(F(0.3, 0.8), F(-0.3, 0.8), F(-0.38, 0.4));
+        m.closeSubpath();
+        pg.shape(m, w);
+        pg.line(arc(F(0.02, 0.72), s * 0.15, s * 0.12, 20, 140), w);
+        break;
+    }
+    case Mouth::Oh:   // blowing, or singing
+        pg.shape(ellipse(F(0, 0.5), s * 0.12, s * 0.15), w);
+        break;
+    case Mouth::Small:
+        pg.line(arc(F(0, 0.42), s * 0.13, s * 0.08, 210, 120), w);
+        break;
+    case Mouth::Smile:
+        pg.line(arc(F(0, 0.36), s * 0.24, s * 0.15, 200, 140), w);
+        break;
+    }
+    const bool tall = hair == Hair::Bun || hair == Hair::Puffs || hair == Hair::Spiky || hair == Hair::Curls || hair == Hair::Tuft;
+    halo(pg, at(c, s, 0.1 * f.turn, hair == Hair::Nightcap ? -1.85 : hair == Hair::Tuft ? -1.95 : tall ? -1.72 : -1.45), s * 0.78, (int(hair) % 3 - 1) * 7.0 + 8 * f.turn);   // each child's halo sits at its own slant
 }
 
 // Two legs side by side, so close they touch (no thin gap a child can't colour),
 // then both feet over them, turned out a little.
-void legs(Page &pg, QPointF c, double s, double top, double bottom, double w, double x, double footX, double footY, double rx, double ry, double turn)
+template <class Map>
+void legs(Page &pg, const Map &P, double s, double top, double bottom, double w, double x, double footX, double footY, double rx, double ry, double turn)
 {
-    for (const double sx : {-1.0, 1.0}) pg.shape(tube(at(c, s, sx * x, top), at(c, s, sx * x, bottom), s * w));
+    for (const double sx : {-1.0, 1.0}) pg.shape(tube(P(sx * x, top), P(sx * x, bottom), s * w));
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF f = at(c, s, sx * footX, footY);
+        const QPointF f = P(sx * footX, footY);
         pg.shape(rotated(ellipse(f, s * rx, s * ry), f, sx * turn));
     }
 }
 
 // Clothes and feet, from the neck down; returns the ground under the feet.
-double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
+// The body below the neck is stretched by tall and wide: an older child is longer and slimmer.
+double bodyY(double y, double tall) { return y < 0.88 ? y : 0.88 + (y - 0.88) * tall; }
+
+double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, double tall, double wide)
 {
-    const auto P = [&](double x, double y) { return at(c, s, x, y); };
+    const auto P = [&](double x, double y) { return at(c, s, x * wide, bodyY(y, tall)); };
     switch (kind) {
     case Clothes::Robe: {
         if (feet)   // legs side by side below the hem, touching: no thin gap between them
             {
-            if (cut) legs(pg, c, s, 2.9, 3.55, 0.42, 0.2, 0.3, 3.72, 0.36, 0.24, 4);   // the flared robe: feet straight
-            else legs(pg, c, s, 2.85, 3.5, 0.5, 0.24, 0.44, 3.7, 0.32, 0.26, 26);      // sturdy legs, toes turned out
+            if (cut) legs(pg, P, s, 2.9, 3.55, 0.42, 0.2, 0.3, 3.72, 0.36, 0.24, 4);   // the flared robe: feet straight
+            else legs(pg, P, s, 2.85, 3.5, 0.5, 0.24, 0.44, 3.7, 0.32, 0.26, 26);      // sturdy legs, toes turned out
         }
         QPainterPath r;
         r.moveTo(P(-0.35, 0.88));
@@ -222,16 +328,13 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
         r.cubicTo(P(0.95, 1.3), P(0.8, 1.0), P(0.35, 0.88));
         r.closeSubpath();
         pg.shape(r);
-        QPainterPath cord;   // a cord tied at the waist
-        const double y = 1.95 + 0.45 * cut;
-        cord.moveTo(P(-1.0 - 0.1 * cut, y));
-        cord.quadTo(P(0, y + 0.17), P(1.0 + 0.1 * cut, y));
-        pg.line(cord, kLine);
-        return c.y() + s * 3.96;
+        const double y = 1.95 + 0.45 * cut;   // a cord tied at the waist
+        across(pg, P(-1.0 - 0.1 * cut, y), P(0, y + 0.17), P(1.0 + 0.1 * cut, y));
+        return c.y() + s * bodyY(3.96, tall);
     }
     case Clothes::Dress: {
         if (feet)
-            legs(pg, c, s, 2.7, 3.55, 0.44, 0.21, 0.36, 3.72, 0.38, 0.24, 14);
+            legs(pg, P, s, 2.7, 3.55, 0.44, 0.21, 0.36, 3.72, 0.38, 0.24, 14);
         QPainterPath d;
         d.moveTo(P(-0.35, 0.88));
         d.cubicTo(P(-0.75, 0.95), P(-0.8, 1.3), P(-0.7, 1.95));
@@ -244,15 +347,12 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
         d.cubicTo(P(0.8, 1.3), P(0.75, 0.95), P(0.35, 0.88));
         d.closeSubpath();
         pg.shape(d);
-        QPainterPath waist;
-        waist.moveTo(P(-0.72, 1.95));
-        waist.quadTo(P(0, 2.05), P(0.72, 1.95));
-        pg.line(waist, kLine);
-        return c.y() + s * 3.96;
+        across(pg, P(-0.72, 1.95), P(0, 2.05), P(0.72, 1.95));   // the waist
+        return c.y() + s * bodyY(3.96, tall);
     }
     case Clothes::Smock: {   // a short smock from the shoulders, a round collar and two pockets
         if (feet)
-            legs(pg, c, s, 2.6, 3.5, 0.48, 0.23, 0.42, 3.68, 0.34, 0.26, 24);
+            legs(pg, P, s, 2.6, 3.5, 0.48, 0.23, 0.42, 3.68, 0.34, 0.26, 24);
         QPainterPath m;
         m.moveTo(P(-0.35, 0.88));
         m.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.6));
@@ -263,14 +363,34 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
         m.closeSubpath();
         pg.shape(m);
         for (const double sx : {-1.0, 1.0}) {
-            pg.shape(roundRect(QRectF(P(sx * 0.62 - 0.25, 2.05), QSizeF(s * 0.5, s * 0.42)), s * 0.1));
+            pg.shape(roundRect(QRectF(P(sx * 0.6 - 0.3, 1.98), QSizeF(s * 0.6, s * 0.52)), s * 0.12));
             pg.shape(ellipse(P(sx * 0.32, 1.08), s * 0.36, s * 0.24));
         }
-        return c.y() + s * 3.92;
+        return c.y() + s * bodyY(3.92, tall);
+    }
+    case Clothes::Gown: {   // a long gown to the ground, a ribbon high under the arms, a V at the neck
+        if (feet)
+            for (const double sx : {-1.0, 1.0}) {   // only the toes peep out under the hem
+                const QPointF f = P(sx * 0.45, 3.86);
+                pg.shape(rotated(ellipse(f, s * 0.38, s * 0.25), f, sx * 10));
+            }
+        QPainterPath g;
+        g.moveTo(P(-0.35, 0.88));
+        g.cubicTo(P(-0.8, 0.95), P(-0.92, 1.3), P(-0.9, 1.6));
+        g.cubicTo(P(-1.05, 2.3), P(-1.35, 3.1), P(-1.5, 3.62));
+        g.quadTo(P(0, 3.82), P(1.5, 3.62));
+        g.cubicTo(P(1.35, 3.1), P(1.05, 2.3), P(0.9, 1.6));
+        g.cubicTo(P(0.92, 1.3), P(0.8, 0.95), P(0.35, 0.88));
+        g.closeSubpath();
+        pg.shape(g);
+        across(pg, P(-0.9, 1.62), P(0, 1.78), P(0.9, 1.62));   // the ribbon
+        pg.line(polygon({P(-0.3, 0.9), P(0, 1.3), P(0.3, 0.9)}), kDetail);   // the V of the neckline
+        across(pg, P(0.25, 1.85), P(0.45, 2.7), P(0.4, 3.55), kDetail);   // one long fold down the skirt
+        return c.y() + s * bodyY(4.08, tall);
     }
     case Clothes::Tunic: {
         if (feet)
-            legs(pg, c, s, 2.4, 3.4, 0.46, 0.22, 0.4, 3.62, 0.42, 0.22, 32);
+            legs(pg, P, s, 2.4, 3.4, 0.46, 0.22, 0.4, 3.62, 0.42, 0.22, 32);
         QPainterPath t;
         t.moveTo(P(-0.35, 0.88));
         t.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.7));
@@ -282,28 +402,50 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut)
         t.closeSubpath();
         pg.shape(t);
         pg.shape(roundRect(QRectF(P(-1.0 - 0.05 * cut, 1.85 + 0.35 * cut), P(1.0 + 0.05 * cut, 2.12 + 0.35 * cut)), s * 0.08));   // belt
-        return c.y() + s * 3.86;
+        return c.y() + s * bodyY(3.86, tall);
     }
     }
-    return c.y() + s * 3.7;
+    return c.y() + s * bodyY(3.7, tall);
 }
 
 } // namespace
 
-std::pair<QPointF, QPointF> shoulders(QPointF c, double s)
+namespace {
+std::pair<QPointF, QPointF> shoulders(const Child &a)
 {
-    return {at(c, s, -0.5, 1.1), at(c, s, 0.5, 1.1)};
+    return {at(a.c, a.s, -0.5 * a.wide, bodyY(1.1, a.tall)), at(a.c, a.s, 0.5 * a.wide, bodyY(1.1, a.tall))};
+}
+} // namespace
+
+void standOn(Child &a, double x, double groundY)
+{
+    a.c = QPointF(x, 0);
+    a.c.setY(groundY - groundOf(a));
 }
 
 double groundOf(const Child &a)
 {
+    const auto g = [&](double y) { return a.c.y() + a.s * bodyY(y, a.tall); };
     switch (a.clothes) {
-    case Clothes::Robe: return a.c.y() + a.s * 3.96;
-    case Clothes::Dress: return a.c.y() + a.s * 3.96;
-    case Clothes::Tunic: return a.c.y() + a.s * 3.86;
-    case Clothes::Smock: return a.c.y() + a.s * 3.92;
+    case Clothes::Robe: return g(3.96);
+    case Clothes::Dress: return g(3.96);
+    case Clothes::Tunic: return g(3.86);
+    case Clothes::Smock: return g(3.92);
+    case Clothes::Gown: return g(4.08);
     }
-    return a.c.y() + a.s * 3.7;
+    return g(3.7);
+}
+
+// Arms from the shoulders to the hands, the elbows bent outwards and down as arms do;
+// returns the two hands, to go back on top once whatever they hold is drawn.
+std::pair<QPainterPath, QPainterPath> arms(Page &pg, const Child &a)
+{
+    const auto [ls, rs] = shoulders(a);
+    const auto bendFor = [&](QPointF sh, QPointF hand, double side) {
+        const QPointF d = hand - sh;
+        return QPointF(side, 0.6) * 1.0 + QPointF(0, d.y() < -a.s * 0.5 ? 0.6 : 0);
+    };
+    return {arm(pg, ls, a.leftHand, a.s, bendFor(ls, a.leftHand, -1)), arm(pg, rs, a.rightHand, a.s, bendFor(rs, a.rightHand, 1))};
 }
 
 void child(Page &pg, const Child &a)
@@ -311,24 +453,47 @@ void child(Page &pg, const Child &a)
     const QPointF c = a.c;
     const double s = a.s;
     const int feathers = 3 + int(a.hair) % 2;
-    for (const double side : {-1.0, 1.0}) wing(pg, at(c, s, side * 0.35, 1.45), s, side, a.wingLift, feathers);
+    for (const double side : {-1.0, 1.0}) wing(pg, at(c, s, side * 0.35 * a.wide, bodyY(1.45, a.tall)), s, side, a.wingLift, feathers, a.wingStyle);
     hairBack(pg, c, s, a.hair);
     // The arms go in before the clothes, so each comes out of the body's side at the
     // shoulder instead of starting as a round cap on the chest; the hands go back on
     // top once whatever they hold is drawn.
-    const auto [ls, rs] = shoulders(c, s);
-    const auto bendFor = [&](QPointF sh, QPointF hand, double side) {
-        // Elbows bend outwards and down, as arms do.
-        const QPointF d = hand - sh;
-        return QPointF(side, 0.6) * 1.0 + QPointF(0, d.y() < -s * 0.5 ? 0.6 : 0);
-    };
-    const QPainterPath leftHand = arm(pg, ls, a.leftHand, s, bendFor(ls, a.leftHand, -1));
-    const QPainterPath rightHand = arm(pg, rs, a.rightHand, s, bendFor(rs, a.rightHand, 1));
-    clothes(pg, c, s, a.clothes, a.feet, a.cut);
+    const auto [leftHand, rightHand] = arms(pg, a);
+    clothes(pg, c, s, a.clothes, a.feet, a.cut, a.tall, a.wide);
+    if (a.hair == Hair::Braid) {   // one plait over the right shoulder, three beads and a tuft
+        QPainterPath b;
+        for (int i = 0; i < 3; ++i) b = b.united(ellipse(at(c, s, 0.78 + 0.04 * i, 0.75 + 0.52 * i), s * (0.3 - 0.02 * i), s * 0.3));
+        b = b.united(leaf(at(c, s, 0.86, 1.9), at(c, s, 0.9, 2.45), s * 0.34));
+        pg.shape(b.simplified());
+    }
     if (a.held) a.held();
     pg.shape(leftHand);
     pg.shape(rightHand);
-    headFront(pg, c, s, a.hair, a.eyesClosed, a.openSmile);
+    headFront(pg, c, s, a.hair, a.face);
+}
+
+void childBack(Page &pg, const Child &a)
+{
+    const QPointF c = a.c;
+    const double s = a.s;
+    // From behind: arms first (they reach round to the front), the clothes, the back of
+    // the head with all its hair, then the wings over the shoulder blades.
+    const auto [leftHand, rightHand] = arms(pg, a);
+    clothes(pg, c, s, a.clothes, a.feet, a.cut, a.tall, a.wide);
+    if (a.held) a.held();
+    pg.shape(leftHand);
+    pg.shape(rightHand);
+    pg.shape(circle(c, s));
+    hairBack(pg, c, s, a.hair);
+    // The hair over the whole back of the head, the nape showing under it.
+    pg.shape(circle(at(c, s, 0, -0.04), s * 1.06).subtracted(ellipse(at(c, s, 0, 1.15), s * 0.62, s * 0.5)));
+    for (const auto &[top, bend, end] : {std::tuple{QPointF(0.05, -0.95), QPointF(-0.2, -0.3), QPointF(0.1, 0.3)},   // strands combed down
+                                         std::tuple{QPointF(-0.4, -0.8), QPointF(-0.62, -0.3), QPointF(-0.5, 0.2)},
+                                         std::tuple{QPointF(0.5, -0.75), QPointF(0.68, -0.25), QPointF(0.55, 0.15)}})
+        across(pg, at(c, s, top.x(), top.y()), at(c, s, bend.x(), bend.y()), at(c, s, end.x(), end.y()), kDetail);
+    for (const double side : {-1.0, 1.0})
+        wing(pg, at(c, s, side * 0.28 * a.wide, bodyY(1.4, a.tall)), s * 0.82, side, a.wingLift, 3, a.wingStyle);
+    halo(pg, at(c, s, 0, a.hair == Hair::Bun || a.hair == Hair::Puffs ? -1.78 : -1.5), s * 0.78, 5);
 }
 
 void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
@@ -361,10 +526,14 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
     default: break;
     }
     pg.shape(circle(c, s).united(circle(P(0.93, 0.14), s * 0.17)));
-    // The hair over the top and back, the face left clear.
-    // Its nape is rounded off by an oval under the head, so the hair ends in a curve, not a helmet's rim.
-    QPainterPath cap = circle(P(-0.12, -0.1), s * 1.08).subtracted(ellipse(P(0.45, 0.42), s * 0.88, s * 0.98));
-    cap = cap.subtracted(ellipse(P(0.1, hair == Hair::Bob ? 1.45 : 1.2), s * 1.25, s * 0.8));
+    // The hair over the top and back: a hairline sweeps from the forehead back
+    // behind the ear to the nape, so the face is the front of the head itself.
+    QPainterPath cap;
+    cap.moveTo(P(0.6, -0.8));
+    cap.cubicTo(P(0.3, -0.42), P(0.02, -0.4), P(-0.08, 0.0));
+    cap.cubicTo(P(-0.18, 0.35), P(-0.25, 0.66), P(-0.45, 0.9));
+    cap.arcTo(QRectF(c - QPointF(s * 1.07, s * 1.07), QSizeF(s * 2.14, s * 2.14)), 243.4, -190.3);
+    cap.closeSubpath();
     if (hair == Hair::Spiky)
         for (int i = 0; i < 4; ++i) {
             const double a = (200 + i * 25) * kPi / 180;
@@ -372,6 +541,7 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
             cap = cap.united(leaf(b, b + QPointF(std::cos(a), std::sin(a)) * s * 0.5, s * 0.3));
         }
     pg.shape(cap.simplified());
+    pg.shape(ellipse(P(-0.02, 0.18), s * 0.2, s * 0.26));   // the ear, at the hairline
     pg.tone(circle(P(0.4, 0.38), s * 0.15), 215);
     if (closed) pg.line(arc(P(0.45, 0.0), s * 0.13, s * 0.08, 200, 140), std::max(7.0, s * 0.07));
     else pg.solid(ellipse(P(0.48, -0.02), s * 0.08, s * 0.12));
@@ -380,35 +550,43 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
     halo(pg, P(-0.1, tall ? -1.7 : -1.45), s * 0.72, -10);
 }
 
-void flyingSide(Page &pg, QPointF c, double s, Hair hair)
+void flyer(Page &pg, const Child &a, double tilt)
 {
+    const QPointF c = a.c;
+    const double s = a.s;
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    // The whole child tipped head-up, as if climbing through the air.
+    // Flying to the right, seen from the side, the face turned to us; the whole
+    // child tipped head-up as she climbs.
     pg.painter().save();
     pg.painter().translate(c);
-    pg.painter().rotate(-16);
+    pg.painter().rotate(tilt);
     pg.painter().translate(-c);
-    wing(pg, P(-1.1, 0.4), s * 1.0, -1, 40, 4);   // the far wing, higher
-    // Legs kicking out of the hem, apart like scissors, each ending in a whole foot.
-    for (const auto &[k, f] : {std::pair{P(-2.2, 1.0), P(-3.45, 0.75)}, std::pair{P(-2.1, 1.75), P(-3.15, 2.45)}}) {
+    wing(pg, P(-1.9, 0.5), s * 0.95, -1, 62, 4, a.wingStyle);   // the far wing, higher, its root behind the body
+    if (a.hair == Hair::Pigtails)   // plaits streaming back in the wind
+        for (const auto &[p, deg] : {std::pair{P(-1.2, -0.5), -24.0}})
+            pg.shape(rotated(ellipse(p, s * 0.58, s * 0.3), p, deg));
+    // Legs out of the hem behind her, one straight, one bent down, each with a whole foot.
+    for (const auto &[k, f] : {std::pair{P(-2.8, 0.9), P(-3.85, 0.8)}, std::pair{P(-2.75, 1.5), P(-3.6, 2.15)}}) {
         pg.shape(tube(k, f, s * 0.42));
         pg.shape(rotated(ellipse(f + QPointF(-s * 0.08, 0), s * 0.24, s * 0.38), f, degreesOf(f - k) - 90));
     }
-    // A short gown, flaring from the shoulders to a wide waved hem.
+    // The near arm reaches ahead with the wand, out of the gown's front.
+    const QPointF hand = P(1.75, 1.35);
+    starWand(pg, hand, P(2.6, 0.3), s * 0.45);
+    arm(pg, P(-0.55, 1.0), hand, s, QPointF(0, 1));
+    // The gown lies along the air behind her, its hem rippling.
     QPainterPath r;
-    r.moveTo(P(-0.3, 0.8));
-    r.cubicTo(P(-1.0, 0.85), P(-1.8, 0.6), P(-2.45, 0.35));
-    r.quadTo(P(-2.15, 0.9), P(-2.5, 1.3));
-    r.quadTo(P(-2.2, 1.75), P(-2.45, 2.25));
-    r.cubicTo(P(-1.7, 2.1), P(-0.8, 1.9), P(0.2, 1.5));
-    r.quadTo(P(0.45, 1.1), P(0.3, 0.85));
+    r.moveTo(P(-0.45, 0.62));
+    r.cubicTo(P(-1.3, 0.42), P(-2.3, 0.42), P(-3.0, 0.3));
+    r.quadTo(P(-2.7, 0.75), P(-3.1, 1.2));
+    r.quadTo(P(-2.7, 1.6), P(-3.1, 2.05));
+    r.cubicTo(P(-2.1, 2.2), P(-0.8, 2.15), P(-0.05, 1.45));
+    r.quadTo(P(0.25, 1.0), P(-0.45, 0.62));
     r.closeSubpath();
     pg.shape(r);
-    wing(pg, P(-1.2, 0.55), s * 1.0, -1, 14, 3);   // high on the back, so the gown shows below it
-    const QPointF hand = P(1.65, 0.75);
-    starWand(pg, hand, P(2.45, -0.3), s * 0.45);
-    arm(pg, P(0.0, 0.9), hand, s, QPointF(0, 1));   // the head hides its round end
-    profileHead(pg, c, s, hair, false);
+    across(pg, P(-1.25, 0.42), P(-1.05, 1.25), P(-1.3, 2.1));   // a sash round the waist
+    wing(pg, P(-2.2, 0.45), s * 0.85, -1, 22, 3, a.wingStyle);   // the near wing, raised off her back
+    headFront(pg, c, s, a.hair, a.face);
     pg.painter().restore();
 }
 
@@ -446,76 +624,94 @@ void lambHead(Page &pg, QPointF c, double s)
     pg.line(arc(h + QPointF(-s * 0.03, s * 0.25), s * 0.13, s * 0.08, 200, 140), kDetail);
 }
 
-// A lamb lying down: the woolly body on the grass, no legs showing, head up at the front.
-static void lambLying(Page &pg, QPointF c, double s)
+void sitting(Page &pg, const Child &a, double seatY)
 {
-    QPainterPath wool;
-    const int n = 12;
-    for (int i = 0; i <= n; ++i) {
-        const double a = 2 * kPi * i / n;
-        const QPointF p = c + QPointF(std::cos(a) * s * 1.3, std::sin(a) * s * 0.7);
-        if (i == 0) { wool.moveTo(p); continue; }
-        const double am = 2 * kPi * (i - 0.5) / n;
-        wool.quadTo(c + QPointF(std::cos(am) * s * 1.6, std::sin(am) * s * 0.95), p);
+    const QPointF c = a.c;
+    const double s = a.s;
+    const auto P = [&](double x, double y) { return at(c, s, x, y); };
+    const auto S = [&](double x, double dy) { return QPointF(c.x() + x * s, seatY + dy * s); };
+    for (const double side : {-1.0, 1.0}) wing(pg, P(side * 0.4, 1.35), s, side, a.wingLift, 3, a.wingStyle);
+    hairBack(pg, c, s, a.hair);
+    const auto [leftHand, rightHand] = arms(pg, a);
+    // Chubby legs hanging over the edge, apart enough to colour between, the
+    // soles of the feet towards us.
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(tube(S(sx * 0.42, -0.1), S(sx * 0.5, 0.78), s * 0.5));
+        const QPointF f = S(sx * 0.58, 0.95);
+        pg.shape(rotated(ellipse(f, s * 0.26, s * 0.34), f, sx * 18));
     }
-    wool.closeSubpath();
-    pg.shape(wool.simplified());
-    // Facing away from the angel, its head up at the far end.
-    pg.painter().save();
-    pg.painter().translate(c);
-    pg.painter().scale(-1, 1);
-    pg.painter().translate(-c);
-    lambHead(pg, c + QPointF(-s * 0.15, s * 0.1), s);
-    pg.painter().restore();
+    // A short dress, its hem spread over the lap and the seat.
+    QPainterPath d;
+    d.moveTo(P(-0.35, 0.88));
+    d.cubicTo(P(-0.8, 0.95), P(-0.9, 1.3), P(-0.85, 1.65));
+    d.cubicTo(P(-1.1, 1.9), S(-1.35, -0.45), S(-1.3, 0.0));
+    d.quadTo(S(-0.65, 0.18), S(0, 0.08));
+    d.quadTo(S(0.65, 0.18), S(1.3, 0.0));
+    d.cubicTo(S(1.35, -0.45), P(1.1, 1.9), P(0.85, 1.65));
+    d.cubicTo(P(0.9, 1.3), P(0.8, 0.95), P(0.35, 0.88));
+    d.closeSubpath();
+    pg.shape(d);
+    pg.shape(ellipse(P(0, 1.55), s * 0.34, s * 0.3));   // a round patch pocket on the bib
+    if (a.held) a.held();
+    pg.shape(leftHand);
+    pg.shape(rightHand);
+    headFront(pg, c, s, a.hair, a.face);
 }
 
-void huggingLamb(Page &pg, QPointF c, double s, double groundY)
+void kneeling(Page &pg, const Child &a, double groundY)
 {
+    const QPointF c = a.c;
+    const double s = a.s;
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    const auto G = [&](double x, double y) { return QPointF(c.x() + x * s, groundY + y * s); };
-    wing(pg, P(-0.55, 1.25), s * 1.1, -1, -5, 4);
-    pg.shape(smoothClosed({G(-0.9, -0.05), G(-1.55, -0.05), G(-1.65, -0.3), G(-1.4, -0.5), G(-0.9, -0.45)}));   // a sole behind
-    // Kneeling: the shin folded back along the grass, its round knee in front
-    // of the skirt, so she reads as sitting on her heels.
-    pg.shape(tube(G(1.3, -0.3), G(-1.0, -0.3), s * 0.58));
-    QPainterPath r;   // the dress: back, seat on the heels, hem over the shin, lap, chest
-    r.moveTo(P(-0.35, 0.85));
-    r.cubicTo(P(-0.85, 1.3), P(-1.0, 2.0), G(-1.05, -1.0));
-    r.cubicTo(G(-1.25, -0.7), G(-1.2, -0.5), G(-0.95, -0.5));
-    r.quadTo(G(0.1, -0.62), G(0.95, -0.58));
-    r.cubicTo(G(1.35, -0.6), G(1.45, -1.0), G(1.2, -1.15));
-    r.cubicTo(G(0.95, -1.3), G(0.75, -1.25), G(0.6, -1.3));
-    r.cubicTo(P(0.75, 1.9), P(0.7, 1.2), P(0.35, 0.85));
-    r.quadTo(P(0, 0.72), P(-0.35, 0.85));
+    const auto G = [&](double x, double dy) { return QPointF(c.x() + x * s, groundY + dy * s); };
+    for (const double side : {-1.0, 1.0}) wing(pg, P(side * 0.35, 1.4), s * 0.95, side, a.wingLift, 3, a.wingStyle);
+    hairBack(pg, c, s, a.hair);
+    const auto [leftHand, rightHand] = arms(pg, a);
+    // Kneeling, seen from the front: the robe falls from the waist over the
+    // folded legs and spreads on the grass, a round knee at each side.
+    QPainterPath r;
+    r.moveTo(P(-0.35, 0.88));
+    r.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.7));
+    r.lineTo(P(-0.9, 2.05));
+    r.cubicTo(P(-1.2, 2.3), G(-1.75, -0.55), G(-1.7, -0.12));
+    r.quadTo(G(-0.9, 0.14), G(0, -0.04));
+    r.quadTo(G(0.9, 0.14), G(1.7, -0.12));
+    r.cubicTo(G(1.75, -0.55), P(1.2, 2.3), P(0.9, 2.05));
+    r.lineTo(P(0.95, 1.7));
+    r.cubicTo(P(0.95, 1.3), P(0.8, 0.95), P(0.35, 0.88));
     r.closeSubpath();
     pg.shape(r);
-    // The lamb lies in the grass against her knees, legs tucked under, and she
-    // strokes its woolly back.
-    const double ls = s * 1.1;
-    const QPointF lc(c.x() + s * 2.6, groundY - ls * 0.8);
-    lambLying(pg, lc, ls);
-    arm(pg, P(0.15, 0.9), lc + QPointF(-ls * 0.45, -ls * 0.86), s, QPointF(1, -0.3));   // from under the chin: the head hides its round end
-    profileHead(pg, c, s, Hair::Puffs, true);
+    across(pg, P(-0.92, 2.0), P(0, 2.2), P(0.92, 2.0));   // a sash at the waist and the fold between the knees
+    pg.line(segment(G(0, -0.9), G(0, -0.12)), kDetail);
+    if (a.held) a.held();
+    pg.shape(leftHand);
+    pg.shape(rightHand);
+    headFront(pg, c, s, a.hair, a.face);
 }
 
 void trumpeter(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     wing(pg, P(-0.5, 1.25), s * 1.05, -1, 10, 3);
-    for (const double dx : {-0.5, 0.42}) pg.shape(ellipse(QPointF(c.x() + dx * s + s * 0.2, groundY + s * 0.04), s * 0.34, s * 0.22));   // whole shoes under the hem
-    QPainterPath r;
+    // Short legs under the hem: one shoe flat, the other tapping the beat, its toe up.
+    const QPointF flat(c.x() - s * 0.35, groundY), tap(c.x() + s * 1.35, groundY - s * 0.4);
+    pg.shape(tube(flat + QPointF(s * 0.05, -s * 0.5), flat + QPointF(s * 0.05, -s * 0.1), s * 0.42));
+    pg.shape(tube(tap + QPointF(-s * 0.55, -s * 0.3), tap + QPointF(-s * 0.05, -s * 0.02), s * 0.42));
+    pg.shape(ellipse(flat + QPointF(s * 0.12, 0), s * 0.38, s * 0.22));
+    pg.shape(rotated(ellipse(tap + QPointF(s * 0.1, 0), s * 0.38, s * 0.22), tap, -22));
+    QPainterPath r;   // a robe that swings out to a wavy hem
     r.moveTo(P(-0.35, 0.85));
-    r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.2, groundY - s * 0.25));
-    r.quadTo(QPointF(c.x(), groundY - s * 0.1), QPointF(c.x() + s * 1.15, groundY - s * 0.25));
-    r.cubicTo(P(0.9, 2.2), P(0.7, 1.2), P(0.35, 0.85));
+    r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.3, groundY - s * 0.55));
+    for (int i = 0; i < 4; ++i) {
+        const double x0 = -1.3 + i * 0.675, x1 = x0 + 0.675;
+        r.quadTo(QPointF(c.x() + (x0 + x1) / 2 * s, groundY - s * (i % 2 ? 0.3 : 0.37)), QPointF(c.x() + x1 * s, groundY - s * (0.55 + 0.04 * i)));
+    }
+    r.cubicTo(P(1.0, 2.2), P(0.7, 1.2), P(0.35, 0.85));
     r.quadTo(P(0, 0.72), P(-0.35, 0.85));
     r.closeSubpath();
     pg.shape(r);
     // The trumpet from the lips, its bell up and forward; a hand under it, a hand on the valves.
-    QPainterPath cord;   // a cord round the waist
-    cord.moveTo(P(-0.86, 2.1));
-    cord.quadTo(P(0.05, 2.3), P(0.84, 2.1));
-    pg.line(cord, kLine);
+    across(pg, P(-0.86, 2.1), P(0.05, 2.3), P(0.84, 2.1));   // a cord round the waist
     const QPointF lips = P(1.02, 0.32), bell = P(3.1, -0.2);
     const QPointF u = unit(bell - lips), n(-u.y(), u.x());
     // The arm comes up from under the trumpet; its hand closes round it.
@@ -561,8 +757,12 @@ void sleeper(Page &pg, QPointF c, double s)
     pg.painter().translate(c);
     pg.painter().rotate(-14);
     pg.painter().translate(-c);
-    hairBack(pg, c, s, Hair::Bob);
-    headFront(pg, c, s, Hair::Bob, true, false);
+    hairBack(pg, c, s, Hair::Nightcap);
+    Face asleep;
+    asleep.eyes = Eyes::Closed;
+    asleep.mouth = Mouth::Small;
+    asleep.nose = true;
+    headFront(pg, c, s, Hair::Nightcap, asleep);
     pg.painter().restore();
 }
 

@@ -8,8 +8,21 @@
 
 namespace Angels {
 
-enum class Hair { Pigtails, Spiky, Bun, Puffs, Long, Ponytail, Bob };
-enum class Clothes { Robe, Dress, Tunic, Smock };
+enum class Hair { Pigtails, Spiky, Bun, Puffs, Long, Ponytail, Bob, Curls, Braid, Nightcap, Tuft };
+enum class Clothes { Robe, Dress, Tunic, Smock, Gown };
+
+// Each child's own face: how its eyes, mouth and nose are drawn, and which way
+// it looks (turn -1 to 1: the features slide that way, the far eye a little smaller).
+enum class Eyes { Dots, Shiny, Lashes, Closed, Wink };
+enum class Mouth { Smile, Open, Small, Grin, Oh };
+struct Face {
+    Eyes eyes = Eyes::Dots;
+    Mouth mouth = Mouth::Smile;
+    bool nose = false;
+    bool freckles = false;
+    bool cheeks = true;
+    double turn = 0;
+};
 
 // A child angel facing us. c: the middle of the head.
 struct Child {
@@ -19,27 +32,37 @@ struct Child {
     Clothes clothes = Clothes::Robe;
     int cut = 0;                          // 1: a robe flared wider, its cord lower; a longer tunic, its belt lower
     QPointF leftHand, rightHand;          // page points; left is the page's left
-    bool eyesClosed = false;
-    bool openSmile = false;
+    Face face;
+    double tall = 1;                      // the body's length below the neck, against a toddler's 1
+    double wide = 1;                      // and its width
+    int wingStyle = 0;                    // 0 round feathers, 1 long pointed feathers, 2 small and round, 3 swept up
     double wingLift = 0;                  // degrees the wings are raised
     bool feet = true;                     // false: hidden (standing in a cloud)
     std::function<void()> held = {};      // drawn over the body, under the arms and hands
 };
 void child(Draw::Page &pg, const Child &a);
-// Where its shoulders are (left, right).
-std::pair<QPointF, QPointF> shoulders(QPointF c, double s);
 // Where its feet stand.
 double groundOf(const Child &a);
+// Puts the child's head at x, high enough that its feet stand on groundY (set its size and clothes first).
+void standOn(Child &a, double x, double groundY);
+
+// The same kind of child seen from behind: no face, the wings spread on its
+// back, the hands out to each side (they may hold something in front of it).
+void childBack(Draw::Page &pg, const Child &a);
 
 // The head in profile, facing right, hair and halo included.
 void profileHead(Draw::Page &pg, QPointF c, double s, Hair hair, bool eyesClosed);
 
-// Flying level towards the right, the robe streaming behind, a star wand held
-// out ahead in the near hand.
-void flyingSide(Draw::Page &pg, QPointF c, double s, Hair hair);
+// Flying to the right, seen from the side with the face turned to us, the gown
+// streaming behind, a star wand held out ahead; tilt turns the whole child (degrees).
+void flyer(Draw::Page &pg, const Child &a, double tilt);
 
-// Kneeling on the ground, side on and facing right, both arms round a lamb.
-void huggingLamb(Draw::Page &pg, QPointF c, double s, double groundY);
+// Sitting on the edge of something at seatY (a cloud), seen from the front,
+// the short legs hanging down in front of it.
+void sitting(Draw::Page &pg, const Child &a, double seatY);
+
+// Kneeling on groundY, seen from the front, the robe spread over the knees.
+void kneeling(Draw::Page &pg, const Child &a, double groundY);
 
 // Standing side on, facing right, blowing a trumpet held in both hands.
 void trumpeter(Draw::Page &pg, QPointF c, double s, double groundY);
@@ -58,7 +81,7 @@ void starFlower(Draw::Page &pg, QPointF head, double groundY, double r, bool lea
 void bellFlower(Draw::Page &pg, QPointF head, double groundY, double r);
 // A woolly lamb facing left, standing on groundY; c the middle of its body.
 void lamb(Draw::Page &pg, QPointF c, double s, double groundY);
-// Just the lamb's head, for drawing it again over an arm round its neck.
+// Just the lamb's head.
 void lambHead(Draw::Page &pg, QPointF c, double s);
 
 } // namespace Angels

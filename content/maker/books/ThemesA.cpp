@@ -60,27 +60,35 @@ QList<QImage> angels()
     const auto hill = [](Page &pg, double y, double amp, double phase) {
         pg.line(wave(y, -20, 1620, amp, 1.2, phase), kLine);
     };
-    {   // Hello! Waving from her cloud, a heart balloon on a string.
+    {   // Hello! A baby angel sitting on a cloud, waving, a heart balloon tied to her wrist.
         Page pg(kWide, kTall, 101);
-        softCloud(pg, QPointF(1400, 170), 330, 150, 3, 0.5);   // well clear of the waving hand
+        softCloud(pg, QPointF(250, 220), 380, 170, 3, 0.5);
+        softCloud(pg, QPointF(800, 845), 1150, 270, 5, 1.0);
         Child a;
-        a.c = QPointF(820, 330);
-        a.s = 150;
-        a.hair = Hair::Spiky;
-        a.clothes = Clothes::Dress;
-        a.openSmile = true;
-        a.rightHand = a.c + QPointF(a.s * 1.95, -a.s * 0.15);   // waving
-        a.leftHand = a.c + QPointF(-a.s * 1.75, a.s * 2.1);
-        const QPointF balloon(250, 380);
+        a.s = 170;
+        a.hair = Hair::Tuft;
+        a.face.eyes = Eyes::Shiny;
+        a.face.mouth = Mouth::Open;
+        a.wingStyle = 2;
+        a.wingLift = 22;
+        const double seat = 905;   // the hem on the cloud, the legs hanging over its front edge
+        a.c = QPointF(760, seat - a.s * 2.45);
+        a.rightHand = a.c + QPointF(a.s * 1.9, -a.s * 0.15);   // waving beside her head
+        a.leftHand = a.c + QPointF(-a.s * 1.3, a.s * 2.3);    // leaning on the cloud
+        // Three balloons on strings from her wrist: a heart, a round one and a long one.
+        const QPointF heartAt(1250, 230), roundAt(1450, 420), longAt(1040, 190);
         a.held = [&] {
-            QPainterPath string;
-            string.moveTo(balloon + QPointF(0, 120));
-            string.cubicTo(balloon + QPointF(30, 260), a.leftHand + QPointF(-60, -120), a.leftHand);
-            pg.line(string, kDetail);
-            pg.shape(heart(balloon, 115));
+            for (const QPointF end : {heartAt + QPointF(0, 125), roundAt + QPointF(0, 115), longAt + QPointF(0, 135)}) {
+                QPainterPath string;   // each string falls from its balloon and bends into her fist
+                string.moveTo(end);
+                string.quadTo(QPointF(end.x(), a.rightHand.y() - 40), a.rightHand);
+                pg.line(string, kDetail);
+            }
+            pg.shape(heart(heartAt, 120));
+            pg.shape(ellipse(roundAt, 100, 115));
+            pg.shape(ellipse(longAt, 72, 135));
         };
-        softCloud(pg, QPointF(800, 1000), 1250, 300, 5, 1.0);   // she hovers just above it: no feet cut by the bumps
-        child(pg, a);
+        sitting(pg, a, seat);
         out << pg.finish();
     }
     {   // Fast asleep on a cloud under a smiling moon.
@@ -90,28 +98,63 @@ QList<QImage> angels()
         for (const double sx : {-1.0, 1.0}) pg.line(arc(moon + QPointF(sx * 50, -10), 24, 16, 200, 140), 8);
         pg.line(arc(moon + QPointF(0, 45), 40, 24, 200, 140), 8);
         softCloud(pg, QPointF(330, 230), 300, 150, 2, 2.0);   // a small round two-roll cloud
+        // A few big stars of the night, each its own size and tilt, clear of the moon and the cloud.
+        for (const auto &[x, y, r, deg] : {std::tuple{680.0, 150.0, 62.0, -84.0}, std::tuple{930.0, 400.0, 50.0, -98.0},
+                                           std::tuple{1500.0, 560.0, 48.0, -90.0}, std::tuple{170.0, 480.0, 46.0, -76.0},
+                                           std::tuple{560.0, 420.0, 40.0, -94.0}})
+            pg.shape(star(QPointF(x, y), r, r * 0.52, 5, deg));
         softCloud(pg, QPointF(800, 930), 1450, 400, 6, 1.0);
         sleeper(pg, QPointF(430, 800), 130);   // lying on top of the cloud, in front of it
         out << pg.finish();
     }
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
         Page pg(kWide, kTall, 103);
-        hill(pg, 835, 12, 0.2);   // below the hems, behind the legs
+        hill(pg, 812, 12, 0.2);   // behind the gown and the smock
+        // The big one an older girl, long in the body, a plait over her shoulder; the
+        // little one a toddler with curls, looking up at her.
         Child big;
-        big.c = QPointF(560, 350);
-        big.s = 135;
-        big.hair = Hair::Bob;
-        big.clothes = Clothes::Robe;
+        big.s = 118;
+        big.tall = 1.22;
+        big.wide = 0.95;
+        big.hair = Hair::Braid;
+        big.clothes = Clothes::Gown;
+        big.face.eyes = Eyes::Lashes;
+        big.face.nose = true;
+        big.face.cheeks = false;
+        big.face.turn = 0.35;
+        big.wingStyle = 3;
+        standOn(big, 560, 890);
         Child small;
-        small.c = QPointF(1040, 510);
-        small.s = 110;
-        small.hair = Hair::Bun;
+        small.s = 104;
+        small.tall = 0.88;
+        small.wide = 1.08;
+        small.hair = Hair::Curls;
         small.clothes = Clothes::Smock;
+        small.face.eyes = Eyes::Shiny;
+        small.face.mouth = Mouth::Grin;
+        small.face.turn = -0.55;
+        small.wingStyle = 2;
+        standOn(small, 1060, 950);
         const QPointF clasp(830, 725);
         big.rightHand = clasp + QPointF(-10, 0);
         small.leftHand = clasp + QPointF(10, 0);
-        big.leftHand = big.c + QPointF(-big.s * 1.95, big.s * 1.7);
-        small.rightHand = small.c + QPointF(small.s * 1.7, small.s * 0.3);
+        big.leftHand = big.c + QPointF(-big.s * 2.25, big.s * 1.9);
+        big.held = [&] {   // a basket on her arm, the hand round its handle
+            const QPointF h = big.leftHand;
+            const double rim = h.y() + 100;
+            QPainterPath handle;
+            handle.moveTo(h.x() - 72, rim + 20);
+            handle.cubicTo(h.x() - 80, h.y() - 40, h.x() + 80, h.y() - 40, h.x() + 72, rim + 20);
+            pg.shape(tube(handle, 24));
+            QPainterPath basket;
+            basket.moveTo(h.x() - 105, rim);
+            basket.lineTo(h.x() + 105, rim);
+            basket.cubicTo(h.x() + 100, rim + 70, h.x() + 70, rim + 95, h.x(), rim + 95);
+            basket.cubicTo(h.x() - 70, rim + 95, h.x() - 100, rim + 70, h.x() - 105, rim);
+            pg.shape(basket);
+            pg.line(wave(rim + 45, h.x() - 94, h.x() + 94, 9, 2.5), kDetail);   // a band of weave
+        };
+        small.rightHand = small.c + QPointF(small.s * 2.05, small.s * 1.2);
         const QPointF tip = small.rightHand + QPointF(small.s * 0.6, -small.s * 1.3);
         small.held = [&] { starWand(pg, small.rightHand, tip, 60); };
         child(pg, big);
@@ -124,43 +167,83 @@ QList<QImage> angels()
     }
     {   // Flying over the hills with a star wand.
         Page pg(kWide, kTall, 104);
-        hill(pg, 930, 40, 0.7);
+        hill(pg, 935, 30, 0.7);
         softCloud(pg, QPointF(260, 200), 400, 170, 4, 1.5);
-        softCloud(pg, QPointF(1380, 760), 300, 130, 3, 2.6);
-        // Gliding towards us, arms spread wide, wings raised behind her shoulders,
-        // the whole figure tipped a little as she swoops.
-        pg.painter().save();
-        pg.painter().translate(QPointF(800, 500));
-        pg.painter().rotate(-8);
-        pg.painter().translate(-QPointF(800, 500));
+        softCloud(pg, QPointF(1380, 700), 300, 130, 3, 2.6);
+        // The village below: two cottages and a round tree on the hill.
+        const auto cottage = [&](QPointF base, double w, double h, bool roundWindow) {
+            pg.shape(QRectF(base.x() - w / 2, base.y() - h, w, h));
+            pg.shape(polygon({QPointF(base.x() - w * 0.62, base.y() - h + 6), QPointF(base.x(), base.y() - h - w * 0.55), QPointF(base.x() + w * 0.62, base.y() - h + 6)}));
+            pg.shape(roundRect(QRectF(base.x() - w * 0.32, base.y() - h * 0.62, w * 0.24, h * 0.62), 14));
+            const QPointF win(base.x() + w * 0.2, base.y() - h * 0.55);
+            if (roundWindow) pg.shape(circle(win, 34));
+            else pg.shape(QRectF(win - QPointF(36, 32), QSizeF(72, 64)));
+        };
+        cottage(QPointF(300, 1140), 230, 160, true);
+        cottage(QPointF(1330, 1110), 200, 150, false);
+        pg.shape(tube(QPointF(800, 1150), QPointF(800, 990), 48));
+        QPainterPath crown;   // a round, leafy crown of five bumps, the hill passing behind it
+        for (const auto &[x, y, r] : {std::tuple{800.0, 940.0, 85.0}, std::tuple{715.0, 965.0, 62.0}, std::tuple{885.0, 965.0, 62.0},
+                                      std::tuple{745.0, 885.0, 62.0}, std::tuple{855.0, 885.0, 62.0}})
+            crown = crown.united(circle(QPointF(x, y), r));
+        pg.shape(crown.simplified());
+        // Swooping up over the hills, plaits flying, the wand leading the way.
         Child a;
-        a.c = QPointF(800, 310);
-        a.s = 140;
-        a.hair = Hair::Long;
-        a.clothes = Clothes::Dress;
-        a.openSmile = true;
-        a.wingLift = 22;
-        a.leftHand = a.c + QPointF(-a.s * 2.35, a.s * 1.35);
-        a.rightHand = a.c + QPointF(a.s * 2.35, a.s * 1.05);
-        const QPointF tip = a.rightHand + QPointF(a.s * 0.55, -a.s * 1.15);
-        a.held = [&] { starWand(pg, a.rightHand, tip, 62); };
-        child(pg, a);
-        pg.painter().restore();
+        a.c = QPointF(1030, 340);
+        a.s = 145;
+        a.hair = Hair::Pigtails;
+        a.face.mouth = Mouth::Grin;
+        a.face.eyes = Eyes::Wink;
+        a.face.freckles = true;
+        a.face.turn = 0.45;
+        flyer(pg, a, -10);
         out << pg.finish();
     }
     {   // Kneeling in the grass to hug a lamb.
         Page pg(kWide, kTall, 105);
         hill(pg, 860, 20, 0.4);
         softCloud(pg, QPointF(1230, 210), 520, 170, 4, 2.5);
-        huggingLamb(pg, QPointF(400, 500), 120, 1010);
+        // Kneeling beside it, she strokes the lamb's woolly side.
+        Child a;
+        a.s = 135;
+        a.c = QPointF(470, 1010 - 135 * 3.05);
+        a.hair = Hair::Ponytail;
+        a.face.turn = 0.5;
+        a.face.nose = true;
+        a.face.mouth = Mouth::Open;
+        a.wingStyle = 1;
+        a.wingLift = 8;
+        const double ls = 150;
+        const QPointF lc(a.c.x() + a.s * 3.0, 1010 - ls * 1.35);
+        pg.painter().save();   // the lamb looks away to the right, its woolly side to her
+        pg.painter().translate(lc);
+        pg.painter().scale(-1, 1);
+        pg.painter().translate(-lc);
+        lamb(pg, lc, ls, 1010);
+        pg.painter().restore();
+        a.rightHand = lc + QPointF(-ls * 0.35, -ls * 0.35);   // flat on its woolly side
+        a.leftHand = a.c + QPointF(-a.s * 0.95, a.s * 2.55);  // resting on her knee
+        kneeling(pg, a, 1010);
         bellFlower(pg, QPointF(1350, 960), 1170, 80);
         out << pg.finish();
     }
     {   // Blowing a trumpet on a cloud, the notes floating away.
         Page pg(kWide, kTall, 106);
-        softCloud(pg, QPointF(640, 1030), 1150, 300, 5, 0.9);   // just under her shoes
-        softCloud(pg, QPointF(1380, 1000), 340, 150, 3, 2.0);
-        trumpeter(pg, QPointF(520, 360), 140, 920);
+        softCloud(pg, QPointF(640, 1070), 1150, 260, 5, 0.9);   // her shoes on its crown
+        softCloud(pg, QPointF(1340, 1030), 400, 170, 3, 2.0);
+        {   // a round little bird on the small cloud, singing along
+            const QPointF b(1340, 905);
+            pg.shape(leaf(b + QPointF(-85, 0), b + QPointF(-185, -60), 62));   // tail
+            for (const double dx : {-28.0, 28.0}) pg.line(segment(b + QPointF(dx, 60), b + QPointF(dx, 120)), 14);   // legs into the cloud
+            pg.shape(ellipse(b, 112, 84));
+            pg.shape(leaf(b + QPointF(45, -5), b + QPointF(-70, 30), 70));   // wing folded back
+            const QPointF h = b + QPointF(85, -80);
+            pg.shape(polygon({h + QPointF(50, -16), h + QPointF(112, -38), h + QPointF(58, 6)}));   // beak, open to sing
+            pg.shape(polygon({h + QPointF(54, 10), h + QPointF(108, 26), h + QPointF(50, 30)}));
+            pg.shape(circle(h, 64));
+            pg.solid(ellipse(h + QPointF(22, -10), 10, 14));
+        }
+        trumpeter(pg, QPointF(520, 440), 140, 1010);
         // Notes of its own: round heads, stems, a flag or a bar.
         const auto note = [&](QPointF head, double k, bool pair) {
             pg.line(segment(head + QPointF(k * 0.4, 0), head + QPointF(k * 0.4, -k * 1.6)), 14);
@@ -176,67 +259,99 @@ QList<QImage> angels()
         note(QPointF(1250, 330), 90, false);
         note(QPointF(1330, 620), 80, true);
         note(QPointF(1080, 170), 70, false);
-        note(QPointF(1380, 880), 65, false);
+        note(QPointF(1110, 760), 65, false);
         out << pg.finish();
     }
     {   // Watering the flowers.
         Page pg(kWide, kTall, 107);
-        hill(pg, 740, 18, 1.1);
-        softCloud(pg, QPointF(230, 170), 330, 150, 4, 1.2);
+        hill(pg, 612, 14, 1.1);   // behind the tunic and the can
+        softCloud(pg, QPointF(190, 150), 300, 140, 4, 1.2);
         Child a;
-        a.c = QPointF(560, 310);
+        a.c = QPointF(460, 310);
         a.s = 130;
-        a.hair = Hair::Ponytail;
+        a.hair = Hair::Bun;
         a.clothes = Clothes::Tunic;
+        a.tall = 1.1;
+        a.wingLift = 18;
         a.leftHand = a.c + QPointF(-a.s * 1.8, a.s * 2.05);   // held out from the side, no sliver against the tunic
-        // The can out to the side, the hand round its handle.
-        const QPointF can(a.c + QPointF(a.s * 2.7, a.s * 2.35));
+        // The can lifted out to the side by its handle and tipped forward, so
+        // the water runs from the rose onto the nearer flower.
+        const QPointF can(a.c + QPointF(a.s * 3.05, a.s * 1.6));
         a.rightHand = can + QPointF(-20, -150);
+        QTransform tip;
+        tip.translate(a.rightHand.x(), a.rightHand.y());
+        tip.rotate(28);
+        tip.translate(-a.rightHand.x(), -a.rightHand.y());
+        const QPointF rose = tip.map(can + QPointF(275, -150));
         a.held = [&] {
             QPainterPath spout;
             spout.moveTo(can + QPointF(90, -20));
             spout.lineTo(can + QPointF(260, -140));
-            pg.shape(tube(spout, 36));
-            pg.shape(roundRect(QRectF(can + QPointF(240, -175), QSizeF(70, 50)), 16));
+            pg.shape(tip.map(tube(spout, 36)));
+            pg.shape(tip.map(rotated(ellipse(can + QPointF(275, -150), 26, 48), can + QPointF(275, -150), -55)));   // the rose
             QPainterPath handle;
             handle.moveTo(can + QPointF(-80, -60));
             handle.cubicTo(can + QPointF(-80, -200), can + QPointF(60, -200), can + QPointF(60, -60));
-            pg.shape(tube(handle, 34));
-            pg.shape(roundRect(QRectF(can + QPointF(-120, -80), QSizeF(230, 190)), 40));
-            for (int i = 0; i < 3; ++i) {   // drops of water, falling on the flower
-                const QPointF d = can + QPointF(310 + i * 25, -60 + i * 75);
-                pg.shape(leaf(d + QPointF(0, 32), d + QPointF(0, -32), 40));
+            pg.shape(tip.map(tube(handle, 34)));
+            pg.shape(tip.map(roundRect(QRectF(can + QPointF(-120, -80), QSizeF(230, 190)), 40)));
+            pg.line(tip.map(wave(can.y() + 20, can.x() - 108, can.x() + 98, 10, 2)), kDetail);   // a band round the can
+            for (int i = 0; i < 3; ++i) {   // drops falling from the rose
+                const QPointF d = rose + QPointF(10 + i * 12, 90 + i * 88);
+                pg.shape(leaf(d + QPointF(0, 30), d + QPointF(0, -30), 40));
             }
         };
-        child(pg, a);
-        for (const auto &[x, y, r] : {std::tuple{1270.0, 900.0, 85.0}, std::tuple{1470.0, 1000.0, 80.0}})
-            starFlower(pg, QPointF(x, y), y + 180, r, true, 4);
+        childBack(pg, a);
+        // The water falls on the nearer flower.
+        for (const auto &[x, y, r] : {std::tuple{rose.x() + 45, rose.y() + 445, 85.0}, std::tuple{rose.x() + 280, rose.y() + 470, 80.0}})
+            starFlower(pg, QPointF(x, y), y + 150, r, true, 4);
+        starFlower(pg, QPointF(190, 950), 1140, 72, false, 6);   // still waiting for their turn
+        starFlower(pg, QPointF(640, 1010), 1170, 62, true, 6);
         out << pg.finish();
     }
     {   // Two friends carrying a big heart through the sky.
         Page pg(kWide, kTall, 108);
-        softCloud(pg, QPointF(800, 960), 1400, 300, 6, 2.2);   // they stand on it
-        const QPointF hc(800, 720);
+        softCloud(pg, QPointF(330, 150), 300, 130, 3, 0.4);
+        softCloud(pg, QPointF(1300, 120), 420, 150, 4, 1.7);
+        softCloud(pg, QPointF(800, 960), 1400, 300, 3, 2.2);   // they stand on it, their legs in front of its rolls
+        const QPointF hc(800, 690);
         pg.shape(heart(hc, 265));
+        // A small boy singing as he carries it, and a taller girl smiling across at him.
         Child a;
-        a.c = QPointF(390, 440);
-        a.s = 112;
+        a.s = 108;
+        a.tall = 0.95;
+        a.wide = 1.05;
         a.hair = Hair::Puffs;
         a.clothes = Clothes::Tunic;
         a.cut = 1;
+        a.face.eyes = Eyes::Closed;
+        a.face.mouth = Mouth::Oh;
+        a.face.turn = 0.4;
+        a.wingStyle = 1;
         a.wingLift = 15;
-        a.leftHand = a.c + QPointF(-a.s * 1.6, -a.s * 0.1);
+        standOn(a, 390, 955);
+        a.leftHand = a.c + QPointF(-a.s * 0.5, a.s * 1.7);   // his song book held up in front of him
+        a.held = [&] {
+            const QPointF m = a.leftHand + QPointF(a.s * 0.42, -a.s * 0.12);   // the book's spine
+            for (const double sx : {-1.0, 1.0})
+                pg.shape(polygon({m + QPointF(0, -a.s * 0.32), m + QPointF(sx * a.s * 0.52, -a.s * 0.38), m + QPointF(sx * a.s * 0.52, a.s * 0.24), m + QPointF(0, a.s * 0.3)}));
+        };
         a.rightHand = hc + QPointF(-190, -70);
         child(pg, a);
         Child b;
-        b.c = QPointF(1210, 420);
-        b.s = 118;
+        b.s = 104;
+        b.tall = 1.2;
+        b.wide = 0.95;
         b.hair = Hair::Long;
         b.clothes = Clothes::Robe;
         b.cut = 1;
+        b.face.eyes = Eyes::Lashes;
+        b.face.nose = true;
+        b.face.turn = -0.4;
+        b.wingStyle = 3;
         b.wingLift = 12;
+        standOn(b, 1210, 955);
         b.leftHand = hc + QPointF(165, -115);   // on the heart's shoulder, level with hers: no loop round the robe
-        b.rightHand = b.c + QPointF(b.s * 2.05, b.s * 0.6);   // held out to the side, clear of the robe
+        b.rightHand = b.c + QPointF(b.s * 1.5, b.s * 2.9);   // held out to the side, clear of the robe
         child(pg, b);
         out << pg.finish();
     }
