@@ -74,41 +74,58 @@ void petalSun(Page &pg, QPointF c, double r)
     face(pg, c, r * 0.8, 1);
 }
 
-void snowflake(Page &pg, QPointF c, double r, double turn, int kind)
+void frostFlake(Page &pg, QPointF c, double r, double turn, int style)
 {
-    QPainterPath arms = circle(c, r * (kind == 2 ? 0.42 : 0.36));
+    const auto hexagon = [](QPointF m, double R, double a0) {
+        QPolygonF pts;
+        for (int j = 0; j < 6; ++j) pts << polar(m, R, a0 + j * 60);
+        QPainterPath p;
+        p.addPolygon(pts);
+        p.closeSubpath();
+        return p;
+    };
+    QPainterPath f = style == 1 ? hexagon(c, r * 0.42, turn + 30) : circle(c, r * 0.2);
     for (int k = 0; k < 6; ++k) {
-        const double a = (turn + k * 60) * M_PI / 180;
-        const QPointF d(std::cos(a), std::sin(a));
-        // Each kind keeps its arms fat and joined, one shape with no crossing lines.
-        if (kind == 1) {   // arms with a V of side twigs near the tip
-            arms = arms.united(tube(c, c + d * r * 0.85, r * 0.24));
-            const QPointF m = c + d * r * 0.5;
-            for (const double sd : {-1.0, 1.0}) {
-                const double b = a + sd * 50 * M_PI / 180;
-                arms = arms.united(tube(m, m + QPointF(std::cos(b), std::sin(b)) * r * 0.32, r * 0.2));
-            }
-        } else if (kind == 3) {   // a plain six-pointed star: two fat triangles
-            if (k == 0)
-                for (const double off : {0.0, 60.0}) {
-                    QPolygonF tri;
-                    for (int j = 0; j < 3; ++j) {
-                        const double b = (turn + off + j * 120) * M_PI / 180;
-                        tri << c + QPointF(std::cos(b), std::sin(b)) * r;
-                    }
-                    QPainterPath t;
-                    t.addPolygon(tri);
-                    t.closeSubpath();
-                    arms = arms.united(t);
+        const double a = turn + k * 60;
+        const QPointF d = polar(QPointF(), 1, a);
+        switch (style) {
+        case 0:   // fern: a long arm, two pairs of branches swept out towards the tip
+            f = f.united(tube(c, c + d * r, r * 0.15));
+            for (const double at : {0.42, 0.7})
+                for (const double sd : {-1.0, 1.0}) {
+                    const QPointF m = c + d * r * at;
+                    f = f.united(tube(m, polar(m, r * (at < 0.5 ? 0.32 : 0.22), a + sd * 45), r * 0.12));
                 }
-        } else if (kind == 2) {   // six pointed petals
-            arms = arms.united(leaf(c + d * r * 0.2, c + d * r, r * 0.42));
-        } else {   // round tips
-            arms = arms.united(tube(c, c + d * r * 0.8, r * 0.3)).united(circle(c + d * r * 0.8, r * 0.2));
+            break;
+        case 1:   // plate: stubby arms, each ending in a small hexagon
+            f = f.united(tube(c, c + d * r * 0.72, r * 0.16)).united(hexagon(c + d * r * 0.8, r * 0.2, a));
+            break;
+        default: {   // arrows: a straight arm under a broad head
+            f = f.united(tube(c, c + d * r * 0.62, r * 0.14));
+            const QPointF b = c + d * r * 0.55, n(-d.y(), d.x());
+            f = f.united(polygon({b + n * r * 0.24, c + d * r, b - n * r * 0.24}));
+            break; }
         }
     }
-    pg.shape(arms.simplified());
-    pg.shape(circle(c, r * 0.18), kDetail);
+    pg.shape(f.simplified());
+    if (style == 1) pg.shape(hexagon(c, r * 0.18, turn), kDetail);
+}
+
+void snowyFir(Page &pg, QPointF base, double h)
+{
+    pg.shape(roundRect(QRectF(base.x() - h * 0.05, base.y() - h * 0.14, h * 0.1, h * 0.16), 6));
+    for (int i = 0; i < 3; ++i) {   // the lowest tier first, each higher one over it
+        const double w = h * (0.42 - i * 0.1), bot = base.y() - h * (0.1 + i * 0.26), top = bot - h * 0.42;
+        pg.shape(polygon({QPointF(base.x() - w, bot), QPointF(base.x(), top), QPointF(base.x() + w, bot)}));
+        // snow lying along the tier's lower edge, in soft scallops
+        QPainterPath snow;
+        snow.moveTo(base.x() - w * 0.78, bot - h * 0.05);
+        for (int k = 0; k < 3; ++k) {
+            const double x0 = base.x() - w * 0.78 + k * w * 0.52;
+            snow.quadTo(x0 + w * 0.26, bot - h * (k % 2 ? 0.015 : 0.1) + h * 0.07, x0 + w * 0.52, bot - h * 0.05);
+        }
+        pg.line(snow, kDetail);
+    }
 }
 
 void pie(Page &pg, QPointF base, double w)
@@ -211,7 +228,26 @@ QPainterPath capAbove(QPointF c, double rx, double ry, double lineY)
 
 } // namespace
 
-void grip(Page &pg, const Drawn &d, bool left) { pg.shape(left ? d.leftHandShape : d.rightHandShape); }
+void grip(Page &pg, const Drawn &d, bool left, QPointF handle)
+{
+    const QPointF h = left ? d.leftHand : d.rightHand, f = left ? d.leftDir : d.rightDir;
+    const double r = d.handR * 1.12;
+    QPointF a = handle.isNull() ? QPointF(-f.y(), f.x()) : handle;
+    a /= std::hypot(a.x(), a.y());
+    // Local x runs along the handle, local y towards the knuckles (away from the wrist).
+    double ny = -a.y() * f.x() + a.x() * f.y() >= 0 ? 1 : -1;
+    QTransform t;
+    t.translate(h.x(), h.y());
+    t.rotate(std::atan2(a.y(), a.x()) * 180 / M_PI);
+    t.scale(1, ny);
+    QPainterPath fist = roundRect(QRectF(-r * 0.95, -r * 0.8, r * 1.9, r * 1.5), r * 0.7);
+    for (int k = 0; k < 4; ++k) fist = fist.united(circle(QPointF((k - 1.5) * r * 0.46, r * 0.5), r * 0.29));
+    // The thumb lies along the handle over the fingers, on the wrist side.
+    fist = fist.united(roundRect(QRectF(-r * 1.15, -r * 0.85, r * 1.15, r * 0.6), r * 0.3));
+    pg.shape(t.map(fist.simplified()));
+    // Creases between the fingers, open at the wrist end so they part no cells.
+    for (int k = 0; k < 3; ++k) pg.line(t.map(segment(QPointF((k - 1) * r * 0.46, r * 0.76), QPointF((k - 1) * r * 0.46, r * 0.3))), 6);
+}
 
 Drawn person(Page &pg, QPointF feet, const Body &b)
 {
@@ -228,7 +264,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     const double L = H * legF, legW = H * legWF * (b.build > 1 ? 1 + (b.build - 1) * 0.6 : 1), armW = H * armF * std::sqrt(b.build);
     const double shw = H * swF / 2 * (b.build > 1 ? 1 + (b.build - 1) * 0.4 : 1), hw = shw * 0.78 * b.build, bw = shw * b.build;
     const double torsoLen = H - L - 2 * ry - H * neckF;
-    const double shoeL = legW * (b.shoes == Shoes::Boots ? 1.35 : grown ? 1.5 : 1.7), shoeH = legW * (b.shoes == Shoes::Boots ? 1.5 : 0.95);
+    const double shoeL = legW * (grown ? 1.5 : 1.6), shoeH = legW * (b.shoes == Shoes::Heels ? 0.8 : 0.95);
 
     double hipY = feet.y() - L;
     if (b.pose == Pose::Sit) hipY = b.seatY;
@@ -265,8 +301,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             g.ankle = QPointF(g.hip.x() + sx * legW * 0.35, feet.y() - shoeH * 0.6);
             break;
         case Pose::Cross:
-            g.knee = g.hip + QPointF(sx * hw * b.kneeSpread, -legW * 0.1);
-            g.ankle = QPointF(x - sx * hw * 0.9, hipY + legW * (sx < 0 ? 0.05 : 0.6));
+            g.knee = g.hip + QPointF(sx * hw * b.kneeSpread, legW * 0.25);
+            g.ankle = QPointF(x - sx * hw * 0.25, hipY + legW * (sx < 0 ? 0.55 : 0.85));
             g.toe = -sx;
             break;
         }
@@ -350,6 +386,57 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         }
     };
 
+    // A shoe in three-quarter view, toe out: a heel, a sole, a rounded toe and an opening at the ankle.
+    // Each kind has its own cut; toe: +1 the toe points right.
+    auto footwear = [&](QPointF at, double toe, double turn) {
+        // No two people share a last: length, height and the strap's place vary with who wears them.
+        const double vary = std::fmod(H * 0.618 + int(b.hair) * 0.37 + int(b.legs) * 0.21, 1.0);
+        const double Lh = shoeL * (1.0 + 0.3 * vary), Hh = shoeH * (1.08 - 0.16 * vary);
+        QTransform t;
+        t.translate(at.x(), at.y());
+        t.rotate(turn);
+        t.scale(toe, 1);
+        const auto P = [&](double u, double v) { return QPointF(u * Lh, v * Hh); };
+        const bool low = b.shoes == Shoes::Slippers;
+        QPainterPath sh;
+        sh.moveTo(P(-0.3, low ? -0.15 : -0.5));
+        sh.lineTo(P(0.04, low ? -0.2 : -0.52));
+        sh.cubicTo(P(0.3, -0.3), P(0.58, -0.12), P(0.72, 0.18));
+        sh.cubicTo(P(0.76, 0.42), P(0.68, 0.5), P(0.56, 0.5));
+        if (b.shoes == Shoes::Heels) {   // a block heel under the back, the sole arching up to it
+            sh.lineTo(P(0.25, 0.5));
+            sh.quadTo(P(0.0, 0.25), P(-0.12, 0.25));
+            sh.lineTo(P(-0.14, 0.62));
+            sh.lineTo(P(-0.3, 0.62));
+        } else {
+            sh.lineTo(P(-0.3, 0.5));
+        }
+        sh.cubicTo(P(-0.4, 0.5), P(-0.36, 0.0), P(-0.3, low ? -0.15 : -0.5));
+        sh.closeSubpath();
+        if (b.shoes == Shoes::Boots)   // a shaft up the shin, turned down at the top
+            sh = sh.united(roundRect(QRectF(P(-0.34, -1.05), P(0.2, 0.0)), Hh * 0.12)).simplified();
+        pg.shape(t.map(sh));
+        switch (b.shoes) {
+        case Shoes::Round:   // a strap over the instep with a button
+            pg.line(t.map(segment(P(0.02 + 0.12 * vary, -0.45), P(0.08 + 0.12 * vary, 0.46))), kDetail);
+            pg.solid(t.map(circle(P(-0.06 + 0.12 * vary, -0.05), Hh * 0.09)));
+            break;
+        case Shoes::Trainers: {   // a toe cap
+            QPainterPath cap;
+            cap.moveTo(P(0.66, -0.1));
+            cap.quadTo(P(0.44 - 0.1 * vary, -0.05), P(0.4 - 0.12 * vary, 0.5));
+            pg.line(t.map(cap), kDetail);
+            break; }
+        case Shoes::Boots:
+            pg.line(t.map(segment(P(-0.34, -0.75), P(0.2, -0.75))), kDetail);
+            break;
+        case Shoes::Slippers:   // a pompom on the toe
+            pg.shape(t.map(circle(P(0.42, -0.22), Hh * 0.3)), kDetail);
+            break;
+        case Shoes::Heels:
+            break;
+        }
+    };
     // Legs, shoes and what covers them.
     const bool bareShins = b.legs == Legs::Shorts || b.legs == Legs::Skirt || b.legs == Legs::Dress;
     auto drawLeg = [&](const Leg &g) {
@@ -361,13 +448,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         }
         // The shoe over the ankle, toe turned the way the foot points; it hides the leg's round end.
         const QPointF down = (g.ankle - g.knee) / std::hypot((g.ankle - g.knee).x(), (g.ankle - g.knee).y());
-        const double lift = b.shoes == Shoes::Boots ? -0.1 : 0.3;
+        const double lift = 0.3;
         const QPointF shoe = g.ankle + down * shoeH * lift;
         const double turn = std::atan2(down.x(), down.y()) * -180 / M_PI;
-        const QRectF r(shoe.x() - shoeL * (g.toe < 0 ? 0.7 : 0.3), shoe.y() - shoeH * 0.5, shoeL, shoeH);
-        pg.shape(rotated(roundRect(r, std::min(shoeH, shoeL) * 0.45), shoe, turn));
-        if (b.shoes == Shoes::Trainers)   // a thick sole
-            pg.line(rotated(segment(QPointF(r.left() + shoeH * 0.2, r.bottom() - shoeH * 0.32), QPointF(r.right() - shoeH * 0.2, r.bottom() - shoeH * 0.32)), shoe, turn), kDetail);
+        footwear(shoe, g.toe, turn);
     };
     // The leg the body turns from goes first.
     if (b.pose == Pose::Cross) {
@@ -380,6 +464,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         drawLeg(legs[0]);
         drawLeg(legs[1]);
     }
+    if (b.pose == Pose::Sit && !bareShins)   // the knees come towards us over the seat's edge
+        for (const Leg &g : legs) pg.shape(ellipse(g.knee + QPointF(0, legW * 0.15), legW * 0.68, legW * 0.5));
 
     backHair();
     // Neck.
@@ -465,9 +551,9 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         // The shins cross in front of the body, each from its knee to a foot on the other side.
         for (int i = 0; i < 2; ++i) {
             const Leg &g = legs[i];
-            pg.shape(taper(g.knee, (g.knee + g.ankle) / 2 + QPointF(0, legW * 0.5), g.ankle + QPointF(0, legW * 0.15), legW * 1.0, legW * 0.85));
-            const QPointF foot = g.ankle + QPointF(g.toe * legW * 0.35, legW * 0.2);
-            pg.shape(rotated(ellipse(foot, legW * 0.62, legW * 0.45), foot, g.toe * -12));
+            // Each shin comes in from its knee; its foot, sole out, tucks under the other knee.
+            pg.shape(taper(g.knee, (g.knee + g.ankle) / 2 + QPointF(0, legW * 0.3), g.ankle, legW * 1.0, legW * 0.8));
+            footwear(g.ankle + QPointF(g.toe * legW * 0.15, 0), g.toe, g.toe * 10);
         }
     }
     if (b.legs == Legs::Overalls) {
@@ -494,17 +580,23 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             const QPainterPath sleeve = taper(S, S + (E - S) * 0.3, S + (E - S) * 0.6, armW * 1.45, armW * 1.5).intersected(keep);
             pg.shape(U(sleeve).subtracted(U(torso)).simplified());   // the sleeve starts at the body's edge
         }
-        // A mitten hand along the forearm, its thumb on the side towards the body.
         QPointF f = Hn - E;
         f /= std::hypot(f.x(), f.y());
-        const double ang = std::atan2(f.y(), f.x()) * 180 / M_PI;
+        (sx < 0 ? out.leftDir : out.rightDir) = up.map(QLineF(Hn, Hn + f)).p2() - UP(Hn);
+        if (a.holds) return UP(Hn);   // grip() closes this hand round what it holds
+        // An open hand: a palm, four fingertips round its end, the thumb out towards the body's side.
         const QPointF across(-f.y(), f.x());
         const double side = (across.x() * -sx >= 0) ? 1 : -1;
-        const double r = out.handR;
-        QPainterPath hand = rotated(ellipse(Hn + f * r * 0.15, r * 1.12, r * 0.9), Hn + f * r * 0.15, ang);
-        const QPointF th = Hn + across * side * r * 0.78 - f * r * 0.15;
-        hand = hand.united(rotated(ellipse(th, r * 0.5, r * 0.3), th, ang + side * 35)).simplified();
-        hand = U(hand);
+        const double r = out.handR * 1.1;
+        const QPointF palm = Hn + f * r * 0.3;
+        QPainterPath hand = circle(palm, r * 0.8);
+        const double fa = std::atan2(f.y(), f.x()) * 180 / M_PI;
+        for (int k = 0; k < 4; ++k) {   // fingers fanned a little, the middle ones longest
+            const double o = k - 1.5, len = r * (1.45 - std::abs(o) * 0.18);
+            hand = hand.united(tube(palm + across * o * r * 0.2, polar(palm + across * o * r * 0.36, len, fa + o * 13), r * 0.44));
+        }
+        hand = hand.united(tube(palm, polar(palm, r * 1.2, fa + side * 75), r * 0.46));
+        hand = U(hand.simplified());
         pg.shape(hand);
         (sx < 0 ? out.leftHandShape : out.rightHandShape) = hand;
         return UP(Hn);
