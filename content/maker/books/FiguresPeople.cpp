@@ -347,7 +347,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             QList<QPointF> pts;
             for (int i = 0; i <= 16; ++i) {
                 const double a = (200 + i * 140.0 / 16) * M_PI / 180;   // from lower left round over the top
-                const double r = 1.25;
+                const double r = 1.25 + 0.22 * std::max(0.0, -std::sin(a));   // fuller on top, clear of the fringe
                 pts << hc + QPointF(rx * r * std::cos(a) * 1.2, ry * r * std::sin(a));
             }
             for (double f : {0.3, 0.75, 1.1}) pts << hc + QPointF(rx * (1.6 - (f > 1 ? 0.1 : 0)), ry * f);
@@ -430,8 +430,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         case Shoes::Boots:
             pg.line(t.map(segment(P(-0.34, -0.75), P(0.2, -0.75))), kDetail);
             break;
-        case Shoes::Slippers:   // a pompom on the toe
-            pg.shape(t.map(circle(P(0.42, -0.22), Hh * 0.3)), kDetail);
+        case Shoes::Slippers:   // a soft turned-down top
+            pg.line(t.map(arc(P(-0.1, -0.15), Lh * 0.2, Hh * 0.25, 200, 140)), kDetail);
             break;
         case Shoes::Heels:
             break;
@@ -608,12 +608,17 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(roundRect(QRectF(x + rx * 0.2, top, rx * 0.42, torsoLen * 0.55), rx * 0.18)));
     }
 
-    if (b.hair == Hair::Braids)   // two plaits falling in front of the shoulders, each one shape of three beads
+    if (b.hair == Hair::Braids)   // two plaits falling in front of the shoulders, a ribbon bow near each end
         for (double sx : {-1.0, 1.0}) {
-            QPainterPath plait;
-            for (int k = 0; k < 3; ++k) plait = plait.united(ellipse(hc + QPointF(sx * rx * 0.98, ry * (0.45 + k * 0.4)), rx * 0.27, ry * 0.26));
-            plait = plait.united(ellipse(hc + QPointF(sx * rx * 0.98, ry * 1.72), rx * 0.2, ry * 0.2));
-            pg.shape(U(plait.simplified()));
+            const QPointF from = hc + QPointF(sx * rx * 0.92, ry * 0.2), to = hc + QPointF(sx * rx * 1.12, ry * 1.75);
+            pg.shape(U(taper(from, (from + to) / 2 + QPointF(sx * rx * 0.12, 0), to, rx * 0.5, rx * 0.3)));
+            for (const double at : {0.3, 0.55})   // the plaiting: open ticks, one side only, so they part nothing
+                pg.line(U(arc(from + (to - from) * at, rx * 0.2, ry * 0.1, 200, 140)), 6);
+            const QPointF bow = from + (to - from) * 0.82;
+            QPainterPath ribbon;
+            for (const double bx : {-1.0, 1.0})
+                ribbon = ribbon.united(polygon({bow, bow + QPointF(bx * rx * 0.42, -ry * 0.2), bow + QPointF(bx * rx * 0.42, ry * 0.2)}));
+            pg.shape(U(ribbon.united(circle(bow, rx * 0.1)).simplified()));
         }
     // The head: ears where the hair leaves them out, the face, then the hair over the top.
     const bool ears = (b.hair == Hair::Spiky || b.hair == Hair::Short || b.hair == Hair::Tuft
@@ -708,9 +713,15 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(bobAbove(hc.y() - ry * 0.42)));
         break;
     case Hair::Long: case Hair::Braids: {
-        const double w = b.hair == Hair::Long ? 1.2 : 1.06;
-        pg.shape(U(capAbove(c, rx * w, ry * 1.08, hc.y() - ry * 0.4)));
-        pg.line(U(segment(c + QPointF(0, -ry * 1.08), c + QPointF(0, -ry * 0.5))), kDetail);
+        // A side parting, the fringe swept across the forehead from it.
+        const double w = b.hair == Hair::Long ? 1.12 : 1.06, k = b.hair == Hair::Long ? 1 : -1;
+        QPainterPath p;
+        p.moveTo(c + QPointF(-k * rx * w, -ry * 0.02));
+        p.cubicTo(c + QPointF(-k * rx * w * 1.04, -ry * 1.45), c + QPointF(k * rx * w * 1.04, -ry * 1.45), c + QPointF(k * rx * w, -ry * 0.02));
+        p.quadTo(c + QPointF(k * rx * 0.9, -ry * 0.6), c + QPointF(k * rx * 0.38, -ry * 0.74));
+        p.cubicTo(c + QPointF(k * rx * 0.1, -ry * 0.3), c + QPointF(-k * rx * 0.6, -ry * 0.5), c + QPointF(-k * rx * w, -ry * 0.02));
+        p.closeSubpath();
+        pg.shape(U(p));
         break; }
     case Hair::Wavy: case Hair::Short: case Hair::Puffs: case Hair::Bunches: {
         QPainterPath p;

@@ -1219,12 +1219,14 @@ QList<QImage> people()
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
         Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Braids; girl.legs = Legs::Trousers; girl.top = Top::Plain;
-        girl.left = {150, 5}; girl.right = {150, 5}; girl.mouth = Mouth::Open; girl.freckles = true;
+        girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.mouth = Mouth::Open; girl.freckles = true;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
         for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 730)), 9);
         pg.shape(roundRect(QRectF(240, 715, 340, 36), 14));
-        person(pg, feet, girl);
+        const Drawn sw = person(pg, feet, girl);
+        grip(pg, sw, true, QPointF(0, 1));
+        grip(pg, sw, false, QPointF(0, 1));
         // Slide: ladder, platform, chute.
         for (int i = 0; i < 5; ++i) pg.shape(roundRect(QRectF(1010, 520 + i * 120, 128, 44), 12));
         for (double x : {990.0, 1110.0}) pg.shape(roundRect(QRectF(x, 420, 48, 690), 16));
@@ -1236,7 +1238,7 @@ QList<QImage> people()
         chute.cubicTo(1300, 1040, 1260, 520, 1160, 450);
         chute.closeSubpath();
         pg.shape(chute);
-        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Trousers; boy.top = Top::Collar;
+        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Shorts; boy.top = Top::Collar;
         boy.left = {105, 35}; boy.right = {105, 35}; boy.mouth = Mouth::Grin; boy.shoes = Shoes::Trainers;
         person(pg, QPointF(1350, 1170), boy);
         out << pg.finish(); }
@@ -1423,7 +1425,7 @@ QList<QImage> people()
             pg.shape(tube(h - (c - h) * 0.25, c + QPointF(-sx * 10, -5), 16));
             grip(pg, d, left, c - h);
         }
-        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Bob; girl.legs = Legs::Dress; girl.top = Top::Jumper;
+        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Curls; girl.legs = Legs::Dress; girl.top = Top::Jumper;
         girl.left = {75, 60, true}; girl.right = {80, 55, true}; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Open; girl.lean = -5;
         const Drawn g = person(pg, QPointF(1180, 1130), girl);
         for (const bool left : {true, false}) {   // maracas
@@ -1452,38 +1454,42 @@ QList<QImage> people()
         sofa(pg, QRectF(60, 560, 1140, 520));
         const double seat = 880;   // the top of the cushion, where they sit
         Body gp; gp.age = Age::Elder; gp.height = 900; gp.pose = Pose::Sit; gp.seatY = seat; gp.hair = Hair::BaldTufts; gp.glasses = true;
-        gp.moustache = true; gp.build = 1.2; gp.top = Top::Cardigan; gp.shoes = Shoes::Slippers; gp.mouth = Mouth::Open;
-        gp.left = {20, 70, true}; gp.right = {20, 70, true};
+        gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers; gp.mouth = Mouth::Open;
+        gp.left = {27, -33, true}; gp.right = {27, -33, true};
         const Drawn d = person(pg, QPointF(430, 1150), gp);
         Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Sit; tot.seatY = seat + 20; tot.hair = Hair::Mop; tot.legs = Legs::Dress;
-        tot.left = {115, -15}; tot.right = {25, 10}; tot.mouth = Mouth::Open; tot.eyes = Eyes::Round; tot.shoes = Shoes::Round;
+        tot.left = {115, -15}; tot.right = {38, 10}; tot.mouth = Mouth::Open; tot.eyes = Eyes::Round; tot.shoes = Shoes::Round;
         person(pg, QPointF(850, seat + 20 + 470 * 0.28 * 0.95), tot);   // her feet dangle over the cushion's edge
         // The open picture book on his knees, held at its outer edges: a sun on one page, a tree on the other.
-        const QPointF l = d.leftHand, r = d.rightHand, mid = (l + r) / 2 + QPointF(0, 30);
+        const QPointF l = d.leftHand, r = d.rightHand, mid = (l + r) / 2 + QPointF(0, -10);
         for (const double sx : {-1.0, 1.0}) {
             const QPointF edge = sx < 0 ? l : r;
             QPainterPath page;
-            page.moveTo(mid + QPointF(0, -70));
-            page.quadTo(QPointF((mid.x() + edge.x()) / 2, mid.y() - 100), edge + QPointF(sx * 10, -60));
-            page.lineTo(edge + QPointF(sx * 10, 110));
-            page.quadTo(QPointF((mid.x() + edge.x()) / 2, mid.y() + 110), mid + QPointF(0, 130));
+            page.moveTo(mid + QPointF(0, -90));
+            page.quadTo(QPointF((mid.x() + edge.x()) / 2 + sx * 20, mid.y() - 120), edge + QPointF(sx * 12, -100));
+            page.lineTo(edge + QPointF(sx * 12, 60));
+            page.quadTo(QPointF((mid.x() + edge.x()) / 2 + sx * 20, mid.y() + 60), mid + QPointF(0, 80));
             page.closeSubpath();
             pg.shape(page);
         }
         const double pw = std::abs(r.x() - l.x()) / 2;
-        pg.shape(circle(mid + QPointF(-pw * 0.5, 0), pw * 0.22), kDetail);
-        pg.shape(leaf(mid + QPointF(pw * 0.5, 75), mid + QPointF(pw * 0.5, -35), pw * 0.4), kDetail);
+        pg.shape(circle(mid + QPointF(-pw * 0.45, -20), pw * 0.2), kDetail);
+        pg.shape(leaf(mid + QPointF(pw * 0.45, 35), mid + QPointF(pw * 0.45, -70), pw * 0.32), kDetail);
         grip(pg, d, true, QPointF(0, 1));
         grip(pg, d, false, QPointF(0, 1));
         out << pg.finish(); }
     {   // Painting pictures at the easel.
         Page pg(kWide, kTall, 1109);
         pg.line(segment(QPointF(-20, 900), QPointF(1620, 900)));
-        // A framed picture on the wall: a boat on the sea.
+        // A framed picture on the wall: a fish among weed.
         pg.shape(roundRect(QRectF(80, 80, 300, 240), 10));
-        pg.line(wave(250, 95, 365, 12, 2), kDetail);
-        pg.shape(polygon({QPointF(230, 130), QPointF(230, 220), QPointF(300, 220)}), kDetail);
-        pg.shape(polygon({QPointF(170, 230), QPointF(320, 230), QPointF(295, 265), QPointF(195, 265)}), kDetail);
+        {
+            const QPointF f(215, 200);
+            pg.shape(polygon({f + QPointF(60, 0), f + QPointF(125, -45), f + QPointF(125, 45)}), kDetail);   // the tail
+            pg.shape(ellipse(f, 85, 52), kDetail);
+            pg.solid(circle(f + QPointF(-45, -10), 9));
+            pg.line(arc(f + QPointF(10, 0), 22, 34, 300, 120), kDetail);   // the gill
+        }
         // The easel and its picture: a house under a rainbow.
         for (const double dx : {-200.0, 200.0})
             pg.shape(polygon({QPointF(800 + dx * 0.4 - 15, 160), QPointF(800 + dx * 0.4 + 15, 160), QPointF(800 + dx + 15, 1120), QPointF(800 + dx - 15, 1120)}));
@@ -1495,13 +1501,13 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(680, 485), QPointF(800, 400), QPointF(920, 485)}));
         pg.shape(QRectF(780, 540, 40, 80));
         Body boy; boy.height = 760; boy.hair = Hair::Short; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers;
-        boy.left = {15, 10}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Slippers;
+        boy.left = {15, 10}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Round;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas under the rainbow, clear of the house.
         pg.shape(tube(a.rightHand + QPointF(-75, 62), a.rightHand + QPointF(42, -36), 16));
         pg.shape(leaf(a.rightHand + QPointF(38, -32), a.rightHand + QPointF(72, -62), 28), kDetail);
         grip(pg, a, false, QPointF(117, -98));
-        Body girl; girl.height = 700; girl.hair = Hair::Bob; girl.legs = Legs::Dress; girl.top = Top::Apron; girl.left = {60, -20, true}; girl.right = {45, 35};
+        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Stripes; girl.left = {60, -20, true}; girl.right = {45, 35};
         girl.shoes = Shoes::Trainers;
         girl.mouth = Mouth::Grin; girl.freckles = true;
         const Drawn b = person(pg, QPointF(1300, 1150), girl);
