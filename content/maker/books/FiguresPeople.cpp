@@ -421,7 +421,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             pg.line(t.map(segment(P(0.02 + 0.12 * vary, -0.45), P(0.08 + 0.12 * vary, 0.46))), kDetail);
             pg.solid(t.map(circle(P(-0.06 + 0.12 * vary, -0.05), Hh * 0.09)));
             break;
-        case Shoes::Trainers: {   // a toe cap
+        case Shoes::Trainers: {   // a toe cap, where the shoe is big enough to colour it
+            if (Lh < 150) break;
             QPainterPath cap;
             cap.moveTo(P(0.66, -0.1));
             cap.quadTo(P(0.44 - 0.1 * vary, -0.05), P(0.4 - 0.12 * vary, 0.5));
@@ -612,12 +613,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         for (double sx : {-1.0, 1.0}) {
             const QPointF from = hc + QPointF(sx * rx * 0.92, ry * 0.2), to = hc + QPointF(sx * rx * 1.12, ry * 1.75);
             pg.shape(U(taper(from, (from + to) / 2 + QPointF(sx * rx * 0.12, 0), to, rx * 0.5, rx * 0.3)));
-            for (const double at : {0.3, 0.55})   // the plaiting: open ticks, one side only, so they part nothing
-                pg.line(U(arc(from + (to - from) * at, rx * 0.2, ry * 0.1, 200, 140)), 6);
             const QPointF bow = from + (to - from) * 0.82;
             QPainterPath ribbon;
             for (const double bx : {-1.0, 1.0})
-                ribbon = ribbon.united(polygon({bow, bow + QPointF(bx * rx * 0.42, -ry * 0.2), bow + QPointF(bx * rx * 0.42, ry * 0.2)}));
+                ribbon = ribbon.united(polygon({bow, bow + QPointF(bx * rx * 0.58, -ry * 0.3), bow + QPointF(bx * rx * 0.58, ry * 0.3)}));
             pg.shape(U(ribbon.united(circle(bow, rx * 0.1)).simplified()));
         }
     // The head: ears where the hair leaves them out, the face, then the hair over the top.

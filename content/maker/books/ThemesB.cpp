@@ -1369,7 +1369,7 @@ QList<QImage> people()
         hills(pg, 980, 20, 114);
         Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
         Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress;
-        gran.top = Top::Cardigan; gran.left = {22, 5}; gran.right = {50, 5, true}; gran.shoes = Shoes::Heels; gran.mouth = Mouth::Grin;
+        gran.top = Top::Cardigan; gran.left = {22, 5}; gran.right = {50, 5, true}; gran.shoes = Shoes::Boots; gran.mouth = Mouth::Grin;
         const Drawn gh = person(pg, QPointF(330, 1140), gran);
         // The can hangs from her hand by its handle; the spout leans down to the flowers.
         const QPointF h = gh.rightHand;
@@ -1384,7 +1384,7 @@ QList<QImage> people()
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 75 + i * 15, 60 + i * 90 + k * 30), 34);
         bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10);
         Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Walk; kid.stride = -1;
-        kid.left = {118, 20}; kid.right = {16, 0, true}; kid.eyes = Eyes::Wink; kid.shoes = Shoes::Boots;
+        kid.left = {118, 20}; kid.right = {16, 0, true}; kid.eyes = Eyes::Wink; kid.shoes = Shoes::Trainers;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
         // Her spade stands in the ground at her side, her fist round its T grip.
         const QPointF blade(k.rightHand.x() + 50, 1050);
@@ -1407,7 +1407,7 @@ QList<QImage> people()
         hills(pg, 1060, 10, 115);
         {   // the round stool he sits on: a padded top on three splayed legs
             for (const double dx : {-110.0, 0.0, 110.0})
-                pg.shape(tube(QPointF(460 + dx * 0.6, 940), QPointF(460 + dx * 1.15, 1125), 18));
+                pg.shape(tube(QPointF(460 + dx * 0.6, 940), QPointF(460 + dx * 1.15, 1125), 32));
             pg.shape(roundRect(QRectF(300, 890, 320, 60), 28));
         }
         Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Jumper;
@@ -1417,12 +1417,13 @@ QList<QImage> people()
         for (const bool left : {true, false}) {
             const double sx = left ? -1 : 1;
             const QPointF c(460 + sx * 300, 960);
-            pg.shape(tube(QPointF(c.x(), c.y() + 60), QPointF(c.x(), 1085), 16));
-            for (const double lx : {-1.0, 1.0}) pg.shape(tube(QPointF(c.x(), 1085), QPointF(c.x() + lx * 75, 1150), 14));
+            // the stand in solid rods, too thin to colour
+            pg.line(segment(QPointF(c.x(), c.y() + 60), QPointF(c.x(), 1085)), 16);
+            for (const double lx : {-1.0, 1.0}) pg.line(segment(QPointF(c.x(), 1085), QPointF(c.x() + lx * 75, 1150)), 14);
             pg.shape(roundRect(QRectF(c.x() - 100, c.y() - 10, 200, 85), 20));
             pg.shape(ellipse(c, 100, 26));
             const QPointF h = left ? d.leftHand : d.rightHand;
-            pg.shape(tube(h - (c - h) * 0.25, c + QPointF(-sx * 10, -5), 16));
+            pg.line(segment(h - (c - h) * 0.25, c + QPointF(-sx * 10, -5)), 14);
             grip(pg, d, left, c - h);
         }
         Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Curls; girl.legs = Legs::Dress; girl.top = Top::Jumper;
@@ -1430,7 +1431,7 @@ QList<QImage> people()
         const Drawn g = person(pg, QPointF(1180, 1130), girl);
         for (const bool left : {true, false}) {   // maracas
             const QPointF h = left ? g.leftHand : g.rightHand;
-            pg.shape(tube(h + QPointF(0, 20), h + QPointF(0, -100), 18));
+            pg.shape(tube(h + QPointF(0, 20), h + QPointF(0, -100), 30));
             pg.shape(ellipse(h + QPointF(0, -145), 46, 58));
             pg.line(wave(h.y() - 145, h.x() - 42, h.x() + 42, 8, 1.5), kDetail);
             grip(pg, g, left, QPointF(0, 1));
