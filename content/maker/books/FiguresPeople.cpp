@@ -331,6 +331,15 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         box.addRect(QRectF(hc.x() - rx * 3, hc.y() - ry * 3, rx * 6, lineY - (hc.y() - ry * 3)));
         return ellipse(hc + QPointF(0, -ry * 0.05), rx * 1.4, ry * 1.2).intersected(box).simplified();
     };
+    // Curls all round the head: the mop seen behind the face.
+    const auto curlMop = [&] {
+        QPainterPath p = ellipse(hc + QPointF(0, -ry * 0.05), rx * 1.05, ry * 1.02);
+        for (int i = 0; i < 10; ++i) {
+            const double a = (160 + i * 24) * M_PI / 180;
+            p = p.united(circle(hc + QPointF(rx * 1.02 * std::cos(a), ry * 1.0 * std::sin(a)), rx * 0.34));
+        }
+        return p.simplified();
+    };
     auto backHair = [&]() {
         switch (b.hair) {
         case Hair::Bob: pg.shape(U(bobAbove(hc.y() + ry * 0.62))); break;
@@ -374,14 +383,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
                 pg.shape(U(smoothClosed(t)));
             }
             break;
-        case Hair::Curls: {
-            QPainterPath p = ellipse(hc + QPointF(0, -ry * 0.05), rx * 1.05, ry * 1.02);
-            for (int i = 0; i < 10; ++i) {
-                const double a = (160 + i * 24) * M_PI / 180;
-                p = p.united(circle(hc + QPointF(rx * 1.02 * std::cos(a), ry * 1.0 * std::sin(a)), rx * 0.34));
-            }
-            pg.shape(U(p.simplified()));
-            break; }
+        case Hair::Curls: pg.shape(U(curlMop())); break;
         default: break;
         }
     };
@@ -735,7 +737,13 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         break; }
     case Hair::Bun: case Hair::Curls: {
         // Curls: a cap big enough that its edge cuts across the curls round the head.
-        QPainterPath p = b.hair == Hair::Curls ? capAbove(c, rx * 1.2, ry * 1.2, hc.y() - ry * 0.45) : capAbove(c, rx * 1.06, ry * 1.08, hc.y() - ry * 0.45);
+        QPainterPath p = capAbove(c, rx * 1.06, ry * 1.08, hc.y() - ry * 0.45);
+        if (b.hair == Hair::Curls) {   // the mop of curls over the brow, its top the same as the back's, a fringe of curls below
+            QPainterPath box;
+            box.addRect(QRectF(hc.x() - rx * 3, hc.y() - ry * 3, rx * 6, ry * 2.4));
+            p = curlMop().intersected(box);
+            for (int i = 0; i < 4; ++i) p = p.united(circle(c + QPointF(rx * (-0.57 + i * 0.38), -ry * (0.6 - (i % 2) * 0.06)), rx * 0.24));
+        }
         if (b.hair == Hair::Bun)
             for (int i = 0; i < 3; ++i) p = p.united(circle(c + QPointF(rx * (-0.5 + i * 0.5), -ry * 0.5), rx * 0.26));
         pg.shape(U(p.simplified()));

@@ -1272,7 +1272,7 @@ QList<QImage> people()
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
         Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Plain;
-        girl.left = {28, -22, true}; girl.right = {135, 25}; girl.eyes = Eyes::Round;
+        girl.left = {28, -22, true}; girl.right = {112, 40}; girl.eyes = Eyes::Round;
         const Drawn g = person(pg, QPointF(690, 1130), girl);
         // She leans on her spade at her side, her fist round its T grip, its blade pushed into the sand.
         const QPointF top = g.leftHand, blade(g.leftHand.x() - 70, 1040);
@@ -1298,7 +1298,7 @@ QList<QImage> people()
             heap.closeSubpath();
             pg.shape(heap);
         }
-        Body tot; tot.age = Age::Toddler; tot.pose = Pose::Walk; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
+        Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
         tot.left = {25, 10}; tot.right = {80, 50, true}; tot.mouth = Mouth::Open; tot.kneeSpread = 1.75;
         const Drawn t = person(pg, QPointF(1000, 1150), tot);
         const QPointF bk = t.rightHand + QPointF(20, 40);
