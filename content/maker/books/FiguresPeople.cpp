@@ -13,7 +13,10 @@ QPointF dachshund(Page &pg, QPointF c, double s)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
     // Far legs peep out behind the near ones; the tail curls up behind.
-    for (double x : {-1.55, 1.3}) pg.shape(tube(P(x + 0.3, 0.3), P(x + 0.34, 1.05), s * 0.42));
+    for (double x : {-1.55, 1.3}) {   // the far legs reach the ground too, their paws just behind the near ones
+        pg.shape(tube(P(x + 0.72, 0.3), P(x + 0.78, 1.08), s * 0.42));
+        pg.shape(ellipse(P(x + 0.88, 1.2), s * 0.34, s * 0.19));
+    }
     QPainterPath tail;
     tail.moveTo(P(2.1, -0.2));
     tail.quadTo(P(2.7, -0.4), P(2.85, -1.2));

@@ -1560,7 +1560,7 @@ QList<QImage> people()
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
-        Outings::snowyFir(pg, QPointF(210, 990), 560);
+        Outings::snowyFir(pg, QPointF(190, 990), 450);
         Outings::frostFlake(pg, QPointF(560, 170), 105, 10, 0);
         Outings::frostFlake(pg, QPointF(860, 320), 70, 0, 1);
         Outings::frostFlake(pg, QPointF(1430, 170), 115, 25, 2);
