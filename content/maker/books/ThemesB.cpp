@@ -1505,10 +1505,16 @@ QList<QImage> people()
         boy.left = {15, 10}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Round;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas under the rainbow, clear of the house.
-        pg.shape(tube(a.rightHand + QPointF(-75, 62), a.rightHand + QPointF(42, -36), 16));
-        pg.shape(leaf(a.rightHand + QPointF(38, -32), a.rightHand + QPointF(72, -62), 28), kDetail);
-        grip(pg, a, false, QPointF(117, -98));
-        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Stripes; girl.left = {60, -20, true}; girl.right = {45, 35};
+        {   // the brush points up from his fist to a bare patch of canvas beside the rainbow
+            const QPointF h = a.rightHand, tip(630, 420);
+            const QPointF d = (tip - h) / std::hypot((tip - h).x(), (tip - h).y());
+            const double len = std::hypot((tip - h).x(), (tip - h).y());
+            pg.shape(tube(h - d * 80, h + d * (len - 95), 26));
+            pg.shape(tube(h + d * (len - 100), h + d * (len - 62), 34));   // the ferrule
+            pg.shape(leaf(h + d * (len - 66), tip, 36));
+            grip(pg, a, false, d);
+        }
+        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Stripes; girl.left = {60, -20, true}; girl.right = {30, 25};
         girl.shoes = Shoes::Trainers;
         girl.mouth = Mouth::Grin; girl.freckles = true;
         const Drawn b = person(pg, QPointF(1300, 1150), girl);
