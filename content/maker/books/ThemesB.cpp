@@ -1156,7 +1156,7 @@ QList<QImage> people()
         Folk::cloud(pg, QPointF(330, 170), 380, 150, 4);
         Folk::cloud(pg, QPointF(830, 110), 240, 100, 3, 4);
         Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.mouth = Mouth::Open;
-        boy.left = {132, 40}; boy.right = {40, -75}; boy.shoes = Shoes::Boots;
+        boy.left = {112, 50}; boy.right = {40, -75}; boy.shoes = Shoes::Boots;
         person(pg, QPointF(300, 1130), boy);
         Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Shorts; girl.top = Top::Collar;
         girl.eyes = Eyes::Happy; girl.mouth = Mouth::Grin; girl.left = {45, 40}; girl.right = {105, 20, true}; girl.lean = 3; girl.shoes = Shoes::Trainers;
@@ -1228,7 +1228,7 @@ QList<QImage> people()
         grip(pg, sw, true, QPointF(0, 1));
         grip(pg, sw, false, QPointF(0, 1));
         // Slide: ladder, platform, chute.
-        for (int i = 0; i < 5; ++i) pg.shape(roundRect(QRectF(1010, 520 + i * 120, 128, 44), 12));
+        for (int i = 0; i < 5; ++i) pg.line(segment(QPointF(1020, 540 + i * 120), QPointF(1130, 540 + i * 120)), 18);   // rungs, one bar each
         for (double x : {990.0, 1110.0}) pg.shape(roundRect(QRectF(x, 420, 48, 690), 16));
         pg.shape(roundRect(QRectF(980, 400, 240, 50), 16));
         QPainterPath chute;
