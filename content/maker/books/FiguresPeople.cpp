@@ -597,6 +597,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         const QPointF palm = Hn + f * r * 0.3;
         QPainterPath hand = circle(palm, r * 0.8);
         const double fa = std::atan2(f.y(), f.x()) * 180 / M_PI;
+        if (a.points) {   // the fingers curled in, one finger out straight
+            hand = hand.united(tube(palm, palm + f * r * 1.9, std::max(r * 0.48, 24.0)));
+            for (int k = 0; k < 3; ++k) hand = hand.united(circle(palm + f * r * 0.45 - across * side * r * (0.05 + k * 0.3), r * 0.34));
+        } else
         for (int k = 0; k < 4; ++k) {   // fingers fanned a little, the middle ones longest
             const double o = k - 1.5, len = r * (1.45 - std::abs(o) * 0.18);
             hand = hand.united(tube(palm + across * o * r * 0.2, polar(palm + across * o * r * 0.36, len, fa + o * 13), r * 0.44));

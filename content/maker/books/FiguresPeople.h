@@ -44,7 +44,11 @@ enum class Eyes { Dots, Happy, Round, Wink };
 enum class Mouth { Smile, Open, Grin, Small };
 enum class Shoes { Round, Boots, Trainers, Slippers, Heels };
 
-struct Arm { double shoulder = 15, elbow = 10; bool holds = false; };   // degrees: out from hanging, and the forearm bent on further; holds: the hand is left for grip() to close round something
+struct Arm {
+    double shoulder = 15, elbow = 10;   // degrees: out from hanging, and the forearm bent on further
+    bool holds = false;                 // the hand is left for grip() to close round something
+    bool points = false;                // the hand points along the forearm with one finger
+};
 
 struct Body {
     Age age = Age::Child;

@@ -1459,7 +1459,7 @@ QList<QImage> people()
         gp.left = {27, -33, true}; gp.right = {27, -33, true};
         const Drawn d = person(pg, QPointF(430, 1150), gp);
         Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Sit; tot.seatY = seat + 20; tot.hair = Hair::Mop; tot.legs = Legs::Dress;
-        tot.left = {115, -15}; tot.right = {38, 10}; tot.mouth = Mouth::Open; tot.eyes = Eyes::Round; tot.shoes = Shoes::Round;
+        tot.left = {115, -15, false, true}; tot.right = {38, 10}; tot.mouth = Mouth::Open; tot.eyes = Eyes::Round; tot.shoes = Shoes::Round;
         person(pg, QPointF(850, seat + 20 + 470 * 0.28 * 0.95), tot);   // her feet dangle over the cushion's edge
         // The open picture book on his knees, held at its outer edges: a sun on one page, a tree on the other.
         const QPointF l = d.leftHand, r = d.rightHand, mid = (l + r) / 2 + QPointF(0, -10);
@@ -1590,7 +1590,7 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(990, 470, 220, 50), 20));   // scarf
         pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
         Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Walk;
-        kid.left = {20, 10}; kid.right = {85, 15}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
+        kid.left = {20, 10}; kid.right = {85, 15, false, true}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
         person(pg, QPointF(590, 1130), kid);
         out << pg.finish(); }
     return out;
