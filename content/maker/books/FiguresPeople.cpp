@@ -267,7 +267,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     const double L = H * legF, legW = H * legWF * (b.build > 1 ? 1 + (b.build - 1) * 0.6 : 1), armW = H * armF * std::sqrt(b.build);
     const double shw = H * swF / 2 * (b.build > 1 ? 1 + (b.build - 1) * 0.4 : 1), hw = shw * 0.78 * b.build, bw = shw * b.build;
     const double torsoLen = H - L - 2 * ry - H * neckF;
-    const double shoeL = legW * (grown ? 1.5 : 1.6), shoeH = legW * (b.shoes == Shoes::Heels ? 0.8 : 0.95);
+    const double shoeL = legW * (grown ? 1.5 : 1.6), shoeH = legW * 0.95;
 
     double hipY = feet.y() - L;
     if (b.pose == Pose::Sit) hipY = b.seatY;
@@ -408,14 +408,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         sh.lineTo(P(0.04, low ? -0.2 : -0.52));
         sh.cubicTo(P(0.3, -0.3), P(0.58, -0.12), P(0.72, 0.18));
         sh.cubicTo(P(0.76, 0.42), P(0.68, 0.5), P(0.56, 0.5));
-        if (b.shoes == Shoes::Heels) {   // a block heel under the back, the sole arching up to it
-            sh.lineTo(P(0.25, 0.5));
-            sh.quadTo(P(0.0, 0.25), P(-0.12, 0.25));
-            sh.lineTo(P(-0.14, 0.62));
-            sh.lineTo(P(-0.3, 0.62));
-        } else {
-            sh.lineTo(P(-0.3, 0.5));
-        }
+        sh.lineTo(P(-0.3, 0.5));
         sh.cubicTo(P(-0.4, 0.5), P(-0.36, 0.0), P(-0.3, low ? -0.15 : -0.5));
         sh.closeSubpath();
         if (b.shoes == Shoes::Boots)   // a shaft up the shin, turned down at the top
@@ -438,8 +431,6 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             break;
         case Shoes::Slippers:   // a soft turned-down top
             pg.line(t.map(arc(P(-0.1, -0.15), Lh * 0.2, Hh * 0.25, 200, 140)), kDetail);
-            break;
-        case Shoes::Heels:
             break;
         }
     };
@@ -590,7 +581,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         f /= std::hypot(f.x(), f.y());
         (sx < 0 ? out.leftDir : out.rightDir) = up.map(QLineF(Hn, Hn + f)).p2() - UP(Hn);
         if (a.holds) return UP(Hn);   // grip() closes this hand round what it holds
-        // An open hand: a palm, four fingertips round its end, the thumb out towards the body's side.
+        // An open hand: a palm, four fingers fanned from it (or one pointing), the thumb out towards the body's side.
         const QPointF across(-f.y(), f.x());
         const double side = (across.x() * -sx >= 0) ? 1 : -1;
         const double r = out.handR * 1.1;
@@ -600,15 +591,14 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         if (a.points) {   // the fingers curled in, one finger out straight
             hand = hand.united(tube(palm, palm + f * r * 1.9, std::max(r * 0.48, 24.0)));
             for (int k = 0; k < 3; ++k) hand = hand.united(circle(palm + f * r * 0.45 - across * side * r * (0.05 + k * 0.3), r * 0.34));
-        } else
-        for (int k = 0; k < 4; ++k) {   // fingers fanned a little, the middle ones longest
-            const double o = k - 1.5, len = r * (1.45 - std::abs(o) * 0.18);
-            hand = hand.united(tube(palm + across * o * r * 0.2, polar(palm + across * o * r * 0.36, len, fa + o * 13), r * 0.44));
+        } else {
+            for (int k = 0; k < 4; ++k) {   // fingers fanned a little, the middle ones longest
+                const double o = k - 1.5, len = r * (1.45 - std::abs(o) * 0.18);
+                hand = hand.united(tube(palm + across * o * r * 0.2, polar(palm + across * o * r * 0.36, len, fa + o * 13), r * 0.44));
+            }
         }
         hand = hand.united(tube(palm, polar(palm, r * 1.2, fa + side * 75), r * 0.46));
-        hand = U(hand.simplified());
-        pg.shape(hand);
-        (sx < 0 ? out.leftHandShape : out.rightHandShape) = hand;
+        pg.shape(U(hand.simplified()));
         return UP(Hn);
     };
     out.leftHand = arm(b.left, -1);

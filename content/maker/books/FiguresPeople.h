@@ -42,7 +42,7 @@ enum class Legs { Trousers, Shorts, Skirt, Dress, Overalls };
 enum class Top { Plain, Stripes, Collar, Buttons, Cardigan, Tie, Apron, Jumper, Vest };
 enum class Eyes { Dots, Happy, Round, Wink };
 enum class Mouth { Smile, Open, Grin, Small };
-enum class Shoes { Round, Boots, Trainers, Slippers, Heels };
+enum class Shoes { Round, Boots, Trainers, Slippers };
 
 struct Arm {
     double shoulder = 15, elbow = 10;   // degrees: out from hanging, and the forearm bent on further
@@ -75,7 +75,6 @@ struct Drawn {
     QPointF leftHand, rightHand, head, hip;
     QPointF leftDir, rightDir;   // each forearm's direction, elbow to wrist
     double headR = 0, handR = 0;
-    QPainterPath leftHandShape, rightHandShape;
 };
 
 // A person seen from the front, feet at the given point (Cross: the middle of the crossed legs).
