@@ -1549,12 +1549,13 @@ QList<QImage> people()
         gp.hat = Hat::Flat; gp.moustache = true; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15, true}; gp.right = {18, 10, true}; gp.shoes = Shoes::Boots;
         const Drawn g = person(pg, QPointF(1090, 1130), gp);
         // His walking stick, its crook in his hand.
-        const QPointF foot(g.rightHand.x() + 40, 1130);
-        QPainterPath stick;
+        const QPointF foot(g.rightHand.x() + 30, 1130);
+        QPainterPath stick;   // up through his fist to a crook that hooks over it
         stick.moveTo(foot);
-        stick.lineTo(g.rightHand + QPointF(10, 10));
-        stick.quadTo(g.rightHand + QPointF(20, -60), g.rightHand + QPointF(-40, -40));
-        pg.shape(tube(stick, 18));
+        stick.lineTo(g.rightHand + QPointF(0, -55));
+        stick.quadTo(g.rightHand + QPointF(0, -105), g.rightHand + QPointF(-42, -100));
+        stick.quadTo(g.rightHand + QPointF(-78, -95), g.rightHand + QPointF(-78, -58));
+        pg.shape(tube(stick, 26));
         grip(pg, g, false, QPointF(0, 1));
         const QPointF collar = Outings::dachshund(pg, QPointF(640, 985), 100);
         QPainterPath leash;
