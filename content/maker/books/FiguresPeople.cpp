@@ -93,15 +93,15 @@ void frostFlake(Page &pg, QPointF c, double r, double turn, int style)
         const QPointF d = polar(QPointF(), 1, a);
         switch (style) {
         case 0:   // fern: a long arm, two pairs of branches swept out towards the tip
-            f = f.united(tube(c, c + d * r, r * 0.15));
-            for (const double at : {0.42, 0.7})
+            f = f.united(tube(c, c + d * r, r * 0.22));
+            for (const double at : {0.45, 0.72})
                 for (const double sd : {-1.0, 1.0}) {
                     const QPointF m = c + d * r * at;
-                    f = f.united(tube(m, polar(m, r * (at < 0.5 ? 0.32 : 0.22), a + sd * 45), r * 0.12));
+                    f = f.united(tube(m, polar(m, r * (at < 0.5 ? 0.34 : 0.24), a + sd * 42), r * 0.18));
                 }
             break;
         case 1:   // plate: stubby arms, each ending in a small hexagon
-            f = f.united(tube(c, c + d * r * 0.72, r * 0.16)).united(hexagon(c + d * r * 0.8, r * 0.2, a));
+            f = f.united(tube(c, c + d * r * 0.72, r * 0.3)).united(hexagon(c + d * r * 0.78, r * 0.24, a));
             break;
         default: {   // arrows: a straight arm under a broad head
             f = f.united(tube(c, c + d * r * 0.62, r * 0.14));
@@ -122,10 +122,10 @@ void snowyFir(Page &pg, QPointF base, double h)
         pg.shape(polygon({QPointF(base.x() - w, bot), QPointF(base.x(), top), QPointF(base.x() + w, bot)}));
         // snow lying along the tier's lower edge, in soft scallops
         QPainterPath snow;
-        snow.moveTo(base.x() - w * 0.78, bot - h * 0.05);
+        snow.moveTo(base.x() - w * 0.7, bot - h * 0.1);
         for (int k = 0; k < 3; ++k) {
-            const double x0 = base.x() - w * 0.78 + k * w * 0.52;
-            snow.quadTo(x0 + w * 0.26, bot - h * (k % 2 ? 0.015 : 0.1) + h * 0.07, x0 + w * 0.52, bot - h * 0.05);
+            const double x0 = base.x() - w * 0.7 + k * w * 0.467;
+            snow.quadTo(x0 + w * 0.23, bot - h * (k % 2 ? 0.06 : 0.14) + h * 0.07, x0 + w * 0.467, bot - h * 0.1);
         }
         pg.line(snow, kDetail);
     }
@@ -284,8 +284,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         g.toe = sx;
         switch (b.pose) {
         case Pose::Stand:
-            g.knee = g.hip + QPointF(sx * legW * 0.05, L * 0.5);
-            g.ankle = QPointF(g.hip.x() + sx * legW * 0.1, feet.y() - shoeH * 0.6);
+            g.knee = g.hip + QPointF(sx * legW * 0.1, L * 0.5);
+            g.ankle = QPointF(g.hip.x() + sx * legW * 0.24, feet.y() - shoeH * 0.6);
             break;
         case Pose::Walk: {
             const bool front = (sx == s);

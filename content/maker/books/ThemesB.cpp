@@ -1406,12 +1406,12 @@ QList<QImage> people()
         Page pg(kWide, kTall, 1107);
         hills(pg, 1060, 10, 115);
         {   // the round stool he sits on: a padded top on three splayed legs
-            for (const double dx : {-110.0, 0.0, 110.0})
-                pg.shape(tube(QPointF(460 + dx * 0.6, 940), QPointF(460 + dx * 1.15, 1125), 32));
+            for (const double dx : {-110.0, 110.0})   // solid rods, like the drum stands
+                pg.line(segment(QPointF(460 + dx * 0.6, 940), QPointF(460 + dx * 1.3, 1125)), 18);
             pg.shape(roundRect(QRectF(300, 890, 320, 60), 28));
         }
         Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Jumper;
-        boy.left = {50, -35, true}; boy.right = {50, -35, true}; boy.mouth = Mouth::Open; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Trainers;
+        boy.left = {50, -35, true}; boy.right = {50, -35, true}; boy.mouth = Mouth::Open; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Round;
         const Drawn d = person(pg, QPointF(460, 1135), boy);
         // A drum on a tripod stand at each side, a stick in each fist striking it.
         for (const bool left : {true, false}) {
@@ -1568,8 +1568,8 @@ QList<QImage> people()
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
         Outings::snowyFir(pg, QPointF(190, 990), 450);
-        Outings::frostFlake(pg, QPointF(560, 170), 105, 10, 0);
-        Outings::frostFlake(pg, QPointF(860, 320), 70, 0, 1);
+        Outings::frostFlake(pg, QPointF(540, 170), 120, 10, 0);
+        Outings::frostFlake(pg, QPointF(870, 330), 100, 0, 1);
         Outings::frostFlake(pg, QPointF(1430, 170), 115, 25, 2);
         for (const QPointF &p : {QPointF(720, 90), QPointF(380, 330), QPointF(1250, 120), QPointF(1540, 420), QPointF(1000, 160), QPointF(700, 470)})
             pg.solid(circle(p, 13));   // falling snow
