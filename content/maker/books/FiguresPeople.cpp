@@ -272,6 +272,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     double hipY = feet.y() - L;
     if (b.pose == Pose::Sit) hipY = b.seatY;
     if (b.pose == Pose::Cross) hipY = feet.y();
+    if (b.pose == Pose::Splay) hipY = feet.y() - legW * 1.1;
     if (b.pose == Pose::Run) hipY = feet.y() - L * 0.97;
     const double s = b.stride;
     // Each leg: hip joint, knee, ankle; the viewer's left leg first.
@@ -302,6 +303,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         case Pose::Sit:
             g.knee = g.hip + QPointF(sx * legW * 0.25, legW * 0.55);
             g.ankle = QPointF(g.hip.x() + sx * legW * 0.35, feet.y() - shoeH * 0.6);
+            break;
+        case Pose::Splay:   // thighs and shins seen end on, short, the feet well apart
+            g.knee = g.hip + QPointF(sx * legW * 0.45, legW * 0.5);
+            g.ankle = g.hip + QPointF(sx * legW * 1.0, legW * 0.85);
             break;
         case Pose::Cross:
             g.knee = g.hip + QPointF(sx * hw * b.kneeSpread, legW * 0.25);
@@ -457,7 +462,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     } else if (b.pose == Pose::Run || b.pose == Pose::Walk) {
         drawLeg(legs[s > 0 ? 0 : 1]);
         drawLeg(legs[s > 0 ? 1 : 0]);
-    } else {
+    } else if (b.pose != Pose::Splay) {
         drawLeg(legs[0]);
         drawLeg(legs[1]);
     }
@@ -469,7 +474,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     pg.shape(U(roundRect(QRectF(x - rx * 0.35, hc.y() + ry * 0.6, rx * 0.7, shoulderY - hc.y() - ry * 0.6 + H * 0.03), rx * 0.1)));
     // A skirt starts at the waist and flares to the knees; a dress's under the bodice.
     const double waistY = hipY - torsoLen * 0.18;
-    const double hemY = (b.pose == Pose::Sit || b.pose == Pose::Cross) ? hipY + legW * 0.8 : hipY + L * 0.42;
+    const double hemY = (b.pose == Pose::Sit || b.pose == Pose::Cross || b.pose == Pose::Splay) ? hipY + legW * 0.8 : hipY + L * 0.42;
     const double flare = (b.pose == Pose::Cross) ? hw * 2.0 : hw * 1.8;
     const QPainterPath skirt = [&] {
         QPainterPath p;
@@ -553,6 +558,13 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             footwear(g.ankle + QPointF(g.toe * legW * 0.15, 0), g.toe, g.toe * 10);
         }
     }
+    if (b.pose == Pose::Splay)   // each leg out to a foot standing on its heel, its sole towards us
+        for (const Leg &g : legs) {
+            pg.shape(taper(g.hip, g.knee, g.ankle, legW * 1.15, legW * 1.0));
+            const QPointF sole = g.ankle + QPointF(g.toe * legW * 0.12, -legW * 0.1);
+            pg.shape(rotated(ellipse(sole, legW * 0.5, legW * 0.66), sole, g.toe * 14));
+            pg.line(rotated(arc(sole + QPointF(0, legW * 0.2), legW * 0.3, legW * 0.2, 200, 140), sole, g.toe * 14), kDetail);   // the heel
+        }
     if (b.legs == Legs::Overalls) {
         pg.shape(U(roundRect(QRectF(x - shw * 0.55, top + torsoLen * 0.35, shw * 1.1, bot - top - torsoLen * 0.35), 14)), D);
         for (double sx : {-1.0, 1.0}) {

@@ -35,6 +35,7 @@ enum class Pose {
     Run,     // one knee up, the other leg pushing back
     Sit,     // on a seat at seatY, shins hanging to the feet
     Cross,   // cross-legged on the ground, hips at the given point
+    Splay,   // on the ground, legs stretched out towards us in a V, soles showing; feet: where they rest
 };
 enum class Hair { Spiky, Bob, Puffs, Long, Bun, BaldTufts, Mop, Ponytail, Braids, Tuft, SidePart, Bunches, Wavy, Short, Curls };
 enum class Hat { None, Cap, SunHat, Chef, Beret, Beanie, Flat };

@@ -1191,8 +1191,8 @@ QList<QImage> people()
             pg.line(wave(sc.y() + 10, sc.x() - 55, sc.x() + 55, 8, 2), kDetail);
         }
         grip(pg, m, false);
-        Body baby; baby.age = Age::Toddler; baby.pose = Pose::Cross; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper;
-        baby.legs = Legs::Trousers; baby.jaw = 0.97; baby.left = {20, 0}; baby.right = {75, 65, true}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
+        Body baby; baby.age = Age::Toddler; baby.pose = Pose::Splay; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper;
+        baby.legs = Legs::Trousers; baby.jaw = 0.97; baby.left = {30, 14}; baby.right = {75, 65, true}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
         const Drawn b = person(pg, QPointF(1200, 1060), baby);
         apple(pg, b.rightHand + QPointF(0, -55), 48);
         grip(pg, b, false);
