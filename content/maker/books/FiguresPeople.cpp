@@ -796,15 +796,18 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(ellipse(c + QPointF(0, -ry * 0.6), rx * 1.9, ry * 0.28)));
         pg.shape(U(roundRect(QRectF(c.x() - rx * 0.88, c.y() - ry * 1.0, rx * 1.76, ry * 0.3), ry * 0.1)), kDetail);
         break;
-    case Hat::Chef: {
-        QPainterPath puff = circle(c + QPointF(0, -ry * 1.75), rx * 0.75);
-        for (double sx : {-1.0, 1.0}) puff = puff.united(circle(c + QPointF(sx * rx * 0.62, -ry * 1.5), rx * 0.55));
-        pg.shape(U(puff.simplified()));
-        pg.shape(U(roundRect(QRectF(c.x() - rx * 0.95, c.y() - ry * 1.28, rx * 1.9, ry * 0.62), ry * 0.12)));
+    case Hat::Chef: {   // a tall toque billowing out over its band
+        QList<QPointF> pts;
+        for (const QPointF &q : {QPointF(-0.88, -1.15), QPointF(-1.0, -1.55), QPointF(-1.2, -1.9), QPointF(-0.95, -2.25), QPointF(-0.45, -2.3),
+                                 QPointF(0, -2.5), QPointF(0.45, -2.3), QPointF(0.95, -2.25), QPointF(1.2, -1.9), QPointF(1.0, -1.55),
+                                 QPointF(0.88, -1.15), QPointF(0, -1.05)})
+            pts << c + QPointF(q.x() * rx, q.y() * ry);
+        pg.shape(U(smoothClosed(pts)));
+        pg.shape(U(roundRect(QRectF(c.x() - rx * 0.98, c.y() - ry * 1.28, rx * 1.96, ry * 0.62), ry * 0.12)));
         break; }
     case Hat::Beret:
         pg.shape(U(rotated(ellipse(c + QPointF(rx * 0.15, -ry * 0.85), rx * 1.2, ry * 0.38), c, -8)));
-        pg.shape(U(roundRect(QRectF(c.x() + rx * 0.05, c.y() - ry * 1.42, rx * 0.22, ry * 0.25), 6)), kDetail);
+        pg.solid(U(roundRect(QRectF(c.x() + rx * 0.05, c.y() - ry * 1.42, rx * 0.22, ry * 0.25), 6)));   // the stalk, too small to colour
         break;
     case Hat::Beanie: {
         pg.shape(U(circle(c + QPointF(0, -ry * 1.42), rx * 0.32)));
