@@ -845,7 +845,7 @@ void cloud(Page &pg, QPointF c, double w, double h, int bumps, double tilt)
     pg.shape(rotated(p, c, tilt));
 }
 
-void bloom(Page &pg, QPointF base, double h, int kind, double lean)
+void bloom(Page &pg, QPointF base, double h, int kind, double lean, bool tuft)
 {
     const QPointF head = base + QPointF(lean, -h);
     QPainterPath stem;
@@ -854,6 +854,12 @@ void bloom(Page &pg, QPointF base, double h, int kind, double lean)
     const QPointF lf = stem.pointAtPercent(0.45);
     pg.shape(leaf(lf, lf + QPointF(lean > 0 ? -h * 0.3 : h * 0.3, -h * 0.2), h * 0.11));   // under the stem, which hides its join
     pg.shape(tube(stem, 36));   // wide enough to colour
+    if (tuft) {   // leaves round the foot of the stem, so it grows from the ground
+        QPainterPath blades;
+        for (const QPointF &tip : {QPointF(-90, -50), QPointF(-40, -115), QPointF(38, -108), QPointF(92, -45)})
+            blades = blades.united(leaf(base + QPointF(0, 8), base + tip, 30));
+        pg.shape(blades.simplified());
+    }
     const double r = h * (kind == 1 ? 0.3 : 0.2);
     switch (kind) {
     case 0: {   // tulip: a cup with three points

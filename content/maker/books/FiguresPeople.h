@@ -87,6 +87,6 @@ void grip(Draw::Page &pg, const Drawn &d, bool left, QPointF handle = QPointF())
 // A cloud of this book: a loaf of bumps along its top, flat underneath; bumps varies its outline.
 void cloud(Draw::Page &pg, QPointF c, double w, double h, int bumps, double tilt = 0);
 // A garden flower on a stem: 0 tulip, 1 bell, 2 round-petalled, 3 heart-petalled; base: where the stem meets the ground.
-void bloom(Draw::Page &pg, QPointF base, double h, int kind, double lean = 0);
+void bloom(Draw::Page &pg, QPointF base, double h, int kind, double lean = 0, bool tuft = false);   // tuft: leaves at its foot
 
 } // namespace Folk

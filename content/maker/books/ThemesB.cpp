@@ -1382,7 +1382,7 @@ QList<QImage> people()
         grip(pg, gh, false, QPointF(1, 0));
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 75 + i * 15, 60 + i * 90 + k * 30), 34);
-        bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10);
+        bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10, true);
         Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Walk; kid.stride = -1;
         kid.left = {118, 20}; kid.right = {16, 0, true}; kid.eyes = Eyes::Wink; kid.shoes = Shoes::Trainers;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
