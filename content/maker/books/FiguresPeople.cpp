@@ -432,7 +432,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             pg.line(t.map(cap), kDetail);
             break; }
         case Shoes::Boots:
-            pg.line(t.map(segment(P(-0.34, -0.75), P(0.2, -0.75))), kDetail);
+            pg.line(t.map(segment(P(-0.34, -0.6), P(0.2, -0.6))), kDetail);
             break;
         case Shoes::Slippers:   // a soft turned-down top
             pg.line(t.map(arc(P(-0.1, -0.15), Lh * 0.2, Hh * 0.25, 200, 140)), kDetail);

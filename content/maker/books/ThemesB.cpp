@@ -1261,7 +1261,7 @@ QList<QImage> people()
         {
             const QPointF top(185, 700);
             const double hw = 175, third = hw * 2 / 3;
-            pg.shape(tube(top, QPointF(178, 1110), 20));
+            pg.shape(tube(top, QPointF(178, 1110), 30));
             QPainterPath canopy;
             canopy.moveTo(top + QPointF(-hw, 130));
             canopy.cubicTo(top + QPointF(-hw + 25, -35), top + QPointF(hw - 25, -35), top + QPointF(hw, 130));
@@ -1325,8 +1325,8 @@ QList<QImage> people()
         for (const double sx : {-1.0, 1.0}) {
             const double outer = 800 + sx * 270, inner = 800 + sx * 160;
             QPainterPath c;
-            c.moveTo(outer, 60);
-            c.lineTo(inner, 60);
+            c.moveTo(outer, 80);
+            c.lineTo(inner, 80);
             c.quadTo(800 + sx * 175, 200, 800 + sx * 225, 270);
             c.quadTo(800 + sx * 185, 360, 800 + sx * 200, 440);
             c.lineTo(outer, 440);
@@ -1334,7 +1334,7 @@ QList<QImage> people()
             pg.shape(c);
             pg.shape(roundRect(QRectF(800 + sx * 248 - 26, 250, 52, 40), 14), kDetail);
         }
-        pg.shape(roundRect(QRectF(510, 40, 580, 30), 12));   // the rail
+        pg.shape(roundRect(QRectF(510, 66, 580, 30), 12));   // the rail, over the window's top
         {   // a shelf with three jars of different sizes
             pg.shape(roundRect(QRectF(1140, 300, 390, 48), 12));
             const double hs[] = {130, 100, 150}, ws[] = {100, 110, 90};
@@ -1366,7 +1366,7 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // Gardening with Grandma: she waters the flowers, the girl digs a hole for a seedling.
         Page pg(kWide, kTall, 1106);
-        hills(pg, 980, 20, 114);
+        hills(pg, 1005, 20, 114);
         Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
         Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress;
         gran.top = Top::Cardigan; gran.left = {22, 5}; gran.right = {50, 5, true}; gran.shoes = Shoes::Boots; gran.mouth = Mouth::Grin;
