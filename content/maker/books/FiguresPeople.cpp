@@ -747,10 +747,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Hair::Bun: case Hair::Curls: {
         // Curls: a cap big enough that its edge cuts across the curls round the head.
         QPainterPath p = capAbove(c, rx * 1.06, ry * 1.08, hc.y() - ry * 0.45);
-        if (b.hair == Hair::Curls) {   // the mop of curls over the brow, its top the same as the back's, a fringe of curls below
-            QPainterPath box;
-            box.addRect(QRectF(hc.x() - rx * 3, hc.y() - ry * 3, rx * 6, ry * 2.4));
-            p = curlMop().intersected(box);
+        if (b.hair == Hair::Curls) {   // the mop of curls framing the face, its outline the same as the back's, a fringe of curls
+            p = curlMop().subtracted(ellipse(hc + QPointF(0, ry * 0.38), rx * 0.93, ry * 1.02));
             for (int i = 0; i < 4; ++i) p = p.united(circle(c + QPointF(rx * (-0.57 + i * 0.38), -ry * (0.6 - (i % 2) * 0.06)), rx * 0.24));
         }
         if (b.hair == Hair::Bun)
