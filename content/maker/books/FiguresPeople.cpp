@@ -353,11 +353,12 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         case Hair::Bob: pg.shape(U(bobAbove(hc.y() + ry * 0.62))); break;
         case Hair::Long: {
             QPainterPath p;
-            p.moveTo(hc + QPointF(-rx * 1.1, -ry * 0.4));
-            p.cubicTo(hc + QPointF(-rx * 1.2, -ry * 1.4), hc + QPointF(rx * 1.2, -ry * 1.4), hc + QPointF(rx * 1.1, -ry * 0.4));
-            p.cubicTo(hc + QPointF(rx * 1.25, ry * 0.8), hc + QPointF(rx * 1.35, ry * 1.7), hc + QPointF(rx * 1.2, ry * 2.1));
-            p.lineTo(hc + QPointF(-rx * 1.2, ry * 2.1));
-            p.cubicTo(hc + QPointF(-rx * 1.35, ry * 1.7), hc + QPointF(-rx * 1.25, ry * 0.8), hc + QPointF(-rx * 1.1, -ry * 0.4));
+            // Full hair standing well clear of the fringe all round, so no sliver runs between them.
+            p.moveTo(hc + QPointF(-rx * 1.5, -ry * 0.2));
+            p.cubicTo(hc + QPointF(-rx * 1.55, -ry * 1.85), hc + QPointF(rx * 1.55, -ry * 1.85), hc + QPointF(rx * 1.5, -ry * 0.2));
+            p.cubicTo(hc + QPointF(rx * 1.58, ry * 0.8), hc + QPointF(rx * 1.62, ry * 1.7), hc + QPointF(rx * 1.4, ry * 2.1));
+            p.lineTo(hc + QPointF(-rx * 1.4, ry * 2.1));
+            p.cubicTo(hc + QPointF(-rx * 1.62, ry * 1.7), hc + QPointF(-rx * 1.58, ry * 0.8), hc + QPointF(-rx * 1.5, -ry * 0.2));
             pg.shape(U(p));
             break; }
         case Hair::Wavy: {
