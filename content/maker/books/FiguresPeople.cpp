@@ -363,13 +363,13 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             break; }
         case Hair::Wavy: {
             QList<QPointF> pts;
-            for (int i = 0; i <= 16; ++i) {
-                const double a = (200 + i * 140.0 / 16) * M_PI / 180;   // from lower left round over the top
-                const double r = 1.25 + 0.22 * std::max(0.0, -std::sin(a));   // fuller on top, clear of the fringe
+            for (int i = 0; i <= 12; ++i) {
+                const double a = (200 + i * 140.0 / 12) * M_PI / 180;   // from lower left round over the top
+                const double r = 1.25 + 0.22 * std::max(0.0, -std::sin(a)) + (i % 2 ? 0.1 : 0);   // fuller on top, clear of the fringe, in waves
                 pts << hc + QPointF(rx * r * std::cos(a) * 1.2, ry * r * std::sin(a));
             }
-            for (double f : {0.3, 0.75, 1.1}) pts << hc + QPointF(rx * (1.6 - (f > 1 ? 0.1 : 0)), ry * f);
-            for (double f : {1.1, 0.75, 0.3}) pts << hc + QPointF(-rx * (1.6 - (f > 1 ? 0.1 : 0)), ry * f);
+            for (int k = 0; k < 5; ++k) pts << hc + QPointF(rx * (1.62 - (k % 2) * 0.16), ry * (0.05 + k * 0.28));   // waves down each side
+            for (int k = 4; k >= 0; --k) pts << hc + QPointF(-rx * (1.62 - (k % 2) * 0.16), ry * (0.05 + k * 0.28));
             pg.shape(U(smoothClosed(pts)));
             break; }
         case Hair::Bun: pg.shape(U(circle(hc + QPointF(0, -ry * 1.12), rx * 0.45))); break;
