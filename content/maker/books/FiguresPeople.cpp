@@ -445,7 +445,11 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     auto drawLeg = [&](const Leg &g) {
         if (bareShins) {
             pg.shape(taper(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, legW * 0.8, legW * 0.62));
-            if (b.legs == Legs::Shorts) pg.shape(hemmed(g.hip + QPointF(0, -legW * 0.6), g.hip + (g.knee - g.hip) * 0.7, legW * 1.15));
+            if (b.legs == Legs::Shorts) {   // long enough below the top to colour, even on short legs
+                const QPointF kd = g.knee - g.hip;
+                const double t = std::max(0.7, legW * 1.45 / std::max(1.0, std::hypot(kd.x(), kd.y())));
+                pg.shape(hemmed(g.hip + QPointF(0, -legW * 0.6), g.hip + kd * t, legW * 1.15));
+            }
         } else {
             pg.shape(taper(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, legW * 1.1, legW * 0.86));
         }
