@@ -13,7 +13,10 @@ QPointF dachshund(Page &pg, QPointF c, double s)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
     // Far legs peep out behind the near ones; the tail curls up behind.
-    for (double x : {-1.55, 1.3}) pg.shape(tube(P(x + 0.3, 0.3), P(x + 0.34, 1.05), s * 0.42));
+    for (double x : {-1.55, 1.3}) {   // the far legs reach the ground too, their paws just behind the near ones
+        pg.shape(tube(P(x + 0.72, 0.3), P(x + 0.78, 1.08), s * 0.42));
+        pg.shape(ellipse(P(x + 0.88, 1.2), s * 0.34, s * 0.19));
+    }
     QPainterPath tail;
     tail.moveTo(P(2.1, -0.2));
     tail.quadTo(P(2.7, -0.4), P(2.85, -1.2));
@@ -74,41 +77,58 @@ void petalSun(Page &pg, QPointF c, double r)
     face(pg, c, r * 0.8, 1);
 }
 
-void snowflake(Page &pg, QPointF c, double r, double turn, int kind)
+void frostFlake(Page &pg, QPointF c, double r, double turn, int style)
 {
-    QPainterPath arms = circle(c, r * (kind == 2 ? 0.42 : 0.36));
+    const auto hexagon = [](QPointF m, double R, double a0) {
+        QPolygonF pts;
+        for (int j = 0; j < 6; ++j) pts << polar(m, R, a0 + j * 60);
+        QPainterPath p;
+        p.addPolygon(pts);
+        p.closeSubpath();
+        return p;
+    };
+    QPainterPath f = style == 1 ? hexagon(c, r * 0.42, turn + 30) : circle(c, r * 0.2);
     for (int k = 0; k < 6; ++k) {
-        const double a = (turn + k * 60) * M_PI / 180;
-        const QPointF d(std::cos(a), std::sin(a));
-        // Each kind keeps its arms fat and joined, one shape with no crossing lines.
-        if (kind == 1) {   // arms with a V of side twigs near the tip
-            arms = arms.united(tube(c, c + d * r * 0.85, r * 0.24));
-            const QPointF m = c + d * r * 0.5;
-            for (const double sd : {-1.0, 1.0}) {
-                const double b = a + sd * 50 * M_PI / 180;
-                arms = arms.united(tube(m, m + QPointF(std::cos(b), std::sin(b)) * r * 0.32, r * 0.2));
-            }
-        } else if (kind == 3) {   // a plain six-pointed star: two fat triangles
-            if (k == 0)
-                for (const double off : {0.0, 60.0}) {
-                    QPolygonF tri;
-                    for (int j = 0; j < 3; ++j) {
-                        const double b = (turn + off + j * 120) * M_PI / 180;
-                        tri << c + QPointF(std::cos(b), std::sin(b)) * r;
-                    }
-                    QPainterPath t;
-                    t.addPolygon(tri);
-                    t.closeSubpath();
-                    arms = arms.united(t);
+        const double a = turn + k * 60;
+        const QPointF d = polar(QPointF(), 1, a);
+        switch (style) {
+        case 0:   // fern: a long arm, two pairs of branches swept out towards the tip
+            f = f.united(tube(c, c + d * r, r * 0.22));
+            for (const double at : {0.45, 0.72})
+                for (const double sd : {-1.0, 1.0}) {
+                    const QPointF m = c + d * r * at;
+                    f = f.united(tube(m, polar(m, r * (at < 0.5 ? 0.34 : 0.24), a + sd * 42), r * 0.18));
                 }
-        } else if (kind == 2) {   // six pointed petals
-            arms = arms.united(leaf(c + d * r * 0.2, c + d * r, r * 0.42));
-        } else {   // round tips
-            arms = arms.united(tube(c, c + d * r * 0.8, r * 0.3)).united(circle(c + d * r * 0.8, r * 0.2));
+            break;
+        case 1:   // plate: stubby arms, each ending in a small hexagon
+            f = f.united(tube(c, c + d * r * 0.72, r * 0.3)).united(hexagon(c + d * r * 0.78, r * 0.24, a));
+            break;
+        default: {   // arrows: a straight arm under a broad head
+            f = f.united(tube(c, c + d * r * 0.62, r * 0.14));
+            const QPointF b = c + d * r * 0.55, n(-d.y(), d.x());
+            f = f.united(polygon({b + n * r * 0.24, c + d * r, b - n * r * 0.24}));
+            break; }
         }
     }
-    pg.shape(arms.simplified());
-    pg.shape(circle(c, r * 0.18), kDetail);
+    pg.shape(f.simplified());
+    if (style == 1) pg.shape(hexagon(c, r * 0.18, turn), kDetail);
+}
+
+void snowyFir(Page &pg, QPointF base, double h)
+{
+    pg.shape(roundRect(QRectF(base.x() - h * 0.05, base.y() - h * 0.14, h * 0.1, h * 0.16), 6));
+    for (int i = 0; i < 3; ++i) {   // the lowest tier first, each higher one over it
+        const double w = h * (0.42 - i * 0.1), bot = base.y() - h * (0.1 + i * 0.26), top = bot - h * 0.42;
+        pg.shape(polygon({QPointF(base.x() - w, bot), QPointF(base.x(), top), QPointF(base.x() + w, bot)}));
+        // snow lying along the tier's lower edge, in soft scallops
+        QPainterPath snow;
+        snow.moveTo(base.x() - w * 0.7, bot - h * 0.1);
+        for (int k = 0; k < 3; ++k) {
+            const double x0 = base.x() - w * 0.7 + k * w * 0.467;
+            snow.quadTo(x0 + w * 0.23, bot - h * (k % 2 ? 0.06 : 0.14) + h * 0.07, x0 + w * 0.467, bot - h * 0.1);
+        }
+        pg.line(snow, kDetail);
+    }
 }
 
 void pie(Page &pg, QPointF base, double w)
@@ -211,7 +231,26 @@ QPainterPath capAbove(QPointF c, double rx, double ry, double lineY)
 
 } // namespace
 
-void grip(Page &pg, const Drawn &d, bool left) { pg.shape(left ? d.leftHandShape : d.rightHandShape); }
+void grip(Page &pg, const Drawn &d, bool left, QPointF handle)
+{
+    const QPointF h = left ? d.leftHand : d.rightHand, f = left ? d.leftDir : d.rightDir;
+    const double r = d.handR * 1.12;
+    QPointF a = handle.isNull() ? QPointF(-f.y(), f.x()) : handle;
+    a /= std::hypot(a.x(), a.y());
+    // Local x runs along the handle, local y towards the knuckles (away from the wrist).
+    double ny = -a.y() * f.x() + a.x() * f.y() >= 0 ? 1 : -1;
+    QTransform t;
+    t.translate(h.x(), h.y());
+    t.rotate(std::atan2(a.y(), a.x()) * 180 / M_PI);
+    t.scale(1, ny);
+    QPainterPath fist = roundRect(QRectF(-r * 0.95, -r * 0.8, r * 1.9, r * 1.5), r * 0.7);
+    for (int k = 0; k < 4; ++k) fist = fist.united(circle(QPointF((k - 1.5) * r * 0.46, r * 0.5), r * 0.29));
+    // The thumb lies along the handle over the fingers, on the wrist side.
+    fist = fist.united(roundRect(QRectF(-r * 1.15, -r * 0.85, r * 1.15, r * 0.6), r * 0.3));
+    pg.shape(t.map(fist.simplified()));
+    // Creases between the fingers, open at the wrist end so they part no cells.
+    for (int k = 0; k < 3; ++k) pg.line(t.map(segment(QPointF((k - 1) * r * 0.46, r * 0.76), QPointF((k - 1) * r * 0.46, r * 0.3))), 6);
+}
 
 Drawn person(Page &pg, QPointF feet, const Body &b)
 {
@@ -228,11 +267,12 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     const double L = H * legF, legW = H * legWF * (b.build > 1 ? 1 + (b.build - 1) * 0.6 : 1), armW = H * armF * std::sqrt(b.build);
     const double shw = H * swF / 2 * (b.build > 1 ? 1 + (b.build - 1) * 0.4 : 1), hw = shw * 0.78 * b.build, bw = shw * b.build;
     const double torsoLen = H - L - 2 * ry - H * neckF;
-    const double shoeL = legW * (b.shoes == Shoes::Boots ? 1.35 : grown ? 1.5 : 1.7), shoeH = legW * (b.shoes == Shoes::Boots ? 1.5 : 0.95);
+    const double shoeL = legW * (grown ? 1.5 : 1.6), shoeH = legW * 0.95;
 
     double hipY = feet.y() - L;
     if (b.pose == Pose::Sit) hipY = b.seatY;
     if (b.pose == Pose::Cross) hipY = feet.y();
+    if (b.pose == Pose::Splay) hipY = feet.y() - legW * 1.1;
     if (b.pose == Pose::Run) hipY = feet.y() - L * 0.97;
     const double s = b.stride;
     // Each leg: hip joint, knee, ankle; the viewer's left leg first.
@@ -245,8 +285,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         g.toe = sx;
         switch (b.pose) {
         case Pose::Stand:
-            g.knee = g.hip + QPointF(sx * legW * 0.05, L * 0.5);
-            g.ankle = QPointF(g.hip.x() + sx * legW * 0.1, feet.y() - shoeH * 0.6);
+            g.knee = g.hip + QPointF(sx * legW * 0.1, L * 0.5);
+            g.ankle = QPointF(g.hip.x() + sx * legW * 0.24, feet.y() - shoeH * 0.6);
             break;
         case Pose::Walk: {
             const bool front = (sx == s);
@@ -264,9 +304,13 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             g.knee = g.hip + QPointF(sx * legW * 0.25, legW * 0.55);
             g.ankle = QPointF(g.hip.x() + sx * legW * 0.35, feet.y() - shoeH * 0.6);
             break;
+        case Pose::Splay:   // thighs and shins seen end on, short, the feet well apart
+            g.knee = g.hip + QPointF(sx * legW * 0.45, legW * 0.5);
+            g.ankle = g.hip + QPointF(sx * legW * 1.0, legW * 0.85);
+            break;
         case Pose::Cross:
-            g.knee = g.hip + QPointF(sx * hw * b.kneeSpread, -legW * 0.1);
-            g.ankle = QPointF(x - sx * hw * 0.9, hipY + legW * (sx < 0 ? 0.05 : 0.6));
+            g.knee = g.hip + QPointF(sx * hw * b.kneeSpread, legW * 0.25);
+            g.ankle = QPointF(x - sx * hw * 0.25, hipY + legW * (sx < 0 ? 0.55 : 0.85));
             g.toe = -sx;
             break;
         }
@@ -295,27 +339,37 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         box.addRect(QRectF(hc.x() - rx * 3, hc.y() - ry * 3, rx * 6, lineY - (hc.y() - ry * 3)));
         return ellipse(hc + QPointF(0, -ry * 0.05), rx * 1.4, ry * 1.2).intersected(box).simplified();
     };
+    // Curls all round the head: the mop seen behind the face.
+    const auto curlMop = [&] {
+        QPainterPath p = ellipse(hc + QPointF(0, -ry * 0.05), rx * 1.05, ry * 1.02);
+        for (int i = 0; i < 10; ++i) {
+            const double a = (160 + i * 24) * M_PI / 180;
+            p = p.united(circle(hc + QPointF(rx * 1.02 * std::cos(a), ry * 1.0 * std::sin(a)), rx * 0.34));
+        }
+        return p.simplified();
+    };
     auto backHair = [&]() {
         switch (b.hair) {
         case Hair::Bob: pg.shape(U(bobAbove(hc.y() + ry * 0.62))); break;
         case Hair::Long: {
             QPainterPath p;
-            p.moveTo(hc + QPointF(-rx * 1.1, -ry * 0.4));
-            p.cubicTo(hc + QPointF(-rx * 1.2, -ry * 1.4), hc + QPointF(rx * 1.2, -ry * 1.4), hc + QPointF(rx * 1.1, -ry * 0.4));
-            p.cubicTo(hc + QPointF(rx * 1.25, ry * 0.8), hc + QPointF(rx * 1.35, ry * 1.7), hc + QPointF(rx * 1.2, ry * 2.1));
-            p.lineTo(hc + QPointF(-rx * 1.2, ry * 2.1));
-            p.cubicTo(hc + QPointF(-rx * 1.35, ry * 1.7), hc + QPointF(-rx * 1.25, ry * 0.8), hc + QPointF(-rx * 1.1, -ry * 0.4));
+            // Full hair standing well clear of the fringe all round, so no sliver runs between them.
+            p.moveTo(hc + QPointF(-rx * 1.5, -ry * 0.2));
+            p.cubicTo(hc + QPointF(-rx * 1.55, -ry * 1.85), hc + QPointF(rx * 1.55, -ry * 1.85), hc + QPointF(rx * 1.5, -ry * 0.2));
+            p.cubicTo(hc + QPointF(rx * 1.58, ry * 0.8), hc + QPointF(rx * 1.62, ry * 1.7), hc + QPointF(rx * 1.4, ry * 2.1));
+            p.lineTo(hc + QPointF(-rx * 1.4, ry * 2.1));
+            p.cubicTo(hc + QPointF(-rx * 1.62, ry * 1.7), hc + QPointF(-rx * 1.58, ry * 0.8), hc + QPointF(-rx * 1.5, -ry * 0.2));
             pg.shape(U(p));
             break; }
         case Hair::Wavy: {
             QList<QPointF> pts;
-            for (int i = 0; i <= 16; ++i) {
-                const double a = (200 + i * 140.0 / 16) * M_PI / 180;   // from lower left round over the top
-                const double r = 1.25;
+            for (int i = 0; i <= 12; ++i) {
+                const double a = (200 + i * 140.0 / 12) * M_PI / 180;   // from lower left round over the top
+                const double r = 1.25 + 0.22 * std::max(0.0, -std::sin(a)) + (i % 2 ? 0.1 : 0);   // fuller on top, clear of the fringe, in waves
                 pts << hc + QPointF(rx * r * std::cos(a) * 1.2, ry * r * std::sin(a));
             }
-            for (double f : {0.3, 0.75, 1.1}) pts << hc + QPointF(rx * (1.6 - (f > 1 ? 0.1 : 0)), ry * f);
-            for (double f : {1.1, 0.75, 0.3}) pts << hc + QPointF(-rx * (1.6 - (f > 1 ? 0.1 : 0)), ry * f);
+            for (int k = 0; k < 5; ++k) pts << hc + QPointF(rx * (1.62 - (k % 2) * 0.16), ry * (0.05 + k * 0.28));   // waves down each side
+            for (int k = 4; k >= 0; --k) pts << hc + QPointF(-rx * (1.62 - (k % 2) * 0.16), ry * (0.05 + k * 0.28));
             pg.shape(U(smoothClosed(pts)));
             break; }
         case Hair::Bun: pg.shape(U(circle(hc + QPointF(0, -ry * 1.12), rx * 0.45))); break;
@@ -338,36 +392,73 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
                 pg.shape(U(smoothClosed(t)));
             }
             break;
-        case Hair::Curls: {
-            QPainterPath p = ellipse(hc + QPointF(0, -ry * 0.05), rx * 1.05, ry * 1.02);
-            for (int i = 0; i < 10; ++i) {
-                const double a = (160 + i * 24) * M_PI / 180;
-                p = p.united(circle(hc + QPointF(rx * 1.02 * std::cos(a), ry * 1.0 * std::sin(a)), rx * 0.34));
-            }
-            pg.shape(U(p.simplified()));
-            break; }
+        case Hair::Curls: pg.shape(U(curlMop())); break;
         default: break;
         }
     };
 
+    // A shoe in three-quarter view, toe out: a heel, a sole, a rounded toe and an opening at the ankle.
+    // Each kind has its own cut; toe: +1 the toe points right.
+    auto footwear = [&](QPointF at, double toe, double turn) {
+        // No two people share a last: length, height and the strap's place vary with who wears them.
+        const double vary = std::fmod(H * 0.618 + int(b.hair) * 0.37 + int(b.legs) * 0.21, 1.0);
+        const double Lh = shoeL * (1.0 + 0.3 * vary), Hh = shoeH * (1.08 - 0.16 * vary);
+        QTransform t;
+        t.translate(at.x(), at.y());
+        t.rotate(turn);
+        t.scale(toe, 1);
+        const auto P = [&](double u, double v) { return QPointF(u * Lh, v * Hh); };
+        const bool low = b.shoes == Shoes::Slippers;
+        QPainterPath sh;
+        sh.moveTo(P(-0.3, low ? -0.15 : -0.5));
+        sh.lineTo(P(0.04, low ? -0.2 : -0.52));
+        sh.cubicTo(P(0.3, -0.3), P(0.58, -0.12), P(0.72, 0.18));
+        sh.cubicTo(P(0.76, 0.42), P(0.68, 0.5), P(0.56, 0.5));
+        sh.lineTo(P(-0.3, 0.5));
+        sh.cubicTo(P(-0.4, 0.5), P(-0.36, 0.0), P(-0.3, low ? -0.15 : -0.5));
+        sh.closeSubpath();
+        if (b.shoes == Shoes::Boots)   // a shaft up the shin, turned down at the top
+            sh = sh.united(roundRect(QRectF(P(-0.34, -1.05), P(0.2, 0.0)), Hh * 0.12)).simplified();
+        pg.shape(t.map(sh));
+        switch (b.shoes) {
+        case Shoes::Round:   // a strap over the instep with a button
+            pg.line(t.map(segment(P(0.02 + 0.12 * vary, -0.45), P(0.08 + 0.12 * vary, 0.46))), kDetail);
+            pg.solid(t.map(circle(P(-0.06 + 0.12 * vary, -0.05), Hh * 0.09)));
+            break;
+        case Shoes::Trainers: {   // a toe cap, where the shoe is big enough to colour it
+            if (Lh < 150) break;
+            QPainterPath cap;
+            cap.moveTo(P(0.66, -0.1));
+            cap.quadTo(P(0.44 - 0.1 * vary, -0.05), P(0.4 - 0.12 * vary, 0.5));
+            pg.line(t.map(cap), kDetail);
+            break; }
+        case Shoes::Boots:
+            pg.line(t.map(segment(P(-0.34, -0.6), P(0.2, -0.6))), kDetail);
+            break;
+        case Shoes::Slippers:   // a soft turned-down top
+            pg.line(t.map(arc(P(-0.1, -0.15), Lh * 0.2, Hh * 0.25, 200, 140)), kDetail);
+            break;
+        }
+    };
     // Legs, shoes and what covers them.
     const bool bareShins = b.legs == Legs::Shorts || b.legs == Legs::Skirt || b.legs == Legs::Dress;
     auto drawLeg = [&](const Leg &g) {
         if (bareShins) {
             pg.shape(taper(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, legW * 0.8, legW * 0.62));
-            if (b.legs == Legs::Shorts) pg.shape(hemmed(g.hip + QPointF(0, -legW * 0.6), g.hip + (g.knee - g.hip) * 0.7, legW * 1.15));
+            if (b.legs == Legs::Shorts) {   // long enough below the top to colour, even on short legs
+                const QPointF kd = g.knee - g.hip;
+                const double t = std::max(0.7, legW * 1.45 / std::max(1.0, std::hypot(kd.x(), kd.y())));
+                pg.shape(hemmed(g.hip + QPointF(0, -legW * 0.6), g.hip + kd * t, legW * 1.15));
+            }
         } else {
             pg.shape(taper(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, legW * 1.1, legW * 0.86));
         }
         // The shoe over the ankle, toe turned the way the foot points; it hides the leg's round end.
         const QPointF down = (g.ankle - g.knee) / std::hypot((g.ankle - g.knee).x(), (g.ankle - g.knee).y());
-        const double lift = b.shoes == Shoes::Boots ? -0.1 : 0.3;
+        const double lift = 0.3;
         const QPointF shoe = g.ankle + down * shoeH * lift;
         const double turn = std::atan2(down.x(), down.y()) * -180 / M_PI;
-        const QRectF r(shoe.x() - shoeL * (g.toe < 0 ? 0.7 : 0.3), shoe.y() - shoeH * 0.5, shoeL, shoeH);
-        pg.shape(rotated(roundRect(r, std::min(shoeH, shoeL) * 0.45), shoe, turn));
-        if (b.shoes == Shoes::Trainers)   // a thick sole
-            pg.line(rotated(segment(QPointF(r.left() + shoeH * 0.2, r.bottom() - shoeH * 0.32), QPointF(r.right() - shoeH * 0.2, r.bottom() - shoeH * 0.32)), shoe, turn), kDetail);
+        footwear(shoe, g.toe, turn);
     };
     // The leg the body turns from goes first.
     if (b.pose == Pose::Cross) {
@@ -376,17 +467,19 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     } else if (b.pose == Pose::Run || b.pose == Pose::Walk) {
         drawLeg(legs[s > 0 ? 0 : 1]);
         drawLeg(legs[s > 0 ? 1 : 0]);
-    } else {
+    } else if (b.pose != Pose::Splay) {
         drawLeg(legs[0]);
         drawLeg(legs[1]);
     }
+    if (b.pose == Pose::Sit && !bareShins)   // the knees come towards us over the seat's edge
+        for (const Leg &g : legs) pg.shape(ellipse(g.knee + QPointF(0, legW * 0.15), legW * 0.68, legW * 0.5));
 
     backHair();
     // Neck.
     pg.shape(U(roundRect(QRectF(x - rx * 0.35, hc.y() + ry * 0.6, rx * 0.7, shoulderY - hc.y() - ry * 0.6 + H * 0.03), rx * 0.1)));
     // A skirt starts at the waist and flares to the knees; a dress's under the bodice.
     const double waistY = hipY - torsoLen * 0.18;
-    const double hemY = (b.pose == Pose::Sit || b.pose == Pose::Cross) ? hipY + legW * 0.8 : hipY + L * 0.42;
+    const double hemY = (b.pose == Pose::Sit || b.pose == Pose::Cross || b.pose == Pose::Splay) ? hipY + legW * 0.8 : hipY + L * 0.42;
     const double flare = (b.pose == Pose::Cross) ? hw * 2.0 : hw * 1.8;
     const QPainterPath skirt = [&] {
         QPainterPath p;
@@ -465,11 +558,18 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         // The shins cross in front of the body, each from its knee to a foot on the other side.
         for (int i = 0; i < 2; ++i) {
             const Leg &g = legs[i];
-            pg.shape(taper(g.knee, (g.knee + g.ankle) / 2 + QPointF(0, legW * 0.5), g.ankle + QPointF(0, legW * 0.15), legW * 1.0, legW * 0.85));
-            const QPointF foot = g.ankle + QPointF(g.toe * legW * 0.35, legW * 0.2);
-            pg.shape(rotated(ellipse(foot, legW * 0.62, legW * 0.45), foot, g.toe * -12));
+            // Each shin comes in from its knee; its foot, sole out, tucks under the other knee.
+            pg.shape(taper(g.knee, (g.knee + g.ankle) / 2 + QPointF(0, legW * 0.3), g.ankle, legW * 1.0, legW * 0.8));
+            footwear(g.ankle + QPointF(g.toe * legW * 0.15, 0), g.toe, g.toe * 10);
         }
     }
+    if (b.pose == Pose::Splay)   // each leg out to a foot standing on its heel, its sole towards us
+        for (const Leg &g : legs) {
+            pg.shape(taper(g.hip, g.knee, g.ankle, legW * 1.15, legW * 1.0));
+            const QPointF sole = g.ankle + QPointF(g.toe * legW * 0.12, -legW * 0.1);
+            pg.shape(rotated(ellipse(sole, legW * 0.5, legW * 0.66), sole, g.toe * 14));
+            pg.line(rotated(arc(sole + QPointF(0, legW * 0.2), legW * 0.3, legW * 0.2, 200, 140), sole, g.toe * 14), kDetail);   // the heel
+        }
     if (b.legs == Legs::Overalls) {
         pg.shape(U(roundRect(QRectF(x - shw * 0.55, top + torsoLen * 0.35, shw * 1.1, bot - top - torsoLen * 0.35), 14)), D);
         for (double sx : {-1.0, 1.0}) {
@@ -494,19 +594,28 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             const QPainterPath sleeve = taper(S, S + (E - S) * 0.3, S + (E - S) * 0.6, armW * 1.45, armW * 1.5).intersected(keep);
             pg.shape(U(sleeve).subtracted(U(torso)).simplified());   // the sleeve starts at the body's edge
         }
-        // A mitten hand along the forearm, its thumb on the side towards the body.
         QPointF f = Hn - E;
         f /= std::hypot(f.x(), f.y());
-        const double ang = std::atan2(f.y(), f.x()) * 180 / M_PI;
+        (sx < 0 ? out.leftDir : out.rightDir) = up.map(QLineF(Hn, Hn + f)).p2() - UP(Hn);
+        if (a.holds) return UP(Hn);   // grip() closes this hand round what it holds
+        // An open hand: a palm, four fingers fanned from it (or one pointing), the thumb out towards the body's side.
         const QPointF across(-f.y(), f.x());
         const double side = (across.x() * -sx >= 0) ? 1 : -1;
-        const double r = out.handR;
-        QPainterPath hand = rotated(ellipse(Hn + f * r * 0.15, r * 1.12, r * 0.9), Hn + f * r * 0.15, ang);
-        const QPointF th = Hn + across * side * r * 0.78 - f * r * 0.15;
-        hand = hand.united(rotated(ellipse(th, r * 0.5, r * 0.3), th, ang + side * 35)).simplified();
-        hand = U(hand);
-        pg.shape(hand);
-        (sx < 0 ? out.leftHandShape : out.rightHandShape) = hand;
+        const double r = out.handR * 1.1;
+        const QPointF palm = Hn + f * r * 0.3;
+        QPainterPath hand = circle(palm, r * 0.8);
+        const double fa = std::atan2(f.y(), f.x()) * 180 / M_PI;
+        if (a.points) {   // the fingers curled in, one finger out straight
+            hand = hand.united(tube(palm, palm + f * r * 1.9, std::max(r * 0.48, 24.0)));
+            for (int k = 0; k < 3; ++k) hand = hand.united(circle(palm + f * r * 0.45 - across * side * r * (0.05 + k * 0.3), r * 0.34));
+        } else {
+            for (int k = 0; k < 4; ++k) {   // fingers fanned a little, the middle ones longest
+                const double o = k - 1.5, len = r * (1.45 - std::abs(o) * 0.18);
+                hand = hand.united(tube(palm + across * o * r * 0.2, polar(palm + across * o * r * 0.36, len, fa + o * 13), r * 0.44));
+            }
+        }
+        hand = hand.united(tube(palm, polar(palm, r * 1.2, fa + side * 75), r * 0.46));
+        pg.shape(U(hand.simplified()));
         return UP(Hn);
     };
     out.leftHand = arm(b.left, -1);
@@ -516,12 +625,15 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(roundRect(QRectF(x + rx * 0.2, top, rx * 0.42, torsoLen * 0.55), rx * 0.18)));
     }
 
-    if (b.hair == Hair::Braids)   // two plaits falling in front of the shoulders, each one shape of three beads
+    if (b.hair == Hair::Braids)   // two plaits falling in front of the shoulders, a ribbon bow near each end
         for (double sx : {-1.0, 1.0}) {
-            QPainterPath plait;
-            for (int k = 0; k < 3; ++k) plait = plait.united(ellipse(hc + QPointF(sx * rx * 0.98, ry * (0.45 + k * 0.4)), rx * 0.27, ry * 0.26));
-            plait = plait.united(ellipse(hc + QPointF(sx * rx * 0.98, ry * 1.72), rx * 0.2, ry * 0.2));
-            pg.shape(U(plait.simplified()));
+            const QPointF from = hc + QPointF(sx * rx * 0.92, ry * 0.2), to = hc + QPointF(sx * rx * 1.12, ry * 1.75);
+            pg.shape(U(taper(from, (from + to) / 2 + QPointF(sx * rx * 0.12, 0), to, rx * 0.5, rx * 0.3)));
+            const QPointF bow = from + (to - from) * 0.82;
+            QPainterPath ribbon;
+            for (const double bx : {-1.0, 1.0})
+                ribbon = ribbon.united(polygon({bow, bow + QPointF(bx * rx * 0.58, -ry * 0.3), bow + QPointF(bx * rx * 0.58, ry * 0.3)}));
+            pg.shape(U(ribbon.united(circle(bow, rx * 0.1)).simplified()));
         }
     // The head: ears where the hair leaves them out, the face, then the hair over the top.
     const bool ears = (b.hair == Hair::Spiky || b.hair == Hair::Short || b.hair == Hair::Tuft
@@ -616,9 +728,15 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(bobAbove(hc.y() - ry * 0.42)));
         break;
     case Hair::Long: case Hair::Braids: {
-        const double w = b.hair == Hair::Long ? 1.2 : 1.06;
-        pg.shape(U(capAbove(c, rx * w, ry * 1.08, hc.y() - ry * 0.4)));
-        pg.line(U(segment(c + QPointF(0, -ry * 1.08), c + QPointF(0, -ry * 0.5))), kDetail);
+        // A side parting, the fringe swept across the forehead from it.
+        const double w = b.hair == Hair::Long ? 1.12 : 1.06, k = b.hair == Hair::Long ? 1 : -1;
+        QPainterPath p;
+        p.moveTo(c + QPointF(-k * rx * w, -ry * 0.02));
+        p.cubicTo(c + QPointF(-k * rx * w * 1.04, -ry * 1.45), c + QPointF(k * rx * w * 1.04, -ry * 1.45), c + QPointF(k * rx * w, -ry * 0.02));
+        p.quadTo(c + QPointF(k * rx * 0.9, -ry * 0.6), c + QPointF(k * rx * 0.38, -ry * 0.74));
+        p.cubicTo(c + QPointF(k * rx * 0.1, -ry * 0.3), c + QPointF(-k * rx * 0.6, -ry * 0.5), c + QPointF(-k * rx * w, -ry * 0.02));
+        p.closeSubpath();
+        pg.shape(U(p));
         break; }
     case Hair::Wavy: case Hair::Short: case Hair::Puffs: case Hair::Bunches: {
         QPainterPath p;
@@ -633,7 +751,11 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         break; }
     case Hair::Bun: case Hair::Curls: {
         // Curls: a cap big enough that its edge cuts across the curls round the head.
-        QPainterPath p = b.hair == Hair::Curls ? capAbove(c, rx * 1.2, ry * 1.2, hc.y() - ry * 0.45) : capAbove(c, rx * 1.06, ry * 1.08, hc.y() - ry * 0.45);
+        QPainterPath p = capAbove(c, rx * 1.06, ry * 1.08, hc.y() - ry * 0.45);
+        if (b.hair == Hair::Curls) {   // the mop of curls framing the face, its outline the same as the back's, a fringe of curls
+            p = curlMop().subtracted(ellipse(hc + QPointF(0, ry * 0.38), rx * 0.93, ry * 1.02));
+            for (int i = 0; i < 4; ++i) p = p.united(circle(c + QPointF(rx * (-0.57 + i * 0.38), -ry * (0.6 - (i % 2) * 0.06)), rx * 0.24));
+        }
         if (b.hair == Hair::Bun)
             for (int i = 0; i < 3; ++i) p = p.united(circle(c + QPointF(rx * (-0.5 + i * 0.5), -ry * 0.5), rx * 0.26));
         pg.shape(U(p.simplified()));
@@ -677,15 +799,18 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(ellipse(c + QPointF(0, -ry * 0.6), rx * 1.9, ry * 0.28)));
         pg.shape(U(roundRect(QRectF(c.x() - rx * 0.88, c.y() - ry * 1.0, rx * 1.76, ry * 0.3), ry * 0.1)), kDetail);
         break;
-    case Hat::Chef: {
-        QPainterPath puff = circle(c + QPointF(0, -ry * 1.75), rx * 0.75);
-        for (double sx : {-1.0, 1.0}) puff = puff.united(circle(c + QPointF(sx * rx * 0.62, -ry * 1.5), rx * 0.55));
-        pg.shape(U(puff.simplified()));
-        pg.shape(U(roundRect(QRectF(c.x() - rx * 0.95, c.y() - ry * 1.28, rx * 1.9, ry * 0.62), ry * 0.12)));
+    case Hat::Chef: {   // a tall toque billowing out over its band
+        QList<QPointF> pts;
+        for (const QPointF &q : {QPointF(-0.88, -1.15), QPointF(-1.0, -1.55), QPointF(-1.2, -1.9), QPointF(-0.95, -2.25), QPointF(-0.45, -2.3),
+                                 QPointF(0, -2.5), QPointF(0.45, -2.3), QPointF(0.95, -2.25), QPointF(1.2, -1.9), QPointF(1.0, -1.55),
+                                 QPointF(0.88, -1.15), QPointF(0, -1.05)})
+            pts << c + QPointF(q.x() * rx, q.y() * ry);
+        pg.shape(U(smoothClosed(pts)));
+        pg.shape(U(roundRect(QRectF(c.x() - rx * 0.98, c.y() - ry * 1.28, rx * 1.96, ry * 0.62), ry * 0.12)));
         break; }
     case Hat::Beret:
         pg.shape(U(rotated(ellipse(c + QPointF(rx * 0.15, -ry * 0.85), rx * 1.2, ry * 0.38), c, -8)));
-        pg.shape(U(roundRect(QRectF(c.x() + rx * 0.05, c.y() - ry * 1.42, rx * 0.22, ry * 0.25), 6)), kDetail);
+        pg.solid(U(roundRect(QRectF(c.x() + rx * 0.05, c.y() - ry * 1.42, rx * 0.22, ry * 0.25), 6)));   // the stalk, too small to colour
         break;
     case Hat::Beanie: {
         pg.shape(U(circle(c + QPointF(0, -ry * 1.42), rx * 0.32)));
@@ -723,7 +848,7 @@ void cloud(Page &pg, QPointF c, double w, double h, int bumps, double tilt)
     pg.shape(rotated(p, c, tilt));
 }
 
-void bloom(Page &pg, QPointF base, double h, int kind, double lean)
+void bloom(Page &pg, QPointF base, double h, int kind, double lean, bool tuft)
 {
     const QPointF head = base + QPointF(lean, -h);
     QPainterPath stem;
@@ -732,6 +857,12 @@ void bloom(Page &pg, QPointF base, double h, int kind, double lean)
     const QPointF lf = stem.pointAtPercent(0.45);
     pg.shape(leaf(lf, lf + QPointF(lean > 0 ? -h * 0.3 : h * 0.3, -h * 0.2), h * 0.11));   // under the stem, which hides its join
     pg.shape(tube(stem, 36));   // wide enough to colour
+    if (tuft) {   // leaves round the foot of the stem, so it grows from the ground
+        QPainterPath blades;
+        for (const QPointF &tip : {QPointF(-90, -50), QPointF(-40, -115), QPointF(38, -108), QPointF(92, -45)})
+            blades = blades.united(leaf(base + QPointF(0, 8), base + tip, 30));
+        pg.shape(blades.simplified());
+    }
     const double r = h * (kind == 1 ? 0.3 : 0.2);
     switch (kind) {
     case 0: {   // tulip: a cup with three points

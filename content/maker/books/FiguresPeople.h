@@ -1,6 +1,6 @@
 #pragma once
 // Things the people pages need that no other book draws: a dachshund on a lead,
-// a tall park tree, a petal sun, fat snowflakes and a pie.
+// a tall park tree, a petal sun, snowflakes, a snowy fir and a pie.
 #include "Draw.h"
 
 namespace Outings {
@@ -12,8 +12,11 @@ QPointF dachshund(Draw::Page &pg, QPointF c, double s);
 void parkTree(Draw::Page &pg, QPointF base, double trunk, double crown);
 // A sun ringed by one wavy halo of round rays.
 void petalSun(Draw::Page &pg, QPointF c, double r);
-// A snowflake of six fat arms joined in the middle: kind 0 round tips, 1 twigged arms, 2 pointed petals, 3 a plain star.
-void snowflake(Draw::Page &pg, QPointF c, double r, double turn, int kind);
+// A snowflake of the snowman page, one outline: 0 fern arms with two pairs of side branches,
+// 1 a hexagon plate with six short arms ending in hexagons, 2 arms ending in arrowheads.
+void frostFlake(Draw::Page &pg, QPointF c, double r, double turn, int style);
+// A fir tree with snow lying on its three tiers; base: the foot of its trunk.
+void snowyFir(Draw::Page &pg, QPointF base, double h);
 // A pie in its dish, steam rising; base: the middle of the dish's bottom, w: its width.
 void pie(Draw::Page &pg, QPointF base, double w);
 
@@ -32,6 +35,7 @@ enum class Pose {
     Run,     // one knee up, the other leg pushing back
     Sit,     // on a seat at seatY, shins hanging to the feet
     Cross,   // cross-legged on the ground, hips at the given point
+    Splay,   // on the ground, legs stretched out towards us in a V, soles showing; feet: where they rest
 };
 enum class Hair { Spiky, Bob, Puffs, Long, Bun, BaldTufts, Mop, Ponytail, Braids, Tuft, SidePart, Bunches, Wavy, Short, Curls };
 enum class Hat { None, Cap, SunHat, Chef, Beret, Beanie, Flat };
@@ -39,9 +43,13 @@ enum class Legs { Trousers, Shorts, Skirt, Dress, Overalls };
 enum class Top { Plain, Stripes, Collar, Buttons, Cardigan, Tie, Apron, Jumper, Vest };
 enum class Eyes { Dots, Happy, Round, Wink };
 enum class Mouth { Smile, Open, Grin, Small };
-enum class Shoes { Round, Boots, Trainers };
+enum class Shoes { Round, Boots, Trainers, Slippers };
 
-struct Arm { double shoulder = 15, elbow = 10; };   // degrees: out from hanging, and the forearm bent on further
+struct Arm {
+    double shoulder = 15, elbow = 10;   // degrees: out from hanging, and the forearm bent on further
+    bool holds = false;                 // the hand is left for grip() to close round something
+    bool points = false;                // the hand points along the forearm with one finger
+};
 
 struct Body {
     Age age = Age::Child;
@@ -66,18 +74,19 @@ struct Body {
 
 struct Drawn {
     QPointF leftHand, rightHand, head, hip;
+    QPointF leftDir, rightDir;   // each forearm's direction, elbow to wrist
     double headR = 0, handR = 0;
-    QPainterPath leftHandShape, rightHandShape;
 };
 
 // A person seen from the front, feet at the given point (Cross: the middle of the crossed legs).
 Drawn person(Draw::Page &pg, QPointF feet, const Body &b);
-// A hand drawn again over whatever it holds.
-void grip(Draw::Page &pg, const Drawn &d, bool left);
+// A fist closed round whatever the hand holds, drawn over it: knuckles and fingers wrapped
+// across the handle; handle: the handle's direction (default: across the forearm).
+void grip(Draw::Page &pg, const Drawn &d, bool left, QPointF handle = QPointF());
 
 // A cloud of this book: a loaf of bumps along its top, flat underneath; bumps varies its outline.
 void cloud(Draw::Page &pg, QPointF c, double w, double h, int bumps, double tilt = 0);
 // A garden flower on a stem: 0 tulip, 1 bell, 2 round-petalled, 3 heart-petalled; base: where the stem meets the ground.
-void bloom(Draw::Page &pg, QPointF base, double h, int kind, double lean = 0);
+void bloom(Draw::Page &pg, QPointF base, double h, int kind, double lean = 0, bool tuft = false);   // tuft: leaves at its foot
 
 } // namespace Folk

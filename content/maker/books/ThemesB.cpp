@@ -1133,12 +1133,15 @@ void apple(Page &pg, QPointF c, double r)
     pg.line(segment(c + QPointF(0, -r * 0.8), c + QPointF(-r * 0.1, -r * 1.3)));
 }
 
+// A sofa on short legs: the back, a seat cushion whose top shows as a band, its front face, and the arms.
 void sofa(Page &pg, QRectF r)
 {
-    pg.shape(roundRect(QRectF(r.left() + 60, r.top(), r.width() - 120, r.height() * 0.6), 50));
-    pg.shape(roundRect(QRectF(r.left() + 60, r.top() + r.height() * 0.5, r.width() - 120, r.height() * 0.5), 30));
+    pg.shape(roundRect(QRectF(r.left() + 60, r.top(), r.width() - 120, r.height() * 0.65), 50));
+    for (double x : {r.left() + 130, r.right() - 170}) pg.shape(polygon({QPointF(x, r.bottom() - 60), QPointF(x + 40, r.bottom() - 60), QPointF(x + 34, r.bottom() + 50), QPointF(x + 6, r.bottom() + 50)}));
+    pg.shape(roundRect(QRectF(r.left() + 60, r.top() + r.height() * 0.55, r.width() - 120, r.height() * 0.35), 30));
+    pg.line(segment(QPointF(r.left() + 160, r.top() + r.height() * 0.72), QPointF(r.right() - 160, r.top() + r.height() * 0.72)));
     for (double x : {r.left(), r.right() - 160})
-        pg.shape(roundRect(QRectF(x, r.top() + r.height() * 0.3, 160, r.height() * 0.7), 60));
+        pg.shape(roundRect(QRectF(x, r.top() + r.height() * 0.3, 160, r.height() * 0.62), 60));
 }
 
 } // namespace
@@ -1153,17 +1156,17 @@ QList<QImage> people()
         Folk::cloud(pg, QPointF(330, 170), 380, 150, 4);
         Folk::cloud(pg, QPointF(830, 110), 240, 100, 3, 4);
         Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.mouth = Mouth::Open;
-        boy.left = {150, 25}; boy.right = {40, -75};
+        boy.left = {112, 50}; boy.right = {40, -75}; boy.shoes = Shoes::Boots;
         person(pg, QPointF(300, 1130), boy);
         Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Shorts; girl.top = Top::Collar;
-        girl.eyes = Eyes::Happy; girl.mouth = Mouth::Grin; girl.left = {45, 40}; girl.right = {105, 20}; girl.lean = 3;
+        girl.eyes = Eyes::Happy; girl.mouth = Mouth::Grin; girl.left = {45, 40}; girl.right = {105, 20, true}; girl.lean = 3; girl.shoes = Shoes::Trainers;
         const Drawn g = person(pg, QPointF(760, 1140), girl);
         Outings::kite(pg, QPointF(1250, 100), 250);
         QPainterPath str;
         str.moveTo(g.rightHand);
         str.cubicTo(g.rightHand + QPointF(200, -80), QPointF(1120, 560), QPointF(1250, 500));
         pg.line(str, kDetail);
-        grip(pg, g, false);
+        grip(pg, g, false, QPointF(200, -80));
         bloom(pg, QPointF(1360, 1090), 230, 0, 10);
         bloom(pg, QPointF(1490, 1100), 250, 2, -12);
         out << pg.finish(); }
@@ -1173,7 +1176,7 @@ QList<QImage> people()
         Outings::parkTree(pg, QPointF(1000, 780), 300, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
         Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest;
-        mum.left = {35, -20}; mum.right = {60, 70}; mum.eyes = Eyes::Happy;
+        mum.left = {35, -20}; mum.right = {60, 70, true}; mum.eyes = Eyes::Happy;
         const Drawn m = person(pg, QPointF(400, 1040), mum);
         // A sandwich in her raised hand.
         {
@@ -1188,8 +1191,8 @@ QList<QImage> people()
             pg.line(wave(sc.y() + 10, sc.x() - 55, sc.x() + 55, 8, 2), kDetail);
         }
         grip(pg, m, false);
-        Body baby; baby.age = Age::Toddler; baby.pose = Pose::Cross; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper;
-        baby.legs = Legs::Trousers; baby.jaw = 0.97; baby.left = {20, 0}; baby.right = {75, 65}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
+        Body baby; baby.age = Age::Toddler; baby.pose = Pose::Splay; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper;
+        baby.legs = Legs::Trousers; baby.jaw = 0.97; baby.left = {30, 14}; baby.right = {75, 65, true}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
         const Drawn b = person(pg, QPointF(1200, 1060), baby);
         apple(pg, b.rightHand + QPointF(0, -55), 48);
         grip(pg, b, false);
@@ -1216,14 +1219,16 @@ QList<QImage> people()
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
         Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Braids; girl.legs = Legs::Trousers; girl.top = Top::Plain;
-        girl.left = {150, 5}; girl.right = {150, 5}; girl.mouth = Mouth::Open; girl.freckles = true;
+        girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.mouth = Mouth::Open; girl.freckles = true;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
         for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 730)), 9);
         pg.shape(roundRect(QRectF(240, 715, 340, 36), 14));
-        person(pg, feet, girl);
+        const Drawn sw = person(pg, feet, girl);
+        grip(pg, sw, true, QPointF(0, 1));
+        grip(pg, sw, false, QPointF(0, 1));
         // Slide: ladder, platform, chute.
-        for (int i = 0; i < 5; ++i) pg.shape(roundRect(QRectF(1010, 520 + i * 120, 128, 44), 12));
+        for (int i = 0; i < 5; ++i) pg.line(segment(QPointF(1020, 540 + i * 120), QPointF(1130, 540 + i * 120)), 18);   // rungs, one bar each
         for (double x : {990.0, 1110.0}) pg.shape(roundRect(QRectF(x, 420, 48, 690), 16));
         pg.shape(roundRect(QRectF(980, 400, 240, 50), 16));
         QPainterPath chute;
@@ -1233,8 +1238,8 @@ QList<QImage> people()
         chute.cubicTo(1300, 1040, 1260, 520, 1160, 450);
         chute.closeSubpath();
         pg.shape(chute);
-        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Trousers; boy.top = Top::Collar;
-        boy.left = {105, 35}; boy.right = {105, 35}; boy.mouth = Mouth::Grin;
+        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Shorts; boy.top = Top::Collar;
+        boy.left = {105, 35}; boy.right = {105, 35}; boy.mouth = Mouth::Grin; boy.shoes = Shoes::Trainers;
         person(pg, QPointF(1350, 1170), boy);
         out << pg.finish(); }
     {   // At the beach: a girl digs, her little brother fills his bucket.
@@ -1256,7 +1261,7 @@ QList<QImage> people()
         {
             const QPointF top(185, 700);
             const double hw = 175, third = hw * 2 / 3;
-            pg.shape(tube(top, QPointF(178, 1110), 20));
+            pg.shape(tube(top, QPointF(178, 1110), 30));
             QPainterPath canopy;
             canopy.moveTo(top + QPointF(-hw, 130));
             canopy.cubicTo(top + QPointF(-hw + 25, -35), top + QPointF(hw - 25, -35), top + QPointF(hw, 130));
@@ -1267,32 +1272,39 @@ QList<QImage> people()
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
         Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Plain;
-        girl.left = {17, -2}; girl.right = {-30, -20}; girl.eyes = Eyes::Round;
+        girl.left = {28, -22, true}; girl.right = {112, 40}; girl.eyes = Eyes::Round;
         const Drawn g = person(pg, QPointF(690, 1130), girl);
-        // Her spade through both hands, its blade in the sand at her side.
-        const QPointF a = g.rightHand, bh = g.leftHand;
-        const QPointF d = (bh - a) / std::hypot((bh - a).x(), (bh - a).y());
-        const QPointF blade = bh + d * std::clamp((1070 - bh.y()) / std::max(d.y(), 0.3), 80.0, 360.0);
-        const QPointF end = a - d * 100;
-        pg.shape(tube(end, blade, 18));
-        pg.shape(rotated(roundRect(QRectF(end.x() - 45, end.y() - 20, 90, 40), 18), end, -std::atan2(d.x(), d.y()) * 180 / M_PI));
-        pg.shape(rotated(roundRect(QRectF(blade.x() - 45, blade.y() - 20, 90, 110), 30), blade, -std::atan2(d.x(), d.y()) * 180 / M_PI));
-        grip(pg, g, true);
-        grip(pg, g, false);
+        // She leans on her spade at her side, her fist round its T grip, its blade pushed into the sand.
+        const QPointF top = g.leftHand, blade(g.leftHand.x() - 70, 1040);
+        const QPointF d = (blade - top) / std::hypot((blade - top).x(), (blade - top).y());
+        const double turn = -std::atan2(d.x(), d.y()) * 180 / M_PI;
+        pg.shape(tube(top, blade, 20));
+        pg.shape(rotated(roundRect(QRectF(top.x() - 62, top.y() - 18, 124, 36), 18), top, turn));
+        {
+            QPainterPath sp;   // the blade: a rounded point, its top edge square
+            sp.moveTo(blade + QPointF(-48, -20));
+            sp.lineTo(blade + QPointF(48, -20));
+            sp.lineTo(blade + QPointF(48, 50));
+            sp.quadTo(blade + QPointF(40, 100), blade + QPointF(0, 115));
+            sp.quadTo(blade + QPointF(-40, 100), blade + QPointF(-48, 50));
+            sp.closeSubpath();
+            pg.shape(rotated(sp, blade, turn));
+        }
+        grip(pg, g, true, QPointF(-d.y(), d.x()));
         {   // the heap of sand she has dug
             QPainterPath heap;
-            heap.moveTo(blade.x() + 60, 1150);
-            heap.cubicTo(blade.x() + 90, 1040, blade.x() + 190, 1040, blade.x() + 220, 1150);
+            heap.moveTo(blade.x() - 240, 1150);
+            heap.cubicTo(blade.x() - 210, 1030, blade.x() - 110, 1030, blade.x() - 80, 1150);
             heap.closeSubpath();
             pg.shape(heap);
         }
-        Body tot; tot.age = Age::Toddler; tot.pose = Pose::Cross; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
-        tot.left = {25, 10}; tot.right = {80, 50}; tot.mouth = Mouth::Open; tot.kneeSpread = 1.75;
-        const Drawn t = person(pg, QPointF(1010, 1110), tot);
+        Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
+        tot.left = {25, 10}; tot.right = {80, 50, true}; tot.mouth = Mouth::Open; tot.kneeSpread = 1.75;
+        const Drawn t = person(pg, QPointF(1000, 1150), tot);
         const QPointF bk = t.rightHand + QPointF(20, 40);
         pg.shape(tube(arc(bk + QPointF(0, 10), 55, 60, 0, 180), 18));
         pg.shape(polygon({bk + QPointF(-60, 0), bk + QPointF(60, 0), bk + QPointF(45, 110), bk + QPointF(-45, 110)}));
-        grip(pg, t, false);
+        grip(pg, t, false, QPointF(1, 0));
         // The sandcastle.
         for (int i = 0; i < 3; ++i) {
             const double x = 1225 + i * 110, h = i == 1 ? 240 : 160;
@@ -1313,8 +1325,8 @@ QList<QImage> people()
         for (const double sx : {-1.0, 1.0}) {
             const double outer = 800 + sx * 270, inner = 800 + sx * 160;
             QPainterPath c;
-            c.moveTo(outer, 60);
-            c.lineTo(inner, 60);
+            c.moveTo(outer, 80);
+            c.lineTo(inner, 80);
             c.quadTo(800 + sx * 175, 200, 800 + sx * 225, 270);
             c.quadTo(800 + sx * 185, 360, 800 + sx * 200, 440);
             c.lineTo(outer, 440);
@@ -1322,7 +1334,7 @@ QList<QImage> people()
             pg.shape(c);
             pg.shape(roundRect(QRectF(800 + sx * 248 - 26, 250, 52, 40), 14), kDetail);
         }
-        pg.shape(roundRect(QRectF(510, 40, 580, 30), 12));   // the rail
+        pg.shape(roundRect(QRectF(510, 66, 580, 30), 12));   // the rail, over the window's top
         {   // a shelf with three jars of different sizes
             pg.shape(roundRect(QRectF(1140, 300, 390, 48), 12));
             const double hs[] = {130, 100, 150}, ws[] = {100, 110, 90};
@@ -1335,8 +1347,8 @@ QList<QImage> people()
             }
         }
         Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Short; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron;
-        dad.left = {30, -45}; dad.right = {36, -38}; dad.build = 1.15; dad.shoes = Shoes::Trainers;
-        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.left = {40, -20}; kid.right = {40, -20}; kid.eyes = Eyes::Happy;
+        dad.left = {30, -45}; dad.right = {36, -38, true}; dad.build = 1.15; dad.shoes = Shoes::Trainers;
+        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.left = {40, -20, true}; kid.right = {40, -20, true}; kid.eyes = Eyes::Happy;
         kid.mouth = Mouth::Grin;
         const Drawn dh = person(pg, QPointF(400, 1150), dad);
         const Drawn kh = person(pg, QPointF(1250, 1150), kid);
@@ -1348,17 +1360,16 @@ QList<QImage> people()
         // The rolling pin, a hand on each handle.
         const double pinY = std::max(kh.leftHand.y(), 880.0);
         pg.shape(roundRect(QRectF(kh.leftHand.x() + 40, pinY - 24, kh.rightHand.x() - kh.leftHand.x() - 80, 48), 24));
-        for (const QPointF &h : {kh.leftHand, kh.rightHand}) {
-            pg.shape(roundRect(QRectF(h.x() - 40, pinY - 14, 80, 28), 14));
-            pg.shape(circle(QPointF(h.x(), pinY), kh.handR));
-        }
+        for (const QPointF &h : {kh.leftHand, kh.rightHand}) pg.shape(roundRect(QRectF(h.x() - 40, pinY - 14, 80, 28), 14));
+        grip(pg, kh, true, QPointF(1, 0));
+        grip(pg, kh, false, QPointF(1, 0));
         out << pg.finish(); }
     {   // Gardening with Grandma: she waters the flowers, the girl digs a hole for a seedling.
         Page pg(kWide, kTall, 1106);
-        hills(pg, 980, 20, 114);
+        hills(pg, 1005, 20, 114);
         Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
         Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress;
-        gran.top = Top::Cardigan; gran.left = {22, 5}; gran.right = {50, 5}; gran.mouth = Mouth::Grin;
+        gran.top = Top::Cardigan; gran.left = {22, 5}; gran.right = {50, 5, true}; gran.shoes = Shoes::Boots; gran.mouth = Mouth::Grin;
         const Drawn gh = person(pg, QPointF(330, 1140), gran);
         // The can hangs from her hand by its handle; the spout leans down to the flowers.
         const QPointF h = gh.rightHand;
@@ -1368,18 +1379,18 @@ QList<QImage> people()
         pg.shape(rotated(ellipse(tip + QPointF(8, 0), 22, 38), tip + QPointF(8, 0), -35));
         pg.line(arc(QPointF(can.center().x(), can.top() + 5), 75, 52, 0, 180), 14);
         pg.shape(roundRect(can, 30));
-        grip(pg, gh, false);
+        grip(pg, gh, false, QPointF(1, 0));
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 75 + i * 15, 60 + i * 90 + k * 30), 34);
-        bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10);
+        bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10, true);
         Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Walk; kid.stride = -1;
-        kid.left = {118, 20}; kid.right = {12, 0}; kid.eyes = Eyes::Wink; kid.shoes = Shoes::Boots;
+        kid.left = {118, 20}; kid.right = {16, 0, true}; kid.eyes = Eyes::Wink; kid.shoes = Shoes::Trainers;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
-        // Her spade stands in the ground at her side, the seedling waiting by the hole.
-        const QPointF blade(k.rightHand.x() + 60, 1050);
-        const QPointF gtop = k.rightHand + QPointF(-8, -70);
+        // Her spade stands in the ground at her side, her fist round its T grip.
+        const QPointF blade(k.rightHand.x() + 50, 1050);
+        const QPointF gtop = k.rightHand;
         pg.shape(tube(gtop, blade, 22));
-        pg.shape(roundRect(QRectF(gtop.x() - 55, gtop.y() - 34, 110, 40), 18));   // a plain T grip
+        pg.shape(roundRect(QRectF(gtop.x() - 60, gtop.y() - 18, 120, 36), 18));   // a plain T grip
         {   // the blade, rounded at the bottom, its top edge a step for her foot
             QPainterPath sp;
             sp.moveTo(blade + QPointF(-50, -10));
@@ -1389,89 +1400,97 @@ QList<QImage> people()
             sp.closeSubpath();
             pg.shape(sp);
         }
-        grip(pg, k, false);
+        grip(pg, k, false, QPointF(1, 0));
         out << pg.finish(); }
     {   // Making music: a boy on a stool plays two drums, his sister dances with maracas.
         Page pg(kWide, kTall, 1107);
         hills(pg, 1060, 10, 115);
-        pg.shape(roundRect(QRectF(350, 940, 220, 170), 30));   // the pouffe he sits on
-        Body boy; boy.height = 700; boy.pose = Pose::Sit; boy.seatY = 950; boy.hair = Hair::SidePart; boy.top = Top::Jumper;
-        boy.left = {50, -35}; boy.right = {50, -35}; boy.mouth = Mouth::Open; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Trainers;
-        const Drawn d = person(pg, QPointF(460, 1110), boy);
-        // A drum on a stand at each side, a stick in each hand striking it.
+        {   // the round stool he sits on: a padded top on three splayed legs
+            for (const double dx : {-110.0, 110.0})   // solid rods, like the drum stands
+                pg.line(segment(QPointF(460 + dx * 0.6, 940), QPointF(460 + dx * 1.3, 1125)), 18);
+            pg.shape(roundRect(QRectF(300, 890, 320, 60), 28));
+        }
+        Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Jumper;
+        boy.left = {50, -35, true}; boy.right = {50, -35, true}; boy.mouth = Mouth::Open; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Round;
+        const Drawn d = person(pg, QPointF(460, 1135), boy);
+        // A drum on a tripod stand at each side, a stick in each fist striking it.
         for (const bool left : {true, false}) {
             const double sx = left ? -1 : 1;
-            const QPointF c(460 + sx * 285, 1010);
-            pg.shape(roundRect(QRectF(c.x() - 12, c.y() + 60, 24, 45), 8));
-            pg.shape(roundRect(QRectF(c.x() - 60, c.y() + 95, 120, 44), 18));
-            const QPainterPath drum = roundRect(QRectF(c.x() - 95, c.y() - 10, 190, 90), 20);
-            pg.shape(drum);
-            pg.shape(ellipse(c, 95, 26));
+            const QPointF c(460 + sx * 300, 960);
+            // the stand in solid rods, too thin to colour
+            pg.line(segment(QPointF(c.x(), c.y() + 60), QPointF(c.x(), 1085)), 16);
+            for (const double lx : {-1.0, 1.0}) pg.line(segment(QPointF(c.x(), 1085), QPointF(c.x() + lx * 75, 1150)), 14);
+            pg.shape(roundRect(QRectF(c.x() - 100, c.y() - 10, 200, 85), 20));
+            pg.shape(ellipse(c, 100, 26));
             const QPointF h = left ? d.leftHand : d.rightHand;
-            pg.shape(tube(h, c + QPointF(-sx * 10, -5), 16));
-            grip(pg, d, left);
+            pg.line(segment(h - (c - h) * 0.25, c + QPointF(-sx * 10, -5)), 14);
+            grip(pg, d, left, c - h);
         }
-        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Bob; girl.legs = Legs::Dress; girl.top = Top::Jumper;
-        girl.left = {75, 60}; girl.right = {80, 55}; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Open; girl.lean = -5;
+        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Curls; girl.legs = Legs::Dress; girl.top = Top::Jumper;
+        girl.left = {75, 60, true}; girl.right = {80, 55, true}; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Open; girl.lean = -5;
         const Drawn g = person(pg, QPointF(1180, 1130), girl);
         for (const bool left : {true, false}) {   // maracas
             const QPointF h = left ? g.leftHand : g.rightHand;
-            pg.shape(tube(h + QPointF(0, 20), h + QPointF(0, -100), 18));
+            pg.shape(tube(h + QPointF(0, 20), h + QPointF(0, -100), 30));
             pg.shape(ellipse(h + QPointF(0, -145), 46, 58));
             pg.line(wave(h.y() - 145, h.x() - 42, h.x() + 42, 8, 1.5), kDetail);
-            grip(pg, g, left);
+            grip(pg, g, left, QPointF(0, 1));
         }
         musicNote(pg, QPointF(720, 330), 90);
         musicNote(pg, QPointF(1500, 300), 70);
         out << pg.finish(); }
-    {   // Reading a story: Dad holds the book open on the sofa, his toddler points at the picture.
+    {   // Reading a story: Grandpa on the sofa with a picture book on his knees, his granddaughter beside him points at it.
         Page pg(kWide, kTall, 1108);
         // A framed picture on the wall: hills under a sun.
-        pg.shape(roundRect(QRectF(560, 80, 420, 300), 10));
-        pg.shape(roundRect(QRectF(595, 115, 350, 230), 6), kDetail);
-        pg.line(wave(290, 600, 940, 25, 1), kDetail);
-        pg.shape(circle(QPointF(860, 190), 40), kDetail);
+        pg.shape(roundRect(QRectF(560, 60, 420, 280), 10));
+        pg.shape(roundRect(QRectF(595, 95, 350, 210), 6), kDetail);
+        pg.line(wave(255, 600, 940, 25, 1), kDetail);
+        pg.shape(circle(QPointF(860, 165), 40), kDetail);
         // A pot plant beside the sofa.
         for (const auto &[b, t] : {std::pair{QPointF(1390, 900), QPointF(1290, 560)}, std::pair{QPointF(1400, 900), QPointF(1420, 520)},
                                    std::pair{QPointF(1410, 900), QPointF(1540, 600)}})
             pg.shape(leaf(b, t, 110));
         pg.shape(polygon({QPointF(1290, 880), QPointF(1510, 880), QPointF(1480, 1110), QPointF(1320, 1110)}));
-        sofa(pg, QRectF(60, 600, 1140, 520));
-        Body dad; dad.age = Age::Adult; dad.height = 1000; dad.pose = Pose::Sit; dad.seatY = 880; dad.hair = Hair::Short; dad.glasses = true;
-        dad.top = Top::Tie; dad.left = {15, 130}; dad.right = {15, 130}; dad.mouth = Mouth::Open;
-        const Drawn d = person(pg, QPointF(450, 1110), dad);
-        Body tot; tot.age = Age::Toddler; tot.height = 480; tot.pose = Pose::Sit; tot.seatY = 905; tot.hair = Hair::Mop; tot.legs = Legs::Dress;
-        tot.left = {100, -20}; tot.right = {20, 10}; tot.mouth = Mouth::Open; tot.eyes = Eyes::Round;
-        const double totFeet = 905 + 480 * 0.3 * 0.9;
-        pg.shape(roundRect(QRectF(785, totFeet + 12, 190, 1120 - totFeet - 12), 22));   // a footstool, so her feet rest on something
-        person(pg, QPointF(880, totFeet), tot);
-        // The open book, a hand at each outer edge.
-        const QPointF l = d.leftHand, r = d.rightHand, mid = (l + r) / 2 + QPointF(0, 60);
+        pg.line(segment(QPointF(-20, 1130), QPointF(1620, 1130)));   // where the wall meets the floor
+        sofa(pg, QRectF(60, 560, 1140, 520));
+        const double seat = 880;   // the top of the cushion, where they sit
+        Body gp; gp.age = Age::Elder; gp.height = 900; gp.pose = Pose::Sit; gp.seatY = seat; gp.hair = Hair::BaldTufts; gp.glasses = true;
+        gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers; gp.mouth = Mouth::Open;
+        gp.left = {27, -33, true}; gp.right = {27, -33, true};
+        const Drawn d = person(pg, QPointF(430, 1150), gp);
+        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Sit; tot.seatY = seat + 20; tot.hair = Hair::Mop; tot.legs = Legs::Dress;
+        tot.left = {115, -15, false, true}; tot.right = {38, 10}; tot.mouth = Mouth::Open; tot.eyes = Eyes::Round; tot.shoes = Shoes::Round;
+        person(pg, QPointF(850, seat + 20 + 470 * 0.28 * 0.95), tot);   // her feet dangle over the cushion's edge
+        // The open picture book on his knees, held at its outer edges: a sun on one page, a tree on the other.
+        const QPointF l = d.leftHand, r = d.rightHand, mid = (l + r) / 2 + QPointF(0, -10);
         for (const double sx : {-1.0, 1.0}) {
             const QPointF edge = sx < 0 ? l : r;
             QPainterPath page;
-            page.moveTo(mid + QPointF(0, -80));
-            page.quadTo(QPointF((mid.x() + edge.x()) / 2, mid.y() - 110), edge + QPointF(sx * 10, -50));
-            page.lineTo(edge + QPointF(sx * 10, 160));
-            page.quadTo(QPointF((mid.x() + edge.x()) / 2, mid.y() + 130), mid + QPointF(0, 150));
+            page.moveTo(mid + QPointF(0, -90));
+            page.quadTo(QPointF((mid.x() + edge.x()) / 2 + sx * 20, mid.y() - 120), edge + QPointF(sx * 12, -100));
+            page.lineTo(edge + QPointF(sx * 12, 60));
+            page.quadTo(QPointF((mid.x() + edge.x()) / 2 + sx * 20, mid.y() + 60), mid + QPointF(0, 80));
             page.closeSubpath();
             pg.shape(page);
-            for (int k = 0; k < 3; ++k) {
-                const double y = mid.y() - 20 + k * 55;
-                pg.line(segment(QPointF(mid.x() + sx * 40, y), QPointF(mid.x() + sx * (std::abs(edge.x() - mid.x()) - 40), y - 15)), kDetail);
-            }
         }
-        grip(pg, d, true);
-        grip(pg, d, false);
+        const double pw = std::abs(r.x() - l.x()) / 2;
+        pg.shape(circle(mid + QPointF(-pw * 0.45, -20), pw * 0.2), kDetail);
+        pg.shape(leaf(mid + QPointF(pw * 0.45, 35), mid + QPointF(pw * 0.45, -70), pw * 0.32), kDetail);
+        grip(pg, d, true, QPointF(0, 1));
+        grip(pg, d, false, QPointF(0, 1));
         out << pg.finish(); }
     {   // Painting pictures at the easel.
         Page pg(kWide, kTall, 1109);
         pg.line(segment(QPointF(-20, 900), QPointF(1620, 900)));
-        // A framed picture on the wall: a boat on the sea.
+        // A framed picture on the wall: a fish among weed.
         pg.shape(roundRect(QRectF(80, 80, 300, 240), 10));
-        pg.line(wave(250, 95, 365, 12, 2), kDetail);
-        pg.shape(polygon({QPointF(230, 130), QPointF(230, 220), QPointF(300, 220)}), kDetail);
-        pg.shape(polygon({QPointF(170, 230), QPointF(320, 230), QPointF(295, 265), QPointF(195, 265)}), kDetail);
+        {
+            const QPointF f(215, 200);
+            pg.shape(polygon({f + QPointF(60, 0), f + QPointF(125, -45), f + QPointF(125, 45)}), kDetail);   // the tail
+            pg.shape(ellipse(f, 85, 52), kDetail);
+            pg.solid(circle(f + QPointF(-45, -10), 9));
+            pg.line(arc(f + QPointF(10, 0), 22, 34, 300, 120), kDetail);   // the gill
+        }
         // The easel and its picture: a house under a rainbow.
         for (const double dx : {-200.0, 200.0})
             pg.shape(polygon({QPointF(800 + dx * 0.4 - 15, 160), QPointF(800 + dx * 0.4 + 15, 160), QPointF(800 + dx + 15, 1120), QPointF(800 + dx - 15, 1120)}));
@@ -1483,13 +1502,19 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(680, 485), QPointF(800, 400), QPointF(920, 485)}));
         pg.shape(QRectF(780, 540, 40, 80));
         Body boy; boy.height = 760; boy.hair = Hair::Short; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers;
-        boy.left = {15, 10}; boy.right = {70, 45}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Trainers;
+        boy.left = {15, 10}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Round;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas under the rainbow, clear of the house.
-        pg.shape(tube(a.rightHand + QPointF(-75, 62), a.rightHand + QPointF(42, -36), 16));
-        pg.shape(leaf(a.rightHand + QPointF(38, -32), a.rightHand + QPointF(72, -62), 28), kDetail);
-        grip(pg, a, false);
-        Body girl; girl.height = 700; girl.hair = Hair::Bob; girl.legs = Legs::Dress; girl.top = Top::Apron; girl.left = {60, -20}; girl.right = {45, 35};
+        {   // the brush points up from his fist to a bare patch of canvas beside the rainbow
+            const QPointF h = a.rightHand, tip(630, 420);
+            const QPointF d = (tip - h) / std::hypot((tip - h).x(), (tip - h).y());
+            const double len = std::hypot((tip - h).x(), (tip - h).y());
+            pg.shape(tube(h - d * 80, h + d * (len - 95), 26));
+            pg.shape(tube(h + d * (len - 100), h + d * (len - 62), 34));   // the ferrule
+            pg.shape(leaf(h + d * (len - 66), tip, 36));
+            grip(pg, a, false, d);
+        }
+        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Stripes; girl.left = {60, -20, true}; girl.right = {30, 25};
         girl.shoes = Shoes::Trainers;
         girl.mouth = Mouth::Grin; girl.freckles = true;
         const Drawn b = person(pg, QPointF(1300, 1150), girl);
@@ -1521,16 +1546,17 @@ QList<QImage> people()
             pg.shape(crown.simplified());
         }
         Body gp; gp.age = Age::Elder; gp.height = 860; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -7; gp.hair = Hair::BaldTufts;
-        gp.hat = Hat::Flat; gp.moustache = true; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15}; gp.right = {18, 10};
+        gp.hat = Hat::Flat; gp.moustache = true; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15, true}; gp.right = {18, 10, true}; gp.shoes = Shoes::Boots;
         const Drawn g = person(pg, QPointF(1090, 1130), gp);
         // His walking stick, its crook in his hand.
-        const QPointF foot(g.rightHand.x() + 40, 1130);
-        QPainterPath stick;
+        const QPointF foot(g.rightHand.x() + 30, 1130);
+        QPainterPath stick;   // up through his fist to a crook that hooks over it
         stick.moveTo(foot);
-        stick.lineTo(g.rightHand + QPointF(10, 10));
-        stick.quadTo(g.rightHand + QPointF(20, -60), g.rightHand + QPointF(-40, -40));
-        pg.shape(tube(stick, 18));
-        grip(pg, g, false);
+        stick.lineTo(g.rightHand + QPointF(0, -55));
+        stick.quadTo(g.rightHand + QPointF(0, -105), g.rightHand + QPointF(-42, -100));
+        stick.quadTo(g.rightHand + QPointF(-78, -95), g.rightHand + QPointF(-78, -58));
+        pg.shape(tube(stick, 26));
+        grip(pg, g, false, QPointF(0, 1));
         const QPointF collar = Outings::dachshund(pg, QPointF(640, 985), 100);
         QPainterPath leash;
         leash.moveTo(g.leftHand);
@@ -1541,9 +1567,12 @@ QList<QImage> people()
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
-        Outings::snowflake(pg, QPointF(180, 200), 120, 10, 0);
-        Outings::snowflake(pg, QPointF(580, 160), 95, 30, 3);
-        Outings::snowflake(pg, QPointF(1420, 200), 125, 5, 0);
+        Outings::snowyFir(pg, QPointF(190, 990), 450);
+        Outings::frostFlake(pg, QPointF(540, 170), 120, 10, 0);
+        Outings::frostFlake(pg, QPointF(870, 330), 100, 0, 1);
+        Outings::frostFlake(pg, QPointF(1430, 170), 115, 25, 2);
+        for (const QPointF &p : {QPointF(720, 90), QPointF(380, 330), QPointF(1250, 120), QPointF(1540, 420), QPointF(1000, 160), QPointF(700, 470)})
+            pg.solid(circle(p, 13));   // falling snow
         pg.shape(circle(QPointF(1100, 900), 200));
         pg.shape(circle(QPointF(1100, 610), 140));
         pg.shape(circle(QPointF(1100, 390), 100));
@@ -1562,8 +1591,8 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(990, 470, 220, 50), 20));   // scarf
         pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
         Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Walk;
-        kid.left = {20, 10}; kid.right = {85, 15}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
-        person(pg, QPointF(520, 1130), kid);
+        kid.left = {20, 10}; kid.right = {85, 15, false, true}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
+        person(pg, QPointF(590, 1130), kid);
         out << pg.finish(); }
     return out;
 }
