@@ -752,60 +752,76 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Poppy, QPointF(1410, 850), 1130, 150, 8, mv(Meadow::Poppy));
         hills(pg, 1130, 12, 31);
         out << finished(pg); }
-    {   // Sunning on a coneflower, wings open, by a clump of broad leaves.
+    {   // Sipping from a coneflower, wings closed over its back, by a clump of broad leaves.
         Page pg(kWide, kTall, 302);
         leafyClump(pg, QPointF(330, 1090), 420, -12);
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, mv(Meadow::Coneflower));
         hills(pg, 1090, 15, 32);
-        Butterflies::butterfly(pg, QPointF(1120, 430), 220, 6, Butterflies::Kind::Round, Marks::Eyes);   // sunning itself, wings open
-        Butterflies::flying(pg, QPointF(430, 350), 200, -15, Butterflies::Kind::Hook, Marks::Spots, 0.78);
+        Butterflies::restingSide(pg, QPointF(1130, 470), 300, -1, 0,
+                                 {QPointF(1085, 588), QPointF(1122, 572), QPointF(1168, 580)}, QPointF(1042, 598), 0);
+        Butterflies::flying(pg, QPointF(430, 300), 170, -25, Butterflies::Kind::Skipper, Marks::Plain, 0.7);
         out << finished(pg); }
-    {   // Two butterflies over a pair of thistles.
+    {   // A swallowtail sweeping past a pair of thistles, seen at an angle.
         Page pg(kWide, kTall, 303);
-        thistle(pg, QPointF(400, 700), 1040, 150, 6);
-        thistle(pg, QPointF(1200, 620), 1040, 130, -8);
+        thistle(pg, QPointF(330, 720), 1040, 150, 6);
+        thistle(pg, QPointF(1270, 640), 1040, 130, -8);
         hills(pg, 1040, 20, 33);
-        Butterflies::butterfly(pg, QPointF(480, 300), 230, -18, Butterflies::Kind::Scallop, Marks::Border);
-        Butterflies::butterfly(pg, QPointF(1150, 290), 190, 8, Butterflies::Kind::Longtail, Marks::Eyes);
+        Butterflies::flying(pg, QPointF(800, 470), 350, -18, Butterflies::Kind::Swallowtail, Marks::Stripes, 0.68);
         out << finished(pg); }
-    {   // A big swallowtail, and a caterpillar on a fallen leaf that will be one some day.
+    {   // From egg to butterfly on a milkweed: eggs on a leaf, a caterpillar
+        // eating, a chrysalis hanging, and the monarch that came out of one.
         Page pg(kWide, kTall, 304);
-        Butterflies::butterfly(pg, QPointF(560, 560), 440, 0, Butterflies::Kind::Swallowtail, Marks::Cells, true);
-        hills(pg, 1130, 15, 34);
-        pg.shape(leaf(QPointF(1560, 1110), QPointF(1000, 1070), 170));
-        Butterflies::caterpillar(pg, QPointF(1420, 1030), QPointF(1160, 1010), 36, 7);
-        Butterflies::butterfly(pg, QPointF(1290, 290), 225, 12, Butterflies::Kind::Glider, Marks::Spots);
+        hills(pg, 1130, 12, 34);
+        pg.shape(leaf(QPointF(500, 930), QPointF(130, 860), 170));      // eggs
+        pg.shape(leaf(QPointF(540, 700), QPointF(960, 640), 190));      // caterpillar
+        pg.shape(leaf(QPointF(500, 360), QPointF(120, 300), 160));      // chrysalis underneath
+        pg.shape(leaf(QPointF(540, 420), QPointF(830, 250), 130));
+        pg.shape(Flora::stem(QPointF(520, 1150), QPointF(528, 330), 40, 20));
+        for (const QPointF &e : {QPointF(300, 890), QPointF(360, 905), QPointF(240, 880)})
+            pg.shape(ellipse(e, 20, 27));
+        {
+            QPainterPath spine;
+            spine.moveTo(610, 700);
+            spine.quadTo(740, 652, 850, 668);
+            Butterflies::stripedCaterpillar(pg, spine, 30);
+        }
+        Butterflies::chrysalis(pg, QPointF(300, 405), 190);
+        Butterflies::butterfly(pg, QPointF(1180, 500), 300, 10, Butterflies::Kind::Monarch, Marks::Veined);
         out << finished(pg); }
-    {   // A moth at night by a lantern, the full moon behind.
+    {   // A luna moth at night by a lantern, a small moth at the light, the full moon behind.
         Page pg(kWide, kTall, 305);
-        pg.shape(circle(QPointF(200, 190), 110));
-        pg.shape(circle(QPointF(170, 160), 30), kDetail);
-        pg.shape(circle(QPointF(235, 235), 22), kDetail);
-        Butterflies::lantern(pg, QPointF(1150, 560), 190);
-        Butterflies::butterfly(pg, QPointF(540, 690), 400, -10, Butterflies::Kind::Moth, Marks::Eyes);
-        Butterflies::butterfly(pg, QPointF(1370, 960), 190, 15, Butterflies::Kind::Round, Marks::Spots);
+        pg.shape(circle(QPointF(190, 180), 130));
+        pg.shape(circle(QPointF(150, 150), 34), kDetail);
+        pg.shape(circle(QPointF(235, 235), 26), kDetail);
+        Butterflies::lantern(pg, QPointF(1180, 560), 200);
+        Butterflies::butterfly(pg, QPointF(600, 560), 350, -10, Butterflies::Kind::Luna, Marks::Eyes);
+        Butterflies::butterfly(pg, QPointF(1350, 930), 160, 25, Butterflies::Kind::Moth, Marks::Plain);
         hills(pg, 1130, 12, 35);
         out << finished(pg); }
-    {   // A monarch flying over a pond with lily pads and bulrushes.
+    {   // A morpho flying low over a pond with lily pads, a water lily and bulrushes.
         Page pg(kWide, kTall, 306);
         hills(pg, 1000, 15, 36);
         pg.shape(ellipse(QPointF(800, 1090), 700, 105));
         pg.shape(ellipse(QPointF(560, 1080), 120, 36));
-        pg.shape(ellipse(QPointF(1010, 1110), 150, 42));
+        pg.shape(ellipse(QPointF(1010, 1110), 190, 52));
+        Flora::daisy(pg, QPointF(1010, 1080), 140, 9, 0, 0.45, 1.3);
         for (const auto &r : {QPointF(150, 700), QPointF(240, 770), QPointF(1430, 720)}) {
             pg.shape(Flora::stem(QPointF(r.x(), 1110), QPointF(r.x(), r.y()), 16, 8));
             pg.shape(roundRect(QRectF(r.x() - 26, r.y() - 40, 52, 170), 26));
         }
-        Butterflies::flying(pg, QPointF(640, 510), 400, 18, Butterflies::Kind::Monarch, Marks::Cells, 0.78);
+        Butterflies::flying(pg, QPointF(760, 500), 380, 14, Butterflies::Kind::Morpho, Marks::Border, 0.8);
         out << finished(pg); }
-    {   // A spring border: bluebells and a thistle, three butterflies visiting.
+    {   // Tiny blues round the bluebells: one resting on a buttercup, wings shut, the rest about.
         Page pg(kWide, kTall, 307);
         Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1300, 810), 1080, 135, 8, mv(Meadow::Buttercup));
+        Flora::bluebells(pg, QPointF(1560, 1240), 560, 3, true);
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1010, 800), 1080, 160, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
-        Butterflies::butterfly(pg, QPointF(420, 270), 220, -10, Butterflies::Kind::Monarch, Marks::Veins);
-        Butterflies::flying(pg, QPointF(820, 380), 190, 15, Butterflies::Kind::BigHind, Marks::Eyes, 0.7);
-        Butterflies::butterfly(pg, QPointF(1290, 320), 210, 20, Butterflies::Kind::Fan, Marks::Spots);
+        Butterflies::restingSide(pg, QPointF(1010, 660), 190, -1, 0,
+                                 {QPointF(975, 770), QPointF(1010, 755), QPointF(1050, 765)}, QPointF(), 1);
+        Butterflies::flying(pg, QPointF(470, 300), 170, -20, Butterflies::Kind::Blue, Marks::Border, 0.7);
+        Butterflies::butterfly(pg, QPointF(860, 250), 150, 12, Butterflies::Kind::Blue, Marks::Spots);
+        Butterflies::flying(pg, QPointF(1250, 330), 150, 30, Butterflies::Kind::Blue, Marks::Plain, 0.75);
         out << finished(pg); }
     {   // Two friends over a leafy twig.
         Page pg(kWide, kTall, 308);
