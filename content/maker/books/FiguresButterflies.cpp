@@ -163,10 +163,11 @@ QPainterPath lowerWing(Kind kind)
         break;
     case Kind::Luna:   // a long tail curling out at its tip
         p.moveTo(0, 0.06);
-        p.cubicTo(0.55, 0.05, 0.8, 0.3, 0.62, 0.55);
-        p.cubicTo(0.5, 0.72, 0.5, 0.95, 0.64, 1.22);
-        p.cubicTo(0.74, 1.44, 0.56, 1.56, 0.44, 1.4);
-        p.cubicTo(0.3, 1.1, 0.25, 0.75, 0, 0.2);
+        p.cubicTo(0.55, 0.02, 0.8, 0.28, 0.62, 0.5);
+        p.cubicTo(0.56, 0.62, 0.64, 0.9, 0.82, 1.1);
+        p.cubicTo(0.9, 1.2, 0.8, 1.3, 0.7, 1.22);
+        p.cubicTo(0.5, 1.0, 0.4, 0.72, 0.24, 0.58);
+        p.cubicTo(0.14, 0.48, 0.05, 0.36, 0, 0.2);
         break;
     case Kind::Round:
         p.cubicTo(0.6, 0.05, 0.85, 0.45, 0.6, 0.7);
@@ -317,7 +318,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     // Stripes across the fore wing from its front edge, one down the hind
     // wing, and a round spot at the tail's root.
     const auto stripes = [&](bool isUpper, double side, QPointF spot) {
-        const QList<double> xs = isUpper ? QList<double>{0.3, 0.58, 0.86} : QList<double>{0.3};
+        const QList<double> xs = isUpper ? QList<double>{0.3, 0.62} : QList<double>{0.3};
         for (double x : xs)
             pg.line(M(segment(QPointF(side * (x + 0.2), -1.2), QPointF(side * (x - 0.12), 0.9))), kDetail);
         if (!isUpper)
@@ -419,7 +420,8 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         pg.painter().save();
         pg.painter().setClipPath(M(belly));
         for (double y : {0.12, 0.3})
-            pg.line(M(arc(QPointF(0, y), 0.2, 0.06, 200, 140)), kDetail);
+            if (s >= 250)   // on a small moth the furry bands would be too narrow to fill
+                pg.line(M(arc(QPointF(0, y), 0.2, 0.06, 200, 140)), kDetail);
         pg.painter().restore();
         pg.line(M(belly), kLine);
         pg.shape(M(Draw::ellipse(QPointF(0, -0.1), 0.14, 0.15)));
@@ -439,7 +441,9 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
             pg.line(M(segment(QPointF(-0.2, 0.22 + 0.6 * (i / double(rings + 1) - 0.5)), QPointF(0.2, 0.22 + 0.6 * (i / double(rings + 1) - 0.5)))), kDetail);
         pg.painter().restore();
         pg.line(M(belly), kLine);
-        pg.shape(M(Draw::ellipse(QPointF(0, -0.1), 0.1, 0.14)));
+        // In flight the thorax reaches down over the far wings' roots, so no
+        // speck is left between them, the abdomen and the near wings.
+        pg.shape(M(farScale != 1 ? Draw::ellipse(QPointF(0, -0.07), 0.1, 0.17) : Draw::ellipse(QPointF(0, -0.1), 0.1, 0.14)));
     }
     // The head overlaps the thorax well: where two rounds just touch, the
     // wings' edges close them into specks.
@@ -696,7 +700,7 @@ void restingSide(Page &pg, QPointF thorax, double s, double facing, double tilt,
     const QPointF roots[] = {QPointF(0.1, 0.06), QPointF(0.0, 0.08), QPointF(-0.1, 0.06)};
     for (int i = 0; i < feet.size() && i < 3; ++i) {
         const QPointF r = t.map(roots[i]), f = feet[i];
-        const QPointF out = t.map(QPointF((1 - i) * 0.16, 0.02)) - t.map(QPointF(0, 0));   // the front leg reaches forward, the back one back
+        const QPointF out = t.map(QPointF(i == 0 ? 0.06 : (1 - i) * 0.16, 0.02)) - t.map(QPointF(0, 0));   // bent at the knee, clear of the tongue
         const QPointF knee = r + (f - r) * 0.4 + out + (t.map(QPointF(0, -0.05)) - t.map(QPointF(0, 0)));
         QPainterPath leg;
         leg.moveTo(r);
@@ -776,10 +780,12 @@ void chrysalis(Page &pg, QPointF hang, double s)
     pg.shape(body);
     pg.painter().save();
     pg.painter().setClipPath(body);
-    pg.line(arc(hang + QPointF(0, s * 0.3), s * 0.34, s * 0.08, 190, 160), kDetail);   // the crown, and the wings folded inside
+    pg.line(arc(hang + QPointF(0, s * 0.3), s * 0.34, s * 0.08, 190, 160), kDetail);   // the crown
+    QPainterPath fold;   // the wing folded inside
+    fold.moveTo(P(-0.3, 0.42));
+    fold.cubicTo(P(-0.05, 0.5), P(0.12, 0.7), P(0.04, 1.1));
+    pg.line(fold, kDetail);
     pg.painter().restore();
-    for (double x : {-0.12, 0.0, 0.12})
-        pg.solid(circle(P(x, 0.46 + std::abs(x) * 0.3), std::max(6.0, s * 0.03)));
     pg.line(body, kLine);
 }
 

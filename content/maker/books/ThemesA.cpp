@@ -682,22 +682,26 @@ QList<QImage> animals()
 
 namespace {
 
-// A thistle: a stem with spiky leaves, a round bud cut into big diamonds,
+// A thistle: a stem with spiky leaves, a round bud in rows of bracts,
 // and a tuft of narrow petals on top.
 void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
 {
-    pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), r * 0.16, tilt));
+    pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), r * 0.26, tilt));
     for (double side : {-1.0, 1.0}) {
         const double y = groundY - (groundY - head.y()) * (side < 0 ? 0.3 : 0.45);
         const double x = head.x() - tilt * 0.5;
         pg.shape(polygon({QPointF(x, y), QPointF(x + side * r * 0.7, y - r * 0.55), QPointF(x + side * r * 0.8, y - r * 0.2),
                           QPointF(x + side * r * 1.4, y - r * 0.6), QPointF(x + side * r * 1.3, y + r * 0.05), QPointF(x, y + r * 0.3)}));
     }
-    QList<QPointF> crown;   // the purple tuft: one shape with a jagged top
-    crown << head + QPointF(-r * 0.5, r * 0.1);
-    for (int i = 0; i <= 8; ++i)
-        crown << head + QPointF(-r * 0.75 + i * r * 0.1875, i % 2 ? -r * 0.55 : -r * 0.95);
-    crown << head + QPointF(r * 0.5, r * 0.1);
+    QList<QPointF> crown;   // the purple tuft: florets fanning out from the bud's top
+    const QPointF root = head + QPointF(0, r * 0.5);   // a brush flaring out of the bud, its top a fringe
+    crown << head + QPointF(-r * 0.42, r * 0.1);
+    for (int i = 0; i <= 12; ++i) {
+        const double a = qDegreesToRadians(-36 + i * 6.0);
+        const double len = r * (i % 2 ? 1.32 : 1.5);
+        crown << root + QPointF(std::sin(a) * len, -std::cos(a) * len);
+    }
+    crown << head + QPointF(r * 0.42, r * 0.1);
     QPainterPath tuft;
     tuft.addPolygon(QPolygonF(crown));
     tuft.closeSubpath();
@@ -706,9 +710,11 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
     pg.shape(bud);
     pg.painter().save();
     pg.painter().setClipPath(bud);
-    for (double k : {-0.32, 0.32}) {   // one big diamond in the middle, four wide cells round it
-        pg.line(segment(head + QPointF(k * r - r * 0.6, -r * 0.3), head + QPointF(k * r + r * 0.6, r * 0.9)), kDetail);
-        pg.line(segment(head + QPointF(k * r + r * 0.6, -r * 0.3), head + QPointF(k * r - r * 0.6, r * 0.9)), kDetail);
+    for (double y : {0.12, 0.44}) {   // rows of bracts, each row a cup
+        QPainterPath row;
+        row.moveTo(head + QPointF(-r, y * r - r * 0.12));
+        row.quadTo(head + QPointF(0, y * r + r * 0.22), head + QPointF(r, y * r - r * 0.12));
+        pg.line(row, kDetail);
     }
     pg.painter().restore();
 }
@@ -758,8 +764,8 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, mv(Meadow::Coneflower));
         hills(pg, 1090, 15, 32);
         Butterflies::restingSide(pg, QPointF(1130, 470), 300, -1, 0,
-                                 {QPointF(1085, 588), QPointF(1122, 572), QPointF(1168, 580)}, QPointF(1042, 598), 0);
-        Butterflies::flying(pg, QPointF(430, 300), 170, -25, Butterflies::Kind::Skipper, Marks::Plain, 0.7);
+                                 {QPointF(1078, 590), QPointF(1122, 572), QPointF(1168, 580)}, QPointF(1036, 602), 0);
+        Butterflies::flying(pg, QPointF(450, 300), 200, -25, Butterflies::Kind::Scallop, Marks::Border, 0.72);
         out << finished(pg); }
     {   // A swallowtail sweeping past a pair of thistles, seen at an angle.
         Page pg(kWide, kTall, 303);
@@ -772,11 +778,13 @@ QList<QImage> butterflies()
         // eating, a chrysalis hanging, and the monarch that came out of one.
         Page pg(kWide, kTall, 304);
         hills(pg, 1130, 12, 34);
-        pg.shape(leaf(QPointF(500, 930), QPointF(130, 860), 170));      // eggs
-        pg.shape(leaf(QPointF(540, 700), QPointF(960, 640), 190));      // caterpillar
-        pg.shape(leaf(QPointF(500, 360), QPointF(120, 300), 160));      // chrysalis underneath
-        pg.shape(leaf(QPointF(540, 420), QPointF(830, 250), 130));
+        // Leaves from the stalk, their roots under it; a last pair at the top hides its tip.
+        pg.shape(leaf(QPointF(522, 935), QPointF(130, 860), 170));      // eggs
+        pg.shape(leaf(QPointF(526, 705), QPointF(930, 640), 190));      // caterpillar
+        pg.shape(leaf(QPointF(527, 372), QPointF(120, 300), 160));      // chrysalis underneath
         pg.shape(Flora::stem(QPointF(520, 1150), QPointF(528, 330), 40, 20));
+        pg.shape(leaf(QPointF(520, 345), QPointF(830, 200), 130));
+        pg.shape(leaf(QPointF(536, 345), QPointF(430, 110), 100));
         for (const QPointF &e : {QPointF(300, 890), QPointF(360, 905), QPointF(240, 880)})
             pg.shape(ellipse(e, 20, 27));
         {
@@ -786,7 +794,7 @@ QList<QImage> butterflies()
             Butterflies::stripedCaterpillar(pg, spine, 30);
         }
         Butterflies::chrysalis(pg, QPointF(300, 405), 190);
-        Butterflies::butterfly(pg, QPointF(1180, 500), 300, 10, Butterflies::Kind::Monarch, Marks::Veined);
+        Butterflies::butterfly(pg, QPointF(1230, 520), 300, 10, Butterflies::Kind::Monarch, Marks::Veined);
         out << finished(pg); }
     {   // A luna moth at night by a lantern, a small moth at the light, the full moon behind.
         Page pg(kWide, kTall, 305);
@@ -795,18 +803,26 @@ QList<QImage> butterflies()
         pg.shape(circle(QPointF(235, 235), 26), kDetail);
         Butterflies::lantern(pg, QPointF(1180, 560), 200);
         Butterflies::butterfly(pg, QPointF(600, 560), 350, -10, Butterflies::Kind::Luna, Marks::Eyes);
-        Butterflies::butterfly(pg, QPointF(1350, 930), 160, 25, Butterflies::Kind::Moth, Marks::Plain);
+        Butterflies::butterfly(pg, QPointF(1420, 960), 150, 10, Butterflies::Kind::Moth, Marks::Plain);
+        // Night grass: tufts of long blades, leaning each its own way.
+        for (const auto &[x, lean, n] : {std::tuple{130.0, -10.0, 4}, std::tuple{1080.0, -8.0, 4}}) {
+            for (int b = 0; b < n; ++b) {
+                const double a = qDegreesToRadians(lean + (b - (n - 1) / 2.0) * 22);
+                const double len = 170 + 50 * ((b * 7 + n) % 3);
+                pg.shape(leaf(QPointF(x, 1150), QPointF(x + std::sin(a) * len, 1150 - std::cos(a) * len), 44));
+            }
+        }
         hills(pg, 1130, 12, 35);
         out << finished(pg); }
     {   // A morpho flying low over a pond with lily pads, a water lily and bulrushes.
         Page pg(kWide, kTall, 306);
-        hills(pg, 1000, 15, 36);
-        pg.shape(ellipse(QPointF(800, 1090), 700, 105));
-        pg.shape(ellipse(QPointF(560, 1080), 120, 36));
-        pg.shape(ellipse(QPointF(1010, 1110), 190, 52));
-        Flora::daisy(pg, QPointF(1010, 1080), 140, 9, 0, 0.45, 1.3);
-        for (const auto &r : {QPointF(150, 700), QPointF(240, 770), QPointF(1430, 720)}) {
-            pg.shape(Flora::stem(QPointF(r.x(), 1110), QPointF(r.x(), r.y()), 16, 8));
+        hills(pg, 900, 15, 36);   // the far bank, clear above the pond
+        pg.shape(ellipse(QPointF(800, 1070), 720, 120));
+        pg.shape(ellipse(QPointF(520, 1060), 130, 40));
+        pg.shape(ellipse(QPointF(1010, 1100), 230, 62));
+        Flora::daisy(pg, QPointF(1010, 1082), 160, 9, 0, 0.42, 1.3);
+        for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720)}) {
+            pg.shape(Flora::stem(QPointF(r.x(), 1110), QPointF(r.x(), r.y()), 30, 8));
             pg.shape(roundRect(QRectF(r.x() - 26, r.y() - 40, 52, 170), 26));
         }
         Butterflies::flying(pg, QPointF(760, 500), 380, 14, Butterflies::Kind::Morpho, Marks::Border, 0.8);
@@ -815,26 +831,25 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 307);
         Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
         Flora::bluebells(pg, QPointF(1560, 1240), 560, 3, true);
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1010, 800), 1080, 160, 8, mv(Meadow::Buttercup));
+        for (const QPointF &tip : {QPointF(589, 655), QPointF(1190, 758)})   // a closed bud at the end of each stem
+            pg.shape(ellipse(tip + QPointF(tip.x() < 800 ? 4 : -4, 22), 24, 34));
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(950, 800), 1080, 160, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
-        Butterflies::restingSide(pg, QPointF(1010, 660), 190, -1, 0,
-                                 {QPointF(975, 770), QPointF(1010, 755), QPointF(1050, 765)}, QPointF(), 1);
-        Butterflies::flying(pg, QPointF(470, 300), 170, -20, Butterflies::Kind::Blue, Marks::Border, 0.7);
-        Butterflies::butterfly(pg, QPointF(860, 250), 150, 12, Butterflies::Kind::Blue, Marks::Spots);
-        Butterflies::flying(pg, QPointF(1250, 330), 150, 30, Butterflies::Kind::Blue, Marks::Plain, 0.75);
+        Butterflies::restingSide(pg, QPointF(950, 660), 190, -1, 0,
+                                 {QPointF(915, 770), QPointF(950, 755), QPointF(990, 765)}, QPointF(), 1);
+        Butterflies::flying(pg, QPointF(330, 270), 190, -20, Butterflies::Kind::Blue, Marks::Border, 0.7);
+        Butterflies::butterfly(pg, QPointF(670, 400), 170, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
+        Butterflies::flying(pg, QPointF(1290, 290), 180, 30, Butterflies::Kind::Blue, Marks::Plain, 0.75);
         out << finished(pg); }
-    {   // Two friends over a leafy twig.
+    {   // Two friends at a leafy twig: one settled on it, one coming to join it.
         Page pg(kWide, kTall, 308);
         // Leaves first, their bases tucked under the twig drawn over them.
         const auto twigY = [](double x) { return 1000 - 220 * (x + 30) / 1660; };
-        int i = 0;
-        for (double x : {180.0, 400.0, 640.0, 880.0, 1120.0, 1360.0}) {
-            const double up = i++ % 2 ? 1 : -1;
+        for (const auto &[x, up] : {std::pair{120.0, -1.0}, {340.0, 1.0}, {580.0, -1.0}, {820.0, 1.0}, {1380.0, 1.0}})
             pg.shape(leaf(QPointF(x, twigY(x)), QPointF(x + 150, twigY(x) + up * 210), 120));
-        }
         pg.shape(Flora::stem(QPointF(-30, 1000), QPointF(1630, 780), 34, 0));
-        Butterflies::butterfly(pg, QPointF(330, 400), 260, -15, Butterflies::Kind::Heart, Marks::Hearts, true);
-        Butterflies::butterfly(pg, QPointF(1270, 360), 240, 15, Butterflies::Kind::Lobed, Marks::Hearts);
+        Butterflies::butterfly(pg, QPointF(1170, 640), 250, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
+        Butterflies::flying(pg, QPointF(470, 380), 260, -20, Butterflies::Kind::Heart, Marks::Hearts, 0.75);
         out << finished(pg); }
     return out;
 }
