@@ -447,7 +447,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     }
     // The head overlaps the thorax well: where two rounds just touch, the
     // wings' edges close them into specks.
-    const double headR = withFace ? 0.14 : 0.095;
+    const double headR = withFace ? 0.14 : std::max(0.095, 22.0 / s);   // a small one's head still big enough to fill
     const QPointF head(0, -0.24 - headR * 0.7);
     pg.shape(M(circle(head, headR)));
     if (withFace)
@@ -708,16 +708,13 @@ void restingSide(Page &pg, QPointF thorax, double s, double facing, double tilt,
         leg.lineTo(f);
         pg.line(leg, 8);
     }
-    // The tongue: out to the flower, or curled under the head.
-    QPainterPath tongue;
+    // The tongue out to the flower; when it is not drinking it is rolled up out of sight.
     if (!sip.isNull()) {
+        QPainterPath tongue;
         tongue.moveTo(t.map(QPointF(0.26, 0.04)));
         tongue.quadTo(t.map(QPointF(0.42, 0.06)), sip);
-    } else {
-        tongue.moveTo(t.map(QPointF(0.26, 0.04)));
-        tongue.addPath(t.map(arc(QPointF(0.3, 0.12), 0.05, 0.05, 160, 300)));
+        pg.line(tongue, 6);
     }
-    pg.line(tongue, 6);
     // The fore wing in front, its tip rounded; the hind wing's round back
     // edge shows behind it, down to the abdomen.
     QPainterPath fore, hind;
@@ -752,7 +749,7 @@ void restingSide(Page &pg, QPointF thorax, double s, double facing, double tilt,
     pg.painter().restore();
     pg.line(M(fore), kLine);
     // Body: a long ringed abdomen under the wings, the thorax, the head with its eye.
-    const QPainterPath belly = pattern == 0 ? ellipse(QPointF(-0.46, 0.06), 0.4, 0.1) : ellipse(QPointF(-0.36, 0.05), 0.3, 0.12);
+    const QPainterPath belly = pattern == 0 ? ellipse(QPointF(-0.46, 0.06), 0.4, 0.1) : ellipse(QPointF(-0.36, 0.09), 0.3, 0.1);
     pg.shape(M(belly));
     pg.painter().save();
     pg.painter().setClipPath(M(belly));
@@ -761,8 +758,9 @@ void restingSide(Page &pg, QPointF thorax, double s, double facing, double tilt,
     pg.painter().restore();
     pg.line(M(belly), kLine);
     pg.shape(M(ellipse(QPointF(0, 0.02), 0.16, 0.12)));
-    const QPointF head(0.2, 0.0);
-    pg.shape(M(circle(head, 0.1)));
+    const double headR = std::max(0.1, 24.0 / s);
+    const QPointF head(0.1 + headR, 0.0);
+    pg.shape(M(circle(head, headR)));
     pg.solid(M(circle(head + QPointF(0.03, -0.02), 0.04)));
     QPainterPath ant;   // the feeler, forward and up, with its club
     ant.moveTo(head + QPointF(0.02, -0.08));

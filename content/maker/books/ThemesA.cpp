@@ -837,7 +837,7 @@ QList<QImage> butterflies()
         hills(pg, 1080, 20, 37);
         Butterflies::restingSide(pg, QPointF(950, 660), 190, -1, 0,
                                  {QPointF(915, 770), QPointF(950, 755), QPointF(990, 765)}, QPointF(), 1);
-        Butterflies::flying(pg, QPointF(330, 270), 190, -20, Butterflies::Kind::Blue, Marks::Border, 0.7);
+        Butterflies::flying(pg, QPointF(300, 240), 190, -20, Butterflies::Kind::Blue, Marks::Spots, 0.7);
         Butterflies::butterfly(pg, QPointF(670, 400), 170, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
         Butterflies::flying(pg, QPointF(1290, 290), 180, 30, Butterflies::Kind::Blue, Marks::Plain, 0.75);
         out << finished(pg); }
