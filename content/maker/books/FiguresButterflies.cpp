@@ -762,11 +762,14 @@ void restingSide(Page &pg, QPointF thorax, double s, double facing, double tilt,
     const QPointF head(0.1 + headR, 0.0);
     pg.shape(M(circle(head, headR)));
     pg.solid(M(circle(head + QPointF(0.03, -0.02), 0.04)));
-    QPainterPath ant;   // the feeler, forward and up, with its club
-    ant.moveTo(head + QPointF(0.02, -0.08));
-    ant.quadTo(QPointF(0.3, -0.4), QPointF(0.52, -0.6));
-    pg.line(M(ant), kDetail);
-    pg.solid(circle(t.map(QPointF(0.52, -0.6)), std::max(9.0, s * 0.03)));
+    // The feeler, forward and up with its club (the far one hides behind it).
+    for (const QPointF &tip : {QPointF(0.52, -0.6)}) {
+        QPainterPath ant;
+        ant.moveTo(head + QPointF(0.02, -headR * 0.8));
+        ant.quadTo(QPointF(tip.x() * 0.6, tip.y() * 0.66), tip);
+        pg.line(M(ant), kDetail);
+        pg.solid(circle(t.map(tip), std::max(9.0, s * 0.03)));
+    }
 }
 
 void chrysalis(Page &pg, QPointF hang, double s)

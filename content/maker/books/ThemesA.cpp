@@ -821,7 +821,7 @@ QList<QImage> butterflies()
         pg.shape(ellipse(QPointF(520, 1060), 130, 40));
         pg.shape(ellipse(QPointF(1010, 1100), 230, 62));
         Flora::daisy(pg, QPointF(1010, 1082), 160, 9, 0, 0.42, 1.3);
-        for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720)}) {
+        for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 800)}) {
             pg.shape(Flora::stem(QPointF(r.x(), 1110), QPointF(r.x(), r.y()), 30, 8));
             pg.shape(roundRect(QRectF(r.x() - 26, r.y() - 40, 52, 170), 26));
         }
@@ -848,6 +848,19 @@ QList<QImage> butterflies()
         for (const auto &[x, up] : {std::pair{120.0, -1.0}, {340.0, 1.0}, {580.0, -1.0}, {820.0, 1.0}, {1380.0, 1.0}})
             pg.shape(leaf(QPointF(x, twigY(x)), QPointF(x + 150, twigY(x) + up * 210), 120));
         pg.shape(Flora::stem(QPointF(-30, 1000), QPointF(1630, 780), 34, 0));
+        // Blossoms sitting on the twig: five petals, each notched at its tip, round a plain middle.
+        for (const auto &[x, r, turn] : {std::tuple{440.0, 100.0, 8.0}, std::tuple{860.0, 84.0, -14.0}}) {
+            const QPointF c(x, twigY(x) - r * 0.45);
+            for (int k = 0; k < 5; ++k) {
+                QTransform pt;
+                pt.translate(c.x(), c.y());
+                pt.rotate(turn + k * 72);
+                pt.scale(r, r);
+                pg.shape(pt.map(smoothClosed({QPointF(0.15, 0), QPointF(0.45, -0.42), QPointF(0.9, -0.4), QPointF(1.0, -0.16),
+                                              QPointF(0.84, 0), QPointF(1.0, 0.16), QPointF(0.9, 0.4), QPointF(0.45, 0.42)})));
+            }
+            pg.shape(circle(c, r * 0.32));
+        }
         Butterflies::butterfly(pg, QPointF(1170, 640), 250, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
         Butterflies::flying(pg, QPointF(470, 380), 260, -20, Butterflies::Kind::Heart, Marks::Hearts, 0.75);
         out << finished(pg); }
