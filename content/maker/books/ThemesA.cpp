@@ -710,10 +710,12 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
     pg.shape(bud);
     pg.painter().save();
     pg.painter().setClipPath(bud);
-    for (double y : {0.12, 0.44}) {   // rows of bracts, each row a cup
+    for (const auto &[y, n] : {std::pair{0.12, 3}, std::pair{0.46, 2}}) {   // rows of bracts, each a scallop
         QPainterPath row;
-        row.moveTo(head + QPointF(-r, y * r - r * 0.12));
-        row.quadTo(head + QPointF(0, y * r + r * 0.22), head + QPointF(r, y * r - r * 0.12));
+        const double w = 1.3 * r / n;
+        row.moveTo(head + QPointF(-w * n / 2, y * r));
+        for (int k = 0; k < n; ++k)
+            row.quadTo(head + QPointF(-w * n / 2 + w * (k + 0.5), y * r - r * 0.3), head + QPointF(-w * n / 2 + w * (k + 1), y * r));
         pg.line(row, kDetail);
     }
     pg.painter().restore();
@@ -769,10 +771,10 @@ QList<QImage> butterflies()
         out << finished(pg); }
     {   // A swallowtail sweeping past a pair of thistles, seen at an angle.
         Page pg(kWide, kTall, 303);
-        thistle(pg, QPointF(330, 720), 1040, 150, 6);
-        thistle(pg, QPointF(1270, 640), 1040, 130, -8);
-        hills(pg, 1040, 20, 33);
-        Butterflies::flying(pg, QPointF(800, 470), 350, -18, Butterflies::Kind::Swallowtail, Marks::Stripes, 0.68);
+        thistle(pg, QPointF(330, 600), 1060, 175, 6);
+        thistle(pg, QPointF(1420, 800), 1060, 115, -8);
+        hills(pg, 1060, 20, 33);
+        Butterflies::flying(pg, QPointF(930, 520), 320, -22, Butterflies::Kind::Swallowtail, Marks::Stripes, 0.68);
         out << finished(pg); }
     {   // From egg to butterfly on a milkweed: eggs on a leaf, a caterpillar
         // eating, a chrysalis hanging, and the monarch that came out of one.
@@ -825,7 +827,7 @@ QList<QImage> butterflies()
             pg.shape(Flora::stem(QPointF(r.x(), 1110), QPointF(r.x(), r.y()), 30, 8));
             pg.shape(roundRect(QRectF(r.x() - 26, r.y() - 40, 52, 170), 26));
         }
-        Butterflies::flying(pg, QPointF(760, 500), 380, 14, Butterflies::Kind::Morpho, Marks::Border, 0.8);
+        Butterflies::flying(pg, QPointF(600, 500), 380, 24, Butterflies::Kind::Morpho, Marks::Border, 0.8);   // gliding down to the water lily
         out << finished(pg); }
     {   // Tiny blues round the bluebells: one resting on a buttercup, wings shut, the rest about.
         Page pg(kWide, kTall, 307);
