@@ -308,12 +308,16 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     // A monarch's veins: a middle cell, and veins from it out to the edge
     // that split the rest of the wing into a fan of cells.
     const auto veined = [&](const QPainterPath &wing, bool isUpper, double side) {
-        const QPainterPath mid = panel(wing, 0.5, side * 0.03);
-        const QPointF o = mid.boundingRect().center();
-        const QList<double> angles = isUpper ? QList<double>{-100, -64, -28, 6} : QList<double>{12, 50, 88};
+        // A small cell near the body, the veins fanning out from it right to the edge.
+        const QPointF o(side * (isUpper ? 0.3 : 0.26), isUpper ? -0.24 : 0.22);
+        QTransform in;
+        in.translate(o.x(), o.y());
+        in.scale(0.3, 0.3);
+        in.translate(-o.x(), -o.y());
+        const QList<double> angles = isUpper ? QList<double>{-90, -56, -24, 8} : QList<double>{8, 40, 72, 104};
         for (double a : angles)
             pg.line(M(segment(o, o + QPointF(side * std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * 2.0)), kDetail);
-        pg.shape(M(mid), kDetail);
+        pg.shape(M(in.map(wing)), kDetail);
     };
     // Stripes across the fore wing from its front edge, one down the hind
     // wing, and a round spot at the tail's root.

@@ -686,7 +686,7 @@ namespace {
 // and a tuft of narrow petals on top.
 void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
 {
-    pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), r * 0.26, tilt));
+    pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), std::max(r * 0.26, 40.0), tilt));
     for (double side : {-1.0, 1.0}) {
         const double y = groundY - (groundY - head.y()) * (side < 0 ? 0.3 : 0.45);
         const double x = head.x() - tilt * 0.5;
