@@ -686,13 +686,14 @@ namespace {
 // and a tuft of narrow petals on top.
 void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
 {
-    pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), std::max(r * 0.26, 40.0), tilt));
     for (double side : {-1.0, 1.0}) {
         const double y = groundY - (groundY - head.y()) * (side < 0 ? 0.3 : 0.45);
         const double x = head.x() - tilt * 0.5;
         pg.shape(polygon({QPointF(x, y), QPointF(x + side * r * 0.7, y - r * 0.55), QPointF(x + side * r * 0.8, y - r * 0.2),
                           QPointF(x + side * r * 1.4, y - r * 0.6), QPointF(x + side * r * 1.3, y + r * 0.05), QPointF(x, y + r * 0.3)}));
     }
+    // The stem over the leaves' roots, so each leaf grows out of it.
+    pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), std::max(r * 0.26, 40.0), tilt));
     QList<QPointF> crown;   // the purple tuft: florets fanning out from the bud's top
     const QPointF root = head + QPointF(0, r * 0.5);   // a brush flaring out of the bud, its top a fringe
     crown << head + QPointF(-r * 0.42, r * 0.1);
