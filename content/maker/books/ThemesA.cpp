@@ -821,8 +821,11 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 306);
         hills(pg, 900, 15, 36);   // the far bank, clear above the pond
         pg.shape(ellipse(QPointF(800, 1070), 720, 120));
-        pg.shape(ellipse(QPointF(520, 1060), 130, 40));
-        pg.shape(ellipse(QPointF(1010, 1100), 230, 62));
+        // Lily pads, each with the notch a real one has, cut to its middle.
+        for (const auto &[c, rx, ry, side] : {std::tuple{QPointF(520, 1060), 130.0, 40.0, 1.0}, std::tuple{QPointF(1010, 1100), 230.0, 62.0, 1.0}}) {
+            const QPainterPath notch = polygon({c, c + QPointF(side * rx * 1.2, -ry * 1.3), c + QPointF(side * rx * 1.2, -ry * 0.1)});
+            pg.shape(ellipse(c, rx, ry).subtracted(notch));
+        }
         Flora::daisy(pg, QPointF(1010, 1082), 160, 9, 0, 0.42, 1.3);
         for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 800)}) {
             pg.shape(Flora::stem(QPointF(r.x(), 1110), QPointF(r.x(), r.y()), 30, 8));
