@@ -773,7 +773,7 @@ QList<QImage> butterflies()
     {   // A swallowtail sweeping past a pair of thistles, seen at an angle.
         Page pg(kWide, kTall, 303);
         thistle(pg, QPointF(330, 600), 1060, 175, 6);
-        thistle(pg, QPointF(1420, 800), 1060, 115, -8);
+        thistle(pg, QPointF(1370, 800), 1060, 115, -8);
         hills(pg, 1060, 20, 33);
         Butterflies::flying(pg, QPointF(930, 520), 320, -22, Butterflies::Kind::Swallowtail, Marks::Stripes, 0.68);
         out << finished(pg); }
@@ -797,7 +797,7 @@ QList<QImage> butterflies()
             Butterflies::stripedCaterpillar(pg, spine, 30);
         }
         Butterflies::chrysalis(pg, QPointF(300, 405), 190);
-        Butterflies::butterfly(pg, QPointF(1230, 520), 300, 10, Butterflies::Kind::Monarch, Marks::Veined);
+        Butterflies::butterfly(pg, QPointF(1195, 520), 300, 10, Butterflies::Kind::Monarch, Marks::Veined);
         out << finished(pg); }
     {   // A luna moth at night by a lantern, a small moth at the light, the full moon behind.
         Page pg(kWide, kTall, 305);
