@@ -837,8 +837,6 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 307);
         Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
         Flora::bluebells(pg, QPointF(1560, 1240), 560, 3, true);
-        for (const QPointF &tip : {QPointF(589, 655), QPointF(1190, 758)})   // a closed bud at the end of each stem
-            pg.shape(ellipse(tip + QPointF(tip.x() < 800 ? 4 : -4, 22), 24, 34));
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(950, 800), 1080, 160, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
         Butterflies::restingSide(pg, QPointF(950, 660), 190, -1, 0,
