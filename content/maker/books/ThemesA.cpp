@@ -687,10 +687,18 @@ namespace {
 void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
 {
     for (double side : {-1.0, 1.0}) {
-        const double y = groundY - (groundY - head.y()) * (side < 0 ? 0.3 : 0.45);
+        const double y = std::max(groundY - (groundY - head.y()) * (side < 0 ? 0.22 : 0.38), head.y() + r * 1.45);   // clear of the bud
         const double x = head.x() - tilt * 0.5;
-        pg.shape(polygon({QPointF(x, y), QPointF(x + side * r * 0.7, y - r * 0.55), QPointF(x + side * r * 0.8, y - r * 0.2),
-                          QPointF(x + side * r * 1.4, y - r * 0.6), QPointF(x + side * r * 1.3, y + r * 0.05), QPointF(x, y + r * 0.3)}));
+        // A long leaf rising from the stem, prickly points along both edges.
+        const QPointF along = QPointF(side * std::cos(qDegreesToRadians(28.0)), -std::sin(qDegreesToRadians(28.0))) * r * 1.45;
+        const QPointF across = QPointF(along.y() * side, -along.x() * side) * 0.7;   // towards the leaf's upper edge
+        const auto L = [&](double u, double v) { return QPointF(x, y) + along * u + across * v; };
+        QPolygonF outline{L(0, 0.1), L(0.22, 0.16), L(0.3, 0.34), L(0.42, 0.18), L(0.6, 0.24), L(0.68, 0.4), L(0.78, 0.18),
+                          L(1.0, 0.0), L(0.82, -0.1), L(0.72, -0.3), L(0.56, -0.12), L(0.38, -0.16), L(0.3, -0.32), L(0.18, -0.12), L(0, -0.1)};
+        QPainterPath leafPath;
+        leafPath.addPolygon(outline);
+        leafPath.closeSubpath();
+        pg.shape(leafPath);
     }
     // The stem over the leaves' roots, so each leaf grows out of it.
     pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), std::max(r * 0.26, 40.0), tilt));
@@ -711,7 +719,9 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
     pg.shape(bud);
     pg.painter().save();
     pg.painter().setClipPath(bud);
-    for (const auto &[y, n] : {std::pair{0.12, 3}, std::pair{0.46, 2}}) {   // rows of bracts, each a scallop
+    // Rows of bracts, each a scallop; a small bud has room for one row.
+    const QList<std::pair<double, int>> rows = r >= 140 ? QList<std::pair<double, int>>{{0.12, 3}, {0.46, 2}} : QList<std::pair<double, int>>{{0.32, 2}};
+    for (const auto &[y, n] : rows) {
         QPainterPath row;
         const double w = 1.3 * r / n;
         row.moveTo(head + QPointF(-w * n / 2, y * r));
@@ -774,6 +784,7 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 303);
         thistle(pg, QPointF(330, 600), 1060, 175, 6);
         thistle(pg, QPointF(1370, 800), 1060, 115, -8);
+        thistle(pg, QPointF(710, 840), 1060, 105, 4);
         hills(pg, 1060, 20, 33);
         Butterflies::flying(pg, QPointF(930, 520), 320, -22, Butterflies::Kind::Swallowtail, Marks::Stripes, 0.68);
         out << finished(pg); }
