@@ -791,7 +791,6 @@ QList<QImage> butterflies()
     {   // From egg to butterfly on a milkweed: eggs on a leaf, a caterpillar
         // eating, a chrysalis hanging, and the monarch that came out of one.
         Page pg(kWide, kTall, 304);
-        hills(pg, 1130, 12, 34);
         // Leaves from the stalk, their roots under it; a last pair at the top hides its tip.
         pg.shape(leaf(QPointF(522, 935), QPointF(130, 860), 170));      // eggs
         pg.shape(leaf(QPointF(526, 705), QPointF(930, 640), 190));      // caterpillar
@@ -799,6 +798,7 @@ QList<QImage> butterflies()
         pg.shape(Flora::stem(QPointF(520, 1150), QPointF(528, 330), 40, 20));
         pg.shape(leaf(QPointF(520, 345), QPointF(830, 200), 130));
         pg.shape(leaf(QPointF(536, 345), QPointF(430, 110), 100));
+        hills(pg, 1130, 12, 34);   // over the stalk's foot, so it grows from the ground
         for (const QPointF &e : {QPointF(300, 890), QPointF(360, 905), QPointF(240, 880)})
             pg.shape(ellipse(e, 20, 27));
         {
@@ -831,6 +831,11 @@ QList<QImage> butterflies()
     {   // A morpho flying low over a pond with lily pads, a water lily and bulrushes.
         Page pg(kWide, kTall, 306);
         hills(pg, 900, 15, 36);   // the far bank, clear above the pond
+        // Bulrushes at the water's edge, their feet hidden by the pond drawn over them.
+        for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 800)}) {
+            pg.shape(Flora::stem(QPointF(r.x(), 1100), QPointF(r.x(), r.y()), 30, 8));
+            pg.shape(roundRect(QRectF(r.x() - 26, r.y() - 40, 52, 170), 26));
+        }
         pg.shape(ellipse(QPointF(800, 1070), 720, 120));
         // Lily pads, each with the notch a real one has, cut to its middle.
         for (const auto &[c, rx, ry, side] : {std::tuple{QPointF(520, 1060), 130.0, 40.0, 1.0}, std::tuple{QPointF(1010, 1100), 230.0, 62.0, 1.0}}) {
@@ -838,10 +843,6 @@ QList<QImage> butterflies()
             pg.shape(ellipse(c, rx, ry).subtracted(notch));
         }
         Flora::daisy(pg, QPointF(1010, 1082), 160, 9, 0, 0.42, 1.3);
-        for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 800)}) {
-            pg.shape(Flora::stem(QPointF(r.x(), 1110), QPointF(r.x(), r.y()), 30, 8));
-            pg.shape(roundRect(QRectF(r.x() - 26, r.y() - 40, 52, 170), 26));
-        }
         Butterflies::flying(pg, QPointF(600, 500), 380, 24, Butterflies::Kind::Morpho, Marks::Border, 0.8);   // gliding down to the water lily
         out << finished(pg); }
     {   // Tiny blues round the bluebells: one resting on a buttercup, wings shut, the rest about.
