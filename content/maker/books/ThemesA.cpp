@@ -701,7 +701,7 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
         pg.shape(leafPath);
     }
     // The stem over the leaves' roots, so each leaf grows out of it.
-    pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), std::max(r * 0.26, 40.0), tilt));
+    pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), std::max(r * 0.26, 46.0), tilt));
     QList<QPointF> crown;   // the purple tuft: florets fanning out from the bud's top
     const QPointF root = head + QPointF(0, r * 0.5);   // a brush flaring out of the bud, its top a fringe
     crown << head + QPointF(-r * 0.42, r * 0.1);
@@ -833,8 +833,8 @@ QList<QImage> butterflies()
         hills(pg, 900, 15, 36);   // the far bank, clear above the pond
         // Bulrushes at the water's edge, their feet hidden by the pond drawn over them.
         for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 800)}) {
-            pg.shape(Flora::stem(QPointF(r.x(), 1100), QPointF(r.x(), r.y()), 30, 8));
-            pg.shape(roundRect(QRectF(r.x() - 26, r.y() - 40, 52, 170), 26));
+            pg.shape(Flora::stem(QPointF(r.x(), 1100), QPointF(r.x(), r.y()), 38, 8));
+            pg.shape(roundRect(QRectF(r.x() - 32, r.y() - 50, 64, 180), 32));
         }
         pg.shape(ellipse(QPointF(800, 1070), 720, 120));
         // Lily pads, each with the notch a real one has, cut to its middle.
