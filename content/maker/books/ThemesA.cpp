@@ -774,6 +774,7 @@ QList<QImage> butterflies()
     {   // Sipping from a coneflower, wings closed over its back, by a clump of broad leaves.
         Page pg(kWide, kTall, 302);
         leafyClump(pg, QPointF(330, 1090), 420, -12);
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1430, 820), 1090, 140, 14, mv(Meadow::Coneflower));   // a younger one, nodding
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, mv(Meadow::Coneflower));
         hills(pg, 1090, 15, 32);
         Butterflies::restingSide(pg, QPointF(1130, 470), 300, -1, 0,
