@@ -1,4 +1,5 @@
 #include "FiguresButterflies.h"
+#include "Tube.h"
 
 #include <QTransform>
 
@@ -89,6 +90,22 @@ QPainterPath upperWing(Kind kind)
         p.cubicTo(1.1, -0.55, 1.0, -0.15, 0.7, -0.05);
         p.cubicTo(0.4, 0.04, 0.2, 0.04, 0, 0.02);
         break;
+    case Kind::Morpho:
+        p.moveTo(0, -0.05);
+        p.cubicTo(0.25, -0.9, 1.0, -1.1, 1.1, -0.75);
+        p.cubicTo(1.12, -0.4, 0.8, -0.05, 0, 0.02);
+        break;
+    case Kind::Blue:
+        p.moveTo(0, -0.05);
+        p.cubicTo(0.2, -0.75, 0.75, -0.95, 0.92, -0.7);
+        p.cubicTo(1.0, -0.4, 0.6, -0.02, 0, 0.02);
+        break;
+    case Kind::Luna:   // a straight leading edge, the tip swept back
+        p.moveTo(0, -0.04);
+        p.cubicTo(0.3, -0.55, 0.75, -0.85, 1.02, -0.8);
+        p.cubicTo(1.08, -0.5, 0.85, -0.1, 0.55, 0.05);
+        p.cubicTo(0.35, 0.1, 0.15, 0.06, 0, 0.06);
+        break;
     case Kind::Heart: {
         // No boolean operations here: in these small units they would flatten the curves.
         const QPointF c(0.48, -0.42);
@@ -132,6 +149,25 @@ QPainterPath lowerWing(Kind kind)
         p.moveTo(0, 0.1);
         p.cubicTo(0.4, 0.12, 0.62, 0.3, 0.5, 0.5);
         p.cubicTo(0.38, 0.66, 0.12, 0.55, 0, 0.3);
+        break;
+    case Kind::Morpho:   // a scalloped edge
+        p.cubicTo(0.6, 0.0, 0.95, 0.2, 0.9, 0.42);
+        p.quadTo(0.85, 0.6, 0.7, 0.62);
+        p.quadTo(0.62, 0.8, 0.45, 0.76);
+        p.quadTo(0.3, 0.85, 0.2, 0.7);
+        p.cubicTo(0.1, 0.55, 0.03, 0.4, 0, 0.15);
+        break;
+    case Kind::Blue:
+        p.cubicTo(0.6, 0.02, 0.82, 0.35, 0.62, 0.6);
+        p.cubicTo(0.45, 0.78, 0.12, 0.6, 0, 0.15);
+        break;
+    case Kind::Luna:   // a long tail curling out at its tip
+        p.moveTo(0, 0.06);
+        p.cubicTo(0.55, 0.02, 0.8, 0.28, 0.62, 0.5);
+        p.cubicTo(0.56, 0.62, 0.64, 0.9, 0.82, 1.1);
+        p.cubicTo(0.9, 1.2, 0.8, 1.3, 0.7, 1.22);
+        p.cubicTo(0.5, 1.0, 0.4, 0.72, 0.24, 0.58);
+        p.cubicTo(0.14, 0.48, 0.05, 0.36, 0, 0.2);
         break;
     case Kind::Round:
         p.cubicTo(0.6, 0.05, 0.85, 0.45, 0.6, 0.7);
@@ -196,6 +232,9 @@ Spot upperSpot(Kind kind)
     case Kind::BigHind: return {{0.42, -0.4}, 0.14};
     case Kind::Fan: return {{0.6, -0.5}, 0.17};
     case Kind::Lobed: return {{0.58, -0.46}, 0.2};
+    case Kind::Morpho: return {{0.68, -0.55}, 0.13};
+    case Kind::Blue: return {{0.5, -0.45}, 0.15};
+    case Kind::Luna: return {{0.6, -0.42}, 0.12};
     case Kind::Round: break;
     }
     return {{0.6, -0.48}, 0.21};
@@ -215,6 +254,9 @@ Spot lowerSpot(Kind kind)
     case Kind::BigHind: return {{0.48, 0.44}, 0.2};
     case Kind::Fan: return {{0.46, 0.36}, 0.14};
     case Kind::Lobed: return {{0.42, 0.26}, 0.12};
+    case Kind::Morpho: return {{0.52, 0.34}, 0.12};
+    case Kind::Blue: return {{0.36, 0.32}, 0.13};
+    case Kind::Luna: return {{0.4, 0.3}, 0.1};
     case Kind::Round: break;
     }
     return {{0.42, 0.38}, 0.14};
@@ -263,6 +305,30 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
             pg.line(M(segment(mid, mid + QPointF(side * std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * 2.0)), kDetail);
         pg.shape(M(round ? Draw::ellipse(spot, 0.17, 0.15) : panel(wing, 0.56, side * 0.04)), kDetail);   // clear of the body
     };
+    // A monarch's veins: a middle cell, and veins from it out to the edge
+    // that split the rest of the wing into a fan of cells.
+    const auto veined = [&](const QPainterPath &wing, bool isUpper, double side) {
+        // A small cell near the body, the veins fanning out from it right to the edge.
+        const QPointF o(side * (isUpper ? 0.3 : 0.26), isUpper ? -0.24 : 0.22);
+        QTransform in;
+        in.translate(o.x(), o.y());
+        in.scale(0.3, 0.3);
+        in.translate(-o.x(), -o.y());
+        const QList<double> angles = isUpper ? QList<double>{-90, -56, -24, 8} : QList<double>{8, 40, 72, 104};
+        for (double a : angles)
+            pg.line(M(segment(o, o + QPointF(side * std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * 2.0)), kDetail);
+        pg.shape(M(in.map(wing)), kDetail);
+    };
+    // Stripes across the fore wing from its front edge, one down the hind
+    // wing, and a round spot at the tail's root.
+    const auto stripes = [&](bool isUpper, double side, QPointF spot) {
+        const QList<double> xs = isUpper ? QList<double>{0.3, 0.62} : QList<double>{0.3};
+        for (double x : xs)
+            pg.line(M(segment(QPointF(side * (x + 0.2), -1.2), QPointF(side * (x - 0.12), 0.9))), kDetail);
+        if (!isUpper)
+            pg.shape(M(circle(spot + QPointF(side * 0.12, 0.14), 0.09)), kDetail);
+    };
+    const bool moth = kind == Kind::Moth || kind == Kind::Luna;
     for (double side : {-1.0, 1.0}) {
         if (side > 0 && farScale != 1)
             continue;   // the near wings come after the body
@@ -305,6 +371,12 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
                     }
                     break;
                 }
+                case Marks::Veined:
+                    veined(wing, isUpper, side);
+                    break;
+                case Marks::Stripes:
+                    stripes(isUpper, side, at);
+                    break;
                 case Marks::Plain:
                     break;
                 }
@@ -312,14 +384,26 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         }
     }
     for (double side : {1.0, -1.0}) {
-        if (kind == Kind::Moth) {   // a moth's feelers: thick strokes with club tips,
-            // spread wide, so they read as feelers rather than a second pair of wings
-            const QPointF tip(side * 0.46, -0.68);
+        if (moth) {   // a moth's feelers: a shaft with a comb of barbs each side, open at their tips
+            const QPointF a0(side * 0.03, -0.3), a1(side * 0.1, -0.62), a2(side * 0.44, -0.8);
             QPainterPath ant;
-            ant.moveTo(side * 0.03, -0.3);
-            ant.quadTo(side * 0.12, -0.62, tip.x(), tip.y());
-            pg.line(M(ant), kLine);
-            pg.solid(M(circle(tip, 20 / s)));
+            ant.moveTo(a0);
+            ant.quadTo(a1, a2);
+            pg.line(M(ant), 9);
+            const QPointF w0 = t.map(a0), w2 = t.map(a2);
+            const double len = std::hypot(w2.x() - w0.x(), w2.y() - w0.y());
+            const int n = int(len / 24);
+            for (int i = 2; i < n; ++i) {
+                const double u = i / double(n);
+                const QPointF at = t.map(ant.pointAtPercent(u));
+                const QPointF ahead = t.map(ant.pointAtPercent(std::min(1.0, u + 0.02)));
+                QPointF d = ahead - at;
+                d /= std::hypot(d.x(), d.y());
+                const QPointF nrm(-d.y(), d.x());
+                const double bl = 34 * (1 - 0.7 * u);
+                for (double k : {-1.0, 1.0})
+                    pg.line(segment(at, at + (nrm * k + d * 0.7) * bl), 6);
+            }
             continue;
         }
         // Antennae with solid knobs (a knob that small could not be filled
@@ -334,21 +418,22 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         pg.solid(M(circle(tip, 14 / s)));
     }
     // Body: a long abdomen, a round thorax and the head. A moth's is fat and furry.
-    if (kind == Kind::Moth) {
+    if (moth) {
         const QPainterPath belly = Draw::ellipse(QPointF(0, 0.2), 0.13, 0.34);
         pg.shape(M(belly));
         pg.painter().save();
         pg.painter().setClipPath(M(belly));
         for (double y : {0.12, 0.3})
-            pg.line(M(arc(QPointF(0, y), 0.2, 0.06, 200, 140)), kDetail);
+            if (s >= 250)   // on a small moth the furry bands would be too narrow to fill
+                pg.line(M(arc(QPointF(0, y), 0.2, 0.06, 200, 140)), kDetail);
         pg.painter().restore();
         pg.line(M(belly), kLine);
         pg.shape(M(Draw::ellipse(QPointF(0, -0.1), 0.14, 0.15)));
     } else {
         // Each kind has its own build and each kind and marking its own number
         // of rings round the abdomen, so no two butterflies share a body.
-        constexpr double bellyW[] = {0.085, 0.07, 0.095, 0.1, 0.065, 0.13, 0.08, 0.075, 0.06, 0.12, 0.09, 0.08, 0.1};
-        constexpr double bellyH[] = {0.36, 0.42, 0.33, 0.3, 0.45, 0.34, 0.38, 0.4, 0.46, 0.3, 0.42, 0.36, 0.35};
+        constexpr double bellyW[] = {0.085, 0.07, 0.095, 0.1, 0.065, 0.13, 0.08, 0.075, 0.06, 0.12, 0.09, 0.08, 0.1, 0.1, 0.1, 0.13};
+        constexpr double bellyH[] = {0.36, 0.42, 0.33, 0.3, 0.45, 0.34, 0.38, 0.4, 0.46, 0.3, 0.42, 0.36, 0.35, 0.38, 0.3, 0.34};
         const QPainterPath belly = Draw::ellipse(QPointF(0, 0.22), bellyW[int(kind)], bellyH[int(kind)]);
         pg.shape(M(belly));
         // No band narrower than a crayon's width.
@@ -360,11 +445,13 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
             pg.line(M(segment(QPointF(-0.2, 0.22 + 0.6 * (i / double(rings + 1) - 0.5)), QPointF(0.2, 0.22 + 0.6 * (i / double(rings + 1) - 0.5)))), kDetail);
         pg.painter().restore();
         pg.line(M(belly), kLine);
-        pg.shape(M(Draw::ellipse(QPointF(0, -0.1), 0.1, 0.14)));
+        // In flight the thorax reaches down over the far wings' roots, so no
+        // speck is left between them, the abdomen and the near wings.
+        pg.shape(M(farScale != 1 ? Draw::ellipse(QPointF(0, -0.07), 0.1, 0.17) : Draw::ellipse(QPointF(0, -0.1), 0.1, 0.14)));
     }
     // The head overlaps the thorax well: where two rounds just touch, the
     // wings' edges close them into specks.
-    const double headR = withFace ? 0.14 : 0.095;
+    const double headR = withFace ? 0.14 : std::max(0.095, 22.0 / s);   // a small one's head still big enough to fill
     const QPointF head(0, -0.24 - headR * 0.7);
     pg.shape(M(circle(head, headR)));
     if (withFace)
@@ -388,6 +475,8 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
                     pg.shape(M(circle(at, sp.r * 0.6)), kDetail);
                     break;
                 case Marks::Cells: cells(w, isUpper, 1, at); break;
+                case Marks::Veined: veined(w, isUpper, 1); break;
+                case Marks::Stripes: stripes(isUpper, 1, at); break;
                 default: pg.shape(M(panel(w, 0.55)), kDetail); break;
                 }
             });
@@ -601,6 +690,148 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
         break;
     }
     }
+}
+
+void restingSide(Page &pg, QPointF thorax, double s, double facing, double tilt,
+                 const QList<QPointF> &feet, QPointF sip, int pattern)
+{
+    QTransform t;
+    t.translate(thorax.x(), thorax.y());
+    t.rotate(tilt);
+    t.scale(facing * s, s);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // Legs first, from under the thorax, each bent at a knee: the body covers their roots.
+    const QPointF roots[] = {QPointF(0.1, 0.06), QPointF(0.0, 0.08), QPointF(-0.1, 0.06)};
+    for (int i = 0; i < feet.size() && i < 3; ++i) {
+        const QPointF r = t.map(roots[i]), f = feet[i];
+        const QPointF out = t.map(QPointF(i == 0 ? 0.06 : (1 - i) * 0.16, 0.02)) - t.map(QPointF(0, 0));   // bent at the knee, clear of the tongue
+        const QPointF knee = r + (f - r) * 0.4 + out + (t.map(QPointF(0, -0.05)) - t.map(QPointF(0, 0)));
+        QPainterPath leg;
+        leg.moveTo(r);
+        leg.lineTo(knee);
+        leg.lineTo(f);
+        pg.line(leg, 8);
+    }
+    // The tongue out to the flower; when it is not drinking it is rolled up out of sight.
+    if (!sip.isNull()) {
+        QPainterPath tongue;
+        tongue.moveTo(t.map(QPointF(0.26, 0.04)));
+        tongue.quadTo(t.map(QPointF(0.42, 0.06)), sip);
+        pg.line(tongue, 6);
+    }
+    // The fore wing in front, its tip rounded; the hind wing's round back
+    // edge shows behind it, down to the abdomen.
+    QPainterPath fore, hind;
+    if (pattern == 0) {
+        fore = smoothClosed({QPointF(0.1, -0.05), QPointF(0.3, -0.45), QPointF(0.32, -0.85), QPointF(0.18, -1.0), QPointF(-0.05, -0.95),
+                             QPointF(-0.3, -0.7), QPointF(-0.48, -0.35), QPointF(-0.35, -0.1)});
+        hind = smoothClosed({QPointF(0.06, -0.04), QPointF(0.0, -0.45), QPointF(-0.3, -0.62), QPointF(-0.65, -0.58), QPointF(-0.9, -0.35),
+                             QPointF(-0.88, -0.08), QPointF(-0.6, 0.02), QPointF(-0.25, 0.02)});
+    } else {   // a blue's: round all over, the hind wing short
+        fore = smoothClosed({QPointF(0.1, -0.05), QPointF(0.3, -0.5), QPointF(0.2, -0.9), QPointF(-0.05, -0.98), QPointF(-0.32, -0.8),
+                             QPointF(-0.45, -0.45), QPointF(-0.32, -0.12)});
+        hind = smoothClosed({QPointF(0.06, -0.04), QPointF(0.0, -0.4), QPointF(-0.3, -0.55), QPointF(-0.6, -0.45), QPointF(-0.72, -0.2),
+                             QPointF(-0.55, 0.02), QPointF(-0.2, 0.02)});
+    }
+    pg.shape(M(hind));
+    if (pattern == 0)
+        pg.shape(M(circle(QPointF(-0.68, -0.32), 0.1)), kDetail);
+    else
+        pg.shape(M(circle(QPointF(-0.56, -0.24), 0.1)), kDetail);
+    pg.shape(M(fore));
+    pg.painter().save();
+    pg.painter().setClipPath(M(fore));
+    if (pattern == 0) {   // a band across, an eye near the tip
+        QPainterPath band;
+        band.moveTo(0.5, -0.52);
+        band.quadTo(0.0, -0.5, -0.3, -0.9);
+        pg.line(M(band), kDetail);
+        pg.shape(M(circle(QPointF(0.1, -0.8), 0.08)), kDetail);
+    } else {   // one round spot
+        pg.shape(M(circle(QPointF(0.0, -0.7), 0.12)), kDetail);
+    }
+    pg.painter().restore();
+    pg.line(M(fore), kLine);
+    // Body: a long ringed abdomen under the wings, the thorax, the head with its eye.
+    const QPainterPath belly = pattern == 0 ? ellipse(QPointF(-0.46, 0.06), 0.4, 0.1) : ellipse(QPointF(-0.36, 0.09), 0.3, 0.1);
+    pg.shape(M(belly));
+    pg.painter().save();
+    pg.painter().setClipPath(M(belly));
+    for (double x : pattern == 0 ? QList<double>{-0.36, -0.58} : QList<double>{-0.4})
+        pg.line(M(segment(QPointF(x, -0.2), QPointF(x - 0.04, 0.3))), kDetail);
+    pg.painter().restore();
+    pg.line(M(belly), kLine);
+    pg.shape(M(ellipse(QPointF(0, 0.02), 0.16, 0.12)));
+    const double headR = std::max(0.1, 24.0 / s);
+    const QPointF head(0.1 + headR, 0.0);
+    pg.shape(M(circle(head, headR)));
+    pg.solid(M(circle(head + QPointF(0.03, -0.02), 0.04)));
+    // The feeler, forward and up with its club (the far one hides behind it).
+    for (const QPointF &tip : {QPointF(0.52, -0.6)}) {
+        QPainterPath ant;
+        ant.moveTo(head + QPointF(0.02, -headR * 0.8));
+        ant.quadTo(QPointF(tip.x() * 0.6, tip.y() * 0.66), tip);
+        pg.line(M(ant), kDetail);
+        pg.solid(circle(t.map(tip), std::max(9.0, s * 0.03)));
+    }
+}
+
+void chrysalis(Page &pg, QPointF hang, double s)
+{
+    pg.line(segment(hang + QPointF(0, -10), hang + QPointF(0, s * 0.14)), kLine);   // the silk stalk
+    const auto P = [&](double x, double y) { return hang + QPointF(x * s, y * s); };
+    const QPainterPath body = smoothClosed({P(0, 0.12), P(0.2, 0.22), P(0.27, 0.5), P(0.2, 0.84), P(0, 1.0),
+                                            P(-0.2, 0.84), P(-0.27, 0.5), P(-0.2, 0.22)});
+    pg.shape(body);
+    pg.painter().save();
+    pg.painter().setClipPath(body);
+    pg.line(arc(hang + QPointF(0, s * 0.3), s * 0.34, s * 0.08, 190, 160), kDetail);   // the crown
+    QPainterPath fold;   // the wing folded inside
+    fold.moveTo(P(-0.3, 0.42));
+    fold.cubicTo(P(-0.05, 0.5), P(0.12, 0.7), P(0.04, 1.1));
+    pg.line(fold, kDetail);
+    pg.painter().restore();
+    pg.line(body, kLine);
+}
+
+void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
+{
+    const QPainterPath body = tube(spine, 2 * r);
+    const QPointF tail = spine.pointAtPercent(0), head = spine.pointAtPercent(1);
+    const auto dirAt = [&](double u) {
+        const QPointF a = spine.pointAtPercent(std::max(0.0, u - 0.01)), b = spine.pointAtPercent(std::min(1.0, u + 0.01));
+        const QPointF d = b - a;
+        return d / std::hypot(d.x(), d.y());
+    };
+    // Feelers at the tail, the head's come after the head.
+    const auto feelers = [&](QPointF at, QPointF d, double len) {
+        QPointF up(d.y(), -d.x());
+        if (up.y() > 0)
+            up = -up;
+        for (double k : {-0.35, 0.35}) {
+            QPainterPath f;
+            f.moveTo(at + up * r * 0.5);
+            f.quadTo(at + up * len * 0.8 + d * k * len * 0.3, at + up * len + d * (k * len * 0.9));
+            pg.line(f, kDetail);
+        }
+    };
+    feelers(tail, -dirAt(0), r * 1.7);
+    pg.shape(body);
+    pg.painter().save();
+    pg.painter().setClipPath(body);
+    const double length = spine.length();
+    for (double d = r * 1.6; d < length - r * 1.2; d += r * 1.15) {   // bands across, wide enough to colour
+        const double u = spine.percentAtLength(d);
+        const QPointF at = spine.pointAtPercent(u), dd = dirAt(u);
+        const QPointF n(-dd.y(), dd.x());
+        pg.line(segment(at - n * r * 1.5, at + n * r * 1.5), kDetail);
+    }
+    pg.painter().restore();
+    pg.line(body, kLine);
+    const QPointF hd = head + dirAt(1) * r * 0.3;
+    feelers(hd, dirAt(1), r * 2.0);
+    pg.shape(circle(hd, r * 1.1));
+    face(pg, hd, r * 0.9, 0);
 }
 
 void lantern(Page &pg, QPointF c, double s)

@@ -19,11 +19,16 @@ enum class Kind {
     BigHind,      // small upper wings over big round lower ones
     Fan,          // square-ended upper wings, lower ones spread like fans
     Lobed,        // broad upper wings, each hind wing in two round lobes
+    Morpho,       // big rounded wings, the hind ones scalloped
+    Blue,         // a tiny blue: short rounded wings, round hind wings
+    Luna,         // a luna moth: broad forewings, hind wings drawn out into long curling tails
 };
 
 enum class Marks { Plain, Spots, Border, Veins, Hearts,
                    Cells,   // a dark edge band cut into cells by veins, a free panel inside
-                   Eyes };  // a big eye-spot ring on each wing
+                   Eyes,    // a big eye-spot ring on each wing
+                   Veined,  // a monarch's veins running out from a middle cell to the edge
+                   Stripes };  // a tiger's stripes across the wings
 
 // c: the middle of the body; s: about half the wingspan; rot: degrees. Outlines
 // are one weight whatever the size; spots are never too small to fill.
@@ -45,6 +50,20 @@ void caterpillar(Draw::Page &pg, QPointF tail, QPointF head, double r, int segme
 // spike of paired florets narrowing to a bud.
 enum class Meadow { Buttercup, Cosmos, Coneflower, Poppy, Lupin };
 void meadow(Draw::Page &pg, Meadow kind, QPointF head, double groundY, double r, double tilt = 0, int variant = 0);
+
+// Resting with its wings closed over its back, seen from the side. thorax:
+// the middle of the thorax; facing +1 looks right; tilt: degrees; feet: where
+// its three legs stand (on the flower); sip: where its tongue reaches, or a
+// null point for a tongue curled up. pattern picks the underside markings.
+void restingSide(Draw::Page &pg, QPointF thorax, double s, double facing, double tilt,
+                 const QList<QPointF> &feet, QPointF sip, int pattern);
+
+// A chrysalis hanging from hang (on the underside of a twig); s: its length.
+void chrysalis(Draw::Page &pg, QPointF hang, double s);
+
+// A striped caterpillar along spine (tail to head), r: half its thickness,
+// with its feelers at both ends.
+void stripedCaterpillar(Draw::Page &pg, const QPainterPath &spine, double r);
 
 // A garden lantern hanging from the top of the page by its cord; c: the middle of its glass.
 void lantern(Draw::Page &pg, QPointF c, double s);

@@ -191,14 +191,13 @@ void bluebells(Page &pg, QPointF base, double size, int bells, bool left)
         }
         const QPointF hang = at + QPointF(0, size * (0.06 + 0.04 * (i % 2)));
         pg.line(segment(at, hang), kLine);
-        const double br = size * 0.056;
-        QPainterPath bell;
+        const double br = size * 0.068;
+        QPainterPath bell;   // a deep bell, its mouth flaring out to three curled tips
         bell.moveTo(hang + QPointF(-br * 0.5, 0));
-        bell.cubicTo(hang + QPointF(-br * 0.7, br * 0.7), hang + QPointF(-br * 0.75, br * 1.1), hang + QPointF(-br * 1.05, br * 1.45));
-        bell.quadTo(hang + QPointF(-br * 0.6, br * 1.3), hang + QPointF(-br * 0.35, br * 1.5));
-        bell.quadTo(hang + QPointF(0, br * 1.3), hang + QPointF(br * 0.35, br * 1.5));
-        bell.quadTo(hang + QPointF(br * 0.6, br * 1.3), hang + QPointF(br * 1.05, br * 1.45));
-        bell.cubicTo(hang + QPointF(br * 0.75, br * 1.1), hang + QPointF(br * 0.7, br * 0.7), hang + QPointF(br * 0.5, 0));
+        bell.cubicTo(hang + QPointF(-br * 0.75, br * 0.7), hang + QPointF(-br * 0.7, br * 1.1), hang + QPointF(-br * 1.1, br * 1.5));
+        bell.quadTo(hang + QPointF(-br * 0.5, br * 1.3), hang + QPointF(0, br * 1.55));
+        bell.quadTo(hang + QPointF(br * 0.5, br * 1.3), hang + QPointF(br * 1.1, br * 1.5));
+        bell.cubicTo(hang + QPointF(br * 0.7, br * 1.1), hang + QPointF(br * 0.75, br * 0.7), hang + QPointF(br * 0.5, 0));
         bell.closeSubpath();
         pg.shape(bell);
     }
@@ -206,6 +205,8 @@ void bluebells(Page &pg, QPointF base, double size, int bells, bool left)
     band.setWidth(std::max(24.0, size * 0.045));
     band.setCapStyle(Qt::FlatCap);
     pg.shape(band.createStroke(mid).simplified());
+    const QPointF tip = mid.pointAtPercent(1);   // a closed bud over the stem's cut end
+    pg.shape(ellipse(tip + QPointF(sx * size * 0.006, size * 0.032), size * 0.035, size * 0.05));
 }
 
 void dahlia(Page &pg, QPointF c, double r, int petals)

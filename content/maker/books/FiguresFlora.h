@@ -23,7 +23,8 @@ void sunflower(Draw::Page &pg, QPointF c, double r, int petals = 16, bool withFa
 // width: the petals' width against the usual.
 void daisy(Draw::Page &pg, QPointF c, double r, int petals = 12, double tilt = 0, double squash = 1, double width = 1);
 // A bluebell stem from base, arching over to the right (or left when
-// mirrored), bells hanging along it; size: the stem's height.
+// mirrored), bells hanging along it and a closed bud at its tip; size: the
+// stem's height.
 void bluebells(Draw::Page &pg, QPointF base, double size, int bells, bool left = false);
 
 // A big dahlia seen face on: a long outer ring of petals, a short inner ring

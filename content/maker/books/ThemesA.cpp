@@ -797,22 +797,35 @@ QList<QImage> animals()
 
 namespace {
 
-// A thistle: a stem with spiky leaves, a round bud cut into big diamonds,
+// A thistle: a stem with spiky leaves, a round bud in rows of bracts,
 // and a tuft of narrow petals on top.
 void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
 {
-    pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), r * 0.16, tilt));
     for (double side : {-1.0, 1.0}) {
-        const double y = groundY - (groundY - head.y()) * (side < 0 ? 0.3 : 0.45);
+        const double y = std::max(groundY - (groundY - head.y()) * (side < 0 ? 0.22 : 0.38), head.y() + r * 1.45);   // clear of the bud
         const double x = head.x() - tilt * 0.5;
-        pg.shape(polygon({QPointF(x, y), QPointF(x + side * r * 0.7, y - r * 0.55), QPointF(x + side * r * 0.8, y - r * 0.2),
-                          QPointF(x + side * r * 1.4, y - r * 0.6), QPointF(x + side * r * 1.3, y + r * 0.05), QPointF(x, y + r * 0.3)}));
+        // A long leaf rising from the stem, prickly points along both edges.
+        const QPointF along = QPointF(side * std::cos(qDegreesToRadians(28.0)), -std::sin(qDegreesToRadians(28.0))) * r * 1.45;
+        const QPointF across = QPointF(along.y() * side, -along.x() * side) * 0.7;   // towards the leaf's upper edge
+        const auto L = [&](double u, double v) { return QPointF(x, y) + along * u + across * v; };
+        QPolygonF outline{L(0, 0.1), L(0.22, 0.16), L(0.3, 0.34), L(0.42, 0.18), L(0.6, 0.24), L(0.68, 0.4), L(0.78, 0.18),
+                          L(1.0, 0.0), L(0.82, -0.1), L(0.72, -0.3), L(0.56, -0.12), L(0.38, -0.16), L(0.3, -0.32), L(0.18, -0.12), L(0, -0.1)};
+        QPainterPath leafPath;
+        leafPath.addPolygon(outline);
+        leafPath.closeSubpath();
+        pg.shape(leafPath);
     }
-    QList<QPointF> crown;   // the purple tuft: one shape with a jagged top
-    crown << head + QPointF(-r * 0.5, r * 0.1);
-    for (int i = 0; i <= 8; ++i)
-        crown << head + QPointF(-r * 0.75 + i * r * 0.1875, i % 2 ? -r * 0.55 : -r * 0.95);
-    crown << head + QPointF(r * 0.5, r * 0.1);
+    // The stem over the leaves' roots, so each leaf grows out of it.
+    pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), std::max(r * 0.26, 46.0), tilt));
+    QList<QPointF> crown;   // the purple tuft: florets fanning out from the bud's top
+    const QPointF root = head + QPointF(0, r * 0.5);   // a brush flaring out of the bud, its top a fringe
+    crown << head + QPointF(-r * 0.42, r * 0.1);
+    for (int i = 0; i <= 12; ++i) {
+        const double a = qDegreesToRadians(-36 + i * 6.0);
+        const double len = r * (i % 2 ? 1.32 : 1.5);
+        crown << root + QPointF(std::sin(a) * len, -std::cos(a) * len);
+    }
+    crown << head + QPointF(r * 0.42, r * 0.1);
     QPainterPath tuft;
     tuft.addPolygon(QPolygonF(crown));
     tuft.closeSubpath();
@@ -821,9 +834,15 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
     pg.shape(bud);
     pg.painter().save();
     pg.painter().setClipPath(bud);
-    for (double k : {-0.32, 0.32}) {   // one big diamond in the middle, four wide cells round it
-        pg.line(segment(head + QPointF(k * r - r * 0.6, -r * 0.3), head + QPointF(k * r + r * 0.6, r * 0.9)), kDetail);
-        pg.line(segment(head + QPointF(k * r + r * 0.6, -r * 0.3), head + QPointF(k * r - r * 0.6, r * 0.9)), kDetail);
+    // Rows of bracts, each a scallop; a small bud has room for one row.
+    const QList<std::pair<double, int>> rows = r >= 140 ? QList<std::pair<double, int>>{{0.12, 3}, {0.46, 2}} : QList<std::pair<double, int>>{{0.32, 2}};
+    for (const auto &[y, n] : rows) {
+        QPainterPath row;
+        const double w = 1.3 * r / n;
+        row.moveTo(head + QPointF(-w * n / 2, y * r));
+        for (int k = 0; k < n; ++k)
+            row.quadTo(head + QPointF(-w * n / 2 + w * (k + 0.5), y * r - r * 0.3), head + QPointF(-w * n / 2 + w * (k + 1), y * r));
+        pg.line(row, kDetail);
     }
     pg.painter().restore();
 }
@@ -867,73 +886,115 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Poppy, QPointF(1410, 850), 1130, 150, 8, mv(Meadow::Poppy));
         hills(pg, 1130, 12, 31);
         out << finished(pg); }
-    {   // Sunning on a coneflower, wings open, by a clump of broad leaves.
+    {   // Sipping from a coneflower, wings closed over its back, by a clump of broad leaves.
         Page pg(kWide, kTall, 302);
         leafyClump(pg, QPointF(330, 1090), 420, -12);
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1430, 820), 1090, 140, 14, mv(Meadow::Coneflower));   // a younger one, nodding
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, mv(Meadow::Coneflower));
         hills(pg, 1090, 15, 32);
-        Butterflies::butterfly(pg, QPointF(1120, 430), 220, 6, Butterflies::Kind::Round, Marks::Eyes);   // sunning itself, wings open
-        Butterflies::flying(pg, QPointF(430, 350), 200, -15, Butterflies::Kind::Hook, Marks::Spots, 0.78);
+        Butterflies::restingSide(pg, QPointF(1130, 470), 300, -1, 0,
+                                 {QPointF(1078, 590), QPointF(1122, 572), QPointF(1168, 580)}, QPointF(1036, 602), 0);
+        Butterflies::flying(pg, QPointF(450, 300), 200, -25, Butterflies::Kind::Scallop, Marks::Border, 0.72);
         out << finished(pg); }
-    {   // Two butterflies over a pair of thistles.
+    {   // A swallowtail sweeping past a pair of thistles, seen at an angle.
         Page pg(kWide, kTall, 303);
-        thistle(pg, QPointF(400, 700), 1040, 150, 6);
-        thistle(pg, QPointF(1200, 620), 1040, 130, -8);
-        hills(pg, 1040, 20, 33);
-        Butterflies::butterfly(pg, QPointF(480, 300), 230, -18, Butterflies::Kind::Scallop, Marks::Border);
-        Butterflies::butterfly(pg, QPointF(1150, 290), 190, 8, Butterflies::Kind::Longtail, Marks::Eyes);
+        thistle(pg, QPointF(330, 600), 1060, 175, 6);
+        thistle(pg, QPointF(1370, 800), 1060, 115, -8);
+        thistle(pg, QPointF(710, 840), 1060, 105, 4);
+        hills(pg, 1060, 20, 33);
+        Butterflies::flying(pg, QPointF(930, 520), 320, -22, Butterflies::Kind::Swallowtail, Marks::Stripes, 0.68);
         out << finished(pg); }
-    {   // A big swallowtail, and a caterpillar on a fallen leaf that will be one some day.
+    {   // From egg to butterfly on a milkweed: eggs on a leaf, a caterpillar
+        // eating, a chrysalis hanging, and the monarch that came out of one.
         Page pg(kWide, kTall, 304);
-        Butterflies::butterfly(pg, QPointF(560, 560), 440, 0, Butterflies::Kind::Swallowtail, Marks::Cells, true);
-        hills(pg, 1130, 15, 34);
-        pg.shape(leaf(QPointF(1560, 1110), QPointF(1000, 1070), 170));
-        Butterflies::caterpillar(pg, QPointF(1420, 1030), QPointF(1160, 1010), 36, 7);
-        Butterflies::butterfly(pg, QPointF(1290, 290), 225, 12, Butterflies::Kind::Glider, Marks::Spots);
+        // Leaves from the stalk, their roots under it; a last pair at the top hides its tip.
+        pg.shape(leaf(QPointF(522, 935), QPointF(130, 860), 170));      // eggs
+        pg.shape(leaf(QPointF(526, 705), QPointF(930, 640), 190));      // caterpillar
+        pg.shape(leaf(QPointF(527, 372), QPointF(120, 300), 160));      // chrysalis underneath
+        pg.shape(Flora::stem(QPointF(520, 1150), QPointF(528, 330), 40, 20));
+        pg.shape(leaf(QPointF(520, 345), QPointF(830, 200), 130));
+        pg.shape(leaf(QPointF(536, 345), QPointF(430, 110), 100));
+        hills(pg, 1130, 12, 34);   // over the stalk's foot, so it grows from the ground
+        for (const QPointF &e : {QPointF(300, 890), QPointF(360, 905), QPointF(240, 880)})
+            pg.shape(ellipse(e, 20, 27));
+        {
+            QPainterPath spine;
+            spine.moveTo(610, 700);
+            spine.quadTo(740, 652, 850, 668);
+            Butterflies::stripedCaterpillar(pg, spine, 30);
+        }
+        Butterflies::chrysalis(pg, QPointF(300, 405), 190);
+        Butterflies::butterfly(pg, QPointF(1195, 520), 300, 10, Butterflies::Kind::Monarch, Marks::Veined);
         out << finished(pg); }
-    {   // A moth at night by a lantern, the full moon behind.
+    {   // A luna moth at night by a lantern, a small moth at the light, the full moon behind.
         Page pg(kWide, kTall, 305);
-        pg.shape(circle(QPointF(200, 190), 110));
-        pg.shape(circle(QPointF(170, 160), 30), kDetail);
-        pg.shape(circle(QPointF(235, 235), 22), kDetail);
-        Butterflies::lantern(pg, QPointF(1150, 560), 190);
-        Butterflies::butterfly(pg, QPointF(540, 690), 400, -10, Butterflies::Kind::Moth, Marks::Eyes);
-        Butterflies::butterfly(pg, QPointF(1370, 960), 190, 15, Butterflies::Kind::Round, Marks::Spots);
+        pg.shape(circle(QPointF(190, 180), 130));
+        pg.shape(circle(QPointF(150, 150), 34), kDetail);
+        pg.shape(circle(QPointF(235, 235), 26), kDetail);
+        Butterflies::lantern(pg, QPointF(1180, 560), 200);
+        Butterflies::butterfly(pg, QPointF(600, 560), 350, -10, Butterflies::Kind::Luna, Marks::Eyes);
+        Butterflies::butterfly(pg, QPointF(1420, 960), 150, 10, Butterflies::Kind::Moth, Marks::Plain);
+        // Night grass: tufts of long blades, leaning each its own way.
+        for (const auto &[x, lean, n] : {std::tuple{130.0, -10.0, 4}, std::tuple{1080.0, -8.0, 4}}) {
+            for (int b = 0; b < n; ++b) {
+                const double a = qDegreesToRadians(lean + (b - (n - 1) / 2.0) * 22);
+                const double len = 170 + 50 * ((b * 7 + n) % 3);
+                pg.shape(leaf(QPointF(x, 1150), QPointF(x + std::sin(a) * len, 1150 - std::cos(a) * len), 44));
+            }
+        }
         hills(pg, 1130, 12, 35);
         out << finished(pg); }
-    {   // A monarch flying over a pond with lily pads and bulrushes.
+    {   // A morpho flying low over a pond with lily pads, a water lily and bulrushes.
         Page pg(kWide, kTall, 306);
-        hills(pg, 1000, 15, 36);
-        pg.shape(ellipse(QPointF(800, 1090), 700, 105));
-        pg.shape(ellipse(QPointF(560, 1080), 120, 36));
-        pg.shape(ellipse(QPointF(1010, 1110), 150, 42));
-        for (const auto &r : {QPointF(150, 700), QPointF(240, 770), QPointF(1430, 720)}) {
-            pg.shape(Flora::stem(QPointF(r.x(), 1110), QPointF(r.x(), r.y()), 16, 8));
-            pg.shape(roundRect(QRectF(r.x() - 26, r.y() - 40, 52, 170), 26));
+        hills(pg, 900, 15, 36);   // the far bank, clear above the pond
+        // Bulrushes at the water's edge, their feet hidden by the pond drawn over them.
+        for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 800)}) {
+            pg.shape(Flora::stem(QPointF(r.x(), 1100), QPointF(r.x(), r.y()), 38, 8));
+            pg.shape(roundRect(QRectF(r.x() - 32, r.y() - 50, 64, 180), 32));
         }
-        Butterflies::flying(pg, QPointF(640, 510), 400, 18, Butterflies::Kind::Monarch, Marks::Cells, 0.78);
+        pg.shape(ellipse(QPointF(800, 1070), 720, 120));
+        // Lily pads, each with the notch a real one has, cut to its middle.
+        for (const auto &[c, rx, ry, side] : {std::tuple{QPointF(520, 1060), 130.0, 40.0, 1.0}, std::tuple{QPointF(1010, 1100), 230.0, 62.0, 1.0}}) {
+            const QPainterPath notch = polygon({c, c + QPointF(side * rx * 1.2, -ry * 1.3), c + QPointF(side * rx * 1.2, -ry * 0.1)});
+            pg.shape(ellipse(c, rx, ry).subtracted(notch));
+        }
+        Flora::daisy(pg, QPointF(1010, 1082), 160, 9, 0, 0.42, 1.3);
+        Butterflies::flying(pg, QPointF(600, 500), 380, 24, Butterflies::Kind::Morpho, Marks::Border, 0.8);   // gliding down to the water lily
         out << finished(pg); }
-    {   // A spring border: bluebells and a thistle, three butterflies visiting.
+    {   // Tiny blues round the bluebells: one resting on a buttercup, wings shut, the rest about.
         Page pg(kWide, kTall, 307);
         Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1300, 810), 1080, 135, 8, mv(Meadow::Buttercup));
+        Flora::bluebells(pg, QPointF(1560, 1240), 560, 3, true);
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(950, 800), 1080, 160, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
-        Butterflies::butterfly(pg, QPointF(420, 270), 220, -10, Butterflies::Kind::Monarch, Marks::Veins);
-        Butterflies::flying(pg, QPointF(820, 380), 190, 15, Butterflies::Kind::BigHind, Marks::Eyes, 0.7);
-        Butterflies::butterfly(pg, QPointF(1290, 320), 210, 20, Butterflies::Kind::Fan, Marks::Spots);
+        Butterflies::restingSide(pg, QPointF(950, 660), 190, -1, 0,
+                                 {QPointF(915, 770), QPointF(950, 755), QPointF(990, 765)}, QPointF(), 1);
+        Butterflies::flying(pg, QPointF(300, 240), 190, -20, Butterflies::Kind::Blue, Marks::Spots, 0.7);
+        Butterflies::butterfly(pg, QPointF(670, 400), 170, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
+        Butterflies::flying(pg, QPointF(1290, 290), 180, 30, Butterflies::Kind::Blue, Marks::Plain, 0.75);
         out << finished(pg); }
-    {   // Two friends over a leafy twig.
+    {   // Two friends at a leafy twig: one settled on it, one coming to join it.
         Page pg(kWide, kTall, 308);
         // Leaves first, their bases tucked under the twig drawn over them.
         const auto twigY = [](double x) { return 1000 - 220 * (x + 30) / 1660; };
-        int i = 0;
-        for (double x : {180.0, 400.0, 640.0, 880.0, 1120.0, 1360.0}) {
-            const double up = i++ % 2 ? 1 : -1;
+        for (const auto &[x, up] : {std::pair{120.0, -1.0}, {340.0, 1.0}, {580.0, -1.0}, {820.0, 1.0}, {1380.0, 1.0}})
             pg.shape(leaf(QPointF(x, twigY(x)), QPointF(x + 150, twigY(x) + up * 210), 120));
-        }
         pg.shape(Flora::stem(QPointF(-30, 1000), QPointF(1630, 780), 34, 0));
-        Butterflies::butterfly(pg, QPointF(330, 400), 260, -15, Butterflies::Kind::Heart, Marks::Hearts, true);
-        Butterflies::butterfly(pg, QPointF(1270, 360), 240, 15, Butterflies::Kind::Lobed, Marks::Hearts);
+        // Blossoms sitting on the twig: five petals, each notched at its tip, round a plain middle.
+        for (const auto &[x, r, turn] : {std::tuple{440.0, 100.0, 8.0}, std::tuple{860.0, 84.0, -14.0}}) {
+            const QPointF c(x, twigY(x) - r * 0.45);
+            for (int k = 0; k < 5; ++k) {
+                QTransform pt;
+                pt.translate(c.x(), c.y());
+                pt.rotate(turn + k * 72);
+                pt.scale(r, r);
+                pg.shape(pt.map(smoothClosed({QPointF(0.15, 0), QPointF(0.45, -0.42), QPointF(0.9, -0.4), QPointF(1.0, -0.16),
+                                              QPointF(0.84, 0), QPointF(1.0, 0.16), QPointF(0.9, 0.4), QPointF(0.45, 0.42)})));
+            }
+            pg.shape(circle(c, r * 0.32));
+        }
+        Butterflies::butterfly(pg, QPointF(1170, 640), 250, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
+        Butterflies::flying(pg, QPointF(470, 380), 260, -20, Butterflies::Kind::Heart, Marks::Hearts, 0.75);
         out << finished(pg); }
     return out;
 }
