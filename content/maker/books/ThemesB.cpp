@@ -1043,7 +1043,7 @@ QList<QImage> insects()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
         // Ants carrying home a leaf and a berry in their jaws, to their hill.
-        hills(pg, 640, 25, 95);
+        hills(pg, 550, 25, 95);   // high enough that the small ant's feelers stay below it
         {   // a warm sun, its rays loose round it like petals
             const QPointF sun(250, 210);
             pg.shape(circle(sun, 105));
@@ -1060,18 +1060,21 @@ QList<QImage> insects()
         hill.closeSubpath();
         pg.shape(hill);
         pg.solid(ellipse(QPointF(1420, 1050), 56, 36));
-        BugLife::carrierAnt(pg, QPointF(300, 850 - 0.4 * 230), 230, false, 1);
+        BugLife::carrierAnt(pg, QPointF(330, 860 - 0.4 * 260), 260, false, 1);
         BugLife::carrierAnt(pg, QPointF(780, 1120 - 0.4 * 360), 360, true, 0);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
-        hills(pg, 880, 25, 96);
-        // Grass at the sides: a tall bent blade at the left, a pair at the right.
-        pg.shape(leaf(QPointF(90, 1300), QPointF(20, 780), 70));
-        pg.shape(leaf(QPointF(1500, 1300), QPointF(1555, 960), 56));
-        pg.shape(leaf(QPointF(1420, 1300), QPointF(1390, 1020), 50));
-        pg.shape(leaf(QPointF(120, 900), QPointF(1520, 760), 150));
-        BugLife::longHopper(pg, QPointF(800, 500), 520);
+        hills(pg, 1010, 25, 96);
+        // Tufts of grass at the sides, growing out of the ground inside the page.
+        pg.shape(leaf(QPointF(170, 1150), QPointF(110, 900), 60));
+        pg.shape(leaf(QPointF(240, 1150), QPointF(300, 960), 50));
+        pg.shape(leaf(QPointF(1400, 1150), QPointF(1450, 930), 56));
+        pg.shape(leaf(QPointF(1330, 1150), QPointF(1280, 990), 46));
+        // The blade it stands on: a flat top edge under its feet, curling up to a tip at the right.
+        pg.shape(smoothClosed({QPointF(60, 850), QPointF(400, 800), QPointF(800, 792), QPointF(1200, 796), QPointF(1500, 760),
+                               QPointF(1560, 730), QPointF(1450, 830), QPointF(1100, 880), QPointF(600, 900), QPointF(150, 890)}));
+        BugLife::longHopper(pg, QPointF(800, 530), 520, 800);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 907);
         // A horned beetle climbing over a log by two toadstools.
@@ -1110,10 +1113,12 @@ QList<QImage> insects()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
         // Fireflies at night over the meadow, their tails aglow.
-        // A full moon with its craters.
-        pg.shape(circle(QPointF(1380, 200), 130));
-        for (const auto &[p, r] : {std::pair{QPointF(1340, 160), 32.0}, std::pair{QPointF(1420, 240), 26.0}, std::pair{QPointF(1320, 260), 22.0}})
-            pg.shape(circle(p, r), kDetail);
+        {   // a sleepy crescent moon, its closed eye and smile on the inner curve
+            const QPointF m(1390, 200);
+            pg.shape(circle(m, 125).subtracted(circle(m + QPointF(75, -35), 100)));
+            pg.line(arc(m + QPointF(-82, -22), 16, 9, 200, 140), kDetail);
+            pg.line(arc(m + QPointF(-72, 38), 20, 13, 200, 140), kDetail);
+        }
         hills(pg, 1070, 30, 98);
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
         BugLife::fireflyAbove(pg, QPointF(1110, 470), 210, 20);
