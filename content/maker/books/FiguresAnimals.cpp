@@ -15,13 +15,20 @@ struct At {
     QPointF operator()(double x, double y) const { return o + QPointF(x * s, y * s); }
 };
 
-// A solid eye with a shine.
+// A solid eye: a white shine this small would be a speck no crayon fits.
 void eye(Page &pg, QPointF c, double r)
 {
     pg.solid(ellipse(c, r, r * 1.15));
-    pg.painter().setPen(Qt::NoPen);
-    pg.painter().setBrush(Qt::white);
-    pg.painter().drawEllipse(c + QPointF(r * 0.3, -r * 0.4), r * 0.38, r * 0.38);
+}
+
+// A round face's features, s its radius: solid eyes, a smile, soft cheeks.
+void cheeryFace(Page &pg, QPointF c, double s)
+{
+    for (const double sx : {-1.0, 1.0}) {
+        pg.tone(circle(c + QPointF(sx * 0.55 * s, 0.22 * s), 0.16 * s), 215);
+        pg.solid(ellipse(c + QPointF(sx * 0.36 * s, -0.08 * s), 0.11 * s, 0.13 * s));
+    }
+    pg.line(arc(c + QPointF(0, 0.12 * s), 0.28 * s, 0.22 * s, 200, 140), std::max(5.0, s * 0.06));
 }
 
 void limb(Page &pg, QPointF a, QPointF b, double w) { pg.shape(tube(a, b, w)); }
@@ -50,7 +57,7 @@ void cat(Page &pg, QPointF head, double s)
     pg.line(segment(p(0, 2.25), p(0, 2.8)), kLine);
     pg.shape(ellipse(p(-0.3, 2.88), s * 0.32, s * 0.17).united(ellipse(p(0.3, 2.88), s * 0.32, s * 0.17)));   // front paws
     pg.shape(circle(head, s));
-    face(pg, p(0, 0.1), s * 0.75, 0);
+    cheeryFace(pg, p(0, 0.1), s * 0.75);
     pg.solid(polygon({p(-0.09, 0.12), p(0.09, 0.12), p(0, 0.22)}));
     for (double sx : {-1.0, 1.0}) {
         pg.line(segment(p(sx * 0.97, 0.25), p(sx * 1.45, 0.12)));
@@ -112,6 +119,8 @@ void lion(Page &pg, QPointF body, double s)
     // drawn over it: chest and leg are two areas with no sliver between them.
     pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.85, -0.45),
                            p(0.85, 0.4), p(0.72, 1.45), p(-0.6, 1.5)}));
+    // The far front leg a step behind the near one, then the near leg.
+    pg.shape(tube(p(0.16, 0.1), p(0.16, 1.28), s * 0.3));   // its paw hidden behind the hind paw
     pg.shape(tube(p(0.78, 0.1), p(0.8, 1.36), s * 0.46));
     // One haunch with its paw, well apart from the front paw.
     pg.shape(ellipse(p(-0.65, 0.86), s * 0.72, s * 0.7));     // the haunch, down on the ground
@@ -147,7 +156,7 @@ void rabbit(Page &pg, QPointF body, double s)
     pg.shape(tube(p(-0.56, 0.35), p(-0.57, 0.92), s * 0.26).united(ellipse(p(-0.52, 0.99), s * 0.2, s * 0.1)).simplified());
     pg.shape(tube(p(-0.72, 0.15), p(-0.82, 0.92), s * 0.3).united(ellipse(p(-0.86, 0.99), s * 0.22, s * 0.11)).simplified());   // near front leg and paw
     pg.shape(circle(h(0, 0), s * 0.75));
-    face(pg, h(-0.05, 0.08), s * 0.55, 0);
+    cheeryFace(pg, h(-0.05, 0.08), s * 0.55);
 }
 
 void bear(Page &pg, QPointF head, double s, const std::function<void(QPointF)> &held)
@@ -313,21 +322,22 @@ void turtle(Page &pg, QPointF shell, double s)
 
 void elephant(Page &pg, QPointF body, double s)
 {
+    // Standing, facing right, its trunk raised in a happy toot; head and body one outline,
+    // the big ear lying over where they join.
     const At p{body, s};
     pg.line(segment(p(-1.25, -0.1), p(-1.5, 0.5)), kLine);
     pg.shape(leaf(p(-1.5, 0.42), p(-1.55, 0.8), s * 0.24));
     for (double x : {-0.5, 0.75}) limb(pg, p(x, 0.3), p(x, 1.35), s * 0.5);
     for (double x : {-0.85, 0.4}) limb(pg, p(x, 0.4), p(x, 1.45), s * 0.52);
-    pg.shape(ellipse(body, s * 1.3, s * 0.95));
-    const At h{p(1.3, -0.55), s};
+    const At h{p(1.05, -0.45), s};
     QPainterPath trunk;
     trunk.moveTo(h(0.3, 0.2));
-    trunk.cubicTo(h(0.95, 0.6), h(0.85, 1.3), h(1.25, 1.3));
+    trunk.cubicTo(h(1.0, 0.3), h(1.25, -0.3), h(1.12, -0.92));
     pg.shape(tube(trunk, s * 0.32));
-    pg.shape(circle(h(0, 0), s * 0.75));
-    pg.shape(rotated(ellipse(h(-0.35, 0.1), s * 0.5, s * 0.68), h(-0.35, 0.1), -10));   // the ear
-    eye(pg, h(0.4, -0.2), s * 0.09);
-    pg.line(arc(h(0.28, 0.4), s * 0.14, s * 0.1, 200, 140));
+    pg.shape(ellipse(body, s * 1.3, s * 0.95).united(circle(h(0, 0), s * 0.75)).simplified());
+    pg.shape(rotated(ellipse(h(-0.45, 0.12), s * 0.55, s * 0.78), h(-0.45, 0.12), -8));   // the ear
+    eye(pg, h(0.32, -0.22), s * 0.09);
+    pg.line(arc(h(0.3, 0.28), s * 0.14, s * 0.1, 200, 140));
 }
 
 void owl(Page &pg, QPointF head, double s)
@@ -347,7 +357,7 @@ void owl(Page &pg, QPointF head, double s)
     for (double sx : {-1.0, 1.0})   // wings folded down the sides, pointed like feathers
         pg.shape(leaf(b + QPointF(sx * s * 0.78, -s * 0.35), b + QPointF(sx * s * 1.12, s * 0.85), s * 0.42));
     for (double sx : {-1.0, 1.0}) pg.shape(circle(at(sx * 0.38, -0.05), s * 0.34));
-    face(pg, at(0, -0.05), s * 0.75, 0);
+    cheeryFace(pg, at(0, -0.05), s * 0.75);
     pg.shape(polygon({at(-0.15, 0.15), at(0.15, 0.15), at(0, 0.4)}));
 }
 

@@ -418,11 +418,24 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 203);
         hills(pg, 700, 25, 3);   // behind the carrot tops, not through them
         for (int i = 0; i < 3; ++i) {
-            const QPointF top(1120 + i * 150, 930 + (i % 2) * 60);
-            // Two broad leaves in a V, as one shape so no sliver opens where they meet.
-            pg.shape(leaf(top, top + QPointF(-40, -185), 46).united(leaf(top, top + QPointF(40, -185), 46)).simplified());
-            // The carrot's orange shoulder showing above the soil, with its rings.
-            pg.shape(ellipse(top + QPointF(0, 6), 52, 40));   // plain: a ring across it left a thin strip
+            // A carrot growing: a feathery green top of three fronds, the orange shoulder
+            // standing out of a heap of soil.
+            const QPointF top(1110 + i * 170, 900 + (i % 2) * 60);
+            for (const double a : {-114.0, -90.0, -66.0})   // fanned from apart at the shoulder, so no slivers between them
+                pg.shape(leaf(polar(top + QPointF(0, 20), 30, a), polar(top + QPointF(0, 20), 175, a), 30));
+            QPainterPath carrot;
+            carrot.moveTo(top + QPointF(-48, 30));
+            carrot.cubicTo(top + QPointF(-52, -22), top + QPointF(52, -22), top + QPointF(48, 30));
+            carrot.lineTo(top + QPointF(14, 110));   // the tip hidden in the soil
+            carrot.lineTo(top + QPointF(-14, 110));
+            carrot.closeSubpath();
+            pg.shape(carrot);
+            pg.line(segment(top + QPointF(-44, 40), top + QPointF(-16, 40)), kDetail);   // a ring on its shoulder
+            QPainterPath soil;
+            soil.moveTo(top + QPointF(-75, 120));
+            soil.cubicTo(top + QPointF(-60, 50), top + QPointF(60, 50), top + QPointF(75, 120));
+            soil.closeSubpath();
+            pg.shape(soil);
         }
         {   // A watering can standing in the patch.
             const QRectF can(180, 900, 240, 220);
@@ -539,10 +552,12 @@ QList<QImage> animals()
     }
     {   // Owl on a branch at night.
         Page pg(kWide, kTall, 207);
-        // A full moon with three round craters of different sizes.
-        pg.shape(circle(QPointF(1340, 230), 135));
-        for (const auto &[c, r] : {std::pair{QPointF(1285, 275), 42.0}, std::pair{QPointF(1395, 290), 30.0}, std::pair{QPointF(1380, 165), 28.0}})
-            pg.shape(circle(c, r));
+        {   // the full moon, its dark seas as two soft patches of its own shape
+            const QPointF m(1340, 230);
+            pg.shape(circle(m, 135));
+            pg.shape(smoothClosed({m + QPointF(-85, -40), m + QPointF(-30, -70), m + QPointF(10, -35), m + QPointF(-20, 10), m + QPointF(-75, 15)}), kDetail);
+            pg.shape(smoothClosed({m + QPointF(15, 40), m + QPointF(75, 15), m + QPointF(90, 60), m + QPointF(40, 95)}), kDetail);
+        }
         scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
         // A branch that bends and thins, with a twig each side and a leaf at each twig's end.
         for (const auto &[root, tip, leafA, leafB] : {std::tuple{QPointF(1200, 990), QPointF(1360, 875), QPointF(1390, 715), QPointF(1530, 860)},
@@ -627,14 +642,23 @@ QList<QImage> animals()
             return f;
         };
         const auto dir = [](int k, double turn) { const double a = k * kPi / 3 + turn * kPi / 180; return QPointF(std::cos(a), std::sin(a)); };
-        {   // plain arms with a round bead at each tip
+        {   // arms with a diamond at each tip
             const QPointF c(150, 175);
-            QPainterPath f = arms(c, 62, 30, 30);
-            for (int k = 0; k < 6; ++k) f = f.united(circle(c + dir(k, 30) * 70, 24));
+            QPainterPath f = arms(c, 58, 30, 30);
+            for (int k = 0; k < 6; ++k) {
+                const QPointF tip = c + dir(k, 30) * 72, d = dir(k, 30), n(-d.y(), d.x());
+                f = f.united(polygon({tip - d * 26, tip + n * 22, tip + d * 26, tip - n * 22}));
+            }
             pg.shape(f.simplified());
         }
-        {   // a fat six-pointed star
-            pg.shape(star(QPointF(520, 135), 92, 48, 6));
+        {   // arms with a bar across each, like a row of little crosses
+            const QPointF c(520, 140);
+            QPainterPath f = arms(c, 90, 90, 28);
+            for (int k = 0; k < 6; ++k) {   // far enough out that no two bars meet
+                const QPointF mid = c + dir(k, 90) * 70, d = dir(k, 90), n(-d.y(), d.x());
+                f = f.united(tube(mid - n * 16, mid + n * 16, 22));
+            }
+            pg.shape(f.simplified());
         }
         {   // arms with a V of twigs near each tip
             const QPointF c(900, 215);
