@@ -21,7 +21,11 @@ void eye(Page &pg, QPointF c, double r)
     pg.solid(ellipse(c, r, r * 1.15));
 }
 
-// A round face's features, s its radius: solid eyes, a smile, soft cheeks.
+
+void limb(Page &pg, QPointF a, QPointF b, double w) { pg.shape(tube(a, b, w)); }
+
+} // namespace
+
 void cheeryFace(Page &pg, QPointF c, double s)
 {
     for (const double sx : {-1.0, 1.0}) {
@@ -30,10 +34,6 @@ void cheeryFace(Page &pg, QPointF c, double s)
     }
     pg.line(arc(c + QPointF(0, 0.12 * s), 0.28 * s, 0.22 * s, 200, 140), std::max(5.0, s * 0.06));
 }
-
-void limb(Page &pg, QPointF a, QPointF b, double w) { pg.shape(tube(a, b, w)); }
-
-} // namespace
 
 void cat(Page &pg, QPointF head, double s)
 {
@@ -370,7 +370,12 @@ void penguin(Page &pg, QPointF feet, double s)
     const QPainterPath front = ellipse(p(0, -0.86), s * 0.6, s * 0.7).united(circle(p(-0.27, -1.72), s * 0.36)).united(circle(p(0.27, -1.72), s * 0.36));
     pg.shape(front.simplified());
     for (double sx : {-1.0, 1.0}) {
-        pg.shape(leaf(p(sx * 0.86, -1.38), p(sx * 1.22, -0.5), s * 0.32));   // flippers
+        // Flippers: round-ended paddles, the left one raised to wave hello.
+        const QPointF root = p(sx * 0.78, -1.3), tip = sx < 0 ? p(-1.5, -1.85) : p(1.3, -0.5);
+        const QPointF d = (tip - root) / std::hypot((tip - root).x(), (tip - root).y()), n(-d.y(), d.x());
+        const double w = s * 0.18;
+        pg.shape(smoothClosed({root + n * w * 0.8, (root + tip) / 2 + n * w, tip - d * w * 0.6 + n * w * 0.75, tip, tip - d * w * 0.6 - n * w * 0.75,
+                               (root + tip) / 2 - n * w, root - n * w * 0.8}));
         eye(pg, p(sx * 0.26, -1.78), s * 0.09);
     }
     pg.shape(polygon({p(-0.16, -1.6), p(0, -1.68), p(0.16, -1.6), p(0, -1.38)}));   // beak

@@ -1,6 +1,7 @@
 // Insects for the insect pages.
 #include "FiguresInsects.h"
 
+#include "FiguresAnimals.h"
 #include "Tube.h"
 
 #include <array>
@@ -54,17 +55,16 @@ void beetle(Page &pg, QPointF c, double s)
         feeler.quadTo(P(sx * 0.35, -1.15), P(sx * 0.45, -1.05));
         pg.line(feeler, kLine);
     }
-    // The horn, the head, the shield behind it and the two wing cases.
-    // One stout horn curving up and over, like a rhinoceros beetle's.
-    {
+    // The head, the shield behind it and the two wing cases; the horn grows from the front of the head.
+    pg.shape(ellipse(P(0, -0.85), s * 0.3, s * 0.22));
+    {   // one stout horn pointing straight ahead, like a rhinoceros beetle's
         QPainterPath horn;
-        horn.moveTo(P(-0.15, -0.9));
-        horn.cubicTo(P(-0.14, -1.2), P(-0.02, -1.45), P(0.16, -1.5));
-        horn.cubicTo(P(0.06, -1.36), P(0.13, -1.15), P(0.15, -0.9));
+        horn.moveTo(P(-0.12, -0.97));
+        horn.quadTo(P(-0.1, -1.3), P(0.0, -1.5));
+        horn.quadTo(P(0.1, -1.3), P(0.12, -0.97));
         horn.closeSubpath();
         pg.shape(horn);
     }
-    pg.shape(ellipse(P(0, -0.85), s * 0.3, s * 0.22));
     pg.shape(smoothClosed({P(-0.5, -0.55), P(0, -0.78), P(0.5, -0.55), P(0.55, -0.3), P(0, -0.22), P(-0.55, -0.3)}));
     for (double sx : {-1.0, 1.0}) {
         QPainterPath wing;
@@ -74,7 +74,7 @@ void beetle(Page &pg, QPointF c, double s)
         pg.shape(wing);
         pg.line(arc(P(sx * 0.28, 0.25), s * 0.12, s * 0.35, sx < 0 ? 100 : -80, 160), kDetail);
     }
-    for (double sx : {-1.0, 1.0}) eye(pg, P(sx * 0.17, -0.88), s * 0.06);
+    for (double sx : {-1.0, 1.0}) eye(pg, P(sx * 0.19, -0.83), s * 0.06);
 }
 
 void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
@@ -148,7 +148,7 @@ void butterfly(Page &pg, QPointF c, double s, double rot)
     }
     pg.shape(M(roundRect(QRectF(-s * 0.11, -s * 0.4, s * 0.22, s * 1.05), s * 0.11)));
     pg.shape(M(circle(P(0, -0.52), s * 0.17)));
-    face(pg, t.map(P(0, -0.52)), s * 0.13, 0);
+    Beasts::cheeryFace(pg, t.map(P(0, -0.52)), s * 0.13);
 }
 
 } // namespace BugLife
@@ -318,14 +318,12 @@ void dragonflyAbove(Page &pg, QPointF c, double s, double rot)
     const QTransform &t = f.t;
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     const auto P = [&](double x, double y) { return f.at(x, y); };
-    // Four long wings straight out from the chest, the hind pair broader; one vein each.
+    // Four long wings straight out from the chest, the hind pair broader.
     for (const double sy : {-1.0, 1.0}) {
         const QPainterPath hind = smoothClosed({P(-0.02, 0), P(-0.1, sy * 0.15), P(-0.16, sy * 0.4), P(-0.1, sy * 0.52), P(0.0, sy * 0.45), P(0.04, sy * 0.12)});
         const QPainterPath fore = smoothClosed({P(0.06, 0), P(0.06, sy * 0.15), P(0.1, sy * 0.45), P(0.18, sy * 0.52), P(0.22, sy * 0.4), P(0.12, sy * 0.1)});
         pg.shape(M(hind));
-        pg.line(M(segment(P(-0.04, sy * 0.08), P(-0.09, sy * 0.44))), kDetail);
         pg.shape(M(fore));
-        pg.line(M(segment(P(0.1, sy * 0.08), P(0.16, sy * 0.44))), kDetail);
     }
     // The long tail in segments, the chest, and a head that is mostly eyes.
     const QPainterPath tail = roundRect(QRectF(P(-0.68, -0.035), P(-0.02, 0.035)), s * 0.035);

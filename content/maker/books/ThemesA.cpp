@@ -685,7 +685,13 @@ QList<QImage> animals()
             pg.shape(f.simplified());
         }
         Beasts::penguin(pg, QPointF(380, 945), 210);
-        pg.shape(ellipse(QPointF(1330, 875), 250, 80));   // a snowdrift for the mouse, over the far line, inside the page
+        {   // a heap of snow for the mouse to sit on, over the far line, inside the page
+            QPainterPath drift(QPointF(1075, 940));
+            drift.cubicTo(QPointF(1110, 860), QPointF(1190, 826), QPointF(1290, 824));
+            drift.cubicTo(QPointF(1400, 822), QPointF(1545, 850), QPointF(1580, 940));
+            drift.closeSubpath();
+            pg.shape(drift);
+        }
         Beasts::mouse(pg, QPointF(1290, 727), 130);
         {   // A present tied with a ribbon, its bow two loops round a knot.
             const QRectF box(690, 660, 260, 270);   // standing on the snow beside the penguin

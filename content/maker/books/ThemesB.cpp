@@ -6,6 +6,7 @@
 #include "PageTidy.h"
 #include "Themes.h"
 #include "Tube.h"
+#include "FiguresAnimals.h"
 #include "FiguresInsects.h"
 #include "FiguresPeople.h"
 #include "FiguresToys.h"
@@ -939,16 +940,21 @@ namespace {
 
 void ladybird(Page &pg, QPointF c, double s)
 {
+    // Six legs, each bent at the knee and wide enough to colour.
     for (double sx : {-1.0, 1.0})
-        for (int k = -1; k <= 1; ++k)
-            pg.line(segment(c + QPointF(sx * s * 0.6, k * s * 0.4), c + QPointF(sx * s * 1.2, k * s * 0.6 + s * 0.1)), std::max(7.0, s * 0.05));
+        for (int k = -1; k <= 1; ++k) {
+            QPainterPath leg(c + QPointF(sx * s * 0.6, k * s * 0.4));
+            leg.lineTo(c + QPointF(sx * s * 1.08, k * s * 0.5 - s * 0.04));
+            leg.lineTo(c + QPointF(sx * s * 1.2, k * s * 0.56 + s * 0.12));
+            pg.shape(tube(leg, s * 0.13));
+        }
     // Feelers, then the head tucked under the front of the shell so the two read as one bug.
     for (double sx : {-1.0, 1.0}) {
         QPainterPath feeler;
         feeler.moveTo(c + QPointF(sx * s * 0.18, -s * 1.15));
-        feeler.quadTo(c + QPointF(sx * s * 0.3, -s * 1.45), c + QPointF(sx * s * 0.45, -s * 1.45));
+        feeler.quadTo(c + QPointF(sx * s * 0.26, -s * 1.4), c + QPointF(sx * s * 0.38, -s * 1.42));
         pg.line(feeler, kLine);
-        pg.shape(circle(c + QPointF(sx * s * 0.47, -s * 1.45), s * 0.07), kDetail);
+        pg.solid(circle(c + QPointF(sx * s * 0.4, -s * 1.42), s * 0.06));
     }
     const QPointF head = c + QPointF(0, -s * 0.88);
     pg.shape(ellipse(head, s * 0.52, s * 0.4));
@@ -959,9 +965,6 @@ void ladybird(Page &pg, QPointF c, double s)
         pg.shape(circle(c + d * s, s * 0.15));
     for (double sx : {-1.0, 1.0}) {
         pg.solid(circle(head + QPointF(sx * s * 0.2, -s * 0.2), s * 0.065));
-        pg.painter().setPen(Qt::NoPen);
-        pg.painter().setBrush(Qt::white);
-        pg.painter().drawEllipse(head + QPointF(sx * s * 0.2 + s * 0.02, -s * 0.225), s * 0.022, s * 0.022);
     }
 }
 
@@ -978,7 +981,7 @@ void caterpillar(Page &pg, QPointF tail, double s, int n)
         pg.shape(circle(h + QPointF(sx * s * 0.5, -s * 1.6), s * 0.22));
     }
     pg.shape(circle(h, s));
-    face(pg, h, s * 0.75, 0);
+    Beasts::cheeryFace(pg, h, s * 0.75);
 }
 
 } // namespace
@@ -988,8 +991,9 @@ QList<QImage> insects()
     QList<QImage> out;
     {   Page pg(kWide, kTall, 901);
         pg.shape(leaf(QPointF(120, 1130), QPointF(1520, 150), 600));
-        pg.line(segment(QPointF(120, 1130), QPointF(1520, 150)));
-        ladybird(pg, QPointF(780, 740), 300);
+        // The midrib stops short of both tips, so it opens no needle between the edges.
+        pg.line(segment(QPointF(260, 1032), QPointF(1380, 248)));
+        ladybird(pg, QPointF(745, 690), 270);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
         // Honeybees at the meadow flowers.
@@ -1008,7 +1012,6 @@ QList<QImage> insects()
             lf.cubicTo(1250, 1080, 450, 1160, 30, 930);
             lf.closeSubpath();
             pg.shape(lf);
-            pg.line(segment(QPointF(1250, 900), QPointF(1540, 812)), kDetail);   // the midrib's end, past the head
         }
         caterpillar(pg, QPointF(260, 830), 150, 5);
         BugLife::butterfly(pg, QPointF(640, 345), 290, -8);
@@ -1022,14 +1025,14 @@ QList<QImage> insects()
             pg.shape(roundRect(QRectF(top.x() - w / 2, top.y(), w, w * 3.2), w / 2));
         };
         // The far bank only between the reeds, never through their leaves.
-        pg.line(wave(855, 290, 1410, 14, 2), kLine);
-        pg.shape(leaf(QPointF(140, 1040), QPointF(60, 700), 50));
+        pg.line(wave(855, 355, 1360, 14, 2), kLine);   // both ends hidden in the inner leaves
+        pg.shape(leaf(QPointF(150, 1040), QPointF(20, 760), 50));   // leaves leaning well out from the stems
         cattail(QPointF(170, 1040), QPointF(150, 560), 56);
         cattail(QPointF(230, 1040), QPointF(265, 650), 48);
-        pg.shape(leaf(QPointF(250, 1040), QPointF(340, 760), 46));
-        pg.shape(leaf(QPointF(1440, 1040), QPointF(1370, 720), 48));
+        pg.shape(leaf(QPointF(250, 1040), QPointF(390, 800), 46));
+        pg.shape(leaf(QPointF(1450, 1040), QPointF(1320, 770), 48));
         cattail(QPointF(1470, 1040), QPointF(1480, 500), 62);
-        pg.shape(leaf(QPointF(1500, 1040), QPointF(1570, 640), 54));
+        pg.shape(leaf(QPointF(1515, 1040), QPointF(1580, 730), 48));
         QPainterPath pond = ellipse(QPointF(800, 1070), 700, 115);
         pg.shape(pond);
         pg.line(wave(1050, 420, 700, 10, 2), kDetail);
