@@ -326,7 +326,7 @@ void elephant(Page &pg, QPointF body, double s)
     // the big ear lying over where they join.
     const At p{body, s};
     pg.line(segment(p(-1.25, -0.1), p(-1.5, 0.5)), kLine);
-    pg.shape(leaf(p(-1.5, 0.42), p(-1.55, 0.8), s * 0.24));
+    pg.shape(leaf(p(-1.5, 0.4), p(-1.58, 0.95), s * 0.34));   // a tuft big enough to colour
     for (double x : {-0.5, 0.75}) limb(pg, p(x, 0.3), p(x, 1.35), s * 0.5);
     for (double x : {-0.85, 0.4}) limb(pg, p(x, 0.4), p(x, 1.45), s * 0.52);
     const At h{p(1.05, -0.45), s};
@@ -356,9 +356,12 @@ void owl(Page &pg, QPointF head, double s)
             pg.line(arc(b + QPointF((j - (2 - (i % 2)) / 2.0) * s * 0.35, s * (0.2 + i * 0.28)), s * 0.14, s * 0.1, 200, 140));
     for (double sx : {-1.0, 1.0})   // wings folded down the sides, pointed like feathers
         pg.shape(leaf(b + QPointF(sx * s * 0.78, -s * 0.35), b + QPointF(sx * s * 1.12, s * 0.85), s * 0.42));
-    for (double sx : {-1.0, 1.0}) pg.shape(circle(at(sx * 0.38, -0.05), s * 0.34));
-    cheeryFace(pg, at(0, -0.05), s * 0.75);
-    pg.shape(polygon({at(-0.15, 0.15), at(0.15, 0.15), at(0, 0.4)}));
+    // Eye rings well apart, the beak between and below them, so no lens or sliver opens.
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(circle(at(sx * 0.4, -0.05), s * 0.32));
+        pg.solid(ellipse(at(sx * 0.33, -0.08), s * 0.1, s * 0.12));   // looking at us; the beak is its mouth
+    }
+    pg.shape(polygon({at(-0.11, 0.25), at(0.11, 0.25), at(0, 0.5)}));
 }
 
 void penguin(Page &pg, QPointF feet, double s)

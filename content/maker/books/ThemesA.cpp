@@ -567,10 +567,11 @@ QList<QImage> animals()
             pg.shape(leaf(tip, leafB, 80));
         }
         QPainterPath branch;
+        // It grows in from a tree off the left edge and ends in a rounded tip inside the page.
         branch.moveTo(-20, 948);
-        branch.cubicTo(400, 995, 1100, 960, 1620, 1002);
-        branch.lineTo(1620, 1048);
-        branch.cubicTo(1100, 1028, 400, 1085, -20, 1078);
+        branch.cubicTo(400, 995, 1000, 962, 1450, 992);
+        branch.cubicTo(1505, 996, 1505, 1040, 1450, 1040);
+        branch.cubicTo(1000, 1030, 400, 1085, -20, 1078);
         branch.closeSubpath();
         pg.shape(branch);
         Beasts::owl(pg, QPointF(800, 400), 260);
@@ -579,10 +580,7 @@ QList<QImage> animals()
     {   // Under the sea: a fish, a turtle, a starfish and seaweed.
         Page pg(kWide, kTall, 208);
         pg.line(wave(90, -20, 1620, 25, 6), kLine);
-        hills(pg, 1060, 30, 8);
-        Beasts::fish(pg, QPointF(600, 440), 190);
-        Beasts::turtle(pg, QPointF(1090, 980), 170);
-        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(370 - i * 70, 370 - i * 85), 28 + i * 6));   // bubbles well apart, big enough to fill
+        // The seaweed first, so the sand hides where it grows from.
         for (double x : {120.0, 1440.0}) {
             QPainterPath weed;
             weed.moveTo(x - 40, 1120);
@@ -593,6 +591,10 @@ QList<QImage> animals()
             weed.closeSubpath();
             pg.shape(weed);
         }
+        hills(pg, 1060, 30, 8);
+        Beasts::fish(pg, QPointF(600, 440), 190);
+        Beasts::turtle(pg, QPointF(1090, 980), 170);
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(370 - i * 70, 370 - i * 85), 28 + i * 6));   // bubbles well apart, big enough to fill
         pg.shape(star(QPointF(420, 1000), 110, 50, 5));
         face(pg, QPointF(420, 1005), 45, 0);
         {   // A scallop shell on the sand.
