@@ -151,10 +151,10 @@ void rabbit(Page &pg, QPointF body, double s)
     pg.shape(circle(p(1.05, 0.35), s * 0.33));   // the tail
     pg.shape(ellipse(body, s * 1.1, s * 1.0));
     pg.line(arc(p(0.4, 0.35), s * 0.6, s * 0.55, 20, 180));   // the haunch
-    pg.shape(ellipse(p(0.42, 0.97), s * 0.55, s * 0.2));     // the long hind foot, clear of the front paws
-    // Two front legs side by side, the far one a little behind the near one.
-    pg.shape(tube(p(-0.56, 0.35), p(-0.57, 0.92), s * 0.26).united(ellipse(p(-0.52, 0.99), s * 0.2, s * 0.1)).simplified());
-    pg.shape(tube(p(-0.72, 0.15), p(-0.82, 0.92), s * 0.3).united(ellipse(p(-0.86, 0.99), s * 0.22, s * 0.11)).simplified());   // near front leg and paw
+    pg.shape(ellipse(p(0.5, 0.97), s * 0.5, s * 0.2));     // the long hind foot, clear of the front paws
+    // Two front legs a step apart, the far one further back, each with room to colour between.
+    pg.shape(tube(p(-0.36, 0.35), p(-0.37, 0.92), s * 0.26).united(ellipse(p(-0.36, 0.99), s * 0.19, s * 0.1)).simplified());
+    pg.shape(tube(p(-0.74, 0.15), p(-0.84, 0.92), s * 0.3).united(ellipse(p(-0.9, 0.99), s * 0.22, s * 0.11)).simplified());   // near front leg and paw
     pg.shape(circle(h(0, 0), s * 0.75));
     cheeryFace(pg, h(-0.05, 0.08), s * 0.55);
 }
@@ -230,13 +230,23 @@ void sheep(Page &pg, QPointF body, double s)
     // Four sturdy legs spread along the body, far ones a little higher.
     for (double x : {-0.3, 1.0}) limb(pg, p(x, 0.4), p(x, 1.3), s * 0.38);
     for (double x : {-0.9, 0.4}) limb(pg, p(x, 0.5), p(x, 1.4), s * 0.38);
-    pg.shape(cloud(body, s * 2.9, s * 1.7));
+    {   // a woolly coat: an oval edged all round with round curls
+        QPainterPath wool = ellipse(body, s * 1.3, s * 0.72);
+        for (int k = 0; k < 14; ++k) {
+            const double a = k * 2 * M_PI / 14 + 0.1;
+            wool = wool.united(circle(body + QPointF(std::cos(a) * s * 1.3, std::sin(a) * s * 0.72), s * 0.3));
+        }
+        pg.shape(wool.simplified());
+    }
     const At h{p(-1.45, -0.35), s};
-    pg.shape(leaf(h(-0.2, -0.35), h(-0.7, -0.2), s * 0.22));
-    pg.shape(rotated(ellipse(h(0, 0), s * 0.45, s * 0.6), h(0, 0), 15));
-    pg.shape(cloud(h(0.05, -0.55), s * 0.8, s * 0.4));   // a woolly fringe
-    for (double sx : {-1.0, 1.0}) pg.solid(circle(h(sx * 0.18, -0.05), s * 0.07));
-    pg.line(arc(h(-0.03, 0.3), s * 0.15, s * 0.1, 200, 140));
+    pg.shape(leaf(h(-0.15, -0.3), h(-0.75, -0.1), s * 0.22));   // the ear
+    // A long face, narrowing to the muzzle, under a cap of three curls.
+    pg.shape(smoothClosed({h(-0.32, -0.3), h(0.32, -0.3), h(0.3, 0.2), h(0.12, 0.62), h(-0.12, 0.62), h(-0.3, 0.2)}));
+    QPainterPath cap;
+    for (const double x : {-0.26, 0.0, 0.26}) cap = cap.united(circle(h(x, -0.36 - (x == 0.0 ? 0.06 : 0.0)), s * 0.17));
+    pg.shape(cap.simplified());
+    for (double sx : {-1.0, 1.0}) pg.solid(circle(h(sx * 0.15, -0.02), s * 0.07));
+    pg.line(arc(h(0, 0.36), s * 0.12, s * 0.08, 200, 140));
 }
 
 void pig(Page &pg, QPointF head, double s)
