@@ -347,7 +347,7 @@ void skep(Page &pg, QPointF foot, double w)
     pg.shape(dome);
     pg.painter().save();
     pg.painter().setClipPath(dome);
-    for (int i = 1; i < 4; ++i) pg.line(arc(foot + QPointF(0, -w * 0.3 * i + w * 0.15), w * 0.8, w * 0.18, 200, 140), kLine);
+    for (int i = 1; i < 4; ++i) pg.line(arc(foot + QPointF(0, -w * 0.3 * i + w * 0.05), w * 0.8, w * 0.18, 200, 140), kLine);   // the lowest band as wide as the rest
     pg.painter().restore();
     pg.line(dome, kLine);
     pg.solid(ellipse(foot + QPointF(0, -w * 0.2), w * 0.13, w * 0.1));
@@ -456,17 +456,17 @@ QList<QImage> animals()
     {   // A bear with a honey pot and the sun.
         Page pg(kWide, kTall, 204);
         hills(pg, 1020, 35, 4);
-        honeyTree(pg, QPointF(1360, 1040), 560);
+        honeyTree(pg, QPointF(1360, 1080), 560);   // its foot well down in front of the ground line
         skep(pg, QPointF(1140, 1050), 215);
         {   // two soft clouds, each of its own shape: a tall heap and a long low one
             QPainterPath heap, low;
             for (const auto &[d, r] : {std::pair{QPointF(-110, 20), 70.0}, std::pair{QPointF(-20, -25), 95.0}, std::pair{QPointF(90, 0), 80.0},
                                        std::pair{QPointF(0, 45), 75.0}, std::pair{QPointF(160, 35), 55.0}})
                 heap = heap.united(circle(QPointF(1180, 170) + d, r));
-            for (const auto &[d, r] : {std::pair{QPointF(-130, 10), 42.0}, std::pair{QPointF(-60, -12), 55.0}, std::pair{QPointF(25, -2), 48.0},
-                                       std::pair{QPointF(100, 8), 40.0}})
+            for (const auto &[d, r] : {std::pair{QPointF(-120, 12), 46.0}, std::pair{QPointF(-55, -10), 60.0}, std::pair{QPointF(25, -2), 55.0},
+                                       std::pair{QPointF(95, 10), 44.0}})
                 low = low.united(circle(QPointF(230, 190) + d, r));
-            low = low.united(roundRect(QRectF(100, 170, 270, 60), 30));   // a flat underside
+            low = low.united(ellipse(QPointF(220, 215), 140, 34));   // one smooth underside
             pg.shape(heap.simplified());
             pg.shape(low.simplified());
         }
