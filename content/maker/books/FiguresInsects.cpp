@@ -358,8 +358,8 @@ void honeybee(Page &pg, QPointF c, double s, double rot)
     // Far wing, short legs tucked under, then the round fuzzy body.
     pg.shape(M(rotated(ellipse(P(0.22, -0.62), s * 0.2, s * 0.34), P(0.22, -0.62), 28)));
     for (int k = 0; k < 3; ++k) {
-        const double x = -0.3 + k * 0.28;
-        pg.shape(M(tube(P(x, 0.3), P(x - 0.06, 0.56), s * 0.12)));
+        const double x = -0.34 + k * 0.36;
+        pg.shape(M(tube(P(x, 0.3), P(x - 0.06, 0.6), s * 0.12)));
     }
     pg.shape(M(polygon({P(0.86, -0.06), P(1.02, 0.02), P(0.86, 0.08)})));   // a small sting
     const QPainterPath body = M(fuzzyOval(P(0.22, 0.0), s * 0.66, s * 0.5, 16));
@@ -392,7 +392,7 @@ void bumblebee(Page &pg, QPointF c, double s)
     pg.shape(rotated(ellipse(P(-0.05, -0.62), s * 0.18, s * 0.3), P(-0.05, -0.62), -20));
     for (int k = 0; k < 3; ++k) {
         const double x = -0.3 + k * 0.3;
-        pg.shape(tube(P(x, 0.35), P(x + 0.08, 0.62), s * 0.13));
+        pg.shape(tube(P(x, 0.35), P(x + 0.08, 0.66), s * 0.19));   // stout enough to colour inside
     }
     const QPainterPath body = fuzzyOval(P(-0.1, 0.0), s * 0.63, s * 0.49, 13);
     pg.shape(body);
@@ -481,7 +481,7 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         for (int k = 0; k < 3; ++k) {
             const QPointF on = arch.pointAtPercent(0.36 + k * 0.32);
             const double q = r * (0.58 + k * 0.06);
-            const QPointF b = on + QPointF(0, r * 0.32);
+            const QPointF b = on + QPointF(0, r * 0.5);   // hung low enough that the stalk leaves open room both sides
             QPainterPath stalk(on);
             stalk.quadTo(on + QPointF(sx * r * 0.08, r * 0.15), b);
             pg.line(stalk, kLine);

@@ -972,7 +972,7 @@ void caterpillar(Page &pg, QPointF tail, double s, int n)
 {
     for (int i = 0; i < n; ++i) {
         const QPointF c = tail + QPointF(i * s * 1.3, -std::abs(std::sin(i * 0.9)) * s * 0.5);
-        pg.shape(ellipse(c + QPointF(0, s * 0.8), s * 0.32, s * 0.22));
+        pg.shape(ellipse(c + QPointF(0, s * 0.9), s * 0.3, s * 0.2));   // feet showing enough below each ring to colour
         pg.shape(circle(c, s * 0.8));
     }
     const QPointF h = tail + QPointF(n * s * 1.3, -s * 0.4);
