@@ -179,8 +179,8 @@ void longHopper(Page &pg, QPointF c, double s, double groundY)
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
     const double lw = s * 0.065, g = (groundY - c.y()) / s + 0.02;
     // The far front and middle legs, peeping out behind the near ones.
-    pg.shape(band({P(0.6, 0.08), P(0.72, 0.28), P(0.74, g)}, lw));
-    pg.shape(band({P(0.42, 0.1), P(0.36, 0.3), P(0.26, g)}, lw));
+    pg.shape(band({P(0.6, 0.08), P(0.68, 0.3), P(0.66, g)}, lw));
+    pg.shape(band({P(0.42, 0.1), P(0.28, 0.3), P(0.14, g)}, lw));
     // Feelers springing from the top of the head and sweeping back over the body.
     for (const double k : {0.0, 0.1}) {
         QPainterPath f;
@@ -202,6 +202,7 @@ void longHopper(Page &pg, QPointF c, double s, double groundY)
     pg.painter().restore();
     pg.line(body, kLine);
     pg.shape(thigh(hip, knee, s * 0.34, s * 0.11));
+    pg.shape(circle(knee, s * 0.09));   // a round knee capping the thigh, the shin coming out from under it
     // The saddle behind the head, over the top of the thigh.
     pg.shape(smoothClosed({P(0.34, -0.3), P(0.66, -0.3), P(0.72, 0.0), P(0.64, 0.17), P(0.4, 0.2), P(0.32, 0.0)}));
     // Near front and middle legs, each bent at the knee, feet on the ground.
