@@ -55,7 +55,9 @@ void cat(Page &pg, QPointF head, double s)
         pg.shape(polygon({p(sx * 0.92, -0.25), p(sx * 0.78, -1.3), p(sx * 0.2, -0.86)}));   // ears
     }
     pg.line(segment(p(0, 2.25), p(0, 2.8)), kLine);
-    pg.shape(ellipse(p(-0.3, 2.88), s * 0.32, s * 0.17).united(ellipse(p(0.3, 2.88), s * 0.32, s * 0.17)));   // front paws
+    // The front paws side by side as one rounded shape, a short cleft between them: no notch or lens to fill.
+    pg.shape(roundRect(QRectF(p(-0.62, 2.72), p(0.62, 3.04)), s * 0.16));
+    pg.line(segment(p(0, 2.72), p(0, 2.9)), kLine);
     pg.shape(circle(head, s));
     cheeryFace(pg, p(0, 0.1), s * 0.75);
     pg.solid(polygon({p(-0.09, 0.12), p(0.09, 0.12), p(0, 0.22)}));
@@ -80,12 +82,13 @@ void dog(Page &pg, QPointF body, double s)
     tail.moveTo(p(1.3, -0.3));
     tail.cubicTo(p(1.75, -0.5), p(1.95, -0.95), p(1.85, -1.4));
     QPainterPath dogShape = tube(tail, s * 0.26);
-    dogShape = dogShape.united(smoothClosed({p(-1.3, -0.15), p(-0.8, -0.5), p(0.3, -0.46), p(1.3, -0.52), p(1.6, 0.0),
-                                             p(1.3, 0.5), p(0.3, 0.45), p(-0.8, 0.52), p(-1.3, 0.3)}));
+    // A deep chest rounding out in front of the front leg, so chest and leg read as two parts.
+    dogShape = dogShape.united(smoothClosed({p(-1.35, -0.15), p(-0.8, -0.5), p(0.3, -0.46), p(1.3, -0.52), p(1.6, 0.0),
+                                             p(1.3, 0.5), p(0.3, 0.45), p(-0.8, 0.55), p(-1.3, 0.45), p(-1.5, 0.15)}));
     dogShape = dogShape.united(tube(p(-0.95, -0.05), h0 + QPointF(s * 0.1, s * 0.2), s * 0.72));   // the neck
     dogShape = dogShape.united(circle(h0, s * 0.62));
     dogShape = dogShape.united(ellipse(h0 + QPointF(-s * 0.6, s * 0.22), s * 0.46, s * 0.3));   // the muzzle
-    for (const double x : {-1.0, 0.72})   // near legs
+    for (const double x : {-0.86, 0.72})   // near legs
         dogShape = dogShape.united(tube(p(x, 0.2), p(x, 1.36), s * 0.42)).united(ellipse(p(x - 0.14, 1.4), s * 0.31, s * 0.15));
     pg.shape(dogShape.simplified());
     pg.line(arc(p(0.9, 0.05), s * 0.45, s * 0.5, 10, 160));   // the haunch

@@ -533,7 +533,7 @@ QList<QImage> animals()
         }
         pg.shape(ellipse(QPointF(800, 860), 780, 320));
         // The lily pad with a wide notch, then the frog on it.
-        pg.shape(ellipse(QPointF(530, 985), 320, 100).subtracted(polygon({QPointF(560, 990), QPointF(880, 1060), QPointF(760, 1110)})));
+        pg.shape(ellipse(QPointF(530, 985), 320, 100).subtracted(polygon({QPointF(560, 990), QPointF(880, 1060), QPointF(620, 1110)})));   // a notch open wide, no thin wedge
         Beasts::frog(pg, QPointF(500, 790), 160);
         Beasts::duck(pg, QPointF(1180, 800), 165);
         // Ripples behind the duck, well away from the frog.
