@@ -246,9 +246,9 @@ void fireflyAbove(Page &pg, QPointF c, double s, double rot)
         fl.quadTo(P(sx * 0.12, -0.95), P(sx * 0.38, -0.98));
         pg.line(M(fl), kLine);
     }
-    pg.shape(M(ellipse(P(0, -0.58), s * 0.15, s * 0.12)));
+    pg.shape(M(ellipse(P(0, -0.6), s * 0.21, s * 0.17)));   // a head with room round its eyes
     pg.shape(M(ellipse(P(0, -0.34), s * 0.3, s * 0.18)));
-    for (const double sx : {-1.0, 1.0}) eye(pg, f.t.map(P(sx * 0.08, -0.6)), s * 0.045);
+    for (const double sx : {-1.0, 1.0}) eye(pg, f.t.map(P(sx * 0.09, -0.64)), s * 0.04);
 }
 
 void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)

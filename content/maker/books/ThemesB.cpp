@@ -1042,7 +1042,7 @@ QList<QImage> insects()
             pad = pad.subtracted(polygon({c, c + QPointF(r * 1.2, -r * 0.25), c + QPointF(r * 1.2, r * 0.1)}));
             pg.shape(pad);
         }
-        BugLife::dragonflyAbove(pg, QPointF(900, 420), 740, -8);
+        BugLife::dragonflyAbove(pg, QPointF(900, 430), 740, -24);   // climbing, so its eyes sit side by side on a slant
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
         // Ants carrying home a leaf and a berry in their jaws, to their hill.
