@@ -55,16 +55,17 @@ void beetle(Page &pg, QPointF c, double s)
         feeler.quadTo(P(sx * 0.35, -1.15), P(sx * 0.45, -1.05));
         pg.line(feeler, kLine);
     }
-    // The head, the shield behind it and the two wing cases; the horn grows from the front of the head.
-    pg.shape(ellipse(P(0, -0.85), s * 0.3, s * 0.22));
+    // The horn, its root hidden in the front of the head, then the head, the shield behind it
+    // and the two wing cases.
     {   // one stout horn pointing straight ahead, like a rhinoceros beetle's
         QPainterPath horn;
-        horn.moveTo(P(-0.12, -0.97));
-        horn.quadTo(P(-0.1, -1.3), P(0.0, -1.5));
-        horn.quadTo(P(0.1, -1.3), P(0.12, -0.97));
+        horn.moveTo(P(-0.13, -0.88));
+        horn.quadTo(P(-0.11, -1.3), P(0.0, -1.5));
+        horn.quadTo(P(0.11, -1.3), P(0.13, -0.88));
         horn.closeSubpath();
         pg.shape(horn);
     }
+    pg.shape(ellipse(P(0, -0.85), s * 0.3, s * 0.22));
     pg.shape(smoothClosed({P(-0.5, -0.55), P(0, -0.78), P(0.5, -0.55), P(0.55, -0.3), P(0, -0.22), P(-0.55, -0.3)}));
     for (double sx : {-1.0, 1.0}) {
         QPainterPath wing;
