@@ -140,7 +140,7 @@ void lion(Page &pg, QPointF body, double s)
     pg.shape(circle(h(0, 0), s * 0.8));
     for (double sx : {-1.0, 1.0}) eye(pg, h(sx * 0.3, -0.15), s * 0.09);
     for (double sx : {-1.0, 1.0}) pg.shape(ellipse(h(sx * 0.17, 0.35), s * 0.22, s * 0.17));   // whisker pads
-    pg.solid(polygon({h(-0.14, 0.12), h(0.14, 0.12), h(0, 0.25)}));
+    pg.solid(polygon({h(-0.17, 0.06), h(0.17, 0.06), h(0, 0.27)}));   // a nose big enough to read above the pads
 }
 
 void rabbit(Page &pg, QPointF body, double s)
@@ -348,9 +348,9 @@ void elephant(Page &pg, QPointF body, double s)
     trunk.cubicTo(h(1.0, 0.3), h(1.25, -0.3), h(1.12, -0.92));
     pg.shape(tube(trunk, s * 0.32));
     pg.shape(ellipse(body, s * 1.3, s * 0.95).united(circle(h(0, 0), s * 0.75)).simplified());
-    pg.shape(rotated(ellipse(h(-0.45, 0.12), s * 0.55, s * 0.78), h(-0.45, 0.12), -8));   // the ear
-    eye(pg, h(0.32, -0.22), s * 0.09);
-    pg.line(arc(h(0.3, 0.28), s * 0.14, s * 0.1, 200, 140));
+    pg.shape(rotated(ellipse(h(-0.62, 0.12), s * 0.52, s * 0.76), h(-0.62, 0.12), -8));   // the ear, back from the face
+    eye(pg, h(0.28, -0.2), s * 0.09);
+    pg.line(arc(h(0.22, 0.3), s * 0.14, s * 0.1, 200, 140));
 }
 
 void owl(Page &pg, QPointF head, double s)
