@@ -991,9 +991,11 @@ QList<QImage> insects()
     QList<QImage> out;
     {   Page pg(kWide, kTall, 901);
         pg.shape(leaf(QPointF(120, 1130), QPointF(1520, 150), 600));
-        // The midrib stops short of both tips, so it opens no needle between the edges.
-        pg.line(segment(QPointF(260, 1032), QPointF(1380, 248)));
-        ladybird(pg, QPointF(745, 690), 270);
+        // The midrib stops short of both tips, so it opens no needle between the edges, and short
+        // of the ladybird's left feet; it runs on under the shell to the upper tip.
+        pg.line(segment(QPointF(260, 1032), QPointF(390, 941)));
+        pg.line(segment(QPointF(745, 692), QPointF(1380, 248)));
+        ladybird(pg, QPointF(745, 708), 270);   // the midrib runs in under the shell above the right foreleg, clear of it
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
         // Honeybees at the meadow flowers.
