@@ -596,7 +596,7 @@ QList<QImage> animals()
         Beasts::turtle(pg, QPointF(1090, 980), 170);
         for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(370 - i * 70, 370 - i * 85), 28 + i * 6));   // bubbles well apart, big enough to fill
         pg.shape(star(QPointF(420, 1000), 110, 50, 5));
-        face(pg, QPointF(420, 1005), 45, 0);
+        Beasts::cheeryFace(pg, QPointF(420, 1005), 45);
         {   // A scallop shell on the sand.
             const QPointF foot(715, 1110);
             QPainterPath fan;
