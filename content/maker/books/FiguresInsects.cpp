@@ -266,11 +266,10 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
         pg.line(segment(base + QPointF(-s * 0.06, -s * 0.05), P(0.0, -1.5)), kDetail);
         pg.solid(tube(stalk, base, 14));   // a single thin stalk, held in the jaws
     } else {
-        // A long seed held crosswise out in front of the jaws: it stands upright and is plainly
-        // no second head.
-        const QPointF seed = P(1.22, -0.02);
-        pg.shape(rotated(ellipse(seed, s * 0.11, s * 0.34), seed, 12));
-        pg.line(segment(seed + QPointF(s * 0.02, -s * 0.22), seed + QPointF(-s * 0.02, s * 0.22)), kDetail);
+        // A round berry held in the jaws, a small leaf still on its top.
+        const QPointF berry = P(1.33, -0.02);   // clear of the head, the jaw tips just round its edge
+        pg.shape(leaf(berry + QPointF(0, -s * 0.16), berry + QPointF(s * 0.2, -s * 0.4), s * 0.09));
+        pg.shape(circle(berry, s * 0.21));
     }
     // The three near legs from under the chest, spread front, middle and back, each arching
     // over its knee down to a foot on the ground.
