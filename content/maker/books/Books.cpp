@@ -81,10 +81,10 @@ QList<BookRecipe> builtInBooks()
           {{854, 397}, 0xFFA94D}, {{948, 451}, 0xFF7B7B}, {{1002, 545}, 0xFFA94D}}},
         {"CBInsects.cb", "Insects", 0, insects, BookCheck::Reader::Any,
          // A red ladybird with dark spots and a dark head on a green leaf.
-         {{{560, 680}, 0xF25C54}, {{1040, 680}, 0xF25C54}, {{700, 900}, 0xF25C54}, {{900, 900}, 0xF25C54},
-          {{650, 575}, 0x4A4A4A}, {{950, 575}, 0x4A4A4A}, {{650, 800}, 0x4A4A4A}, {{950, 800}, 0x4A4A4A},
-          {{722, 689}, 0x4A4A4A}, {{878, 689}, 0x4A4A4A}, {{800, 320}, 0x5A5A5A},
-          {{382, 717}, 0x8BD46E}, {{1246, 551}, 0x8BD46E}, {{592, 1033}, 0x8BD46E}, {{1078, 299}, 0x8BD46E}}},
+         {{{560, 708}, 0xF25C54}, {{930, 708}, 0xF25C54}, {{680, 898}, 0xF25C54}, {{810, 898}, 0xF25C54},
+          {{610, 613}, 0x4A4A4A}, {{880, 613}, 0x4A4A4A}, {{610, 816}, 0x4A4A4A}, {{880, 816}, 0x4A4A4A},
+          {{675, 716}, 0x4A4A4A}, {{815, 716}, 0x4A4A4A}, {{745, 398}, 0x5A5A5A},
+          {{330, 700}, 0x8BD46E}, {{1246, 551}, 0x8BD46E}, {{592, 1033}, 0x8BD46E}, {{1078, 299}, 0x8BD46E}}},
         {"CBPeople.cb", "People", 0, people, BookCheck::Reader::Any,
          // Two skin tones, brown and dark hair, a blue striped top and shorts, a yellow top and shorts,
          // a pink kite, a red tulip and an orange flower, green grass, pale sky.

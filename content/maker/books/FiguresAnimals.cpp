@@ -15,18 +15,25 @@ struct At {
     QPointF operator()(double x, double y) const { return o + QPointF(x * s, y * s); }
 };
 
-// A solid eye with a shine.
+// A solid eye: a white shine this small would be a speck no crayon fits.
 void eye(Page &pg, QPointF c, double r)
 {
     pg.solid(ellipse(c, r, r * 1.15));
-    pg.painter().setPen(Qt::NoPen);
-    pg.painter().setBrush(Qt::white);
-    pg.painter().drawEllipse(c + QPointF(r * 0.3, -r * 0.4), r * 0.38, r * 0.38);
 }
+
 
 void limb(Page &pg, QPointF a, QPointF b, double w) { pg.shape(tube(a, b, w)); }
 
 } // namespace
+
+void cheeryFace(Page &pg, QPointF c, double s)
+{
+    for (const double sx : {-1.0, 1.0}) {
+        pg.tone(circle(c + QPointF(sx * 0.55 * s, 0.22 * s), 0.16 * s), 215);
+        pg.solid(ellipse(c + QPointF(sx * 0.36 * s, -0.08 * s), 0.11 * s, 0.13 * s));
+    }
+    pg.line(arc(c + QPointF(0, 0.12 * s), 0.28 * s, 0.22 * s, 200, 140), std::max(5.0, s * 0.06));
+}
 
 void cat(Page &pg, QPointF head, double s)
 {
@@ -48,9 +55,11 @@ void cat(Page &pg, QPointF head, double s)
         pg.shape(polygon({p(sx * 0.92, -0.25), p(sx * 0.78, -1.3), p(sx * 0.2, -0.86)}));   // ears
     }
     pg.line(segment(p(0, 2.25), p(0, 2.8)), kLine);
-    pg.shape(ellipse(p(-0.3, 2.88), s * 0.32, s * 0.17).united(ellipse(p(0.3, 2.88), s * 0.32, s * 0.17)));   // front paws
+    // The front paws side by side as one rounded shape, a short cleft between them: no notch or lens to fill.
+    pg.shape(roundRect(QRectF(p(-0.62, 2.72), p(0.62, 3.04)), s * 0.16));
+    pg.line(segment(p(0, 2.72), p(0, 2.9)), kLine);
     pg.shape(circle(head, s));
-    face(pg, p(0, 0.1), s * 0.75, 0);
+    cheeryFace(pg, p(0, 0.1), s * 0.75);
     pg.solid(polygon({p(-0.09, 0.12), p(0.09, 0.12), p(0, 0.22)}));
     for (double sx : {-1.0, 1.0}) {
         pg.line(segment(p(sx * 0.97, 0.25), p(sx * 1.45, 0.12)));
@@ -73,12 +82,13 @@ void dog(Page &pg, QPointF body, double s)
     tail.moveTo(p(1.3, -0.3));
     tail.cubicTo(p(1.75, -0.5), p(1.95, -0.95), p(1.85, -1.4));
     QPainterPath dogShape = tube(tail, s * 0.26);
-    dogShape = dogShape.united(smoothClosed({p(-1.3, -0.15), p(-0.8, -0.5), p(0.3, -0.46), p(1.3, -0.52), p(1.6, 0.0),
-                                             p(1.3, 0.5), p(0.3, 0.45), p(-0.8, 0.52), p(-1.3, 0.3)}));
+    // A deep chest rounding out in front of the front leg, so chest and leg read as two parts.
+    dogShape = dogShape.united(smoothClosed({p(-1.35, -0.15), p(-0.8, -0.5), p(0.3, -0.46), p(1.3, -0.52), p(1.6, 0.0),
+                                             p(1.3, 0.5), p(0.3, 0.45), p(-0.8, 0.55), p(-1.3, 0.45), p(-1.5, 0.15)}));
     dogShape = dogShape.united(tube(p(-0.95, -0.05), h0 + QPointF(s * 0.1, s * 0.2), s * 0.72));   // the neck
     dogShape = dogShape.united(circle(h0, s * 0.62));
     dogShape = dogShape.united(ellipse(h0 + QPointF(-s * 0.6, s * 0.22), s * 0.46, s * 0.3));   // the muzzle
-    for (const double x : {-1.0, 0.72})   // near legs
+    for (const double x : {-0.86, 0.72})   // near legs
         dogShape = dogShape.united(tube(p(x, 0.2), p(x, 1.36), s * 0.42)).united(ellipse(p(x - 0.14, 1.4), s * 0.31, s * 0.15));
     pg.shape(dogShape.simplified());
     pg.line(arc(p(0.9, 0.05), s * 0.45, s * 0.5, 10, 160));   // the haunch
@@ -112,6 +122,8 @@ void lion(Page &pg, QPointF body, double s)
     // drawn over it: chest and leg are two areas with no sliver between them.
     pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.85, -0.45),
                            p(0.85, 0.4), p(0.72, 1.45), p(-0.6, 1.5)}));
+    // The far front leg a step behind the near one, then the near leg.
+    pg.shape(tube(p(0.16, 0.1), p(0.16, 1.28), s * 0.3));   // its paw hidden behind the hind paw
     pg.shape(tube(p(0.78, 0.1), p(0.8, 1.36), s * 0.46));
     // One haunch with its paw, well apart from the front paw.
     pg.shape(ellipse(p(-0.65, 0.86), s * 0.72, s * 0.7));     // the haunch, down on the ground
@@ -128,7 +140,7 @@ void lion(Page &pg, QPointF body, double s)
     pg.shape(circle(h(0, 0), s * 0.8));
     for (double sx : {-1.0, 1.0}) eye(pg, h(sx * 0.3, -0.15), s * 0.09);
     for (double sx : {-1.0, 1.0}) pg.shape(ellipse(h(sx * 0.17, 0.35), s * 0.22, s * 0.17));   // whisker pads
-    pg.solid(polygon({h(-0.14, 0.12), h(0.14, 0.12), h(0, 0.25)}));
+    pg.solid(polygon({h(-0.17, 0.06), h(0.17, 0.06), h(0, 0.27)}));   // a nose big enough to read above the pads
 }
 
 void rabbit(Page &pg, QPointF body, double s)
@@ -142,12 +154,12 @@ void rabbit(Page &pg, QPointF body, double s)
     pg.shape(circle(p(1.05, 0.35), s * 0.33));   // the tail
     pg.shape(ellipse(body, s * 1.1, s * 1.0));
     pg.line(arc(p(0.4, 0.35), s * 0.6, s * 0.55, 20, 180));   // the haunch
-    pg.shape(ellipse(p(0.42, 0.97), s * 0.55, s * 0.2));     // the long hind foot, clear of the front paws
-    // Two front legs side by side, the far one a little behind the near one.
-    pg.shape(tube(p(-0.56, 0.35), p(-0.57, 0.92), s * 0.26).united(ellipse(p(-0.52, 0.99), s * 0.2, s * 0.1)).simplified());
-    pg.shape(tube(p(-0.72, 0.15), p(-0.82, 0.92), s * 0.3).united(ellipse(p(-0.86, 0.99), s * 0.22, s * 0.11)).simplified());   // near front leg and paw
+    pg.shape(ellipse(p(0.5, 0.97), s * 0.5, s * 0.2));     // the long hind foot, clear of the front paws
+    // Two front legs a step apart, the far one further back, each with room to colour between.
+    pg.shape(tube(p(-0.36, 0.35), p(-0.37, 0.92), s * 0.26).united(ellipse(p(-0.36, 0.99), s * 0.19, s * 0.1)).simplified());
+    pg.shape(tube(p(-0.74, 0.15), p(-0.84, 0.92), s * 0.3).united(ellipse(p(-0.9, 0.99), s * 0.22, s * 0.11)).simplified());   // near front leg and paw
     pg.shape(circle(h(0, 0), s * 0.75));
-    face(pg, h(-0.05, 0.08), s * 0.55, 0);
+    cheeryFace(pg, h(-0.05, 0.08), s * 0.55);
 }
 
 void bear(Page &pg, QPointF head, double s, const std::function<void(QPointF)> &held)
@@ -221,13 +233,23 @@ void sheep(Page &pg, QPointF body, double s)
     // Four sturdy legs spread along the body, far ones a little higher.
     for (double x : {-0.3, 1.0}) limb(pg, p(x, 0.4), p(x, 1.3), s * 0.38);
     for (double x : {-0.9, 0.4}) limb(pg, p(x, 0.5), p(x, 1.4), s * 0.38);
-    pg.shape(cloud(body, s * 2.9, s * 1.7));
+    {   // a woolly coat: an oval edged all round with round curls
+        QPainterPath wool = ellipse(body, s * 1.3, s * 0.72);
+        for (int k = 0; k < 14; ++k) {
+            const double a = k * 2 * M_PI / 14 + 0.1;
+            wool = wool.united(circle(body + QPointF(std::cos(a) * s * 1.3, std::sin(a) * s * 0.72), s * 0.3));
+        }
+        pg.shape(wool.simplified());
+    }
     const At h{p(-1.45, -0.35), s};
-    pg.shape(leaf(h(-0.2, -0.35), h(-0.7, -0.2), s * 0.22));
-    pg.shape(rotated(ellipse(h(0, 0), s * 0.45, s * 0.6), h(0, 0), 15));
-    pg.shape(cloud(h(0.05, -0.55), s * 0.8, s * 0.4));   // a woolly fringe
-    for (double sx : {-1.0, 1.0}) pg.solid(circle(h(sx * 0.18, -0.05), s * 0.07));
-    pg.line(arc(h(-0.03, 0.3), s * 0.15, s * 0.1, 200, 140));
+    pg.shape(leaf(h(-0.15, -0.3), h(-0.75, -0.1), s * 0.22));   // the ear
+    // A long face, narrowing to the muzzle, under a cap of three curls.
+    pg.shape(smoothClosed({h(-0.32, -0.3), h(0.32, -0.3), h(0.3, 0.2), h(0.12, 0.62), h(-0.12, 0.62), h(-0.3, 0.2)}));
+    QPainterPath cap;
+    for (const double x : {-0.26, 0.0, 0.26}) cap = cap.united(circle(h(x, -0.36 - (x == 0.0 ? 0.06 : 0.0)), s * 0.17));
+    pg.shape(cap.simplified());
+    for (double sx : {-1.0, 1.0}) pg.solid(circle(h(sx * 0.15, -0.02), s * 0.07));
+    pg.line(arc(h(0, 0.36), s * 0.12, s * 0.08, 200, 140));
 }
 
 void pig(Page &pg, QPointF head, double s)
@@ -313,21 +335,22 @@ void turtle(Page &pg, QPointF shell, double s)
 
 void elephant(Page &pg, QPointF body, double s)
 {
+    // Standing, facing right, its trunk raised in a happy toot; head and body one outline,
+    // the big ear lying over where they join.
     const At p{body, s};
     pg.line(segment(p(-1.25, -0.1), p(-1.5, 0.5)), kLine);
-    pg.shape(leaf(p(-1.5, 0.42), p(-1.55, 0.8), s * 0.24));
+    pg.shape(leaf(p(-1.5, 0.4), p(-1.58, 0.95), s * 0.34));   // a tuft big enough to colour
     for (double x : {-0.5, 0.75}) limb(pg, p(x, 0.3), p(x, 1.35), s * 0.5);
     for (double x : {-0.85, 0.4}) limb(pg, p(x, 0.4), p(x, 1.45), s * 0.52);
-    pg.shape(ellipse(body, s * 1.3, s * 0.95));
-    const At h{p(1.3, -0.55), s};
+    const At h{p(1.05, -0.45), s};
     QPainterPath trunk;
     trunk.moveTo(h(0.3, 0.2));
-    trunk.cubicTo(h(0.95, 0.6), h(0.85, 1.3), h(1.25, 1.3));
+    trunk.cubicTo(h(1.0, 0.3), h(1.25, -0.3), h(1.12, -0.92));
     pg.shape(tube(trunk, s * 0.32));
-    pg.shape(circle(h(0, 0), s * 0.75));
-    pg.shape(rotated(ellipse(h(-0.35, 0.1), s * 0.5, s * 0.68), h(-0.35, 0.1), -10));   // the ear
-    eye(pg, h(0.4, -0.2), s * 0.09);
-    pg.line(arc(h(0.28, 0.4), s * 0.14, s * 0.1, 200, 140));
+    pg.shape(ellipse(body, s * 1.3, s * 0.95).united(circle(h(0, 0), s * 0.75)).simplified());
+    pg.shape(rotated(ellipse(h(-0.62, 0.12), s * 0.52, s * 0.76), h(-0.62, 0.12), -8));   // the ear, back from the face
+    eye(pg, h(0.28, -0.2), s * 0.09);
+    pg.line(arc(h(0.22, 0.3), s * 0.14, s * 0.1, 200, 140));
 }
 
 void owl(Page &pg, QPointF head, double s)
@@ -346,9 +369,12 @@ void owl(Page &pg, QPointF head, double s)
             pg.line(arc(b + QPointF((j - (2 - (i % 2)) / 2.0) * s * 0.35, s * (0.2 + i * 0.28)), s * 0.14, s * 0.1, 200, 140));
     for (double sx : {-1.0, 1.0})   // wings folded down the sides, pointed like feathers
         pg.shape(leaf(b + QPointF(sx * s * 0.78, -s * 0.35), b + QPointF(sx * s * 1.12, s * 0.85), s * 0.42));
-    for (double sx : {-1.0, 1.0}) pg.shape(circle(at(sx * 0.38, -0.05), s * 0.34));
-    face(pg, at(0, -0.05), s * 0.75, 0);
-    pg.shape(polygon({at(-0.15, 0.15), at(0.15, 0.15), at(0, 0.4)}));
+    // Eye rings well apart, the beak between and below them, so no lens or sliver opens.
+    for (double sx : {-1.0, 1.0}) {
+        pg.shape(circle(at(sx * 0.4, -0.05), s * 0.32));
+        pg.solid(ellipse(at(sx * 0.33, -0.08), s * 0.1, s * 0.12));   // looking at us; the beak is its mouth
+    }
+    pg.shape(polygon({at(-0.11, 0.25), at(0.11, 0.25), at(0, 0.5)}));
 }
 
 void penguin(Page &pg, QPointF feet, double s)
@@ -360,7 +386,12 @@ void penguin(Page &pg, QPointF feet, double s)
     const QPainterPath front = ellipse(p(0, -0.86), s * 0.6, s * 0.7).united(circle(p(-0.27, -1.72), s * 0.36)).united(circle(p(0.27, -1.72), s * 0.36));
     pg.shape(front.simplified());
     for (double sx : {-1.0, 1.0}) {
-        pg.shape(leaf(p(sx * 0.86, -1.38), p(sx * 1.22, -0.5), s * 0.32));   // flippers
+        // Flippers: round-ended paddles, the left one raised to wave hello.
+        const QPointF root = p(sx * 0.78, -1.3), tip = sx < 0 ? p(-1.5, -1.85) : p(1.3, -0.5);
+        const QPointF d = (tip - root) / std::hypot((tip - root).x(), (tip - root).y()), n(-d.y(), d.x());
+        const double w = s * 0.18;
+        pg.shape(smoothClosed({root + n * w * 0.8, (root + tip) / 2 + n * w, tip - d * w * 0.6 + n * w * 0.75, tip, tip - d * w * 0.6 - n * w * 0.75,
+                               (root + tip) / 2 - n * w, root - n * w * 0.8}));
         eye(pg, p(sx * 0.26, -1.78), s * 0.09);
     }
     pg.shape(polygon({p(-0.16, -1.6), p(0, -1.68), p(0.16, -1.6), p(0, -1.38)}));   // beak

@@ -10,6 +10,10 @@
 
 namespace Beasts {
 
+// A round face's features, s its radius: solid eyes (no shine small enough to be a speck),
+// a smile, soft cheeks.
+void cheeryFace(Draw::Page &pg, QPointF c, double s);
+
 void cat(Draw::Page &pg, QPointF head, double s);              // sitting, facing us
 void dog(Draw::Page &pg, QPointF body, double s);              // standing, facing left, paws at y + 1.5 s
 void lion(Draw::Page &pg, QPointF body, double s);             // sitting up, facing right, paws at y + 1.5 s

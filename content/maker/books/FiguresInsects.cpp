@@ -1,6 +1,7 @@
 // Insects for the insect pages.
 #include "FiguresInsects.h"
 
+#include "FiguresAnimals.h"
 #include "Tube.h"
 
 #include <array>
@@ -34,49 +35,11 @@ struct Frame {
 
 void eye(Page &pg, QPointF c, double r)
 {
+    // All black: a white glint this small would only be a speck a crayon cannot reach.
     pg.solid(circle(c, r));
-    pg.painter().setPen(Qt::NoPen);
-    pg.painter().setBrush(Qt::white);
-    pg.painter().drawEllipse(c + QPointF(r * 0.3, -r * 0.35), r * 0.32, r * 0.32);
 }
 
 } // namespace
-
-void grasshopper(Page &pg, QPointF c, double s)
-{
-    const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    // Far legs behind the body.
-    pg.shape(band({P(0.55, 0.12), P(0.72, 0.38), P(0.9, 0.46)}, s * 0.07), kDetail);
-    pg.shape(band({P(0.1, 0.15), P(-0.05, 0.38), P(0.05, 0.46)}, s * 0.07), kDetail);
-    // Both feelers grow from the top of the head and sweep back.
-    const QPointF head = P(0.95, -0.12);
-    for (const double dx : {-0.02, 0.08}) {
-        QPainterPath feeler;
-        feeler.moveTo(head + QPointF(dx * s, -s * 0.1));
-        feeler.cubicTo(P(0.9 + dx, -0.75), P(0.5 + dx, -0.95), P(0.05 + dx * 3, -0.9 - dx));
-        pg.line(feeler, kLine);
-    }
-    // One body from the tail to the neck, the wing lying along its back.
-    pg.shape(smoothClosed({P(-1.15, 0.02), P(-0.9, -0.17), P(-0.3, -0.25), P(0.3, -0.28), P(0.72, -0.26), P(0.86, -0.02),
-                           P(0.7, 0.2), P(0.2, 0.22), P(-0.4, 0.19), P(-0.95, 0.13)}));
-    pg.shape(smoothClosed({P(0.3, -0.33), P(0.72, -0.33), P(0.84, 0.0), P(0.62, 0.17), P(0.32, 0.12)}));
-    pg.shape(leaf(P(0.32, -0.2), P(-1.05, -0.1), s * 0.17));
-    // The big jumping leg: a thick thigh up to a knee standing above the back,
-    // the shin folded down behind to the ground.
-    pg.shape(band({P(-0.6, -0.55), P(-0.98, 0.46)}, s * 0.08), kDetail);
-    pg.shape(ellipse(P(-1.02, 0.48), s * 0.1, s * 0.05), kDetail);
-    const QPointF hip = P(0.12, 0.05), knee = P(-0.6, -0.55);
-    const QPointF d = (knee - hip) / std::hypot((knee - hip).x(), (knee - hip).y());
-    const QPointF n(-d.y(), d.x());
-    pg.shape(smoothClosed({hip - d * s * 0.12, hip + n * s * 0.15, (hip + knee) / 2 + n * s * 0.12, knee + n * s * 0.05, knee + d * s * 0.07,
-                           knee - n * s * 0.05, (hip + knee) / 2 - n * s * 0.12, hip - n * s * 0.15}));
-    // Near front and middle legs.
-    pg.shape(band({P(0.62, 0.12), P(0.78, 0.4), P(0.98, 0.47)}, s * 0.075), kDetail);
-    pg.shape(band({P(0.3, 0.17), P(0.24, 0.4), P(0.36, 0.47)}, s * 0.075), kDetail);
-    pg.shape(rotated(ellipse(head, s * 0.24, s * 0.28), head, -20));
-    eye(pg, head + QPointF(s * 0.04, -s * 0.08), s * 0.07);
-    pg.line(arc(head + QPointF(s * 0.06, s * 0.1), s * 0.1, s * 0.07, 200, 140), 6);
-}
 
 void beetle(Page &pg, QPointF c, double s)
 {
@@ -92,13 +55,13 @@ void beetle(Page &pg, QPointF c, double s)
         feeler.quadTo(P(sx * 0.35, -1.15), P(sx * 0.45, -1.05));
         pg.line(feeler, kLine);
     }
-    // The horn, the head, the shield behind it and the two wing cases.
-    // One stout horn curving up and over, like a rhinoceros beetle's.
-    {
+    // The horn, its root hidden in the front of the head, then the head, the shield behind it
+    // and the two wing cases.
+    {   // one stout horn pointing straight ahead, like a rhinoceros beetle's
         QPainterPath horn;
-        horn.moveTo(P(-0.15, -0.9));
-        horn.cubicTo(P(-0.14, -1.2), P(-0.02, -1.45), P(0.16, -1.5));
-        horn.cubicTo(P(0.06, -1.36), P(0.13, -1.15), P(0.15, -0.9));
+        horn.moveTo(P(-0.13, -0.88));
+        horn.quadTo(P(-0.11, -1.3), P(0.0, -1.5));
+        horn.quadTo(P(0.11, -1.3), P(0.13, -0.88));
         horn.closeSubpath();
         pg.shape(horn);
     }
@@ -112,7 +75,7 @@ void beetle(Page &pg, QPointF c, double s)
         pg.shape(wing);
         pg.line(arc(P(sx * 0.28, 0.25), s * 0.12, s * 0.35, sx < 0 ? 100 : -80, 160), kDetail);
     }
-    for (double sx : {-1.0, 1.0}) eye(pg, P(sx * 0.17, -0.88), s * 0.06);
+    for (double sx : {-1.0, 1.0}) eye(pg, P(sx * 0.19, -0.83), s * 0.06);
 }
 
 void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
@@ -186,7 +149,7 @@ void butterfly(Page &pg, QPointF c, double s, double rot)
     }
     pg.shape(M(roundRect(QRectF(-s * 0.11, -s * 0.4, s * 0.22, s * 1.05), s * 0.11)));
     pg.shape(M(circle(P(0, -0.52), s * 0.17)));
-    face(pg, t.map(P(0, -0.52)), s * 0.13, 0);
+    Beasts::cheeryFace(pg, t.map(P(0, -0.52)), s * 0.13);
 }
 
 } // namespace BugLife
@@ -212,55 +175,42 @@ void pupilEye(Page &pg, QPointF c, double r, QPointF look)
 
 } // namespace
 
-void longHopper(Page &pg, QPointF c, double s)
+void longHopper(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    const double lw = s * 0.065;
+    const double lw = s * 0.065, g = (groundY - c.y()) / s + 0.02;
     // The far front and middle legs, peeping out behind the near ones.
-    pg.shape(band({P(0.5, 0.08), P(0.72, 0.3), P(0.8, 0.46)}, lw));
-    pg.shape(band({P(0.36, 0.1), P(0.44, 0.32), P(0.36, 0.46)}, lw));
-    // Feelers sweeping back over the body.
-    for (const double k : {0.0, 0.08}) {
+    pg.shape(band({P(0.6, 0.08), P(0.68, 0.3), P(0.66, g)}, lw));
+    pg.shape(band({P(0.42, 0.1), P(0.28, 0.3), P(0.14, g)}, lw));
+    // Feelers springing from the top of the head and sweeping back over the body.
+    for (const double k : {0.0, 0.1}) {
         QPainterPath f;
-        f.moveTo(P(0.86 - k, -0.28));
-        f.cubicTo(P(0.8 - k, -0.7), P(0.4 - k, -0.85), P(-0.05 - k * 2, -0.8 + k));
+        f.moveTo(P(0.8 + k, -0.26));
+        f.cubicTo(P(0.78 + k, -0.62), P(0.45 + k * 2, -0.82), P(0.0 + k * 3, -0.78 - k));
         pg.line(f, kLine);
     }
-    // The long body, its segments as rings round it.
-    const QPainterPath body = smoothClosed({P(0.46, -0.2), P(0.0, -0.19), P(-0.5, -0.14), P(-0.95, -0.03), P(-1.02, 0.05), P(-0.9, 0.11),
-                                            P(-0.5, 0.15), P(0.0, 0.17), P(0.46, 0.13)});
+    // The jumping leg: the shin drops from the knee, high over the back, to a foot well behind
+    // the tail, clear of the body; the thigh is drawn over the body, so only its own outline crosses it.
+    const QPointF hip = P(0.3, -0.04), knee = P(-0.56, -0.42), foot = P(-0.96, g);
+    pg.shape(band({knee, foot, foot + QPointF(-s * 0.14, 0)}, lw));
+    const QPainterPath body = smoothClosed({P(0.46, -0.2), P(0.0, -0.21), P(-0.4, -0.18), P(-0.68, -0.1), P(-0.74, 0.0), P(-0.66, 0.08),
+                                            P(-0.4, 0.14), P(0.0, 0.17), P(0.46, 0.15)});
     pg.shape(body);
+    // Rings round the tail end.
     pg.painter().save();
     pg.painter().setClipPath(body);
-    for (const double x : {-0.8, -0.62})
-        pg.line(arc(P(x - 0.08, -0.02), s * 0.08, s * 0.2, -90, 180), kDetail);
+    for (const double x : {-0.44, -0.6}) pg.line(arc(P(x - 0.06, -0.02), s * 0.06, s * 0.22, -90, 180), kDetail);
     pg.painter().restore();
     pg.line(body, kLine);
-    // The wing lying flat along the back, from the saddle to near the tail.
-    // Its root goes under the saddle and it stands well proud of the back, so no edge runs alongside another.
-    pg.shape(leaf(P(0.52, -0.12), P(-0.85, -0.2), s * 0.2));
-    // The saddle behind the head.
-    pg.shape(smoothClosed({P(0.36, -0.3), P(0.66, -0.3), P(0.7, 0.0), P(0.62, 0.12), P(0.38, 0.1)}));
-    // The near jumping leg, folded: the shin tucked under the big thigh, running from the
-    // knee high over the back down to a foot on the leaf; the thigh drawn over it.
-    const QPointF hip = P(0.14, 0.05), knee = P(-0.6, -0.4), ankle = P(0.02, 0.3);
-    pg.shape(band({knee, ankle}, lw * 1.1));
-    QPainterPath foot(ankle);
-    foot.lineTo(P(-0.16, 0.45));
-    pg.shape(tube(foot, lw * 0.9));
-    pg.shape(thigh(hip, knee, s * 0.3, s * 0.1));
-    // Stripes across the thigh, as a grasshopper's drumstick has.
-    for (const double t : {0.35, 0.6}) {
-        const QPointF m = hip + (knee - hip) * t, d = (knee - hip) / std::hypot((knee - hip).x(), (knee - hip).y()), n(-d.y(), d.x());
-        const double half = s * (0.3 + (0.1 - 0.3) * t) * 0.42;
-        pg.line(segment(m - n * half + d * s * 0.03, m + n * half - d * s * 0.03), kDetail);
-    }
-    // Near front and middle legs, each bent at the knee.
-    pg.shape(band({P(0.54, 0.1), P(0.72, 0.32), P(0.86, 0.46)}, lw));
-    pg.shape(band({P(0.42, 0.1), P(0.5, 0.32), P(0.42, 0.46)}, lw));
-    for (const QPointF f : {P(0.9, 0.47), P(0.38, 0.47)}) pg.shape(ellipse(f, s * 0.06, s * 0.03), kDetail);
+    pg.shape(thigh(hip, knee, s * 0.34, s * 0.11));
+    pg.shape(circle(knee, s * 0.09));   // a round knee capping the thigh, the shin coming out from under it
+    // The saddle behind the head, over the top of the thigh.
+    pg.shape(smoothClosed({P(0.34, -0.3), P(0.66, -0.3), P(0.72, 0.0), P(0.64, 0.17), P(0.4, 0.2), P(0.32, 0.0)}));
+    // Near front and middle legs, each bent at the knee, feet on the ground.
+    pg.shape(band({P(0.66, 0.1), P(0.84, 0.3), P(0.92, g)}, lw));
+    pg.shape(band({P(0.5, 0.14), P(0.54, 0.32), P(0.44, g)}, lw));
     // The head: tall, with a big eye and a smile.
-    const QPointF head = P(0.8, -0.1);
+    const QPointF head = P(0.86, -0.1);
     pg.shape(rotated(ellipse(head, s * 0.17, s * 0.23), head, -18));
     pupilEye(pg, head + QPointF(s * 0.02, -s * 0.08), s * 0.075, QPointF(0.6, 0));
     pg.line(arc(head + QPointF(s * 0.05, s * 0.09), s * 0.07, s * 0.05, 200, 140), 6);
@@ -279,7 +229,7 @@ void fireflyAbove(Page &pg, QPointF c, double s, double rot)
     }
     // Thin hind wings fanned out wide behind the wing cases.
     for (const double sx : {-1.0, 1.0})
-        pg.shape(M(rotated(ellipse(P(sx * 0.62, 0.2), s * 0.55, s * 0.2), P(sx * 0.62, 0.2), sx * 25)));
+        pg.shape(M(rotated(ellipse(P(sx * 0.52, 0.36), s * 0.52, s * 0.2), P(sx * 0.52, 0.36), sx * 25)));   // roots under the wing cases
     // The lamp: the round tail end.
     pg.shape(M(ellipse(P(0, 0.78), s * 0.26, s * 0.3)));
     // Two wing cases meeting down the back.
@@ -297,9 +247,9 @@ void fireflyAbove(Page &pg, QPointF c, double s, double rot)
         fl.quadTo(P(sx * 0.12, -0.95), P(sx * 0.38, -0.98));
         pg.line(M(fl), kLine);
     }
-    pg.shape(M(ellipse(P(0, -0.58), s * 0.15, s * 0.12)));
+    pg.shape(M(ellipse(P(0, -0.6), s * 0.21, s * 0.17)));   // a head with room round its eyes
     pg.shape(M(ellipse(P(0, -0.34), s * 0.3, s * 0.18)));
-    for (const double sx : {-1.0, 1.0}) eye(pg, f.t.map(P(sx * 0.08, -0.6)), s * 0.045);
+    for (const double sx : {-1.0, 1.0}) eye(pg, f.t.map(P(sx * 0.09, -0.64)), s * 0.04);
 }
 
 void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
@@ -314,20 +264,19 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
         const QPointF stalk = P(1.1, 0.0), base = P(1.1, -0.72);
         pg.shape(leaf(base, P(-0.15, -1.6), s * 0.5));
         pg.line(segment(base + QPointF(-s * 0.06, -s * 0.05), P(0.0, -1.5)), kDetail);
-        pg.shape(tube(stalk, base, s * 0.06));
+        pg.solid(tube(stalk, base, 14));   // a single thin stalk, held in the jaws
     } else {
-        // A long seed held crosswise out in front of the jaws: it stands upright and is plainly
-        // no second head.
-        const QPointF seed = P(1.22, -0.02);
-        pg.shape(rotated(ellipse(seed, s * 0.11, s * 0.34), seed, 12));
-        pg.line(segment(seed + QPointF(s * 0.02, -s * 0.22), seed + QPointF(-s * 0.02, s * 0.22)), kDetail);
+        // A round berry held in the jaws, a small leaf still on its top.
+        const QPointF berry = P(1.33, -0.02);   // clear of the head, the jaw tips just round its edge
+        pg.shape(leaf(berry + QPointF(0, -s * 0.16), berry + QPointF(s * 0.2, -s * 0.4), s * 0.09));
+        pg.shape(circle(berry, s * 0.21));
     }
     // The three near legs from under the chest, spread front, middle and back, each arching
     // over its knee down to a foot on the ground.
     const double sh = step > 0 ? 0.05 : -0.05;
     // The far legs first, shorter steps between the near ones, so an ant stands on six.
     for (const auto &k : {std::array<double, 4>{0.3, 0.44, 0.46, 0.3}, std::array<double, 4>{0.2, 0.06, -0.08, 0.3},
-                          std::array<double, 4>{0.1, -0.3, -0.62, 0.3}}) {
+                          std::array<double, 4>{0.1, -0.3, -0.58, 0.4}}) {
         QPainterPath leg(P(k[0], 0.05));
         leg.quadTo(P(k[1], -0.06), P(k[2], k[3]));
         pg.shape(tube(leg, lw * 0.85));
@@ -370,14 +319,12 @@ void dragonflyAbove(Page &pg, QPointF c, double s, double rot)
     const QTransform &t = f.t;
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     const auto P = [&](double x, double y) { return f.at(x, y); };
-    // Four long wings straight out from the chest, the hind pair broader; one vein each.
+    // Four long wings straight out from the chest, the hind pair broader.
     for (const double sy : {-1.0, 1.0}) {
         const QPainterPath hind = smoothClosed({P(-0.02, 0), P(-0.1, sy * 0.15), P(-0.16, sy * 0.4), P(-0.1, sy * 0.52), P(0.0, sy * 0.45), P(0.04, sy * 0.12)});
         const QPainterPath fore = smoothClosed({P(0.06, 0), P(0.06, sy * 0.15), P(0.1, sy * 0.45), P(0.18, sy * 0.52), P(0.22, sy * 0.4), P(0.12, sy * 0.1)});
         pg.shape(M(hind));
-        pg.line(M(segment(P(-0.04, sy * 0.08), P(-0.09, sy * 0.44))), kDetail);
         pg.shape(M(fore));
-        pg.line(M(segment(P(0.1, sy * 0.08), P(0.16, sy * 0.44))), kDetail);
     }
     // The long tail in segments, the chest, and a head that is mostly eyes.
     const QPainterPath tail = roundRect(QRectF(P(-0.68, -0.035), P(-0.02, 0.035)), s * 0.035);
@@ -388,42 +335,55 @@ void dragonflyAbove(Page &pg, QPointF c, double s, double rot)
     for (const double sy : {-1.0, 1.0}) pg.solid(M(circle(P(0.26, sy * 0.06), s * 0.028)));
 }
 
+namespace {
+
+// A bee's fuzzy outline: an oval with soft, even bumps all round, like fur.
+QPainterPath fuzzyOval(QPointF c, double rx, double ry, int bumps)
+{
+    QList<QPointF> fur;
+    for (int k = 0; k < bumps * 2; ++k) {
+        const double a = k * M_PI / bumps, rr = k % 2 ? 0.98 : 1.02;
+        fur << c + QPointF(rx * rr * std::cos(a), ry * rr * std::sin(a));
+    }
+    return smoothClosed(fur);
+}
+
+} // namespace
+
 void honeybee(Page &pg, QPointF c, double s, double rot)
 {
     const Frame f(c, s, rot);
     const QTransform &t = f.t;
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     const auto P = [&](double x, double y) { return f.at(x, y); };
-    // Far wing, legs hanging below, then the body.
-    pg.shape(M(rotated(ellipse(P(0.05, -0.55), s * 0.2, s * 0.36), P(0.05, -0.2), 25)));
+    // Far wing, short legs tucked under, then the round fuzzy body.
+    pg.shape(M(rotated(ellipse(P(0.22, -0.62), s * 0.2, s * 0.34), P(0.22, -0.62), 28)));
     for (int k = 0; k < 3; ++k) {
-        const double x = -0.28 + k * 0.2;
-        pg.shape(M(band({P(x, 0.1), P(x - 0.08, 0.38), P(x + 0.04, 0.55)}, s * 0.1)));
+        const double x = -0.34 + k * 0.36;
+        pg.shape(M(tube(P(x, 0.3), P(x - 0.06, 0.6), s * 0.12)));
     }
-    const QPainterPath rear = smoothClosed({P(0.12, -0.28), P(0.55, -0.3), P(0.95, -0.08), P(1.08, 0.04), P(0.9, 0.16), P(0.5, 0.3), P(0.12, 0.26)});
-    pg.shape(M(polygon({P(1.0, -0.03), P(1.22, 0.06), P(1.0, 0.1)})));   // the sting
-    pg.shape(M(rear));
+    pg.shape(M(polygon({P(0.86, -0.06), P(1.02, 0.02), P(0.86, 0.08)})));   // a small sting
+    const QPainterPath body = M(fuzzyOval(P(0.22, 0.0), s * 0.66, s * 0.5, 16));
+    pg.shape(body);
     pg.painter().save();
-    pg.painter().setClipPath(M(rear));
-    for (const double x : {0.36, 0.66}) pg.shape(M(roundRect(QRectF(P(x, -0.5), P(x + 0.14, 0.5)), 2)), kDetail);
+    pg.painter().setClipPath(body);
+    for (const double x : {0.12, 0.5}) pg.shape(M(roundRect(QRectF(P(x, -0.7), P(x + 0.18, 0.7)), 4)), kDetail);
     pg.painter().restore();
-    pg.line(M(rear), kLine);
-    // A smooth round chest (the bumblebee beside it is the fuzzy one).
-    pg.shape(M(ellipse(P(-0.1, 0.0), s * 0.32, s * 0.28)));
+    pg.line(body, kLine);
     // Head with feelers and a big eye, facing left.
-    const QPointF head = P(-0.52, -0.02);
-    for (const double k : {0.0, 0.1}) {
-        QPainterPath f;
-        f.moveTo(head + P(-0.05 + k, -0.2));
-        f.quadTo(head + P(-0.15 + k, -0.5), head + P(-0.35 + k, -0.52));
-        pg.line(M(f), kLine);
+    const QPointF head = P(-0.58, -0.04);
+    // Two feelers fanning apart, one forward and one up.
+    for (const auto &[from, bend, tip] : {std::array<QPointF, 3>{QPointF(-0.1, -0.22), QPointF(-0.2, -0.5), QPointF(-0.44, -0.52)},
+                                          std::array<QPointF, 3>{QPointF(0.06, -0.24), QPointF(0.04, -0.56), QPointF(-0.1, -0.7)}}) {
+        QPainterPath fl(head + P(from.x(), from.y()));
+        fl.quadTo(head + P(bend.x(), bend.y()), head + P(tip.x(), tip.y()));
+        pg.line(M(fl), kLine);
     }
-    pg.shape(M(circle(head, s * 0.24)));
-    pg.solid(M(ellipse(head + P(-0.08, -0.05), s * 0.06, s * 0.08)));
-    pg.line(M(arc(head + P(-0.06, 0.1), s * 0.08, s * 0.05, 200, 140)), 6);
+    pg.shape(M(circle(head, s * 0.3)));
+    pg.solid(M(ellipse(head + P(-0.1, -0.05), s * 0.06, s * 0.08)));
+    pg.line(M(arc(head + P(-0.08, 0.1), s * 0.09, s * 0.05, 200, 140)), 6);
     // Near wing raised over the back.
-    pg.shape(M(rotated(ellipse(P(0.2, -0.55), s * 0.22, s * 0.42), P(0.12, -0.2), 35)));
-    pg.line(M(segment(P(0.14, -0.3), P(0.42, -0.78))), kDetail);
+    pg.shape(M(rotated(ellipse(P(0.02, -0.66), s * 0.22, s * 0.36), P(0.02, -0.66), -22)));
 }
 
 void bumblebee(Page &pg, QPointF c, double s)
@@ -433,14 +393,9 @@ void bumblebee(Page &pg, QPointF c, double s)
     pg.shape(rotated(ellipse(P(-0.05, -0.62), s * 0.18, s * 0.3), P(-0.05, -0.62), -20));
     for (int k = 0; k < 3; ++k) {
         const double x = -0.3 + k * 0.3;
-        pg.shape(tube(P(x, 0.35), P(x + 0.08, 0.62), s * 0.13));
+        pg.shape(tube(P(x, 0.35), P(x + 0.08, 0.66), s * 0.19));   // stout enough to colour inside
     }
-    QList<QPointF> fur;
-    for (int k = 0; k < 18; ++k) {
-        const double a = k * 2 * M_PI / 18, rr = k % 2 ? 0.6 : 0.66;
-        fur << P(-0.1 + rr * std::cos(a), rr * 0.78 * std::sin(a));
-    }
-    const QPainterPath body = smoothClosed(fur);
+    const QPainterPath body = fuzzyOval(P(-0.1, 0.0), s * 0.63, s * 0.49, 13);
     pg.shape(body);
     pg.painter().save();
     pg.painter().setClipPath(body);
@@ -450,10 +405,11 @@ void bumblebee(Page &pg, QPointF c, double s)
     pg.shape(rotated(ellipse(P(0.12, -0.66), s * 0.2, s * 0.34), P(0.12, -0.66), 25));
     // Head to the right, feelers curling up.
     const QPointF head = P(0.66, -0.05);
-    for (const double k : {0.0, 0.12}) {
-        QPainterPath f(head + QPointF(s * (0.05 + k), -s * 0.24));
-        f.quadTo(head + QPointF(s * (0.15 + k), -s * 0.55), head + QPointF(s * (0.35 + k), -s * 0.5));
-        pg.line(f, kLine);
+    for (const auto &[from, bend, tip] : {std::array<QPointF, 3>{QPointF(0.1, -0.22), QPointF(0.2, -0.5), QPointF(0.44, -0.52)},
+                                          std::array<QPointF, 3>{QPointF(-0.06, -0.24), QPointF(-0.04, -0.56), QPointF(0.1, -0.7)}}) {
+        QPainterPath fl(head + from * s);
+        fl.quadTo(head + bend * s, head + tip * s);
+        pg.line(fl, kLine);
     }
     pg.shape(circle(head, s * 0.28));
     pg.solid(ellipse(head + QPointF(s * 0.1, -s * 0.05), s * 0.06, s * 0.08));
@@ -504,15 +460,10 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         pg.shape(petals.simplified());
         pg.shape(circle(head, r * 0.42), kDetail);
         pg.solid(circle(head, r * 0.2));
-    } else if (kind == 3) {   // a trumpet opening upwards, its rim a wide oval
-        QPainterPath horn;
-        horn.moveTo(head + QPointF(-r * 0.15, r * 0.6));
-        horn.cubicTo(head + QPointF(-r * 0.2, r * 0.1), head + QPointF(-r * 0.8, -r * 0.3), head + QPointF(-r * 1.1, -r * 0.55));
-        horn.lineTo(head + QPointF(r * 1.1, -r * 0.55));
-        horn.cubicTo(head + QPointF(r * 0.8, -r * 0.3), head + QPointF(r * 0.2, r * 0.1), head + QPointF(r * 0.15, r * 0.6));
-        horn.closeSubpath();
-        pg.shape(horn);
-        pg.shape(ellipse(head + QPointF(0, -r * 0.55), r * 1.1, r * 0.32));
+    } else if (kind == 3) {   // a bud closed for the night, held in two pointed sepals
+        for (const double side : {-1.0, 1.0})
+            pg.shape(leaf(head + QPointF(0, r * 0.95), head + QPointF(side * r * 0.85, -r * 0.05), r * 0.3));
+        pg.shape(leaf(head + QPointF(0, r * 0.6), head + QPointF(0, -r * 1.2), r * 0.7));
     } else if (kind == 5) {   // a star flower: five pointed petals round a round middle
         QList<QPointF> star;
         for (int k = 0; k < 10; ++k) {
@@ -531,7 +482,7 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         for (int k = 0; k < 3; ++k) {
             const QPointF on = arch.pointAtPercent(0.36 + k * 0.32);
             const double q = r * (0.58 + k * 0.06);
-            const QPointF b = on + QPointF(0, r * 0.32);
+            const QPointF b = on + QPointF(0, r * 0.5);   // hung low enough that the stalk leaves open room both sides
             QPainterPath stalk(on);
             stalk.quadTo(on + QPointF(sx * r * 0.08, r * 0.15), b);
             pg.line(stalk, kLine);

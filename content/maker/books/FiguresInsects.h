@@ -5,8 +5,6 @@
 
 namespace BugLife {
 
-// A grasshopper facing right, big jumping legs folded; c: the middle of its body, s: its half length.
-void grasshopper(Draw::Page &pg, QPointF c, double s);
 // A horned beetle seen from above, head up; c: the middle of its back, s: half its length.
 void beetle(Draw::Page &pg, QPointF c, double s);
 // A firefly from the side, facing left, wings up and its tail glowing; c: the middle of its body.
@@ -18,21 +16,22 @@ void fireflyAbove(Draw::Page &pg, QPointF c, double s, double rot);
 // A butterfly seen from above, wings spread, smiling; c: the middle of its body, s: one wing's width.
 void butterfly(Draw::Page &pg, QPointF c, double s, double rot);
 
-// A grasshopper from the side, facing right: long segmented body, wing along its back,
-// big hind legs folded with the knee high; c: the middle of its body, s: its half length.
-void longHopper(Draw::Page &pg, QPointF c, double s);
+// A grasshopper from the side, facing right: long body, wing along its back, the big thigh
+// along its underside with the shin folded forward; c: the middle of its body, s: its half length,
+// groundY: where its feet stand.
+void longHopper(Draw::Page &pg, QPointF c, double s, double groundY);
 // An ant from the side, facing right: head, chest and round rear, six jointed legs.
 // Its load (a leaf, or a berry) is held up in its jaws above its head; step shifts the legs.
 void carrierAnt(Draw::Page &pg, QPointF c, double s, bool leafLoad, double step);
 // A dragonfly seen from above, flying along its body's line; c: its chest, s: its length from nose to tail.
 void dragonflyAbove(Draw::Page &pg, QPointF c, double s, double rot);
-// A honeybee from the side, facing left: fuzzy chest, striped rear with its sting, wings raised,
-// legs hanging; rot turns it about its middle.
+// A honeybee from the side, facing left: a round fuzzy striped body with a small sting, wings raised,
+// short legs tucked under; rot turns it about its middle.
 void honeybee(Draw::Page &pg, QPointF c, double s, double rot);
 // A round furry bumblebee facing right, two wide bands, small wings; c: its middle, s: about its half width.
 void bumblebee(Draw::Page &pg, QPointF c, double s);
 // Meadow flowers of this book: 0 a coneflower with drooping petals, 1 a poppy, 2 a stalk of bluebells,
-// 3 a night trumpet flower open to the sky, 4 a three-petalled wood flower, 5 a five-pointed star flower.
+// 3 a bud closed for the night, 4 a three-petalled wood flower, 5 a five-pointed star flower.
 void wildflower(Draw::Page &pg, QPointF base, double h, int kind, double lean = 0);
 
 } // namespace BugLife

@@ -462,7 +462,7 @@ void skep(Page &pg, QPointF foot, double w)
     pg.shape(dome);
     pg.painter().save();
     pg.painter().setClipPath(dome);
-    for (int i = 1; i < 4; ++i) pg.line(arc(foot + QPointF(0, -w * 0.3 * i + w * 0.15), w * 0.8, w * 0.18, 200, 140), kLine);
+    for (int i = 1; i < 4; ++i) pg.line(arc(foot + QPointF(0, -w * 0.3 * i + w * 0.05), w * 0.8, w * 0.18, 200, 140), kLine);   // the lowest band as wide as the rest
     pg.painter().restore();
     pg.line(dome, kLine);
     pg.solid(ellipse(foot + QPointF(0, -w * 0.2), w * 0.13, w * 0.1));
@@ -533,11 +533,24 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 203);
         hills(pg, 700, 25, 3);   // behind the carrot tops, not through them
         for (int i = 0; i < 3; ++i) {
-            const QPointF top(1120 + i * 150, 930 + (i % 2) * 60);
-            // Two broad leaves in a V, as one shape so no sliver opens where they meet.
-            pg.shape(leaf(top, top + QPointF(-40, -185), 46).united(leaf(top, top + QPointF(40, -185), 46)).simplified());
-            // The carrot's orange shoulder showing above the soil, with its rings.
-            pg.shape(ellipse(top + QPointF(0, 6), 52, 40));   // plain: a ring across it left a thin strip
+            // A carrot growing: a feathery green top of three fronds, the orange shoulder
+            // standing out of a heap of soil.
+            const QPointF top(1110 + i * 170, 900 + (i % 2) * 60);
+            for (const double a : {-114.0, -90.0, -66.0})   // fanned from apart at the shoulder, so no slivers between them
+                pg.shape(leaf(polar(top + QPointF(0, 20), 30, a), polar(top + QPointF(0, 20), 175, a), 30));
+            QPainterPath carrot;
+            carrot.moveTo(top + QPointF(-48, 30));
+            carrot.cubicTo(top + QPointF(-52, -22), top + QPointF(52, -22), top + QPointF(48, 30));
+            carrot.lineTo(top + QPointF(14, 110));   // the tip hidden in the soil
+            carrot.lineTo(top + QPointF(-14, 110));
+            carrot.closeSubpath();
+            pg.shape(carrot);
+            pg.line(segment(top + QPointF(-44, 40), top + QPointF(-16, 40)), kDetail);   // a ring on its shoulder
+            QPainterPath soil;
+            soil.moveTo(top + QPointF(-75, 120));
+            soil.cubicTo(top + QPointF(-60, 50), top + QPointF(60, 50), top + QPointF(75, 120));
+            soil.closeSubpath();
+            pg.shape(soil);
         }
         {   // A watering can standing in the patch.
             const QRectF can(180, 900, 240, 220);
@@ -558,17 +571,17 @@ QList<QImage> animals()
     {   // A bear with a honey pot and the sun.
         Page pg(kWide, kTall, 204);
         hills(pg, 1020, 35, 4);
-        honeyTree(pg, QPointF(1360, 1040), 560);
+        honeyTree(pg, QPointF(1360, 1080), 560);   // its foot well down in front of the ground line
         skep(pg, QPointF(1140, 1050), 215);
         {   // two soft clouds, each of its own shape: a tall heap and a long low one
             QPainterPath heap, low;
             for (const auto &[d, r] : {std::pair{QPointF(-110, 20), 70.0}, std::pair{QPointF(-20, -25), 95.0}, std::pair{QPointF(90, 0), 80.0},
                                        std::pair{QPointF(0, 45), 75.0}, std::pair{QPointF(160, 35), 55.0}})
                 heap = heap.united(circle(QPointF(1180, 170) + d, r));
-            for (const auto &[d, r] : {std::pair{QPointF(-130, 10), 42.0}, std::pair{QPointF(-60, -12), 55.0}, std::pair{QPointF(25, -2), 48.0},
-                                       std::pair{QPointF(100, 8), 40.0}})
+            for (const auto &[d, r] : {std::pair{QPointF(-120, 12), 46.0}, std::pair{QPointF(-55, -10), 60.0}, std::pair{QPointF(25, -2), 55.0},
+                                       std::pair{QPointF(95, 10), 44.0}})
                 low = low.united(circle(QPointF(230, 190) + d, r));
-            low = low.united(roundRect(QRectF(100, 170, 270, 60), 30));   // a flat underside
+            low = low.united(ellipse(QPointF(220, 215), 140, 34));   // one smooth underside
             pg.shape(heap.simplified());
             pg.shape(low.simplified());
         }
@@ -635,7 +648,7 @@ QList<QImage> animals()
         }
         pg.shape(ellipse(QPointF(800, 860), 780, 320));
         // The lily pad with a wide notch, then the frog on it.
-        pg.shape(ellipse(QPointF(530, 985), 320, 100).subtracted(polygon({QPointF(560, 990), QPointF(880, 1060), QPointF(760, 1110)})));
+        pg.shape(ellipse(QPointF(530, 985), 320, 100).subtracted(polygon({QPointF(560, 990), QPointF(880, 1060), QPointF(620, 1110)})));   // a notch open wide, no thin wedge
         Beasts::frog(pg, QPointF(500, 790), 160);
         Beasts::duck(pg, QPointF(1180, 800), 165);
         // Ripples behind the duck, well away from the frog.
@@ -654,10 +667,12 @@ QList<QImage> animals()
     }
     {   // Owl on a branch at night.
         Page pg(kWide, kTall, 207);
-        // A full moon with three round craters of different sizes.
-        pg.shape(circle(QPointF(1340, 230), 135));
-        for (const auto &[c, r] : {std::pair{QPointF(1285, 275), 42.0}, std::pair{QPointF(1395, 290), 30.0}, std::pair{QPointF(1380, 165), 28.0}})
-            pg.shape(circle(c, r));
+        {   // the full moon, its dark seas as two soft patches of its own shape
+            const QPointF m(1340, 230);
+            pg.shape(circle(m, 135));
+            pg.shape(smoothClosed({m + QPointF(-85, -40), m + QPointF(-30, -70), m + QPointF(10, -35), m + QPointF(-20, 10), m + QPointF(-75, 15)}), kDetail);
+            pg.shape(smoothClosed({m + QPointF(15, 40), m + QPointF(75, 15), m + QPointF(90, 60), m + QPointF(40, 95)}), kDetail);
+        }
         scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
         // A branch that bends and thins, with a twig each side and a leaf at each twig's end.
         for (const auto &[root, tip, leafA, leafB] : {std::tuple{QPointF(1200, 990), QPointF(1360, 875), QPointF(1390, 715), QPointF(1530, 860)},
@@ -667,10 +682,11 @@ QList<QImage> animals()
             pg.shape(leaf(tip, leafB, 80));
         }
         QPainterPath branch;
+        // It grows in from a tree off the left edge and ends in a rounded tip inside the page.
         branch.moveTo(-20, 948);
-        branch.cubicTo(400, 995, 1100, 960, 1620, 1002);
-        branch.lineTo(1620, 1048);
-        branch.cubicTo(1100, 1028, 400, 1085, -20, 1078);
+        branch.cubicTo(400, 995, 1000, 962, 1450, 992);
+        branch.cubicTo(1505, 996, 1505, 1040, 1450, 1040);
+        branch.cubicTo(1000, 1030, 400, 1085, -20, 1078);
         branch.closeSubpath();
         pg.shape(branch);
         Beasts::owl(pg, QPointF(800, 400), 260);
@@ -679,10 +695,7 @@ QList<QImage> animals()
     {   // Under the sea: a fish, a turtle, a starfish and seaweed.
         Page pg(kWide, kTall, 208);
         pg.line(wave(90, -20, 1620, 25, 6), kLine);
-        hills(pg, 1060, 30, 8);
-        Beasts::fish(pg, QPointF(600, 440), 190);
-        Beasts::turtle(pg, QPointF(1090, 980), 170);
-        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(370 - i * 70, 370 - i * 85), 28 + i * 6));   // bubbles well apart, big enough to fill
+        // The seaweed first, so the sand hides where it grows from.
         for (double x : {120.0, 1440.0}) {
             QPainterPath weed;
             weed.moveTo(x - 40, 1120);
@@ -693,8 +706,12 @@ QList<QImage> animals()
             weed.closeSubpath();
             pg.shape(weed);
         }
+        hills(pg, 1060, 30, 8);
+        Beasts::fish(pg, QPointF(600, 440), 190);
+        Beasts::turtle(pg, QPointF(1090, 980), 170);
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(370 - i * 70, 370 - i * 85), 28 + i * 6));   // bubbles well apart, big enough to fill
         pg.shape(star(QPointF(420, 1000), 110, 50, 5));
-        face(pg, QPointF(420, 1005), 45, 0);
+        Beasts::cheeryFace(pg, QPointF(420, 1005), 45);
         {   // A scallop shell on the sand.
             const QPointF foot(715, 1110);
             QPainterPath fan;
@@ -742,14 +759,23 @@ QList<QImage> animals()
             return f;
         };
         const auto dir = [](int k, double turn) { const double a = k * kPi / 3 + turn * kPi / 180; return QPointF(std::cos(a), std::sin(a)); };
-        {   // plain arms with a round bead at each tip
+        {   // arms with a diamond at each tip
             const QPointF c(150, 175);
-            QPainterPath f = arms(c, 62, 30, 30);
-            for (int k = 0; k < 6; ++k) f = f.united(circle(c + dir(k, 30) * 70, 24));
+            QPainterPath f = arms(c, 58, 30, 30);
+            for (int k = 0; k < 6; ++k) {
+                const QPointF tip = c + dir(k, 30) * 72, d = dir(k, 30), n(-d.y(), d.x());
+                f = f.united(polygon({tip - d * 26, tip + n * 22, tip + d * 26, tip - n * 22}));
+            }
             pg.shape(f.simplified());
         }
-        {   // a fat six-pointed star
-            pg.shape(star(QPointF(520, 135), 92, 48, 6));
+        {   // arms with a bar across each, like a row of little crosses
+            const QPointF c(520, 140);
+            QPainterPath f = arms(c, 90, 90, 28);
+            for (int k = 0; k < 6; ++k) {   // far enough out that no two bars meet
+                const QPointF mid = c + dir(k, 90) * 70, d = dir(k, 90), n(-d.y(), d.x());
+                f = f.united(tube(mid - n * 16, mid + n * 16, 22));
+            }
+            pg.shape(f.simplified());
         }
         {   // arms with a V of twigs near each tip
             const QPointF c(900, 215);
@@ -776,7 +802,13 @@ QList<QImage> animals()
             pg.shape(f.simplified());
         }
         Beasts::penguin(pg, QPointF(380, 945), 210);
-        pg.shape(ellipse(QPointF(1330, 875), 250, 80));   // a snowdrift for the mouse, over the far line, inside the page
+        {   // a heap of snow for the mouse to sit on, over the far line, inside the page
+            QPainterPath drift(QPointF(1075, 940));
+            drift.cubicTo(QPointF(1110, 860), QPointF(1190, 826), QPointF(1290, 824));
+            drift.cubicTo(QPointF(1400, 822), QPointF(1545, 850), QPointF(1580, 940));
+            drift.closeSubpath();
+            pg.shape(drift);
+        }
         Beasts::mouse(pg, QPointF(1290, 727), 130);
         {   // A present tied with a ribbon, its bow two loops round a knot.
             const QRectF box(690, 660, 260, 270);   // standing on the snow beside the penguin

@@ -6,6 +6,7 @@
 #include "PageTidy.h"
 #include "Themes.h"
 #include "Tube.h"
+#include "FiguresAnimals.h"
 #include "FiguresInsects.h"
 #include "FiguresPeople.h"
 #include "FiguresToys.h"
@@ -939,16 +940,21 @@ namespace {
 
 void ladybird(Page &pg, QPointF c, double s)
 {
+    // Six legs, each bent at the knee and wide enough to colour.
     for (double sx : {-1.0, 1.0})
-        for (int k = -1; k <= 1; ++k)
-            pg.line(segment(c + QPointF(sx * s * 0.6, k * s * 0.4), c + QPointF(sx * s * 1.2, k * s * 0.6 + s * 0.1)), std::max(7.0, s * 0.05));
+        for (int k = -1; k <= 1; ++k) {
+            QPainterPath leg(c + QPointF(sx * s * 0.6, k * s * 0.4));
+            leg.lineTo(c + QPointF(sx * s * 1.08, k * s * 0.5 - s * 0.04));
+            leg.lineTo(c + QPointF(sx * s * 1.2, k * s * 0.56 + s * 0.12));
+            pg.shape(tube(leg, s * 0.13));
+        }
     // Feelers, then the head tucked under the front of the shell so the two read as one bug.
     for (double sx : {-1.0, 1.0}) {
         QPainterPath feeler;
         feeler.moveTo(c + QPointF(sx * s * 0.18, -s * 1.15));
-        feeler.quadTo(c + QPointF(sx * s * 0.3, -s * 1.45), c + QPointF(sx * s * 0.45, -s * 1.45));
+        feeler.quadTo(c + QPointF(sx * s * 0.26, -s * 1.4), c + QPointF(sx * s * 0.38, -s * 1.42));
         pg.line(feeler, kLine);
-        pg.shape(circle(c + QPointF(sx * s * 0.47, -s * 1.45), s * 0.07), kDetail);
+        pg.solid(circle(c + QPointF(sx * s * 0.4, -s * 1.42), s * 0.06));
     }
     const QPointF head = c + QPointF(0, -s * 0.88);
     pg.shape(ellipse(head, s * 0.52, s * 0.4));
@@ -959,9 +965,6 @@ void ladybird(Page &pg, QPointF c, double s)
         pg.shape(circle(c + d * s, s * 0.15));
     for (double sx : {-1.0, 1.0}) {
         pg.solid(circle(head + QPointF(sx * s * 0.2, -s * 0.2), s * 0.065));
-        pg.painter().setPen(Qt::NoPen);
-        pg.painter().setBrush(Qt::white);
-        pg.painter().drawEllipse(head + QPointF(sx * s * 0.2 + s * 0.02, -s * 0.225), s * 0.022, s * 0.022);
     }
 }
 
@@ -969,7 +972,7 @@ void caterpillar(Page &pg, QPointF tail, double s, int n)
 {
     for (int i = 0; i < n; ++i) {
         const QPointF c = tail + QPointF(i * s * 1.3, -std::abs(std::sin(i * 0.9)) * s * 0.5);
-        pg.shape(ellipse(c + QPointF(0, s * 0.8), s * 0.32, s * 0.22));
+        pg.shape(ellipse(c + QPointF(0, s * 0.9), s * 0.3, s * 0.2));   // feet showing enough below each ring to colour
         pg.shape(circle(c, s * 0.8));
     }
     const QPointF h = tail + QPointF(n * s * 1.3, -s * 0.4);
@@ -978,7 +981,7 @@ void caterpillar(Page &pg, QPointF tail, double s, int n)
         pg.shape(circle(h + QPointF(sx * s * 0.5, -s * 1.6), s * 0.22));
     }
     pg.shape(circle(h, s));
-    face(pg, h, s * 0.75, 0);
+    Beasts::cheeryFace(pg, h, s * 0.75);
 }
 
 } // namespace
@@ -988,8 +991,11 @@ QList<QImage> insects()
     QList<QImage> out;
     {   Page pg(kWide, kTall, 901);
         pg.shape(leaf(QPointF(120, 1130), QPointF(1520, 150), 600));
-        pg.line(segment(QPointF(120, 1130), QPointF(1520, 150)));
-        ladybird(pg, QPointF(780, 740), 300);
+        // The midrib stops short of both tips, so it opens no needle between the edges, and short
+        // of the ladybird's left feet; it runs on under the shell to the upper tip.
+        pg.line(segment(QPointF(260, 1032), QPointF(390, 941)));
+        pg.line(segment(QPointF(745, 692), QPointF(1380, 248)));
+        ladybird(pg, QPointF(745, 708), 270);   // the midrib runs in under the shell above the right foreleg, clear of it
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
         // Honeybees at the meadow flowers.
@@ -1008,7 +1014,6 @@ QList<QImage> insects()
             lf.cubicTo(1250, 1080, 450, 1160, 30, 930);
             lf.closeSubpath();
             pg.shape(lf);
-            pg.line(segment(QPointF(1250, 900), QPointF(1540, 812)), kDetail);   // the midrib's end, past the head
         }
         caterpillar(pg, QPointF(260, 830), 150, 5);
         BugLife::butterfly(pg, QPointF(640, 345), 290, -8);
@@ -1022,14 +1027,14 @@ QList<QImage> insects()
             pg.shape(roundRect(QRectF(top.x() - w / 2, top.y(), w, w * 3.2), w / 2));
         };
         // The far bank only between the reeds, never through their leaves.
-        pg.line(wave(855, 290, 1410, 14, 2), kLine);
-        pg.shape(leaf(QPointF(140, 1040), QPointF(60, 700), 50));
+        pg.line(wave(855, 355, 1360, 14, 2), kLine);   // both ends hidden in the inner leaves
+        pg.shape(leaf(QPointF(150, 1040), QPointF(20, 760), 50));   // leaves leaning well out from the stems
         cattail(QPointF(170, 1040), QPointF(150, 560), 56);
         cattail(QPointF(230, 1040), QPointF(265, 650), 48);
-        pg.shape(leaf(QPointF(250, 1040), QPointF(340, 760), 46));
-        pg.shape(leaf(QPointF(1440, 1040), QPointF(1370, 720), 48));
+        pg.shape(leaf(QPointF(250, 1040), QPointF(390, 800), 46));
+        pg.shape(leaf(QPointF(1450, 1040), QPointF(1320, 770), 48));
         cattail(QPointF(1470, 1040), QPointF(1480, 500), 62);
-        pg.shape(leaf(QPointF(1500, 1040), QPointF(1570, 640), 54));
+        pg.shape(leaf(QPointF(1515, 1040), QPointF(1580, 730), 48));
         QPainterPath pond = ellipse(QPointF(800, 1070), 700, 115);
         pg.shape(pond);
         pg.line(wave(1050, 420, 700, 10, 2), kDetail);
@@ -1039,11 +1044,11 @@ QList<QImage> insects()
             pad = pad.subtracted(polygon({c, c + QPointF(r * 1.2, -r * 0.25), c + QPointF(r * 1.2, r * 0.1)}));
             pg.shape(pad);
         }
-        BugLife::dragonflyAbove(pg, QPointF(900, 420), 740, -8);
+        BugLife::dragonflyAbove(pg, QPointF(900, 430), 740, -24);   // climbing, so its eyes sit side by side on a slant
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
         // Ants carrying home a leaf and a berry in their jaws, to their hill.
-        hills(pg, 640, 25, 95);
+        hills(pg, 550, 25, 95);   // high enough that the small ant's feelers stay below it
         {   // a warm sun, its rays loose round it like petals
             const QPointF sun(250, 210);
             pg.shape(circle(sun, 105));
@@ -1060,18 +1065,21 @@ QList<QImage> insects()
         hill.closeSubpath();
         pg.shape(hill);
         pg.solid(ellipse(QPointF(1420, 1050), 56, 36));
-        BugLife::carrierAnt(pg, QPointF(300, 850 - 0.4 * 230), 230, false, 1);
+        BugLife::carrierAnt(pg, QPointF(330, 860 - 0.4 * 260), 260, false, 1);
         BugLife::carrierAnt(pg, QPointF(780, 1120 - 0.4 * 360), 360, true, 0);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
-        hills(pg, 880, 25, 96);
-        // Grass at the sides: a tall bent blade at the left, a pair at the right.
-        pg.shape(leaf(QPointF(90, 1300), QPointF(20, 780), 70));
-        pg.shape(leaf(QPointF(1500, 1300), QPointF(1555, 960), 56));
-        pg.shape(leaf(QPointF(1420, 1300), QPointF(1390, 1020), 50));
-        pg.shape(leaf(QPointF(120, 900), QPointF(1520, 760), 150));
-        BugLife::longHopper(pg, QPointF(800, 500), 520);
+        hills(pg, 1010, 25, 96);
+        // Tufts of grass at the sides, growing out of the ground inside the page.
+        pg.shape(leaf(QPointF(170, 1150), QPointF(110, 900), 60));
+        pg.shape(leaf(QPointF(240, 1150), QPointF(300, 960), 50));
+        pg.shape(leaf(QPointF(1400, 1150), QPointF(1450, 930), 56));
+        pg.shape(leaf(QPointF(1330, 1150), QPointF(1280, 990), 46));
+        // The blade it stands on: a flat top edge under its feet, curling up to a tip at the right.
+        pg.shape(smoothClosed({QPointF(60, 850), QPointF(400, 800), QPointF(800, 792), QPointF(1200, 796), QPointF(1500, 760),
+                               QPointF(1560, 730), QPointF(1450, 830), QPointF(1100, 880), QPointF(600, 900), QPointF(150, 890)}));
+        BugLife::longHopper(pg, QPointF(800, 530), 520, 800);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 907);
         // A horned beetle climbing over a log by two toadstools.
@@ -1110,10 +1118,12 @@ QList<QImage> insects()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
         // Fireflies at night over the meadow, their tails aglow.
-        // A full moon with its craters.
-        pg.shape(circle(QPointF(1380, 200), 130));
-        for (const auto &[p, r] : {std::pair{QPointF(1340, 160), 32.0}, std::pair{QPointF(1420, 240), 26.0}, std::pair{QPointF(1320, 260), 22.0}})
-            pg.shape(circle(p, r), kDetail);
+        {   // a sleepy crescent moon, its closed eye and smile on the inner curve
+            const QPointF m(1390, 200);
+            pg.shape(circle(m, 125).subtracted(circle(m + QPointF(75, -35), 100)));
+            pg.line(arc(m + QPointF(-82, -22), 16, 9, 200, 140), kDetail);
+            pg.line(arc(m + QPointF(-72, 38), 20, 13, 200, 140), kDetail);
+        }
         hills(pg, 1070, 30, 98);
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
         BugLife::fireflyAbove(pg, QPointF(1110, 470), 210, 20);
