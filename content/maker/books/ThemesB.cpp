@@ -1,4 +1,5 @@
 // Everyday things, flowers, groovy patterns, insects, people.
+#include "FiguresBloom.h"
 #include "FiguresButterflies.h"
 #include "FiguresFlora.h"
 #include "FiguresGarden.h"
@@ -490,10 +491,25 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
         front.cubicTo(125, -90, 120, 30, 0, 32);
         front.closeSubpath();
         pg.shape(t.map(front));
-    } else if (style == 2) {
-        pg.shape(t.map(leaf(QPointF(-10, 25), QPointF(-150, -170), 60)));
-        pg.shape(t.map(leaf(QPointF(10, 25), QPointF(150, -170), 60)));
-        pg.shape(t.map(leaf(QPointF(0, 35), QPointF(0, -210), 80)));
+    } else if (style == 2) {   // lily-flowered: a slim cup whose three pointed petals flare out at the tips
+        QPainterPath cup;
+        cup.moveTo(0, 35);
+        cup.cubicTo(-95, 30, -110, -90, -95, -150);
+        cup.quadTo(-110, -190, -150, -215);
+        cup.cubicTo(-95, -215, -60, -180, -45, -140);
+        cup.quadTo(-25, -185, 0, -225);
+        cup.quadTo(25, -185, 45, -140);
+        cup.cubicTo(60, -180, 95, -215, 150, -215);
+        cup.quadTo(110, -190, 95, -150);
+        cup.cubicTo(110, -90, 95, 30, 0, 35);
+        cup.closeSubpath();
+        pg.shape(t.map(cup));
+        QPainterPath fold;   // the front petal's two edges
+        fold.moveTo(-45, -140);
+        fold.cubicTo(-40, -60, -20, 0, 0, 35);
+        fold.moveTo(45, -140);
+        fold.cubicTo(40, -60, 20, 0, 0, 35);
+        pg.line(t.map(fold), kLine);
     } else if (style == 3) {   // a cup whose three petals end in round lobes
         QPainterPath cup;
         cup.moveTo(-120, -150);
@@ -558,7 +574,7 @@ QList<QImage> flowers()
         const int styles[] = {0, 2, 1, 3, 4};
         // Every leaf to the right, into the gap before the next stem, so no two cross.
         for (int i = 0; i < 5; ++i)
-            tulip(pg, 165 + i * 315, heads[i], 1060, styles[i], leans[i], sizes[i], false);
+            tulip(pg, 150 + i * 300, heads[i], 1060, styles[i], leans[i], sizes[i], false);
         hills(pg, 990, 25, 72);   // drawn over the stems, so they go down into the ground
         Garden::snail(pg, QPointF(640, 1150), 80);
         out << finishedPage(pg); }
@@ -581,27 +597,23 @@ QList<QImage> flowers()
         Flora::sunflower(pg, QPointF(1210, 600), 200, 12);
         hills(pg, 1060, 25, 73);   // over the stems' feet
         out << finishedPage(pg); }
-    {   // A garden bucket of spring flowers on the grass, every stem its own green band.
+    {   // A garden bucket of five kinds on the grass, every stem its own green band.
         Page pg(kWide, kTall, 704);
-        const struct { double bx, hx, hy, r; Flora::Kind kind; } fl[] = {
-            {580, 260, 470, 170, Flora::Kind::Daisy}, {690, 500, 255, 140, Flora::Kind::Tulip}, {800, 820, 360, 170, Flora::Kind::Poppy},
-            {910, 1090, 250, 150, Flora::Kind::Tulip}, {1020, 1340, 470, 150, Flora::Kind::Sunflower}};
-        int i = 0;
-        for (const auto &f : fl) {
+        // hx, hy: where the head sits on its stem (face-on heads: their middle).
+        const struct { double bx, hx, hy, r; } fl[] = {
+            {580, 270, 470, 165}, {690, 520, 330, 150}, {800, 815, 360, 160}, {910, 1080, 330, 150}, {1020, 1340, 470, 150}};
+        for (int i = 0; i < 5; ++i) {
+            const auto &f = fl[i];
             if (i == 0 || i == 4)
                 Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40);
-            pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy + f.r * 0.3), 40, (i - 2) * -20));
-            ++i;
+            const double top = (i == 0 || i == 4) ? f.hy + f.r * 0.3 : f.hy;
+            pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, top), 40, (i - 2) * -20));
         }
-        i = 0;
-        for (const auto &f : fl) {
-            if (f.kind == Flora::Kind::Daisy) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 10 + i / 4, i ? 25 : -25, 0.82, 1.15);
-            else if (f.kind == Flora::Kind::Sunflower) Flora::sunflower(pg, QPointF(f.hx, f.hy), f.r, 14);
-            else if (i == 3) Flora::daffodil(pg, QPointF(f.hx, f.hy), f.r, 12, 1);
-            else if (f.kind == Flora::Kind::Tulip) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? -10 : 10, i == 1 ? 4 : 6);
-            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, 45);
-            ++i;
-        }
+        Bloom::cosmos(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, 4);
+        Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 185, -10);
+        Bloom::iris(pg, QPointF(fl[2].hx, fl[2].hy), 190);
+        Bloom::lily(pg, QPointF(fl[3].hx, fl[3].hy), 175, 12);
+        Flora::daffodil(pg, QPointF(fl[4].hx, fl[4].hy), fl[4].r, 12, 1);
         hills(pg, 1090, 15, 74);
         // The bucket: a tapering pail with a rolled rim and two pressed ridges round it.
         const auto side = [](double y, double s) { return 800 + s * (290 - 50 * (y - 760) / 380); };
@@ -610,34 +622,24 @@ QList<QImage> flowers()
             pg.line(segment(QPointF(side(y, -1), y), QPointF(side(y, 1), y)), kLine);
         pg.shape(roundRect(QRectF(480, 725, 640, 70), 35));
         out << finishedPage(pg); }
-    {   // A bouquet in a round jug: a daffodil, a poppy, a rose, a daisy and a tulip.
+    {   // A jug of three big blooms on a table: a hibiscus, a rose and a morning glory.
         Page pg(kWide, kTall, 705);
-        const struct { double bx, hx, hy, r; int kind; } fl[] = {
-            {640, 330, 470, 125, 0}, {700, 520, 240, 120, 1}, {790, 800, 300, 150, 0}, {880, 1070, 230, 120, 1}, {950, 1270, 470, 125, 0}};
-        int i = 0;
-        for (const auto &f : fl) {
-            if (i == 0 || i == 4)   // the outer stems' leaves droop outwards, clear of the other stems
-                Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.5, 780 - (780 - f.hy - f.r * 0.3) * 0.5), QPointF(f.bx + (f.hx - f.bx) * 0.5 + (i ? 170 : -170), 700), 44);
-            pg.shape(Flora::stem(QPointF(f.bx, 780), QPointF(f.hx, f.hy + f.r * 0.3), 40, 0));   // straight, so each leaf's root lies under its stem
-            ++i;
-        }
-        i = 0;
-        for (const auto &f : fl) {
-            if (i == 0) Flora::daffodil(pg, QPointF(f.hx, f.hy), f.r, 20, 2);
-            else if (i == 3) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 11, 5, 0.85, 1.1);
-            else if (i == 4) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, 12, 3);
-            else if (f.kind == 0) Flora::rose(pg, QPointF(f.hx, f.hy), f.r, i * 12, 5 + i / 2);
-            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? 36 : 10, i == 1 ? 5 : 4);
-            ++i;
-        }
-        // The jug: a round belly, a wide mouth, a handle on the right.
-        QPainterPath handle;
-        handle.moveTo(1010, 820);
-        handle.cubicTo(1190, 800, 1190, 1030, 1000, 1040);
-        handle.lineTo(990, 980);
-        handle.cubicTo(1110, 975, 1110, 870, 1000, 880);
-        handle.closeSubpath();
-        pg.shape(handle);
+        const struct { double bx, hx, hy, r; } fl[] = {{680, 400, 430, 200}, {800, 800, 290, 180}, {920, 1200, 430, 180}};
+        Flora::stemLeaf(pg, QPointF(600, 640), QPointF(420, 690), 46);
+        Flora::stemLeaf(pg, QPointF(1000, 640), QPointF(1180, 690), 46);
+        Flora::stemLeaf(pg, QPointF(800, 560), QPointF(940, 520), 40);
+        for (const auto &f : fl)
+            pg.shape(Flora::stem(QPointF(f.bx, 780), QPointF(f.hx, f.hy + f.r * 0.3), 40, 0));
+        Bloom::hibiscus(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, -8);
+        Flora::rose(pg, QPointF(fl[1].hx, fl[1].hy), fl[1].r, 12, 6);
+        Bloom::morningGlory(pg, QPointF(fl[2].hx, fl[2].hy), fl[2].r, 6);
+        // The jug: a round belly, a wide mouth, a looped handle on the right.
+        QPainterPath loop;
+        loop.moveTo(1040, 850);
+        loop.cubicTo(1200, 840, 1210, 1010, 1050, 1030);
+        QPainterPathStroker handle;
+        handle.setWidth(38);
+        pg.shape(handle.createStroke(loop).simplified());
         QPainterPath jug;
         jug.moveTo(590, 760);
         jug.cubicTo(560, 860, 500, 900, 520, 1020);
@@ -645,80 +647,70 @@ QList<QImage> flowers()
         jug.cubicTo(1100, 900, 1040, 860, 1010, 760);
         jug.closeSubpath();
         pg.shape(jug);
+        // A wavy stripe right round the belly, wall to wall.
+        QPainterPath stripe = wave(930, 400, 1200, 22, 3);
+        stripe.lineTo(1200, 1010);
+        stripe.connectPath(wave(1010, 400, 1200, 22, 3).toReversed());
+        stripe.closeSubpath();
+        pg.shape(stripe.intersected(jug));
         pg.shape(roundRect(QRectF(570, 730, 460, 60), 24));
-        pg.line(wave(960, 540, 1060, 24, 3), kLine);
-        // The table it stands on, under a cloth with a scalloped hem.
-        // The cloth runs off the page's foot, a row of big spots along it.
+        // The table under a cloth that runs off the page's foot.
         pg.shape(QRectF(-20, 1112, 1640, 120));
-        for (double x = 90; x < kWide; x += 200)
-            pg.shape(circle(QPointF(x, 1157), 24));
         out << finishedPage(pg); }
-    {   // A wreath of daisies, a rose, a daffodil and a poppy on a green band, leaves growing from it.
+    {   // A wreath of four wild flowers on a green band, leaves growing from it.
         Page pg(kWide, kTall, 706);
         const QPointF c(800, 600);
-        for (int i = 0; i < 6; ++i) {
-            const double a = i * 60;
-            Flora::stemLeaf(pg, polar(c, 385, a - 8), polar(c, 540, a + 6), 60);
-            Flora::stemLeaf(pg, polar(c, 365, a + 8), polar(c, 220, a - 6), 55);
+        for (int i = 0; i < 4; ++i) {
+            const double a = 45 + i * 90;
+            Flora::stemLeaf(pg, polar(c, 385, a - 10), polar(c, 545, a + 8), 62);
+            Flora::stemLeaf(pg, polar(c, 365, a + 10), polar(c, 215, a - 8), 55);
         }
-        QPainterPath band;
-        band.addEllipse(c, 410, 410);
-        band.addEllipse(c, 340, 340);
-        pg.shape(band);
-        for (int i = 0; i < 6; ++i) {
-            const QPointF f = polar(c, 375, i * 60 - 90);
-            // Few broad petals, big enough to fill; each flower its own count.
-            if (i % 2) Flora::daisy(pg, f, 140, 8 + i / 2, i == 3 ? 2 : 7 + i * 4, 0.9, 1);
-            else if (i == 2) Flora::daffodil(pg, f, 140, 17, 1);
-            else if (i == 4) Flora::poppy(pg, f, 135, 20, 5);
-            else Flora::rose(pg, f, 135, 30 + i * 20, 5 + i / 2);
-        }
+        QPainterPath ring;
+        ring.addEllipse(c, 410, 410);
+        ring.addEllipse(c, 340, 340);
+        pg.shape(ring);
+        Flora::daisy(pg, polar(c, 375, -90), 185, 9, 7, 0.95, 1.25);
+        Bloom::wildRose(pg, polar(c, 375, 0), 175, 10);
+        Flora::poppy(pg, polar(c, 375, 90), 180, 20, 5);
+        Bloom::anemone(pg, polar(c, 375, 180), 175, 0);
         out << finishedPage(pg); }
-    {   // Flowers growing tall behind a picket fence.
+    {   // Foxgloves and hollyhocks growing tall behind a picket fence.
         Page pg(kWide, kTall, 707);
-        // Each stem rises from behind a picket's sloping top, to one side of
-        // its point, so the flower grows behind the fence rather than on it.
-        const struct { int picket; double y, r, off; Flora::Kind kind; } fl[] = {
-            {0, 340, 165, 30, Flora::Kind::Sunflower}, {2, 300, 150, -30, Flora::Kind::Tulip},
-            {4, 330, 160, 30, Flora::Kind::Poppy}, {6, 320, 170, -30, Flora::Kind::Daisy}};
+        // Each stem comes up in a gap between two pickets, behind the rails.
+        const struct { int gap; double h; bool fox; } fl[] = {{0, 960, true}, {2, 1010, false}, {4, 990, true}, {5, 880, false}};
+        int i = 0;
         for (const auto &f : fl) {
-            const double x = 105 + f.picket * 210 + 65 + f.off;
-            const double leafY = std::min(620.0, f.y + f.r + 80);   // clear of the head and of the picket tips
-            Flora::stemLeaf(pg, QPointF(x, leafY - 10), QPointF(x - 135, leafY - 70), 46);
-            Flora::stemLeaf(pg, QPointF(x, leafY + 10), QPointF(x + 135, leafY - 50), 46);
-            pg.shape(Flora::stem(QPointF(x, 800), QPointF(x, f.y + f.r * 0.3), 40, 0));
-            switch (f.kind) {
-            case Flora::Kind::Sunflower: Flora::daffodil(pg, QPointF(x, f.y), f.r, 0, 2); break;
-            case Flora::Kind::Tulip: Flora::poppy(pg, QPointF(x, f.y), f.r, 10, 6); break;
-            case Flora::Kind::Poppy: Flora::tulip(pg, QPointF(x, f.y), f.r, 0, 2); break;
-            default: Flora::daisy(pg, QPointF(x, f.y), f.r, 9, 8, 0.8, 1.2); break;
-            }
+            const double x = 105 + f.gap * 210 + 170;
+            const double from = (1100.0 - (f.fox ? 450 : 520)) / f.h;   // the lowest flower clear of the fence
+            if (f.fox) Bloom::foxglove(pg, QPointF(x, 1100), f.h, 5, i > 1, from);
+            else Bloom::hollyhock(pg, QPointF(x, 1100), f.h, i > 1 ? 3 : 4, i, from);
+            ++i;
         }
         // Rails behind the pickets, their ends hidden by the first and last.
         pg.shape(roundRect(QRectF(145, 800, 1310, 44), 8));
         pg.shape(roundRect(QRectF(145, 950, 1310, 44), 8));
-        for (int i = 0; i < 7; ++i) {
-            const double x = 105 + i * 210;
+        for (int k = 0; k < 7; ++k) {
+            const double x = 105 + k * 210;
             pg.shape(polygon({QPointF(x, 1110), QPointF(x, 720), QPointF(x + 65, 665), QPointF(x + 130, 720), QPointF(x + 130, 1110)}));
         }
         hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
-    {   // Three big flowers growing in a window box.
+    {   // Pansies and a marigold growing in a window box on its sill.
         Page pg(kWide, kTall, 708);
         // Leaves only on the outer sides, so no leaf crosses a neighbour's stem.
-        Flora::stemLeaf(pg, QPointF(420, 760), QPointF(250, 640), 50);
-        Flora::stemLeaf(pg, QPointF(1180, 760), QPointF(1350, 640), 50);
+        Flora::stemLeaf(pg, QPointF(420, 740), QPointF(250, 640), 50);
+        Flora::stemLeaf(pg, QPointF(1180, 740), QPointF(1350, 640), 50);
         Flora::stemLeaf(pg, QPointF(800, 700), QPointF(960, 600), 46);
-        pg.shape(Flora::stem(QPointF(420, 900), QPointF(441, 560), 40, -12));   // up to the bud's foot
-        pg.shape(Flora::stem(QPointF(800, 900), QPointF(800, 390), 36, 20));
-        pg.shape(Flora::stem(QPointF(1180, 900), QPointF(1180, 500), 36, 20));
-        Flora::sunflower(pg, QPointF(420, 430), 170, 9);
-        Flora::rose(pg, QPointF(800, 330), 200, 15, 6);
-        Flora::daffodil(pg, QPointF(1180, 440), 185, 30, 0);
-        pg.shape(roundRect(QRectF(260, 900, 1080, 240), 30));   // over the stems' feet
-        pg.shape(roundRect(QRectF(220, 860, 1160, 80), 20));
-        for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 940), QPointF(x, 1140)), kLine);
-        for (const double x : {440.0, 800.0, 1160.0}) pg.shape(circle(QPointF(x, 1040), 60));   // a round knot-hole plaque on each board
+        pg.shape(Flora::stem(QPointF(420, 880), QPointF(425, 560), 40, -12));
+        pg.shape(Flora::stem(QPointF(800, 880), QPointF(800, 450), 40, 20));
+        pg.shape(Flora::stem(QPointF(1180, 880), QPointF(1175, 560), 40, 20));
+        Bloom::pansy(pg, QPointF(420, 450), 175, -8);
+        Bloom::marigold(pg, QPointF(800, 340), 190);
+        Bloom::pansy(pg, QPointF(1180, 470), 155, 10);
+        pg.shape(roundRect(QRectF(260, 880, 1080, 200), 30));   // over the stems' feet
+        pg.shape(roundRect(QRectF(220, 840, 1160, 80), 20));
+        for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 920), QPointF(x, 1080)), kLine);
+        pg.shape(roundRect(QRectF(140, 1080, 1320, 50), 12));   // the sill it stands on
         out << finishedPage(pg); }
     return out;
 }

@@ -1,0 +1,300 @@
+#include "FiguresBloom.h"
+
+#include "FiguresFlora.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Draw;
+
+namespace Bloom {
+namespace {
+
+QTransform about(QPointF c, double deg, double s)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(deg);
+    t.scale(s, s);
+    return t;
+}
+
+const QPointF O(0, 0);
+
+// A round petal between two angles: narrow at the root, broad and round at the rim.
+QPainterPath roundPetal(double deg, double span, double root, double rim, double notch = 0)
+{
+    QList<QPointF> pts;
+    pts << polar(O, root, deg - span * 0.35) << polar(O, rim * 0.78, deg - span * 0.5) << polar(O, rim, deg - span * 0.28);
+    if (notch > 0) pts << polar(O, rim - notch, deg);
+    else pts << polar(O, rim * 1.03, deg);
+    pts << polar(O, rim, deg + span * 0.28) << polar(O, rim * 0.78, deg + span * 0.5) << polar(O, root, deg + span * 0.35);
+    return smoothClosed(pts);
+}
+
+} // namespace
+
+void cosmos(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    for (int i = 0; i < 8; ++i) {
+        QPainterPath p;   // along +x, three teeth at the tip
+        p.moveTo(0.15, -0.1);
+        p.cubicTo(0.45, -0.22, 0.8, -0.3, 0.95, -0.27);
+        p.lineTo(0.9, -0.12);
+        p.lineTo(1.0, 0.0);
+        p.lineTo(0.9, 0.12);
+        p.lineTo(0.95, 0.27);
+        p.cubicTo(0.8, 0.3, 0.45, 0.22, 0.15, 0.1);
+        p.closeSubpath();
+        QTransform rot;
+        rot.rotate(i * 45.0 + 10);
+        pg.shape(t.map(rot.map(p)));
+    }
+    pg.shape(t.map(circle(O, 0.27)));
+}
+
+void anemone(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    for (int i = 0; i < 6; ++i)
+        pg.shape(t.map(roundPetal(i * 60.0 - 90 + (i % 2) * 6, 78, 0.1, i % 2 ? 0.92 : 1.0)));
+    pg.shape(t.map(circle(O, 0.34)));
+    pg.solid(t.map(circle(O, 0.16)));
+}
+
+void wildRose(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    for (int i = 0; i < 5; ++i)
+        pg.shape(t.map(roundPetal(i * 72.0 - 90, 84, 0.1, 1.0, 0.2)));
+    pg.shape(t.map(circle(O, 0.27)));
+    for (int i = 0; i < 9; ++i)   // the stamens, a ring of dots round the middle
+        pg.solid(t.map(circle(polar(O, 0.46, i * 40.0), 0.035)));
+}
+
+void pansy(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    pg.shape(t.map(roundPetal(-118, 95, 0.05, 1.0)));   // the two at the back, up
+    pg.shape(t.map(roundPetal(-62, 95, 0.05, 1.0)));
+    pg.shape(t.map(roundPetal(175, 85, 0.05, 0.86)));   // the two at the sides
+    pg.shape(t.map(roundPetal(5, 85, 0.05, 0.86)));
+    pg.shape(t.map(roundPetal(90, 110, 0.05, 0.95)));   // the big one in front, below
+    // The dark face: a blotch on the front petal round a small eye.
+    // The dark lines that run out of its eye onto the big lower petal.
+    for (const double a : {68.0, 90.0, 112.0})
+        pg.line(t.map(segment(polar(O, 0.14, a), polar(O, a == 90 ? 0.5 : 0.4, a))), kDetail);
+    pg.solid(t.map(circle(QPointF(0, 0.02), 0.09)));
+}
+
+void marigold(Page &pg, QPointF c, double r)
+{
+    // Frilled rings, each drawn over the last.
+    const struct { double outer, inner; int n; } rings[] = {{1.0, 0.86, 13}, {0.74, 0.62, 10}, {0.48, 0.4, 7}};
+    for (const auto &g : rings) {
+        QList<QPointF> pts;
+        for (int i = 0; i < 2 * g.n; ++i)
+            pts << polar(O, i % 2 ? g.inner : g.outer, i * 180.0 / g.n + g.n * 7);
+        pg.shape(about(c, 0, r).map(smoothClosed(pts)));
+    }
+    pg.shape(circle(c, r * 0.2));
+}
+
+void hibiscus(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    for (int i = 0; i < 5; ++i) {
+        const double d = i * 72.0 - 90;
+        QList<QPointF> pts;
+        pts << polar(O, 0.08, d - 30) << polar(O, 0.6, d - 40) << polar(O, 0.95, d - 27) << polar(O, 1.02, d - 8)
+            << polar(O, 0.93, d + 6) << polar(O, 1.0, d + 20) << polar(O, 0.78, d + 40) << polar(O, 0.08, d + 32);
+        pg.shape(t.map(smoothClosed(pts)));
+    }
+    pg.shape(t.map(circle(O, 0.16)));
+    // The long stamen reaching out of the middle, pollen at its end.
+    QPainterPath col;
+    col.moveTo(0.1, -0.06);
+    col.cubicTo(0.35, -0.25, 0.5, -0.45, 0.62, -0.62);
+    pg.line(t.map(col), kLine + 2);
+    for (int i = 0; i < 5; ++i)
+        pg.solid(t.map(circle(polar(QPointF(0.62, -0.62), 0.08, -135 + i * 45.0), 0.045)));
+}
+
+void morningGlory(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    QList<QPointF> rimPts;   // round, with five soft corners
+    for (int i = 0; i < 10; ++i)
+        rimPts << polar(O, i % 2 ? 0.95 : 1.0, i * 36.0 - 90);
+    const QPainterPath rim = smoothClosed(rimPts);
+    pg.shape(t.map(rim));
+    // The pale star down the throat, its points reaching the rim.
+    pg.shape(t.map(star(O, 1.2, 0.42, 5, -90).intersected(rim)), kDetail);
+    pg.shape(t.map(circle(O, 0.22)));
+}
+
+void iris(Page &pg, QPointF c, double r)
+{
+    const QTransform t = about(c, 0, r);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // Three standards upright, the middle one in front.
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath p;
+        p.moveTo(0, -0.1);
+        p.cubicTo(sx * 0.1, -0.6, sx * 0.55, -0.95, sx * 0.42, -1.2);
+        p.cubicTo(sx * 0.3, -1.3, sx * 0.05, -1.0, 0, -0.5);
+        p.closeSubpath();
+        pg.shape(M(p));
+    }
+    QPainterPath mid;
+    mid.moveTo(-0.1, -0.1);
+    mid.cubicTo(-0.35, -0.5, -0.3, -1.15, 0, -1.3);
+    mid.cubicTo(0.3, -1.15, 0.35, -0.5, 0.1, -0.1);
+    mid.closeSubpath();
+    pg.shape(M(mid));
+    // Three falls hanging down, the front one last, each with its beard.
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath p;
+        p.moveTo(0, -0.2);
+        p.cubicTo(sx * 0.5, -0.45, sx * 1.0, -0.25, sx * 0.95, 0.2);
+        p.cubicTo(sx * 0.9, 0.55, sx * 0.65, 0.7, sx * 0.55, 0.55);
+        p.cubicTo(sx * 0.45, 0.3, sx * 0.25, 0.1, 0, 0.05);
+        p.closeSubpath();
+        pg.shape(M(p));
+        QPainterPath beard;
+        beard.moveTo(sx * 0.22, -0.12);
+        beard.cubicTo(sx * 0.5, -0.2, sx * 0.7, -0.05, sx * 0.72, 0.2);
+        pg.line(M(beard), kDetail);
+    }
+    QPainterPath front;
+    front.moveTo(-0.22, -0.2);
+    front.cubicTo(-0.42, 0.2, -0.3, 0.62, 0, 0.72);
+    front.cubicTo(0.3, 0.62, 0.42, 0.2, 0.22, -0.2);
+    front.cubicTo(0.1, -0.28, -0.1, -0.28, -0.22, -0.2);
+    front.closeSubpath();
+    pg.shape(M(front));
+    pg.line(M(segment(QPointF(0, -0.1), QPointF(0, 0.35))), kDetail);
+}
+
+void lily(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // A trumpet opening upwards: three petals behind, three in front whose
+    // tips curl outwards, and the stamens standing up out of the throat.
+    for (const double a : {-125.0, -90.0, -55.0})
+        pg.shape(M(leaf(QPointF(0, 0.1), polar(QPointF(0, 0.1), 1.2, a), 0.24)));
+    for (const double a : {-40.0, -140.0}) {
+        const double sx = a > -90 ? 1 : -1;
+        QPainterPath p;   // a front petal sweeping out, its tip turned down
+        p.moveTo(0, 0.12);
+        p.cubicTo(sx * 0.1, -0.3, sx * 0.6, -0.75, sx * 1.05, -0.55);
+        p.cubicTo(sx * 1.2, -0.48, sx * 1.15, -0.3, sx * 1.0, -0.38);
+        p.cubicTo(sx * 0.65, -0.5, sx * 0.3, -0.1, 0, 0.12);
+        p.closeSubpath();
+        pg.shape(M(p));
+    }
+    QPainterPath front;   // the middle front petal, short, facing us
+    front.moveTo(0, 0.12);
+    front.cubicTo(-0.3, -0.15, -0.25, -0.55, 0, -0.7);
+    front.cubicTo(0.25, -0.55, 0.3, -0.15, 0, 0.12);
+    front.closeSubpath();
+    pg.shape(M(front));
+    for (const double a : {-112.0, -68.0}) {   // two stamens, each with its pollen
+        const QPointF tip = polar(QPointF(0, -0.45), 0.75, a);
+        pg.line(M(segment(polar(QPointF(0, -0.45), 0.2, a), tip)), kDetail);
+        pg.solid(M(ellipse(tip, 0.07, 0.035)));
+    }
+}
+
+void carnation(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // Frilled layers fanning up out of the calyx, the front one smaller.
+    for (const double s : {1.0, 0.68}) {
+        QPainterPath p;
+        p.moveTo(-0.2, -0.05);
+        const int teeth = s > 0.9 ? 9 : 6;
+        for (int i = 0; i <= 2 * teeth; ++i) {
+            const double a = 195 + 150.0 * i / (2 * teeth);
+            p.lineTo(polar(QPointF(0, -0.1), s * (i % 2 ? 0.84 : 1.0), a));
+        }
+        p.lineTo(0.2, -0.05);
+        p.closeSubpath();
+        pg.shape(M(p));
+    }
+    // The calyx: a long cup, notched at its top.
+    QPainterPath cup;
+    cup.moveTo(-0.1, 0.7);
+    cup.lineTo(-0.22, 0.0);
+    cup.lineTo(-0.14, -0.08);
+    cup.lineTo(-0.07, 0.02);
+    cup.lineTo(0.0, -0.1);
+    cup.lineTo(0.07, 0.02);
+    cup.lineTo(0.14, -0.08);
+    cup.lineTo(0.22, 0.0);
+    cup.lineTo(0.1, 0.7);
+    cup.closeSubpath();
+    pg.shape(M(cup));
+}
+
+void foxglove(Page &pg, QPointF base, double height, int bells, bool left, double from)
+{
+    const double sx = left ? -1 : 1;
+    const QPointF top = base + QPointF(0, -height);
+    // Long leaves at the foot, the stem over them.
+    const QPointF low = base + (top - base) * (from - 0.06);   // leaves just under the lowest bell
+    Flora::stemLeaf(pg, low, low + QPointF(-sx * height * 0.2, -height * 0.12), height * 0.045);
+    Flora::stemLeaf(pg, low + QPointF(0, -height * 0.06), low + QPointF(sx * height * 0.2, -height * 0.2), height * 0.04);
+    pg.shape(Flora::stem(base, top, 30, 0));
+    // Bells down one side of the spike, biggest at the bottom; buds at the top.
+    for (int i = bells - 1; i >= 0; --i) {
+        const double f = from + (0.88 - from) * i / std::max(1, bells - 1);   // up the stem
+        const QPointF at = base + (top - base) * f;
+        const double L = height * (0.21 - 0.08 * i / std::max(1, bells - 1));
+        const double w = L * 0.42;
+        const double side = (i % 2 ? -1 : 1) * sx;
+        QTransform t;
+        t.translate(at.x(), at.y());
+        t.rotate(side > 0 ? 60 : 120);   // hanging out and down
+        QPainterPath bell;   // along +x: narrow where it hangs, wide at the mouth
+        bell.moveTo(0, -w * 0.22);
+        bell.cubicTo(L * 0.4, -w * 0.45, L * 0.8, -w * 0.5, L, -w * 0.62);
+        bell.lineTo(L, w * 0.62);
+        bell.cubicTo(L * 0.8, w * 0.5, L * 0.4, w * 0.45, 0, w * 0.22);
+        bell.closeSubpath();
+        pg.shape(t.map(bell));
+        pg.shape(t.map(ellipse(QPointF(L, 0), w * 0.2, w * 0.62)));
+        for (int k = 0; k < 3; ++k)   // freckles inside the mouth
+            pg.solid(t.map(circle(QPointF(L * (0.68 + 0.1 * k), w * (k % 2 ? 0.12 : -0.12)), std::max(5.0, w * 0.06))));
+    }
+    pg.shape(ellipse(top + QPointF(0, 8), 20, 30));   // the bud at the tip
+}
+
+void hollyhock(Page &pg, QPointF base, double height, int flowers, int seed, double from)
+{
+    const QPointF top = base + QPointF(0, -height);
+    const QPointF low = base + (top - base) * (from - 0.05);
+    Flora::stemLeaf(pg, low, low + QPointF(-height * 0.18, -height * 0.1), height * 0.05);
+    Flora::stemLeaf(pg, low + QPointF(0, -height * 0.05), low + QPointF(height * 0.18, -height * 0.16), height * 0.045);
+    pg.shape(Flora::stem(base, top, 30, 0));
+    pg.shape(ellipse(top + QPointF(0, 10), 20, 28));   // the topmost bud
+    // Open cups up the stem, turning from side to side, smaller near the top.
+    for (int i = 0; i < flowers; ++i) {
+        const double f = from + (0.86 - from) * i / std::max(1, flowers - 1);
+        const double rr = height * (0.12 - 0.04 * i / std::max(1, flowers - 1));
+        const double side = ((i + seed) % 2 ? -1 : 1);
+        const QPointF c = base + (top - base) * f + QPointF(side * rr * 0.55, 0);
+        QList<QPointF> pts;
+        for (int k = 0; k < 10; ++k)
+            pts << polar(c, rr * (k % 2 ? 0.9 : 1.0), k * 36.0 + seed * 11 + i * 17);
+        pg.shape(smoothClosed(pts));
+        for (int k = 0; k < 5; ++k)   // the creases between its five petals
+            pg.line(segment(polar(c, rr * 0.3, k * 72.0 + 36 + seed * 11 + i * 17), polar(c, rr * 0.9, k * 72.0 + 36 + seed * 11 + i * 17)), kDetail);
+        pg.shape(circle(c, rr * 0.3));
+    }
+}
+
+} // namespace Bloom
