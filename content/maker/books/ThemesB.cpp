@@ -765,6 +765,12 @@ QList<QImage> groovy()
         pg.shape(leaf(QPointF(1398, 866), QPointF(1520, 820), 50));
         Groovy::flowerPower(pg, QPointF(195, 715), 110, 5, -90, 0, 0, 0.4, false);
         Groovy::flowerPower(pg, QPointF(1398, 675), 115, 6, 0, 0, 0, 0.4, false);
+        // The shirt hangs well clear of the lawn: drawn full size, then
+        // shrunk towards the line it hangs from.
+        QTransform t;
+        t.translate(800, 110);
+        t.scale(0.78, 0.74);
+        t.translate(-800, -110);
         QPainterPath tee;
         tee.moveTo(640, 100);
         tee.quadTo(800, 200, 960, 100);
@@ -779,15 +785,15 @@ QList<QImage> groovy()
         tee.lineTo(130, 400);
         tee.lineTo(450, 120);
         tee.closeSubpath();
-        pg.shape(tee, 12);
-        pg.line(segment(QPointF(420, 1065), QPointF(1180, 1065)), 12);
-        pg.line(segment(QPointF(1404, 342), QPointF(1268, 510)), 12);
-        pg.line(segment(QPointF(196, 342), QPointF(332, 510)), 12);
-        for (const double x : {500.0, 1056.0})   // pegs across the shoulders
+        pg.shape(t.map(tee), 12);
+        pg.line(t.map(segment(QPointF(420, 1065), QPointF(1180, 1065))), 12);
+        pg.line(t.map(segment(QPointF(1404, 342), QPointF(1268, 510))), 12);
+        pg.line(t.map(segment(QPointF(196, 342), QPointF(332, 510))), 12);
+        for (const double x : {565.0, 991.0})   // pegs across the shoulders
             pg.shape(roundRect(QRectF(x, 60, 44, 130), 16), 12);
-        Groovy::peace(pg, QPointF(800, 640), 265);
-        pg.shape(heart(QPointF(1240, 378), 84), 11);
-        pg.shape(star(QPointF(342, 374), 70, 33, 5), 11);
+        Groovy::peace(pg, t.map(QPointF(800, 640)), 205);
+        pg.shape(heart(t.map(QPointF(1240, 378)), 68), 11);
+        pg.shape(star(t.map(QPointF(342, 374)), 56, 27, 5), 11);
         out << pg.finish(); }
     {   // Flower power: flowers with echo rings round them, like a wallpaper.
         Page pg(kWide, kTall, 803);
@@ -861,8 +867,9 @@ QList<QImage> groovy()
         above.addRect(QRectF(150, 880, 360, 200));
         pg.shape(belly.intersected(above));
         pg.shape(roundRect(QRectF(230, 900, 200, 44), 20));
-        pg.shape(polygon({QPointF(160, 1110), QPointF(230, 1110), QPointF(215, 1230), QPointF(150, 1230)}));   // legs run off the page
-        pg.shape(polygon({QPointF(1370, 1110), QPointF(1440, 1110), QPointF(1450, 1230), QPointF(1385, 1230)}));
+        // Short splayed legs with round feet, standing clear of the page's foot.
+        pg.shape(polygon({QPointF(160, 1110), QPointF(230, 1110), QPointF(205, 1160), QPointF(160, 1160)}));
+        pg.shape(polygon({QPointF(1370, 1110), QPointF(1440, 1110), QPointF(1440, 1160), QPointF(1395, 1160)}));
         pg.shape(roundRect(QRectF(100, 1080, 1420, 44), 16));   // the lamp's foot well inside its end
         out << pg.finish(); }
     {   // A big boombox in front of rainbow waves: a handle, push-buttons on
