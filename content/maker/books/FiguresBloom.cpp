@@ -112,26 +112,36 @@ void hibiscus(Page &pg, QPointF c, double r, double tilt)
         pg.shape(t.map(smoothClosed(pts)));
     }
     pg.shape(t.map(circle(O, 0.16)));
-    // The long stamen reaching out of the middle, pollen at its end.
+    // The long stamen reaching out over a petal, pollen at its end.
+    const QPointF tip = polar(O, 0.74, -18);
     QPainterPath col;
-    col.moveTo(0.1, -0.06);
-    col.cubicTo(0.35, -0.25, 0.5, -0.45, 0.62, -0.62);
-    pg.line(t.map(col), kLine + 2);
+    col.moveTo(polar(O, 0.12, -18));
+    col.quadTo(polar(O, 0.45, -30), tip);
+    pg.line(t.map(col), kLine + 4);
     for (int i = 0; i < 5; ++i)
-        pg.solid(t.map(circle(polar(QPointF(0.62, -0.62), 0.08, -135 + i * 45.0), 0.045)));
+        pg.solid(t.map(circle(polar(tip, 0.08, -90 + i * 45.0), 0.055)));
 }
 
 void morningGlory(Page &pg, QPointF c, double r, double tilt)
 {
+    // Seen a little from the side: the long tube runs back (down, before
+    // tilting) to the stem, the round face tips towards us.
     const QTransform t = about(c, tilt, r);
-    QList<QPointF> rimPts;   // round, with five soft corners
-    for (int i = 0; i < 10; ++i)
-        rimPts << polar(O, i % 2 ? 0.95 : 1.0, i * 36.0 - 90);
-    const QPainterPath rim = smoothClosed(rimPts);
-    pg.shape(t.map(rim));
-    // The pale star down the throat, its points reaching the rim.
-    pg.shape(t.map(star(O, 1.2, 0.42, 5, -90).intersected(rim)), kDetail);
-    pg.shape(t.map(circle(O, 0.22)));
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    QPainterPath tube;
+    tube.moveTo(-0.14, 1.25);
+    tube.cubicTo(-0.2, 0.9, -0.4, 0.6, -0.6, 0.3);
+    tube.lineTo(0.6, 0.3);
+    tube.cubicTo(0.4, 0.6, 0.2, 0.9, 0.14, 1.25);
+    tube.closeSubpath();
+    pg.shape(M(tube));
+    pg.shape(M(ellipse(O, 1.0, 0.72)));
+    const QPointF throat(0, 0.08);
+    for (int i = 0; i < 5; ++i) {   // the five pleats from the throat to the rim
+        const double a = (-90 + i * 72.0) * 3.14159265358979323846 / 180;
+        pg.line(M(segment(throat + QPointF(std::cos(a) * 0.22, std::sin(a) * 0.17), QPointF(std::cos(a), std::sin(a) * 0.72))), kDetail);
+    }
+    pg.shape(M(ellipse(throat, 0.22, 0.17)));
 }
 
 void iris(Page &pg, QPointF c, double r)
@@ -177,35 +187,26 @@ void iris(Page &pg, QPointF c, double r)
     pg.line(M(segment(QPointF(0, -0.1), QPointF(0, 0.35))), kDetail);
 }
 
-void lily(Page &pg, QPointF c, double r, double tilt)
+void calla(Page &pg, QPointF c, double r, double tilt)
 {
     const QTransform t = about(c, tilt, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // A trumpet opening upwards: three petals behind, three in front whose
-    // tips curl outwards, and the stamens standing up out of the throat.
-    for (const double a : {-125.0, -90.0, -55.0})
-        pg.shape(M(leaf(QPointF(0, 0.1), polar(QPointF(0, 0.1), 1.2, a), 0.24)));
-    for (const double a : {-40.0, -140.0}) {
-        const double sx = a > -90 ? 1 : -1;
-        QPainterPath p;   // a front petal sweeping out, its tip turned down
-        p.moveTo(0, 0.12);
-        p.cubicTo(sx * 0.1, -0.3, sx * 0.6, -0.75, sx * 1.05, -0.55);
-        p.cubicTo(sx * 1.2, -0.48, sx * 1.15, -0.3, sx * 1.0, -0.38);
-        p.cubicTo(sx * 0.65, -0.5, sx * 0.3, -0.1, 0, 0.12);
-        p.closeSubpath();
-        pg.shape(M(p));
-    }
-    QPainterPath front;   // the middle front petal, short, facing us
-    front.moveTo(0, 0.12);
-    front.cubicTo(-0.3, -0.15, -0.25, -0.55, 0, -0.7);
-    front.cubicTo(0.25, -0.55, 0.3, -0.15, 0, 0.12);
-    front.closeSubpath();
-    pg.shape(M(front));
-    for (const double a : {-112.0, -68.0}) {   // two stamens, each with its pollen
-        const QPointF tip = polar(QPointF(0, -0.45), 0.75, a);
-        pg.line(M(segment(polar(QPointF(0, -0.45), 0.2, a), tip)), kDetail);
-        pg.solid(M(ellipse(tip, 0.07, 0.035)));
-    }
+    // One long funnel wrapped round a yellow rod, its rim flaring back to a
+    // pointed tip; the far side of the rim shows as a fold inside the mouth.
+    QPainterPath spathe;
+    spathe.moveTo(0, 0);
+    spathe.cubicTo(-0.45, -0.2, -0.62, -0.75, -0.42, -1.05);
+    spathe.cubicTo(-0.2, -1.3, 0.35, -1.25, 0.72, -1.42);
+    spathe.cubicTo(0.58, -1.05, 0.42, -0.45, 0, 0);
+    spathe.closeSubpath();
+    pg.shape(M(spathe));
+    QPainterPath mouth;   // the inside of the funnel, under the rim
+    mouth.moveTo(-0.42, -1.05);
+    mouth.cubicTo(-0.3, -0.8, 0.25, -0.82, 0.5, -1.12);
+    mouth.cubicTo(0.2, -1.15, -0.2, -1.2, -0.42, -1.05);
+    mouth.closeSubpath();
+    pg.shape(M(mouth));
+    pg.shape(M(roundRect(QRectF(-0.02, -1.3, 0.18, 0.4), 0.09)));   // the rod, standing up out of the mouth
 }
 
 void carnation(Page &pg, QPointF c, double r, double tilt)
@@ -213,17 +214,16 @@ void carnation(Page &pg, QPointF c, double r, double tilt)
     const QTransform t = about(c, tilt, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // Frilled layers fanning up out of the calyx, the front one smaller.
-    for (const double s : {1.0, 0.68}) {
-        QPainterPath p;
-        p.moveTo(-0.2, -0.05);
-        const int teeth = s > 0.9 ? 9 : 6;
-        for (int i = 0; i <= 2 * teeth; ++i) {
-            const double a = 195 + 150.0 * i / (2 * teeth);
-            p.lineTo(polar(QPointF(0, -0.1), s * (i % 2 ? 0.84 : 1.0), a));
+    for (const double s : {1.0, 0.66}) {
+        QList<QPointF> pts{QPointF(-0.16, 0.0)};
+        const int lobes = s > 0.9 ? 7 : 5;
+        for (int i = 0; i <= 2 * lobes; ++i) {   // round frilled lobes across the top
+            const double a = 190 + 160.0 * i / (2 * lobes);
+            const QPointF q = polar(QPointF(0, 0), s * (i % 2 ? 1.0 : 0.86), a);
+            pts << QPointF(q.x() * 0.95, q.y() * 1.1 - 0.08);
         }
-        p.lineTo(0.2, -0.05);
-        p.closeSubpath();
-        pg.shape(M(p));
+        pts << QPointF(0.16, 0.0);
+        pg.shape(M(smoothClosed(pts)));
     }
     // The calyx: a long cup, notched at its top.
     QPainterPath cup;
@@ -245,20 +245,20 @@ void foxglove(Page &pg, QPointF base, double height, int bells, bool left, doubl
     const double sx = left ? -1 : 1;
     const QPointF top = base + QPointF(0, -height);
     // Long leaves at the foot, the stem over them.
-    const QPointF low = base + (top - base) * (from - 0.06);   // leaves just under the lowest bell
+    const QPointF low = base + (top - base) * (from - 0.17);   // leaves under the lowest bell, above the fence
     Flora::stemLeaf(pg, low, low + QPointF(-sx * height * 0.2, -height * 0.12), height * 0.045);
     Flora::stemLeaf(pg, low + QPointF(0, -height * 0.06), low + QPointF(sx * height * 0.2, -height * 0.2), height * 0.04);
     pg.shape(Flora::stem(base, top, 30, 0));
     // Bells down one side of the spike, biggest at the bottom; buds at the top.
     for (int i = bells - 1; i >= 0; --i) {
-        const double f = from + (0.88 - from) * i / std::max(1, bells - 1);   // up the stem
+        const double f = from + (0.95 - from) * i / std::max(1, bells - 1);   // up the stem
         const QPointF at = base + (top - base) * f;
-        const double L = height * (0.21 - 0.08 * i / std::max(1, bells - 1));
+        const double L = height * (0.19 - 0.08 * i / std::max(1, bells - 1));
         const double w = L * 0.42;
         const double side = (i % 2 ? -1 : 1) * sx;
         QTransform t;
         t.translate(at.x(), at.y());
-        t.rotate(side > 0 ? 60 : 120);   // hanging out and down
+        t.rotate(side > 0 ? 68 : 112);   // hanging out and down
         QPainterPath bell;   // along +x: narrow where it hangs, wide at the mouth
         bell.moveTo(0, -w * 0.22);
         bell.cubicTo(L * 0.4, -w * 0.45, L * 0.8, -w * 0.5, L, -w * 0.62);

@@ -16,7 +16,7 @@ void morningGlory(Draw::Page &pg, QPointF c, double r, double tilt = 0); // a ro
 
 // From the side. c: where the head sits on its stem; the head rises above it.
 void iris(Draw::Page &pg, QPointF c, double r);
-void lily(Draw::Page &pg, QPointF c, double r, double tilt = 0);
+void calla(Draw::Page &pg, QPointF c, double r, double tilt = 0);   // one funnel round a rod
 void carnation(Draw::Page &pg, QPointF c, double r, double tilt = 0);
 
 // Spikes from base (on the ground) up to height, the stem included; the

@@ -597,7 +597,7 @@ QList<QImage> flowers()
         Flora::sunflower(pg, QPointF(1210, 600), 200, 12);
         hills(pg, 1060, 25, 73);   // over the stems' feet
         out << finishedPage(pg); }
-    {   // A garden bucket of five kinds on the grass, every stem its own green band.
+    {   // A garden bucket of five kinds on the grass (cosmos, carnation, iris, calla, daffodil), every stem its own green band.
         Page pg(kWide, kTall, 704);
         // hx, hy: where the head sits on its stem (face-on heads: their middle).
         const struct { double bx, hx, hy, r; } fl[] = {
@@ -612,7 +612,7 @@ QList<QImage> flowers()
         Bloom::cosmos(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, 4);
         Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 185, -10);
         Bloom::iris(pg, QPointF(fl[2].hx, fl[2].hy), 190);
-        Bloom::lily(pg, QPointF(fl[3].hx, fl[3].hy), 175, 12);
+        Bloom::calla(pg, QPointF(fl[3].hx, fl[3].hy), 190, 16);
         Flora::daffodil(pg, QPointF(fl[4].hx, fl[4].hy), fl[4].r, 12, 1);
         hills(pg, 1090, 15, 74);
         // The bucket: a tapering pail with a rolled rim and two pressed ridges round it.
@@ -632,7 +632,7 @@ QList<QImage> flowers()
             pg.shape(Flora::stem(QPointF(f.bx, 780), QPointF(f.hx, f.hy + f.r * 0.3), 40, 0));
         Bloom::hibiscus(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, -8);
         Flora::rose(pg, QPointF(fl[1].hx, fl[1].hy), fl[1].r, 12, 6);
-        Bloom::morningGlory(pg, QPointF(fl[2].hx, fl[2].hy), fl[2].r, 6);
+        Bloom::morningGlory(pg, QPointF(fl[2].hx, fl[2].hy), fl[2].r, 38);
         // The jug: a round belly, a wide mouth, a looped handle on the right.
         QPainterPath loop;
         loop.moveTo(1040, 850);
@@ -680,9 +680,9 @@ QList<QImage> flowers()
         const struct { int gap; double h; bool fox; } fl[] = {{0, 960, true}, {2, 1010, false}, {4, 990, true}, {5, 880, false}};
         int i = 0;
         for (const auto &f : fl) {
-            const double x = 105 + f.gap * 210 + 170;
-            const double from = (1100.0 - (f.fox ? 450 : 520)) / f.h;   // the lowest flower clear of the fence
-            if (f.fox) Bloom::foxglove(pg, QPointF(x, 1100), f.h, 5, i > 1, from);
+            const double x = 105 + f.gap * 210 + 155;
+            const double from = (1100.0 - (f.fox ? 420 : 520)) / f.h;   // the lowest flower clear of the fence
+            if (f.fox) Bloom::foxglove(pg, QPointF(x, 1100), f.h, 4, i > 1, from);
             else Bloom::hollyhock(pg, QPointF(x, 1100), f.h, i > 1 ? 3 : 4, i, from);
             ++i;
         }
@@ -691,7 +691,7 @@ QList<QImage> flowers()
         pg.shape(roundRect(QRectF(145, 950, 1310, 44), 8));
         for (int k = 0; k < 7; ++k) {
             const double x = 105 + k * 210;
-            pg.shape(polygon({QPointF(x, 1110), QPointF(x, 720), QPointF(x + 65, 665), QPointF(x + 130, 720), QPointF(x + 130, 1110)}));
+            pg.shape(polygon({QPointF(x, 1110), QPointF(x, 715), QPointF(x + 50, 665), QPointF(x + 100, 715), QPointF(x + 100, 1110)}));
         }
         hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
