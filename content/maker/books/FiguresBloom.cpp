@@ -70,7 +70,7 @@ void wildRose(Page &pg, QPointF c, double r, double tilt)
         pg.shape(t.map(roundPetal(i * 72.0 - 90, 84, 0.1, 1.0, 0.2)));
     pg.shape(t.map(circle(O, 0.27)));
     for (int i = 0; i < 9; ++i)   // the stamens, a ring of dots round the middle
-        pg.solid(t.map(circle(polar(O, 0.46, i * 40.0), 0.035)));
+        pg.solid(t.map(circle(polar(O, 0.4, i * 40.0), 0.045)));
 }
 
 void pansy(Page &pg, QPointF c, double r, double tilt)

@@ -447,7 +447,7 @@ QList<QImage> everydayThings()
 namespace {
 
 // A tulip on its stem, leaning a little: 0 a crown of three points, 1 a
-// closed cup with a petal in front, 2 open with its petals spread.
+// cup with a petal in front, 2 lily-flowered with pointed flaring tips.
 void tulip(Page &pg, double x, double headY, double groundY, int style, double lean, double k, bool leafLeft)
 {
     const QPointF base(x + (headY - groundY) * std::sin(lean * kPi / 180) * 0.5, headY);
@@ -479,9 +479,10 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
     if (style == 1) {   // opening: two petals flaring out behind a broad pointed front one
         for (const double sx : {-1.0, 1.0}) {
             QPainterPath p;
-            p.moveTo(sx * 10, 20);
-            p.cubicTo(sx * 120, 10, sx * 150, -110, sx * 175, -190);
-            p.cubicTo(sx * 110, -185, sx * 40, -150, 0, -60);
+            p.moveTo(sx * 10, 25);   // round-topped, cupped close round the front petal
+            p.cubicTo(sx * 110, 20, sx * 150, -80, sx * 140, -150);
+            p.cubicTo(sx * 135, -205, sx * 75, -210, sx * 58, -160);
+            p.cubicTo(sx * 45, -120, sx * 25, -80, 0, -60);
             p.closeSubpath();
             pg.shape(t.map(p));
         }
