@@ -837,22 +837,75 @@ QList<QImage> groovy()
         for (const QPointF g : {QPointF(130, 470), QPointF(1470, 470)})
             pg.shape(star(g, 62, 22, 4, -90), 12);
         out << pg.finish(); }
-    {   // Sunburst: a smiling sun in a ring of even zigzag flames, rays from every flame.
+    {   // A camper van off to the sea: a surfboard on its roof, a wavy stripe
+        // and a big flower along its side, rolling hills behind the road.
         Page pg(kWide, kTall, 805);
-        const QPointF c(800, 600);
-        for (int i = 0; i < 16; ++i)
-            pg.line(segment(polar(c, 330, -90 + 11.25 + i * 22.5), polar(c, 1300, -90 + 11.25 + i * 22.5)), 12);
-        for (int i = 0; i < 16; ++i)
-            for (const double r : {610.0, 880.0}) {
-                const QPointF p = polar(c, r, -90 + i * 22.5);
-                const double rr = r > 700 ? 80 : 62;
-                if (p.x() < rr + 45 || p.x() > kWide - rr - 45 || p.y() < rr + 45 || p.y() > kTall - rr - 45) continue;
-                pg.shape(circle(p, rr), 12);
-                if (r > 700) pg.shape(circle(p, rr * 0.45), 11);
+        // Two puffy clouds: a row of round puffs on a flat foot, each its own shape.
+        for (const auto &[at, w, seed] : {std::tuple{QPointF(260, 150), 300.0, 0}, std::tuple{QPointF(1290, 120), 360.0, 1}}) {
+            QPainterPath puff = roundRect(QRectF(at.x() - w / 2, at.y(), w, w * 0.22), w * 0.11);
+            const int n = 3 + seed;
+            for (int i = 0; i < n; ++i) {
+                const double fx = (i + 0.5) / n - 0.5, rr = w * (i % 2 == seed % 2 ? 0.2 : 0.15);
+                puff = puff.united(circle(at + QPointF(fx * w * 0.8, w * 0.1 - rr * 0.8), rr));
             }
-        pg.shape(star(c, 400, 330, 16, -90), 12);
-        pg.shape(circle(c, 285), 12);
-        face(pg, c, 215, 1);
+            pg.shape(puff.simplified(), 12);
+        }
+        // Hills first, so the van hides them; the road's edges run behind the tyres.
+        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 560 - 90 * std::sin(x / 1600 * 1.6 * kPi + 0.4)); }), 12);
+        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 760 - 60 * std::sin(x / 1600 * 2.4 * kPi + 2.0)); }), 12);
+        pg.shape(QRectF(-20, 975, 1640, 130), 12);
+        for (double x = 40; x < kWide; x += 300)   // the dashes down the middle of the road
+            pg.shape(roundRect(QRectF(x, 1022, 180, 36), 18), 11);
+        QPainterPath body;
+        body.moveTo(330, 880);
+        body.lineTo(1290, 880);
+        body.quadTo(1350, 880, 1350, 820);
+        body.lineTo(1350, 420);
+        body.cubicTo(1350, 355, 1310, 330, 1230, 330);
+        body.lineTo(430, 330);
+        body.cubicTo(310, 330, 262, 420, 255, 560);
+        body.lineTo(255, 820);
+        body.quadTo(255, 880, 330, 880);
+        body.closeSubpath();
+        pg.shape(body, 12);
+        // The wavy stripe along its side, from nose to tail.
+        const auto wavy = [&](double y) { return Groovy::traced([=](double t) { const double x = 200 + t * 1200; return QPointF(x, y + 18 * std::sin(x / 1200 * 4 * kPi)); }); };
+        QPainterPath stripe = wavy(585);
+        stripe.lineTo(1400, 660);
+        stripe.connectPath(wavy(655).toReversed());
+        stripe.closeSubpath();
+        pg.shape(stripe.intersected(body), 12);
+        // Windows: the windscreen curving round the nose, then a row down the side.
+        QPainterPath screen;
+        screen.moveTo(440, 385);
+        screen.lineTo(440, 525);
+        screen.lineTo(285, 525);
+        screen.cubicTo(290, 450, 330, 385, 440, 385);
+        screen.closeSubpath();
+        pg.shape(screen, 11);
+        for (int k = 0; k < 4; ++k)
+            pg.shape(roundRect(QRectF(500 + k * 205, 385, 170, 140), 26), 11);
+        pg.line(segment(QPointF(475, 560), QPointF(475, 860)), 11);   // the front door's back edge
+        pg.shape(roundRect(QRectF(395, 690, 56, 24), 12), 11);        // its handle
+        Groovy::flowerPower(pg, QPointF(800, 770), 80, 7, 12, 0, 0, 0.42, false);
+        pg.shape(ellipse(QPointF(262, 720), 26, 44), 12);              // the headlamp
+        pg.shape(roundRect(QRectF(215, 820, 130, 44), 22), 12);        // bumpers
+        pg.shape(roundRect(QRectF(1290, 820, 90, 44), 22), 12);
+        // A surfboard strapped on the roof, its nose forward.
+        QPainterPath board;
+        board.moveTo(380, 312);
+        board.cubicTo(480, 262, 1000, 258, 1260, 290);
+        board.cubicTo(1300, 298, 1300, 334, 1260, 340);
+        board.cubicTo(1000, 366, 480, 362, 380, 312);
+        board.closeSubpath();
+        pg.shape(board, 12);
+        pg.line(segment(QPointF(500, 312), QPointF(1200, 312)), 11);   // its stripe
+        for (const double x : {480.0, 1120.0}) {   // wheels in their arches, resting on the road
+            const QPointF w(x, 872);   // the tyre's foot a little over the road's edge
+            pg.shape(circle(w, 152).intersected(body), 12);
+            pg.shape(circle(w, 110), 12);
+            pg.shape(circle(w, 52), 12);
+        }
         out << pg.finish(); }
     {   // Two lava lamps on a shelf and a flower-power flower in a pot.
         Page pg(kWide, kTall, 806);
