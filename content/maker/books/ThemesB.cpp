@@ -739,7 +739,7 @@ QList<QImage> groovy()
                 const double top = band == 0 ? 0 : stripeY(band - 1, x), bottom = band == 6 ? kTall : stripeY(band, x);
                 const QPointF d(x, (top + bottom) / 2);
                 if (bottom - top < 112 || std::hypot(d.x() - c.x(), d.y() - c.y()) < 260 + 30 + 36) continue;
-                switch (band % 4) {   // each band its own motif: dots, hearts, stars, diamonds
+                switch ((band + int(x / 260)) % 4) {   // dots, hearts, stars and diamonds taking turns along each band
                 case 0: pg.shape(circle(d, 32), 11); break;
                 case 1: pg.shape(heart(d + QPointF(0, -4), 46), 11); break;
                 case 2: pg.shape(star(d + QPointF(0, 5), 52, 27, 5), 11); break;
@@ -956,7 +956,7 @@ QList<QImage> groovy()
         // hill under it, a sun with round-ended rays and a puffy cloud above.
         Page pg(kWide, kTall, 808);
         const QPointF foot(800, 1100);
-        for (const double r : {720.0, 630.0, 540.0, 450.0, 360.0})
+        for (const double r : {740.0, 660.0, 580.0, 500.0, 420.0})
             pg.line(arc(foot, r, r, 0, 180), 12);
         const QPointF sun(235, 235);
         for (int i = 0; i < 8; ++i)   // fat round rays, each a good cell of its own
@@ -981,9 +981,9 @@ QList<QImage> groovy()
         hills.lineTo(-20, 1220);
         hills.closeSubpath();
         pg.shape(hills, 12);
-        pg.shape(leaf(QPointF(800, 1012), QPointF(680, 978), 44));
-        pg.shape(leaf(QPointF(800, 995), QPointF(920, 962), 44));
-        Groovy::flowerPower(pg, QPointF(800, 852), 94, 5, -90, 0, 0, 0.4);
+        pg.shape(leaf(QPointF(800, 1030), QPointF(640, 975), 52));
+        pg.shape(leaf(QPointF(800, 1010), QPointF(960, 955), 52));
+        Groovy::flowerPower(pg, QPointF(800, 835), 125, 6, -90, 0, 0, 0.4);
         out << pg.finish(); }
     return out;
 }
