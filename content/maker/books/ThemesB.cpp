@@ -826,13 +826,23 @@ QList<QImage> groovy()
         for (const QPointF g : {QPointF(270, 260), QPointF(1330, 260)})
             pg.shape(star(g, 95, 30, 4, -90), 12);
         // Two pairs of beamed notes for the music, one rising and one falling.
-        for (const auto &[a, b] : {std::pair{QPointF(220, 800), QPointF(370, 770)}, {QPointF(1230, 770), QPointF(1380, 800)}}) {
+        {   // On the left two beamed notes, on the right one big note with a curling flag.
+            const QPointF a(220, 800), b(370, 770);
             const double up = 200;
             for (const QPointF h : {a, b}) {
                 pg.line(segment(h + QPointF(31, -6), h + QPointF(31, -up)), 14);
                 pg.shape(rotated(ellipse(h, 38, 27), h, -22), 12);
             }
             pg.solid(polygon({a + QPointF(24, -up - 14), b + QPointF(38, -up - 14), b + QPointF(38, -up + 22), a + QPointF(24, -up + 22)}));
+            const QPointF h(1290, 810);
+            pg.line(segment(h + QPointF(40, -8), h + QPointF(40, -250)), 14);
+            QPainterPath flag;
+            flag.moveTo(h + QPointF(40, -250));
+            flag.cubicTo(h + QPointF(60, -190), h + QPointF(150, -180), h + QPointF(120, -90));
+            flag.cubicTo(h + QPointF(130, -150), h + QPointF(80, -170), h + QPointF(40, -180));
+            flag.closeSubpath();
+            pg.solid(flag);
+            pg.shape(rotated(ellipse(h, 48, 34), h, -22), 12);
         }
         for (const QPointF g : {QPointF(130, 470), QPointF(1470, 470)})
             pg.shape(star(g, 62, 22, 4, -90), 12);
