@@ -248,28 +248,29 @@ void foxglove(Page &pg, QPointF base, double height, int bells, bool left, doubl
     const QPointF low = base + (top - base) * (from - 0.17);   // leaves under the lowest bell, above the fence
     Flora::stemLeaf(pg, low, low + QPointF(-sx * height * 0.2, -height * 0.12), height * 0.045);
     Flora::stemLeaf(pg, low + QPointF(0, -height * 0.06), low + QPointF(sx * height * 0.2, -height * 0.2), height * 0.04);
-    pg.shape(Flora::stem(base, top, 30, 0));
-    // Bells down one side of the spike, biggest at the bottom; buds at the top.
+    // Bells from side to side up the spike, biggest at the bottom, each
+    // hanging from under the stem, which is drawn over their roots.
     for (int i = bells - 1; i >= 0; --i) {
-        const double f = from + (0.95 - from) * i / std::max(1, bells - 1);   // up the stem
+        const double f = from + (0.93 - from) * i / std::max(1, bells - 1);   // up the stem
         const QPointF at = base + (top - base) * f;
-        const double L = height * (0.19 - 0.08 * i / std::max(1, bells - 1));
-        const double w = L * 0.42;
+        const double L = height * (0.18 - 0.06 * i / std::max(1, bells - 1));
+        const double w = L * 0.5;
         const double side = (i % 2 ? -1 : 1) * sx;
         QTransform t;
         t.translate(at.x(), at.y());
-        t.rotate(side > 0 ? 68 : 112);   // hanging out and down
-        QPainterPath bell;   // along +x: narrow where it hangs, wide at the mouth
-        bell.moveTo(0, -w * 0.22);
-        bell.cubicTo(L * 0.4, -w * 0.45, L * 0.8, -w * 0.5, L, -w * 0.62);
+        t.rotate(side > 0 ? 50 : 130);   // hanging out and down
+        QPainterPath bell;   // along +x: round-shouldered, flaring at the mouth
+        bell.moveTo(0, -w * 0.25);
+        bell.cubicTo(L * 0.3, -w * 0.6, L * 0.75, -w * 0.45, L, -w * 0.62);
         bell.lineTo(L, w * 0.62);
-        bell.cubicTo(L * 0.8, w * 0.5, L * 0.4, w * 0.45, 0, w * 0.22);
+        bell.cubicTo(L * 0.75, w * 0.45, L * 0.3, w * 0.6, 0, w * 0.25);
         bell.closeSubpath();
         pg.shape(t.map(bell));
-        pg.shape(t.map(ellipse(QPointF(L, 0), w * 0.2, w * 0.62)));
-        for (int k = 0; k < 3; ++k)   // freckles inside the mouth
-            pg.solid(t.map(circle(QPointF(L * (0.68 + 0.1 * k), w * (k % 2 ? 0.12 : -0.12)), std::max(5.0, w * 0.06))));
+        pg.shape(t.map(ellipse(QPointF(L, 0), w * 0.22, w * 0.62)));
+        for (int k = 0; k < 3; ++k)   // freckles on its side
+            pg.solid(t.map(circle(QPointF(L * (0.5 + 0.14 * k), w * (k % 2 ? 0.14 : -0.14)), std::max(5.0, w * 0.06))));
     }
+    pg.shape(Flora::stem(base, top, 30, 0));
     pg.shape(ellipse(top + QPointF(0, 8), 20, 30));   // the bud at the tip
 }
 
@@ -284,7 +285,7 @@ void hollyhock(Page &pg, QPointF base, double height, int flowers, int seed, dou
     // Open cups up the stem, turning from side to side, smaller near the top.
     for (int i = 0; i < flowers; ++i) {
         const double f = from + (0.86 - from) * i / std::max(1, flowers - 1);
-        const double rr = height * (0.12 - 0.04 * i / std::max(1, flowers - 1));
+        const double rr = height * (0.1 - 0.015 * i / std::max(1, flowers - 1));
         const double side = ((i + seed) % 2 ? -1 : 1);
         const QPointF c = base + (top - base) * f + QPointF(side * rr * 0.55, 0);
         QList<QPointF> pts;

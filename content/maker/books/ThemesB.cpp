@@ -678,20 +678,19 @@ QList<QImage> flowers()
     {   // Foxgloves and hollyhocks growing tall behind a picket fence.
         Page pg(kWide, kTall, 707);
         // Each stem comes up in a gap between two pickets, behind the rails.
-        const struct { int gap; double h; bool fox; } fl[] = {{0, 960, true}, {2, 1010, false}, {4, 990, true}, {5, 880, false}};
-        int i = 0;
-        for (const auto &f : fl) {
-            const double x = 105 + f.gap * 210 + 155;
+        const struct { int gap; double h; bool fox; int n; } fl[] = {{1, 960, true, 4}, {3, 1020, false, 3}, {5, 930, true, 5}};
+        for (int i = 0; i < 3; ++i) {
+            const auto &f = fl[i];
+            const double x = 15 + f.gap * 210 + 155;
             const double from = (1100.0 - (f.fox ? 420 : 520)) / f.h;   // the lowest flower clear of the fence
-            if (f.fox) Bloom::foxglove(pg, QPointF(x, 1100), f.h, 4, i > 1, from);
-            else Bloom::hollyhock(pg, QPointF(x, 1100), f.h, i > 1 ? 3 : 4, i, from);
-            ++i;
+            if (f.fox) Bloom::foxglove(pg, QPointF(x, 1100), f.h, f.n, i > 1, from);
+            else Bloom::hollyhock(pg, QPointF(x, 1100), f.h, f.n, i, from);
         }
         // Rails behind the pickets, their ends hidden by the first and last.
-        pg.shape(roundRect(QRectF(145, 800, 1310, 44), 8));
-        pg.shape(roundRect(QRectF(145, 950, 1310, 44), 8));
-        for (int k = 0; k < 7; ++k) {
-            const double x = 105 + k * 210;
+        pg.shape(roundRect(QRectF(55, 800, 1490, 44), 8));
+        pg.shape(roundRect(QRectF(55, 950, 1490, 44), 8));
+        for (int k = 0; k < 8; ++k) {
+            const double x = 15 + k * 210;
             pg.shape(polygon({QPointF(x, 1110), QPointF(x, 715), QPointF(x + 50, 665), QPointF(x + 100, 715), QPointF(x + 100, 1110)}));
         }
         hills(pg, 1090, 12, 77);

@@ -84,7 +84,8 @@ QList<QImage> scribbles()
         for (const double deg : {90.0, 28.0, 152.0})
             for (const double side : {1.0, -1.0}) {
                 const QPointF u(side * sx * std::cos(deg * kPi / 180), side * std::sin(deg * kPi / 180));
-                pg.line(segment(mid + u * hub, mid + u * 1100), pen);
+                // A line straight up and down shows heavier than a slanted one of the same pen.
+                pg.line(segment(mid + u * hub, mid + u * 1100), deg == 90.0 ? pen - 2 : pen);
             }
         out << pg.finish(); }
     {   // Three long loops crossing like an atom's, a round middle, electrons at the loops' ends.
