@@ -582,7 +582,7 @@ QList<QImage> flowers()
     {   // A tall smiling sunflower and two younger ones.
         Page pg(kWide, kTall, 703);
         {   // A puffy cloud, round underneath as well as on top.
-            QPainterPath cloud = Draw::ellipse(QPointF(1260, 175), 200, 62);
+            QPainterPath cloud = Draw::ellipse(QPointF(1260, 175), 160, 62);   // its ends inside the side puffs, so the outline runs on without a kink
             for (const auto &[x, y, rr] : {std::tuple{1130.0, 150.0, 70.0}, std::tuple{1240.0, 105.0, 92.0}, std::tuple{1360.0, 140.0, 72.0}})
                 cloud = cloud.united(circle(QPointF(x, y), rr));
             pg.shape(cloud.simplified());
@@ -895,11 +895,11 @@ QList<QImage> groovy()
         for (int k = 0; k < 4; ++k)
             pg.shape(roundRect(QRectF(500 + k * 205, 385, 170, 140), 26), 11);
         pg.line(segment(QPointF(475, 560), QPointF(475, 860)), 11);   // the front door's back edge
-        pg.shape(roundRect(QRectF(395, 690, 56, 24), 12), 11);        // its handle
+        pg.solid(roundRect(QRectF(395, 688, 60, 26), 13));            // its handle
         Groovy::flowerPower(pg, QPointF(800, 770), 80, 7, 12, 0, 0, 0.42, false);
-        pg.shape(ellipse(QPointF(262, 720), 26, 44), 12);              // the headlamp
-        pg.shape(roundRect(QRectF(215, 820, 130, 44), 22), 12);        // bumpers
-        pg.shape(roundRect(QRectF(1290, 820, 90, 44), 22), 12);
+        pg.shape(ellipse(QPointF(262, 672), 26, 44), 12);              // the headlamp, clear of the hill behind
+        pg.shape(roundRect(QRectF(215, 834, 130, 54), 24), 12);        // bumpers, over the body's foot
+        pg.shape(roundRect(QRectF(1290, 834, 90, 54), 24), 12);
         // A surfboard strapped on the roof, its nose forward.
         QPainterPath board;
         board.moveTo(380, 312);
