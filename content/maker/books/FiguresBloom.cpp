@@ -200,13 +200,15 @@ void calla(Page &pg, QPointF c, double r, double tilt)
     spathe.cubicTo(0.58, -1.05, 0.42, -0.45, 0, 0);
     spathe.closeSubpath();
     pg.shape(M(spathe));
-    QPainterPath mouth;   // the inside of the funnel, under the rim
-    mouth.moveTo(-0.42, -1.05);
-    mouth.cubicTo(-0.3, -0.8, 0.25, -0.82, 0.5, -1.12);
-    mouth.cubicTo(0.2, -1.15, -0.2, -1.2, -0.42, -1.05);
-    mouth.closeSubpath();
-    pg.shape(M(mouth));
-    pg.shape(M(roundRect(QRectF(-0.02, -1.3, 0.18, 0.4), 0.09)));   // the rod, standing up out of the mouth
+    // The inside of the funnel: from its rim down to the fold.
+    QPainterPath above;
+    above.moveTo(-0.42, -1.05);
+    above.cubicTo(-0.3, -0.8, 0.25, -0.82, 0.5, -1.12);
+    above.lineTo(0.9, -1.7);
+    above.lineTo(-0.7, -1.7);
+    above.closeSubpath();
+    pg.shape(M(spathe.intersected(above)));
+    pg.shape(M(roundRect(QRectF(-0.02, -1.5, 0.18, 0.56), 0.09)));   // the rod, standing up out of the mouth
 }
 
 void carnation(Page &pg, QPointF c, double r, double tilt)

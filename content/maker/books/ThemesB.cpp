@@ -626,8 +626,9 @@ QList<QImage> flowers()
     {   // A jug of three big blooms on a table: a hibiscus, a rose and a morning glory.
         Page pg(kWide, kTall, 705);
         const struct { double bx, hx, hy, r; } fl[] = {{680, 400, 430, 200}, {800, 800, 290, 180}, {920, 1200, 430, 180}};
-        Flora::stemLeaf(pg, QPointF(600, 640), QPointF(420, 690), 46);
-        Flora::stemLeaf(pg, QPointF(1000, 640), QPointF(1180, 690), 46);
+        // The outer leaves grow from their stems, their roots under the stem bands.
+        Flora::stemLeaf(pg, QPointF(556, 652), QPointF(400, 700), 46);
+        Flora::stemLeaf(pg, QPointF(1044, 652), QPointF(1200, 700), 46);
         Flora::stemLeaf(pg, QPointF(800, 560), QPointF(940, 520), 40);
         for (const auto &f : fl)
             pg.shape(Flora::stem(QPointF(f.bx, 780), QPointF(f.hx, f.hy + f.r * 0.3), 40, 0));
