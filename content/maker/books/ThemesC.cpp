@@ -98,7 +98,7 @@ QList<QImage> scribbles()
         for (int i = 0; i < 6; ++i)
             pg.shape(circle(polar(mid, 585, i * 60), 64), pen);
         out << pg.finish(); }
-    {   // Bubbles of every size, inside the page: two either overlap well or keep
+    {   // Bubbles of every size, inside the page, each with its shine: two either overlap well or keep
         // apart, and no three lines meet near one point.
         Page pg(kWide, kTall, 13223);
         QList<QPair<QPointF, double>> placed;
@@ -134,10 +134,22 @@ QList<QImage> scribbles()
                         if (std::abs(std::hypot(x.x() - c.x(), x.y() - c.y()) - r) < 70)
                             ok = false;
             }
+            // Each bubble's shine, up on its left, stays clear of every other outline.
+            const auto shineClear = [](QPointF c1, double r1, QPointF c2, double r2) {
+                for (int k = 0; k <= 20; ++k) {
+                    const QPointF p = polar(c1, r1 * 0.72, -105 - 55.0 * k / 20);
+                    if (std::abs(std::hypot(p.x() - c2.x(), p.y() - c2.y()) - r2) < 40) return false;
+                }
+                return true;
+            };
+            for (const auto &[q, rq] : placed)
+                if (!shineClear(c, r, q, rq) || !shineClear(q, rq, c, r)) ok = false;
             if (!ok) continue;
             placed.append({c, r});
             pg.line(circle(c, r), pen);
         }
+        for (const auto &[c, r] : placed)
+            pg.line(arc(c, r * 0.72, r * 0.72, 105, 55), 10);
         out << pg.finish(); }
     {   // A zig-zag ribbon with round ends woven over three dotted uprights; each
         // bend sits halfway between two uprights, so no upright ends at a bend.
