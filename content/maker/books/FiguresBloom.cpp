@@ -73,6 +73,20 @@ void wildRose(Page &pg, QPointF c, double r, double tilt)
         pg.solid(t.map(circle(polar(O, 0.4, i * 40.0), 0.045)));
 }
 
+void periwinkle(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    for (int i = 0; i < 5; ++i) {   // five petals turning like a pinwheel, each cut square across its tip
+        const double d = i * 72.0 - 90;
+        QList<QPointF> pts;
+        pts << polar(O, 0.12, d - 22) << polar(O, 0.6, d - 34) << polar(O, 1.0, d - 22) << polar(O, 1.02, d + 4)
+            << polar(O, 0.96, d + 18) << polar(O, 0.55, d + 26) << polar(O, 0.12, d + 28);
+        pg.shape(t.map(smoothClosed(pts)));
+    }
+    pg.shape(t.map(circle(O, 0.24)));
+    pg.solid(t.map(circle(O, 0.08)));
+}
+
 void pansy(Page &pg, QPointF c, double r, double tilt)
 {
     const QTransform t = about(c, tilt, r);

@@ -9,6 +9,7 @@ namespace Bloom {
 void cosmos(Draw::Page &pg, QPointF c, double r, double tilt = 0);      // eight broad petals, toothed tips
 void anemone(Draw::Page &pg, QPointF c, double r, double tilt = 0);     // six cupped petals, a dark eye
 void wildRose(Draw::Page &pg, QPointF c, double r, double tilt = 0);    // five heart-shaped petals
+void periwinkle(Draw::Page &pg, QPointF c, double r, double tilt = 0);  // five pinwheel petals
 void pansy(Draw::Page &pg, QPointF c, double r, double tilt = 0);       // two up, two out, one big below
 void marigold(Draw::Page &pg, QPointF c, double r);                     // rings of frilled petals
 void hibiscus(Draw::Page &pg, QPointF c, double r, double tilt = 0);    // five wavy petals, a long stamen

@@ -659,22 +659,43 @@ QList<QImage> flowers()
         // The table under a cloth that runs off the page's foot.
         pg.shape(QRectF(-20, 1112, 1640, 120));
         out << finishedPage(pg); }
-    {   // A wreath of four wild flowers on a green band, leaves growing from it.
+    {   // A wreath of five wild flowers on a green band, leaves growing from it, a bow at its foot.
         Page pg(kWide, kTall, 706);
-        const QPointF c(800, 600);
-        for (int i = 0; i < 4; ++i) {
-            const double a = 45 + i * 90;
-            Flora::stemLeaf(pg, polar(c, 385, a - 10), polar(c, 545, a + 8), 62);
-            Flora::stemLeaf(pg, polar(c, 365, a + 10), polar(c, 215, a - 8), 55);
+        const QPointF c(800, 570);
+        for (const double a : {-120.0, -60.0, 0.0, 180.0}) {
+            Flora::stemLeaf(pg, polar(c, 385, a - 10), polar(c, 545, a + 8), 60);
+            Flora::stemLeaf(pg, polar(c, 365, a + 10), polar(c, 215, a - 8), 52);
         }
         QPainterPath ring;
         ring.addEllipse(c, 410, 410);
         ring.addEllipse(c, 340, 340);
         pg.shape(ring);
-        Flora::daisy(pg, polar(c, 375, -90), 185, 9, 7, 0.95, 1.25);
-        Bloom::wildRose(pg, polar(c, 375, 0), 175, 10);
-        Flora::poppy(pg, polar(c, 375, 90), 180, 20, 5);
-        Bloom::anemone(pg, polar(c, 375, 180), 175, 0);
+        Bloom::anemone(pg, polar(c, 375, -150), 155, 0);
+        Flora::daisy(pg, polar(c, 375, -90), 165, 9, 7, 0.95, 1.25);
+        Bloom::wildRose(pg, polar(c, 375, -30), 155, 10);
+        Flora::poppy(pg, polar(c, 375, 30), 155, 20, 5);
+        Bloom::periwinkle(pg, polar(c, 375, 150), 155, 56);
+        // The bow: two tails, two loops, and the knot over them.
+        const QPointF k = polar(c, 375, 90);
+        for (const double sx : {-1.0, 1.0}) {
+            QPainterPath tail;
+            tail.moveTo(k + QPointF(sx * 10, 0));
+            tail.lineTo(k + QPointF(sx * 120, 150));
+            tail.lineTo(k + QPointF(sx * 85, 135));
+            tail.lineTo(k + QPointF(sx * 60, 165));
+            tail.lineTo(k + QPointF(sx * -30, 20));
+            tail.closeSubpath();
+            pg.shape(tail);
+        }
+        for (const double sx : {-1.0, 1.0}) {
+            QPainterPath loop;
+            loop.moveTo(k);
+            loop.cubicTo(k + QPointF(sx * 60, -110), k + QPointF(sx * 200, -100), k + QPointF(sx * 190, -10));
+            loop.cubicTo(k + QPointF(sx * 185, 70), k + QPointF(sx * 70, 60), k);
+            loop.closeSubpath();
+            pg.shape(loop);
+        }
+        pg.shape(roundRect(QRectF(k.x() - 42, k.y() - 38, 84, 76), 26));
         out << finishedPage(pg); }
     {   // Foxgloves and hollyhocks growing tall behind a picket fence.
         Page pg(kWide, kTall, 707);
