@@ -717,8 +717,11 @@ QList<QImage> flowers()
         }
         hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
-    {   // Pansies and a marigold growing in a window box on its sill.
+    {   // Pansies and a marigold growing in a window box on its sill, the window behind them.
         Page pg(kWide, kTall, 708);
+        pg.shape(roundRect(QRectF(250, 30, 1100, 860), 24));   // the frame, four panes inside it
+        for (const QRectF &pane : {QRectF(295, 75, 493, 345), QRectF(812, 75, 493, 345), QRectF(295, 460, 493, 420), QRectF(812, 460, 493, 420)})   // the middle bar narrower than the stem in front of it
+            pg.shape(roundRect(pane, 12));
         // Leaves only on the outer sides, so no leaf crosses a neighbour's stem.
         Flora::stemLeaf(pg, QPointF(420, 740), QPointF(250, 640), 50);
         Flora::stemLeaf(pg, QPointF(1180, 740), QPointF(1350, 640), 50);
