@@ -49,7 +49,7 @@ void flowerPower(Page &pg, QPointF c, double r, int petals, double rot, int echo
 void peace(Page &pg, QPointF c, double r)
 {
     pg.shape(circle(c, r), 12);
-    const double inner = r * 0.78, bar = r * 0.09;
+    const double inner = r * 0.78, bar = r * 0.12;   // strips broad enough to fill
     QPainterPath bars;
     bars.addRect(QRectF(c.x() - bar, c.y() - r, 2 * bar, 2 * r));
     for (const double a : {45.0, 135.0}) {   // the legs, down left and down right

@@ -816,7 +816,7 @@ QList<QImage> groovy()
         pg.line(t.map(segment(QPointF(196, 342), QPointF(332, 510))), 12);
         for (const double x : {565.0, 991.0})   // pegs across the shoulders
             pg.shape(roundRect(QRectF(x, 60, 44, 130), 16), 12);
-        Groovy::peace(pg, t.map(QPointF(800, 640)), 205);
+        Groovy::peace(pg, t.map(QPointF(800, 640)), 225);
         pg.shape(heart(t.map(QPointF(1240, 378)), 68), 11);
         pg.shape(star(t.map(QPointF(342, 374)), 56, 27, 5), 11);
         out << pg.finish(); }
