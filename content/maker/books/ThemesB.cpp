@@ -565,7 +565,7 @@ QList<QImage> flowers()
         for (int k = 0; k < 4; ++k)
             pg.shape(leaf(QPointF(800, 600), polar(QPointF(800, 600), 760, 45 + k * 90), 150));
         for (int k = 0; k < 4; ++k)
-            pg.line(segment(polar(QPointF(800, 600), 520, 45 + k * 90), polar(QPointF(800, 600), 700, 45 + k * 90)), kDetail);
+            pg.line(segment(polar(QPointF(800, 600), 300, 45 + k * 90), polar(QPointF(800, 600), 700, 45 + k * 90)), kDetail);   // each midrib runs on from under the flower
         Flora::dahlia(pg, QPointF(800, 600), 500, 12);
         out << finishedPage(pg); }
     {   // Five tulips, no two alike, and a snail on its way past.
