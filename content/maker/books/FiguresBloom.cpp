@@ -217,7 +217,7 @@ void calla(Page &pg, QPointF c, double r, double tilt)
     // The inside of the funnel: from its rim down to the fold.
     QPainterPath above;
     above.moveTo(-0.42, -1.05);
-    above.cubicTo(-0.3, -0.8, 0.25, -0.82, 0.5, -1.12);
+    above.cubicTo(-0.25, -0.72, 0.4, -0.8, 0.72, -1.42);   // the fold dips and rises to the tip
     above.lineTo(0.9, -1.7);
     above.lineTo(-0.7, -1.7);
     above.closeSubpath();
