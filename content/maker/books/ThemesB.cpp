@@ -999,11 +999,11 @@ QList<QImage> groovy()
         pg.shape(circle(sun, 52), 11);
         // A 1970s cloud: round puffs (x, y and radius in units of its width) on a flat foot.
         const auto cloud = [&](QPointF at, double w, std::initializer_list<QVector3D> puffs) {
-            QPainterPath p = roundRect(QRectF(at.x() - w / 2, at.y() - w * 0.16, w, w * 0.32), w * 0.16);
+            QPainterPath p = roundRect(QRectF(at.x() - w * 0.42, at.y() - w * 0.16, w * 0.84, w * 0.32), w * 0.16);   // its ends tucked under the side puffs
             for (const QVector3D &q : puffs) p = p.united(circle(at + QPointF(q.x(), q.y()) * w, q.z() * w));
             pg.shape(p.simplified(), 12);
         };
-        cloud(QPointF(1380, 230), 300, {{-0.22, -0.12, 0.2}, {0.06, -0.2, 0.26}, {0.3, -0.04, 0.17}});
+        cloud(QPointF(1380, 230), 300, {{-0.24, -0.06, 0.22}, {0.04, -0.2, 0.26}, {0.26, -0.04, 0.2}});   // the end puffs sit on the foot, level with its underside
         // The stem, the hills over its foot and the rainbow's feet (the bands
         // come down steeply onto them), then leaves and flower.
         pg.shape(roundRect(QRectF(778, 880, 44, 220), 16));
