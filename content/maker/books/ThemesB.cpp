@@ -577,7 +577,7 @@ QList<QImage> flowers()
         for (int i = 0; i < 5; ++i)
             tulip(pg, 150 + i * 300, heads[i], 1060, styles[i], leans[i], sizes[i], false);
         hills(pg, 990, 25, 72);   // drawn over the stems, so they go down into the ground
-        Garden::snail(pg, QPointF(640, 1150), 80);
+        Garden::snail(pg, QPointF(565, 1170), 70);   // between two stems, its feelers clear of both
         out << finishedPage(pg); }
     {   // A tall smiling sunflower and two younger ones.
         Page pg(kWide, kTall, 703);
