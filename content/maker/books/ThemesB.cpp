@@ -888,7 +888,7 @@ QList<QImage> groovy()
         pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 560 - 90 * std::sin(x / 1600 * 1.6 * kPi + 0.4)); }), 12);
         pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 760 - 60 * std::sin(x / 1600 * 2.4 * kPi + 2.0)); }), 12);
         pg.shape(QRectF(-20, 975, 1640, 130), 12);
-        for (double x = 40; x < kWide; x += 300)   // the dashes down the middle of the road
+        for (double x = 70; x + 180 < kWide; x += 300)   // the dashes down the middle of the road, all inside the page
             pg.shape(roundRect(QRectF(x, 1022, 180, 36), 18), 11);
         QPainterPath body;
         body.moveTo(330, 880);
@@ -923,7 +923,7 @@ QList<QImage> groovy()
         pg.solid(roundRect(QRectF(395, 688, 60, 26), 13));            // its handle
         Groovy::flowerPower(pg, QPointF(800, 770), 80, 7, 12, 0, 0, 0.42, false);
         pg.shape(ellipse(QPointF(262, 672), 26, 44), 12);              // the headlamp, clear of the hill behind
-        pg.shape(roundRect(QRectF(215, 834, 130, 54), 24), 12);        // bumpers, over the body's foot
+        pg.shape(roundRect(QRectF(210, 834, 100, 54), 24), 12);        // bumpers, over the body's foot and clear of the arches
         pg.shape(roundRect(QRectF(1290, 834, 90, 54), 24), 12);
         // A surfboard strapped on the roof, its nose forward.
         QPainterPath board;
