@@ -49,7 +49,7 @@ void flowerPower(Page &pg, QPointF c, double r, int petals, double rot, int echo
 void peace(Page &pg, QPointF c, double r)
 {
     pg.shape(circle(c, r), 12);
-    const double inner = r * 0.78, bar = r * 0.09;
+    const double inner = r * 0.78, bar = r * 0.12;   // strips broad enough to fill
     QPainterPath bars;
     bars.addRect(QRectF(c.x() - bar, c.y() - r, 2 * bar, 2 * r));
     for (const double a : {45.0, 135.0}) {   // the legs, down left and down right
@@ -116,16 +116,31 @@ void discoBall(Page &pg, QPointF c, double r)
     pg.shape(roundRect(QRectF(c.x() - r * 0.16, c.y() - r - 50, r * 0.32, 62), 14), 12);
     const QPainterPath ball = circle(c, r);
     pg.shape(ball, 12);
+    // Seen a little from above, each latitude is the front half of a flat
+    // ellipse, so the rows of mirrors curve round the ball.
     const double lats[] = {-52, -26, 0, 26, 52};
-    for (const double d : lats) {
+    const auto ring = [&](double d) {
         const double y = c.y() + r * std::sin(d * kPi / 180), w = r * std::cos(d * kPi / 180);
-        pg.line(segment(QPointF(c.x() - w, y), QPointF(c.x() + w, y)), 12);
+        return std::pair{QPointF(c.x(), y), w};
+    };
+    const auto flat = [](double d) {   // the outer rows flatter, clear of the ball's rim
+        return std::abs(d) > 40 ? 0.1 : 0.22;
+    };
+    for (const double d : lats) {
+        const auto [at, w] = ring(d);
+        pg.line(arc(at, w, w * flat(d), 180, 180), 12);
     }
     // Meridians only between the outer latitudes; a sphere's meridian seen
     // from the side is half an ellipse r*sin(theta) wide.
-    const double yTop = c.y() - r * std::sin(52 * kPi / 180);
+    const auto [top, wTop] = ring(-52);
+    const auto [bottom, wBottom] = ring(52);
+    QPainterPath above, below;
+    above.addRect(QRectF(c.x() - r - 20, c.y() - r - 20, 2 * r + 40, top.y() - (c.y() - r - 20)));
+    above = above.united(ellipse(top, wTop, wTop * flat(-52)));
+    below.addRect(QRectF(c.x() - r - 20, bottom.y(), 2 * r + 40, r + 40));
+    below = below.subtracted(ellipse(bottom, wBottom, wBottom * flat(52)));
     pg.painter().save();
-    pg.painter().setClipRect(QRectF(c.x() - r, yTop, 2 * r, 2 * (c.y() - yTop)));
+    pg.painter().setClipPath(ball.subtracted(above).subtracted(below));
     pg.line(segment(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r)), 12);
     for (const double side : {-1.0, 1.0})
         pg.line(arc(c, r * std::sin(45 * kPi / 180), r, side > 0 ? -90 : 90, 180), 12);

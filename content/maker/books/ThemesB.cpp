@@ -1,4 +1,5 @@
 // Everyday things, flowers, groovy patterns, insects, people.
+#include "FiguresBloom.h"
 #include "FiguresButterflies.h"
 #include "FiguresFlora.h"
 #include "FiguresGarden.h"
@@ -447,7 +448,7 @@ QList<QImage> everydayThings()
 namespace {
 
 // A tulip on its stem, leaning a little: 0 a crown of three points, 1 a
-// closed cup with a petal in front, 2 open with its petals spread.
+// cup with a petal in front, 2 lily-flowered with pointed flaring tips.
 void tulip(Page &pg, double x, double headY, double groundY, int style, double lean, double k, bool leafLeft)
 {
     const QPointF base(x + (headY - groundY) * std::sin(lean * kPi / 180) * 0.5, headY);
@@ -479,9 +480,10 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
     if (style == 1) {   // opening: two petals flaring out behind a broad pointed front one
         for (const double sx : {-1.0, 1.0}) {
             QPainterPath p;
-            p.moveTo(sx * 10, 20);
-            p.cubicTo(sx * 120, 10, sx * 150, -110, sx * 175, -190);
-            p.cubicTo(sx * 110, -185, sx * 40, -150, 0, -60);
+            p.moveTo(sx * 10, 25);   // round-topped, cupped close round the front petal
+            p.cubicTo(sx * 110, 20, sx * 150, -80, sx * 140, -150);
+            p.cubicTo(sx * 135, -205, sx * 75, -210, sx * 58, -160);
+            p.cubicTo(sx * 45, -120, sx * 25, -80, 0, -60);
             p.closeSubpath();
             pg.shape(t.map(p));
         }
@@ -491,10 +493,25 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
         front.cubicTo(125, -90, 120, 30, 0, 32);
         front.closeSubpath();
         pg.shape(t.map(front));
-    } else if (style == 2) {
-        pg.shape(t.map(leaf(QPointF(-10, 25), QPointF(-150, -170), 60)));
-        pg.shape(t.map(leaf(QPointF(10, 25), QPointF(150, -170), 60)));
-        pg.shape(t.map(leaf(QPointF(0, 35), QPointF(0, -210), 80)));
+    } else if (style == 2) {   // lily-flowered: a slim cup whose three pointed petals flare out at the tips
+        QPainterPath cup;
+        cup.moveTo(0, 35);
+        cup.cubicTo(-95, 30, -110, -90, -95, -150);
+        cup.quadTo(-110, -190, -150, -215);
+        cup.cubicTo(-95, -215, -60, -180, -45, -140);
+        cup.quadTo(-25, -185, 0, -225);
+        cup.quadTo(25, -185, 45, -140);
+        cup.cubicTo(60, -180, 95, -215, 150, -215);
+        cup.quadTo(110, -190, 95, -150);
+        cup.cubicTo(110, -90, 95, 30, 0, 35);
+        cup.closeSubpath();
+        pg.shape(t.map(cup));
+        QPainterPath fold;   // the front petal's two edges
+        fold.moveTo(-45, -140);
+        fold.cubicTo(-40, -60, -20, 0, 0, 35);
+        fold.moveTo(45, -140);
+        fold.cubicTo(40, -60, 20, 0, 0, 35);
+        pg.line(t.map(fold), kLine);
     } else if (style == 3) {   // a cup whose three petals end in round lobes
         QPainterPath cup;
         cup.moveTo(-120, -150);
@@ -549,7 +566,7 @@ QList<QImage> flowers()
         for (int k = 0; k < 4; ++k)
             pg.shape(leaf(QPointF(800, 600), polar(QPointF(800, 600), 760, 45 + k * 90), 150));
         for (int k = 0; k < 4; ++k)
-            pg.line(segment(polar(QPointF(800, 600), 520, 45 + k * 90), polar(QPointF(800, 600), 700, 45 + k * 90)), kDetail);
+            pg.line(segment(polar(QPointF(800, 600), 300, 45 + k * 90), polar(QPointF(800, 600), 700, 45 + k * 90)), kDetail);   // each midrib runs on from under the flower
         Flora::dahlia(pg, QPointF(800, 600), 500, 12);
         out << finishedPage(pg); }
     {   // Five tulips, no two alike, and a snail on its way past.
@@ -559,14 +576,14 @@ QList<QImage> flowers()
         const int styles[] = {0, 2, 1, 3, 4};
         // Every leaf to the right, into the gap before the next stem, so no two cross.
         for (int i = 0; i < 5; ++i)
-            tulip(pg, 165 + i * 315, heads[i], 1060, styles[i], leans[i], sizes[i], false);
+            tulip(pg, 150 + i * 300, heads[i], 1060, styles[i], leans[i], sizes[i], false);
         hills(pg, 990, 25, 72);   // drawn over the stems, so they go down into the ground
-        Garden::snail(pg, QPointF(640, 1150), 80);
+        Garden::snail(pg, QPointF(565, 1170), 70);   // between two stems, its feelers clear of both
         out << finishedPage(pg); }
     {   // A tall smiling sunflower and two younger ones.
         Page pg(kWide, kTall, 703);
         {   // A puffy cloud, round underneath as well as on top.
-            QPainterPath cloud = Draw::ellipse(QPointF(1260, 175), 200, 62);
+            QPainterPath cloud = Draw::ellipse(QPointF(1260, 175), 160, 62);   // its ends inside the side puffs, so the outline runs on without a kink
             for (const auto &[x, y, rr] : {std::tuple{1130.0, 150.0, 70.0}, std::tuple{1240.0, 105.0, 92.0}, std::tuple{1360.0, 140.0, 72.0}})
                 cloud = cloud.united(circle(QPointF(x, y), rr));
             pg.shape(cloud.simplified());
@@ -582,27 +599,23 @@ QList<QImage> flowers()
         Flora::sunflower(pg, QPointF(1210, 600), 200, 12);
         hills(pg, 1060, 25, 73);   // over the stems' feet
         out << finishedPage(pg); }
-    {   // A garden bucket of spring flowers on the grass, every stem its own green band.
+    {   // A garden bucket of five kinds on the grass (cosmos, carnation, iris, calla, daffodil), every stem its own green band.
         Page pg(kWide, kTall, 704);
-        const struct { double bx, hx, hy, r; Flora::Kind kind; } fl[] = {
-            {580, 260, 470, 170, Flora::Kind::Daisy}, {690, 500, 255, 140, Flora::Kind::Tulip}, {800, 820, 360, 170, Flora::Kind::Poppy},
-            {910, 1090, 250, 150, Flora::Kind::Tulip}, {1020, 1340, 470, 150, Flora::Kind::Sunflower}};
-        int i = 0;
-        for (const auto &f : fl) {
+        // hx, hy: where the head sits on its stem (face-on heads: their middle).
+        const struct { double bx, hx, hy, r; } fl[] = {
+            {580, 270, 470, 165}, {690, 520, 330, 150}, {800, 815, 360, 160}, {910, 1080, 330, 150}, {1020, 1340, 470, 150}};
+        for (int i = 0; i < 5; ++i) {
+            const auto &f = fl[i];
             if (i == 0 || i == 4)
                 Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40);
-            pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy + f.r * 0.3), 40, (i - 2) * -20));
-            ++i;
+            const double top = (i == 0 || i == 4) ? f.hy + f.r * 0.3 : f.hy;
+            pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, top), 40, (i - 2) * -20));
         }
-        i = 0;
-        for (const auto &f : fl) {
-            if (f.kind == Flora::Kind::Daisy) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 10 + i / 4, i ? 25 : -25, 0.82, 1.15);
-            else if (f.kind == Flora::Kind::Sunflower) Flora::sunflower(pg, QPointF(f.hx, f.hy), f.r, 14);
-            else if (i == 3) Flora::daffodil(pg, QPointF(f.hx, f.hy), f.r, 12, 1);
-            else if (f.kind == Flora::Kind::Tulip) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? -10 : 10, i == 1 ? 4 : 6);
-            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, 45);
-            ++i;
-        }
+        Bloom::cosmos(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, 4);
+        Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 185, -10);
+        Bloom::iris(pg, QPointF(fl[2].hx, fl[2].hy), 190);
+        Bloom::calla(pg, QPointF(fl[3].hx, fl[3].hy), 190, 16);
+        Flora::daffodil(pg, QPointF(fl[4].hx, fl[4].hy), fl[4].r, 12, 1);
         hills(pg, 1090, 15, 74);
         // The bucket: a tapering pail with a rolled rim and two pressed ridges round it.
         const auto side = [](double y, double s) { return 800 + s * (290 - 50 * (y - 760) / 380); };
@@ -611,34 +624,25 @@ QList<QImage> flowers()
             pg.line(segment(QPointF(side(y, -1), y), QPointF(side(y, 1), y)), kLine);
         pg.shape(roundRect(QRectF(480, 725, 640, 70), 35));
         out << finishedPage(pg); }
-    {   // A bouquet in a round jug: a daffodil, a poppy, a rose, a daisy and a tulip.
+    {   // A jug of three big blooms on a table: a hibiscus, a rose and a morning glory.
         Page pg(kWide, kTall, 705);
-        const struct { double bx, hx, hy, r; int kind; } fl[] = {
-            {640, 330, 470, 125, 0}, {700, 520, 240, 120, 1}, {790, 800, 300, 150, 0}, {880, 1070, 230, 120, 1}, {950, 1270, 470, 125, 0}};
-        int i = 0;
-        for (const auto &f : fl) {
-            if (i == 0 || i == 4)   // the outer stems' leaves droop outwards, clear of the other stems
-                Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.5, 780 - (780 - f.hy - f.r * 0.3) * 0.5), QPointF(f.bx + (f.hx - f.bx) * 0.5 + (i ? 170 : -170), 700), 44);
-            pg.shape(Flora::stem(QPointF(f.bx, 780), QPointF(f.hx, f.hy + f.r * 0.3), 40, 0));   // straight, so each leaf's root lies under its stem
-            ++i;
-        }
-        i = 0;
-        for (const auto &f : fl) {
-            if (i == 0) Flora::daffodil(pg, QPointF(f.hx, f.hy), f.r, 20, 2);
-            else if (i == 3) Flora::daisy(pg, QPointF(f.hx, f.hy), f.r, 11, 5, 0.85, 1.1);
-            else if (i == 4) Flora::tulip(pg, QPointF(f.hx, f.hy), f.r, 12, 3);
-            else if (f.kind == 0) Flora::rose(pg, QPointF(f.hx, f.hy), f.r, i * 12, 5 + i / 2);
-            else Flora::poppy(pg, QPointF(f.hx, f.hy), f.r, i == 1 ? 36 : 10, i == 1 ? 5 : 4);
-            ++i;
-        }
-        // The jug: a round belly, a wide mouth, a handle on the right.
-        QPainterPath handle;
-        handle.moveTo(1010, 820);
-        handle.cubicTo(1190, 800, 1190, 1030, 1000, 1040);
-        handle.lineTo(990, 980);
-        handle.cubicTo(1110, 975, 1110, 870, 1000, 880);
-        handle.closeSubpath();
-        pg.shape(handle);
+        const struct { double bx, hx, hy, r; } fl[] = {{680, 400, 430, 200}, {800, 800, 290, 180}, {920, 1200, 430, 180}};
+        // The outer leaves grow from their stems, their roots under the stem bands.
+        Flora::stemLeaf(pg, QPointF(556, 652), QPointF(400, 700), 46);
+        Flora::stemLeaf(pg, QPointF(1044, 652), QPointF(1200, 700), 46);
+        Flora::stemLeaf(pg, QPointF(800, 560), QPointF(940, 520), 40);
+        for (const auto &f : fl)
+            pg.shape(Flora::stem(QPointF(f.bx, 780), QPointF(f.hx, f.hy + f.r * 0.3), 40, 0));
+        Bloom::hibiscus(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, -8);
+        Flora::rose(pg, QPointF(fl[1].hx, fl[1].hy), fl[1].r, 12, 6);
+        Bloom::morningGlory(pg, QPointF(fl[2].hx, fl[2].hy), fl[2].r, 38);
+        // The jug: a round belly, a wide mouth, a looped handle on the right.
+        QPainterPath loop;
+        loop.moveTo(1040, 850);
+        loop.cubicTo(1200, 840, 1210, 1010, 1050, 1030);
+        QPainterPathStroker handle;
+        handle.setWidth(38);
+        pg.shape(handle.createStroke(loop).simplified());
         QPainterPath jug;
         jug.moveTo(590, 760);
         jug.cubicTo(560, 860, 500, 900, 520, 1020);
@@ -646,80 +650,93 @@ QList<QImage> flowers()
         jug.cubicTo(1100, 900, 1040, 860, 1010, 760);
         jug.closeSubpath();
         pg.shape(jug);
+        // A wavy stripe right round the belly, wall to wall.
+        QPainterPath stripe = wave(930, 400, 1200, 22, 3);
+        stripe.lineTo(1200, 1010);
+        stripe.connectPath(wave(1010, 400, 1200, 22, 3).toReversed());
+        stripe.closeSubpath();
+        pg.shape(stripe.intersected(jug));
         pg.shape(roundRect(QRectF(570, 730, 460, 60), 24));
-        pg.line(wave(960, 540, 1060, 24, 3), kLine);
-        // The table it stands on, under a cloth with a scalloped hem.
-        // The cloth runs off the page's foot, a row of big spots along it.
+        // The table under a cloth that runs off the page's foot.
         pg.shape(QRectF(-20, 1112, 1640, 120));
-        for (double x = 90; x < kWide; x += 200)
-            pg.shape(circle(QPointF(x, 1157), 24));
         out << finishedPage(pg); }
-    {   // A wreath of daisies, a rose, a daffodil and a poppy on a green band, leaves growing from it.
+    {   // A wreath of five wild flowers on a green band, leaves growing from it, a bow at its foot.
         Page pg(kWide, kTall, 706);
-        const QPointF c(800, 600);
-        for (int i = 0; i < 6; ++i) {
-            const double a = i * 60;
-            Flora::stemLeaf(pg, polar(c, 385, a - 8), polar(c, 540, a + 6), 60);
-            Flora::stemLeaf(pg, polar(c, 365, a + 8), polar(c, 220, a - 6), 55);
+        const QPointF c(800, 570);
+        for (const double a : {-120.0, -60.0, 0.0, 180.0}) {
+            Flora::stemLeaf(pg, polar(c, 385, a - 10), polar(c, 545, a + 8), 60);
+            Flora::stemLeaf(pg, polar(c, 365, a + 10), polar(c, 215, a - 8), 52);
         }
-        QPainterPath band;
-        band.addEllipse(c, 410, 410);
-        band.addEllipse(c, 340, 340);
-        pg.shape(band);
-        for (int i = 0; i < 6; ++i) {
-            const QPointF f = polar(c, 375, i * 60 - 90);
-            // Few broad petals, big enough to fill; each flower its own count.
-            if (i % 2) Flora::daisy(pg, f, 140, 8 + i / 2, i == 3 ? 2 : 7 + i * 4, 0.9, 1);
-            else if (i == 2) Flora::daffodil(pg, f, 140, 17, 1);
-            else if (i == 4) Flora::poppy(pg, f, 135, 20, 5);
-            else Flora::rose(pg, f, 135, 30 + i * 20, 5 + i / 2);
+        QPainterPath ring;
+        ring.addEllipse(c, 410, 410);
+        ring.addEllipse(c, 340, 340);
+        pg.shape(ring);
+        Bloom::anemone(pg, polar(c, 375, -150), 155, 0);
+        Flora::daisy(pg, polar(c, 375, -90), 165, 9, 7, 0.95, 1.25);
+        Bloom::wildRose(pg, polar(c, 375, -30), 155, 10);
+        Flora::poppy(pg, polar(c, 375, 30), 155, 20, 5);
+        Bloom::periwinkle(pg, polar(c, 375, 150), 155, 56);
+        // The bow: two tails, two loops, and the knot over them.
+        const QPointF k = polar(c, 375, 90);
+        for (const double sx : {-1.0, 1.0}) {
+            QPainterPath tail;
+            tail.moveTo(k + QPointF(sx * 10, 0));
+            tail.lineTo(k + QPointF(sx * 120, 150));
+            tail.lineTo(k + QPointF(sx * 85, 135));
+            tail.lineTo(k + QPointF(sx * 60, 165));
+            tail.lineTo(k + QPointF(sx * -30, 20));
+            tail.closeSubpath();
+            pg.shape(tail);
         }
+        for (const double sx : {-1.0, 1.0}) {
+            QPainterPath loop;
+            loop.moveTo(k);
+            loop.cubicTo(k + QPointF(sx * 60, -110), k + QPointF(sx * 200, -100), k + QPointF(sx * 190, -10));
+            loop.cubicTo(k + QPointF(sx * 185, 70), k + QPointF(sx * 70, 60), k);
+            loop.closeSubpath();
+            pg.shape(loop);
+        }
+        pg.shape(roundRect(QRectF(k.x() - 42, k.y() - 38, 84, 76), 26));
         out << finishedPage(pg); }
-    {   // Flowers growing tall behind a picket fence.
+    {   // Foxgloves and hollyhocks growing tall behind a picket fence.
         Page pg(kWide, kTall, 707);
-        // Each stem rises from behind a picket's sloping top, to one side of
-        // its point, so the flower grows behind the fence rather than on it.
-        const struct { int picket; double y, r, off; Flora::Kind kind; } fl[] = {
-            {0, 340, 165, 30, Flora::Kind::Sunflower}, {2, 300, 150, -30, Flora::Kind::Tulip},
-            {4, 330, 160, 30, Flora::Kind::Poppy}, {6, 320, 170, -30, Flora::Kind::Daisy}};
-        for (const auto &f : fl) {
-            const double x = 105 + f.picket * 210 + 65 + f.off;
-            const double leafY = std::min(620.0, f.y + f.r + 80);   // clear of the head and of the picket tips
-            Flora::stemLeaf(pg, QPointF(x, leafY - 10), QPointF(x - 135, leafY - 70), 46);
-            Flora::stemLeaf(pg, QPointF(x, leafY + 10), QPointF(x + 135, leafY - 50), 46);
-            pg.shape(Flora::stem(QPointF(x, 800), QPointF(x, f.y + f.r * 0.3), 40, 0));
-            switch (f.kind) {
-            case Flora::Kind::Sunflower: Flora::daffodil(pg, QPointF(x, f.y), f.r, 0, 2); break;
-            case Flora::Kind::Tulip: Flora::poppy(pg, QPointF(x, f.y), f.r, 10, 6); break;
-            case Flora::Kind::Poppy: Flora::tulip(pg, QPointF(x, f.y), f.r, 0, 2); break;
-            default: Flora::daisy(pg, QPointF(x, f.y), f.r, 9, 8, 0.8, 1.2); break;
-            }
+        // Each stem comes up in a gap between two pickets, behind the rails.
+        const struct { int gap; double h; bool fox; int n; } fl[] = {{1, 960, true, 4}, {3, 1020, false, 3}, {5, 930, true, 5}};
+        for (int i = 0; i < 3; ++i) {
+            const auto &f = fl[i];
+            const double x = 15 + f.gap * 210 + 155;
+            const double from = (1100.0 - (f.fox ? 420 : 520)) / f.h;   // the lowest flower clear of the fence
+            if (f.fox) Bloom::foxglove(pg, QPointF(x, 1100), f.h, f.n, i > 1, from);
+            else Bloom::hollyhock(pg, QPointF(x, 1100), f.h, f.n, i, from);
         }
         // Rails behind the pickets, their ends hidden by the first and last.
-        pg.shape(roundRect(QRectF(145, 800, 1310, 44), 8));
-        pg.shape(roundRect(QRectF(145, 950, 1310, 44), 8));
-        for (int i = 0; i < 7; ++i) {
-            const double x = 105 + i * 210;
-            pg.shape(polygon({QPointF(x, 1110), QPointF(x, 720), QPointF(x + 65, 665), QPointF(x + 130, 720), QPointF(x + 130, 1110)}));
+        pg.shape(roundRect(QRectF(55, 800, 1490, 44), 8));
+        pg.shape(roundRect(QRectF(55, 950, 1490, 44), 8));
+        for (int k = 0; k < 8; ++k) {
+            const double x = 15 + k * 210;
+            pg.shape(polygon({QPointF(x, 1110), QPointF(x, 715), QPointF(x + 50, 665), QPointF(x + 100, 715), QPointF(x + 100, 1110)}));
         }
         hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
-    {   // Three big flowers growing in a window box.
+    {   // Pansies and a marigold growing in a window box on its sill, the window behind them.
         Page pg(kWide, kTall, 708);
+        pg.shape(roundRect(QRectF(250, 30, 1100, 860), 24));   // the frame, four panes inside it
+        for (const QRectF &pane : {QRectF(295, 75, 493, 345), QRectF(812, 75, 493, 345), QRectF(295, 460, 493, 420), QRectF(812, 460, 493, 420)})   // the middle bar narrower than the stem in front of it
+            pg.shape(roundRect(pane, 12));
         // Leaves only on the outer sides, so no leaf crosses a neighbour's stem.
-        Flora::stemLeaf(pg, QPointF(420, 760), QPointF(250, 640), 50);
-        Flora::stemLeaf(pg, QPointF(1180, 760), QPointF(1350, 640), 50);
+        Flora::stemLeaf(pg, QPointF(420, 740), QPointF(250, 640), 50);
+        Flora::stemLeaf(pg, QPointF(1180, 740), QPointF(1350, 640), 50);
         Flora::stemLeaf(pg, QPointF(800, 700), QPointF(960, 600), 46);
-        pg.shape(Flora::stem(QPointF(420, 900), QPointF(441, 560), 40, -12));   // up to the bud's foot
-        pg.shape(Flora::stem(QPointF(800, 900), QPointF(800, 390), 36, 20));
-        pg.shape(Flora::stem(QPointF(1180, 900), QPointF(1180, 500), 36, 20));
-        Flora::sunflower(pg, QPointF(420, 430), 170, 9);
-        Flora::rose(pg, QPointF(800, 330), 200, 15, 6);
-        Flora::daffodil(pg, QPointF(1180, 440), 185, 30, 0);
-        pg.shape(roundRect(QRectF(260, 900, 1080, 240), 30));   // over the stems' feet
-        pg.shape(roundRect(QRectF(220, 860, 1160, 80), 20));
-        for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 940), QPointF(x, 1140)), kLine);
-        for (const double x : {440.0, 800.0, 1160.0}) pg.shape(circle(QPointF(x, 1040), 60));   // a round knot-hole plaque on each board
+        pg.shape(Flora::stem(QPointF(420, 880), QPointF(425, 560), 40, -12));
+        pg.shape(Flora::stem(QPointF(800, 880), QPointF(800, 450), 40, 20));
+        pg.shape(Flora::stem(QPointF(1180, 880), QPointF(1175, 560), 40, 20));
+        Bloom::pansy(pg, QPointF(420, 450), 175, -8);
+        Bloom::marigold(pg, QPointF(800, 340), 190);
+        Bloom::pansy(pg, QPointF(1180, 470), 155, 10);
+        pg.shape(roundRect(QRectF(260, 880, 1080, 200), 30));   // over the stems' feet
+        pg.shape(roundRect(QRectF(220, 840, 1160, 80), 20));
+        for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 920), QPointF(x, 1080)), kLine);
+        pg.shape(roundRect(QRectF(140, 1080, 1320, 50), 12));   // the sill it stands on
         out << finishedPage(pg); }
     return out;
 }
@@ -747,7 +764,7 @@ QList<QImage> groovy()
                 const double top = band == 0 ? 0 : stripeY(band - 1, x), bottom = band == 6 ? kTall : stripeY(band, x);
                 const QPointF d(x, (top + bottom) / 2);
                 if (bottom - top < 112 || std::hypot(d.x() - c.x(), d.y() - c.y()) < 260 + 30 + 36) continue;
-                switch (band % 4) {   // each band its own motif: dots, hearts, stars, diamonds
+                switch ((band + int(x / 260)) % 4) {   // dots, hearts, stars and diamonds taking turns along each band
                 case 0: pg.shape(circle(d, 32), 11); break;
                 case 1: pg.shape(heart(d + QPointF(0, -4), 46), 11); break;
                 case 2: pg.shape(star(d + QPointF(0, 5), 52, 27, 5), 11); break;
@@ -774,6 +791,12 @@ QList<QImage> groovy()
         pg.shape(leaf(QPointF(1398, 866), QPointF(1520, 820), 50));
         Groovy::flowerPower(pg, QPointF(195, 715), 110, 5, -90, 0, 0, 0.4, false);
         Groovy::flowerPower(pg, QPointF(1398, 675), 115, 6, 0, 0, 0, 0.4, false);
+        // The shirt hangs well clear of the lawn: drawn full size, then
+        // shrunk towards the line it hangs from.
+        QTransform t;
+        t.translate(800, 110);
+        t.scale(0.78, 0.74);
+        t.translate(-800, -110);
         QPainterPath tee;
         tee.moveTo(640, 100);
         tee.quadTo(800, 200, 960, 100);
@@ -788,15 +811,15 @@ QList<QImage> groovy()
         tee.lineTo(130, 400);
         tee.lineTo(450, 120);
         tee.closeSubpath();
-        pg.shape(tee, 12);
-        pg.line(segment(QPointF(420, 1065), QPointF(1180, 1065)), 12);
-        pg.line(segment(QPointF(1404, 342), QPointF(1268, 510)), 12);
-        pg.line(segment(QPointF(196, 342), QPointF(332, 510)), 12);
-        for (const double x : {500.0, 1056.0})   // pegs across the shoulders
+        pg.shape(t.map(tee), 12);
+        pg.line(t.map(segment(QPointF(420, 1065), QPointF(1180, 1065))), 12);
+        pg.line(t.map(segment(QPointF(1404, 342), QPointF(1268, 510))), 12);
+        pg.line(t.map(segment(QPointF(196, 342), QPointF(332, 510))), 12);
+        for (const double x : {565.0, 991.0})   // pegs across the shoulders
             pg.shape(roundRect(QRectF(x, 60, 44, 130), 16), 12);
-        Groovy::peace(pg, QPointF(800, 640), 265);
-        pg.shape(heart(QPointF(1240, 378), 84), 11);
-        pg.shape(star(QPointF(342, 374), 70, 33, 5), 11);
+        Groovy::peace(pg, t.map(QPointF(800, 640)), 225);
+        pg.shape(heart(t.map(QPointF(1240, 378)), 68), 11);
+        pg.shape(star(t.map(QPointF(342, 374)), 56, 27, 5), 11);
         out << pg.finish(); }
     {   // Flower power: flowers with echo rings round them, like a wallpaper.
         Page pg(kWide, kTall, 803);
@@ -828,33 +851,96 @@ QList<QImage> groovy()
         for (const QPointF g : {QPointF(270, 260), QPointF(1330, 260)})
             pg.shape(star(g, 95, 30, 4, -90), 12);
         // Two pairs of beamed notes for the music, one rising and one falling.
-        for (const auto &[a, b] : {std::pair{QPointF(220, 800), QPointF(370, 770)}, {QPointF(1230, 770), QPointF(1380, 800)}}) {
+        {   // On the left two beamed notes, on the right one big note with a curling flag.
+            const QPointF a(220, 800), b(370, 770);
             const double up = 200;
             for (const QPointF h : {a, b}) {
                 pg.line(segment(h + QPointF(31, -6), h + QPointF(31, -up)), 14);
                 pg.shape(rotated(ellipse(h, 38, 27), h, -22), 12);
             }
             pg.solid(polygon({a + QPointF(24, -up - 14), b + QPointF(38, -up - 14), b + QPointF(38, -up + 22), a + QPointF(24, -up + 22)}));
+            const QPointF h(1290, 810);
+            pg.line(segment(h + QPointF(40, -8), h + QPointF(40, -250)), 14);
+            QPainterPath flag;
+            flag.moveTo(h + QPointF(40, -250));
+            flag.cubicTo(h + QPointF(60, -190), h + QPointF(150, -180), h + QPointF(120, -90));
+            flag.cubicTo(h + QPointF(130, -150), h + QPointF(80, -170), h + QPointF(40, -180));
+            flag.closeSubpath();
+            pg.solid(flag);
+            pg.shape(rotated(ellipse(h, 48, 34), h, -22), 12);
         }
         for (const QPointF g : {QPointF(130, 470), QPointF(1470, 470)})
             pg.shape(star(g, 62, 22, 4, -90), 12);
         out << pg.finish(); }
-    {   // Sunburst: a smiling sun in a ring of even zigzag flames, rays from every flame.
+    {   // A camper van off to the sea: a surfboard on its roof, a wavy stripe
+        // and a big flower along its side, rolling hills behind the road.
         Page pg(kWide, kTall, 805);
-        const QPointF c(800, 600);
-        for (int i = 0; i < 16; ++i)
-            pg.line(segment(polar(c, 330, -90 + 11.25 + i * 22.5), polar(c, 1300, -90 + 11.25 + i * 22.5)), 12);
-        for (int i = 0; i < 16; ++i)
-            for (const double r : {610.0, 880.0}) {
-                const QPointF p = polar(c, r, -90 + i * 22.5);
-                const double rr = r > 700 ? 80 : 62;
-                if (p.x() < rr + 45 || p.x() > kWide - rr - 45 || p.y() < rr + 45 || p.y() > kTall - rr - 45) continue;
-                pg.shape(circle(p, rr), 12);
-                if (r > 700) pg.shape(circle(p, rr * 0.45), 11);
+        // Two puffy clouds: a row of round puffs on a flat foot, each its own shape.
+        for (const auto &[at, w, seed] : {std::tuple{QPointF(260, 150), 300.0, 0}, std::tuple{QPointF(1290, 120), 360.0, 1}}) {
+            QPainterPath puff = roundRect(QRectF(at.x() - w / 2, at.y(), w, w * 0.22), w * 0.11);
+            const int n = 3 + seed;
+            for (int i = 0; i < n; ++i) {
+                const double fx = (i + 0.5) / n - 0.5, rr = w * (i % 2 == seed % 2 ? 0.2 : 0.15);
+                puff = puff.united(circle(at + QPointF(fx * w * 0.8, w * 0.1 - rr * 0.8), rr));
             }
-        pg.shape(star(c, 400, 330, 16, -90), 12);
-        pg.shape(circle(c, 285), 12);
-        face(pg, c, 215, 1);
+            pg.shape(puff.simplified(), 12);
+        }
+        // Hills first, so the van hides them; the road's edges run behind the tyres.
+        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 560 - 90 * std::sin(x / 1600 * 1.6 * kPi + 0.4)); }), 12);
+        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 760 - 60 * std::sin(x / 1600 * 2.4 * kPi + 2.0)); }), 12);
+        pg.shape(QRectF(-20, 975, 1640, 130), 12);
+        for (double x = 70; x + 180 < kWide; x += 300)   // the dashes down the middle of the road, all inside the page
+            pg.shape(roundRect(QRectF(x, 1022, 180, 36), 18), 11);
+        QPainterPath body;
+        body.moveTo(330, 880);
+        body.lineTo(1290, 880);
+        body.quadTo(1350, 880, 1350, 820);
+        body.lineTo(1350, 420);
+        body.cubicTo(1350, 355, 1310, 330, 1230, 330);
+        body.lineTo(430, 330);
+        body.cubicTo(310, 330, 262, 420, 255, 560);
+        body.lineTo(255, 820);
+        body.quadTo(255, 880, 330, 880);
+        body.closeSubpath();
+        pg.shape(body, 12);
+        // The wavy stripe along its side, from nose to tail.
+        const auto wavy = [&](double y) { return Groovy::traced([=](double t) { const double x = 200 + t * 1200; return QPointF(x, y + 18 * std::sin(x / 1200 * 4 * kPi)); }); };
+        QPainterPath stripe = wavy(585);
+        stripe.lineTo(1400, 660);
+        stripe.connectPath(wavy(655).toReversed());
+        stripe.closeSubpath();
+        pg.shape(stripe.intersected(body), 12);
+        // Windows: the windscreen curving round the nose, then a row down the side.
+        QPainterPath screen;
+        screen.moveTo(440, 385);
+        screen.lineTo(440, 525);
+        screen.lineTo(285, 525);
+        screen.cubicTo(290, 450, 330, 385, 440, 385);
+        screen.closeSubpath();
+        pg.shape(screen, 11);
+        for (int k = 0; k < 4; ++k)
+            pg.shape(roundRect(QRectF(500 + k * 205, 385, 170, 140), 26), 11);
+        pg.line(segment(QPointF(475, 560), QPointF(475, 860)), 11);   // the front door's back edge
+        pg.solid(roundRect(QRectF(395, 688, 60, 26), 13));            // its handle
+        Groovy::flowerPower(pg, QPointF(800, 770), 80, 7, 12, 0, 0, 0.42, false);
+        pg.shape(ellipse(QPointF(262, 672), 26, 44), 12);              // the headlamp, clear of the hill behind
+        pg.shape(roundRect(QRectF(210, 834, 100, 54), 24), 12);        // bumpers, over the body's foot and clear of the arches
+        pg.shape(roundRect(QRectF(1290, 834, 90, 54), 24), 12);
+        // A surfboard strapped on the roof, its nose forward.
+        QPainterPath board;
+        board.moveTo(380, 312);
+        board.cubicTo(480, 262, 1000, 258, 1260, 290);
+        board.cubicTo(1300, 298, 1300, 334, 1260, 340);
+        board.cubicTo(1000, 366, 480, 362, 380, 312);
+        board.closeSubpath();
+        pg.shape(board, 12);
+        pg.line(segment(QPointF(500, 312), QPointF(1200, 312)), 11);   // its stripe
+        for (const double x : {480.0, 1120.0}) {   // wheels in their arches, resting on the road
+            const QPointF w(x, 872);   // the tyre's foot a little over the road's edge
+            pg.shape(circle(w, 152).intersected(body), 12);
+            pg.shape(circle(w, 110), 12);
+            pg.shape(circle(w, 52), 12);
+        }
         out << pg.finish(); }
     {   // Two lava lamps on a shelf and a flower-power flower in a pot.
         Page pg(kWide, kTall, 806);
@@ -870,8 +956,9 @@ QList<QImage> groovy()
         above.addRect(QRectF(150, 880, 360, 200));
         pg.shape(belly.intersected(above));
         pg.shape(roundRect(QRectF(230, 900, 200, 44), 20));
-        pg.shape(polygon({QPointF(160, 1110), QPointF(230, 1110), QPointF(215, 1230), QPointF(150, 1230)}));   // legs run off the page
-        pg.shape(polygon({QPointF(1370, 1110), QPointF(1440, 1110), QPointF(1450, 1230), QPointF(1385, 1230)}));
+        // Short splayed legs with round feet, standing clear of the page's foot.
+        pg.shape(polygon({QPointF(160, 1110), QPointF(230, 1110), QPointF(205, 1160), QPointF(160, 1160)}));
+        pg.shape(polygon({QPointF(1370, 1110), QPointF(1440, 1110), QPointF(1440, 1160), QPointF(1395, 1160)}));
         pg.shape(roundRect(QRectF(100, 1080, 1420, 44), 16));   // the lamp's foot well inside its end
         out << pg.finish(); }
     {   // A big boombox in front of rainbow waves: a handle, push-buttons on
@@ -904,7 +991,7 @@ QList<QImage> groovy()
         // hill under it, a sun with round-ended rays and a puffy cloud above.
         Page pg(kWide, kTall, 808);
         const QPointF foot(800, 1100);
-        for (const double r : {720.0, 630.0, 540.0, 450.0, 360.0})
+        for (const double r : {740.0, 660.0, 580.0, 500.0, 420.0})
             pg.line(arc(foot, r, r, 0, 180), 12);
         const QPointF sun(235, 235);
         for (int i = 0; i < 8; ++i)   // fat round rays, each a good cell of its own
@@ -913,11 +1000,11 @@ QList<QImage> groovy()
         pg.shape(circle(sun, 52), 11);
         // A 1970s cloud: round puffs (x, y and radius in units of its width) on a flat foot.
         const auto cloud = [&](QPointF at, double w, std::initializer_list<QVector3D> puffs) {
-            QPainterPath p = roundRect(QRectF(at.x() - w / 2, at.y() - w * 0.16, w, w * 0.32), w * 0.16);
+            QPainterPath p = roundRect(QRectF(at.x() - w * 0.42, at.y() - w * 0.16, w * 0.84, w * 0.32), w * 0.16);   // its ends tucked under the side puffs
             for (const QVector3D &q : puffs) p = p.united(circle(at + QPointF(q.x(), q.y()) * w, q.z() * w));
             pg.shape(p.simplified(), 12);
         };
-        cloud(QPointF(1380, 230), 300, {{-0.22, -0.12, 0.2}, {0.06, -0.2, 0.26}, {0.3, -0.04, 0.17}});
+        cloud(QPointF(1380, 230), 300, {{-0.24, -0.06, 0.22}, {0.04, -0.2, 0.26}, {0.26, -0.04, 0.2}});   // the end puffs sit on the foot, level with its underside
         // The stem, the hills over its foot and the rainbow's feet (the bands
         // come down steeply onto them), then leaves and flower.
         pg.shape(roundRect(QRectF(778, 880, 44, 220), 16));
@@ -929,9 +1016,9 @@ QList<QImage> groovy()
         hills.lineTo(-20, 1220);
         hills.closeSubpath();
         pg.shape(hills, 12);
-        pg.shape(leaf(QPointF(800, 1012), QPointF(680, 978), 44));
-        pg.shape(leaf(QPointF(800, 995), QPointF(920, 962), 44));
-        Groovy::flowerPower(pg, QPointF(800, 852), 94, 5, -90, 0, 0, 0.4);
+        pg.shape(leaf(QPointF(800, 1030), QPointF(640, 975), 52));
+        pg.shape(leaf(QPointF(800, 1010), QPointF(960, 955), 52));
+        Groovy::flowerPower(pg, QPointF(800, 835), 125, 6, -90, 0, 0, 0.4);
         out << pg.finish(); }
     return out;
 }

@@ -19,34 +19,36 @@ constexpr double kPi = 3.14159265358979323846;
 QList<QImage> scribbles()
 {
     // Each page scribbles its own way, in big bold shapes kept inside the
-    // page: a wobbly chequerboard, a spirograph, rings with a wave, a target, an atom,
+    // page: a heart scribbled in loops, a spirograph, rings with a wave, a target, an atom,
     // bubbles, zig-zag ribbons, loops in loops.
     QList<QImage> out;
     const double pen = 12;
     const QPointF mid(800, 600);
-    {   // A wobbly chequerboard: wavy lines across and down, every square a
-        // little bulged its own way.
+    {   // A big heart scribbled in one curly line, loop after loop, round
+        // a plain heart in the middle.
         Page pg(kWide, kTall, 4201);
-        for (int i = 1; i < 6; ++i) {
-            const double x0 = i * kWide / 6.0;
-            pg.line(Groovy::traced([&](double t) {
-                const double y = -20 + t * (kTall + 40);
-                return QPointF(x0 + 30 * std::sin(y / 520 * 2 * kPi + i * 1.3), y);
-            }), pen);
-        }
-        for (int j = 1; j < 5; ++j) {
-            const double y0 = j * kTall / 5.0;
-            pg.line(Groovy::traced([&](double t) {
-                const double x = -20 + t * (kWide + 40);
-                return QPointF(x, y0 + 28 * std::sin(x / 610 * 2 * kPi + j * 1.7));
-            }), pen);
-        }
+        const auto heartAt = [](QPointF c, double k, double notch) {
+            return Groovy::traced([=](double t) {
+                const double a = t * 2 * kPi;
+                return c + QPointF(16 * std::pow(std::sin(a), 3),
+                                   -(13 * std::cos(a) - notch * std::cos(2 * a) - 2 * std::cos(3 * a) - std::cos(4 * a))) * k;
+            }, 800);
+        };
+        const QPainterPath big = heartAt(mid + QPointF(0, -30), 26, 5);
+        pg.line(Groovy::traced([&](double t) {   // loops spaced evenly along the heart, rolling round its outside
+            const double a = t * 2 * kPi * 16;
+            // The way ahead taken over a stretch, so it turns smoothly at the heart's point and dip.
+            const QPointF d = big.pointAtPercent(std::fmod(t + 0.04, 1.0)) - big.pointAtPercent(std::fmod(t + 0.96, 1.0));
+            const QPointF along = d / std::hypot(d.x(), d.y()), out(along.y(), -along.x());
+            return big.pointAtPercent(t) + along * (95 * std::sin(a)) + out * (95 * std::cos(a) + 20);
+        }, 3000), pen);
+        pg.line(heartAt(mid + QPointF(0, -10), 12, 5), pen);
         out << pg.finish(); }
     {   // A ring of loops, like a curly telephone cord, drawn in one go.
         Page pg(kWide, kTall, 1202);
         pg.line(Groovy::traced([&](double t) {
             const double a = t * 2 * kPi;
-            return mid + QPointF(520 * std::cos(a) + 185 * std::cos(9 * a), 330 * std::sin(a) + 185 * std::sin(9 * a));
+            return mid + QPointF(515 * std::cos(a) + 196 * std::cos(9 * a), 325 * std::sin(a) + 196 * std::sin(9 * a));
         }, 1600), pen);
         for (const double k : {1.0, 0.5})   // two rings in the middle, clear of the loops
             pg.line(Draw::ellipse(mid, 235 * k, 105 * k), pen);
@@ -82,7 +84,8 @@ QList<QImage> scribbles()
         for (const double deg : {90.0, 28.0, 152.0})
             for (const double side : {1.0, -1.0}) {
                 const QPointF u(side * sx * std::cos(deg * kPi / 180), side * std::sin(deg * kPi / 180));
-                pg.line(segment(mid + u * hub, mid + u * 1100), pen);
+                // A line straight up and down shows heavier than a slanted one of the same pen.
+                pg.line(segment(mid + u * hub, mid + u * 1100), deg == 90.0 ? pen - 2 : pen);
             }
         out << pg.finish(); }
     {   // Three long loops crossing like an atom's, a round middle, electrons at the loops' ends.
@@ -95,7 +98,7 @@ QList<QImage> scribbles()
         for (int i = 0; i < 6; ++i)
             pg.shape(circle(polar(mid, 585, i * 60), 64), pen);
         out << pg.finish(); }
-    {   // Bubbles of every size, inside the page: two either overlap well or keep
+    {   // Bubbles of every size, inside the page, each with its shine: two either overlap well or keep
         // apart, and no three lines meet near one point.
         Page pg(kWide, kTall, 13223);
         QList<QPair<QPointF, double>> placed;
@@ -117,7 +120,8 @@ QList<QImage> scribbles()
                 // at a crossing meet at a wide angle.
                 if (d > r + rq + 40) continue;
                 const double cosA = (r * r + rq * rq - d * d) / (2 * r * rq);
-                if (d < std::abs(r - rq) + 40 || std::abs(cosA) > 0.45) ok = false;
+                // The lens they share and the crescents each keeps stay broad.
+                if (d < std::abs(r - rq) + 90 || r + rq - d < 90 || std::abs(cosA) > 0.45) ok = false;
             }
             if (!ok) continue;
             for (int i = 0; ok && i < placed.size(); ++i) {   // no crossing close to a third circle
@@ -130,10 +134,22 @@ QList<QImage> scribbles()
                         if (std::abs(std::hypot(x.x() - c.x(), x.y() - c.y()) - r) < 70)
                             ok = false;
             }
+            // Each bubble's shine, up on its left, stays clear of every other outline.
+            const auto shineClear = [](QPointF c1, double r1, QPointF c2, double r2) {
+                for (int k = 0; k <= 20; ++k) {
+                    const QPointF p = polar(c1, r1 * 0.72, -105 - 55.0 * k / 20);
+                    if (std::abs(std::hypot(p.x() - c2.x(), p.y() - c2.y()) - r2) < 40) return false;
+                }
+                return true;
+            };
+            for (const auto &[q, rq] : placed)
+                if (!shineClear(c, r, q, rq) || !shineClear(q, rq, c, r)) ok = false;
             if (!ok) continue;
             placed.append({c, r});
             pg.line(circle(c, r), pen);
         }
+        for (const auto &[c, r] : placed)
+            pg.line(arc(c, r * 0.72, r * 0.72, 105, 55), 10);
         out << pg.finish(); }
     {   // A zig-zag ribbon with round ends woven over three dotted uprights; each
         // bend sits halfway between two uprights, so no upright ends at a bend.
@@ -179,7 +195,7 @@ QList<QImage> scribbles()
         const QList<Kind> kinds{{6, 0.13, -90}, {0, 0, 0}, {3, 0.14, -90}, {4, 0.09, 45}, {5, 0.16, -90}, {8, 0.07, 0}, {3, 0.14, 90}};
         struct Spot { QPointF c; double r; int outer; };
         const QList<Spot> spots{{mid, 290, 0}, {{230, 235}, 165, 2}, {{1370, 235}, 165, 3}, {{230, 965}, 165, 4},
-                                {{1370, 965}, 165, 5}, {{800, 120}, 78, 1}, {{800, 1080}, 78, 1},
+                                {{1370, 965}, 165, 5}, {{800, 120}, 78, 1}, {{800, 1080}, 78, 6},
                                 {{175, 600}, 105, 5}, {{1425, 600}, 105, 2}};
         for (int i = 0; i < spots.size(); ++i) {
             const Spot &s = spots[i];

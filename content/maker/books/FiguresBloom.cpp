@@ -1,0 +1,317 @@
+#include "FiguresBloom.h"
+
+#include "FiguresFlora.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Draw;
+
+namespace Bloom {
+namespace {
+
+QTransform about(QPointF c, double deg, double s)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(deg);
+    t.scale(s, s);
+    return t;
+}
+
+const QPointF O(0, 0);
+
+// A round petal between two angles: narrow at the root, broad and round at the rim.
+QPainterPath roundPetal(double deg, double span, double root, double rim, double notch = 0)
+{
+    QList<QPointF> pts;
+    pts << polar(O, root, deg - span * 0.35) << polar(O, rim * 0.78, deg - span * 0.5) << polar(O, rim, deg - span * 0.28);
+    if (notch > 0) pts << polar(O, rim - notch, deg);
+    else pts << polar(O, rim * 1.03, deg);
+    pts << polar(O, rim, deg + span * 0.28) << polar(O, rim * 0.78, deg + span * 0.5) << polar(O, root, deg + span * 0.35);
+    return smoothClosed(pts);
+}
+
+} // namespace
+
+void cosmos(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    for (int i = 0; i < 8; ++i) {
+        QPainterPath p;   // along +x, three teeth at the tip
+        p.moveTo(0.15, -0.1);
+        p.cubicTo(0.45, -0.22, 0.8, -0.3, 0.95, -0.27);
+        p.lineTo(0.9, -0.12);
+        p.lineTo(1.0, 0.0);
+        p.lineTo(0.9, 0.12);
+        p.lineTo(0.95, 0.27);
+        p.cubicTo(0.8, 0.3, 0.45, 0.22, 0.15, 0.1);
+        p.closeSubpath();
+        QTransform rot;
+        rot.rotate(i * 45.0 + 10);
+        pg.shape(t.map(rot.map(p)));
+    }
+    pg.shape(t.map(circle(O, 0.27)));
+}
+
+void anemone(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    for (int i = 0; i < 6; ++i)
+        pg.shape(t.map(roundPetal(i * 60.0 - 90 + (i % 2) * 6, 78, 0.1, i % 2 ? 0.92 : 1.0)));
+    pg.shape(t.map(circle(O, 0.34)));
+    pg.solid(t.map(circle(O, 0.16)));
+}
+
+void wildRose(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    for (int i = 0; i < 5; ++i)
+        pg.shape(t.map(roundPetal(i * 72.0 - 90, 84, 0.1, 1.0, 0.2)));
+    pg.shape(t.map(circle(O, 0.27)));
+    for (int i = 0; i < 9; ++i)   // the stamens, a ring of dots round the middle
+        pg.solid(t.map(circle(polar(O, 0.4, i * 40.0), 0.045)));
+}
+
+void periwinkle(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    for (int i = 0; i < 5; ++i) {   // five petals turning like a pinwheel, each cut square across its tip
+        const double d = i * 72.0 - 90;
+        QList<QPointF> pts;
+        pts << polar(O, 0.12, d - 22) << polar(O, 0.6, d - 34) << polar(O, 1.0, d - 22) << polar(O, 1.02, d + 4)
+            << polar(O, 0.96, d + 18) << polar(O, 0.55, d + 26) << polar(O, 0.12, d + 28);
+        pg.shape(t.map(smoothClosed(pts)));
+    }
+    pg.shape(t.map(circle(O, 0.24)));
+    pg.solid(t.map(circle(O, 0.08)));
+}
+
+void pansy(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    pg.shape(t.map(roundPetal(-118, 95, 0.05, 1.0)));   // the two at the back, up
+    pg.shape(t.map(roundPetal(-62, 95, 0.05, 1.0)));
+    pg.shape(t.map(roundPetal(175, 85, 0.05, 0.86)));   // the two at the sides
+    pg.shape(t.map(roundPetal(5, 85, 0.05, 0.86)));
+    pg.shape(t.map(roundPetal(90, 110, 0.05, 0.95)));   // the big one in front, below
+    // The dark face: a blotch on the front petal round a small eye.
+    // The dark lines that run out of its eye onto the big lower petal.
+    for (const double a : {68.0, 90.0, 112.0})
+        pg.line(t.map(segment(polar(O, 0.14, a), polar(O, a == 90 ? 0.5 : 0.4, a))), kDetail);
+    pg.solid(t.map(circle(QPointF(0, 0.02), 0.09)));
+}
+
+void marigold(Page &pg, QPointF c, double r)
+{
+    // Frilled rings, each drawn over the last.
+    const struct { double outer, inner; int n; } rings[] = {{1.0, 0.86, 13}, {0.74, 0.62, 10}, {0.48, 0.4, 7}};
+    for (const auto &g : rings) {
+        QList<QPointF> pts;
+        for (int i = 0; i < 2 * g.n; ++i)
+            pts << polar(O, i % 2 ? g.inner : g.outer, i * 180.0 / g.n + g.n * 7);
+        pg.shape(about(c, 0, r).map(smoothClosed(pts)));
+    }
+    pg.shape(circle(c, r * 0.2));
+}
+
+void hibiscus(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    for (int i = 0; i < 5; ++i) {
+        const double d = i * 72.0 - 90;
+        QList<QPointF> pts;
+        pts << polar(O, 0.08, d - 30) << polar(O, 0.6, d - 40) << polar(O, 0.95, d - 27) << polar(O, 1.02, d - 8)
+            << polar(O, 0.93, d + 6) << polar(O, 1.0, d + 20) << polar(O, 0.78, d + 40) << polar(O, 0.08, d + 32);
+        pg.shape(t.map(smoothClosed(pts)));
+    }
+    pg.shape(t.map(circle(O, 0.16)));
+    // The long stamen reaching out over a petal, pollen at its end.
+    const QPointF tip = polar(O, 0.74, -18);
+    QPainterPath col;
+    col.moveTo(polar(O, 0.12, -18));
+    col.quadTo(polar(O, 0.45, -30), tip);
+    pg.line(t.map(col), kLine + 4);
+    for (int i = 0; i < 5; ++i)
+        pg.solid(t.map(circle(polar(tip, 0.08, -90 + i * 45.0), 0.055)));
+}
+
+void morningGlory(Page &pg, QPointF c, double r, double tilt)
+{
+    // Seen a little from the side: the long tube runs back (down, before
+    // tilting) to the stem, the round face tips towards us.
+    const QTransform t = about(c, tilt, r);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    QPainterPath tube;
+    tube.moveTo(-0.14, 1.25);
+    tube.cubicTo(-0.2, 0.9, -0.4, 0.6, -0.6, 0.3);
+    tube.lineTo(0.6, 0.3);
+    tube.cubicTo(0.4, 0.6, 0.2, 0.9, 0.14, 1.25);
+    tube.closeSubpath();
+    pg.shape(M(tube));
+    pg.shape(M(ellipse(O, 1.0, 0.72)));
+    const QPointF throat(0, 0.08);
+    for (int i = 0; i < 5; ++i) {   // the five pleats from the throat to the rim
+        const double a = (-90 + i * 72.0) * 3.14159265358979323846 / 180;
+        pg.line(M(segment(throat + QPointF(std::cos(a) * 0.22, std::sin(a) * 0.17), QPointF(std::cos(a), std::sin(a) * 0.72))), kDetail);
+    }
+    pg.shape(M(ellipse(throat, 0.22, 0.17)));
+}
+
+void iris(Page &pg, QPointF c, double r)
+{
+    const QTransform t = about(c, 0, r);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // Three standards upright, the middle one in front.
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath p;
+        p.moveTo(0, -0.1);
+        p.cubicTo(sx * 0.1, -0.6, sx * 0.55, -0.95, sx * 0.42, -1.2);
+        p.cubicTo(sx * 0.3, -1.3, sx * 0.05, -1.0, 0, -0.5);
+        p.closeSubpath();
+        pg.shape(M(p));
+    }
+    QPainterPath mid;
+    mid.moveTo(-0.1, -0.1);
+    mid.cubicTo(-0.35, -0.5, -0.3, -1.15, 0, -1.3);
+    mid.cubicTo(0.3, -1.15, 0.35, -0.5, 0.1, -0.1);
+    mid.closeSubpath();
+    pg.shape(M(mid));
+    // Three falls hanging down, the front one last, each with its beard.
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath p;
+        p.moveTo(0, -0.2);
+        p.cubicTo(sx * 0.5, -0.45, sx * 1.0, -0.25, sx * 0.95, 0.2);
+        p.cubicTo(sx * 0.9, 0.55, sx * 0.65, 0.7, sx * 0.55, 0.55);
+        p.cubicTo(sx * 0.45, 0.3, sx * 0.25, 0.1, 0, 0.05);
+        p.closeSubpath();
+        pg.shape(M(p));
+        QPainterPath beard;
+        beard.moveTo(sx * 0.22, -0.12);
+        beard.cubicTo(sx * 0.5, -0.2, sx * 0.7, -0.05, sx * 0.72, 0.2);
+        pg.line(M(beard), kDetail);
+    }
+    QPainterPath front;
+    front.moveTo(-0.22, -0.2);
+    front.cubicTo(-0.42, 0.2, -0.3, 0.62, 0, 0.72);
+    front.cubicTo(0.3, 0.62, 0.42, 0.2, 0.22, -0.2);
+    front.cubicTo(0.1, -0.28, -0.1, -0.28, -0.22, -0.2);
+    front.closeSubpath();
+    pg.shape(M(front));
+    pg.line(M(segment(QPointF(0, -0.1), QPointF(0, 0.35))), kDetail);
+}
+
+void calla(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // One long funnel wrapped round a yellow rod, its rim flaring back to a
+    // pointed tip; the far side of the rim shows as a fold inside the mouth.
+    QPainterPath spathe;
+    spathe.moveTo(0, 0);
+    spathe.cubicTo(-0.45, -0.2, -0.62, -0.75, -0.42, -1.05);
+    spathe.cubicTo(-0.2, -1.3, 0.35, -1.25, 0.72, -1.42);
+    spathe.cubicTo(0.58, -1.05, 0.42, -0.45, 0, 0);
+    spathe.closeSubpath();
+    pg.shape(M(spathe));
+    // The inside of the funnel: from its rim down to the fold.
+    QPainterPath above;
+    above.moveTo(-0.42, -1.05);
+    above.cubicTo(-0.25, -0.72, 0.4, -0.8, 0.72, -1.42);   // the fold dips and rises to the tip
+    above.lineTo(0.9, -1.7);
+    above.lineTo(-0.7, -1.7);
+    above.closeSubpath();
+    pg.shape(M(spathe.intersected(above)));
+    pg.shape(M(roundRect(QRectF(-0.02, -1.5, 0.18, 0.56), 0.09)));   // the rod, standing up out of the mouth
+}
+
+void carnation(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // Frilled layers fanning up out of the calyx, the front one smaller.
+    for (const double s : {1.0, 0.66}) {
+        QList<QPointF> pts{QPointF(-0.16, 0.0)};
+        const int lobes = s > 0.9 ? 7 : 5;
+        for (int i = 0; i <= 2 * lobes; ++i) {   // round frilled lobes across the top
+            const double a = 190 + 160.0 * i / (2 * lobes);
+            const QPointF q = polar(QPointF(0, 0), s * (i % 2 ? 1.0 : 0.86), a);
+            pts << QPointF(q.x() * 0.95, q.y() * 1.1 - 0.08);
+        }
+        pts << QPointF(0.16, 0.0);
+        pg.shape(M(smoothClosed(pts)));
+    }
+    // The calyx: a long cup, notched at its top.
+    QPainterPath cup;
+    cup.moveTo(-0.1, 0.7);
+    cup.lineTo(-0.22, 0.0);
+    cup.lineTo(-0.14, -0.08);
+    cup.lineTo(-0.07, 0.02);
+    cup.lineTo(0.0, -0.1);
+    cup.lineTo(0.07, 0.02);
+    cup.lineTo(0.14, -0.08);
+    cup.lineTo(0.22, 0.0);
+    cup.lineTo(0.1, 0.7);
+    cup.closeSubpath();
+    pg.shape(M(cup));
+}
+
+void foxglove(Page &pg, QPointF base, double height, int bells, bool left, double from)
+{
+    const double sx = left ? -1 : 1;
+    const QPointF top = base + QPointF(0, -height);
+    // Long leaves at the foot, the stem over them.
+    const QPointF low = base + (top - base) * (from - 0.17);   // leaves under the lowest bell, above the fence
+    Flora::stemLeaf(pg, low, low + QPointF(-sx * height * 0.2, -height * 0.12), height * 0.045);
+    Flora::stemLeaf(pg, low + QPointF(0, -height * 0.06), low + QPointF(sx * height * 0.2, -height * 0.2), height * 0.04);
+    // Bells from side to side up the spike, biggest at the bottom, each
+    // hanging from under the stem, which is drawn over their roots.
+    for (int i = bells - 1; i >= 0; --i) {
+        const double f = from + (0.93 - from) * i / std::max(1, bells - 1);   // up the stem
+        const QPointF at = base + (top - base) * f;
+        const double L = height * (0.18 - 0.06 * i / std::max(1, bells - 1));
+        const double w = L * 0.5;
+        const double side = (i % 2 ? -1 : 1) * sx;
+        QTransform t;
+        t.translate(at.x(), at.y());
+        t.rotate(side > 0 ? 50 : 130);   // hanging out and down
+        QPainterPath bell;   // along +x: round-shouldered, flaring at the mouth
+        bell.moveTo(0, -w * 0.25);
+        bell.cubicTo(L * 0.3, -w * 0.6, L * 0.75, -w * 0.45, L, -w * 0.62);
+        bell.lineTo(L, w * 0.62);
+        bell.cubicTo(L * 0.75, w * 0.45, L * 0.3, w * 0.6, 0, w * 0.25);
+        bell.closeSubpath();
+        pg.shape(t.map(bell));
+        pg.shape(t.map(ellipse(QPointF(L, 0), w * 0.22, w * 0.62)));
+        for (int k = 0; k < 3; ++k)   // freckles on its side
+            pg.solid(t.map(circle(QPointF(L * (0.5 + 0.14 * k), w * (k % 2 ? 0.14 : -0.14)), std::max(5.0, w * 0.06))));
+    }
+    pg.shape(Flora::stem(base, top, 30, 0));
+    pg.shape(ellipse(top + QPointF(0, 8), 20, 30));   // the bud at the tip
+}
+
+void hollyhock(Page &pg, QPointF base, double height, int flowers, int seed, double from)
+{
+    const QPointF top = base + QPointF(0, -height);
+    const QPointF low = base + (top - base) * (from - 0.05);
+    Flora::stemLeaf(pg, low, low + QPointF(-height * 0.18, -height * 0.1), height * 0.05);
+    Flora::stemLeaf(pg, low + QPointF(0, -height * 0.05), low + QPointF(height * 0.18, -height * 0.16), height * 0.045);
+    pg.shape(Flora::stem(base, top, 30, 0));
+    pg.shape(ellipse(top + QPointF(0, 10), 20, 28));   // the topmost bud
+    // Open cups up the stem, turning from side to side, smaller near the top.
+    for (int i = 0; i < flowers; ++i) {
+        const double f = from + (0.86 - from) * i / std::max(1, flowers - 1);
+        const double rr = height * (0.1 - 0.015 * i / std::max(1, flowers - 1));
+        const double side = ((i + seed) % 2 ? -1 : 1);
+        const QPointF c = base + (top - base) * f + QPointF(side * rr * 0.55, 0);
+        QList<QPointF> pts;
+        for (int k = 0; k < 10; ++k)
+            pts << polar(c, rr * (k % 2 ? 0.9 : 1.0), k * 36.0 + seed * 11 + i * 17);
+        pg.shape(smoothClosed(pts));
+        for (int k = 0; k < 5; ++k)   // the creases between its five petals
+            pg.line(segment(polar(c, rr * 0.3, k * 72.0 + 36 + seed * 11 + i * 17), polar(c, rr * 0.9, k * 72.0 + 36 + seed * 11 + i * 17)), kDetail);
+        pg.shape(circle(c, rr * 0.3));
+    }
+}
+
+} // namespace Bloom
