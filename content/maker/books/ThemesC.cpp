@@ -239,7 +239,7 @@ QList<QImage> space()
         smokePuff(pg, QPointF(705, 1060), 300, 3);
         rocket(pg, QPointF(705, 470), 210);
         planet(pg, QPointF(1290, 310), 160, Look::Storm, -12);
-        asteroid(pg, QPointF(1320, 740), 105, 2);
+        asteroid(pg, QPointF(1310, 730), 90, 2);
         shootingStar(pg, QPointF(230, 330), 60);
         stars(pg, 6, QRectF(50, 50, 1500, 880), clearOf({{QPointF(1290, 310), 185}, {QPointF(1320, 740), 135}, {QPointF(300, 290), 200}},
                                                             {QRectF(460, 80, 490, 870), QRectF(300, 860, 800, 300)}));
@@ -263,16 +263,17 @@ QList<QImage> space()
         Page pg(kWide, kTall, 1304);
         const QPointF sc(330, 600);
         const QList<double> orbits{440, 760, 1020};
+        // Each path runs behind its planets: the planets are drawn over it.
         for (double r : orbits) pg.line(circle(sc, r), kDetail);
         Cosmos::sun(pg, sc, 210);
         const QList<std::tuple<double, double, double, Look, double>> worlds{
-            {440, -40, 95, Look::Earth, 0}, {440, 50, 100, Look::Craters, 0}, {760, 5, 100, Look::GroovedRing, 22},
-            {1020, -20, 125, Look::Ice, 10}};
+            {440, -40, 95, Look::Earth, 0}, {440, 50, 100, Look::Spots, 0}, {760, 5, 118, Look::WideRing, 18},
+            {1020, -20, 125, Look::Swirl, 10}};
         QList<QPair<QPointF, double>> keep{{sc, 320}};
         for (const auto &[orbit, deg, r, look, tilt] : worlds) {
             const QPointF c = polar(sc, orbit, deg);
             planet(pg, c, r, look, tilt);
-            keep.append({c, look == Look::GroovedRing ? r * 2.1 : r + 20});
+            keep.append({c, look == Look::WideRing ? r * 2.1 : r + 20});
         }
         // Stars keep off the paths so no star is cut by one.
         const auto off = clearOf(keep);
@@ -284,8 +285,8 @@ QList<QImage> space()
         out << pg.finish(); }
     {   // A moon lander standing on the moon, the Earth in the sky.
         Page pg(kWide, kTall, 1305);
-        ground(pg, 820, {QPointF(230, 1030), QPointF(1380, 1040), QPointF(800, 1120)}, 100, 3, 2.0);
-        lander(pg, QPointF(800, 878), 170);
+        ground(pg, 800, {QPointF(210, 1010), QPointF(1400, 1030), QPointF(1130, 1140)}, 95, 3, 2.0);
+        lander(pg, QPointF(780, 965), 170);
         planet(pg, QPointF(1340, 260), 150, Look::Earth, 150);
         stars(pg, 6, QRectF(50, 50, 1500, 760), clearOf({{QPointF(1340, 260), 175}}, {QRectF(430, 70, 740, 800)}));
         out << pg.finish(); }
@@ -308,14 +309,16 @@ QList<QImage> space()
         pg.shape(flag);
         pg.shape(star(QPointF(1220, 455), 62, 28, 5, -90));
         astronaut(pg, QPointF(730, 1080), 980);
-        planet(pg, QPointF(1370, 160), 95, Look::Craters, 115);
+        planet(pg, QPointF(1370, 160), 95, Look::Phase, 25);
         stars(pg, 6, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1370, 160), 120}}, {QRectF(330, 60, 1100, 1100)}));
         out << pg.finish(); }
     {   // A friendly visitor has landed.
         Page pg(kWide, kTall, 1307);
-        ground(pg, 960, {QPointF(200, 1110), QPointF(1400, 1115)}, 85, 2, 1.2);
-        landedUfo(pg, QPointF(760, 1040), 300);
-        planet(pg, QPointF(240, 260), 95, Look::Storm, 160);
+        ground(pg, 890, {}, 0, 2, 1.2);
+        boulder(pg, QPointF(190, 1100), 190, 120, 1);
+        boulder(pg, QPointF(1390, 1130), 240, 150, 2);
+        landedUfo(pg, QPointF(760, 1050), 300);
+        planet(pg, QPointF(240, 260), 100, Look::Ice, 160);
         stars(pg, 7, QRectF(50, 50, 1500, 860), clearOf({{QPointF(240, 260), 120}}, {QRectF(340, 290, 840, 760)}));
         out << pg.finish(); }
     {   // A space station going round the Earth.
@@ -323,17 +326,18 @@ QList<QImage> space()
         // The Earth's edge below, with land big enough to show.
         const QPainterPath earth = circle(QPointF(560, 1760), 860);
         pg.shape(earth);
-        pg.shape(smoothClosed({QPointF(170, 1010), QPointF(300, 960), QPointF(450, 1010), QPointF(420, 1110), QPointF(260, 1170), QPointF(150, 1110)}).intersected(earth));
-        pg.shape(smoothClosed({QPointF(700, 960), QPointF(900, 930), QPointF(1080, 1010), QPointF(1000, 1120), QPointF(820, 1100), QPointF(690, 1060)}).intersected(earth));
+        // Both lands stay well inside the Earth's edge, so its outline cuts neither.
+        pg.shape(smoothClosed({QPointF(200, 1060), QPointF(310, 1005), QPointF(430, 1040), QPointF(410, 1120), QPointF(280, 1150), QPointF(190, 1120)}));
+        pg.shape(smoothClosed({QPointF(730, 995), QPointF(870, 1012), QPointF(990, 1075), QPointF(960, 1150), QPointF(820, 1160), QPointF(720, 1090)}));
         {   // Puffs of cloud drifting over the sea between the lands.
             QPainterPath puff;
-            for (const auto &[x, y, r] : {std::tuple{525.0, 1140.0, 34.0}, std::tuple{575.0, 1115.0, 46.0}, std::tuple{632.0, 1140.0, 34.0}})
+            for (const auto &[x, y, r] : {std::tuple{515.0, 1092.0, 36.0}, std::tuple{575.0, 1068.0, 48.0}, std::tuple{637.0, 1092.0, 36.0}})
                 puff = puff.united(circle(QPointF(x, y), r));
             pg.shape(puff.simplified().intersected(earth));
         }
         station(pg, QPointF(900, 440), 165);
-        planet(pg, QPointF(1380, 960), 110, Look::Craters, 235);
-        stars(pg, 7, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(560, 1760), 880}, {QPointF(1380, 960), 135}}, {QRectF(320, 40, 1160, 760)}));
+        planet(pg, QPointF(1370, 960), 130, Look::Spots, 0);
+        stars(pg, 7, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(560, 1760), 880}, {QPointF(1370, 960), 155}}, {QRectF(320, 40, 1160, 760)}));
         out << pg.finish(); }
     return out;
 }
@@ -547,7 +551,8 @@ QList<QImage> stainedGlass()
             u.quadTo(W(700, -420), W(650, -150));
             u.quadTo(W(500, -20), W(30, 20));
             u.closeSubpath();
-            QPainterPath l = smoothClosed({W(30, 0), W(330, -40), W(530, 40), W(570, 250), W(470, 420), W(330, 470), W(200, 430), W(60, 250)});
+            // The hind wing's shoulder tucks under the forewing, so the two outlines meet in one clean notch.
+            QPainterPath l = smoothClosed({W(30, 0), W(330, -70), W(570, -115), W(600, 150), W(480, 420), W(330, 470), W(200, 430), W(60, 250)});
             wings = wings.united(u).united(l);
             // A root pane by the body keeps the veins from closing to a point.
             seeds << W(150, -60) << W(150, 150);
@@ -555,7 +560,8 @@ QList<QImage> stainedGlass()
             for (const double a : {15.0, 40.0, 65.0}) seeds << polar(W(0, 0), 340, side > 0 ? a : 180 - a);
         }
         const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
-        glassCells(pg, frame.subtracted(wings).simplified(), rays(c, {{700, 8}, {950, 8}}, 0));
+        // One pane above the head holds both feelers, so no lead runs through them.
+        glassCells(pg, frame.subtracted(wings).simplified(), rays(c, {{700, 8}, {950, 8}}, 0) << c + QPointF(0, -440));
         glassCells(pg, wings.simplified(), seeds);
         // Round spots set in the glass, then a body of three beads and curled feelers.
         for (double side : {1.0, -1.0}) {
@@ -584,20 +590,31 @@ QList<QImage> stainedGlass()
         // Tall fins like sails, swept back, their back edges bulging so
         // they read as fins and not as moons behind the fish.
         QPainterPath top;
-        top.moveTo(c + QPointF(-130, -185));
+        top.moveTo(c + QPointF(-150, -140));   // both ends of the root inside the body
         top.quadTo(c + QPointF(-40, -450), c + QPointF(230, -480));
-        top.quadTo(c + QPointF(250, -280), c + QPointF(250, -90));
+        top.quadTo(c + QPointF(250, -280), c + QPointF(200, -60));
         top.closeSubpath();
         const QPainterPath bottom = QTransform(1, 0, 0, -1, 0, 2 * c.y()).map(top);
-        const QPainterPath tail = polygon({c + QPointF(270, 0), c + QPointF(500, -170), c + QPointF(460, 0), c + QPointF(500, 170)});
+        // The tail's root goes in under the body, so it grows from it.
+        const QPainterPath tail = polygon({c + QPointF(220, -60), c + QPointF(500, -190), c + QPointF(445, 0), c + QPointF(500, 190), c + QPointF(220, 60)});
+        // Two bars curving down the body the way an angelfish's stripes do.
+        const auto bar = [&](double x) {
+            QPainterPath l;
+            l.moveTo(c + QPointF(x - 40, -260));
+            l.quadTo(c + QPointF(x + 40, 0), c + QPointF(x - 40, 260));
+            QPainterPathStroker st;
+            st.setWidth(80);
+            return st.createStroke(l).intersected(body).simplified();
+        };
         QList<Pane> panes{{leaf(QPointF(1330, 1160), QPointF(1290, 780), 90), 2, {QPointF(1320, 1060), QPointF(1295, 880)}},
                           {leaf(QPointF(190, 1160), QPointF(250, 640), 90), 2, {QPointF(200, 1040), QPointF(235, 780)}},
                           // Leads fan out from the root like a fin's rays.
                           {top, 3, {polar(c + QPointF(60, -170), 240, -150), polar(c + QPointF(60, -170), 260, -105), polar(c + QPointF(60, -170), 250, -62)}},
                           {bottom, 3, {polar(c + QPointF(60, 170), 240, 150), polar(c + QPointF(60, 170), 260, 105), polar(c + QPointF(60, 170), 250, 62)}},
-                          {tail, 1},
-                          // Cut down across, so the body reads as a face and two bands.
-                          {body, 3, {c + QPointF(-230, 0), c + QPointF(-20, 0), c + QPointF(200, 0)}},
+                          {tail, 2, {c + QPointF(330, 0), c + QPointF(470, 0)}},
+                          {body, 1},
+                          {bar(-70), 1},
+                          {bar(130), 1},
                           {circle(c + QPointF(-210, -45), 50), 1}};
         // Bubbles rising from the mouth, each in the middle of a water pane, so no lead crosses one.
         QList<QPointF> water;
@@ -636,34 +653,50 @@ QList<QImage> stainedGlass()
             glassCells(pg, polygon({c + QPointF(0, -110), c + QPointF(110, 0), c + QPointF(0, 110), c + QPointF(-110, 0)}),
                        {c + QPointF(-40, -40), c + QPointF(40, -40), c + QPointF(40, 40), c + QPointF(-40, 40)});
         out << pg.finish(); }
-    {   // A cat under the moon.
+    {   // A cat sitting on the sill under the moon, its leads following its shape.
         Page pg(kWide, kTall, 1407);
-        const QPointF head(700, 470);   // ears clear of the arch
-        QPainterPath tail;   // curling up on the side away from the sun
-        tail.moveTo(500, 1000);
-        tail.cubicTo(250, 1050, 150 + 120, 850, 300, 700);
+        const QPointF head(700, 420);   // ears clear of the arch
+        const QPointF moon(1090, 390);
+        const QPainterPath window = archWindow(QRectF(160, 40, 1280, 1120));
+        // A pear of a body, narrow under the chin and wide at the haunches.
+        const QPainterPath body = smoothClosed({QPointF(700, 560), QPointF(835, 630), QPointF(935, 820), QPointF(975, 990), QPointF(920, 1088),
+                                                QPointF(700, 1100), QPointF(480, 1088), QPointF(425, 990), QPointF(465, 820), QPointF(565, 630)});
+        QPainterPath tail;   // round from behind the haunch and up along the sill
+        tail.moveTo(900, 1040);
+        tail.cubicTo(1080, 1110, 1230, 1040, 1230, 900);
+        tail.cubicTo(1230, 800, 1150, 760, 1110, 820);
         QPainterPathStroker st;
-        st.setWidth(90);
+        st.setWidth(84);
         st.setCapStyle(Qt::RoundCap);
-        QList<Pane> panes{{circle(QPointF(1130, 330), 110), 1},
-                          {st.createStroke(tail).simplified(), 2},
-                          {ellipse(QPointF(700, 830), 300, 270), 4, {QPointF(560, 760), QPointF(840, 760), QPointF(560, 960), QPointF(840, 960)}},
-                          {polygon({head + QPointF(-210, -80), head + QPointF(-170, -300), head + QPointF(-40, -190)}), 1},
-                          {polygon({head + QPointF(210, -80), head + QPointF(170, -300), head + QPointF(40, -190)}), 1},
-                          {ellipse(QPointF(610, 1075), 85, 55), 1}, {ellipse(QPointF(790, 1075), 85, 55), 1},   // front paws
-                          {circle(head, 230), 1}};   // one pane: no lead across the face
-        glassPicture(pg, archWindow(QRectF(160, 40, 1280, 1120)), 0, panes, rays(QPointF(1130, 330), {{330, 7}, {620, 9}}, 10));
-        for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 85, -20), 26, 38));
-        pg.solid(polygon({head + QPointF(-28, 60), head + QPointF(28, 60), head + QPointF(0, 90)}));
+        QList<Pane> panes{{circle(moon, 95), 1},
+                          {QPainterPath(rect(QRectF(100, 1050, 1400, 200))), 4, {QPointF(260, 1110), QPointF(560, 1130), QPointF(1000, 1130), QPointF(1330, 1110)}},
+                          {st.createStroke(tail).simplified(), 2, {QPointF(1080, 1080), QPointF(1150, 800)}},
+                          {body, 1}};
+        for (double sx : {-1.0, 1.0}) {   // a haunch curving inside each side of the body
+            panes << Pane{ellipse(QPointF(700 + sx * 205, 995), 115, 130).intersected(body), 1};
+        }
+        for (double sx : {-1.0, 1.0})   // front legs side by side, well apart
+            panes << Pane{roundRect(QRectF(700 + sx * 70 - 40, 890, 80, 195), 36), 1};
+        panes << Pane{ellipse(QPointF(700, 800), 150, 175), 1};   // the pale chest, over the tops of the legs
+        for (double sx : {-1.0, 1.0}) {
+            panes << Pane{ellipse(QPointF(700 + sx * 80, 1082), 58, 36), 1};   // front paws
+            panes << Pane{polygon({head + QPointF(sx * 205, -40), head + QPointF(sx * 170, -290), head + QPointF(sx * 40, -170)}), 1};
+            panes << Pane{polygon({head + QPointF(sx * 165, -120), head + QPointF(sx * 160, -230), head + QPointF(sx * 90, -160)}), 1};
+        }
+        panes << Pane{ellipse(head, 215, 185), 1}
+              << Pane{circle(head + QPointF(-44, 82), 56).united(circle(head + QPointF(44, 82), 56)).simplified(), 1};   // the muzzle
+        glassPicture(pg, window, 0, panes, within(rays(moon, {{300, 7}, {560, 9}}, 10), window, 60) << QPointF(300, 700) << QPointF(330, 950));
+        for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 88, -15), 26, 38));
+        pg.solid(polygon({head + QPointF(-28, 40), head + QPointF(28, 40), head + QPointF(0, 70)}));
         QPainterPath mouth;
-        mouth.moveTo(head + QPointF(-55, 110));
-        mouth.quadTo(head + QPointF(-25, 135), head + QPointF(0, 95));
-        mouth.quadTo(head + QPointF(25, 135), head + QPointF(55, 110));
+        mouth.moveTo(head + QPointF(-40, 100));
+        mouth.quadTo(head + QPointF(-18, 118), head + QPointF(0, 72));
+        mouth.quadTo(head + QPointF(18, 118), head + QPointF(40, 100));
         pg.line(mouth, 9);
-        for (const double sx : {-1.0, 1.0})   // whiskers, short of the face's edge
-            for (const double dy : {-12.0, 18.0}) pg.line(segment(head + QPointF(sx * 95, 80 + dy * 0.3), head + QPointF(sx * 190, 70 + dy)), 7);
-        for (const double x : {610.0, 790.0})   // toes
-            for (const double dx : {-25.0, 25.0}) pg.line(segment(QPointF(x + dx, 1050), QPointF(x + dx, 1080)), 7);
+        for (const double sx : {-1.0, 1.0})   // whiskers, from clear of the muzzle to short of the face's edge
+            for (const double dy : {-14.0, 20.0}) pg.line(segment(head + QPointF(sx * 122, 78 + dy * 0.3), head + QPointF(sx * 195, 66 + dy)), 7);
+        for (const double x : {620.0, 780.0})   // toes
+            for (const double dx : {-20.0, 20.0}) pg.line(segment(QPointF(x + dx, 1062), QPointF(x + dx, 1090)), 7);
         out << pg.finish(); }
     {   // A sailing boat on the waves under the sun: the detailed one.
         Page pg(kWide, kTall, 1408);
@@ -683,8 +716,8 @@ QList<QImage> stainedGlass()
         QList<Pane> panes{{circle(sunC, 150), 1},
                           {circle(QPointF(1250, 240), 70).united(circle(QPointF(1340, 200), 95)).united(circle(QPointF(1430, 250), 65))
                                .united(roundRect(QRectF(1180, 230, 320, 80), 40)), 1},
-                          {polygon({QPointF(830, 190), QPointF(830, 740), QPointF(480, 740)}), 2, {QPointF(740, 560), QPointF(640, 700)}},
-                          {polygon({QPointF(870, 240), QPointF(870, 740), QPointF(1130, 740)}), 1},
+                          {polygon({QPointF(830, 190), QPointF(830, 790), QPointF(440, 790)}), 2, {QPointF(740, 560), QPointF(620, 730)}},
+                          {polygon({QPointF(870, 240), QPointF(870, 790), QPointF(1160, 790)}), 1},
                           {roundRect(QRectF(832, 150, 36, 640), 14), 1},
                           {polygon({QPointF(868, 150), QPointF(1000, 185), QPointF(868, 220)}), 1},
                           {sea, 5},
@@ -791,7 +824,7 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
     pg.line(band, kLine);
     pg.line(mirroredX(band, c.x()), kLine);
     pg.painter().restore();
-    for (const QPointF p : {QPointF(0.9, -0.62), QPointF(0.88, -0.38), QPointF(0.78, -0.14)})
+    for (const QPointF p : {QPointF(0.9, -0.62), QPointF(0.88, -0.38)})   // in the border, clear of its line
         mirrorPair(pg, ellipse(c + QPointF(s * p.x(), s * p.y()), s * 0.045, s * 0.06), c.x());
     mirrorPair(pg, leaf(c + QPointF(s * 0.18, -s * 0.1), c + QPointF(s * 0.55, -s * 0.45), s * 0.09), c.x());   // a long streak
     mirrorPair(pg, ellipse(c + QPointF(s * 0.42, s * 0.3), s * 0.12, s * 0.1), c.x());                         // an eyespot
@@ -840,7 +873,7 @@ void tiles(Page &pg)
                 stem.moveTo(base);
                 stem.lineTo(m);
                 QPainterPathStroker st;
-                st.setWidth(26);
+                st.setWidth(44);   // wide enough to colour inside
                 pg.shape(st.createStroke(stem));
                 for (const double sx : {-1.0, 1.0}) pg.shape(leaf(m + QPointF(sx * 13, dir * 95), m + QPointF(sx * 120, dir * 15), 40));
                 const QPointF head = m + QPointF(0, -dir * 30);
@@ -874,7 +907,7 @@ void folkHeart(Page &pg, QPointF c)
     stem.moveTo(c + QPointF(0, 420));
     stem.quadTo(c + QPointF(40, 200), c + QPointF(250, 90));
     QPainterPathStroker band;
-    band.setWidth(30);
+    band.setWidth(46);
     band.setCapStyle(Qt::RoundCap);
     mirrorPair(pg, leaf(c + QPointF(35, 300), c + QPointF(205, 290), 48), c.x());
     mirrorPair(pg, band.createStroke(stem).simplified(), c.x());
@@ -899,51 +932,88 @@ void folkHeart(Page &pg, QPointF c)
     }
 }
 
-// A king's crown on a cushion, with jewels and sparkles the same on both sides.
+// A king's crown sunk into a plump buttoned cushion, jewels the same on both sides.
 void crownOnCushion(Page &pg)
 {
     const double ax = 800;
-    // A plump cushion with a tassel hanging from each bottom corner: a knot and a bell-shaped skirt.
-    // A plump pillow: pointed corners, top and bottom puffed out, the sides drawn in.
-    QPainterPath pillow;
-    pillow.moveTo(250, 820);
-    pillow.quadTo(800, 700, 1350, 820);
-    pillow.quadTo(1300, 920, 1350, 1020);
-    pillow.quadTo(800, 1130, 250, 1020);
-    pillow.quadTo(300, 920, 250, 820);
-    pg.shape(pillow);
-    for (const double sx : {-1.0, 1.0}) {
-        const QPointF k(ax + sx * 550, 1020);
-        QPainterPath skirt;
-        skirt.moveTo(k + QPointF(-20, 0));
-        skirt.cubicTo(k + QPointF(-24, 50), k + QPointF(-56, 80), k + QPointF(-56, 125));
-        skirt.lineTo(k + QPointF(56, 125));
-        skirt.cubicTo(k + QPointF(56, 80), k + QPointF(24, 50), k + QPointF(20, 0));
-        skirt.closeSubpath();
-        pg.shape(skirt);
-        pg.shape(circle(k, 30));
-    }
+    // The crown first: the cushion is drawn over its foot, so it sits down in the dip.
     QPainterPath body;
-    body.moveTo(440, 720);
+    body.moveTo(440, 700);
     body.lineTo(410, 300);
     body.lineTo(610, 510);
     body.lineTo(ax, 240);
     body.lineTo(990, 510);
     body.lineTo(1190, 300);
-    body.lineTo(1160, 720);
+    body.lineTo(1160, 700);
     body.closeSubpath();
     pg.shape(body);
     mirrorPair(pg, circle(QPointF(410, 270), 50));
     pg.shape(circle(QPointF(ax, 200), 60));
     pg.shape(polygon({QPointF(ax, 400), QPointF(ax + 62, 470), QPointF(ax, 540), QPointF(ax - 62, 470)}));   // a cut jewel
+    pg.shape(circle(QPointF(ax, 335), 26));
     mirrorPair(pg, circle(QPointF(560, 610), 42));
-    pg.shape(roundRect(QRectF(400, 700, 800, 160), 40));                 // band
-    pg.shape(ellipse(QPointF(ax, 780), 80, 52));
-    mirrorPair(pg, circle(QPointF(610, 780), 42));
-    mirrorPair(pg, polygon({QPointF(470, 740), QPointF(500, 780), QPointF(470, 820), QPointF(440, 780)}));
-    // Sparkles round it: plain four-point stars.
-    mirrorPair(pg, star(QPointF(200, 300), 80, 30, 4));
-    mirrorPair(pg, star(QPointF(210, 620), 55, 22, 4));
+    mirrorPair(pg, circle(QPointF(485, 470), 30));
+    pg.shape(roundRect(QRectF(400, 680, 800, 170), 40));                 // band
+    pg.shape(ellipse(QPointF(ax, 740), 80, 40));
+    mirrorPair(pg, circle(QPointF(620, 740), 36));
+    mirrorPair(pg, polygon({QPointF(485, 702), QPointF(515, 740), QPointF(485, 778), QPointF(455, 740)}));
+    // The cushion: puffed at the corners, a dip along the top where the crown
+    // rests, sides drawn in, a button in the middle.
+    QPainterPath pillow;
+    pillow.moveTo(210, 770);
+    pillow.cubicTo(250, 680, 380, 690, 430, 800);
+    pillow.cubicTo(600, 825, 1000, 825, 1170, 800);
+    pillow.cubicTo(1220, 690, 1350, 680, 1390, 770);
+    pillow.quadTo(1330, 930, 1370, 1080);
+    pillow.quadTo(ax, 1175, 230, 1080);
+    pillow.quadTo(270, 930, 210, 770);
+    pg.shape(pillow);
+    const QPointF button(ax, 975);
+    pg.shape(circle(button, 40));
+    for (const double sx : {-1.0, 1.0}) {   // a tassel at each bottom corner: a knot and a bell-shaped skirt
+        const QPointF k(ax + sx * 570, 1080);
+        QPainterPath skirt;
+        skirt.moveTo(k + QPointF(-20, 0));
+        skirt.cubicTo(k + QPointF(-24, 40), k + QPointF(-52, 60), k + QPointF(-52, 100));
+        skirt.lineTo(k + QPointF(52, 100));
+        skirt.cubicTo(k + QPointF(52, 60), k + QPointF(24, 40), k + QPointF(20, 0));
+        skirt.closeSubpath();
+        pg.shape(skirt);
+        pg.shape(circle(k, 30));
+    }
+}
+
+// A round-eyed owl sitting on a branch, the same on both sides of its beak.
+void owlOnBranch(Page &pg)
+{
+    const double ax = 800;
+    pg.shape(roundRect(QRectF(70, 1030, 1460, 76), 38));   // the branch
+    mirrorPair(pg, leaf(QPointF(250, 1035), QPointF(130, 880), 55), ax);
+    mirrorPair(pg, leaf(QPointF(340, 1040), QPointF(330, 860), 48), ax);
+    mirrorPair(pg, polygon({QPointF(600, 420), QPointF(545, 215), QPointF(720, 330)}), ax);   // ear tufts
+    pg.shape(smoothClosed({QPointF(ax, 300), QPointF(1045, 380), QPointF(1125, 650), QPointF(1065, 920), QPointF(ax, 1065),
+                           QPointF(535, 920), QPointF(475, 650), QPointF(555, 380)}));
+    // Folded wings down each side, their tips past the body.
+    mirrorPair(pg, smoothClosed({QPointF(565, 665), QPointF(600, 800), QPointF(585, 960), QPointF(520, 990), QPointF(468, 830), QPointF(490, 700)}), ax);
+    // A pale belly with rows of feathers.
+    const QPainterPath belly = ellipse(QPointF(ax, 855), 170, 162);
+    pg.shape(belly);
+    for (const auto &[x, y] : {std::pair{715.0, 790.0}, std::pair{800.0, 790.0}, std::pair{885.0, 790.0},
+                               std::pair{755.0, 880.0}, std::pair{845.0, 880.0}, std::pair{800.0, 955.0}})
+        pg.line(arc(QPointF(x, y), 32, 26, 200, 140), kDetail);
+    // The face: two round discs side by side, big eyes, a beak between them.
+    pg.shape(circle(QPointF(ax - 125, 500), 135).united(circle(QPointF(ax + 125, 500), 135)).simplified());
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(circle(QPointF(ax + sx * 125, 500), 82));
+        pg.solid(circle(QPointF(ax + sx * 118, 505), 40));
+    }
+    pg.shape(polygon({QPointF(ax, 530), QPointF(ax + 40, 590), QPointF(ax, 650), QPointF(ax - 40, 590)}));
+    // Feet gripping the branch: three toes in one outline each.
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath foot;
+        for (const double dx : {-50.0, 0.0, 50.0}) foot = foot.united(ellipse(QPointF(ax + sx * 120 + dx, 1062), 31, 42));
+        pg.shape(foot.simplified());
+    }
 }
 
 } // namespace
@@ -976,32 +1046,10 @@ QList<QImage> symmetry()
         Page pg(kWide, kTall, 1506);
         crownOnCushion(pg);
         out << pg.finish(); }
-    {   // A quilt block: one quarter drawn, mirrored into the other three.
+    {   // An owl on a branch.
         Page pg(kWide, kTall, 1507);
-        const QPointF c(800, 600);
-        pg.shape(roundRect(QRectF(60, 40, 1480, 1120), 60));
-        const auto mirrored4 = [&](const QPainterPath &quarter) {
-            for (int q = 0; q < 4; ++q) {
-                QTransform t;
-                if (q & 1) t = t * QTransform(-1, 0, 0, 1, 1600, 0);
-                if (q & 2) t = t * QTransform(1, 0, 0, -1, 0, 1200);
-                pg.shape(t.map(quarter));
-            }
-        };
-        mirrored4(roundRect(QRectF(110, 90, 200, 170), 40));                            // corner blocks, inside the frame
-        mirrored4(circle(QPointF(210, 175), 52));
-        mirrored4(star(QPointF(430, 310), 95, 42, 5, -90 + 36));                       // stars, a point to the middle row
-        mirrored4(leaf(QPointF(790, 170), QPointF(560, 115), 50));                       // leaves along the edges, clear of the frame
-        mirrored4(leaf(QPointF(120, 590), QPointF(250, 380), 50));
-        pg.shape(circle(c, 300));
-        for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45, 70, 280, 75));
-        pg.shape(circle(c, 85));
-        for (int i = 0; i < 4; ++i) {   // diamonds on the axes
-            const QPointF p = polar(c, 420, i * 90);
-            pg.shape(polygon({polar(p, 70, i * 90), polar(p, 45, i * 90 + 90), polar(p, 70, i * 90 + 180), polar(p, 45, i * 90 - 90)}));
-        }
-        out << pg.finish();
-    }
+        owlOnBranch(pg);
+        out << pg.finish(); }
     {   // A mirrored vase with a spray of leaves on a shelf, between two
         // mirrored flowers in pots.
         Page pg(kWide, kTall, 1508);
