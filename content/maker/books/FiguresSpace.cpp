@@ -129,7 +129,7 @@ QPainterPath planet(Page &pg, QPointF c, double r, Look look, double tilt)
         edge.cubicTo(c + QPointF(r * 0.62, -r * 0.6), c + QPointF(r * 0.62, r * 0.6), c + QPointF(0, r * 1.1));
         linesInside(pg, disc, {T(edge)});
         pg.shape(T(ellipse(c + QPointF(-r * 0.35, -r * 0.32), std::max(r * 0.24, 28.0), std::max(r * 0.2, 24.0))));
-        pg.shape(T(ellipse(c + QPointF(-r * 0.2, r * 0.45), std::max(r * 0.17, 24.0), std::max(r * 0.14, 22.0))));
+        pg.shape(T(ellipse(c + QPointF(-r * 0.22, r * 0.45), std::max(r * 0.2, 28.0), std::max(r * 0.17, 26.0))));
         break;
     }
     case Look::Earth: {   // two continents well inside the rim
@@ -166,8 +166,8 @@ void asteroid(Page &pg, QPointF c, double r, int seed)
     }
     const double turn = -20 + seed * 3;
     pg.shape(rotated(smoothClosed(pts), c, turn));
-    pg.shape(rotated(ellipse(c + QPointF(-r * 0.55, -r * 0.05), r * 0.3, r * 0.24), c, turn));
-    pg.shape(rotated(ellipse(c + QPointF(r * 0.42, r * 0.12), r * 0.22, r * 0.18), c, turn));
+    pg.shape(rotated(ellipse(c + QPointF(-r * 0.55, -r * 0.05), r * 0.32, r * 0.26), c, turn));
+    pg.shape(rotated(ellipse(c + QPointF(r * 0.45, r * 0.1), r * 0.26, r * 0.22), c, turn));
 }
 
 void boulder(Page &pg, QPointF base, double w, double h, int seed)
@@ -212,7 +212,7 @@ void comet(Page &pg, QPointF head, double r, double deg)
     tail.closeSubpath();
     pg.shape(t.map(tail));
     pg.shape(circle(head, r * 1.05));
-    face(pg, head, r * 0.85, 2);
+    face(pg, head, r * 0.85, 0);   // a plain smile: an open mouth this small is a speck
 }
 
 void shootingStar(Page &pg, QPointF c, double r)
@@ -300,14 +300,8 @@ void landedUfo(Page &pg, QPointF feet, double s)
     const QPointF h = P(0, -1.98);
     const double hr = s * 0.27;
     pg.shape(ellipse(P(0, -1.55), s * 0.36, s * 0.26));
-    for (double sx : {-1.0, 1.0}) {
-        const QPointF ball = P(sx * 0.3, -2.1);
-        QPainterPath stalk;
-        stalk.moveTo(h + QPointF(sx * hr * 0.5, -hr * 0.8));
-        stalk.quadTo(h + QPointF(sx * hr * 0.9, -hr * 1.1), ball);
-        pg.line(stalk, kLine);
-        pg.shape(circle(ball, s * 0.085));
-    }
+    // Round ears set into the head, so no pocket is shut between ear and head.
+    for (double sx : {-1.0, 1.0}) pg.shape(circle(P(sx * 0.29, -2.1), s * 0.085));
     pg.shape(ellipse(h, hr * 1.05, hr));
     for (double sx : {-1.0, 1.0}) {
         const QPointF e = h + QPointF(sx * hr * 0.42, -hr * 0.12);

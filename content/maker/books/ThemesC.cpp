@@ -239,9 +239,9 @@ QList<QImage> space()
         smokePuff(pg, QPointF(705, 1060), 300, 3);
         rocket(pg, QPointF(705, 470), 210);
         planet(pg, QPointF(1290, 310), 160, Look::Storm, -12);
-        asteroid(pg, QPointF(1310, 730), 90, 2);
+        asteroid(pg, QPointF(1300, 730), 105, 2);
         shootingStar(pg, QPointF(230, 330), 60);
-        stars(pg, 6, QRectF(50, 50, 1500, 880), clearOf({{QPointF(1290, 310), 185}, {QPointF(1320, 740), 135}, {QPointF(300, 290), 200}},
+        stars(pg, 6, QRectF(50, 50, 1500, 880), clearOf({{QPointF(1290, 310), 185}, {QPointF(1300, 730), 170}, {QPointF(300, 290), 200}},
                                                             {QRectF(460, 80, 490, 870), QRectF(300, 860, 800, 300)}));
         out << pg.finish(); }
     {   // A ringed planet with a smile, a striped world and a tumbling rock.
@@ -285,19 +285,18 @@ QList<QImage> space()
         out << pg.finish(); }
     {   // A moon lander standing on the moon, the Earth in the sky.
         Page pg(kWide, kTall, 1305);
-        ground(pg, 800, {QPointF(210, 1010), QPointF(1400, 1030), QPointF(1130, 1140)}, 95, 3, 2.0);
+        ground(pg, 700, {QPointF(210, 1010), QPointF(1400, 1030), QPointF(1130, 1140)}, 95, 3, 2.0);
         lander(pg, QPointF(780, 965), 170);
         planet(pg, QPointF(1340, 260), 150, Look::Earth, 150);
-        stars(pg, 6, QRectF(50, 50, 1500, 760), clearOf({{QPointF(1340, 260), 175}}, {QRectF(430, 70, 740, 800)}));
+        stars(pg, 6, QRectF(50, 50, 1500, 580), clearOf({{QPointF(1340, 260), 175}}, {QRectF(430, 70, 740, 800)}));
         out << pg.finish(); }
     {   // An astronaut waving on a little world.
         Page pg(kWide, kTall, 1306);
         pg.shape(ellipse(QPointF(800, 1330), 1150, 360));
-        // Two deep round craters, one each side, with a raised lip.
-        for (const auto &[c, r] : {std::pair{QPointF(250, 1090), 115.0}, std::pair{QPointF(1360, 1080), 100.0}}) {
-            pg.shape(ellipse(c, r, r * 0.48));
-            pg.line(arc(c + QPointF(0, r * 0.1), r * 0.7, r * 0.28, 200, 140), kDetail);
-        }
+        // A deep crater on one side, its shadowed wall well inside the rim; a boulder on the other.
+        pg.shape(ellipse(QPointF(250, 1090), 125, 58));
+        pg.line(arc(QPointF(250, 1100), 80, 30, 215, 110), kDetail);
+        boulder(pg, QPointF(1340, 1150), 210, 110, 0);
         // A flag planted beside, its pole in the hanging hand.
         pg.shape(roundRect(QRectF(1000, 330, 60, 730), 22));
         QPainterPath flag;
@@ -309,8 +308,8 @@ QList<QImage> space()
         pg.shape(flag);
         pg.shape(star(QPointF(1220, 455), 62, 28, 5, -90));
         astronaut(pg, QPointF(730, 1080), 980);
-        planet(pg, QPointF(1370, 160), 95, Look::Phase, 25);
-        stars(pg, 6, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1370, 160), 120}}, {QRectF(330, 60, 1100, 1100)}));
+        planet(pg, QPointF(1360, 170), 110, Look::Phase, 25);
+        stars(pg, 5, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1360, 170), 140}}, {QRectF(330, 60, 1100, 1100)}));
         out << pg.finish(); }
     {   // A friendly visitor has landed.
         Page pg(kWide, kTall, 1307);
@@ -319,7 +318,7 @@ QList<QImage> space()
         boulder(pg, QPointF(1390, 1130), 240, 150, 2);
         landedUfo(pg, QPointF(760, 1050), 300);
         planet(pg, QPointF(240, 260), 100, Look::Ice, 160);
-        stars(pg, 7, QRectF(50, 50, 1500, 860), clearOf({{QPointF(240, 260), 120}}, {QRectF(340, 290, 840, 760)}));
+        stars(pg, 5, QRectF(50, 50, 1500, 800), clearOf({{QPointF(240, 260), 125}}, {QRectF(340, 290, 840, 760)}));
         out << pg.finish(); }
     {   // A space station going round the Earth.
         Page pg(kWide, kTall, 1308);
@@ -337,7 +336,7 @@ QList<QImage> space()
         }
         station(pg, QPointF(900, 440), 165);
         planet(pg, QPointF(1370, 960), 130, Look::Spots, 0);
-        stars(pg, 7, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(560, 1760), 880}, {QPointF(1370, 960), 155}}, {QRectF(320, 40, 1160, 760)}));
+        stars(pg, 5, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(560, 1760), 880}, {QPointF(1370, 960), 155}}, {QRectF(320, 40, 1160, 760)}));
         out << pg.finish(); }
     return out;
 }
@@ -681,7 +680,6 @@ QList<QImage> stainedGlass()
         for (double sx : {-1.0, 1.0}) {
             panes << Pane{ellipse(QPointF(700 + sx * 80, 1082), 58, 36), 1};   // front paws
             panes << Pane{polygon({head + QPointF(sx * 205, -40), head + QPointF(sx * 170, -290), head + QPointF(sx * 40, -170)}), 1};
-            panes << Pane{polygon({head + QPointF(sx * 165, -120), head + QPointF(sx * 160, -230), head + QPointF(sx * 90, -160)}), 1};
         }
         panes << Pane{ellipse(head, 215, 185), 1}
               << Pane{circle(head + QPointF(-44, 82), 56).united(circle(head + QPointF(44, 82), 56)).simplified(), 1};   // the muzzle
