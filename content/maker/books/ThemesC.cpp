@@ -480,13 +480,16 @@ QList<QImage> stainedGlass()
     {   // A flower in an arched window, the panes behind it fanning out like rays.
         Page pg(kWide, kTall, 3401);
         const QPointF c(800, 470);
-        QList<Pane> panes{{roundRect(QRectF(765, 560, 70, 620), 24), 2},
-                          {leaf(QPointF(800, 1000), QPointF(520, 820), 110), 2},
-                          {leaf(QPointF(800, 920), QPointF(1080, 740), 110), 2}};
+        // Leaves behind the stem, so their roots tuck under it; each leaf is cut
+        // along its midrib, and the stem is one long pane.
+        QList<Pane> panes{{leaf(QPointF(800, 1000), QPointF(520, 820), 110), 2, {QPointF(682, 876), QPointF(638, 944)}},
+                          {leaf(QPointF(800, 920), QPointF(1080, 740), 110), 2, {QPointF(962, 864), QPointF(918, 796)}},
+                          {roundRect(QRectF(765, 560, 70, 620), 24), 1, {QPointF(800, 900)}}};
         for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 300, 140), 1};
         panes << Pane{circle(c, 115), 1, {c}};   // whole: a lead across it reads as a no-entry sign
         const QPainterPath window = archWindow(QRectF(300, 50, 1000, 1110));
-        glassPicture(pg, window, 0, panes, within(rays(c, {{420, 10}, {570, 12}}), window, 60) << QPointF(440, 900) << QPointF(1160, 860));
+        glassPicture(pg, window, 0, panes, within(rays(c, {{420, 10}, {570, 12}}), window, 60) << QPointF(440, 900) << QPointF(1160, 860)
+                                                     << QPointF(450, 780) << QPointF(1140, 700));   // a pane round each leaf tip
         out << pg.finish(); }
     {   // A rose window: a flower at the heart, a ring of lancets round it,
         // each in its own bay, and an outer band of even panes.
@@ -519,11 +522,12 @@ QList<QImage> stainedGlass()
         out << pg.finish(); }
     {   // The sun over the hills.
         Page pg(kWide, kTall, 11403);
-        const QPointF c(800, 420);
-        // A glow round the sun keeps the background's leads away from the rays.
-        QList<Pane> panes{{circle(c, 350), 1, {c}}};
+        const QPointF c(800, 440);
+        // A glow round the sun keeps the background's leads away from the rays;
+        // it stays well clear of the frame, so no short lead joins the two.
+        QList<Pane> panes{{circle(c, 335), 1, {c}}};
         for (int i = 0; i < 12; ++i)
-            panes << Pane{polygon({polar(c, 195, i * 30 - 12), polar(c, 320, i * 30), polar(c, 195, i * 30 + 12)}), 1};
+            panes << Pane{polygon({polar(c, 195, i * 30 - 12), polar(c, 305, i * 30), polar(c, 195, i * 30 + 12)}), 1};
         panes << Pane{circle(c, 190), 1};   // one pane: a lead across the sun leaves odd slivers
         QPainterPath hill1, hill2;
         hill1.moveTo(40, 1160);
@@ -864,16 +868,18 @@ void tiles(Page &pg)
                 pg.painter().restore();
                 pg.line(QPainterPath([&] { QPainterPath p; p.addRect(r); return p; }()), kLine);
                 pg.shape(circle(QPointF(m.x() + (k.x() - m.x()) * -0.45, m.y() + (k.y() - m.y()) * -0.45), t * 0.09));
-            } else if (row != 1) {   // a tulip growing away from the page's edge
-                const double dir = row == 0 ? 1 : -1;   // stem end
+            } else if (row != 1) {   // a tulip growing up from the foot of its tile, the right way up in both rows
+                const double dir = 1;
                 const QPointF base(m.x(), dir > 0 ? r.bottom() : r.top());
                 QPainterPath stem;
                 stem.moveTo(base);
                 stem.lineTo(m);
                 QPainterPathStroker st;
                 st.setWidth(44);   // wide enough to colour inside
-                pg.shape(st.createStroke(stem));
+                st.setCapStyle(Qt::FlatCap);   // ends at the tile's edge
+                // Leaves first, so the stem covers their roots.
                 for (const double sx : {-1.0, 1.0}) pg.shape(leaf(m + QPointF(sx * 13, dir * 95), m + QPointF(sx * 120, dir * 15), 40));
+                pg.shape(st.createStroke(stem));
                 const QPointF head = m + QPointF(0, -dir * 30);
                 QPainterPath tulip = ellipse(head, 66, 56);
                 for (const double a : {-38.0, 0.0, 38.0}) tulip = tulip.united(petal(head, -dir * 90 + a, 10, 100, 32));
@@ -923,11 +929,15 @@ void folkHeart(Page &pg, QPointF c)
     mirrorPair(pg, rotated(cup, tc, 12), c.x());
     pg.shape(heart(c + QPointF(0, -90), 170));
     pg.shape(heart(c + QPointF(0, -80), 80));
-    // A six-petal flower each side, above and below, mirrored.
-    for (const QPointF f : {QPointF(190, 250), QPointF(190, 940)}) {
-        for (int i = 0; i < 6; ++i) mirrorPair(pg, petal(f, i * 60 + 30, 28, 108, 54), c.x());
-        mirrorPair(pg, circle(f, 38), c.x());
-    }
+    // A folk bird in each top corner, flying in to the heart.
+    const auto B = [&](double x, double y) { return QPointF(175 + x * 0.72, 150 + y * 0.72); };
+    mirrorPair(pg, polygon({B(-110, -10), B(-225, -95), B(-205, 45)}), c.x());   // tail
+    mirrorPair(pg, polygon({B(150, -92), B(215, -68), B(150, -44)}), c.x());    // beak
+    mirrorPair(pg, ellipse(B(0, 0), 135 * 0.72, 82 * 0.72), c.x());
+    mirrorPair(pg, circle(B(112, -72), 60 * 0.72), c.x());
+    mirrorPair(pg, leaf(B(-85, 5), B(75, -30), 48 * 0.72), c.x());   // wing
+    for (const double sx : {1.0, -1.0})
+        pg.solid(circle(QPointF(c.x() + sx * (B(128, -82).x() - c.x()), B(128, -82).y()), 9));
 }
 
 // A king's crown sunk into a plump buttoned cushion, jewels the same on both sides.
