@@ -69,8 +69,8 @@ QPainterPath planet(Page &pg, QPointF c, double r, Look look, double tilt)
         const bool wide = look == Look::WideRing;
         // The hole is wider than the planet, so the ring's inner edge leaves the
         // planet's outline on both sides and goes round behind it unbroken.
-        const QPainterPath outer = rotated(ellipse(c, r * (wide ? 2.1 : 1.8), r * (wide ? 0.62 : 0.45)), c, tilt);
-        const QPainterPath band = outer.subtracted(rotated(ellipse(c, r * (wide ? 1.45 : 1.3), r * (wide ? 0.28 : 0.25)), c, tilt));
+        const QPainterPath outer = rotated(ellipse(c, r * (wide ? 2.15 : 1.8), r * (wide ? 0.66 : 0.45)), c, tilt);
+        const QPainterPath band = outer.subtracted(rotated(ellipse(c, r * (wide ? 1.55 : 1.3), r * (wide ? 0.3 : 0.25)), c, tilt));
         pg.shape(band);
         pg.shape(disc);
         // Only the part crossing in front of the planet is redrawn (clipped just
@@ -101,7 +101,7 @@ QPainterPath planet(Page &pg, QPointF c, double r, Look look, double tilt)
         QList<QPair<QPointF, double>> spots;
         for (int tries = 0; spots.size() < 5 && tries < 600; ++tries) {
             // One big spot off the middle, smaller ones round the rim.
-            const double sr = spots.isEmpty() ? r * 0.3 : pg.rand(std::max(r * 0.15, 28.0), std::max(r * 0.2, 32.0));
+            const double sr = spots.isEmpty() ? r * 0.3 : pg.rand(std::max(r * 0.2, 31.0), std::max(r * 0.24, 36.0));
             const QPointF q = polar(c, spots.isEmpty() ? r * 0.3 : r - sr - std::max(r * 0.12, 16.0), pg.rand(0, 360));
             bool clash = false;
             for (const auto &[o, orad] : spots)
@@ -112,11 +112,11 @@ QPainterPath planet(Page &pg, QPointF c, double r, Look look, double tilt)
         }
         break;
     }
-    case Look::Swirl: {   // one spiral of cloud from the middle out to the rim
+    case Look::Swirl: {   // one spiral of cloud, ending free well inside the rim
         QPainterPath sp;
-        const double turns = 1.6, a0 = tilt * kPi / 180;
+        const double turns = 1.75, a0 = tilt * kPi / 180;
         for (int i = 0; i <= 80; ++i) {
-            const double t = i / 80.0, a = a0 + t * turns * 2 * kPi, rr = r * (0.12 + 0.95 * t);
+            const double t = i / 80.0, a = a0 + t * turns * 2 * kPi, rr = r * (0.1 + 0.62 * t);
             const QPointF q = c + QPointF(rr * std::cos(a), rr * 0.8 * std::sin(a));
             i ? sp.lineTo(q) : sp.moveTo(q);
         }
@@ -128,11 +128,11 @@ QPainterPath planet(Page &pg, QPointF c, double r, Look look, double tilt)
         edge.moveTo(c + QPointF(0, -r * 1.1));
         edge.cubicTo(c + QPointF(r * 0.62, -r * 0.6), c + QPointF(r * 0.62, r * 0.6), c + QPointF(0, r * 1.1));
         linesInside(pg, disc, {T(edge)});
-        pg.shape(T(ellipse(c + QPointF(-r * 0.35, -r * 0.32), std::max(r * 0.24, 28.0), std::max(r * 0.2, 24.0))));
-        pg.shape(T(ellipse(c + QPointF(-r * 0.22, r * 0.45), std::max(r * 0.2, 28.0), std::max(r * 0.17, 26.0))));
+        pg.shape(T(ellipse(c + QPointF(-r * 0.35, -r * 0.32), std::max(r * 0.3, 32.0), std::max(r * 0.25, 28.0))));
+        pg.shape(T(ellipse(c + QPointF(-r * 0.24, r * 0.42), std::max(r * 0.26, 30.0), std::max(r * 0.22, 27.0))));
         break;
     }
-    case Look::Earth: {   // two continents well inside the rim
+    case Look::Earth: {   // continents well inside the rim
         const auto blob = [&](QPointF m, double w, double h, double turn) {
             QList<QPointF> pts;
             const double k[] = {1.0, 0.7, 0.95, 0.8, 1.05, 0.65, 0.9};
@@ -143,9 +143,13 @@ QPainterPath planet(Page &pg, QPointF c, double r, Look look, double tilt)
             return smoothClosed(pts);
         };
         pg.shape(T(blob(QPointF(-0.32, -0.22), 0.42, 0.34, 10)));
-        pg.shape(T(blob(QPointF(0.38, 0.38), 0.3, 0.26, 40)));
+        if (r >= 120) pg.shape(T(blob(QPointF(0.38, 0.38), 0.3, 0.26, 40)));   // on a small Earth it would be a speck
         break;
     }
+    case Look::Belt:   // one broad wavy belt round the middle
+        linesInside(pg, disc, {T(wave(c.y() - r * 0.24, c.x() - r, c.x() + r, r * 0.08, 1.2)),
+                               T(wave(c.y() + r * 0.26, c.x() - r, c.x() + r, r * 0.08, 1.2, 0.8))});
+        break;
     case Look::Ice:   // a wavy cap at each pole
         linesInside(pg, disc, {T(wave(c.y() - r * 0.5, c.x() - r, c.x() + r, r * 0.09, 2)),
                                T(wave(c.y() + r * 0.55, c.x() - r, c.x() + r, r * 0.08, 2.5, 1))});
@@ -167,7 +171,7 @@ void asteroid(Page &pg, QPointF c, double r, int seed)
     const double turn = -20 + seed * 3;
     pg.shape(rotated(smoothClosed(pts), c, turn));
     pg.shape(rotated(ellipse(c + QPointF(-r * 0.55, -r * 0.05), r * 0.32, r * 0.26), c, turn));
-    pg.shape(rotated(ellipse(c + QPointF(r * 0.45, r * 0.1), r * 0.26, r * 0.22), c, turn));
+    pg.shape(rotated(ellipse(c + QPointF(r * 0.45, r * 0.1), r * 0.3, r * 0.26), c, turn));
 }
 
 void boulder(Page &pg, QPointF base, double w, double h, int seed)
@@ -301,7 +305,7 @@ void landedUfo(Page &pg, QPointF feet, double s)
     const double hr = s * 0.27;
     pg.shape(ellipse(P(0, -1.55), s * 0.36, s * 0.26));
     // Round ears set into the head, so no pocket is shut between ear and head.
-    for (double sx : {-1.0, 1.0}) pg.shape(circle(P(sx * 0.29, -2.1), s * 0.085));
+    for (double sx : {-1.0, 1.0}) pg.shape(circle(P(sx * 0.3, -2.11), s * 0.1));
     pg.shape(ellipse(h, hr * 1.05, hr));
     for (double sx : {-1.0, 1.0}) {
         const QPointF e = h + QPointF(sx * hr * 0.42, -hr * 0.12);
@@ -402,13 +406,13 @@ void stars(Page &pg, int n, QRectF area, const std::function<bool(QPointF, doubl
 {
     QList<QPair<QPointF, double>> placed;
     for (int tries = 0; placed.size() < n && tries < 2000; ++tries) {
-        const double r = pg.rand(40, 60);
+        const double r = pg.rand(50, 64);
         const QPointF c(pg.rand(area.left() + r, area.right() - r), pg.rand(area.top() + r, area.bottom() - r));
         bool clash = !free(c, r + 25);
         for (const auto &[q, rq] : placed)
             if (std::hypot(q.x() - c.x(), q.y() - c.y()) < r + rq + 90) clash = true;
         if (clash) continue;
-        pg.shape(star(c, r, r * 0.45, placed.size() % 3 == 0 ? 4 : 5, pg.rand(-100, -80)));
+        pg.shape(star(c, r, r * 0.5, placed.size() % 3 == 0 ? 4 : 5, pg.rand(-100, -80)));
         placed.append({c, r});
     }
 }

@@ -15,7 +15,7 @@ void rocket(Draw::Page &pg, QPointF c, double s);
 // wide, open one when wide), ice caps at both poles, round spots placed for
 // the page (each page draws its own), a spiral of cloud, or a moon half in
 // shadow with craters on its lit side. Returns the planet's outline, ring and all.
-enum class Look { Bands, Storm, Earth, Ring, WideRing, Ice, Spots, Swirl, Phase };
+enum class Look { Bands, Storm, Earth, Ring, WideRing, Ice, Belt, Spots, Swirl, Phase };
 QPainterPath planet(Draw::Page &pg, QPointF c, double r, Look look, double tilt = -15);
 
 // A boulder sitting on the ground: flat underneath, lumpy on top, one chip.

@@ -267,13 +267,13 @@ QList<QImage> space()
         for (double r : orbits) pg.line(circle(sc, r), kDetail);
         Cosmos::sun(pg, sc, 210);
         const QList<std::tuple<double, double, double, Look, double>> worlds{
-            {440, -40, 95, Look::Earth, 0}, {440, 50, 100, Look::Spots, 0}, {760, 5, 118, Look::WideRing, 18},
+            {440, -40, 95, Look::Earth, 0}, {440, 50, 100, Look::Belt, -12}, {760, 25, 118, Look::WideRing, 15},
             {1020, -20, 125, Look::Swirl, 10}};
         QList<QPair<QPointF, double>> keep{{sc, 320}};
         for (const auto &[orbit, deg, r, look, tilt] : worlds) {
             const QPointF c = polar(sc, orbit, deg);
             planet(pg, c, r, look, tilt);
-            keep.append({c, look == Look::WideRing ? r * 2.1 : r + 20});
+            keep.append({c, look == Look::WideRing ? r * 2.2 : r + 20});
         }
         // Stars keep off the paths so no star is cut by one.
         const auto off = clearOf(keep);
