@@ -932,12 +932,13 @@ void folkHeart(Page &pg, QPointF c)
     // A folk bird in each top corner, flying in to the heart.
     const auto B = [&](double x, double y) { return QPointF(175 + x * 0.72, 150 + y * 0.72); };
     mirrorPair(pg, polygon({B(-110, -10), B(-225, -95), B(-205, 45)}), c.x());   // tail
-    mirrorPair(pg, polygon({B(150, -92), B(215, -68), B(150, -44)}), c.x());    // beak
     mirrorPair(pg, ellipse(B(0, 0), 135 * 0.72, 82 * 0.72), c.x());
     mirrorPair(pg, circle(B(112, -72), 60 * 0.72), c.x());
     mirrorPair(pg, leaf(B(-85, 5), B(75, -30), 48 * 0.72), c.x());   // wing
-    for (const double sx : {1.0, -1.0})
-        pg.solid(circle(QPointF(c.x() + sx * (B(128, -82).x() - c.x()), B(128, -82).y()), 9));
+    // A solid beak and eye: too small to colour.
+    const QPainterPath beakAndEye = polygon({B(160, -95), B(225, -68), B(160, -41)}).united(circle(B(128, -82), 9));
+    pg.solid(beakAndEye);
+    pg.solid(mirroredX(beakAndEye, c.x()));
 }
 
 // A king's crown sunk into a plump buttoned cushion, jewels the same on both sides.
