@@ -170,8 +170,9 @@ void asteroid(Page &pg, QPointF c, double r, int seed)
     }
     const double turn = -20 + seed * 3;
     pg.shape(rotated(smoothClosed(pts), c, turn));
-    pg.shape(rotated(ellipse(c + QPointF(-r * 0.55, -r * 0.05), r * 0.32, r * 0.26), c, turn));
-    pg.shape(rotated(ellipse(c + QPointF(r * 0.45, r * 0.1), r * 0.3, r * 0.26), c, turn));
+    // One big crater low down and a smaller one high up, so they never pair up like eyes.
+    pg.shape(rotated(ellipse(c + QPointF(-r * 0.42, r * 0.16), r * 0.38, r * 0.3), c, turn));
+    pg.shape(rotated(ellipse(c + QPointF(r * 0.52, -r * 0.2), r * 0.25, r * 0.2), c, turn));
 }
 
 void boulder(Page &pg, QPointF base, double w, double h, int seed)
@@ -221,11 +222,15 @@ void comet(Page &pg, QPointF head, double r, double deg)
 
 void shootingStar(Page &pg, QPointF c, double r)
 {
-    for (int i = -1; i <= 1; ++i) {
-        const double deg = -30 + i * 14;
-        pg.line(segment(polar(c, r * 1.25, deg), polar(c, r * (i ? 2.6 : 3.2), deg)), kLine);
-    }
-    pg.shape(star(c, r, r * 0.48, 5, -90 + 8));
+    // One smooth tail streaming out behind, its root under the star.
+    const double deg = -30;
+    QPainterPath tail;
+    tail.moveTo(polar(c, r * 0.5, deg - 40));
+    tail.quadTo(polar(c, r * 1.9, deg - 12), polar(c, r * 3.4, deg));
+    tail.quadTo(polar(c, r * 1.9, deg + 12), polar(c, r * 0.5, deg + 40));
+    tail.closeSubpath();
+    pg.shape(tail);
+    pg.shape(star(c, r, r * 0.5, 5, -90 + 8));
 }
 
 void lander(Page &pg, QPointF feet, double s)

@@ -31,7 +31,7 @@ void sleepyMoon(Draw::Page &pg, QPointF c, double r);
 // three-stream tail. head: the middle of the head; r: its radius.
 void comet(Draw::Page &pg, QPointF head, double r, double deg);
 
-// A shooting star: a star with three trailing streaks.
+// A shooting star: a star with one smooth tail behind it.
 void shootingStar(Draw::Page &pg, QPointF c, double r);
 
 // A moon lander standing on its four feet. feet: the ground under its middle.

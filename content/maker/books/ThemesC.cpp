@@ -239,9 +239,9 @@ QList<QImage> space()
         smokePuff(pg, QPointF(705, 1060), 300, 3);
         rocket(pg, QPointF(705, 470), 210);
         planet(pg, QPointF(1290, 310), 160, Look::Storm, -12);
-        asteroid(pg, QPointF(1300, 730), 105, 2);
+        asteroid(pg, QPointF(1300, 740), 118, 2);
         shootingStar(pg, QPointF(230, 330), 60);
-        stars(pg, 6, QRectF(50, 50, 1500, 880), clearOf({{QPointF(1290, 310), 185}, {QPointF(1300, 730), 170}, {QPointF(300, 290), 200}},
+        stars(pg, 6, QRectF(50, 50, 1500, 880), clearOf({{QPointF(1290, 310), 185}, {QPointF(1300, 740), 185}, {QPointF(300, 290), 200}},
                                                             {QRectF(460, 80, 490, 870), QRectF(300, 860, 800, 300)}));
         out << pg.finish(); }
     {   // A ringed planet with a smile, a striped world and a tumbling rock.
@@ -659,7 +659,7 @@ QList<QImage> stainedGlass()
     {   // A cat sitting on the sill under the moon, its leads following its shape.
         Page pg(kWide, kTall, 1407);
         const QPointF head(700, 420);   // ears clear of the arch
-        const QPointF moon(1090, 390);
+        const QPointF moon(1080, 390);
         const QPainterPath window = archWindow(QRectF(160, 40, 1280, 1120));
         // A pear of a body, narrow under the chin and wide at the haunches.
         const QPainterPath body = smoothClosed({QPointF(700, 560), QPointF(835, 630), QPointF(935, 820), QPointF(975, 990), QPointF(920, 1088),
@@ -671,7 +671,7 @@ QList<QImage> stainedGlass()
         QPainterPathStroker st;
         st.setWidth(84);
         st.setCapStyle(Qt::RoundCap);
-        QList<Pane> panes{{circle(moon, 95), 1},
+        QList<Pane> panes{{circle(moon, 115).subtracted(circle(moon + QPointF(62, -42), 86)).simplified(), 1},   // a fat crescent moon
                           {QPainterPath(rect(QRectF(100, 1050, 1400, 200))), 4, {QPointF(260, 1110), QPointF(560, 1130), QPointF(1000, 1130), QPointF(1330, 1110)}},
                           {st.createStroke(tail).simplified(), 2, {QPointF(1080, 1080), QPointF(1150, 800)}},
                           {body, 1}};
@@ -680,14 +680,16 @@ QList<QImage> stainedGlass()
         }
         for (double sx : {-1.0, 1.0})   // front legs side by side, well apart
             panes << Pane{roundRect(QRectF(700 + sx * 70 - 40, 890, 80, 195), 36), 1};
-        panes << Pane{ellipse(QPointF(700, 800), 150, 175), 1};   // the pale chest, over the tops of the legs
+        panes << Pane{ellipse(QPointF(700, 815), 150, 170), 1};   // the pale chest, clear of the chin, over the tops of the legs
         for (double sx : {-1.0, 1.0}) {
             panes << Pane{ellipse(QPointF(700 + sx * 80, 1082), 58, 36), 1};   // front paws
             panes << Pane{polygon({head + QPointF(sx * 205, -40), head + QPointF(sx * 170, -290), head + QPointF(sx * 40, -170)}), 1};
         }
         panes << Pane{ellipse(head, 215, 185), 1}
               << Pane{circle(head + QPointF(-44, 82), 56).united(circle(head + QPointF(44, 82), 56)).simplified(), 1};   // the muzzle
-        glassPicture(pg, window, 0, panes, within(rays(moon, {{300, 7}, {560, 9}}, 10), window, 60) << QPointF(300, 700) << QPointF(330, 950));
+        // The sky inside the crescent's hollow is one pane, so the leads do not meet there.
+        glassPicture(pg, window, 0, panes, within(rays(moon, {{300, 7}, {560, 9}}, 10), window, 60) << QPointF(300, 700) << QPointF(330, 950)
+                                                   << moon + QPointF(75, -55));
         for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 88, -15), 26, 38));
         pg.solid(polygon({head + QPointF(-28, 40), head + QPointF(28, 40), head + QPointF(0, 70)}));
         QPainterPath mouth;
