@@ -718,10 +718,10 @@ QList<QImage> stainedGlass()
         const QPainterPath hull = polygon({QPointF(470, 780), QPointF(1170, 780), QPointF(1050, 940), QPointF(590, 940)});
         const QPointF sunC(310, 310);
         QList<Pane> panes{{circle(sunC, 150), 1},
-                          {circle(QPointF(1250, 240), 70).united(circle(QPointF(1340, 200), 95)).united(circle(QPointF(1430, 250), 65))
+                          {circle(QPointF(1250, 240), 70).united(circle(QPointF(1340, 200), 95)).united(circle(QPointF(1430, 250), 56))
                                .united(roundRect(QRectF(1180, 230, 320, 80), 40)), 1},
-                          {polygon({QPointF(830, 190), QPointF(830, 790), QPointF(440, 790)}), 2, {QPointF(740, 560), QPointF(620, 730)}},
-                          {polygon({QPointF(870, 240), QPointF(870, 790), QPointF(1160, 790)}), 1},
+                          {polygon({QPointF(830, 190), QPointF(830, 790), QPointF(505, 790)}), 2, {QPointF(740, 560), QPointF(640, 730)}},
+                          {polygon({QPointF(870, 240), QPointF(870, 790), QPointF(1130, 790)}), 1},
                           {roundRect(QRectF(832, 150, 36, 640), 14), 1},
                           {polygon({QPointF(868, 150), QPointF(1000, 185), QPointF(868, 220)}), 1},
                           {sea, 5},
