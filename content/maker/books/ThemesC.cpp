@@ -1072,11 +1072,11 @@ QList<QImage> symmetry()
         stem.moveTo(330, 930);
         stem.cubicTo(300, 800, 360, 640, 330, 500);
         QPainterPathStroker st;
-        st.setWidth(28);
+        st.setWidth(44);   // a stem wide enough to colour, drawn over the leaves' roots
         st.setCapStyle(Qt::FlatCap);
+        mirrorPair(pg, leaf(QPointF(326, 820), QPointF(165, 720), 55), ax);
+        mirrorPair(pg, leaf(QPointF(334, 700), QPointF(455, 600), 48), ax);
         mirrorPair(pg, st.createStroke(stem).simplified(), ax);
-        mirrorPair(pg, leaf(QPointF(322, 820), QPointF(170, 720), 55), ax);
-        mirrorPair(pg, leaf(QPointF(338, 700), QPointF(450, 600), 48), ax);
         const QPointF f(330, 420);
         for (int i = 0; i < 10; ++i) mirrorPair(pg, petal(f, i * 36 + 18, 58, 150, 27), ax);
         mirrorPair(pg, circle(f, 62), ax);
