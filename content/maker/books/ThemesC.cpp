@@ -285,10 +285,10 @@ QList<QImage> space()
         out << pg.finish(); }
     {   // A moon lander standing on the moon, the Earth in the sky.
         Page pg(kWide, kTall, 1305);
-        ground(pg, 700, {QPointF(210, 1010), QPointF(1400, 1030), QPointF(1130, 1140)}, 95, 3, 2.0);
+        ground(pg, 670, {QPointF(210, 1010), QPointF(1400, 1030), QPointF(1130, 1140)}, 95, 3, 2.0);
         lander(pg, QPointF(780, 965), 170);
         planet(pg, QPointF(1340, 260), 150, Look::Earth, 150);
-        stars(pg, 6, QRectF(50, 50, 1500, 580), clearOf({{QPointF(1340, 260), 175}}, {QRectF(430, 70, 740, 800)}));
+        stars(pg, 6, QRectF(50, 50, 1500, 550), clearOf({{QPointF(1340, 260), 175}}, {QRectF(430, 70, 740, 800)}));
         out << pg.finish(); }
     {   // An astronaut waving on a little world.
         Page pg(kWide, kTall, 1306);
@@ -326,8 +326,11 @@ QList<QImage> space()
         const QPainterPath earth = circle(QPointF(560, 1760), 860);
         pg.shape(earth);
         // Both lands stay well inside the Earth's edge, so its outline cuts neither.
-        pg.shape(smoothClosed({QPointF(200, 1060), QPointF(310, 1005), QPointF(430, 1040), QPointF(410, 1120), QPointF(280, 1150), QPointF(190, 1120)}));
-        pg.shape(smoothClosed({QPointF(730, 995), QPointF(870, 1012), QPointF(990, 1075), QPointF(960, 1150), QPointF(820, 1160), QPointF(720, 1090)}));
+        // Coasts with capes and bays, so they read as lands and not as pebbles.
+        pg.shape(smoothClosed({QPointF(200, 1050), QPointF(250, 1010), QPointF(300, 1030), QPointF(340, 995), QPointF(420, 1010), QPointF(440, 1060),
+                               QPointF(400, 1090), QPointF(420, 1140), QPointF(360, 1150), QPointF(300, 1120), QPointF(240, 1145), QPointF(190, 1110)}));
+        pg.shape(smoothClosed({QPointF(720, 1010), QPointF(790, 990), QPointF(850, 1020), QPointF(920, 1025), QPointF(985, 1065), QPointF(955, 1100),
+                               QPointF(990, 1150), QPointF(900, 1160), QPointF(850, 1120), QPointF(780, 1150), QPointF(720, 1110), QPointF(745, 1060)}));
         {   // Puffs of cloud drifting over the sea between the lands.
             QPainterPath puff;
             for (const auto &[x, y, r] : {std::tuple{515.0, 1092.0, 36.0}, std::tuple{575.0, 1068.0, 48.0}, std::tuple{637.0, 1092.0, 36.0}})
