@@ -177,16 +177,25 @@ void asteroid(Page &pg, QPointF c, double r, int seed)
 
 void boulder(Page &pg, QPointF base, double w, double h, int seed)
 {
-    const auto P = [&](double x, double y) { return base + QPointF(x * w, -y * h); };
-    const double lift = 0.1 * (seed % 3);
+    // Each seed gives another rock: leaning the other way, taller or squatter,
+    // with a broken face or a crack.
+    const double sx = seed % 2 ? -1 : 1, lift = 0.1 * (seed % 3);
+    const auto P = [&](double x, double y) { return base + QPointF(sx * x * w, -y * h); };
     QPainterPath rock = smoothClosed({P(-0.5, 0.05), P(-0.46, 0.55 + lift), P(-0.2, 0.95), P(0.15, 1.0 - lift),
                                       P(0.42, 0.7), P(0.52, 0.15), P(0.2, -0.02), P(-0.2, -0.02)});
     pg.shape(rock);
-    QPainterPath chip;   // a flat face where a piece broke off
-    chip.moveTo(P(-0.05, 0.96 - lift * 0.5));
-    chip.lineTo(P(0.08, 0.45));
-    chip.lineTo(P(0.5, 0.42));
-    linesInside(pg, rock, {chip}, kDetail);
+    QPainterPath mark;
+    if (seed % 3 == 2) {   // a crack down from the top
+        mark.moveTo(P(-0.05, 1.0));
+        mark.lineTo(P(0.02, 0.72));
+        mark.lineTo(P(-0.08, 0.55));
+        mark.lineTo(P(0.0, 0.35));
+    } else {   // a flat face where a piece broke off
+        mark.moveTo(P(-0.05, 0.96 - lift * 0.5));
+        mark.lineTo(P(0.08, 0.45));
+        mark.lineTo(P(0.5, 0.42));
+    }
+    linesInside(pg, rock, {mark}, kDetail);
 }
 
 void sleepyMoon(Page &pg, QPointF c, double r)
