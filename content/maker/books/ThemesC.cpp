@@ -1025,7 +1025,7 @@ void owlOnBranch(Page &pg)
     // Feet gripping the branch: three toes in one outline each.
     for (const double sx : {-1.0, 1.0}) {
         QPainterPath foot;
-        for (const double dx : {-50.0, 0.0, 50.0}) foot = foot.united(ellipse(QPointF(ax + sx * 120 + dx, 1062), 31, 42));
+        for (const double dx : {-50.0, 0.0, 50.0}) foot = foot.united(ellipse(QPointF(ax + sx * 120 + dx, 1048), 31, 36));   // over the front of the branch, clear of its underside
         pg.shape(foot.simplified());
     }
 }
