@@ -644,9 +644,13 @@ QList<QImage> stainedGlass()
         QPainterPath jewels;
         for (const QPointF c : {QPointF(245, 245), QPointF(1355, 245), QPointF(245, 955), QPointF(1355, 955)})
             jewels = jewels.united(polygon({c + QPointF(0, -110), c + QPointF(110, 0), c + QPointF(0, 110), c + QPointF(-110, 0)}));
+        // A round jewel in the gap between each pair of petals.
+        QPainterPath beads;
+        for (int i = 0; i < 8; ++i) beads = beads.united(circle(polar(QPointF(800, 600), 440, i * 45 + 22.5), 44));
         // The background in panes between the petals, one ring round the flower.
-        glassCells(pg, bg.subtracted(flowerShape).subtracted(jewels).subtracted(circle(QPointF(800, 600), 130)).simplified(),
+        glassCells(pg, bg.subtracted(flowerShape).subtracted(jewels).subtracted(beads).subtracted(circle(QPointF(800, 600), 130)).simplified(),
                    within(rays(QPointF(800, 600), {{420, 8}, {700, 8}}, 22.5), bg));
+        for (int i = 0; i < 8; ++i) pg.shape(circle(polar(QPointF(800, 600), 440, i * 45 + 22.5), 44), 16);
         pg.line(bg, 16);
         for (int i = 0; i < 8; ++i) {   // each petal split straight across at the same place
             const QPainterPath pet = petal(QPointF(800, 600), i * 45, 120, 480, 130);
