@@ -206,6 +206,20 @@ void sleepyMoon(Page &pg, QPointF c, double r)
     pg.shape(ellipse(c + QPointF(r * 0.62, -r * 0.38), r * 0.11, r * 0.09));
     pg.shape(ellipse(c + QPointF(-r * 0.6, r * 0.5), r * 0.1, r * 0.08));
     face(pg, c + QPointF(-r * 0.05, r * 0.05), r * 0.5, 1);
+    // A nightcap pulled over the top, its tip flopping over with a pompom.
+    const auto P = [&](double x, double y) { return c + QPointF(x * r, y * r); };
+    QPainterPath cap;
+    cap.moveTo(polar(c, r, -116));
+    cap.cubicTo(P(-0.35, -1.3), P(-0.1, -1.42), P(0.15, -1.36));
+    cap.cubicTo(P(0.45, -1.3), P(0.7, -1.2), P(0.78, -1.0));
+    cap.cubicTo(P(0.6, -1.02), P(0.4, -1.0), polar(c, r, -52));
+    cap.closeSubpath();
+    pg.shape(cap.subtracted(circle(c, r * 0.93)).simplified());   // its foot hides under the brim
+    QPainterPath brim;
+    brim.arcMoveTo(QRectF(c.x() - r * 0.98, c.y() - r * 0.98, r * 1.96, r * 1.96), 118);
+    brim.arcTo(QRectF(c.x() - r * 0.98, c.y() - r * 0.98, r * 1.96, r * 1.96), 118, -70);
+    pg.shape(tube(brim, r * 0.16));
+    pg.shape(circle(P(0.8, -0.97), r * 0.11));
 }
 
 void comet(Page &pg, QPointF head, double r, double deg)

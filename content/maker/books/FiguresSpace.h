@@ -24,7 +24,7 @@ void boulder(Draw::Page &pg, QPointF base, double w, double h, int seed);
 // A long lumpy rock tumbling past, with two small craters off its middle.
 void asteroid(Draw::Page &pg, QPointF c, double r, int seed);
 
-// The sleepy moon: a big disc, eyes shut, craters of three sizes.
+// The sleepy moon: a big disc, eyes shut, craters of three sizes, a nightcap.
 void sleepyMoon(Draw::Page &pg, QPointF c, double r);
 
 // A comet flying down to the left: a round head with a face and a long

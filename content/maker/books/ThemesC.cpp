@@ -253,11 +253,12 @@ QList<QImage> space()
         stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(200, 200), 145}, {QPointF(1380, 980), 170}, {QPointF(800, 600), 380}},
                                                              {QRectF(130, 430, 1340, 340)}));
         out << pg.finish(); }
-    {   // The moon asleep while a comet whizzes past.
+    {   // The moon asleep in its nightcap while a comet whizzes past.
         Page pg(kWide, kTall, 1303);
         sleepyMoon(pg, QPointF(540, 610), 420);
         comet(pg, QPointF(990, 905), 80, -35);
-        stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(540, 610), 450}, {QPointF(1078, 775), 110}, {QPointF(1300, 640), 170}, {QPointF(1450, 520), 170}}));
+        stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(540, 610), 450}, {QPointF(1078, 775), 110}, {QPointF(1300, 640), 170}, {QPointF(1450, 520), 170}},
+                                                            {QRectF(280, 0, 700, 320)}));
         out << pg.finish(); }
     {   // The sun and its planets, each on its own path.
         Page pg(kWide, kTall, 1304);
