@@ -814,7 +814,7 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
     upper.moveTo(c.x() + 20, c.y() - s * 0.08);
     upper.cubicTo(c.x() + s * 0.35, c.y() - s * 0.6, c.x() + s * 0.8, c.y() - s * 0.78, c.x() + s * 1.12, c.y() - s * 0.72);
     upper.cubicTo(c.x() + s * 1.0, c.y() - s * 0.4, c.x() + s * 0.9, c.y() - s * 0.12, c.x() + s * 0.78, c.y() + s * 0.02);
-    upper.cubicTo(c.x() + s * 0.5, c.y() + s * 0.06, c.x() + s * 0.2, c.y() + s * 0.04, c.x() + 20, c.y() + s * 0.04);
+    upper.cubicTo(c.x() + s * 0.5, c.y() + s * 0.15, c.x() + s * 0.2, c.y() + s * 0.1, c.x() + 20, c.y() + s * 0.06);   // a trailing edge that curves over the hind wing
     upper.closeSubpath();
     lower.moveTo(c.x() + 20, c.y() + s * 0.02);
     lower.cubicTo(c.x() + s * 0.45, c.y() - s * 0.02, c.x() + s * 0.8, c.y() + s * 0.12, c.x() + s * 0.66, c.y() + s * 0.45);
@@ -829,7 +829,7 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
     // The forewing's border band follows its outer edge.
     QPainterPath band;
     band.moveTo(c + QPointF(s * 0.5, -s * 0.66));
-    band.cubicTo(c + QPointF(s * 0.8, -s * 0.62), c + QPointF(s * 0.82, -s * 0.3), c + QPointF(s * 0.66, s * 0.03));
+    band.cubicTo(c + QPointF(s * 0.8, -s * 0.62), c + QPointF(s * 0.82, -s * 0.3), c + QPointF(s * 0.62, s * 0.2));
     const QPainterPath inWing = upper;
     pg.painter().save();
     pg.painter().setClipPath(inWing.united(mirroredX(inWing, c.x())));
