@@ -106,8 +106,9 @@ QList<BookRecipe> builtInBooks()
           {{502, 686}, 0xFFE066}, {{631, 677}, 0xFFE066}, {{760, 668}, 0xFFE066}, {{889, 677}, 0xFFE066}, {{1018, 686}, 0xFFE066},
           {{760, 800}, 0xFFB347}, {{100, 1150}, 0xD6D6D6}, {{200, 200}, 0xFFE066}}},
         {"CBStainedglass.cb", "Stained Glass", 4, stainedGlass, BookCheck::Reader::Any,
-         // An orange and yellow angelfish with blue fins in pale water, green weed.
-         {{{510, 640}, 0xFF9A3C}, {{740, 560}, 0xFFE066}, {{960, 560}, 0xFF9A3C}, {{1160, 560}, 0xFF9A3C},
+         // A yellow angelfish with orange bars and tail, blue fins in pale water, green weed.
+         {{{540, 610}, 0xFFE066}, {{690, 560}, 0xFF9A3C}, {{790, 560}, 0xFFE066}, {{890, 560}, 0xFF9A3C}, {{985, 560}, 0xFFE066},
+          {{1100, 560}, 0xFF9A3C}, {{1200, 450}, 0xFF9A3C},
           {{700, 330}, 0x7EC8FF}, {{800, 230}, 0x5AB0F0}, {{930, 200}, 0x7EC8FF}, {{700, 790}, 0x7EC8FF}, {{800, 890}, 0x5AB0F0},
           {{930, 920}, 0x7EC8FF}, {{160, 150}, 0xCDEFFF}, {{1440, 150}, 0xCDEFFF}, {{640, 1050}, 0xCDEFFF}, {{1120, 150}, 0xCDEFFF},
           {{200, 1040}, 0x5CC46B}, {{235, 780}, 0x8EDB6E}, {{1320, 1060}, 0x5CC46B}, {{1295, 880}, 0x8EDB6E}}},

@@ -62,15 +62,15 @@ void rocket(Page &pg, QPointF c, double s)
     pg.shape(M(roundRect(QRectF(-s * 0.12, s * 0.45, s * 0.24, s * 0.55), s * 0.1)));   // the fin facing us
 }
 
-void planet(Page &pg, QPointF c, double r, Look look, double tilt)
+QPainterPath planet(Page &pg, QPointF c, double r, Look look, double tilt)
 {
     const QPainterPath disc = circle(c, r);
-    if (look == Look::Ring || look == Look::GroovedRing) {
-        const bool wide = look == Look::GroovedRing;
-        // The wide ring's hole hides wholly behind the planet, so no slit shows at its tips.
-        QPainterPath band = ellipse(c, r * (wide ? 2.05 : 1.8), r * (wide ? 0.72 : 0.45))
-                                .subtracted(ellipse(c, r * (wide ? 0.9 : 1.3), r * (wide ? 0.2 : 0.25)));
-        band = rotated(band, c, tilt);
+    if (look == Look::Ring || look == Look::WideRing) {
+        const bool wide = look == Look::WideRing;
+        // The hole is wider than the planet, so the ring's inner edge leaves the
+        // planet's outline on both sides and goes round behind it unbroken.
+        const QPainterPath outer = rotated(ellipse(c, r * (wide ? 2.15 : 1.8), r * (wide ? 0.66 : 0.45)), c, tilt);
+        const QPainterPath band = outer.subtracted(rotated(ellipse(c, r * (wide ? 1.55 : 1.3), r * (wide ? 0.3 : 0.25)), c, tilt));
         pg.shape(band);
         pg.shape(disc);
         // Only the part crossing in front of the planet is redrawn (clipped just
@@ -81,7 +81,7 @@ void planet(Page &pg, QPointF c, double r, Look look, double tilt)
         pg.painter().setClipPath(rotated(front, c, tilt).intersected(circle(c, r + kLine)));
         pg.shape(band);
         pg.painter().restore();
-        return;
+        return outer.united(disc);
     }
     pg.shape(disc);
     // Craters and land turn with `tilt`, so no two planets of a look match.
@@ -97,12 +97,42 @@ void planet(Page &pg, QPointF c, double r, Look look, double tilt)
                                rotated(wave(c.y() + r * 0.2, c.x() - r, c.x() + r, r * 0.05, 1, 2), c, tilt)});
         pg.shape(rotated(ellipse(c + QPointF(r * 0.2, r * 0.2), std::max(r * 0.32, 48.0), std::max(r * 0.19, 32.0)), c, tilt));
         break;
-    case Look::Craters:
-        pg.shape(T(ellipse(c + QPointF(-r * 0.3, r * 0.3), std::max(r * 0.32, 40.0), std::max(r * 0.22, 30.0))));
-        pg.shape(T(ellipse(c + QPointF(r * 0.4, -r * 0.25), std::max(r * 0.22, 32.0), std::max(r * 0.16, 26.0))));
-        if (r >= 200) pg.shape(T(ellipse(c + QPointF(-r * 0.25, -r * 0.5), r * 0.14, r * 0.1)));
+    case Look::Spots: {   // sizes and places drawn from the page's own dice
+        QList<QPair<QPointF, double>> spots;
+        for (int tries = 0; spots.size() < 5 && tries < 600; ++tries) {
+            // One big spot off the middle, smaller ones round the rim.
+            const double sr = spots.isEmpty() ? r * 0.3 : pg.rand(std::max(r * 0.2, 31.0), std::max(r * 0.24, 36.0));
+            const QPointF q = polar(c, spots.isEmpty() ? r * 0.3 : r - sr - std::max(r * 0.12, 16.0), pg.rand(0, 360));
+            bool clash = false;
+            for (const auto &[o, orad] : spots)
+                if (std::hypot(o.x() - q.x(), o.y() - q.y()) < sr + orad + 16) clash = true;
+            if (clash) continue;
+            spots.append({q, sr});
+            pg.shape(ellipse(q, sr, sr * pg.rand(0.82, 0.95)));
+        }
         break;
-    case Look::Earth: {   // two continents well inside the rim
+    }
+    case Look::Swirl: {   // one spiral of cloud, ending free well inside the rim
+        QPainterPath sp;
+        const double turns = 1.75, a0 = tilt * kPi / 180;
+        for (int i = 0; i <= 80; ++i) {
+            const double t = i / 80.0, a = a0 + t * turns * 2 * kPi, rr = r * (0.1 + 0.62 * t);
+            const QPointF q = c + QPointF(rr * std::cos(a), rr * 0.8 * std::sin(a));
+            i ? sp.lineTo(q) : sp.moveTo(q);
+        }
+        linesInside(pg, disc, {sp});
+        break;
+    }
+    case Look::Phase: {   // the night side behind a curved line, craters in the light
+        QPainterPath edge;
+        edge.moveTo(c + QPointF(0, -r * 1.1));
+        edge.cubicTo(c + QPointF(r * 0.62, -r * 0.6), c + QPointF(r * 0.62, r * 0.6), c + QPointF(0, r * 1.1));
+        linesInside(pg, disc, {T(edge)});
+        pg.shape(T(ellipse(c + QPointF(-r * 0.35, -r * 0.32), std::max(r * 0.3, 32.0), std::max(r * 0.25, 28.0))));
+        pg.shape(T(ellipse(c + QPointF(-r * 0.24, r * 0.42), std::max(r * 0.26, 30.0), std::max(r * 0.22, 27.0))));
+        break;
+    }
+    case Look::Earth: {   // continents well inside the rim
         const auto blob = [&](QPointF m, double w, double h, double turn) {
             QList<QPointF> pts;
             const double k[] = {1.0, 0.7, 0.95, 0.8, 1.05, 0.65, 0.9};
@@ -113,28 +143,59 @@ void planet(Page &pg, QPointF c, double r, Look look, double tilt)
             return smoothClosed(pts);
         };
         pg.shape(T(blob(QPointF(-0.32, -0.22), 0.42, 0.34, 10)));
-        pg.shape(T(blob(QPointF(0.38, 0.38), 0.3, 0.26, 40)));
+        if (r >= 120) pg.shape(T(blob(QPointF(0.38, 0.38), 0.3, 0.26, 40)));   // on a small Earth it would be a speck
         break;
     }
-    case Look::Ice: {   // a wavy cap at each pole
+    case Look::Belt:   // one broad wavy belt round the middle
+        linesInside(pg, disc, {T(wave(c.y() - r * 0.24, c.x() - r, c.x() + r, r * 0.08, 1.2)),
+                               T(wave(c.y() + r * 0.26, c.x() - r, c.x() + r, r * 0.08, 1.2, 0.8))});
+        break;
+    case Look::Ice:   // a wavy cap at each pole
         linesInside(pg, disc, {T(wave(c.y() - r * 0.5, c.x() - r, c.x() + r, r * 0.09, 2)),
                                T(wave(c.y() + r * 0.55, c.x() - r, c.x() + r, r * 0.08, 2.5, 1))});
-        pg.shape(T(ellipse(c + QPointF(-r * 0.15, r * 0.05), r * 0.34, r * 0.2)));
         break;
-    }
     default: break;
     }
+    return disc;
 }
 
 void asteroid(Page &pg, QPointF c, double r, int seed)
 {
+    // Long and knobbly, turned a little, so it reads as a rock and not a blob.
     QList<QPointF> pts;
-    for (int i = 0; i < 9; ++i) pts << polar(c, r * (0.85 + 0.15 * ((seed * 7 + i * 5) % 3 == 0 ? 1 : 0.4 * ((i + seed) % 2))), i * 40 + seed * 11);
-    pg.shape(smoothClosed(pts));
-    // One big dent; a second only when the rock is big enough for both to stay
-    // clear of each other and of the rim.
-    pg.shape(ellipse(c + QPointF(-r * 0.18, -r * 0.12), std::max(r * 0.4, 40.0), std::max(r * 0.3, 30.0)));
-    if (r >= 150) pg.shape(ellipse(c + QPointF(r * 0.4, r * 0.4), r * 0.2, r * 0.16));
+    const double k[] = {1.0, 0.82, 0.93, 0.74, 0.97, 0.86, 1.04, 0.78, 0.9, 0.8};
+    for (int i = 0; i < 10; ++i) {
+        const double a = (i * 36.0 + seed * 7) * kPi / 180, kk = k[(i + seed) % 10];
+        pts << c + QPointF(r * 1.35 * kk * std::cos(a), r * 0.78 * kk * std::sin(a));
+    }
+    const double turn = -20 + seed * 3;
+    pg.shape(rotated(smoothClosed(pts), c, turn));
+    // One big crater low down and a smaller one high up, so they never pair up like eyes.
+    pg.shape(rotated(ellipse(c + QPointF(-r * 0.42, r * 0.16), r * 0.38, r * 0.3), c, turn));
+    pg.shape(rotated(ellipse(c + QPointF(r * 0.52, -r * 0.2), r * 0.25, r * 0.2), c, turn));
+}
+
+void boulder(Page &pg, QPointF base, double w, double h, int seed)
+{
+    // Each seed gives another rock: leaning the other way, taller or squatter,
+    // with a broken face or a crack.
+    const double sx = seed % 2 ? -1 : 1, lift = 0.1 * (seed % 3);
+    const auto P = [&](double x, double y) { return base + QPointF(sx * x * w, -y * h); };
+    QPainterPath rock = smoothClosed({P(-0.5, 0.05), P(-0.46, 0.55 + lift), P(-0.2, 0.95), P(0.15, 1.0 - lift),
+                                      P(0.42, 0.7), P(0.52, 0.15), P(0.2, -0.02), P(-0.2, -0.02)});
+    pg.shape(rock);
+    QPainterPath mark;
+    if (seed % 3 == 2) {   // a crack down from the top
+        mark.moveTo(P(-0.05, 1.0));
+        mark.lineTo(P(0.02, 0.72));
+        mark.lineTo(P(-0.08, 0.55));
+        mark.lineTo(P(0.0, 0.35));
+    } else {   // a flat face where a piece broke off
+        mark.moveTo(P(-0.05, 0.96 - lift * 0.5));
+        mark.lineTo(P(0.08, 0.45));
+        mark.lineTo(P(0.5, 0.42));
+    }
+    linesInside(pg, rock, {mark}, kDetail);
 }
 
 void sleepyMoon(Page &pg, QPointF c, double r)
@@ -145,6 +206,20 @@ void sleepyMoon(Page &pg, QPointF c, double r)
     pg.shape(ellipse(c + QPointF(r * 0.62, -r * 0.38), r * 0.11, r * 0.09));
     pg.shape(ellipse(c + QPointF(-r * 0.6, r * 0.5), r * 0.1, r * 0.08));
     face(pg, c + QPointF(-r * 0.05, r * 0.05), r * 0.5, 1);
+    // A nightcap pulled over the top, its tip flopping over with a pompom.
+    const auto P = [&](double x, double y) { return c + QPointF(x * r, y * r); };
+    QPainterPath cap;
+    cap.moveTo(polar(c, r, -116));
+    cap.cubicTo(P(-0.35, -1.3), P(-0.1, -1.42), P(0.15, -1.36));
+    cap.cubicTo(P(0.45, -1.3), P(0.7, -1.2), P(0.78, -1.0));
+    cap.cubicTo(P(0.6, -1.02), P(0.4, -1.0), polar(c, r, -52));
+    cap.closeSubpath();
+    pg.shape(cap.subtracted(circle(c, r * 0.93)).simplified());   // its foot hides under the brim
+    QPainterPath brim;
+    brim.arcMoveTo(QRectF(c.x() - r * 0.98, c.y() - r * 0.98, r * 1.96, r * 1.96), 118);
+    brim.arcTo(QRectF(c.x() - r * 0.98, c.y() - r * 0.98, r * 1.96, r * 1.96), 118, -70);
+    pg.shape(tube(brim, r * 0.16));
+    pg.shape(circle(P(0.8, -0.97), r * 0.11));
 }
 
 void comet(Page &pg, QPointF head, double r, double deg)
@@ -165,16 +240,20 @@ void comet(Page &pg, QPointF head, double r, double deg)
     tail.closeSubpath();
     pg.shape(t.map(tail));
     pg.shape(circle(head, r * 1.05));
-    face(pg, head, r * 0.85, 2);
+    face(pg, head, r * 0.85, 0);   // a plain smile: an open mouth this small is a speck
 }
 
 void shootingStar(Page &pg, QPointF c, double r)
 {
-    for (int i = -1; i <= 1; ++i) {
-        const double deg = -30 + i * 14;
-        pg.line(segment(polar(c, r * 1.25, deg), polar(c, r * (i ? 2.6 : 3.2), deg)), kLine);
-    }
-    pg.shape(star(c, r, r * 0.48, 5, -90 + 8));
+    // One smooth tail streaming out behind, its root under the star.
+    const double deg = -30;
+    QPainterPath tail;
+    tail.moveTo(polar(c, r * 0.5, deg - 40));
+    tail.quadTo(polar(c, r * 1.9, deg - 12), polar(c, r * 3.4, deg));
+    tail.quadTo(polar(c, r * 1.9, deg + 12), polar(c, r * 0.5, deg + 40));
+    tail.closeSubpath();
+    pg.shape(tail);
+    pg.shape(star(c, r, r * 0.5, 5, -90 + 8));
 }
 
 void lander(Page &pg, QPointF feet, double s)
@@ -182,7 +261,7 @@ void lander(Page &pg, QPointF feet, double s)
     const auto P = [&](double x, double y) { return feet + QPointF(x * s, y * s); };
     // Legs and pads.
     for (double sx : {-1.0, 1.0}) {
-        pg.shape(tube(segment(P(sx * 1.0, -1.5), P(sx * 1.75, -0.18)), s * 0.22));
+        pg.shape(tube(segment(P(sx * 1.0, -1.5), P(sx * 1.75, -0.18)), s * 0.34));
         pg.shape(ellipse(P(sx * 1.78, -0.16), s * 0.4, s * 0.2));
     }
     // Engine bell under the middle.
@@ -240,10 +319,10 @@ void landedUfo(Page &pg, QPointF feet, double s)
     const auto P = [&](double x, double y) { return feet + QPointF(x * s, y * s); };
     // Three sturdy legs, their tops hidden under the belly.
     for (double sx : {-1.0, 1.0}) {
-        pg.shape(tube(segment(P(sx * 0.55, -0.9), P(sx * 1.02, -0.14)), s * 0.2));
+        pg.shape(tube(segment(P(sx * 0.55, -0.9), P(sx * 1.02, -0.14)), s * 0.28));
         pg.shape(ellipse(P(sx * 1.05, -0.08), s * 0.24, s * 0.09));
     }
-    pg.shape(tube(segment(P(0, -0.85), P(0, -0.15)), s * 0.2));
+    pg.shape(tube(segment(P(0, -0.85), P(0, -0.15)), s * 0.28));
     pg.shape(ellipse(P(0, -0.08), s * 0.24, s * 0.09));
     pg.shape(ellipse(P(0, -0.98), s * 0.8, s * 0.3));   // the round belly under the rim
     // Glass dome with the pilot sitting inside: shoulders go down behind the rim.
@@ -253,14 +332,8 @@ void landedUfo(Page &pg, QPointF feet, double s)
     const QPointF h = P(0, -1.98);
     const double hr = s * 0.27;
     pg.shape(ellipse(P(0, -1.55), s * 0.36, s * 0.26));
-    for (double sx : {-1.0, 1.0}) {
-        const QPointF ball = P(sx * 0.3, -2.1);
-        QPainterPath stalk;
-        stalk.moveTo(h + QPointF(sx * hr * 0.5, -hr * 0.8));
-        stalk.quadTo(h + QPointF(sx * hr * 0.9, -hr * 1.1), ball);
-        pg.line(stalk, kLine);
-        pg.shape(circle(ball, s * 0.085));
-    }
+    // Round ears set into the head, so no pocket is shut between ear and head.
+    for (double sx : {-1.0, 1.0}) pg.shape(circle(P(sx * 0.3, -2.11), s * 0.1));
     pg.shape(ellipse(h, hr * 1.05, hr));
     for (double sx : {-1.0, 1.0}) {
         const QPointF e = h + QPointF(sx * hr * 0.42, -hr * 0.12);
@@ -361,13 +434,13 @@ void stars(Page &pg, int n, QRectF area, const std::function<bool(QPointF, doubl
 {
     QList<QPair<QPointF, double>> placed;
     for (int tries = 0; placed.size() < n && tries < 2000; ++tries) {
-        const double r = pg.rand(40, 60);
+        const double r = pg.rand(50, 64);
         const QPointF c(pg.rand(area.left() + r, area.right() - r), pg.rand(area.top() + r, area.bottom() - r));
         bool clash = !free(c, r + 25);
         for (const auto &[q, rq] : placed)
             if (std::hypot(q.x() - c.x(), q.y() - c.y()) < r + rq + 90) clash = true;
         if (clash) continue;
-        pg.shape(star(c, r, r * 0.45, placed.size() % 3 == 0 ? 4 : 5, pg.rand(-100, -80)));
+        pg.shape(star(c, r, r * 0.5, placed.size() % 3 == 0 ? 4 : 5, pg.rand(-100, -80)));
         placed.append({c, r});
     }
 }

@@ -11,22 +11,27 @@ namespace Cosmos {
 // rocket is about 3.9 s tall from nose to flame tip).
 void rocket(Draw::Page &pg, QPointF c, double s);
 
-// A planet's look: bands of cloud, one big storm, craters, seas and land, or a
-// ring (with a groove when grooved), or ice caps at both poles.
-enum class Look { Bands, Storm, Craters, Earth, Ring, GroovedRing, Ice };
-void planet(Draw::Page &pg, QPointF c, double r, Look look, double tilt = -15);
+// A planet's look: bands of cloud, one big storm, seas and land, a ring (a
+// wide, open one when wide), ice caps at both poles, round spots placed for
+// the page (each page draws its own), a spiral of cloud, or a moon half in
+// shadow with craters on its lit side. Returns the planet's outline, ring and all.
+enum class Look { Bands, Storm, Earth, Ring, WideRing, Ice, Belt, Spots, Swirl, Phase };
+QPainterPath planet(Draw::Page &pg, QPointF c, double r, Look look, double tilt = -15);
 
-// A lumpy little asteroid with a dent (two when big).
+// A boulder sitting on the ground: flat underneath, lumpy on top, one chip.
+void boulder(Draw::Page &pg, QPointF base, double w, double h, int seed);
+
+// A long lumpy rock tumbling past, with two small craters off its middle.
 void asteroid(Draw::Page &pg, QPointF c, double r, int seed);
 
-// The sleepy moon: a big disc, eyes shut, craters of three sizes.
+// The sleepy moon: a big disc, eyes shut, craters of three sizes, a nightcap.
 void sleepyMoon(Draw::Page &pg, QPointF c, double r);
 
 // A comet flying down to the left: a round head with a face and a long
 // three-stream tail. head: the middle of the head; r: its radius.
 void comet(Draw::Page &pg, QPointF head, double r, double deg);
 
-// A shooting star: a star with three trailing streaks.
+// A shooting star: a star with one smooth tail behind it.
 void shootingStar(Draw::Page &pg, QPointF c, double r);
 
 // A moon lander standing on its four feet. feet: the ground under its middle.

@@ -255,9 +255,9 @@ QList<QImage> space()
         smokePuff(pg, QPointF(705, 1060), 300, 3);
         rocket(pg, QPointF(705, 470), 210);
         planet(pg, QPointF(1290, 310), 160, Look::Storm, -12);
-        asteroid(pg, QPointF(1320, 740), 105, 2);
+        asteroid(pg, QPointF(1300, 740), 118, 2);
         shootingStar(pg, QPointF(230, 330), 60);
-        stars(pg, 6, QRectF(50, 50, 1500, 880), clearOf({{QPointF(1290, 310), 185}, {QPointF(1320, 740), 135}, {QPointF(300, 290), 200}},
+        stars(pg, 6, QRectF(50, 50, 1500, 880), clearOf({{QPointF(1290, 310), 185}, {QPointF(1300, 740), 185}, {QPointF(300, 290), 200}},
                                                             {QRectF(460, 80, 490, 870), QRectF(300, 860, 800, 300)}));
         out << pg.finish(); }
     {   // A ringed planet with a smile, a striped world and a tumbling rock.
@@ -269,26 +269,28 @@ QList<QImage> space()
         stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(200, 200), 145}, {QPointF(1380, 980), 170}, {QPointF(800, 600), 380}},
                                                              {QRectF(130, 430, 1340, 340)}));
         out << pg.finish(); }
-    {   // The moon asleep while a comet whizzes past.
+    {   // The moon asleep in its nightcap while a comet whizzes past.
         Page pg(kWide, kTall, 1303);
         sleepyMoon(pg, QPointF(540, 610), 420);
         comet(pg, QPointF(990, 905), 80, -35);
-        stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(540, 610), 450}, {QPointF(1078, 775), 110}, {QPointF(1300, 640), 170}, {QPointF(1450, 520), 170}}));
+        stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(540, 610), 450}, {QPointF(1078, 775), 110}, {QPointF(1300, 640), 170}, {QPointF(1450, 520), 170}},
+                                                            {QRectF(280, 0, 700, 320)}));
         out << pg.finish(); }
     {   // The sun and its planets, each on its own path.
         Page pg(kWide, kTall, 1304);
         const QPointF sc(330, 600);
         const QList<double> orbits{440, 760, 1020};
+        // Each path runs behind its planets: the planets are drawn over it.
         for (double r : orbits) pg.line(circle(sc, r), kDetail);
         Cosmos::sun(pg, sc, 210);
         const QList<std::tuple<double, double, double, Look, double>> worlds{
-            {440, -40, 95, Look::Earth, 0}, {440, 50, 100, Look::Craters, 0}, {760, 5, 100, Look::GroovedRing, 22},
-            {1020, -20, 125, Look::Ice, 10}};
+            {440, -40, 95, Look::Earth, 0}, {440, 50, 100, Look::Belt, -12}, {760, 25, 118, Look::WideRing, 15},
+            {1020, -20, 125, Look::Swirl, 10}};
         QList<QPair<QPointF, double>> keep{{sc, 320}};
         for (const auto &[orbit, deg, r, look, tilt] : worlds) {
             const QPointF c = polar(sc, orbit, deg);
             planet(pg, c, r, look, tilt);
-            keep.append({c, look == Look::GroovedRing ? r * 2.1 : r + 20});
+            keep.append({c, look == Look::WideRing ? r * 2.2 : r + 20});
         }
         // Stars keep off the paths so no star is cut by one.
         const auto off = clearOf(keep);
@@ -300,19 +302,18 @@ QList<QImage> space()
         out << pg.finish(); }
     {   // A moon lander standing on the moon, the Earth in the sky.
         Page pg(kWide, kTall, 1305);
-        ground(pg, 820, {QPointF(230, 1030), QPointF(1380, 1040), QPointF(800, 1120)}, 100, 3, 2.0);
-        lander(pg, QPointF(800, 878), 170);
+        ground(pg, 670, {QPointF(210, 1010), QPointF(1400, 1030), QPointF(1130, 1140)}, 95, 3, 2.0);
+        lander(pg, QPointF(780, 965), 170);
         planet(pg, QPointF(1340, 260), 150, Look::Earth, 150);
-        stars(pg, 6, QRectF(50, 50, 1500, 760), clearOf({{QPointF(1340, 260), 175}}, {QRectF(430, 70, 740, 800)}));
+        stars(pg, 6, QRectF(50, 50, 1500, 550), clearOf({{QPointF(1340, 260), 175}}, {QRectF(430, 70, 740, 800)}));
         out << pg.finish(); }
     {   // An astronaut waving on a little world.
         Page pg(kWide, kTall, 1306);
         pg.shape(ellipse(QPointF(800, 1330), 1150, 360));
-        // Two deep round craters, one each side, with a raised lip.
-        for (const auto &[c, r] : {std::pair{QPointF(250, 1090), 115.0}, std::pair{QPointF(1360, 1080), 100.0}}) {
-            pg.shape(ellipse(c, r, r * 0.48));
-            pg.line(arc(c + QPointF(0, r * 0.1), r * 0.7, r * 0.28, 200, 140), kDetail);
-        }
+        // A deep crater on one side, its shadowed wall well inside the rim; a boulder on the other.
+        pg.shape(ellipse(QPointF(250, 1090), 125, 58));
+        pg.line(arc(QPointF(250, 1100), 80, 30, 215, 110), kDetail);
+        boulder(pg, QPointF(1340, 1150), 210, 110, 0);
         // A flag planted beside, its pole in the hanging hand.
         pg.shape(roundRect(QRectF(1000, 330, 60, 730), 22));
         QPainterPath flag;
@@ -324,32 +325,38 @@ QList<QImage> space()
         pg.shape(flag);
         pg.shape(star(QPointF(1220, 455), 62, 28, 5, -90));
         astronaut(pg, QPointF(730, 1080), 980);
-        planet(pg, QPointF(1370, 160), 95, Look::Craters, 115);
-        stars(pg, 6, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1370, 160), 120}}, {QRectF(330, 60, 1100, 1100)}));
+        planet(pg, QPointF(1360, 170), 110, Look::Phase, 25);
+        stars(pg, 5, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1360, 170), 140}}, {QRectF(330, 60, 1100, 1100)}));
         out << pg.finish(); }
     {   // A friendly visitor has landed.
         Page pg(kWide, kTall, 1307);
-        ground(pg, 960, {QPointF(200, 1110), QPointF(1400, 1115)}, 85, 2, 1.2);
-        landedUfo(pg, QPointF(760, 1040), 300);
-        planet(pg, QPointF(240, 260), 95, Look::Storm, 160);
-        stars(pg, 7, QRectF(50, 50, 1500, 860), clearOf({{QPointF(240, 260), 120}}, {QRectF(340, 290, 840, 760)}));
+        ground(pg, 890, {}, 0, 2, 1.2);
+        boulder(pg, QPointF(190, 1100), 190, 120, 1);
+        boulder(pg, QPointF(1390, 1130), 240, 150, 2);
+        landedUfo(pg, QPointF(760, 1050), 300);
+        planet(pg, QPointF(240, 260), 100, Look::Ice, 160);
+        stars(pg, 5, QRectF(50, 50, 1500, 800), clearOf({{QPointF(240, 260), 125}}, {QRectF(340, 290, 840, 760)}));
         out << pg.finish(); }
     {   // A space station going round the Earth.
         Page pg(kWide, kTall, 1308);
         // The Earth's edge below, with land big enough to show.
         const QPainterPath earth = circle(QPointF(560, 1760), 860);
         pg.shape(earth);
-        pg.shape(smoothClosed({QPointF(170, 1010), QPointF(300, 960), QPointF(450, 1010), QPointF(420, 1110), QPointF(260, 1170), QPointF(150, 1110)}).intersected(earth));
-        pg.shape(smoothClosed({QPointF(700, 960), QPointF(900, 930), QPointF(1080, 1010), QPointF(1000, 1120), QPointF(820, 1100), QPointF(690, 1060)}).intersected(earth));
+        // Both lands stay well inside the Earth's edge, so its outline cuts neither.
+        // Coasts with capes and bays, so they read as lands and not as pebbles.
+        pg.shape(smoothClosed({QPointF(200, 1050), QPointF(250, 1010), QPointF(300, 1030), QPointF(340, 995), QPointF(420, 1010), QPointF(440, 1060),
+                               QPointF(400, 1090), QPointF(420, 1140), QPointF(360, 1150), QPointF(300, 1120), QPointF(240, 1145), QPointF(190, 1110)}));
+        pg.shape(smoothClosed({QPointF(720, 1010), QPointF(790, 990), QPointF(850, 1020), QPointF(920, 1025), QPointF(985, 1065), QPointF(955, 1100),
+                               QPointF(990, 1150), QPointF(900, 1160), QPointF(850, 1120), QPointF(780, 1150), QPointF(720, 1110), QPointF(745, 1060)}));
         {   // Puffs of cloud drifting over the sea between the lands.
             QPainterPath puff;
-            for (const auto &[x, y, r] : {std::tuple{525.0, 1140.0, 34.0}, std::tuple{575.0, 1115.0, 46.0}, std::tuple{632.0, 1140.0, 34.0}})
+            for (const auto &[x, y, r] : {std::tuple{515.0, 1092.0, 36.0}, std::tuple{575.0, 1068.0, 48.0}, std::tuple{637.0, 1092.0, 36.0}})
                 puff = puff.united(circle(QPointF(x, y), r));
             pg.shape(puff.simplified().intersected(earth));
         }
         station(pg, QPointF(900, 440), 165);
-        planet(pg, QPointF(1380, 960), 110, Look::Craters, 235);
-        stars(pg, 7, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(560, 1760), 880}, {QPointF(1380, 960), 135}}, {QRectF(320, 40, 1160, 760)}));
+        planet(pg, QPointF(1370, 960), 130, Look::Spots, 0);
+        stars(pg, 5, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(560, 1760), 880}, {QPointF(1370, 960), 155}}, {QRectF(320, 40, 1160, 760)}));
         out << pg.finish(); }
     return out;
 }
@@ -493,13 +500,16 @@ QList<QImage> stainedGlass()
     {   // A flower in an arched window, the panes behind it fanning out like rays.
         Page pg(kWide, kTall, 3401);
         const QPointF c(800, 470);
-        QList<Pane> panes{{roundRect(QRectF(765, 560, 70, 620), 24), 2},
-                          {leaf(QPointF(800, 1000), QPointF(520, 820), 110), 2},
-                          {leaf(QPointF(800, 920), QPointF(1080, 740), 110), 2}};
+        // Leaves behind the stem, so their roots tuck under it; each leaf is cut
+        // along its midrib, and the stem is one long pane.
+        QList<Pane> panes{{leaf(QPointF(800, 1000), QPointF(520, 820), 110), 2, {QPointF(682, 876), QPointF(638, 944)}},
+                          {leaf(QPointF(800, 920), QPointF(1080, 740), 110), 2, {QPointF(962, 864), QPointF(918, 796)}},
+                          {roundRect(QRectF(765, 560, 70, 620), 24), 1, {QPointF(800, 900)}}};
         for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 300, 140), 1};
         panes << Pane{circle(c, 115), 1, {c}};   // whole: a lead across it reads as a no-entry sign
         const QPainterPath window = archWindow(QRectF(300, 50, 1000, 1110));
-        glassPicture(pg, window, 0, panes, within(rays(c, {{420, 10}, {570, 12}}), window, 60) << QPointF(440, 900) << QPointF(1160, 860));
+        glassPicture(pg, window, 0, panes, within(rays(c, {{420, 10}, {570, 12}}), window, 60) << QPointF(440, 900) << QPointF(1160, 860)
+                                                     << QPointF(450, 780) << QPointF(1140, 700));   // a pane round each leaf tip
         out << pg.finish(); }
     {   // A rose window: a flower at the heart, a ring of lancets round it,
         // each in its own bay, and an outer band of even panes.
@@ -532,11 +542,12 @@ QList<QImage> stainedGlass()
         out << pg.finish(); }
     {   // The sun over the hills.
         Page pg(kWide, kTall, 11403);
-        const QPointF c(800, 420);
-        // A glow round the sun keeps the background's leads away from the rays.
-        QList<Pane> panes{{circle(c, 350), 1, {c}}};
+        const QPointF c(800, 440);
+        // A glow round the sun keeps the background's leads away from the rays;
+        // it stays well clear of the frame, so no short lead joins the two.
+        QList<Pane> panes{{circle(c, 335), 1, {c}}};
         for (int i = 0; i < 12; ++i)
-            panes << Pane{polygon({polar(c, 195, i * 30 - 12), polar(c, 320, i * 30), polar(c, 195, i * 30 + 12)}), 1};
+            panes << Pane{polygon({polar(c, 195, i * 30 - 12), polar(c, 305, i * 30), polar(c, 195, i * 30 + 12)}), 1};
         panes << Pane{circle(c, 190), 1};   // one pane: a lead across the sun leaves odd slivers
         QPainterPath hill1, hill2;
         hill1.moveTo(40, 1160);
@@ -563,7 +574,8 @@ QList<QImage> stainedGlass()
             u.quadTo(W(700, -420), W(650, -150));
             u.quadTo(W(500, -20), W(30, 20));
             u.closeSubpath();
-            QPainterPath l = smoothClosed({W(30, 0), W(330, -40), W(530, 40), W(570, 250), W(470, 420), W(330, 470), W(200, 430), W(60, 250)});
+            // The hind wing's shoulder tucks under the forewing, so the two outlines meet in one clean notch.
+            QPainterPath l = smoothClosed({W(30, 0), W(330, -70), W(570, -115), W(600, 150), W(480, 420), W(330, 470), W(200, 430), W(60, 250)});
             wings = wings.united(u).united(l);
             // A root pane by the body keeps the veins from closing to a point.
             seeds << W(150, -60) << W(150, 150);
@@ -571,7 +583,8 @@ QList<QImage> stainedGlass()
             for (const double a : {15.0, 40.0, 65.0}) seeds << polar(W(0, 0), 340, side > 0 ? a : 180 - a);
         }
         const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
-        glassCells(pg, frame.subtracted(wings).simplified(), rays(c, {{700, 8}, {950, 8}}, 0));
+        // One pane above the head holds both feelers, so no lead runs through them.
+        glassCells(pg, frame.subtracted(wings).simplified(), rays(c, {{700, 8}, {950, 8}}, 0) << c + QPointF(0, -440));
         glassCells(pg, wings.simplified(), seeds);
         // Round spots set in the glass, then a body of three beads and curled feelers.
         for (double side : {1.0, -1.0}) {
@@ -600,20 +613,31 @@ QList<QImage> stainedGlass()
         // Tall fins like sails, swept back, their back edges bulging so
         // they read as fins and not as moons behind the fish.
         QPainterPath top;
-        top.moveTo(c + QPointF(-130, -185));
+        top.moveTo(c + QPointF(-150, -140));   // both ends of the root inside the body
         top.quadTo(c + QPointF(-40, -450), c + QPointF(230, -480));
-        top.quadTo(c + QPointF(250, -280), c + QPointF(250, -90));
+        top.quadTo(c + QPointF(250, -280), c + QPointF(200, -60));
         top.closeSubpath();
         const QPainterPath bottom = QTransform(1, 0, 0, -1, 0, 2 * c.y()).map(top);
-        const QPainterPath tail = polygon({c + QPointF(270, 0), c + QPointF(500, -170), c + QPointF(460, 0), c + QPointF(500, 170)});
+        // The tail's root goes in under the body, so it grows from it.
+        const QPainterPath tail = polygon({c + QPointF(220, -60), c + QPointF(500, -190), c + QPointF(445, 0), c + QPointF(500, 190), c + QPointF(220, 60)});
+        // Two bars curving down the body the way an angelfish's stripes do.
+        const auto bar = [&](double x) {
+            QPainterPath l;
+            l.moveTo(c + QPointF(x - 40, -260));
+            l.quadTo(c + QPointF(x + 40, 0), c + QPointF(x - 40, 260));
+            QPainterPathStroker st;
+            st.setWidth(80);
+            return st.createStroke(l).intersected(body).simplified();
+        };
         QList<Pane> panes{{leaf(QPointF(1330, 1160), QPointF(1290, 780), 90), 2, {QPointF(1320, 1060), QPointF(1295, 880)}},
                           {leaf(QPointF(190, 1160), QPointF(250, 640), 90), 2, {QPointF(200, 1040), QPointF(235, 780)}},
                           // Leads fan out from the root like a fin's rays.
                           {top, 3, {polar(c + QPointF(60, -170), 240, -150), polar(c + QPointF(60, -170), 260, -105), polar(c + QPointF(60, -170), 250, -62)}},
                           {bottom, 3, {polar(c + QPointF(60, 170), 240, 150), polar(c + QPointF(60, 170), 260, 105), polar(c + QPointF(60, 170), 250, 62)}},
-                          {tail, 1},
-                          // Cut down across, so the body reads as a face and two bands.
-                          {body, 3, {c + QPointF(-230, 0), c + QPointF(-20, 0), c + QPointF(200, 0)}},
+                          {tail, 2, {c + QPointF(330, 0), c + QPointF(470, 0)}},
+                          {body, 1},
+                          {bar(-70), 1},
+                          {bar(130), 1},
                           {circle(c + QPointF(-210, -45), 50), 1}};
         // Bubbles rising from the mouth, each in the middle of a water pane, so no lead crosses one.
         QList<QPointF> water;
@@ -637,9 +661,13 @@ QList<QImage> stainedGlass()
         QPainterPath jewels;
         for (const QPointF c : {QPointF(245, 245), QPointF(1355, 245), QPointF(245, 955), QPointF(1355, 955)})
             jewels = jewels.united(polygon({c + QPointF(0, -110), c + QPointF(110, 0), c + QPointF(0, 110), c + QPointF(-110, 0)}));
+        // A round jewel in the gap between each pair of petals.
+        QPainterPath beads;
+        for (int i = 0; i < 8; ++i) beads = beads.united(circle(polar(QPointF(800, 600), 440, i * 45 + 22.5), 44));
         // The background in panes between the petals, one ring round the flower.
-        glassCells(pg, bg.subtracted(flowerShape).subtracted(jewels).subtracted(circle(QPointF(800, 600), 130)).simplified(),
+        glassCells(pg, bg.subtracted(flowerShape).subtracted(jewels).subtracted(beads).subtracted(circle(QPointF(800, 600), 130)).simplified(),
                    within(rays(QPointF(800, 600), {{420, 8}, {700, 8}}, 22.5), bg));
+        for (int i = 0; i < 8; ++i) pg.shape(circle(polar(QPointF(800, 600), 440, i * 45 + 22.5), 44), 16);
         pg.line(bg, 16);
         for (int i = 0; i < 8; ++i) {   // each petal split straight across at the same place
             const QPainterPath pet = petal(QPointF(800, 600), i * 45, 120, 480, 130);
@@ -652,34 +680,51 @@ QList<QImage> stainedGlass()
             glassCells(pg, polygon({c + QPointF(0, -110), c + QPointF(110, 0), c + QPointF(0, 110), c + QPointF(-110, 0)}),
                        {c + QPointF(-40, -40), c + QPointF(40, -40), c + QPointF(40, 40), c + QPointF(-40, 40)});
         out << pg.finish(); }
-    {   // A cat under the moon.
+    {   // A cat sitting on the sill under the moon, its leads following its shape.
         Page pg(kWide, kTall, 1407);
-        const QPointF head(700, 470);   // ears clear of the arch
-        QPainterPath tail;   // curling up on the side away from the sun
-        tail.moveTo(500, 1000);
-        tail.cubicTo(250, 1050, 150 + 120, 850, 300, 700);
+        const QPointF head(700, 420);   // ears clear of the arch
+        const QPointF moon(1080, 390);
+        const QPainterPath window = archWindow(QRectF(160, 40, 1280, 1120));
+        // A pear of a body, narrow under the chin and wide at the haunches.
+        const QPainterPath body = smoothClosed({QPointF(700, 560), QPointF(835, 630), QPointF(935, 820), QPointF(975, 990), QPointF(920, 1088),
+                                                QPointF(700, 1100), QPointF(480, 1088), QPointF(425, 990), QPointF(465, 820), QPointF(565, 630)});
+        QPainterPath tail;   // round from behind the haunch and up along the sill
+        tail.moveTo(900, 1040);
+        tail.cubicTo(1080, 1110, 1230, 1040, 1230, 900);
+        tail.cubicTo(1230, 800, 1150, 760, 1110, 820);
         QPainterPathStroker st;
-        st.setWidth(90);
+        st.setWidth(84);
         st.setCapStyle(Qt::RoundCap);
-        QList<Pane> panes{{circle(QPointF(1130, 330), 110), 1},
-                          {st.createStroke(tail).simplified(), 2},
-                          {ellipse(QPointF(700, 830), 300, 270), 4, {QPointF(560, 760), QPointF(840, 760), QPointF(560, 960), QPointF(840, 960)}},
-                          {polygon({head + QPointF(-210, -80), head + QPointF(-170, -300), head + QPointF(-40, -190)}), 1},
-                          {polygon({head + QPointF(210, -80), head + QPointF(170, -300), head + QPointF(40, -190)}), 1},
-                          {ellipse(QPointF(610, 1075), 85, 55), 1}, {ellipse(QPointF(790, 1075), 85, 55), 1},   // front paws
-                          {circle(head, 230), 1}};   // one pane: no lead across the face
-        glassPicture(pg, archWindow(QRectF(160, 40, 1280, 1120)), 0, panes, rays(QPointF(1130, 330), {{330, 7}, {620, 9}}, 10));
-        for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 85, -20), 26, 38));
-        pg.solid(polygon({head + QPointF(-28, 60), head + QPointF(28, 60), head + QPointF(0, 90)}));
+        QList<Pane> panes{{circle(moon, 115).subtracted(circle(moon + QPointF(62, -42), 86)).simplified(), 1},   // a fat crescent moon
+                          {QPainterPath(rect(QRectF(100, 1050, 1400, 200))), 4, {QPointF(260, 1110), QPointF(560, 1130), QPointF(1000, 1130), QPointF(1330, 1110)}},
+                          {st.createStroke(tail).simplified(), 2, {QPointF(1080, 1080), QPointF(1150, 800)}},
+                          {body, 1}};
+        for (double sx : {-1.0, 1.0}) {   // a haunch curving inside each side of the body
+            panes << Pane{ellipse(QPointF(700 + sx * 205, 995), 115, 130).intersected(body), 1};
+        }
+        for (double sx : {-1.0, 1.0})   // front legs side by side, well apart
+            panes << Pane{roundRect(QRectF(700 + sx * 70 - 40, 890, 80, 195), 36), 1};
+        panes << Pane{ellipse(QPointF(700, 815), 150, 170), 1};   // the pale chest, clear of the chin, over the tops of the legs
+        for (double sx : {-1.0, 1.0}) {
+            panes << Pane{ellipse(QPointF(700 + sx * 80, 1082), 58, 36), 1};   // front paws
+            panes << Pane{polygon({head + QPointF(sx * 205, -40), head + QPointF(sx * 170, -290), head + QPointF(sx * 40, -170)}), 1};
+        }
+        panes << Pane{ellipse(head, 215, 185), 1}
+              << Pane{circle(head + QPointF(-44, 82), 56).united(circle(head + QPointF(44, 82), 56)).simplified(), 1};   // the muzzle
+        // The sky inside the crescent's hollow is one pane, so the leads do not meet there.
+        glassPicture(pg, window, 0, panes, within(rays(moon, {{300, 7}, {560, 9}}, 10), window, 60) << QPointF(300, 700) << QPointF(330, 950)
+                                                   << moon + QPointF(75, -55));
+        for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 88, -15), 26, 38));
+        pg.solid(polygon({head + QPointF(-28, 40), head + QPointF(28, 40), head + QPointF(0, 70)}));
         QPainterPath mouth;
-        mouth.moveTo(head + QPointF(-55, 110));
-        mouth.quadTo(head + QPointF(-25, 135), head + QPointF(0, 95));
-        mouth.quadTo(head + QPointF(25, 135), head + QPointF(55, 110));
+        mouth.moveTo(head + QPointF(-40, 100));
+        mouth.quadTo(head + QPointF(-18, 118), head + QPointF(0, 72));
+        mouth.quadTo(head + QPointF(18, 118), head + QPointF(40, 100));
         pg.line(mouth, 9);
-        for (const double sx : {-1.0, 1.0})   // whiskers, short of the face's edge
-            for (const double dy : {-12.0, 18.0}) pg.line(segment(head + QPointF(sx * 95, 80 + dy * 0.3), head + QPointF(sx * 190, 70 + dy)), 7);
-        for (const double x : {610.0, 790.0})   // toes
-            for (const double dx : {-25.0, 25.0}) pg.line(segment(QPointF(x + dx, 1050), QPointF(x + dx, 1080)), 7);
+        for (const double sx : {-1.0, 1.0})   // whiskers, from clear of the muzzle to short of the face's edge
+            for (const double dy : {-14.0, 20.0}) pg.line(segment(head + QPointF(sx * 122, 78 + dy * 0.3), head + QPointF(sx * 195, 66 + dy)), 7);
+        for (const double x : {620.0, 780.0})   // toes
+            for (const double dx : {-20.0, 20.0}) pg.line(segment(QPointF(x + dx, 1062), QPointF(x + dx, 1090)), 7);
         out << pg.finish(); }
     {   // A sailing boat on the waves under the sun: the detailed one.
         Page pg(kWide, kTall, 1408);
@@ -697,10 +742,10 @@ QList<QImage> stainedGlass()
         const QPainterPath hull = polygon({QPointF(470, 780), QPointF(1170, 780), QPointF(1050, 940), QPointF(590, 940)});
         const QPointF sunC(310, 310);
         QList<Pane> panes{{circle(sunC, 150), 1},
-                          {circle(QPointF(1250, 240), 70).united(circle(QPointF(1340, 200), 95)).united(circle(QPointF(1430, 250), 65))
+                          {circle(QPointF(1250, 240), 70).united(circle(QPointF(1340, 200), 95)).united(circle(QPointF(1430, 250), 56))
                                .united(roundRect(QRectF(1180, 230, 320, 80), 40)), 1},
-                          {polygon({QPointF(830, 190), QPointF(830, 740), QPointF(480, 740)}), 2, {QPointF(740, 560), QPointF(640, 700)}},
-                          {polygon({QPointF(870, 240), QPointF(870, 740), QPointF(1130, 740)}), 1},
+                          {polygon({QPointF(830, 190), QPointF(830, 790), QPointF(505, 790)}), 2, {QPointF(740, 560), QPointF(640, 730)}},
+                          {polygon({QPointF(870, 240), QPointF(870, 790), QPointF(1130, 790)}), 1},
                           {roundRect(QRectF(832, 150, 36, 640), 14), 1},
                           {polygon({QPointF(868, 150), QPointF(1000, 185), QPointF(868, 220)}), 1},
                           {sea, 5},
@@ -785,7 +830,7 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
     upper.moveTo(c.x() + 20, c.y() - s * 0.08);
     upper.cubicTo(c.x() + s * 0.35, c.y() - s * 0.6, c.x() + s * 0.8, c.y() - s * 0.78, c.x() + s * 1.12, c.y() - s * 0.72);
     upper.cubicTo(c.x() + s * 1.0, c.y() - s * 0.4, c.x() + s * 0.9, c.y() - s * 0.12, c.x() + s * 0.78, c.y() + s * 0.02);
-    upper.cubicTo(c.x() + s * 0.5, c.y() + s * 0.06, c.x() + s * 0.2, c.y() + s * 0.04, c.x() + 20, c.y() + s * 0.04);
+    upper.cubicTo(c.x() + s * 0.5, c.y() + s * 0.15, c.x() + s * 0.2, c.y() + s * 0.1, c.x() + 20, c.y() + s * 0.06);   // a trailing edge that curves over the hind wing
     upper.closeSubpath();
     lower.moveTo(c.x() + 20, c.y() + s * 0.02);
     lower.cubicTo(c.x() + s * 0.45, c.y() - s * 0.02, c.x() + s * 0.8, c.y() + s * 0.12, c.x() + s * 0.66, c.y() + s * 0.45);
@@ -800,14 +845,14 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
     // The forewing's border band follows its outer edge.
     QPainterPath band;
     band.moveTo(c + QPointF(s * 0.5, -s * 0.66));
-    band.cubicTo(c + QPointF(s * 0.8, -s * 0.62), c + QPointF(s * 0.82, -s * 0.3), c + QPointF(s * 0.66, s * 0.03));
+    band.cubicTo(c + QPointF(s * 0.8, -s * 0.62), c + QPointF(s * 0.82, -s * 0.3), c + QPointF(s * 0.62, s * 0.2));
     const QPainterPath inWing = upper;
     pg.painter().save();
     pg.painter().setClipPath(inWing.united(mirroredX(inWing, c.x())));
     pg.line(band, kLine);
     pg.line(mirroredX(band, c.x()), kLine);
     pg.painter().restore();
-    for (const QPointF p : {QPointF(0.9, -0.62), QPointF(0.88, -0.38), QPointF(0.78, -0.14)})
+    for (const QPointF p : {QPointF(0.9, -0.62), QPointF(0.88, -0.38)})   // in the border, clear of its line
         mirrorPair(pg, ellipse(c + QPointF(s * p.x(), s * p.y()), s * 0.045, s * 0.06), c.x());
     mirrorPair(pg, leaf(c + QPointF(s * 0.18, -s * 0.1), c + QPointF(s * 0.55, -s * 0.45), s * 0.09), c.x());   // a long streak
     mirrorPair(pg, ellipse(c + QPointF(s * 0.42, s * 0.3), s * 0.12, s * 0.1), c.x());                         // an eyespot
@@ -849,16 +894,18 @@ void tiles(Page &pg)
                 pg.painter().restore();
                 pg.line(QPainterPath([&] { QPainterPath p; p.addRect(r); return p; }()), kLine);
                 pg.shape(circle(QPointF(m.x() + (k.x() - m.x()) * -0.45, m.y() + (k.y() - m.y()) * -0.45), t * 0.09));
-            } else if (row != 1) {   // a tulip growing away from the page's edge
-                const double dir = row == 0 ? 1 : -1;   // stem end
+            } else if (row != 1) {   // a tulip growing up from the foot of its tile, the right way up in both rows
+                const double dir = 1;
                 const QPointF base(m.x(), dir > 0 ? r.bottom() : r.top());
                 QPainterPath stem;
                 stem.moveTo(base);
                 stem.lineTo(m);
                 QPainterPathStroker st;
-                st.setWidth(26);
-                pg.shape(st.createStroke(stem));
+                st.setWidth(44);   // wide enough to colour inside
+                st.setCapStyle(Qt::FlatCap);   // ends at the tile's edge
+                // Leaves first, so the stem covers their roots.
                 for (const double sx : {-1.0, 1.0}) pg.shape(leaf(m + QPointF(sx * 13, dir * 95), m + QPointF(sx * 120, dir * 15), 40));
+                pg.shape(st.createStroke(stem));
                 const QPointF head = m + QPointF(0, -dir * 30);
                 QPainterPath tulip = ellipse(head, 66, 56);
                 for (const double a : {-38.0, 0.0, 38.0}) tulip = tulip.united(petal(head, -dir * 90 + a, 10, 100, 32));
@@ -890,7 +937,7 @@ void folkHeart(Page &pg, QPointF c)
     stem.moveTo(c + QPointF(0, 420));
     stem.quadTo(c + QPointF(40, 200), c + QPointF(250, 90));
     QPainterPathStroker band;
-    band.setWidth(30);
+    band.setWidth(46);
     band.setCapStyle(Qt::RoundCap);
     mirrorPair(pg, leaf(c + QPointF(35, 300), c + QPointF(205, 290), 48), c.x());
     mirrorPair(pg, band.createStroke(stem).simplified(), c.x());
@@ -908,58 +955,100 @@ void folkHeart(Page &pg, QPointF c)
     mirrorPair(pg, rotated(cup, tc, 12), c.x());
     pg.shape(heart(c + QPointF(0, -90), 170));
     pg.shape(heart(c + QPointF(0, -80), 80));
-    // A six-petal flower each side, above and below, mirrored.
-    for (const QPointF f : {QPointF(190, 250), QPointF(190, 940)}) {
-        for (int i = 0; i < 6; ++i) mirrorPair(pg, petal(f, i * 60 + 30, 28, 108, 54), c.x());
-        mirrorPair(pg, circle(f, 38), c.x());
-    }
+    // A folk bird in each top corner, flying in to the heart.
+    const auto B = [&](double x, double y) { return QPointF(175 + x * 0.72, 150 + y * 0.72); };
+    mirrorPair(pg, polygon({B(-110, -10), B(-225, -95), B(-205, 45)}), c.x());   // tail
+    mirrorPair(pg, ellipse(B(0, 0), 135 * 0.72, 82 * 0.72), c.x());
+    mirrorPair(pg, circle(B(112, -72), 60 * 0.72), c.x());
+    mirrorPair(pg, leaf(B(-85, 5), B(75, -30), 48 * 0.72), c.x());   // wing
+    // A solid beak and eye: too small to colour.
+    const QPainterPath beakAndEye = polygon({B(160, -95), B(225, -68), B(160, -41)}).united(circle(B(128, -82), 9));
+    pg.solid(beakAndEye);
+    pg.solid(mirroredX(beakAndEye, c.x()));
 }
 
-// A king's crown on a cushion, with jewels and sparkles the same on both sides.
+// A king's crown sunk into a plump buttoned cushion, jewels the same on both sides.
 void crownOnCushion(Page &pg)
 {
     const double ax = 800;
-    // A plump cushion with a tassel hanging from each bottom corner: a knot and a bell-shaped skirt.
-    // A plump pillow: pointed corners, top and bottom puffed out, the sides drawn in.
-    QPainterPath pillow;
-    pillow.moveTo(250, 820);
-    pillow.quadTo(800, 700, 1350, 820);
-    pillow.quadTo(1300, 920, 1350, 1020);
-    pillow.quadTo(800, 1130, 250, 1020);
-    pillow.quadTo(300, 920, 250, 820);
-    pg.shape(pillow);
-    for (const double sx : {-1.0, 1.0}) {
-        const QPointF k(ax + sx * 550, 1020);
-        QPainterPath skirt;
-        skirt.moveTo(k + QPointF(-20, 0));
-        skirt.cubicTo(k + QPointF(-24, 50), k + QPointF(-56, 80), k + QPointF(-56, 125));
-        skirt.lineTo(k + QPointF(56, 125));
-        skirt.cubicTo(k + QPointF(56, 80), k + QPointF(24, 50), k + QPointF(20, 0));
-        skirt.closeSubpath();
-        pg.shape(skirt);
-        pg.shape(circle(k, 30));
-    }
+    // The crown first: the cushion is drawn over its foot, so it sits down in the dip.
     QPainterPath body;
-    body.moveTo(440, 720);
+    body.moveTo(440, 700);
     body.lineTo(410, 300);
     body.lineTo(610, 510);
     body.lineTo(ax, 240);
     body.lineTo(990, 510);
     body.lineTo(1190, 300);
-    body.lineTo(1160, 720);
+    body.lineTo(1160, 700);
     body.closeSubpath();
     pg.shape(body);
     mirrorPair(pg, circle(QPointF(410, 270), 50));
     pg.shape(circle(QPointF(ax, 200), 60));
     pg.shape(polygon({QPointF(ax, 400), QPointF(ax + 62, 470), QPointF(ax, 540), QPointF(ax - 62, 470)}));   // a cut jewel
+    pg.shape(circle(QPointF(ax, 335), 26));
     mirrorPair(pg, circle(QPointF(560, 610), 42));
-    pg.shape(roundRect(QRectF(400, 700, 800, 160), 40));                 // band
-    pg.shape(ellipse(QPointF(ax, 780), 80, 52));
-    mirrorPair(pg, circle(QPointF(610, 780), 42));
-    mirrorPair(pg, polygon({QPointF(470, 740), QPointF(500, 780), QPointF(470, 820), QPointF(440, 780)}));
-    // Sparkles round it: plain four-point stars.
-    mirrorPair(pg, star(QPointF(200, 300), 80, 30, 4));
-    mirrorPair(pg, star(QPointF(210, 620), 55, 22, 4));
+    mirrorPair(pg, circle(QPointF(485, 470), 30));
+    pg.shape(roundRect(QRectF(400, 680, 800, 170), 40));                 // band
+    pg.shape(ellipse(QPointF(ax, 740), 80, 40));
+    mirrorPair(pg, circle(QPointF(620, 740), 36));
+    mirrorPair(pg, polygon({QPointF(485, 702), QPointF(515, 740), QPointF(485, 778), QPointF(455, 740)}));
+    // The cushion: puffed at the corners, a dip along the top where the crown
+    // rests, sides drawn in, a button in the middle.
+    QPainterPath pillow;
+    pillow.moveTo(210, 770);
+    pillow.cubicTo(250, 680, 380, 690, 430, 800);
+    pillow.cubicTo(600, 825, 1000, 825, 1170, 800);
+    pillow.cubicTo(1220, 690, 1350, 680, 1390, 770);
+    pillow.quadTo(1330, 930, 1370, 1080);
+    pillow.quadTo(ax, 1175, 230, 1080);
+    pillow.quadTo(270, 930, 210, 770);
+    pg.shape(pillow);
+    const QPointF button(ax, 975);
+    pg.shape(circle(button, 40));
+    for (const double sx : {-1.0, 1.0}) {   // a tassel at each bottom corner: a knot and a bell-shaped skirt
+        const QPointF k(ax + sx * 570, 1080);
+        QPainterPath skirt;
+        skirt.moveTo(k + QPointF(-20, 0));
+        skirt.cubicTo(k + QPointF(-24, 40), k + QPointF(-52, 60), k + QPointF(-52, 100));
+        skirt.lineTo(k + QPointF(52, 100));
+        skirt.cubicTo(k + QPointF(52, 60), k + QPointF(24, 40), k + QPointF(20, 0));
+        skirt.closeSubpath();
+        pg.shape(skirt);
+        pg.shape(circle(k, 30));
+    }
+}
+
+// A round-eyed owl sitting on a branch, the same on both sides of its beak.
+void owlOnBranch(Page &pg)
+{
+    const double ax = 800;
+    pg.shape(roundRect(QRectF(70, 1030, 1460, 76), 38));   // the branch
+    mirrorPair(pg, leaf(QPointF(250, 1035), QPointF(130, 880), 55), ax);
+    mirrorPair(pg, leaf(QPointF(340, 1040), QPointF(330, 860), 48), ax);
+    mirrorPair(pg, polygon({QPointF(600, 420), QPointF(545, 215), QPointF(720, 330)}), ax);   // ear tufts
+    pg.shape(smoothClosed({QPointF(ax, 300), QPointF(1045, 380), QPointF(1125, 650), QPointF(1065, 920), QPointF(ax, 1065),
+                           QPointF(535, 920), QPointF(475, 650), QPointF(555, 380)}));
+    // Folded wings down each side, their tips past the body.
+    mirrorPair(pg, smoothClosed({QPointF(565, 665), QPointF(600, 800), QPointF(585, 960), QPointF(520, 990), QPointF(468, 830), QPointF(490, 700)}), ax);
+    // A pale belly with rows of feathers.
+    const QPainterPath belly = ellipse(QPointF(ax, 855), 170, 162);
+    pg.shape(belly);
+    for (const auto &[x, y] : {std::pair{715.0, 790.0}, std::pair{800.0, 790.0}, std::pair{885.0, 790.0},
+                               std::pair{755.0, 880.0}, std::pair{845.0, 880.0}, std::pair{800.0, 955.0}})
+        pg.line(arc(QPointF(x, y), 32, 26, 200, 140), kDetail);
+    // The face: two round discs side by side, big eyes, a beak between them.
+    pg.shape(circle(QPointF(ax - 125, 500), 135).united(circle(QPointF(ax + 125, 500), 135)).simplified());
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(circle(QPointF(ax + sx * 125, 500), 82));
+        pg.solid(circle(QPointF(ax + sx * 118, 505), 40));
+    }
+    pg.shape(polygon({QPointF(ax, 530), QPointF(ax + 40, 590), QPointF(ax, 650), QPointF(ax - 40, 590)}));
+    // Feet gripping the branch: three toes in one outline each.
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath foot;
+        for (const double dx : {-50.0, 0.0, 50.0}) foot = foot.united(ellipse(QPointF(ax + sx * 120 + dx, 1048), 31, 36));   // over the front of the branch, clear of its underside
+        pg.shape(foot.simplified());
+    }
 }
 
 } // namespace
@@ -992,32 +1081,10 @@ QList<QImage> symmetry()
         Page pg(kWide, kTall, 1506);
         crownOnCushion(pg);
         out << pg.finish(); }
-    {   // A quilt block: one quarter drawn, mirrored into the other three.
+    {   // An owl on a branch.
         Page pg(kWide, kTall, 1507);
-        const QPointF c(800, 600);
-        pg.shape(roundRect(QRectF(60, 40, 1480, 1120), 60));
-        const auto mirrored4 = [&](const QPainterPath &quarter) {
-            for (int q = 0; q < 4; ++q) {
-                QTransform t;
-                if (q & 1) t = t * QTransform(-1, 0, 0, 1, 1600, 0);
-                if (q & 2) t = t * QTransform(1, 0, 0, -1, 0, 1200);
-                pg.shape(t.map(quarter));
-            }
-        };
-        mirrored4(roundRect(QRectF(110, 90, 200, 170), 40));                            // corner blocks, inside the frame
-        mirrored4(circle(QPointF(210, 175), 52));
-        mirrored4(star(QPointF(430, 310), 95, 42, 5, -90 + 36));                       // stars, a point to the middle row
-        mirrored4(leaf(QPointF(790, 170), QPointF(560, 115), 50));                       // leaves along the edges, clear of the frame
-        mirrored4(leaf(QPointF(120, 590), QPointF(250, 380), 50));
-        pg.shape(circle(c, 300));
-        for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45, 70, 280, 75));
-        pg.shape(circle(c, 85));
-        for (int i = 0; i < 4; ++i) {   // diamonds on the axes
-            const QPointF p = polar(c, 420, i * 90);
-            pg.shape(polygon({polar(p, 70, i * 90), polar(p, 45, i * 90 + 90), polar(p, 70, i * 90 + 180), polar(p, 45, i * 90 - 90)}));
-        }
-        out << pg.finish();
-    }
+        owlOnBranch(pg);
+        out << pg.finish(); }
     {   // A mirrored vase with a spray of leaves on a shelf, between two
         // mirrored flowers in pots.
         Page pg(kWide, kTall, 1508);
@@ -1029,11 +1096,11 @@ QList<QImage> symmetry()
         stem.moveTo(330, 930);
         stem.cubicTo(300, 800, 360, 640, 330, 500);
         QPainterPathStroker st;
-        st.setWidth(28);
+        st.setWidth(44);   // a stem wide enough to colour, drawn over the leaves' roots
         st.setCapStyle(Qt::FlatCap);
+        mirrorPair(pg, leaf(QPointF(326, 820), QPointF(165, 720), 55), ax);
+        mirrorPair(pg, leaf(QPointF(334, 700), QPointF(455, 600), 48), ax);
         mirrorPair(pg, st.createStroke(stem).simplified(), ax);
-        mirrorPair(pg, leaf(QPointF(322, 820), QPointF(170, 720), 55), ax);
-        mirrorPair(pg, leaf(QPointF(338, 700), QPointF(450, 600), 48), ax);
         const QPointF f(330, 420);
         for (int i = 0; i < 10; ++i) mirrorPair(pg, petal(f, i * 36 + 18, 58, 150, 27), ax);
         mirrorPair(pg, circle(f, 62), ax);
