@@ -137,6 +137,7 @@ void hairBack(Page &pg, QPointF c, double s, Hair hair)
         break;
     }
     case Hair::Braid:   // drawn over the shoulder, with the clothes
+    case Hair::Tuft:    // a baby's curl sits on the crown, nothing behind
         break;
     case Hair::Curls: {   // short curls close round the head
         QPainterPath curls;

@@ -135,23 +135,32 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    if (args.isEmpty()) {
+    const auto usage = [] {
         std::fprintf(stderr, "usage: make_books CONTENT_DIR [--only FILE.cb] [--pages DIR]\n");
         return 2;
-    }
+    };
+    // An option where the folder should be (make_books --help) would otherwise become a folder.
+    if (args.isEmpty() || args.first().startsWith(QLatin1Char('-')))
+        return usage();
     const QDir content(args.takeFirst());
     QString only, pagesDir;
-    for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
+    for (qsizetype i = 0; i < args.size(); i += 2) {
+        if (i + 1 == args.size()) return usage();
         if (args[i] == QLatin1String("--only")) only = args[i + 1];
         else if (args[i] == QLatin1String("--pages")) pagesDir = args[i + 1];
+        else return usage();
+    }
+    QList<BookRecipe> books;
+    for (const BookRecipe &b : builtInBooks())
+        if (only.isEmpty() || only == b.file) books << b;
+    if (books.isEmpty()) {
+        std::fprintf(stderr, "no built-in book is called %s\n", qPrintable(only));
+        return 2;
     }
     if (!content.mkpath(QStringLiteral("Resources"))) {
         std::fprintf(stderr, "cannot write in %s\n", qPrintable(content.path()));
         return 1;
     }
-    QList<BookRecipe> books;
-    for (const BookRecipe &b : builtInBooks())
-        if (only.isEmpty() || only == b.file) books << b;
 
     std::mutex printing;
     std::atomic<int> next{0}, failures{0};
