@@ -113,15 +113,17 @@ void foodFace(Page &pg, QPointF c, double s, Look look)
 
 void strawberryPage(Page &pg)
 {
-    // A strawberry hanging from its runner, point down, with leaves, a flower
-    // further along, and the runner running on off the page.
+    // A strawberry hanging from its runner, point down, with leaves and a flower
+    // further along; the runner ends in curled tendrils inside the page, so it cuts off no strip of sky.
     const double k = 0.8;
     const QPointF c(700, 740);
     const auto B = [&](double x, double y) { return c + QPointF(x * k, y * k); };
     QPainterPath runner;
-    runner.moveTo(-20, 260);
-    runner.cubicTo(300, 120, 700, 110, 1000, 170);
-    runner.cubicTo(1200, 210, 1400, 200, 1620, 250);
+    runner.moveTo(150, 330);
+    runner.cubicTo(60, 330, 50, 240, 120, 220);   // a curl at the near end
+    runner.cubicTo(380, 120, 700, 110, 1000, 170);
+    runner.cubicTo(1200, 210, 1380, 200, 1500, 240);
+    runner.cubicTo(1570, 265, 1560, 340, 1500, 335);   // and at the far end
     pg.line(runner, 16);
     QPainterPath toBerry, toFlower;
     toBerry.moveTo(940, 163);
@@ -133,6 +135,22 @@ void strawberryPage(Page &pg)
     for (const auto &[base, tip, w] : {std::tuple{QPointF(250, 175), QPointF(110, 420), 140.0}, std::tuple{QPointF(450, 140), QPointF(400, 350), 110.0}}) {
         pg.shape(leaf(base, tip, w));
         pg.line(segment(base + (tip - base) * 0.15, base + (tip - base) * 0.8));
+    }
+    {   // A little unripe berry further along, still round and pale, on its own stalk.
+        QPainterPath st;
+        st.moveTo(1455, 232);
+        st.quadTo(1500, 420, 1440, 700);
+        pg.line(st, 12);
+        const QPointF u(1430, 810);
+        QPainterPath small;
+        small.moveTo(u + QPointF(0, -100));
+        small.cubicTo(u + QPointF(120, -110), u + QPointF(120, 40), u + QPointF(0, 120));
+        small.cubicTo(u + QPointF(-120, 40), u + QPointF(-120, -110), u + QPointF(0, -100));
+        pg.shape(small);
+        for (const QPointF d : {QPointF(-40, -10), QPointF(35, 0), QPointF(-5, 55)}) seed(pg, u + d, 10, d.x() / 3);
+        QPainterPath cap = circle(u + QPointF(0, -100), 28);
+        for (const double a : {20.0, 90.0, 160.0}) cap = cap.united(leaf(u + QPointF(0, -100), polar(u + QPointF(0, -100), 85, a), 44));
+        pg.shape(cap.simplified());
     }
     // The strawberry's own blossom: five broad petals with a notch at the tip,
     // a round middle ringed with seed-like stamens.
@@ -487,11 +505,12 @@ void pancakePage(Page &pg)
     flow.closeSubpath();
     QPainterPath below;
     below.addRect(QRectF(c.x() - 440, topY + 40, 880, 400));
-    const QPainterPath syrup = flow.intersected(topCake).united(flow.intersected(below)).simplified();
+    // One region cut once, so no seam runs across the syrup where the two parts meet.
+    const QPainterPath syrup = flow.intersected(topCake.united(below).simplified()).simplified();
     pg.shape(syrup);
     pg.shape(roundRect(QRectF(c.x() - 110, topY - 150, 220, 110), 20));
     pg.line(segment(QPointF(c.x() - 100, topY - 110), QPointF(c.x() + 100, topY - 110)), 7);
-    foodFace(pg, QPointF(c.x(), 880 - 2 * 110 - 25), 80, Look::Sleepy);
+    foodFace(pg, QPointF(c.x() + 40, 880 - 2 * 110 - 30), 150, Look::Content);
     // Berries on the plate and a fork.
     // They sit in the plate's well, leaning on the stack and on each other, clear of the rim.
     for (int i = 0; i < 3; ++i) {
