@@ -1156,15 +1156,17 @@ QList<QImage> cuteThings()
             Sweet::cloud(pg, QPointF(x, 890), x < 800 ? 560 : 600, x < 800 ? 300 : 270, x < 800 ? 11 : 12, x < 800 ? 0.2 : 2.9);
             face(pg, QPointF(x, 900), 105, 1);
         }
-        // Raindrops from both clouds: a point on top, a round bottom.
-        for (const QPointF d : {QPointF(190, 1150), QPointF(330, 1180), QPointF(470, 1145),
-                                QPointF(1080, 1150), QPointF(1220, 1180), QPointF(1360, 1145)}) {
+        // Raindrops from both clouds: a point on top, a round bottom, each its own size and slant.
+        struct Drop { QPointF at; double k, lean; };
+        for (const Drop &d : {Drop{QPointF(190, 1150), 1.0, 6}, Drop{QPointF(330, 1175), 0.85, -4}, Drop{QPointF(470, 1140), 1.12, 10},
+                              Drop{QPointF(1080, 1150), 0.9, -8}, Drop{QPointF(1220, 1170), 1.1, 3}, Drop{QPointF(1360, 1148), 0.95, 12}}) {
+            const auto D = [&](double x, double y) { return d.at + QPointF(x * d.k, y * d.k); };
             QPainterPath drop;
-            drop.moveTo(d + QPointF(0, -85));
-            drop.cubicTo(d + QPointF(12, -60), d + QPointF(40, -35), d + QPointF(40, -8));
-            drop.cubicTo(d + QPointF(40, 22), d + QPointF(-40, 22), d + QPointF(-40, -8));
-            drop.cubicTo(d + QPointF(-40, -35), d + QPointF(-12, -60), d + QPointF(0, -85));
-            pg.shape(drop);
+            drop.moveTo(D(0, -85));
+            drop.cubicTo(D(12, -60), D(40, -35), D(40, -8));
+            drop.cubicTo(D(40, 22), D(-40, 22), D(-40, -8));
+            drop.cubicTo(D(-40, -35), D(-12, -60), D(0, -85));
+            pg.shape(rotated(drop, d.at, d.lean));
         }
         // Two birds over the rainbow.
         for (const QPointF b : {QPointF(200, 170), QPointF(1380, 140)}) {

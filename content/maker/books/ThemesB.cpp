@@ -172,6 +172,20 @@ void flatCloud(Page &pg, QPointF bottomMid, double w, double h, std::initializer
     pg.shape(c.simplified());
 }
 
+// A heavy rain cloud: big puffs on top over a row of small round puffs along
+// its underside, so no straight run shows below; tops gives the big puffs' radii.
+void rainCloud(Page &pg, QPointF c, double w, std::initializer_list<double> tops)
+{
+    const QList<double> r(tops);
+    QPainterPath p = ellipse(c, w * 0.46, w * 0.14);
+    for (int i = 0; i < r.size(); ++i)
+        p = p.united(circle(c + QPointF(-w * 0.3 + w * 0.6 * i / std::max<qsizetype>(1, r.size() - 1), -w * 0.1), w * r[i]));
+    const int n = 5;
+    for (int i = 0; i < n; ++i)
+        p = p.united(circle(c + QPointF(-w * 0.36 + w * 0.72 * i / (n - 1), w * 0.1), w * 0.085));
+    pg.shape(p.simplified());
+}
+
 // A bedside lamp: a round foot, a short stem and a bell-shaped shade.
 void bedsideLamp(Page &pg, QPointF base, double s)
 {
@@ -320,12 +334,11 @@ QList<QImage> everydayThings()
         out << pg.finish(); }
     {   // A rainy day: an open umbrella left on the ground to dry, wellies beside it, rain into a puddle.
         Page pg(kWide, kTall, 605);
-        flatCloud(pg, QPointF(330, 250), 420, 170, {0.5, 0.72, 0.55});
-        flatCloud(pg, QPointF(1220, 215), 380, 150, {0.62, 0.45, 0.6});
+        rainCloud(pg, QPointF(320, 170), 440, {0.16, 0.24, 0.18});
+        rainCloud(pg, QPointF(1230, 150), 400, {0.2, 0.15, 0.22, 0.16});
         pg.line(segment(QPointF(-20, 930), QPointF(1620, 930)), kLine);   // the far edge of the path, behind everything
-        const QPainterPath puddle = ellipse(QPointF(1450, 1125), 140, 46);
+        const QPainterPath puddle = ellipse(QPointF(1440, 1130), 150, 50);
         pg.shape(puddle);
-        pg.line(arc(QPointF(1450, 1123), 75, 18, 200, 140), kDetail);   // a ripple where a drop lands
         {   // The umbrella lies tipped over: the edge of its canopy and the crook of its handle on the ground.
             QPainterPath canopy;
             canopy.moveTo(-340, 230);
@@ -360,10 +373,17 @@ QList<QImage> everydayThings()
         struct Drop { double x, y, s, lean, slim; };
         for (const Drop &d : {Drop{110, 470, 60, 14, 0.9}, Drop{700, 120, 70, 10, 0.8}, Drop{760, 420, 56, 16, 1.0},
                               Drop{960, 330, 78, 12, 0.75}, Drop{1110, 520, 62, 18, 0.9}, Drop{1420, 430, 66, 9, 0.8},
-                              Drop{1520, 700, 56, 15, 1.0}, Drop{1400, 860, 72, 12, 0.8}, Drop{1300, 630, 54, 20, 1.05}})
+                              Drop{1520, 700, 56, 15, 1.0}, Drop{1280, 870, 72, 12, 0.8}, Drop{1300, 630, 54, 20, 1.05}})
             drop(pg, QPointF(d.x, d.y), d.s, d.lean, d.slim);
-        for (int i = 0; i < 3; ++i)   // a splash jumping out of the puddle
-            pg.line(segment(polar(QPointF(1470, 1080), 40, -150 + i * 60), polar(QPointF(1470, 1080), 95, -150 + i * 60)), kLine);
+        {   // A frog sitting in the puddle, enjoying the rain.
+            const QPointF f(1440, 1080);
+            pg.shape(ellipse(f, 98, 68));
+            for (const double sx : {-1.0, 1.0}) {
+                pg.shape(circle(f + QPointF(sx * 52, -62), 36));
+                pg.solid(circle(f + QPointF(sx * 52, -60), 13));
+            }
+            pg.line(arc(f + QPointF(0, -6), 50, 30, 200, 140), kDetail);   // a wide smile
+        }
         for (int i = 0; i < 2; ++i) {   // wellies side by side, toes to the right, the right one a step ahead
             const double x = 780 + i * 250, top = 700 + i * 25, bot = 1110 + i * 30;
             QPainterPath boot;
