@@ -1228,7 +1228,7 @@ QList<QImage> cuteThings()
         snail(pg, QPointF(800, 640), 290);
         pg.painter().restore();
         {   // A sun peeping in, its rays round dots.
-            const QPointF c(230, 200);
+            const QPointF c(245, 235);
             for (int i = 0; i < 8; ++i) {
                 const double a = i * 45 * kPi / 180;
                 pg.shape(circle(c + QPointF(std::cos(a), std::sin(a)) * 160, 38));

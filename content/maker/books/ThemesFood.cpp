@@ -263,7 +263,7 @@ void pizzaPage(Page &pg)
     // Six even slices, each cut where the crust is widest, so no crumbs of
     // crust open beside the cuts.
     for (int i = 0; i < 6; ++i) pg.line(segment(c, polar(c, 482, i * 60)), kLine);
-    // Toppings: pepperoni, mushrooms and olives, one set per slice.
+    // Toppings: pepperoni and olives on every slice, a mushroom and a basil leaf in turn.
     for (int i = 0; i < 6; ++i) {
         const double a = i * 60 + 30;
         pg.shape(circle(polar(c, 300, a - 10), 62));
@@ -274,14 +274,19 @@ void pizzaPage(Page &pg)
         cap.moveTo(m + QPointF(-54, 0));
         cap.cubicTo(m + QPointF(-54, -72), m + QPointF(54, -72), m + QPointF(54, 0));
         cap.closeSubpath();
-        const double turn = a + 90 + (i % 2 ? 25 : -20);   // caps face outwards, each a little differently
-        pg.shape(rotated(roundRect(QRectF(m.x() - 22, m.y() - 5, 44, 60), 12), m, turn));
-        pg.shape(rotated(cap, m, turn));
+        const double turn = a + 90 + (i % 4 ? 25 : -20);   // caps face outwards, each a little differently
+        if (i % 2) {
+            pg.shape(leaf(polar(m, 72, a + 100), polar(m, 72, a - 80), 48));   // lying across the slice
+        } else {
+            pg.shape(rotated(roundRect(QRectF(m.x() - 22, m.y() - 5, 44, 60), 12), m, turn));
+            pg.shape(rotated(cap, m, turn));
+        }
         const QPointF o = polar(c, 350, a + 15);
         pg.shape(circle(o, i % 2 ? 40 : 34), 12);
     }
-    pg.shape(circle(c, 70));
-    pg.line(leaf(c + QPointF(-40, 20), c + QPointF(40, -20), 25), 6);
+    // A tomato slice where the cuts meet, its seeds solid.
+    pg.shape(circle(c, 74));
+    for (int i = 0; i < 3; ++i) seed(pg, polar(c, 36, i * 120 - 90), 11, i * 120);
 }
 
 void burgerPage(Page &pg)
