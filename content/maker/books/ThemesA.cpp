@@ -1079,9 +1079,9 @@ QList<QImage> cuteThings()
         Page pg(kWide, kTall, 402);
         Sweet::balloon(pg, QPointF(240, 130), 95, QPointF(246, 382), 2);   // on a string held in the raised hand
         hills(pg, 1105, 14, 42);
-        meadowFlower(pg, QPointF(1130, 900), 92, 0, 1105, 1);
-        meadowFlower(pg, QPointF(1440, 930), 88, 1, 1105, -1);
-        meadowFlower(pg, QPointF(170, 880), 105, 3, 1105, 1);
+        meadowFlower(pg, QPointF(1185, 900), 86, 0, 1105, -1);
+        meadowFlower(pg, QPointF(1470, 900), 88, 1, 1105, -1);
+        meadowFlower(pg, QPointF(170, 815), 100, 3, 1105, 1);
         {   // A lollipop in the other hand; the hand, drawn later, closes round its stick.
             pg.shape(tube(QPointF(1352, 753), QPointF(1400, 540), 26));
             pg.shape(circle(QPointF(1410, 450), 100));
@@ -1239,7 +1239,7 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   // A cactus and a succulent on the windowsill.
         Page pg(kWide, kTall, 408);
-        for (const double x : {220.0, 1380.0}) pg.shape(polygon({QPointF(x - 60, 1120), QPointF(x + 60, 1120), QPointF(x, 1195)}));   // brackets under it
+        for (const double x : {220.0, 1380.0}) pg.shape(polygon({QPointF(x - 62, 1120), QPointF(x + 62, 1120), QPointF(x, 1182)}));   // brackets under it
         pg.shape(roundRect(QRectF(60, 1060, 1480, 80), 30));   // a shelf
         cactus(pg, QPointF(600, 808), 265);   // the pot on the sill, the flower well below the page top
         Sweet::succulent(pg, QPointF(1180, 1060), 300);   // standing on the sill, not sunk in it
