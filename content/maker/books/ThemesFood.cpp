@@ -356,7 +356,7 @@ void iceCreamPage(Page &pg)
     // At the ice-cream counter: a tall cone with three scoops and a cherry, and
     // an ice lolly with a bite out of it, both standing in a wooden holder.
     pg.shape(QRectF(-20, 1040, 1640, 200));   // the counter's front
-    for (const double x : {400.0, 800.0, 1200.0}) pg.line(segment(QPointF(x, 1060), QPointF(x, 1220)), kLine);   // its boards
+    for (const double x : {400.0, 800.0, 1200.0}) pg.line(segment(QPointF(x, 1020), QPointF(x, 1220)), kLine);   // its boards, their tops under the counter top
     pg.shape(roundRect(QRectF(-30, 990, 1660, 60), 20));   // the counter top, running off both sides
     const double k = 0.62;
     const QPointF top(560, 612);
