@@ -691,7 +691,7 @@ void breakfastPage(Page &pg)
     for (int i = 0; i < 10; ++i) white << polar(c + QPointF(110, -70), (i % 2 ? 170 : 190) * (i % 3 ? 1 : 0.9), i * 36);
     pg.shape(smoothClosed(white));
     pg.shape(circle(c + QPointF(120, -70), 85));
-    face(pg, c + QPointF(120, -70), 62, 0);
+    face(pg, c + QPointF(120, -70), 78, 0);
     for (int i = 0; i < 2; ++i) {
         // One lying in front of the other, both at the same slant: no thin wedge between them.
         const QPainterPath s = rotated(roundRect(QRectF(c.x() - 250, c.y() + 140 + i * 62, 370, 80), 40), c + QPointF(-65, 180 + i * 62), -4);
@@ -699,13 +699,14 @@ void breakfastPage(Page &pg)
     }
     // A fork beside the plate.
     // Four tines with clear gaps between them, joined at a rounded head.
-    for (int i = 0; i < 4; ++i) pg.solid(roundRect(QRectF(190 + i * 32, 360, 18, 150), 9));
-    pg.shape(roundRect(QRectF(225, 600, 48, 360), 22));
+    // Well clear of the plate's rim.
+    for (int i = 0; i < 4; ++i) pg.solid(roundRect(QRectF(155 + i * 32, 360, 18, 150), 9));
+    pg.shape(roundRect(QRectF(190, 600, 48, 360), 22));
     QPainterPath head;
-    head.moveTo(182, 490);
-    head.lineTo(316, 490);
-    head.cubicTo(316, 570, 290, 610, 249, 620);
-    head.cubicTo(208, 610, 182, 570, 182, 490);
+    head.moveTo(147, 490);
+    head.lineTo(281, 490);
+    head.cubicTo(281, 570, 255, 610, 214, 620);
+    head.cubicTo(173, 610, 147, 570, 147, 490);
     head.closeSubpath();
     pg.shape(head);
     // The juice glass from above: rim, juice, a slice of orange on the rim.
