@@ -330,9 +330,10 @@ void burgerPage(Page &pg)
     for (const double x : {-325.0, 0.0, 325.0})
         for (const double dx : {-60.0, 60.0}) seed(pg, c + QPointF(x + dx, 64), 11, 90);
     // Frilly lettuce: a wavy edge that rounds off at both ends.
-    QList<QPointF> frill{c + QPointF(-430, -75), c + QPointF(430, -75), c + QPointF(478, -35)};
+    // Its ends tuck in close under the bun.
+    QList<QPointF> frill{c + QPointF(-430, -75), c + QPointF(430, -75), c + QPointF(470, -40)};
     for (int i = 0; i <= 16; ++i) frill << c + QPointF(470 - i * 58.75, i % 2 ? 28 : -4);
-    frill << c + QPointF(-478, -35);
+    frill << c + QPointF(-470, -40);
     pg.shape(smoothClosed(frill));
     QPainterPath top;
     top.moveTo(c + QPointF(-460, -50));
@@ -347,8 +348,8 @@ void burgerPage(Page &pg)
     }
     foodFace(pg, c + QPointF(0, -150), 130, Look::Grin);
     // A flag on a stick in the top.
-    pg.shape(roundRect(QRectF(c.x() + 143, c.y() - 570, 30, 250), 14));   // a stick wide enough to colour
-    pg.shape(polygon({c + QPointF(173, -565), c + QPointF(370, -515), c + QPointF(173, -455)}));
+    pg.shape(roundRect(QRectF(c.x() + 136, c.y() - 570, 44, 250), 18));   // a stick wide enough to colour
+    pg.shape(polygon({c + QPointF(180, -565), c + QPointF(380, -512), c + QPointF(180, -455)}));
 }
 
 void iceCreamPage(Page &pg)
