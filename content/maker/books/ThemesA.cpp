@@ -1083,7 +1083,7 @@ QList<QImage> cuteThings()
         meadowFlower(pg, QPointF(1470, 900), 88, 1, 1105, -1);
         meadowFlower(pg, QPointF(170, 815), 100, 3, 1105, 1);
         {   // A lollipop in the other hand; the hand, drawn later, closes round its stick.
-            pg.shape(tube(QPointF(1352, 753), QPointF(1400, 540), 26));
+            pg.shape(tube(QPointF(1352, 753), QPointF(1400, 540), 40));
             pg.shape(circle(QPointF(1410, 450), 100));
             pg.line(arc(QPointF(1410, 450), 52, 52, 30, 270), kLine);   // its swirl, an open curl
         }
@@ -1145,7 +1145,7 @@ QList<QImage> cuteThings()
         mushroomHouse(pg, QPointF(460, 1070), 320);
         bellHouse(pg, QPointF(1200, 1075), 250);
         bush(pg, QPointF(110, 1150), 200, {0.22, 0.3});
-        meadowFlower(pg, QPointF(852, 915), 74, 2, 1010, 1);
+        meadowFlower(pg, QPointF(852, 915), 74, 2, 1125, 1);
         bush(pg, QPointF(1440, 1150), 220, {0.2, 0.28, 0.22});
         Sweet::bird(pg, QPointF(930, 260), 90);
         out << pg.finish(); }
@@ -1239,7 +1239,7 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   // A cactus and a succulent on the windowsill.
         Page pg(kWide, kTall, 408);
-        for (const double x : {220.0, 1380.0}) pg.shape(polygon({QPointF(x - 62, 1120), QPointF(x + 62, 1120), QPointF(x, 1182)}));   // brackets under it
+        for (const double x : {220.0, 1380.0}) pg.shape(polygon({QPointF(x - 72, 1115), QPointF(x + 72, 1115), QPointF(x, 1190)}));   // brackets under it
         pg.shape(roundRect(QRectF(60, 1060, 1480, 80), 30));   // a shelf
         cactus(pg, QPointF(600, 808), 265);   // the pot on the sill, the flower well below the page top
         Sweet::succulent(pg, QPointF(1180, 1060), 300);   // standing on the sill, not sunk in it

@@ -127,7 +127,7 @@ void car(Page &pg, QPointF c, double s)
     for (const double dx : {-1.0, 1.0})   // bumpers, front and back
         pg.shape(roundRect(QRectF(c.x() + (dx > 0 ? s * 0.86 : -s * 1.08), c.y() + s * 0.04, s * 0.22, s * 0.13), s * 0.06));
     // The headlight set into the nose, half of it showing past the front.
-    pg.shape(ellipse(c + QPointF(s * 0.98, -s * 0.14), s * 0.07, s * 0.09).subtracted(roundRect(QRectF(c.x() - s, c.y() - s * 0.35, s * 1.98, s * 0.6), s * 0.2)));
+    pg.shape(ellipse(c + QPointF(s * 0.98, -s * 0.14), s * 0.095, s * 0.1).subtracted(roundRect(QRectF(c.x() - s, c.y() - s * 0.35, s * 1.98, s * 0.6), s * 0.2)));
     for (double dx : {-0.55, 0.55}) {
         pg.shape(circle(c + QPointF(dx * s, s * 0.28), s * 0.25));
         pg.shape(circle(c + QPointF(dx * s, s * 0.28), s * 0.1));
@@ -296,7 +296,7 @@ QList<QImage> everydayThings()
             pg.shape(tube(tail, 30));
             pg.shape(ellipse(QPointF(840, 1010), 86, 80));
             for (const double sx : {-1.0, 1.0})
-                pg.shape(polygon({h + QPointF(sx * 60, -5), h + QPointF(sx * 58, -112), h + QPointF(sx * 2, -48)}));
+                pg.shape(polygon({h + QPointF(sx * 64, -5), h + QPointF(sx * 64, -126), h + QPointF(-sx * 4, -50)}));
             pg.shape(circle(h, 62));
             for (const double sx : {-1.0, 1.0}) {
                 pg.solid(circle(h + QPointF(sx * 23, -8), 8));
@@ -459,10 +459,10 @@ QList<QImage> everydayThings()
         {   // The teddy holds a balloon by its string; its paw, drawn later, covers the string's end.
             const QPointF b(420, 250), paw(576, 745);
             QPainterPath string;
-            string.moveTo(b + QPointF(0, 170));
+            string.moveTo(b + QPointF(0, 185));
             string.cubicTo(b + QPointF(40, 260), b + QPointF(90, 330), paw);
             pg.line(string, 6);
-            pg.shape(roundRect(QRectF(b.x() - 32, b.y() + 110, 64, 66), 18));   // a fat knot
+            pg.shape(roundRect(QRectF(b.x() - 36, b.y() + 108, 72, 84), 20));   // a fat knot
             pg.shape(ellipse(b, 112, 135));
             pg.line(arc(b + QPointF(-20, -20), 70, 85, 150, 55), kDetail);   // a shine
         }
