@@ -510,7 +510,9 @@ QList<QImage> everydayThings()
         pg.shape(tub);
         pg.painter().save();
         pg.painter().setClipPath(tub);
-        for (int i = 0; i < 5; ++i) pg.shape(star(QPointF(300 + i * 250, 860 + (i % 2) * 40), 52, 24, 5, -90 + i * 9));   // stars on the tub's side
+        const double sizes[] = {50, 57, 47, 59, 53};
+        for (int i = 0; i < 5; ++i)   // stars on the tub's side, plump ones, no two the same size
+            pg.shape(star(QPointF(300 + i * 250, 860 + (i % 2) * 40), sizes[i], sizes[i] * 0.52, 5, -90 + i * 9));
         pg.painter().restore();
         pg.shape(roundRect(QRectF(90, 640, 1420, 70), 30));
         for (const QPointF p : {QPointF(160, 110), QPointF(520, 110), QPointF(900, 110), QPointF(1010, 310), QPointF(170, 300)}) {
