@@ -46,11 +46,11 @@ QList<BookRecipe> builtInBooks()
           {{100, 100}, 0xCDEBFF}, {{800, 1150}, 0x9BD770}, {{1470, 1000}, 0xFF6F91}, {{228, 1045}, 0xFF6F91}, {{1330, 150}, 0xFFFFFF}}},
         {"CBEverydayThings.cb", "Everyday Things", 6, everydayThings, Young,
          // The teddy in honey brown with a red bow, a blue patch and a yellow ball.
-         {{{700, 390}, 0xD9A25F}, {{612, 324}, 0xD9A25F}, {{968, 324}, 0xD9A25F}, {{664, 331}, 0xF7CFA8}, {{916, 331}, 0xF7CFA8},
-          {{740, 506}, 0xF7DDB5}, {{700, 710}, 0xD9A25F}, {{607, 641}, 0xD9A25F}, {{973, 641}, 0xD9A25F},
-          {{544, 691}, 0xF7CFA8}, {{1036, 691}, 0xF7CFA8}, {{548, 926}, 0xD9A25F}, {{1032, 926}, 0xD9A25F},
-          {{603, 933}, 0xF7CFA8}, {{977, 933}, 0xF7CFA8}, {{740, 587}, 0xF26B6B}, {{840, 587}, 0xF26B6B},
-          {{866, 722}, 0x8CC8FF}, {{1270, 930}, 0xFFE066}, {{300, 230}, 0xFF8FA3}}},
+         {{{730, 450}, 0xD9A25F}, {{642, 384}, 0xD9A25F}, {{998, 384}, 0xD9A25F}, {{694, 391}, 0xF7CFA8}, {{946, 391}, 0xF7CFA8},
+          {{770, 566}, 0xF7DDB5}, {{730, 770}, 0xD9A25F}, {{637, 701}, 0xD9A25F}, {{1003, 701}, 0xD9A25F},
+          {{574, 751}, 0xF7CFA8}, {{1066, 751}, 0xF7CFA8}, {{578, 986}, 0xD9A25F}, {{1062, 986}, 0xD9A25F},
+          {{633, 993}, 0xF7CFA8}, {{1007, 993}, 0xF7CFA8}, {{770, 647}, 0xF26B6B}, {{870, 647}, 0xF26B6B},
+          {{896, 782}, 0x8CC8FF}, {{1290, 940}, 0xFFE066}, {{420, 250}, 0xFF8FA3}}},
         {"CBFlowers.cb", "Flowers", 2, flowers, BookCheck::Reader::Any, [] {
              // A yellow sunflower with a brown smiling middle, green stem and leaves, a younger
              // sunflower beside it, blue sky and green grass.

@@ -83,9 +83,10 @@ void heartFriend(Page &pg, QPointF c, double s)
     // A bow tied on the left lobe.
     const QPointF knot = P(-0.52, -0.66);
     QPainterPath bow;
-    for (double sx : {-1.0, 1.0}) bow = bow.united(rotated(ellipse(knot + QPointF(sx * s * 0.17, 0), s * 0.17, s * 0.1), knot, -20 + sx * 20));
+    for (double sx : {-1.0, 1.0}) bow = bow.united(rotated(ellipse(knot + QPointF(sx * s * 0.19, 0), s * 0.2, s * 0.12), knot, -20 + sx * 20));
+    bow = bow.united(circle(knot, s * 0.09));   // loops and knot one outline: no pocket where they meet
     pg.shape(bow.simplified());
-    pg.shape(circle(knot, s * 0.07));
+    pg.shape(circle(knot, s * 0.09));
 }
 
 void bird(Page &pg, QPointF c, double r)
@@ -176,7 +177,7 @@ void balloon(Page &pg, QPointF c, double r, QPointF tail, int kind)
     const QPointF d = tail - knot;
     string.cubicTo(knot + d * 0.3 + QPointF(r * 0.4, 0), knot + d * 0.6 - QPointF(r * 0.4, 0), tail);
     pg.line(string, kDetail);
-    pg.shape(polygon({knot + QPointF(0, -k * 0.5), knot + QPointF(k, k * 0.9), knot + QPointF(-k, k * 0.9)}));
+    pg.shape(roundRect(QRectF(knot.x() - k * 0.75, knot.y() - k * 0.4, k * 1.5, k * 1.6), k * 0.4));   // a fat knot, well clear of the balloon's edge
     if (kind == 1) {
         pg.shape(circle(c, r * 1.0));
         pg.line(arc(c, r * 0.7, r * 0.7, 20, 55), kDetail);
@@ -196,8 +197,11 @@ void balloon(Page &pg, QPointF c, double r, QPointF tail, int kind)
 
 void cactusFlower(Page &pg, QPointF c, double r)
 {
-    for (int i = 0; i < 6; ++i) pg.shape(leaf(c, polar(c, r, -90 + i * 60), r * 0.55));
-    pg.shape(circle(c, r * 0.32));
+    // Five broad round petals in one outline round a big middle: nothing too small to colour.
+    QPainterPath petals;
+    for (int i = 0; i < 5; ++i) petals = petals.united(circle(polar(c, r * 0.62, -90 + i * 72), r * 0.52));
+    pg.shape(petals.simplified());
+    pg.shape(circle(c, r * 0.45));
 }
 
 } // namespace Sweet

@@ -107,7 +107,7 @@ void teddy(Page &pg, QPointF c, double s)
     const QPointF neck = c + QPointF(0, -s * 0.72);
     for (double sx : {-1.0, 1.0})
         pg.shape(polygon({neck, neck + QPointF(sx * s * 0.5, -s * 0.26), neck + QPointF(sx * s * 0.5, s * 0.26)}), D + 1);
-    pg.shape(circle(neck, s * 0.13), D);
+    pg.shape(circle(neck, s * 0.17), D);
 }
 
 void rubberDuck(Page &pg, QPointF c, double s)
@@ -125,21 +125,20 @@ void rubberDuck(Page &pg, QPointF c, double s)
     wing.cubicTo(c + QPointF(-0.25 * s, 0.42 * s), c + QPointF(0.4 * s, 0.42 * s), c + QPointF(0.6 * s, -0.04 * s));
     wing.cubicTo(c + QPointF(0.35 * s, 0.06 * s), c + QPointF(0.05 * s, -0.12 * s), c + QPointF(-0.3 * s, 0.0));
     pg.shape(wing);
-    // The head, then the flat beak in two lips.
+    // The head, then the beak: one broad round-tipped shape, its smile a line that stops
+    // short of the edge, so the beak stays one place to colour.
     const QPointF head = c + QPointF(-0.45 * s, -0.88 * s);
     const double r = 0.55 * s;
-    QPainterPath upper;
-    upper.moveTo(head + QPointF(-r * 0.7, -r * 0.05));
-    upper.cubicTo(head + QPointF(-r * 1.2, -r * 0.25), head + QPointF(-r * 1.65, -r * 0.05), head + QPointF(-r * 1.55, r * 0.22));
-    upper.cubicTo(head + QPointF(-r * 1.3, r * 0.32), head + QPointF(-r * 0.95, r * 0.22), head + QPointF(-r * 0.6, r * 0.25));
-    upper.closeSubpath();
-    QPainterPath lower;
-    lower.moveTo(head + QPointF(-r * 0.65, r * 0.2));
-    lower.cubicTo(head + QPointF(-r * 1.0, r * 0.25), head + QPointF(-r * 1.4, r * 0.3), head + QPointF(-r * 1.35, r * 0.45));
-    lower.cubicTo(head + QPointF(-r * 1.1, r * 0.6), head + QPointF(-r * 0.8, r * 0.5), head + QPointF(-r * 0.55, r * 0.45));
-    lower.closeSubpath();
-    pg.shape(lower);
-    pg.shape(upper);
+    QPainterPath beak;
+    beak.moveTo(head + QPointF(-r * 0.6, -r * 0.2));
+    beak.cubicTo(head + QPointF(-r * 1.2, -r * 0.4), head + QPointF(-r * 1.75, -r * 0.15), head + QPointF(-r * 1.6, r * 0.22));
+    beak.cubicTo(head + QPointF(-r * 1.5, r * 0.6), head + QPointF(-r * 1.0, r * 0.6), head + QPointF(-r * 0.55, r * 0.45));
+    beak.closeSubpath();
+    pg.shape(beak);
+    QPainterPath smile;
+    smile.moveTo(head + QPointF(-r * 1.4, r * 0.2));
+    smile.quadTo(head + QPointF(-r * 1.15, r * 0.3), head + QPointF(-r * 0.95, r * 0.2));
+    pg.line(smile, kDetail);
     pg.shape(circle(head, r));
     pg.line(arc(head + QPointF(-r * 0.15, r * 0.05), r * 0.55, r * 0.55, 95, 60), kDetail);   // cheek
     buttonEye(pg, head + QPointF(-r * 0.3, -r * 0.2), r * 0.16);

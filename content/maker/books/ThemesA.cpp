@@ -1086,24 +1086,51 @@ void bellHouse(Page &pg, QPointF base, double s)
     pg.shape(heart(P(0, -1.7), s * 0.42));
 }
 
-// A daisy on a curved stem: petals round lobes of one outline, a big eye.
-// petals and bend make each one its own; leafSide puts its one leaf left or right.
-void daisy(Page &pg, QPointF base, double h, int petals, double bend, double leafSide)
+// A flower of the meadow on a curved stem that rises from below the page: its one
+// leaf grows from the stem well above the grass line, so the two never cross.
+// kind 0: a tulip, 1: pointed petals round a big eye, 2: heart-shaped petals, 3: round petals.
+void meadowFlower(Page &pg, QPointF head, double r, int kind, double groundY, double leafSide)
 {
-    const QPointF head = base + QPointF(bend * h, -h * 1.4);
     QPainterPath stem;
-    stem.moveTo(base);
-    stem.quadTo(base + QPointF(-bend * h * 0.6, -h * 0.7), head);
+    stem.moveTo(head.x() - leafSide * r * 0.3, pg.height() + 20);
+    stem.quadTo(head.x() - leafSide * r * 0.4, (head.y() + groundY) / 2 + 60, head.x(), head.y());
     pg.line(stem, kLine);
-    pg.shape(leaf(base + QPointF(0, -h * 0.25), base + QPointF(leafSide * h * 0.6, -h * (0.6 + 0.2 * bend)), h * 0.26));
-    const double r = h * (0.5 + 0.02 * petals);
-    QPainterPath flower;
-    for (int i = 0; i < petals; ++i) {
-        const double a = (i + 0.5 * bend) * 2 * kPi / petals;
-        flower = flower.united(circle(head + QPointF(std::cos(a), std::sin(a)) * r * 0.62, r * (2.4 / petals + 0.08)));
+    QPointF root = head;
+    for (int i = 0; i <= 100; ++i) {
+        const QPointF q = stem.pointAtPercent(i / 100.0);
+        if (q.y() <= groundY - 60) { root = q; break; }
     }
-    pg.shape(flower.simplified());
-    pg.shape(circle(head, r * 0.42));
+    pg.shape(leaf(root, root + QPointF(leafSide * r * 1.35, -r * 0.85), r * 0.62));
+    if (kind == 0) {
+        QPainterPath cup;
+        cup.moveTo(head + QPointF(-r, -r * 0.9));
+        cup.lineTo(head + QPointF(-r * 0.5, -r * 0.45));
+        cup.lineTo(head + QPointF(0, -r * 1.05));
+        cup.lineTo(head + QPointF(r * 0.5, -r * 0.45));
+        cup.lineTo(head + QPointF(r, -r * 0.9));
+        cup.cubicTo(head + QPointF(r * 1.15, r * 0.2), head + QPointF(r * 0.5, r * 0.45), head + QPointF(0, r * 0.45));
+        cup.cubicTo(head + QPointF(-r * 0.5, r * 0.45), head + QPointF(-r * 1.15, r * 0.2), head + QPointF(-r, -r * 0.9));
+        cup.closeSubpath();
+        pg.shape(cup);
+    } else if (kind == 1) {
+        QPainterPath petals;
+        for (int i = 0; i < 7; ++i) petals = petals.united(leaf(head, polar(head, r * 1.05, i * 360.0 / 7 - 90), r * 0.62));
+        pg.shape(petals.simplified());
+        pg.shape(circle(head, r * 0.45));
+    } else if (kind == 3) {   // round petals, one outline, a big eye
+        QPainterPath petals;
+        for (int i = 0; i < 6; ++i) petals = petals.united(circle(polar(head, r * 0.62, i * 60 - 90), r * 0.48));
+        pg.shape(petals.simplified());
+        pg.shape(circle(head, r * 0.42));
+    } else {
+        QPainterPath petals;
+        for (int i = 0; i < 5; ++i) {
+            const double a = i * 72 - 90;
+            petals = petals.united(rotated(heart(polar(head, r * 0.55, a), r * 0.62), polar(head, r * 0.55, a), a - 90 + 180));
+        }
+        pg.shape(petals.simplified());
+        pg.shape(circle(head, r * 0.38));
+    }
 }
 
 // A round bush standing in front of the ground, its puffs of given sizes.
@@ -1147,7 +1174,7 @@ void whale(Page &pg, QPointF c, double s)
     pg.shape(belly);
     pg.painter().save();   // grooves running right down to the belly's edge
     pg.painter().setClipPath(belly);
-    for (const int k : {0, 1, 3})   // none ends under the flipper
+    for (const int k : {0, 3})   // none ends near the flipper
         pg.line(segment(c + QPointF(-s * (0.75 - k * 0.35), s * 0.2), c + QPointF(-s * (0.7 - k * 0.35), s * 0.95)), kDetail);
     pg.painter().restore();
     pg.line(belly, kLine);
@@ -1244,8 +1271,9 @@ QList<QImage> cuteThings()
     QList<QImage> out;
     {   // A cupcake on a cake stand, a candle lit on top.
         Page pg(kWide, kTall, 401);
-        Sweet::balloon(pg, QPointF(260, 330), 140, QPointF(300, 900));
-        Sweet::balloon(pg, QPointF(1340, 290), 140, QPointF(1290, 880), 1);
+        // Both strings tied to the cake stand's plate, which is drawn over their ends.
+        Sweet::balloon(pg, QPointF(260, 330), 140, QPointF(440, 950));
+        Sweet::balloon(pg, QPointF(1340, 290), 140, QPointF(1160, 950), 1);
         // The candle stands down in the icing: drawn first, the swirl hides its foot.
         pg.shape(roundRect(QRectF(772, 115, 56, 160), 18));
         QPainterPath flame;
@@ -1259,9 +1287,14 @@ QList<QImage> cuteThings()
         Page pg(kWide, kTall, 402);
         Sweet::balloon(pg, QPointF(240, 130), 95, QPointF(246, 382), 2);   // on a string held in the raised hand
         hills(pg, 1105, 14, 42);
-        daisy(pg, QPointF(1230, 1180), 140, 5, -0.15, -1);
-        daisy(pg, QPointF(1440, 1175), 175, 7, 0.1, 1);
-        daisy(pg, QPointF(180, 1185), 160, 6, 0.2, 1);
+        meadowFlower(pg, QPointF(1185, 900), 86, 0, 1105, -1);
+        meadowFlower(pg, QPointF(1470, 900), 88, 1, 1105, -1);
+        meadowFlower(pg, QPointF(170, 815), 100, 3, 1105, 1);
+        {   // A lollipop in the other hand; the hand, drawn later, closes round its stick.
+            pg.shape(tube(QPointF(1352, 753), QPointF(1400, 540), 40));
+            pg.shape(circle(QPointF(1410, 450), 100));
+            pg.line(arc(QPointF(1410, 450), 52, 52, 30, 270), kLine);   // its swirl, an open curl
+        }
         Sweet::heartFriend(pg, QPointF(800, 590), 480);
         out << pg.finish(); }
     {   // A hot-air balloon with a bunny in the basket.
@@ -1270,16 +1303,16 @@ QList<QImage> cuteThings()
         Sweet::cloud(pg, QPointF(240, 700), 360, 170, 9, 0.4);
         Sweet::cloud(pg, QPointF(1400, 190), 280, 190, 7, 1.9);
         const QPointF c(800, 420);
-        for (double sx : {-1.0, 1.0})
-            pg.line(segment(c + QPointF(sx * 200, 260), c + QPointF(sx * 130, 500)), kLine);
+        for (double sx : {-1.0, 1.0})   // ropes down to the basket's corners, outside the ears
+            pg.line(segment(c + QPointF(sx * 215, 270), c + QPointF(sx * 172, 505)), kLine);
         {   // A bunny peeps over the basket's rim, paws on it.
             const QPointF h = c + QPointF(0, 420);
             for (double sx : {-1.0, 1.0}) {   // long lop ears down the sides, clear of the load ring
-                const QPointF e = h + QPointF(sx * 100, 5);
-                pg.shape(rotated(ellipse(e, 40, 100), e, -sx * 28));
+                const QPointF e = h + QPointF(sx * 92, 0);
+                pg.shape(rotated(ellipse(e, 36, 86), e, -sx * 10));
             }
             pg.shape(ellipse(h, 100, 92));
-            pg.shape(ellipse(h + QPointF(0, 36), 36, 24));   // muzzle
+            pg.shape(ellipse(h + QPointF(0, 36), 44, 30));   // muzzle
             pg.solid(ellipse(h + QPointF(0, 22), 12, 8));
             for (double sx : {-1.0, 1.0}) {
                 pg.solid(ellipse(h + QPointF(sx * 38, -18), 10, 12));
@@ -1288,9 +1321,9 @@ QList<QImage> cuteThings()
                 pg.painter().drawEllipse(h + QPointF(sx * 38 + 3, -23), 3.5, 3.5);
             }
         }
-        pg.shape(roundRect(QRectF(c.x() - 140, c.y() + 500, 280, 170), 20));
-        pg.line(segment(c + QPointF(-140, 560), c + QPointF(140, 560)));
-        for (double sx : {-1.0, 1.0}) pg.shape(ellipse(c + QPointF(sx * 72, 505), 34, 24));   // paws on the rim
+        pg.shape(roundRect(QRectF(c.x() - 180, c.y() + 500, 360, 190), 20));
+        pg.line(segment(c + QPointF(-180, 585), c + QPointF(180, 585)));   // the rim, deep enough to colour under the paws
+        for (double sx : {-1.0, 1.0}) pg.shape(ellipse(c + QPointF(sx * 80, 505), 44, 30));   // paws on the rim
         QPainterPath envelope;
         envelope.moveTo(c + QPointF(-230, 250));
         envelope.cubicTo(c + QPointF(-480, 0), c + QPointF(-380, -380), c + QPointF(0, -380));
@@ -1320,26 +1353,28 @@ QList<QImage> cuteThings()
         mushroomHouse(pg, QPointF(460, 1070), 320);
         bellHouse(pg, QPointF(1200, 1075), 250);
         bush(pg, QPointF(110, 1150), 200, {0.22, 0.3});
-        daisy(pg, QPointF(860, 1190), 120, 8, -0.1, 1);
-        bush(pg, QPointF(1500, 1160), 240, {0.2, 0.28, 0.22});
+        meadowFlower(pg, QPointF(852, 915), 74, 2, 1125, 1);
+        bush(pg, QPointF(1440, 1150), 220, {0.2, 0.28, 0.22});
         Sweet::bird(pg, QPointF(930, 260), 90);
         out << pg.finish(); }
     {   // A rainbow between two smiling clouds, a shower from one of them.
         Page pg(kWide, kTall, 405);
         Sweet::rainbow(pg, QPointF(800, 900), 660, 70, 6);
         for (double x : {360.0, 1240.0}) {
-            Sweet::cloud(pg, QPointF(x, 890), x < 800 ? 560 : 600, x < 800 ? 300 : 270, x < 800 ? 11 : 8, x < 800 ? 0.2 : 2.6);
+            Sweet::cloud(pg, QPointF(x, 890), x < 800 ? 560 : 600, x < 800 ? 300 : 270, x < 800 ? 11 : 12, x < 800 ? 0.2 : 2.9);
             face(pg, QPointF(x, 900), 105, 1);
         }
-        // Raindrops from both clouds: a point on top, a round bottom.
-        for (const QPointF d : {QPointF(190, 1150), QPointF(330, 1180), QPointF(470, 1145),
-                                QPointF(1080, 1150), QPointF(1220, 1180), QPointF(1360, 1145)}) {
+        // Raindrops from both clouds: a point on top, a round bottom, each its own size and slant.
+        struct Drop { QPointF at; double k, lean; };
+        for (const Drop &d : {Drop{QPointF(190, 1150), 1.0, 6}, Drop{QPointF(330, 1175), 0.85, -4}, Drop{QPointF(470, 1140), 1.12, 10},
+                              Drop{QPointF(1080, 1150), 0.9, -8}, Drop{QPointF(1220, 1170), 1.1, 3}, Drop{QPointF(1360, 1148), 0.95, 12}}) {
+            const auto D = [&](double x, double y) { return d.at + QPointF(x * d.k, y * d.k); };
             QPainterPath drop;
-            drop.moveTo(d + QPointF(0, -85));
-            drop.cubicTo(d + QPointF(12, -60), d + QPointF(40, -35), d + QPointF(40, -8));
-            drop.cubicTo(d + QPointF(40, 22), d + QPointF(-40, 22), d + QPointF(-40, -8));
-            drop.cubicTo(d + QPointF(-40, -35), d + QPointF(-12, -60), d + QPointF(0, -85));
-            pg.shape(drop);
+            drop.moveTo(D(0, -85));
+            drop.cubicTo(D(12, -60), D(40, -35), D(40, -8));
+            drop.cubicTo(D(40, 22), D(-40, 22), D(-40, -8));
+            drop.cubicTo(D(-40, -35), D(-12, -60), D(0, -85));
+            pg.shape(rotated(drop, d.at, d.lean));
         }
         // Two birds over the rainbow.
         for (const QPointF b : {QPointF(200, 170), QPointF(1380, 140)}) {
@@ -1357,8 +1392,6 @@ QList<QImage> cuteThings()
         sea.lineTo(-20, 1220);
         sea.closeSubpath();
         pg.shape(sea);
-        pg.line(wave(1050, 80, 420, 15, 2), kLine);
-        pg.line(wave(1120, 700, 1060, 15, 2), kLine);
         whale(pg, QPointF(700, 700), 380);
         Sweet::cloud(pg, QPointF(1320, 190), 380, 200, 6, 1.1);   // one big round cloud, and gulls
         for (const auto &[b, k] : {std::pair{QPointF(230, 150), 1.3}, std::pair{QPointF(330, 320), 0.9}}) {
@@ -1373,6 +1406,13 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   // A snail on a big leaf.
         Page pg(kWide, kTall, 407);
+        pg.line(wave(1150, -20, 1620, 10, 2), kLine);   // the ground
+        {   // The leaf's stalk, bending up out of the ground to its base.
+            QPainterPath stalk;
+            stalk.moveTo(250, 1230);
+            stalk.cubicTo(240, 1150, 140, 1100, 95, 1030);
+            pg.shape(tube(stalk, 40));
+        }
         const QPainterPath l = leaf(QPointF(70, 1020), QPointF(1530, 790), 250);
         pg.shape(l);
         pg.painter().save();
@@ -1396,10 +1436,10 @@ QList<QImage> cuteThings()
         snail(pg, QPointF(800, 640), 290);
         pg.painter().restore();
         {   // A sun peeping in, its rays round dots.
-            const QPointF c(230, 200);
+            const QPointF c(245, 235);
             for (int i = 0; i < 8; ++i) {
                 const double a = i * 45 * kPi / 180;
-                pg.shape(circle(c + QPointF(std::cos(a), std::sin(a)) * 150, 30));
+                pg.shape(circle(c + QPointF(std::cos(a), std::sin(a)) * 160, 38));
             }
             pg.shape(circle(c, 105));
             face(pg, c, 70, 1);
@@ -1407,7 +1447,8 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   // A cactus and a succulent on the windowsill.
         Page pg(kWide, kTall, 408);
-        pg.shape(roundRect(QRectF(60, 1060, 1480, 80), 30));   // windowsill
+        for (const double x : {220.0, 1380.0}) pg.shape(polygon({QPointF(x - 72, 1115), QPointF(x + 72, 1115), QPointF(x, 1190)}));   // brackets under it
+        pg.shape(roundRect(QRectF(60, 1060, 1480, 80), 30));   // a shelf
         cactus(pg, QPointF(600, 808), 265);   // the pot on the sill, the flower well below the page top
         Sweet::succulent(pg, QPointF(1180, 1060), 300);   // standing on the sill, not sunk in it
         out << pg.finish(); }

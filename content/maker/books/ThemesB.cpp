@@ -36,15 +36,17 @@ void clock(Page &pg, QPointF c, double r)
         bell.cubicTo(b + QPointF(-r * 0.36, -r * 0.42), b + QPointF(r * 0.36, -r * 0.42), b + QPointF(r * 0.36, r * 0.08));
         bell.lineTo(b + QPointF(r * 0.36, r * 0.3));
         bell.closeSubpath();
-        pg.shape(circle(b + QPointF(std::sin(dx * 35 * kPi / 180), -std::cos(dx * 35 * kPi / 180)) * r * 0.36, r * 0.08));
+        pg.shape(circle(b + QPointF(std::sin(dx * 35 * kPi / 180), -std::cos(dx * 35 * kPi / 180)) * r * 0.38, r * 0.11));
         pg.shape(rotated(bell, b, dx * 35));
         QPainterPath leg;
         leg.moveTo(c + QPointF(dx * r * 0.5, r * 0.8));
-        leg.lineTo(c + QPointF(dx * r * 0.78, r * 1.18));
+        leg.lineTo(c + QPointF(dx * r * 0.76, r * 1.14));
         QPainterPathStroker band;
         band.setWidth(r * 0.14);
         band.setCapStyle(Qt::RoundCap);
         pg.shape(band.createStroke(leg).simplified());
+        // A flat foot whose sole is the line it stands on.
+        pg.shape(roundRect(QRectF(c.x() + dx * r * 0.76 - r * 0.13, c.y() + r * 1.1, r * 0.26, r * 0.117), r * 0.05));
     }
     pg.shape(circle(c, r));
     pg.shape(circle(c, r * 0.82));
@@ -56,7 +58,7 @@ void clock(Page &pg, QPointF c, double r)
     }
     pg.line(segment(c, polar(c, r * 0.4, -90)), 14);
     pg.line(segment(c, polar(c, r * 0.45, 0)), 10);   // stops short of the three's dot
-    pg.shape(circle(c, r * 0.06));
+    pg.shape(circle(c, r * 0.1));
 }
 
 void teapot(Page &pg, QPointF c, double s)
@@ -124,24 +126,27 @@ void car(Page &pg, QPointF c, double s)
     pg.shape(polygon({c + QPointF(-s * 0.4, -s * 0.35), c + QPointF(-s * 0.28, -s * 0.65), c + QPointF(-s * 0.02, -s * 0.65), c + QPointF(-s * 0.02, -s * 0.35)}), kDetail);
     pg.shape(polygon({c + QPointF(s * 0.08, -s * 0.35), c + QPointF(s * 0.08, -s * 0.65), c + QPointF(s * 0.35, -s * 0.65), c + QPointF(s * 0.5, -s * 0.35)}), kDetail);
     pg.shape(roundRect(QRectF(c.x() - s, c.y() - s * 0.35, s * 2, s * 0.6), s * 0.2));
-    pg.shape(circle(c + QPointF(s * 0.8, -s * 0.12), s * 0.08));   // a round headlight clear of the nose
     for (const double dx : {-1.0, 1.0})   // bumpers, front and back
         pg.shape(roundRect(QRectF(c.x() + (dx > 0 ? s * 0.86 : -s * 1.08), c.y() + s * 0.04, s * 0.22, s * 0.13), s * 0.06));
+    // The headlight set into the nose, half of it showing past the front.
+    pg.shape(ellipse(c + QPointF(s * 0.98, -s * 0.14), s * 0.095, s * 0.1).subtracted(roundRect(QRectF(c.x() - s, c.y() - s * 0.35, s * 1.98, s * 0.6), s * 0.2)));
     for (double dx : {-0.55, 0.55}) {
         pg.shape(circle(c + QPointF(dx * s, s * 0.28), s * 0.25));
         pg.shape(circle(c + QPointF(dx * s, s * 0.28), s * 0.1));
     }
 }
 
-void drop(Page &pg, QPointF c, double s)
+// A raindrop leaning with the wind; slim below 1 draws it narrower.
+void drop(Page &pg, QPointF c, double s, double lean = 0, double slim = 1)
 {
+    const double w = s * 0.6 * slim;
     QPainterPath d;
     d.moveTo(c + QPointF(0, -s));
-    d.cubicTo(c + QPointF(s * 0.3, -s * 0.4), c + QPointF(s * 0.6, 0), c + QPointF(s * 0.6, s * 0.3));
-    d.cubicTo(c + QPointF(s * 0.6, s * 0.7), c + QPointF(-s * 0.6, s * 0.7), c + QPointF(-s * 0.6, s * 0.3));
-    d.cubicTo(c + QPointF(-s * 0.6, 0), c + QPointF(-s * 0.3, -s * 0.4), c + QPointF(0, -s));
+    d.cubicTo(c + QPointF(w * 0.5, -s * 0.4), c + QPointF(w, 0), c + QPointF(w, s * 0.3));
+    d.cubicTo(c + QPointF(w, s * 0.7), c + QPointF(-w, s * 0.7), c + QPointF(-w, s * 0.3));
+    d.cubicTo(c + QPointF(-w, 0), c + QPointF(-w * 0.5, -s * 0.4), c + QPointF(0, -s));
     d.closeSubpath();
-    pg.shape(d);
+    pg.shape(rotated(d, c, lean));
 }
 
 void ball(Page &pg, QPointF c, double r)
@@ -167,6 +172,20 @@ void flatCloud(Page &pg, QPointF bottomMid, double w, double h, std::initializer
         c = c.united(circle(QPointF(x, bottomMid.y() - h * 0.3 - rr * 0.35), rr));
     }
     pg.shape(c.simplified());
+}
+
+// A heavy rain cloud: big puffs on top over a row of small round puffs along
+// its underside, so no straight run shows below; tops gives the big puffs' radii.
+void rainCloud(Page &pg, QPointF c, double w, std::initializer_list<double> tops)
+{
+    const QList<double> r(tops);
+    QPainterPath p = ellipse(c, w * 0.46, w * 0.14);
+    for (int i = 0; i < r.size(); ++i)
+        p = p.united(circle(c + QPointF(-w * 0.3 + w * 0.6 * i / std::max<qsizetype>(1, r.size() - 1), -w * 0.1), w * r[i]));
+    const int n = 5;
+    for (int i = 0; i < n; ++i)
+        p = p.united(circle(c + QPointF(-w * 0.36 + w * 0.72 * i / (n - 1), w * 0.1), w * 0.085));
+    pg.shape(p.simplified());
 }
 
 // A bedside lamp: a round foot, a short stem and a bell-shaped shade.
@@ -210,23 +229,25 @@ QList<QImage> everydayThings()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 601);
-        for (const double x : {260.0, 1340.0})   // brackets holding the shelf to the wall, big enough to colour
-            pg.shape(roundRect(QRectF(x - 45, 1090, 90, 100), 16));
-        pg.shape(roundRect(QRectF(100, 1050, 1400, 70), 20));   // on a shelf
         clock(pg, QPointF(800, 610), 360);
-        {   // Beside the clock: a plant in a pot and two books lying one on the other.
-            // The leaves as one clump, so no slivers open where they cross.
-            // Five rounded leaves fanned out, of different lengths, so it reads as a pot plant.
-            QPainterPath plant;
-            for (const auto &[deg, len] : {std::pair{-150.0, 170.0}, std::pair{-118.0, 230.0}, std::pair{-88.0, 260.0}, std::pair{-60.0, 215.0}, std::pair{-30.0, 160.0}})
-                plant = plant.united(leaf(QPointF(285, 880), polar(QPointF(285, 880), len, deg), 95));
-            pg.shape(plant.simplified());
+        {   // Beside the clock: a flower in a pot and two books lying one on the other.
+            const QPointF head(285, 470);
+            pg.line(segment(QPointF(285, 870), head), 16);   // the stem, under the head and into the pot
+            pg.shape(leaf(QPointF(279, 820), QPointF(140, 700), 54));
+            pg.shape(leaf(QPointF(291, 720), QPointF(410, 630), 50));
+            QPainterPath petals;
+            for (int i = 0; i < 5; ++i) petals = petals.united(circle(polar(head, 62, i * 72 - 90), 52));
+            pg.shape(petals.simplified());
+            pg.shape(circle(head, 40));
             pg.shape(polygon({QPointF(190, 880), QPointF(380, 880), QPointF(350, 1050), QPointF(220, 1050)}));
             pg.shape(roundRect(QRectF(175, 860, 220, 50), 14));
             pg.shape(roundRect(QRectF(1180, 970, 300, 80), 12));
             pg.shape(roundRect(QRectF(1210, 890, 250, 80), 12));
             for (const double y : {970.0, 890.0}) pg.line(segment(QPointF(y > 900 ? 1240 : 1265, y + 20), QPointF(y > 900 ? 1240 : 1265, y + 60)), kLine);   // spines
         }
+        // The shelf last, so the clock's feet and the pot stand on its top edge; brackets hold it to the wall.
+        for (const double x : {260.0, 1340.0}) pg.shape(roundRect(QRectF(x - 45, 1090, 90, 90), 18));
+        pg.shape(roundRect(QRectF(100, 1050, 1400, 70), 20));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 602);
         pg.shape(roundRect(QRectF(80, 900, 1440, 60), 20));
@@ -260,14 +281,35 @@ QList<QImage> everydayThings()
         house(pg, QPointF(640, 1010), 420);
         firTree(pg, QPointF(1320, 1020), 640);
         {   // A sunflower by the house: pointed petals round a big middle, two leaves.
-            const QPointF head(170, 720);
-            pg.shape(leaf(QPointF(170, 905), QPointF(62, 830), 50));
-            pg.shape(leaf(QPointF(170, 860), QPointF(275, 800), 46));
-            pg.line(segment(QPointF(170, 780), QPointF(170, 977)), 14);   // the stem over the leaves' roots, ending on the grass line
+            const QPointF head(150, 660);
+            pg.line(segment(QPointF(150, 740), QPointF(150, 1070)), 14);   // the stem, on into the grass
+            pg.shape(leaf(QPointF(150, 905), QPointF(50, 840), 50));
+            pg.shape(leaf(QPointF(150, 870), QPointF(250, 815), 46));
             QPainterPath petals;
-            for (int i = 0; i < 10; ++i) petals = petals.united(leaf(head, polar(head, 125, i * 36 - 90), 62));
+            for (int i = 0; i < 10; ++i) petals = petals.united(leaf(head, polar(head, 110, i * 36 - 90), 58));
             pg.shape(petals.simplified());
-            pg.shape(circle(head, 62));
+            pg.shape(circle(head, 56));
+        }
+        {   // The cat of the house, sitting on the grass in front of it.
+            const QPointF h(840, 880);
+            QPainterPath tail;
+            tail.moveTo(880, 1070);   // lying curled on the grass
+            tail.cubicTo(950, 1100, 1010, 1090, 1005, 1058);
+            pg.shape(tube(tail, 30));
+            pg.shape(ellipse(QPointF(840, 1010), 86, 80));
+            for (const double sx : {-1.0, 1.0})
+                pg.shape(polygon({h + QPointF(sx * 64, -5), h + QPointF(sx * 64, -126), h + QPointF(-sx * 4, -50)}));
+            pg.shape(circle(h, 62));
+            for (const double sx : {-1.0, 1.0}) {
+                pg.solid(circle(h + QPointF(sx * 23, -8), 8));
+                for (const double dy : {-6.0, 10.0}) pg.line(segment(h + QPointF(sx * 40, 18 + dy * 0.3), h + QPointF(sx * 84, 12 + dy)), 5);   // whiskers
+            }
+            pg.solid(polygon({h + QPointF(-9, 12), h + QPointF(9, 12), h + QPointF(0, 22)}));
+            QPainterPath mouth;
+            mouth.moveTo(h + QPointF(-14, 30));
+            mouth.quadTo(h + QPointF(-7, 38), h + QPointF(0, 24));
+            mouth.quadTo(h + QPointF(7, 38), h + QPointF(14, 30));
+            pg.line(mouth, 5);
         }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 604);
@@ -282,44 +324,70 @@ QList<QImage> everydayThings()
         for (const double x : {0.03}) pg.line(segment(QPointF(800 + x * 560, 760 - 0.4 * 560), QPointF(800 + x * 560, 760 + 0.3 * 560)), kLine);
         pg.painter().restore();
         for (const double x : {-0.2, 0.3}) pg.shape(roundRect(QRectF(800 + x * 560 - 45, 760 - 0.2 * 560 - 8, 90, 54), 22));   // handles
+        {   // Off on holiday: a suitcase strapped on the roof.
+            const QRectF bag(650, 200, 330, 140);
+            pg.shape(roundRect(QRectF(bag.center().x() - 40, bag.top() - 46, 130, 70), 24));   // the handle, a solid grip
+            pg.shape(roundRect(bag, 22));
+            pg.shape(roundRect(QRectF(bag.left() + 70, bag.top(), 44, bag.height()), 6), kDetail);   // a strap round it
+            pg.shape(circle(QPointF(bag.right() - 90, bag.center().y()), 38), kDetail);   // a sticker
+        }
         flatCloud(pg, QPointF(330, 300), 420, 150, {0.55, 0.75, 0.5});
         flatCloud(pg, QPointF(1260, 260), 360, 150, {0.45, 0.62, 0.4});
         out << pg.finish(); }
-    {   // A rainy day: an umbrella stood over a pair of wellies, rain all round it, a puddle.
+    {   // A rainy day: an open umbrella left on the ground to dry, wellies beside it, rain into a puddle.
         Page pg(kWide, kTall, 605);
-        flatCloud(pg, QPointF(300, 245), 400, 160, {0.5, 0.72, 0.55});
-        flatCloud(pg, QPointF(1230, 290), 460, 180, {0.62, 0.5, 0.7});
-        pg.line(segment(QPointF(-20, 1000), QPointF(1620, 1000)), kLine);   // the ground, behind the boots
-        QPainterPath puddle = ellipse(QPointF(1290, 1115), 260, 58);
+        rainCloud(pg, QPointF(320, 170), 440, {0.16, 0.24, 0.18});
+        rainCloud(pg, QPointF(1230, 150), 400, {0.2, 0.15, 0.22, 0.16});
+        pg.line(segment(QPointF(-20, 930), QPointF(1620, 930)), kLine);   // the far edge of the path, behind everything
+        const QPainterPath puddle = ellipse(QPointF(1440, 1130), 150, 50);
         pg.shape(puddle);
-        pg.line(arc(QPointF(1290, 1112), 130, 26, 200, 140), kDetail);   // a ripple
-        // The umbrella: a dome with points at its ribs, a tip on top, its stick down behind the boots.
-        const QPointF apex(560, 330);
-        pg.shape(roundRect(QRectF(apex.x() - 20, apex.y(), 40, 420), 14));
-        QPainterPath canopy;
-        canopy.moveTo(160, 600);
-        canopy.cubicTo(170, 400, 350, apex.y(), apex.x(), apex.y());
-        canopy.cubicTo(770, apex.y(), 950, 400, 960, 600);
-        for (int i = 0; i < 4; ++i) canopy.quadTo(960 - 200 * i - 100, 545, 960 - 200 * (i + 1), 600);
-        canopy.closeSubpath();
-        pg.shape(canopy);
-        pg.painter().save();
-        pg.painter().setClipPath(canopy);
-        for (const double x : {360.0, 560.0, 760.0}) {
-            QPainterPath rib;
-            rib.moveTo(apex);
-            rib.quadTo(QPointF((apex.x() + x) / 2 + (x - apex.x()) * 0.15, 420), QPointF(x, 600));
-            pg.line(rib, kLine);
+        {   // The umbrella lies tipped over: the edge of its canopy and the crook of its handle on the ground.
+            QPainterPath canopy;
+            canopy.moveTo(-340, 230);
+            canopy.cubicTo(-330, 60, -180, 0, 0, 0);
+            canopy.cubicTo(180, 0, 330, 60, 340, 230);
+            for (int i = 0; i < 4; ++i) canopy.quadTo(340 - 170 * i - 85, 185, 340 - 170 * (i + 1), 230);
+            canopy.closeSubpath();
+            QPainterPath stick;   // the shaft out of the canopy and the hooked handle
+            stick.moveTo(0, 200);
+            stick.lineTo(0, 560);
+            stick.cubicTo(0, 660, 130, 660, 130, 575);
+            const QPainterPath shaft = tube(stick, 34);
+            QTransform t;
+            t.rotate(-47);
+            // Lift it so its lowest point, the canopy's edge, touches the ground.
+            const QRectF box = t.map(canopy.united(shaft)).boundingRect();
+            QTransform place = t * QTransform::fromTranslate(372 - box.center().x(), 1110 - box.bottom());
+            pg.shape(place.map(shaft));
+            pg.shape(place.map(canopy));
+            pg.painter().save();
+            pg.painter().setClipPath(place.map(canopy));
+            for (const double x : {-170.0, 0.0, 170.0}) {
+                QPainterPath rib;
+                rib.moveTo(0, 0);
+                rib.quadTo(QPointF(x * 0.65, 90), QPointF(x, 230));
+                pg.line(place.map(rib), kLine);
+            }
+            pg.painter().restore();
+            pg.shape(place.map(roundRect(QRectF(-26, -70, 52, 80), 22)));   // the tip, one fat cap
         }
-        pg.painter().restore();
-        pg.shape(roundRect(QRectF(apex.x() - 18, apex.y() - 60, 36, 70), 16));
-        // Rain on both sides of the umbrella and into the puddle, none under it.
-        for (const auto &[x, y] : {std::pair{95.0, 420.0}, std::pair{90.0, 760.0}, std::pair{820.0, 250.0}, std::pair{1080.0, 430.0},
-                                   std::pair{1250.0, 580.0}, std::pair{1440.0, 440.0}, std::pair{1530.0, 700.0}, std::pair{1110.0, 780.0},
-                                   std::pair{1340.0, 850.0}})
-            drop(pg, QPointF(x, y), 56);
+        // Rain falling slant with the wind, every drop its own size and shape, some into the puddle.
+        struct Drop { double x, y, s, lean, slim; };
+        for (const Drop &d : {Drop{110, 470, 60, 14, 0.9}, Drop{700, 120, 70, 10, 0.8}, Drop{760, 420, 56, 16, 1.0},
+                              Drop{960, 330, 78, 12, 0.75}, Drop{1110, 520, 62, 18, 0.9}, Drop{1420, 430, 66, 9, 0.8},
+                              Drop{1520, 700, 56, 15, 1.0}, Drop{1280, 870, 72, 12, 0.8}, Drop{1300, 630, 54, 20, 1.05}})
+            drop(pg, QPointF(d.x, d.y), d.s, d.lean, d.slim);
+        {   // A frog sitting in the puddle, enjoying the rain.
+            const QPointF f(1440, 1080);
+            pg.shape(ellipse(f, 98, 68));
+            for (const double sx : {-1.0, 1.0}) {
+                pg.shape(circle(f + QPointF(sx * 52, -62), 36));
+                pg.solid(circle(f + QPointF(sx * 52, -60), 13));
+            }
+            pg.line(arc(f + QPointF(0, -6), 50, 30, 200, 140), kDetail);   // a wide smile
+        }
         for (int i = 0; i < 2; ++i) {   // wellies side by side, toes to the right, the right one a step ahead
-            const double x = 470 + i * 270, top = 720 + i * 20, bot = 1110 + i * 25;
+            const double x = 780 + i * 250, top = 700 + i * 25, bot = 1110 + i * 30;
             QPainterPath boot;
             boot.moveTo(x, top);
             boot.lineTo(x + 120, top);
@@ -335,7 +403,8 @@ QList<QImage> everydayThings()
             QPainterPath below;
             below.addRect(QRectF(x - 30, bot - 42, 280, 80));
             pg.shape(boot.intersected(below).simplified());   // a thick sole
-            pg.shape(circle(QPointF(x + 60, top + 120), 40));   // a spot on the boot
+            if (i == 0) pg.shape(circle(QPointF(x + 60, top + 130), 42));   // one has a spot, the other a heart
+            else pg.shape(heart(QPointF(x + 58, top + 135), 46));
         }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 606);
@@ -343,9 +412,9 @@ QList<QImage> everydayThings()
         const QRectF win(760, 50, 640, 460);
         pg.shape(roundRect(win, 16));
         pg.shape(circle(QPointF(1010, 240), 110).subtracted(circle(QPointF(1065, 205), 95)));   // a fat crescent moon
-        pg.shape(star(QPointF(1200, 170), 48, 22, 5));
-        pg.shape(star(QPointF(1190, 390), 38, 17, 5, -80));
-        pg.shape(star(QPointF(960, 420), 36, 16, 5, -100));
+        pg.shape(star(QPointF(1230, 165), 62, 29, 5));
+        pg.shape(star(QPointF(1250, 380), 56, 26, 5, -80));
+        pg.shape(star(QPointF(1070, 420), 52, 24, 5, -100));
         pg.shape(roundRect(QRectF(win.left() - 30, win.bottom() - 16, win.width() + 60, 56), 14));
         for (double sx : {-1.0, 1.0}) {   // curtains
             const double x = sx < 0 ? win.left() - 40 : win.right() + 40;
@@ -364,31 +433,42 @@ QList<QImage> everydayThings()
         pg.shape(roundRect(QRectF(120, 860, 1360, 56), 14));
         for (const double x : {220.0, 840.0}) {
             pg.shape(roundRect(QRectF(x, 955, 540, 150), 10));
-            pg.shape(circle(QPointF(x + 270, 1030), 24));
+            pg.shape(circle(QPointF(x + 270, 1030), 34));
         }
-        bedsideLamp(pg, QPointF(420, 872), 380);
+        bedsideLamp(pg, QPointF(420, 861), 380);
         // Books standing in a row, spines to us, each with two bands.
         double bx = 740;
         for (const auto &[w, h] : {std::pair{80.0, 270.0}, std::pair{95.0, 220.0}, std::pair{70.0, 290.0}, std::pair{100.0, 240.0}}) {
-            const QRectF b(bx, 875 - h, w, h);
+            const QRectF b(bx, 861 - h, w, h);
             pg.shape(roundRect(b, 8));
             for (const double f : {0.2, 0.75}) pg.line(segment(QPointF(b.left(), b.top() + h * f), QPointF(b.right(), b.top() + h * f)), kDetail);
             bx += w;
         }
         // A glass of milk for the night.
-        const QPainterPath glass = polygon({QPointF(1175, 620), QPointF(1315, 620), QPointF(1298, 875), QPointF(1192, 875)});
+        const QPainterPath glass = polygon({QPointF(1175, 606), QPointF(1315, 606), QPointF(1298, 861), QPointF(1192, 861)});
         pg.shape(glass);
-        pg.line(segment(QPointF(1178, 670), QPointF(1312, 670)), kLine);
+        pg.line(segment(QPointF(1178, 656), QPointF(1312, 656)), kLine);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 607);
         // Toys on the rug: a teddy, blocks, a ball, a boat on the shelf.
         pg.line(segment(QPointF(0, 600), QPointF(1600, 600)), kLine);   // the wall's foot, above the paws
         pg.shape(ellipse(QPointF(800, 1045), 740, 150));   // its edge passes behind the bottom blocks, no sliver
-        pg.shape(roundRect(QRectF(1060, 300, 480, 34), 10));   // shelf with a boat
-        pg.shape(polygon({QPointF(1292, 80), QPointF(1292, 260), QPointF(1440, 260)}));   // two sails on one mast line
-        pg.shape(polygon({QPointF(1292, 110), QPointF(1292, 260), QPointF(1180, 260)}));
-        pg.shape(polygon({QPointF(1140, 250), QPointF(1480, 250), QPointF(1430, 300), QPointF(1190, 300)}));
-        ToyBox::teddy(pg, QPointF(790, 710), 170);
+        for (const double x : {1120.0, 1440.0}) pg.shape(roundRect(QRectF(x, 330, 50, 90), 12));   // the shelf's brackets
+        pg.shape(roundRect(QRectF(1060, 290, 480, 60), 14));   // a shelf with a boat on it
+        pg.shape(polygon({QPointF(1292, 70), QPointF(1292, 250), QPointF(1440, 250)}));   // two sails on one mast line
+        pg.shape(polygon({QPointF(1292, 100), QPointF(1292, 250), QPointF(1180, 250)}));
+        pg.shape(polygon({QPointF(1140, 240), QPointF(1480, 240), QPointF(1430, 290), QPointF(1190, 290)}));
+        {   // The teddy holds a balloon by its string; its paw, drawn later, covers the string's end.
+            const QPointF b(420, 250), paw(576, 745);
+            QPainterPath string;
+            string.moveTo(b + QPointF(0, 185));
+            string.cubicTo(b + QPointF(40, 260), b + QPointF(90, 330), paw);
+            pg.line(string, 6);
+            pg.shape(roundRect(QRectF(b.x() - 36, b.y() + 108, 72, 84), 20));   // a fat knot
+            pg.shape(ellipse(b, 112, 135));
+            pg.line(arc(b + QPointF(-20, -20), 70, 85, 150, 55), kDetail);   // a shine
+        }
+        ToyBox::teddy(pg, QPointF(820, 770), 170);
         // Blocks stacked edge to edge, so no gaps open between them.
         for (int i = 0; i < 3; ++i) {
             pg.shape(roundRect(QRectF(80 + i * 150, 880, 150, 150), 6));
@@ -402,14 +482,13 @@ QList<QImage> everydayThings()
         }
         pg.shape(roundRect(QRectF(230, 580, 150, 150), 6));
         pg.shape(circle(QPointF(305, 655), 48));
-        ball(pg, QPointF(1270, 930), 150);
-        balloon(pg, QPointF(300, 230), 100, QPointF(305, 582));   // tied to the top block, so the string cuts no pocket of floor
+        ball(pg, QPointF(1290, 940), 150);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 608);
         // Bath time: a rubber duck on the bubbles, big tiles on the wall.
         // Big tiles whose grout keeps clear of the duck and the shower.
-        for (const double x : {330.0, 1090.0}) pg.line(segment(QPointF(x, 0), QPointF(x, 660)), kDetail);
-        pg.line(segment(QPointF(0, 215), QPointF(1600, 215)), kDetail);
+        for (const double x : {400.0, 800.0, 1200.0}) pg.line(segment(QPointF(x, 0), QPointF(x, 660)), kDetail);
+        for (const double y : {170.0, 440.0}) pg.line(segment(QPointF(0, y), QPointF(1600, y)), kDetail);
         pg.line(segment(QPointF(0, 900), QPointF(1600, 900)), kLine);   // the wall's foot, hidden behind the tub
         // The shower: a riser down the wall, an arm over the tub, a round head, a tap.
         pg.shape(roundRect(QRectF(1440, 120, 64, 540), 26));
@@ -428,15 +507,17 @@ QList<QImage> everydayThings()
         const double fr[] = {55, 80, 65, 90, 60, 85, 70, 95, 60, 80, 70};
         for (int i = 0; i < 11; ++i) foam = foam.united(circle(QPointF(170 + i * 126, 640 - (i % 2) * 20), fr[i]));
         pg.shape(foam.simplified());
-        ToyBox::rubberDuck(pg, QPointF(780, 520), 165);
+        ToyBox::rubberDuck(pg, QPointF(760, 500), 195);
         const QPainterPath tub = roundRect(QRectF(120, 660, 1360, 380), 150);
         pg.shape(tub);
         pg.painter().save();
         pg.painter().setClipPath(tub);
-        for (int i = 0; i < 5; ++i) pg.shape(star(QPointF(300 + i * 250, 860 + (i % 2) * 40), 52, 24, 5, -90 + i * 9));   // stars on the tub's side
+        const double sizes[] = {50, 57, 47, 59, 53};
+        for (int i = 0; i < 5; ++i)   // stars on the tub's side, plump ones, no two the same size
+            pg.shape(star(QPointF(300 + i * 250, 860 + (i % 2) * 40), sizes[i], sizes[i] * 0.52, 5, -90 + i * 9));
         pg.painter().restore();
         pg.shape(roundRect(QRectF(90, 640, 1420, 70), 30));
-        for (const QPointF p : {QPointF(160, 110), QPointF(520, 110), QPointF(900, 110), QPointF(1200, 470), QPointF(170, 400)}) {
+        for (const QPointF p : {QPointF(160, 110), QPointF(520, 110), QPointF(900, 110), QPointF(1010, 310), QPointF(170, 300)}) {
             const double r = 40 + int(p.x()) % 3 * 8;
             pg.shape(circle(p, r));
             pg.line(arc(p, r * 0.6, r * 0.6, 100, 70), 6);

@@ -113,15 +113,17 @@ void foodFace(Page &pg, QPointF c, double s, Look look)
 
 void strawberryPage(Page &pg)
 {
-    // A strawberry hanging from its runner, point down, with leaves, a flower
-    // further along, and the runner running on off the page.
+    // A strawberry hanging from its runner, point down, with leaves and a flower
+    // further along; the runner ends in curled tendrils inside the page, so it cuts off no strip of sky.
     const double k = 0.8;
     const QPointF c(700, 740);
     const auto B = [&](double x, double y) { return c + QPointF(x * k, y * k); };
     QPainterPath runner;
-    runner.moveTo(-20, 260);
-    runner.cubicTo(300, 120, 700, 110, 1000, 170);
-    runner.cubicTo(1200, 210, 1400, 200, 1620, 250);
+    runner.moveTo(150, 330);
+    runner.cubicTo(60, 330, 50, 240, 120, 220);   // a curl at the near end
+    runner.cubicTo(380, 120, 700, 110, 1000, 170);
+    runner.cubicTo(1200, 210, 1380, 200, 1500, 240);
+    runner.cubicTo(1570, 265, 1560, 340, 1500, 335);   // and at the far end
     pg.line(runner, 16);
     QPainterPath toBerry, toFlower;
     toBerry.moveTo(940, 163);
@@ -133,6 +135,22 @@ void strawberryPage(Page &pg)
     for (const auto &[base, tip, w] : {std::tuple{QPointF(250, 175), QPointF(110, 420), 140.0}, std::tuple{QPointF(450, 140), QPointF(400, 350), 110.0}}) {
         pg.shape(leaf(base, tip, w));
         pg.line(segment(base + (tip - base) * 0.15, base + (tip - base) * 0.8));
+    }
+    {   // A little unripe berry further along, still round and pale, on its own stalk.
+        QPainterPath st;
+        st.moveTo(1455, 232);
+        st.quadTo(1500, 420, 1440, 700);
+        pg.line(st, 12);
+        const QPointF u(1430, 810);
+        QPainterPath small;
+        small.moveTo(u + QPointF(0, -100));
+        small.cubicTo(u + QPointF(120, -110), u + QPointF(120, 40), u + QPointF(0, 120));
+        small.cubicTo(u + QPointF(-120, 40), u + QPointF(-120, -110), u + QPointF(0, -100));
+        pg.shape(small);
+        for (const QPointF d : {QPointF(-40, -10), QPointF(35, 0), QPointF(-5, 55)}) seed(pg, u + d, 10, d.x() / 3);
+        QPainterPath cap = circle(u + QPointF(0, -100), 28);
+        for (const double a : {20.0, 90.0, 160.0}) cap = cap.united(leaf(u + QPointF(0, -100), polar(u + QPointF(0, -100), 85, a), 44));
+        pg.shape(cap.simplified());
     }
     // The strawberry's own blossom: five broad petals with a notch at the tip,
     // a round middle ringed with seed-like stamens.
@@ -171,13 +189,17 @@ void strawberryPage(Page &pg)
 
 void applePage(Page &pg)
 {
-    // The apple sits in the grass; the ground passes behind it.
+    // The apple sits in the grass: the far edge of the meadow runs well behind it.
     QPainterPath ground;
-    ground.moveTo(-20, 990);
-    ground.cubicTo(400, 940, 1100, 1010, 1620, 960);
+    ground.moveTo(-20, 880);
+    ground.cubicTo(400, 830, 1100, 900, 1620, 845);
     pg.line(ground, kLine);
     {   // A half apple lying cut side up: skin, flesh, core and two pips.
-        const QPointF h(1360, 1000);
+        const QPointF h(1395, 1045);
+        pg.painter().save();
+        pg.painter().translate(h);
+        pg.painter().scale(0.85, 0.85);
+        pg.painter().translate(-h);
         QPainterPath half;
         half.moveTo(h + QPointF(0, -150));
         half.cubicTo(h + QPointF(110, -215), h + QPointF(215, -150), h + QPointF(200, -10));
@@ -195,11 +217,9 @@ void applePage(Page &pg)
             const double a = -90 + i * 72;
             pg.solid(rotated(ellipse(polar(h + QPointF(0, 10), 46, a), 14, 7), polar(h + QPointF(0, 10), 46, a), a));
         }
-        pg.shape(roundRect(QRectF(h.x() - 12, h.y() - 215, 24, 80), 10));
+        pg.painter().restore();
     }
-    pg.shape(leaf(QPointF(90, 1060), QPointF(300, 1010), 70));
-    pg.line(segment(QPointF(110, 1056), QPointF(270, 1016)), kDetail);
-    const QPointF c(720, 600);
+    const QPointF c(660, 610);
     QPainterPath apple;
     apple.moveTo(c + QPointF(0, -330));
     apple.cubicTo(c + QPointF(200, -470), c + QPointF(540, -380), c + QPointF(520, -20));
@@ -211,9 +231,9 @@ void applePage(Page &pg)
     // A shine and the stalk with a big leaf.
     pg.line(arc(c + QPointF(-260, -120), 140, 180, 200, 60), 9);
     pg.shape(roundRect(QRectF(c.x() - 18, c.y() - 470, 36, 170), 16));
-    const QPainterPath l = leaf(c + QPointF(10, -420), c + QPointF(330, -560), 95);
+    const QPainterPath l = leaf(c + QPointF(10, -420), c + QPointF(300, -525), 90);
     pg.shape(l);
-    pg.line(segment(c + QPointF(30, -425), c + QPointF(300, -548)));
+    pg.line(segment(c + QPointF(30, -425), c + QPointF(270, -512)));
     foodFace(pg, c + QPointF(-20, 60), 190, Look::Bright);
     // A worm peeping out of a hole well inside the apple's side.
     const QPointF hole = c + QPointF(300, 170);
@@ -243,7 +263,7 @@ void pizzaPage(Page &pg)
     // Six even slices, each cut where the crust is widest, so no crumbs of
     // crust open beside the cuts.
     for (int i = 0; i < 6; ++i) pg.line(segment(c, polar(c, 482, i * 60)), kLine);
-    // Toppings: pepperoni, mushrooms and olives, one set per slice.
+    // Toppings: pepperoni and olives on every slice, a mushroom and a basil leaf in turn.
     for (int i = 0; i < 6; ++i) {
         const double a = i * 60 + 30;
         pg.shape(circle(polar(c, 300, a - 10), 62));
@@ -254,14 +274,19 @@ void pizzaPage(Page &pg)
         cap.moveTo(m + QPointF(-54, 0));
         cap.cubicTo(m + QPointF(-54, -72), m + QPointF(54, -72), m + QPointF(54, 0));
         cap.closeSubpath();
-        const double turn = a + 90 + (i % 2 ? 25 : -20);   // caps face outwards, each a little differently
-        pg.shape(rotated(roundRect(QRectF(m.x() - 22, m.y() - 5, 44, 60), 12), m, turn));
-        pg.shape(rotated(cap, m, turn));
+        const double turn = a + 90 + (i % 4 ? 25 : -20);   // caps face outwards, each a little differently
+        if (i % 2) {
+            pg.shape(leaf(polar(m, 72, a + 100), polar(m, 72, a - 80), 48));   // lying across the slice
+        } else {
+            pg.shape(rotated(roundRect(QRectF(m.x() - 22, m.y() - 5, 44, 60), 12), m, turn));
+            pg.shape(rotated(cap, m, turn));
+        }
         const QPointF o = polar(c, 350, a + 15);
         pg.shape(circle(o, i % 2 ? 40 : 34), 12);
     }
-    pg.shape(circle(c, 70));
-    pg.line(leaf(c + QPointF(-40, 20), c + QPointF(40, -20), 25), 6);
+    // A tomato slice where the cuts meet, its seeds solid.
+    pg.shape(circle(c, 74));
+    for (int i = 0; i < 3; ++i) seed(pg, polar(c, 36, i * 120 - 90), 11, i * 120);
 }
 
 void burgerPage(Page &pg)
@@ -286,22 +311,29 @@ void burgerPage(Page &pg)
     pg.shape(smoothClosed(edge));   // patty
     // Cheese melting over the patty in drips of different lengths.
     QPainterPath cheese;
-    cheese.moveTo(c + QPointF(-470, 70));
-    cheese.lineTo(c + QPointF(470, 70));
-    cheese.lineTo(c + QPointF(470, 120));
+    // Its corners stand well out past the patty, so no pocket closes under them.
+    cheese.moveTo(c + QPointF(-505, 70));
+    cheese.lineTo(c + QPointF(505, 70));
+    cheese.lineTo(c + QPointF(505, 120));
     for (int i = 0; i < 4; ++i) {
-        const double x = 470 - i * 235, depth = 200 + 35 * ((i * 5) % 3) - 30;
+        const double x = 505 - i * 252.5, depth = 200 + 35 * ((i * 5) % 3) - 30;
         cheese.lineTo(c + QPointF(x - 75, 120));
         cheese.quadTo(c + QPointF(x - 117, depth), c + QPointF(x - 160, 120));
-        cheese.lineTo(c + QPointF(x - 235, 120));
+        cheese.lineTo(c + QPointF(x - 252.5, 120));
     }
     cheese.closeSubpath();
     pg.shape(cheese);
-    pg.shape(roundRect(QRectF(c.x() - 440, c.y() - 10, 880, 90), 26));   // tomato, wide enough to colour
+    // Three tomato slices, their round ends showing, a few seeds on each.
+    QPainterPath tomato;
+    for (const double x : {-325.0, 0.0, 325.0}) tomato = tomato.united(ellipse(c + QPointF(x, 40), 175, 52));
+    pg.shape(tomato.simplified());
+    for (const double x : {-325.0, 0.0, 325.0})
+        for (const double dx : {-60.0, 60.0}) seed(pg, c + QPointF(x + dx, 64), 11, 90);
     // Frilly lettuce: a wavy edge that rounds off at both ends.
-    QList<QPointF> frill{c + QPointF(-430, -75), c + QPointF(430, -75), c + QPointF(478, -35)};
+    // Its ends tuck in close under the bun.
+    QList<QPointF> frill{c + QPointF(-430, -75), c + QPointF(430, -75), c + QPointF(470, -40)};
     for (int i = 0; i <= 16; ++i) frill << c + QPointF(470 - i * 58.75, i % 2 ? 28 : -4);
-    frill << c + QPointF(-478, -35);
+    frill << c + QPointF(-470, -40);
     pg.shape(smoothClosed(frill));
     QPainterPath top;
     top.moveTo(c + QPointF(-460, -50));
@@ -316,16 +348,19 @@ void burgerPage(Page &pg)
     }
     foodFace(pg, c + QPointF(0, -150), 130, Look::Grin);
     // A flag on a stick in the top.
-    pg.shape(roundRect(QRectF(c.x() + 143, c.y() - 570, 30, 250), 14));   // a stick wide enough to colour
-    pg.shape(polygon({c + QPointF(173, -565), c + QPointF(370, -515), c + QPointF(173, -455)}));
+    pg.shape(roundRect(QRectF(c.x() + 136, c.y() - 570, 44, 250), 18));   // a stick wide enough to colour
+    pg.shape(polygon({c + QPointF(180, -565), c + QPointF(380, -512), c + QPointF(180, -455)}));
 }
 
 void iceCreamPage(Page &pg)
 {
-    // A tall cone with three scoops and a cherry, and beside it an ice lolly
-    // with a bite out of it.
-    const double k = 0.72;
-    const QPointF top(580, 1200 - 590 * k - 62);
+    // At the ice-cream counter: a tall cone with three scoops and a cherry, and
+    // an ice lolly with a bite out of it, both standing in a wooden holder.
+    pg.shape(QRectF(-20, 1040, 1640, 200));   // the counter's front
+    for (const double x : {400.0, 800.0, 1200.0}) pg.line(segment(QPointF(x, 1020), QPointF(x, 1220)), kLine);   // its boards, their tops under the counter top
+    pg.shape(roundRect(QRectF(-30, 990, 1660, 60), 20));   // the counter top, running off both sides
+    const double k = 0.62;
+    const QPointF top(560, 612);
     const auto P = [&](double x, double y) { return top + QPointF(x * k, y * k); };
     const QPainterPath cone = polygon({P(-240, 0), P(240, 0), P(0, 590)});
     pg.shape(cone);
@@ -371,31 +406,35 @@ void iceCreamPage(Page &pg)
     pg.line(arc(P(-18, -798), 28 * k, 28 * k, 200, 80), 7);
 
     // The lolly: a rounded bar on a stick, a bite gone from one corner, a drip.
-    const QRectF bar(960, 130, 470, 760);
+    const QRectF bar(930, 250, 380, 580);
     const QPainterPath bite = circle(bar.topRight() + QPointF(-20, 40), 70).united(circle(bar.topRight() + QPointF(-100, 0), 50));
-    pg.shape(roundRect(QRectF(bar.center().x() - 45, bar.bottom() - 60, 90, 300), 40));   // stick
-    const QPainterPath lolly = roundRect(bar, 170).subtracted(bite);
+    pg.shape(roundRect(QRectF(bar.center().x() - 40, bar.bottom() - 60, 80, 220), 36));   // stick, down into the holder
+    const QPainterPath lolly = roundRect(bar, 150).subtracted(bite);
     pg.shape(lolly, 11);
     pg.painter().save();
     pg.painter().setClipPath(lolly);
-    pg.line(wave(bar.top() + 330, bar.left() - 20, bar.right() + 20, 28, 2.5), kLine);   // two flavours
+    pg.line(wave(bar.top() + 270, bar.left() - 20, bar.right() + 20, 26, 2.5), kLine);   // two flavours
     pg.painter().restore();
-    foodFace(pg, QPointF(bar.center().x(), bar.top() + 190), 110, Look::Surprised);   // someone took a bite!
+    foodFace(pg, QPointF(bar.center().x(), bar.top() + 160), 100, Look::Grin);
+    // The holder both stand in, resting on the counter.
+    pg.shape(roundRect(QRectF(360, 890, 1000, 100), 24));
 }
 
 void milkshakePage(Page &pg)
 {
-    // A round cafe table seen a little from above, well inside the page, on
-    // one stem with a foot.
-    pg.shape(ellipse(QPointF(800, 1148), 190, 26));
-    pg.shape(QRectF(750, 1060, 100, 86));
-    pg.shape(ellipse(QPointF(800, 975), 660, 110));
-    // A menu card standing on the table at the back.
-    const QPainterPath card = polygon({QPointF(1110, 700), QPointF(1330, 700), QPointF(1360, 925), QPointF(1080, 925)});
-    pg.shape(card);
-    pg.shape(circle(QPointF(1220, 770), 42), kDetail);
-    for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(1135 - i * 4, 845 + i * 28), QPointF(1305 + i * 4, 845 + i * 28)), kDetail);
-    // A tall glass on a foot, a band of stripes, cream, a straw and a cherry.
+    // A round cafe table under a cloth that hangs to a scalloped hem.
+    QPainterPath cloth;
+    cloth.moveTo(140, 950);
+    cloth.lineTo(1460, 950);
+    cloth.lineTo(1480, 1145);
+    for (int i = 0; i < 8; ++i) {   // the hem: eight soft scallops
+        const double x0 = 1480 - i * 170, x1 = x0 - 170;
+        cloth.quadTo((x0 + x1) / 2, 1195, x1, 1145);
+    }
+    cloth.closeSubpath();
+    pg.shape(cloth);
+    pg.shape(ellipse(QPointF(800, 950), 660, 140));
+    // A tall glass on a foot, a band of stripes, whipped cream, a straw and a cherry.
     const QPointF base(800, 1030);
     pg.painter().save();
     pg.painter().translate(base);
@@ -409,34 +448,38 @@ void milkshakePage(Page &pg)
     glass.cubicTo(base + QPointF(300, -400), base + QPointF(220, -220), base + QPointF(0, -200));
     glass.cubicTo(base + QPointF(-220, -220), base + QPointF(-300, -400), base + QPointF(-330, -820));
     glass.closeSubpath();
-    // Straw behind the cream, leaning out to the right.
-    const QPainterPath straw = rotated(roundRect(QRectF(base.x() + 40, base.y() - 1230, 70, 700), 20), base + QPointF(75, -700), 18);
+    // Straw behind the cream, leaning out to the right, and a rolled wafer leaning left.
+    const QPainterPath straw = rotated(roundRect(QRectF(base.x() + 120, base.y() - 1230, 70, 700), 20), base + QPointF(155, -700), 20);
     stripes(pg, straw, 70, 60, 8, 10);
+    pg.shape(rotated(roundRect(QRectF(base.x() - 260, base.y() - 1200, 90, 420), 40), base + QPointF(-215, -990), -22));
     pg.shape(glass, 12);
     pg.painter().save();
     pg.painter().setClipPath(glass);
     pg.line(wave(base.y() - 650, base.x() - 400, base.x() + 400, 20, 5), kLine);
     pg.line(wave(base.y() - 520, base.x() - 400, base.x() + 400, 20, 5, 0.5), kLine);
     pg.painter().restore();
-    const QPainterPath cream = cloud(base + QPointF(0, -880), 760, 260);
-    pg.shape(cream, 11);
+    // The cream: soft dollops along the rim, falling over it, and a peak on top, one clean outline.
+    QPainterPath cream;
+    for (int i = 0; i < 5; ++i) cream = cream.united(circle(base + QPointF(-300 + i * 150, -835 - (i % 2) * 20), 108 + (i % 2) * 12));
+    cream = cream.united(ellipse(base + QPointF(0, -930), 250, 120)).united(circle(base + QPointF(-10, -1030), 95));
+    pg.shape(cream.simplified(), 11);
     QPainterPath stalk;
-    stalk.moveTo(base + QPointF(-60, -1120));
-    stalk.quadTo(base + QPointF(-40, -1200), base + QPointF(30, -1230));
+    stalk.moveTo(base + QPointF(-40, -1160));
+    stalk.quadTo(base + QPointF(-20, -1240), base + QPointF(50, -1270));
     pg.line(stalk, 9);
-    pg.shape(circle(base + QPointF(-60, -1060), 70));
-    foodFace(pg, base + QPointF(0, -360), 160, Look::Dreamy);
+    pg.shape(circle(base + QPointF(-40, -1110), 70));
+    foodFace(pg, base + QPointF(0, -380), 240, Look::Dreamy);
     pg.painter().restore();
     // A chocolate-chip cookie lying on the table each side, a bite out of one.
     // Two cookies of different sizes; the bite goes clean through the bitten one.
-    for (const auto &[b, r, bitten] : {std::tuple{QPointF(400, 960), 150.0, true}, std::tuple{QPointF(1150, 1000), 118.0, false}}) {
+    for (const auto &[b, r, bitten] : {std::tuple{QPointF(400, 960), 150.0, true}, std::tuple{QPointF(1190, 960), 110.0, false}}) {
         const QPainterPath bite = bitten ? circle(b + QPointF(-r - 5, -5), 62) : QPainterPath();
         const QPainterPath cookie = ellipse(b, r, r * 0.37).subtracted(bite);
         const QPainterPath side = ellipse(b + QPointF(0, 20), r, r * 0.37).united(cookie).subtracted(bite);
         pg.shape(side.simplified());
         pg.shape(cookie.simplified());
         const QList<QPointF> chips = bitten ? QList<QPointF>{QPointF(-40, -8), QPointF(40, -25), QPointF(10, 20), QPointF(90, 5)}
-                                            : QList<QPointF>{QPointF(-55, 5), QPointF(0, -20), QPointF(50, 12)};
+                                            : QList<QPointF>{QPointF(-45, 5), QPointF(0, -15), QPointF(40, 10)};
         for (const QPointF off : chips) pg.solid(ellipse(b + off, 14, 8));
     }
 }
@@ -468,11 +511,12 @@ void pancakePage(Page &pg)
     flow.closeSubpath();
     QPainterPath below;
     below.addRect(QRectF(c.x() - 440, topY + 40, 880, 400));
-    const QPainterPath syrup = flow.intersected(topCake).united(flow.intersected(below)).simplified();
+    // One region cut once, so no seam runs across the syrup where the two parts meet.
+    const QPainterPath syrup = flow.intersected(topCake.united(below).simplified()).simplified();
     pg.shape(syrup);
     pg.shape(roundRect(QRectF(c.x() - 110, topY - 150, 220, 110), 20));
     pg.line(segment(QPointF(c.x() - 100, topY - 110), QPointF(c.x() + 100, topY - 110)), 7);
-    foodFace(pg, QPointF(c.x(), 880 - 2 * 110 - 25), 80, Look::Sleepy);
+    foodFace(pg, QPointF(c.x() + 40, 880 - 2 * 110 - 30), 150, Look::Content);
     // Berries on the plate and a fork.
     // They sit in the plate's well, leaning on the stack and on each other, clear of the rim.
     for (int i = 0; i < 3; ++i) {
@@ -510,19 +554,21 @@ void pancakePage(Page &pg)
 void watermelonPage(Page &pg)
 {
     // A checked picnic blanket in perspective, its checks passing behind the fruit.
-    const QPointF tl(250, 870), tr(1350, 870), br(1520, 1150), bl(80, 1150);
+    // The checks are laid so no line runs close along the melon's flat foot or a slice's edge.
+    const QPointF tl(170, 760), tr(1430, 760), br(1570, 1180), bl(30, 1180);
     const QPainterPath blanket = polygon({tl, tr, br, bl});
     pg.shape(blanket);
     pg.painter().save();
     pg.painter().setClipPath(blanket);
     for (int i = 1; i < 6; ++i) pg.line(segment(tl + (tr - tl) * (i / 6.0), bl + (br - bl) * (i / 6.0)), kDetail);
-    for (const double y : {955.0, 1045.0}) pg.line(segment(QPointF(0, y), QPointF(1600, y)), kDetail);
+    for (const double y : {850.0, 1050.0}) pg.line(segment(QPointF(0, y), QPointF(1600, y)), kDetail);
     pg.painter().restore();
     // Bunting: slice flags between plain ones, clear of the page edges.
     QPainterPath cord;
-    cord.moveTo(-20, 40);
-    cord.quadTo(800, 200, 1620, 40);
+    cord.moveTo(70, 60);
+    cord.quadTo(800, 210, 1530, 60);
     pg.line(cord, kLine);
+    for (const double x : {70.0, 1530.0}) pg.shape(circle(QPointF(x, 60), 26));   // hung from two hooks
     for (int i = 0; i < 7; ++i) {
         // The flag's top runs along the cord, so no sliver opens between them.
         const double t = 0.1 + i * 0.8 / 6, dt = i % 2 ? 0.032 : 0.046;
@@ -541,8 +587,8 @@ void watermelonPage(Page &pg)
     }
     // A big half slice resting on its rind, cut flat underneath: rind bands,
     // seeds and a wink.
-    const QPointF c(800, 420);
-    const double r = 610;
+    const QPointF c(800, 480);
+    const double r = 480;
     QPainterPath above;
     above.addRect(QRectF(0, 0, 1600, c.y() + r - 45));
     const auto half = [&](double rr) {
@@ -558,14 +604,14 @@ void watermelonPage(Page &pg)
     for (int row = 0; row < 3; ++row)
         for (int k = 0; k < 9; ++k) {
             const double a = 20 + k * 17.5 + (row % 2) * 8;
-            const QPointF p = polar(c, 190 + row * 120, a);
+            const QPointF p = polar(c, 150 + row * 95, a);
             if (row == 0 && a > 50 && a < 130) continue;
             seed(pg, p, 18, a - 90);
         }
-    foodFace(pg, c + QPointF(0, 150), 150, Look::Wink);
+    foodFace(pg, c + QPointF(0, 120), 130, Look::Wink);
     // Two wedge slices on the blanket, leaning out, each with its curved rind.
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF tip(800 + sx * 420, 905);
+        const QPointF tip(800 + sx * 470, 890);   // a check line runs down through the middle of each, not along its edge
         const double lean = -sx * 10, rr = 230;
         QPainterPath wedge;
         wedge.moveTo(tip);
@@ -583,6 +629,8 @@ void donutPage(Page &pg)
 {
     // Seen from straight above: a round plate with a single rim, and on it a
     // round donut with wavy icing, candy drops and sprinkles.
+    // Everything lies on a wooden table top; its plank seams pass behind the plate, mug and cherries.
+    for (const double y : {240.0, 520.0, 800.0, 1080.0}) pg.line(segment(QPointF(-20, y), QPointF(1620, y)), kLine);
     const QPointF c(640, 600);
     pg.shape(circle(c, 520));
     pg.shape(circle(c, 400), 12);
@@ -606,7 +654,7 @@ void donutPage(Page &pg)
     const QRectF body(m.x() - 120, m.y() - 140, 240, 290);
     pg.shape(roundRect(body, 34));
     pg.line(segment(QPointF(body.left(), m.y() - 80), QPointF(body.right(), m.y() - 80)), kDetail);   // the milk
-    pg.shape(roundRect(QRectF(m.x() - 75, m.y() + 5, 150, 80), 30), kDetail);                       // a label
+    pg.shape(heart(QPointF(m.x(), m.y() + 50), 60), kDetail);                                          // a heart on the side
     for (int i = 0; i < 2; ++i) {
         QPainterPath st;
         const double x = m.x() - 50 + i * 100;
@@ -634,7 +682,6 @@ void breakfastPage(Page &pg)
     // Breakfast seen from above on a place mat: a plate with an egg, toast and
     // sausages, a fork, and a glass of juice with a slice of orange.
     pg.shape(roundRect(QRectF(60, 70, 1480, 1060), 60));
-    pg.line(roundRect(QRectF(140, 150, 1320, 900), 40), kLine);
     const QPointF c(740, 600);
     pg.shape(circle(c, 420));
     pg.line(circle(c, 330), kLine);
@@ -645,16 +692,24 @@ void breakfastPage(Page &pg)
     for (int i = 0; i < 10; ++i) white << polar(c + QPointF(110, -70), (i % 2 ? 170 : 190) * (i % 3 ? 1 : 0.9), i * 36);
     pg.shape(smoothClosed(white));
     pg.shape(circle(c + QPointF(120, -70), 85));
-    face(pg, c + QPointF(120, -70), 62, 0);
+    face(pg, c + QPointF(120, -70), 78, 0);
     for (int i = 0; i < 2; ++i) {
         // One lying in front of the other, both at the same slant: no thin wedge between them.
         const QPainterPath s = rotated(roundRect(QRectF(c.x() - 250, c.y() + 140 + i * 62, 370, 80), 40), c + QPointF(-65, 180 + i * 62), -4);
         pg.shape(s);
     }
     // A fork beside the plate.
-    pg.shape(roundRect(QRectF(225, 560, 48, 400), 22));
-    pg.shape(roundRect(QRectF(205, 380, 88, 200), 34));
-    for (int i = 0; i < 2; ++i) pg.line(segment(QPointF(234 + i * 30, 380), QPointF(234 + i * 30, 480)), 9);
+    // Four tines with clear gaps between them, joined at a rounded head.
+    // Well clear of the plate's rim.
+    for (int i = 0; i < 4; ++i) pg.solid(roundRect(QRectF(155 + i * 32, 360, 18, 150), 9));
+    pg.shape(roundRect(QRectF(190, 600, 48, 360), 22));
+    QPainterPath head;
+    head.moveTo(147, 490);
+    head.lineTo(281, 490);
+    head.cubicTo(281, 570, 255, 610, 214, 620);
+    head.cubicTo(173, 610, 147, 570, 147, 490);
+    head.closeSubpath();
+    pg.shape(head);
     // The juice glass from above: rim, juice, a slice of orange on the rim.
     const QPointF g(1290, 380);
     pg.shape(circle(g, 150));
@@ -664,8 +719,8 @@ void breakfastPage(Page &pg)
     pg.shape(rotated(roundRect(QRectF(g.x() + 5, g.y() + 5, 64, 64), 14), g + QPointF(37, 37), -15));
     pg.shape(circle(g + QPointF(35, -60), 24));
     pg.solid(circle(g + QPointF(35, -60), 9));
-    const QPointF o(1290, 700);
-    pg.shape(circle(o, 130));
+    const QPointF o(1330, 770);   // well clear of the plate
+    pg.shape(circle(o, 125));
     for (int i = 0; i < 6; ++i) {
         const double a = i * 60 + 30;
         pg.shape(smoothClosed({polar(o, 28, a), polar(o, 92, a - 21), polar(o, 105, a), polar(o, 92, a + 21)}), 7);
