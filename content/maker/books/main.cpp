@@ -161,6 +161,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write in %s\n", qPrintable(content.path()));
         return 1;
     }
+    if (!pagesDir.isEmpty() && !QDir().mkpath(pagesDir)) {
+        std::fprintf(stderr, "cannot write in %s\n", qPrintable(pagesDir));
+        return 1;
+    }
 
     std::mutex printing;
     std::atomic<int> next{0}, failures{0};
@@ -184,8 +188,13 @@ int main(int argc, char **argv)
                                                                         size.isEmpty() ? QString() : QStringLiteral("; ") + size);
                 shapes[size_t(k)].push_back(BookCheck::shapes(outline));
                 book.pages << png(pages[i]);
-                if (!pagesDir.isEmpty())
-                    pages[i].save(QStringLiteral("%1/%2-%3.png").arg(pagesDir, recipe.file.chopped(3)).arg(i + 1, 2, 10, QChar('0')));
+                if (!pagesDir.isEmpty()) {
+                    const QString name = QStringLiteral("%1/%2-%3.png").arg(pagesDir, recipe.file.chopped(3)).arg(i + 1, 2, 10, QChar('0'));
+                    if (!pages[i].save(name)) {
+                        ++failures;
+                        notes << QStringLiteral("  page %1: could not write %2").arg(i + 1).arg(name);
+                    }
+                }
             }
             book.thumbnail = thumbnail(pages.value(recipe.cover, pages.value(0)), recipe.coverFills);
             const QString problem = BookFile::check(book);
