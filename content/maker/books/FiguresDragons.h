@@ -64,9 +64,10 @@ void upright(Draw::Page &pg, QPointF c, double k, const std::function<void(QPoin
 
 // A long eastern dragon with no wings: its body follows `spine` from the head
 // (at the spine's start) to the tail tip; width is the body's width at the neck.
-// The head faces left when faceLeft is set. Four short legs with three claws each.
-// Returns the nose tip.
-QPointF eastern(Draw::Page &pg, const QPainterPath &spine, double width, bool faceLeft);
+// The head faces left when faceLeft is set. Four short legs stand straight down
+// from the low places of its body to feet on the ground (groundAt(x) gives its y),
+// three claws each. Returns the nose tip.
+QPointF eastern(Draw::Page &pg, const QPainterPath &spine, double width, bool faceLeft, const std::function<double(double)> &groundAt);
 
 // Striding along on four sturdy legs, seen from the side, head up and wings
 // raised: body, neck and chest one smooth outline. c: middle of the body; k: scale.

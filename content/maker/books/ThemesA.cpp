@@ -1470,7 +1470,11 @@ QList<QImage> dragons()
     {   // Hello! Striding out of its cave in the hill.
         Page pg(kWide, kTall, 501);
         pg.line(segment(QPointF(-20, 905), QPointF(1620, 905)), kLine);   // the far edge of the grass
-        puffCloud(pg, QPointF(1330, 150), 400, 170, 4);
+        {   // The morning sun: a round disc, short blunt rays standing clear of it.
+            const QPointF sun(430, 165);   // over the hill, clear of the wing and the tail
+            for (int i = 0; i < 8; ++i) pg.shape(tube(polar(sun, 100, i * 45 + 20), polar(sun, 142, i * 45 + 20), 32));
+            pg.shape(circle(sun, 68));
+        }
         QPainterPath hill;   // its foot on the grass line
         hill.moveTo(-20, 905);
         hill.cubicTo(-20, 380, 260, 250, 430, 380);
@@ -1484,22 +1488,18 @@ QList<QImage> dragons()
         pg.shape(cave);
         strider(pg, QPointF(940, 770), 1.55);
         tulip(pg, QPointF(1470, 1000), 1150, 72, false);
-        tulip(pg, QPointF(250, 1040), 1170, 66, false, 4);
+        pg.shape(smoothClosed({QPointF(150, 1150), QPointF(170, 1075), QPointF(250, 1040), QPointF(340, 1070), QPointF(370, 1150)}));   // a boulder by the cave
         out << finished(pg); }
     {   // Flying high over the fir trees, looking down at us.
         Page pg(kWide, kTall, 502);
-        pg.line(wave(1112, -20, 1620, 4, 1.2, 0.3), kLine);   // the ground, behind the trunks
-        for (const auto &[x, y, h, n, w] : {std::tuple{105.0, 1140.0, 330.0, 3, 0.8}, std::tuple{370.0, 1150.0, 230.0, 2, 1.3}, std::tuple{1185.0, 1145.0, 250.0, 4, 1.0}, std::tuple{1475.0, 1140.0, 340.0, 3, 0.95}})
+        pg.line(segment(QPointF(-20, 1135), QPointF(1620, 1135)), kLine);   // the ground, level with the trunks' feet
+        for (const auto &[x, y, h, n, w] : {std::tuple{150.0, 1125.0, 330.0, 3, 0.8}, std::tuple{400.0, 1125.0, 230.0, 2, 1.3}, std::tuple{1185.0, 1125.0, 250.0, 4, 1.0}, std::tuple{1440.0, 1125.0, 340.0, 3, 0.95}})
             firTree(pg, QPointF(x, y), h, n, w);
-        puffCloud(pg, QPointF(200, 170), 300, 110, 3, -4);
-        puffCloud(pg, QPointF(1400, 210), 330, 150, 3, 3);
         soaring(pg, QPointF(820, 540), 1.15, 6);
         out << finished(pg); }
     {   // Sitting on top of its heap of gold, hugging the biggest gem.
         Page pg(kWide, kTall, 503);
         pg.line(wave(820, -20, 1620, 10, 1.2, 0.6), kLine);
-        puffCloud(pg, QPointF(330, 95), 300, 120, 3, -4);   // above the wing tip
-        puffCloud(pg, QPointF(1380, 150), 300, 130, 4, 5);
         // The open chest to one side: its domed lid thrown back, gold heaped above the rim.
         const QRectF chest(1220, 800, 300, 200);
         pg.shape(polygon({QPointF(chest.left() + 6, chest.top()), QPointF(chest.left() - 30, chest.top() - 170), QPointF(chest.right() + 30, chest.top() - 170), QPointF(chest.right() - 6, chest.top())}));
@@ -1529,28 +1529,31 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Stooping to smell the tulips.
         Page pg(kWide, kTall, 504);
-        // The grass line ends behind the head and starts again behind the body, so
-        // no strip of sky is shut in under the neck.
-        pg.line(wave(1120, -20, 1620, 10, 1.0, 0.0), kLine);
-        // A rainbow from cloud to cloud, its ends hidden in them.
+        const auto ground = [](double x) { return 1118 + 5 * std::sin(x / 260); };
+        QPainterPath grass;
+        for (int x = -20; x <= 1620; x += 8) {
+            if (x == -20) grass.moveTo(x, ground(x)); else grass.lineTo(x, ground(x));
+        }
+        pg.line(grass, kLine);
+        // A wide rainbow, both feet off the sides of the page, high over the dragon.
         for (int i = 0; i < 3; ++i) {
-            const double r0 = 600 - i * 70, r1 = r0 - 70;
+            const double r0 = 1060 - i * 80, r1 = r0 - 80;
+            const QRectF o(800 - r0, 980 - r0 * 0.85, 2 * r0, 2 * r0 * 0.85), in(800 - r1, 980 - r1 * 0.85, 2 * r1, 2 * r1 * 0.85);
             QPainterPath band;
-            band.arcMoveTo(QRectF(800 - r0, 560 - r0 * 0.62, 2 * r0, 2 * r0 * 0.62), 180);
-            band.arcTo(QRectF(800 - r0, 560 - r0 * 0.62, 2 * r0, 2 * r0 * 0.62), 180, -180);
-            band.arcTo(QRectF(800 - r1, 560 - r1 * 0.62, 2 * r1, 2 * r1 * 0.62), 0, 180);
+            band.arcMoveTo(o, 180);
+            band.arcTo(o, 180, -180);
+            band.arcTo(in, 0, 180);
             band.closeSubpath();
             pg.shape(band);
         }
-        puffCloud(pg, QPointF(250, 520), 400, 170, 4, -3);
-        puffCloud(pg, QPointF(1360, 520), 420, 180, 3, 3);
-        QPainterPath spine;   // a long dragon swooping down from the sky to the tulips
-        spine.moveTo(400, 790);
-        spine.cubicTo(600, 680, 640, 960, 880, 930);
-        spine.cubicTo(1090, 900, 1050, 680, 1220, 700);
-        spine.cubicTo(1350, 715, 1330, 870, 1400, 870);
-        eastern(pg, spine, 190, true);
-        tulip(pg, QPointF(170, 955), 1170, 80, false, 4);   // just under its nose
+        QPainterPath spine;   // a long dragon wandering along, its head down to the tulips
+        spine.moveTo(400, 800);
+        spine.cubicTo(560, 760, 600, 930, 780, 935);
+        spine.cubicTo(960, 940, 960, 780, 1100, 790);
+        spine.cubicTo(1230, 800, 1200, 960, 1330, 960);
+        spine.cubicTo(1420, 960, 1440, 890, 1470, 840);
+        eastern(pg, spine, 190, true, ground);
+        tulip(pg, QPointF(170, 955), 1120, 80, false, 4);   // just under its nose
         out << finished(pg); }
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
@@ -1558,32 +1561,33 @@ QList<QImage> dragons()
         pg.shape(circle(QPointF(1010, 170), 105));
         for (const auto &[c, r] : {std::pair{QPointF(975, 140), 32.0}, std::pair{QPointF(1050, 215), 26.0}}) pg.shape(circle(c, r));
         QPainterPath tent;
-        tent.moveTo(1160, 920);
-        tent.quadTo(1290, 700, 1365, 430);
-        tent.quadTo(1440, 700, 1580, 920);
+        tent.moveTo(1190, 930);   // its corners well in from the page's edge
+        tent.quadTo(1300, 710, 1360, 460);
+        tent.quadTo(1420, 710, 1530, 930);
         tent.closeSubpath();
         pg.shape(tent);
         QPainterPath door;
-        door.moveTo(1300, 920);
-        door.quadTo(1335, 760, 1365, 620);
-        door.quadTo(1395, 760, 1430, 920);
+        door.moveTo(1300, 930);
+        door.quadTo(1332, 780, 1360, 640);
+        door.quadTo(1388, 780, 1420, 930);
         door.closeSubpath();
         pg.shape(door);
-        pg.line(segment(QPointF(1365, 380), QPointF(1365, 440)), kLine);   // the pole's tip, one stroke
+        pg.line(segment(QPointF(1360, 410), QPointF(1360, 470)), kLine);   // the pole's tip, one stroke
         const QPointF fire(1000, 1060);
-        for (int k = -1; k <= 1; k += 2)
-            pg.shape(rotated(roundRect(QRectF(fire.x() - 150, fire.y() - 30, 300, 60), 30), fire, k * 15));
-        QPainterPath flame;
+        QPainterPath flame;   // its foot goes down behind the logs
         flame.moveTo(fire + QPointF(-110, -20));
         flame.cubicTo(fire + QPointF(-150, -160), fire + QPointF(-40, -200), fire + QPointF(-30, -320));
         flame.cubicTo(fire + QPointF(40, -220), fire + QPointF(60, -260), fire + QPointF(60, -330));
         flame.cubicTo(fire + QPointF(160, -220), fire + QPointF(150, -100), fire + QPointF(110, -20));
+        flame.quadTo(fire + QPointF(0, 30), fire + QPointF(-110, -20));
         flame.closeSubpath();
         pg.shape(flame);
+        for (int k = -1; k <= 1; k += 2)
+            pg.shape(rotated(roundRect(QRectF(fire.x() - 150, fire.y() - 30, 300, 60), 30), fire, k * 15));
         pg.shape(ellipse(fire + QPointF(0, -135), 45, 80));
         const QPointF mallow = fire + QPointF(40, -410);
         camper(pg, QPointF(520, 870), 1.45, [&](QPointF paw) {
-            pg.shape(tube(paw - (mallow - paw) * 0.1, mallow, 16));
+            pg.shape(tube(paw - (mallow - paw) * 0.1, mallow, 26));   // a stick wide enough to colour
             pg.shape(roundRect(QRectF(mallow.x() - 30, mallow.y() - 36, 60, 72), 18));
         });
         out << finished(pg); }
@@ -1593,7 +1597,6 @@ QList<QImage> dragons()
         pg.shape(circle(moon, 140));
         for (const auto &[c, r] : {std::pair{QPointF(1245, 185), 36.0}, std::pair{QPointF(1350, 295), 30.0}, std::pair{QPointF(1365, 175), 26.0}}) pg.shape(circle(c, r));
         puffCloud(pg, QPointF(1120, 360), 330, 120, 3, 0);
-        puffCloud(pg, QPointF(260, 300), 300, 110, 3, -5);
         pg.shape(ellipse(QPointF(800, 1000), 660, 150));
         pg.shape(ellipse(QPointF(800, 1010), 500, 70));   // well inside the rim, clear of the tail
         curled(pg, QPointF(720, 900), 2.35);
@@ -1602,17 +1605,15 @@ QList<QImage> dragons()
     {   // Mummy bends down to meet her baby nose to nose.
         Page pg(kWide, kTall, 507);
         horizon(pg, 925, 5, 0.3);   // the far edge of the grass, behind them both
-        puffCloud(pg, QPointF(330, 260), 300, 130, 3, -4);
-        puffCloud(pg, QPointF(1250, 190), 400, 170, 4, 2);
         // Mummy lies down in the grass so her head comes down to her baby's height.
         Side mum;
         mum.at = QPointF(460, 900);
         mum.size = 1.7;
-        mum.snout = 1.15;
+        mum.snout = 0.9;
         mum.hornSweep = 12;
         mum.legs = false;
-        mum.wing = 12;   // her wing half raised behind her back
-        mum.wingScale = 1.3;
+        mum.wing = 50;   // her wing half raised behind her back
+        mum.wingScale = 1.1;
         mum.bodyRy = 78;
         mum.neckBend = QPointF(170, -90);
         mum.head = QPointF(205, -45);
@@ -1620,19 +1621,17 @@ QList<QImage> dragons()
         mum.tailBend = QPointF(-190, 50);
         mum.tailTip = QPointF(-225, -40);
         side(pg, mum);
-        // Her baby stands up on its hind legs and holds out a daisy for her.
+        // Her baby sits up and holds out a daisy to her in one paw.
         upright(pg, QPointF(1330, 820), 1.0, [&](QPointF l, QPointF) {
-            const QPointF bloom(1090, 790);
-            pg.shape(tube(l + QPointF(10, 10), bloom, 22));
-            for (int i = 0; i < 6; ++i) pg.shape(petal(bloom, i * 60 + 15, 14, 78, 44));
-            pg.shape(circle(bloom, 30));
+            const QPointF bloom = l + QPointF(-120, -90);
+            pg.shape(tube(l, bloom, 26));   // the paw closes over the stem's end
+            for (int i = 0; i < 5; ++i) pg.shape(petal(bloom, i * 72 + 20, 20, 92, 60));
+            pg.shape(circle(bloom, 36));
         }, true);
         out << finished(pg); }
     {   // Hatching: the top of the shell lifted off and worn like a cap.
         Page pg(kWide, kTall, 508);
         horizon(pg, 900, 14, 0.8);
-        puffCloud(pg, QPointF(250, 210), 340, 140, 3, -4);
-        puffCloud(pg, QPointF(1350, 260), 300, 140, 3, 4);
         const QPointF c(800, 720);
         hatchling(pg, c, 150);
         // The cap: the shell's top, zigzag brim down, tipped on the head.
@@ -1659,21 +1658,29 @@ QList<QImage> dragons()
         // Broken bits of shell on the grass beside the nest.
         pg.shape(polygon({QPointF(c.x() - 520, 1090), QPointF(c.x() - 440, 1060), QPointF(c.x() - 420, 1110), QPointF(c.x() - 480, 1135)}));
         pg.shape(polygon({QPointF(c.x() + 430, 1075), QPointF(c.x() + 520, 1065), QPointF(c.x() + 500, 1125), QPointF(c.x() + 445, 1118)}));
-        // The nest: a bowl of woven twigs round the egg's foot, twig ends poking out.
-        for (const auto &[a, b] : {std::pair{QPointF(c.x() - 300, 1010), QPointF(c.x() - 440, 975)}, std::pair{QPointF(c.x() + 280, 1010), QPointF(c.x() + 430, 965)}})
-            pg.shape(tube(a, b, 30));
-        QPainterPath nest;
+        // The nest: a deep bowl of straw round the egg's foot, two thick bands of it round the side.
+        QPainterPath nest;   // its rim a row of round tufts of straw
         nest.moveTo(c.x() - 390, 950);
-        nest.quadTo(QPointF(c.x(), 1010), QPointF(c.x() + 390, 950));
+        for (int i = 0; i < 7; ++i) {
+            const double x0 = c.x() - 390 + i * 780 / 7.0, x1 = x0 + 780 / 7.0;
+            const double y0 = 950 + 30 * std::sin(kPi * i / 7), y1 = 950 + 30 * std::sin(kPi * (i + 1) / 7);
+            nest.cubicTo(QPointF(x0 + 5, y0 - 48), QPointF(x1 - 5, y1 - 48), QPointF(x1, y1));
+        }
         nest.cubicTo(QPointF(c.x() + 360, 1200), QPointF(c.x() - 360, 1200), QPointF(c.x() - 390, 950));
         nest.closeSubpath();
         pg.shape(nest);
-        pg.painter().save();   // woven: twigs crossing both ways
-        pg.painter().setClipPath(nest);
-        for (int i = -5; i <= 5; ++i)
-            for (const double sx : {-1.0, 1.0})
-                pg.line(segment(QPointF(c.x() + i * 130 - sx * 150, 940), QPointF(c.x() + i * 130 + sx * 150, 1200)), kDetail);
-        pg.painter().restore();
+        for (const double y : {1045.0, 1115.0}) {   // wavy, like straw wound round and round
+            QPainterPath band;
+            for (int i = 0; i <= 84; ++i) {
+                const double x = c.x() - 420 + i * 10, u = (x - c.x()) / 420;
+                const QPointF p(x, y + 55 - 115 * u * u + 12 * std::sin(i * 0.75));
+                if (i == 0) band.moveTo(p); else band.lineTo(p);
+            }
+            pg.painter().save();
+            pg.painter().setClipPath(nest);
+            pg.line(band, kDetail);
+            pg.painter().restore();
+        }
         pg.line(nest, kLine);
         out << finished(pg); }
     {   // Birthday! Behind the party table, blowing out the candles with a puff.
@@ -1739,8 +1746,6 @@ QList<QImage> dragons()
     {   // Peeping over the castle wall at its friend the knight, who waves.
         Page pg(kWide, kTall, 510);
         horizon(pg, 1030, 10, 0.5);
-        puffCloud(pg, QPointF(200, 300), 300, 130, 4, -3);
-        puffCloud(pg, QPointF(1440, 300), 250, 120, 3, 4);   // a small one for the empty right of the sky
         Side d;   // the head well clear of the towers, between them
         d.at = QPointF(570, 945);   // facing its friend the knight
         d.size = 1.8;
