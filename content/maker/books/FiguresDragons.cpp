@@ -810,10 +810,10 @@ void partyPaws(Page &pg, const PartyDragon &d)
     QTransform t;
     t.translate(d.c.x(), d.c.y());
     t.scale(d.k, d.k);
-    for (const double sx : {-1.0, 1.0}) {
-        const QPointF p(sx * 168, 140);
-        pg.shape(t.map(ellipse(p, 56, 30)));
-        for (const double dx : {-16.0, 16.0}) pg.line(t.map(segment(p + QPointF(dx, 8), p + QPointF(dx, 28))), kDetail);
+    for (const double sx : {-1.0, 1.0}) {   // round hands gripping the table's front edge, fingers over it
+        const QPointF p(sx * 165, 140);
+        pg.shape(t.map(ellipse(p, 44, 36)));
+        for (const double dx : {-15.0, 15.0}) pg.line(t.map(segment(p + QPointF(dx, 10), p + QPointF(dx, 34))), kDetail);
     }
 }
 
@@ -908,13 +908,13 @@ void knight(Page &pg, QPointF feet, double h)
     pg.line(M(segment(QPointF(-18, -160), QPointF(18, -160))), kDetail);
     // The shield held out on the other side.
     QPainterPath shield;
-    shield.moveTo(40, -170);
-    shield.lineTo(110, -170);
-    shield.quadTo(112, -110, 75, -85);
-    shield.quadTo(38, -110, 40, -170);
+    shield.moveTo(18, -172);   // held across the body, not beside it
+    shield.lineTo(92, -172);
+    shield.quadTo(94, -110, 55, -84);
+    shield.quadTo(16, -110, 18, -172);
     shield.closeSubpath();
     pg.shape(M(shield));
-    pg.line(M(segment(QPointF(75, -165), QPointF(75, -95))), kDetail);
+    pg.line(M(segment(QPointF(55, -165), QPointF(55, -95))), kDetail);
     // The helmet: a round dome, a slit for the eyes, a plume on top.
     pg.shape(M(leaf(QPointF(0, -262), QPointF(-40, -300), 22)));
     pg.shape(M(roundRect(QRectF(-36, -262, 72, 76), 30)));

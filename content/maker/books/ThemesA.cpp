@@ -1519,7 +1519,9 @@ QList<QImage> dragons()
         for (const QPointF c : {QPointF(260, 1110), QPointF(1040, 1120), QPointF(1130, 1030), QPointF(1390, 1110), QPointF(1510, 1150), QPointF(640, 1110)})
             pg.shape(ellipse(c, 50, 28));
         // A crown tumbled on the heap.
-        pg.shape(rotated(polygon({QPointF(350, 1080), QPointF(350, 980), QPointF(395, 1025), QPointF(435, 965), QPointF(475, 1025), QPointF(520, 980), QPointF(520, 1080)}), QPointF(435, 1030), -10));
+        pg.shape(rotated(polygon({QPointF(350, 1080), QPointF(350, 955), QPointF(395, 995), QPointF(435, 930), QPointF(475, 995), QPointF(520, 955), QPointF(520, 1080)}), QPointF(435, 1030), -10));
+        pg.shape(rotated(roundRect(QRectF(338, 1025, 194, 70), 12), QPointF(435, 1030), -10));   // its band, a jewel in the middle
+        pg.shape(circle(QTransform().translate(435, 1030).rotate(-10).translate(-435, -1030).map(QPointF(435, 1060)), 16));
         upright(pg, QPointF(690, 610), 1.45, [&](QPointF l, QPointF r) {
             const QPointF g = (l + r) / 2 + QPointF(0, 30);
             pg.shape(polygon({g + QPointF(-105, -40), g + QPointF(-60, -95), g + QPointF(60, -95), g + QPointF(105, -40), g + QPointF(0, 110)}));
@@ -1598,7 +1600,7 @@ QList<QImage> dragons()
         for (const auto &[c, r] : {std::pair{QPointF(1245, 185), 36.0}, std::pair{QPointF(1350, 295), 30.0}, std::pair{QPointF(1365, 175), 26.0}}) pg.shape(circle(c, r));
         puffCloud(pg, QPointF(1120, 360), 330, 120, 3, 0);
         pg.shape(ellipse(QPointF(800, 1000), 660, 150));
-        pg.shape(ellipse(QPointF(800, 1010), 500, 70));   // well inside the rim, clear of the tail
+        pg.shape(ellipse(QPointF(800, 1015), 420, 56));   // well inside the rim, clear of the tail
         curled(pg, QPointF(720, 900), 2.35);
         snores(pg, QPointF(1250, 600), 45, QPointF(45 * 1.3, -45 * 1.4));
         out << finished(pg); }
@@ -1702,14 +1704,14 @@ QList<QImage> dragons()
                 pg.shape(flag);
             }
             QPainterPath tied = rope;   // the string runs on to each lantern's hanger
-            tied.moveTo(120, 40);
+            tied.moveTo(150, 40);
             tied.lineTo(250, 40);
             tied.moveTo(1350, 40);
-            tied.lineTo(1480, 40);
+            tied.lineTo(1450, 40);
             pg.line(tied, kLine);
-            for (const double x : {120.0, 1480.0}) {   // a lantern: a ribbed round shade between two caps
-                pg.line(segment(QPointF(x, -20), QPointF(x, 60)), kLine);
-                pg.shape(roundRect(QRectF(x - 42, 44, 84, 52), 14));
+            for (const double x : {150.0, 1450.0}) {   // a lantern: a ribbed round shade between two caps, clear of the page's edge
+                pg.line(segment(QPointF(x, -20), QPointF(x, 70)), kLine);   // its hanger, the string tied on above the cap
+                pg.shape(roundRect(QRectF(x - 42, 66, 84, 46), 14));
                 pg.shape(ellipse(QPointF(x, 190), 105, 120));
                 pg.line(arc(QPointF(x, 190), 50, 118, 100, 160), kDetail);
                 pg.shape(roundRect(QRectF(x - 42, 290, 84, 52), 14));
@@ -1719,7 +1721,7 @@ QList<QImage> dragons()
         // The birthday dragon leans on the table, laughing, in its party hat.
         const PartyDragon d{QPointF(1030, 728), 1.1};
         partyBody(pg, d);
-        for (const double x : {160.0, 1380.0}) pg.shape(roundRect(QRectF(x, 900, 60, 260), 10));
+        for (const double x : {160.0, 1380.0}) pg.shape(roundRect(QRectF(x, 900, 60, 250), 10));   // standing on the floor line
         pg.shape(roundRect(QRectF(120, 880, 1360, 60), 14));
         pg.shape(roundRect(QRectF(150, 940, 1300, 90), 10));
         partyPaws(pg, d);
@@ -1752,8 +1754,8 @@ QList<QImage> dragons()
         d.snout = 0.85;
         d.hornSweep = -30;
         d.legs = false;
-        d.wing = -30;   // small and folded, behind the wall
-        d.wingScale = 0.6;
+        d.wing = 0;   // folded away behind the wall
+        d.wingScale = 0.3;
         d.neckBend = QPointF(110, -150);
         d.head = QPointF(130, -235);
         d.headTilt = 35;
