@@ -119,26 +119,41 @@ void leg(Page &pg, const QTransform &t, QPointF hip, QPointF foot, double len, d
         pg.line(t.map(segment(foot + QPointF(x - 4, -4), foot + QPointF(x - 4, -13))), kDetail);
 }
 
-// The head in profile about (0, 0), facing +x, mapped by t.
-QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen, double k, double hornSweep = 0)
+// The head in profile about (0, 0), facing +x, mapped by t. face: 0 plain, 1 a mother
+// (two swept-back horns, a round muzzle), 2 a cheeky one (a big eye under a
+// raised brow, a wide open grin).
+QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen, double k, double hornSweep = 0, int face = 0)
 {
     const double tip = 100 * k;   // the snout's length sets every feature along it
-    // Horn and ear, swept back by each dragon's own amount.
-    pg.shape(t.map(rotated(leaf(QPointF(-8, -26), QPointF(-62, -66), 24), QPointF(0, 0), -hornSweep)));
-    pg.shape(t.map(rotated(leaf(QPointF(-28, -10), QPointF(-78, -22), 22), QPointF(0, 0), -hornSweep * 0.6)));
+    if (face == 1) {   // two smooth horns curving back, one behind the other
+        for (const auto &[b, e, w] : {std::tuple{QPointF(-20, -30), QPointF(-95, -52), 26.0}, std::tuple{QPointF(-4, -38), QPointF(-70, -92), 28.0}})
+            pg.shape(t.map(rotated(leaf(b, e, w), QPointF(0, 0), -hornSweep)));
+    } else {   // horn and ear, swept back by each dragon's own amount
+        pg.shape(t.map(rotated(leaf(QPointF(-8, -26), QPointF(-62, -66), 24), QPointF(0, 0), -hornSweep)));
+        pg.shape(t.map(rotated(leaf(QPointF(-28, -10), QPointF(-78, -22), 22), QPointF(0, 0), -hornSweep * 0.6)));
+    }
     const QPainterPath skull = circle(QPointF(0, 0), 42);
-    const QPainterPath snout = ellipse(QPointF(tip / 2, 12), tip / 2, 27);
+    const QPainterPath snout = ellipse(QPointF(tip / 2, face == 1 ? 10 : 12), tip / 2, face == 1 ? 32 : 27);
     pg.shape(t.map(skull.united(snout)));
     pg.solid(t.map(ellipse(QPointF(tip - 14, 2), 4, 5.5)));
     pg.tone(t.map(circle(QPointF(14, 20), 12)), 215);
     if (eyesClosed) {
         pg.line(t.map(arc(QPointF(8, -10), 13, 9, 200, 140)), kLine);
     } else {
-        pg.shape(t.map(ellipse(QPointF(8, -12), 13, 16)));
-        pg.solid(t.map(circle(QPointF(12, -10), 8).subtracted(circle(QPointF(15, -14), 3))));
+        const double er = face == 2 ? 1.25 : 1;
+        pg.shape(t.map(ellipse(QPointF(8, -12 * er), 13 * er, 16 * er)));
+        pg.solid(t.map(circle(QPointF(12, -10 * er), 8 * er).subtracted(circle(QPointF(15, -14 * er), 3 * er))));
+        if (face == 2) pg.line(t.map(arc(QPointF(8, -22), 18, 14, 30, 120)), kDetail);
     }
     if (mouthOpen) {
         pg.shape(t.map(ellipse(QPointF(tip - 5, 20), 9, 11)));
+    } else if (face == 2) {   // a wide grin open under the snout
+        QPainterPath grin;
+        grin.moveTo(34, 22);
+        grin.quadTo((34 + tip - 8) / 2, 30, tip - 8, 20);
+        grin.cubicTo(QPointF(tip - 16, 52), QPointF(44, 52), QPointF(34, 22));
+        grin.closeSubpath();
+        pg.shape(t.map(grin));
     } else {
         QPainterPath smile;
         smile.moveTo(38, 24);
@@ -228,7 +243,7 @@ QPointF side(Page &pg, const Side &d)
     h.translate(d.head.x(), d.head.y());
     h.rotate(d.headTilt);
     h.scale(1.3, 1.3);
-    return headSide(pg, h, d.eyesClosed, d.mouthOpen, d.snout, d.hornSweep);
+    return headSide(pg, h, d.eyesClosed, d.mouthOpen, d.snout, d.hornSweep, d.face);
 }
 
 void hatchling(Page &pg, QPointF c, double s)
@@ -449,6 +464,13 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     QPainterPath neck;
     neck.moveTo(0, -80);
     neck.lineTo(0, -215);
+    for (const double sx : {-1.0, 1.0}) {   // upper arm out from behind the shoulder, forearm back in to the chest
+        QPainterPath arm;
+        arm.moveTo(sx * 60, -70);
+        arm.lineTo(sx * 148, -34);
+        arm.lineTo(sx * 104, 22);
+        pg.shape(M(tube(arm, 50)));
+    }
     const QPainterPath body = ellipse(QPointF(0, 0), 100, 136);
     pg.shape(M(body.united(taper(neck, 120, 92))));
     pg.shape(M(ellipse(QPointF(0, 4), 58, 112)));
@@ -461,15 +483,11 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
         pg.shape(M(ellipse(foot + QPointF(0, 20), 46, 34)));
         for (const double dx : {-14.0, 14.0}) pg.line(M(segment(foot + QPointF(dx, 32), foot + QPointF(dx * 1.3, 52))), kDetail);
     }
-    // Front legs reaching forward, paws open.
+    // The front paws curled in at the chest, the arms bent out at the elbow behind them.
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF sh(sx * 70, -62), paw(sx * 150, -10);
-        QPainterPath arm;   // bent at the elbow
-        arm.moveTo(sh);
-        arm.quadTo(QPointF(sx * 135, -80), paw);
-        pg.shape(M(tube(arm, 52)));
-        pg.shape(M(ellipse(paw + QPointF(sx * 10, 6), 34, 30)));
-        for (const double dy : {-8.0, 14.0}) pg.line(M(segment(paw + QPointF(sx * 26, dy), paw + QPointF(sx * 42, dy + 4))), kDetail);
+        const QPointF paw(sx * 104, 22);
+        pg.shape(M(circle(paw, 32)));
+        for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 14, dy), paw + QPointF(-sx * 28, dy))), kDetail);
     }
     // The head looking down at us: horns and frilled ears behind a round skull and a broad muzzle.
     const QPointF h(0, -255);

@@ -26,6 +26,7 @@ struct Side {
     bool neckSpikes = true;     // a baby's smooth neck has none
     bool eyesClosed = false;
     bool mouthOpen = false;     // a round "o", blowing
+    int face = 0;               // 0 plain, 1 a mother (swept horns, round muzzle), 2 a cheeky wide grin
     // Feet and paws: near front, far front, near hind, far hind.
     QPointF frontFoot{90, 125}, farFrontFoot{25, 120}, hindFoot{-45, 125}, farHindFoot{-110, 120};
     bool pawsOnly = false;      // flying: every foot a round paw

@@ -1495,7 +1495,7 @@ QList<QImage> dragons()
         pg.line(segment(QPointF(-20, 1135), QPointF(1620, 1135)), kLine);   // the ground, level with the trunks' feet
         for (const auto &[x, y, h, n, w] : {std::tuple{150.0, 1125.0, 330.0, 3, 0.8}, std::tuple{400.0, 1125.0, 230.0, 2, 1.3}, std::tuple{1185.0, 1125.0, 250.0, 4, 1.0}, std::tuple{1440.0, 1125.0, 340.0, 3, 0.95}})
             firTree(pg, QPointF(x, y), h, n, w);
-        soaring(pg, QPointF(820, 540), 1.15, 6);
+        soaring(pg, QPointF(800, 540), 1.15, 0);
         out << finished(pg); }
     {   // Sitting on top of its heap of gold, hugging the biggest gem.
         Page pg(kWide, kTall, 503);
@@ -1612,6 +1612,7 @@ QList<QImage> dragons()
         mum.at = QPointF(460, 900);
         mum.size = 1.7;
         mum.snout = 0.9;
+        mum.face = 1;
         mum.hornSweep = 12;
         mum.legs = false;
         mum.wing = 50;   // her wing half raised behind her back
@@ -1752,6 +1753,7 @@ QList<QImage> dragons()
         d.at = QPointF(570, 945);   // facing its friend the knight
         d.size = 1.8;
         d.snout = 0.85;
+        d.face = 2;
         d.hornSweep = -30;
         d.legs = false;
         d.wing = 0;   // folded away behind the wall
