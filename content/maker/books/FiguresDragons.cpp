@@ -728,7 +728,7 @@ QPointF strider(Page &pg, QPointF c, double k)
         foot(ankle, w);
     };
     nearLeg(QPointF(-80, 10), QPointF(-95, 100), 140, QPointF(-125, 150), 62);   // the hind leg pushing off behind
-    nearLeg(QPointF(140, 10), QPointF(170, 90), 100, QPointF(185, 150), 56);      // the front leg reaching forward
+    nearLeg(QPointF(140, 18), QPointF(168, 90), 86, QPointF(185, 150), 56);      // the front leg reaching forward
     // The head: a round skull, a long rounded snout, a horn swept back and a frilled ear.
     const QPointF h(205, -235);
     pg.shape(M(leaf(h + QPointF(-20, -30), h + QPointF(-95, -100), 30)));

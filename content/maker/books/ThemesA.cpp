@@ -1624,6 +1624,17 @@ QList<QImage> dragons()
         mum.tailBend = QPointF(-190, 50);
         mum.tailTip = QPointF(-225, -40);
         side(pg, mum);
+        // Two hearts floating up from between them, each tipped its own way.
+        for (const auto &[c, r, deg] : {std::tuple{QPointF(1060, 420), 78.0, -12.0}, std::tuple{QPointF(900, 250), 52.0, 10.0}}) {
+            QPainterPath heart;
+            heart.moveTo(c + QPointF(0, -0.45 * r));
+            heart.cubicTo(c + QPointF(0.25 * r, -1.1 * r), c + QPointF(1.25 * r, -0.9 * r), c + QPointF(1.05 * r, -0.1 * r));
+            heart.cubicTo(c + QPointF(0.9 * r, 0.45 * r), c + QPointF(0.3 * r, 0.75 * r), c + QPointF(0, 1.0 * r));
+            heart.cubicTo(c + QPointF(-0.3 * r, 0.75 * r), c + QPointF(-0.9 * r, 0.45 * r), c + QPointF(-1.05 * r, -0.1 * r));
+            heart.cubicTo(c + QPointF(-1.25 * r, -0.9 * r), c + QPointF(-0.25 * r, -1.1 * r), c + QPointF(0, -0.45 * r));
+            heart.closeSubpath();
+            pg.shape(rotated(heart, c, deg));
+        }
         // Her baby sits up and holds out a daisy to her in one paw.
         upright(pg, QPointF(1330, 820), 1.0, [&](QPointF l, QPointF) {
             const QPointF bloom = l + QPointF(-120, -90);
