@@ -1504,8 +1504,6 @@ QList<QImage> dragons()
         const QRectF chest(1220, 800, 300, 200);
         pg.shape(polygon({QPointF(chest.left() + 6, chest.top()), QPointF(chest.left() - 30, chest.top() - 170), QPointF(chest.right() + 30, chest.top() - 170), QPointF(chest.right() - 6, chest.top())}));
         pg.shape(roundRect(QRectF(chest.left() - 44, chest.top() - 215, chest.width() + 88, 60), 26));   // the lid's rounded top, seen from inside
-        for (const double f : {0.28, 0.72})   // iron straps down the lid
-            pg.line(segment(QPointF(chest.left() + f * chest.width() + (f - 0.5) * 60, chest.top() - 160), QPointF(chest.left() + f * chest.width(), chest.top() - 10)), kDetail);
         for (const auto &[x, y] : {std::pair{1280.0, 782.0}, std::pair{1370.0, 768.0}, std::pair{1460.0, 782.0}}) pg.shape(ellipse(QPointF(x, y), 56, 46));   // gold heaped up
         pg.shape(roundRect(QRectF(chest.left() - 10, chest.top() - 14, chest.width() + 20, 46), 12));
         pg.shape(QRectF(chest.left(), chest.top() + 32, chest.width(), chest.height() - 32));
@@ -1521,7 +1519,7 @@ QList<QImage> dragons()
         // A crown tumbled on the heap.
         pg.shape(rotated(polygon({QPointF(350, 1080), QPointF(350, 955), QPointF(395, 995), QPointF(435, 930), QPointF(475, 995), QPointF(520, 955), QPointF(520, 1080)}), QPointF(435, 1030), -10));
         pg.shape(rotated(roundRect(QRectF(338, 1025, 194, 70), 12), QPointF(435, 1030), -10));   // its band, a jewel in the middle
-        pg.shape(circle(QTransform().translate(435, 1030).rotate(-10).translate(-435, -1030).map(QPointF(435, 1060)), 16));
+        pg.shape(circle(QTransform().translate(435, 1030).rotate(-10).translate(-435, -1030).map(QPointF(435, 1060)), 19));
         upright(pg, QPointF(690, 610), 1.45, [&](QPointF l, QPointF r) {
             const QPointF g = (l + r) / 2 + QPointF(0, 30);
             pg.shape(polygon({g + QPointF(-105, -40), g + QPointF(-60, -95), g + QPointF(60, -95), g + QPointF(105, -40), g + QPointF(0, 110)}));
@@ -1683,18 +1681,16 @@ QList<QImage> dragons()
         nest.cubicTo(QPointF(c.x() + 360, 1200), QPointF(c.x() - 360, 1200), QPointF(c.x() - 390, 950));
         nest.closeSubpath();
         pg.shape(nest);
-        for (const double y : {1045.0, 1115.0}) {   // wavy, like straw wound round and round
-            QPainterPath band;
-            for (int i = 0; i <= 84; ++i) {
-                const double x = c.x() - 420 + i * 10, u = (x - c.x()) / 420;
-                const QPointF p(x, y + 55 - 115 * u * u + 12 * std::sin(i * 0.75));
-                if (i == 0) band.moveTo(p); else band.lineTo(p);
+        // Loose straws in two staggered rows across the bowl, each a short stroke ending free,
+        // so they shut in no little cells.
+        for (int row = 0; row < 2; ++row)
+            for (int i = 0; i < 5 - row; ++i) {
+                const double x = c.x() - 260 + (i + 0.5 * row) * 130, y = 1045 + row * 62 - 0.00035 * (x - c.x()) * (x - c.x());
+                QPainterPath straw;
+                straw.moveTo(x - 42, y - 10 + 8 * (i % 2));
+                straw.quadTo(QPointF(x, y + 14), QPointF(x + 42, y - 6 - 8 * (i % 2)));
+                pg.line(straw, kDetail);
             }
-            pg.painter().save();
-            pg.painter().setClipPath(nest);
-            pg.line(band, kDetail);
-            pg.painter().restore();
-        }
         pg.line(nest, kLine);
         out << finished(pg); }
     {   // Birthday! Behind the party table, blowing out the candles with a puff.
