@@ -634,8 +634,13 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     const double k = width / 105;
     t.scale(k, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // One antler swept back, clear of the fins; a little beard.
-    pg.shape(M(leaf(QPointF(-2, -40), QPointF(-50, -150), 38)));
+    // One branched antler swept back, clear of the fins; a little beard.
+    {
+        QPainterPath beam;
+        beam.moveTo(-4, -30);
+        beam.quadTo(QPointF(-20, -100), QPointF(-75, -150));
+        pg.shape(M(tube(beam, 30).united(tube(QPointF(-28, -100), QPointF(12, -150), 26)).simplified()));
+    }
     pg.shape(M(leaf(QPointF(26, 30), QPointF(16, 104), 36)));
     // A round head, a snout rising to a big round nose, an upper lip over a smile.
     const QPainterPath head = ellipse(QPointF(0, 0), 60, 50).united(smoothClosed({QPointF(20, -38), QPointF(80, -34), QPointF(112, -48), QPointF(142, -28),
