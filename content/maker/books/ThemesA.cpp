@@ -1719,10 +1719,10 @@ QList<QImage> dragons()
             pg.line(tied, kLine);
             for (const double x : {150.0, 1450.0}) {   // a lantern: a ribbed round shade between two caps, clear of the page's edge
                 pg.line(segment(QPointF(x, -20), QPointF(x, 70)), kLine);   // its hanger, the string tied on above the cap
-                pg.shape(roundRect(QRectF(x - 42, 66, 84, 46), 14));
-                pg.shape(ellipse(QPointF(x, 190), 105, 120));
-                pg.line(arc(QPointF(x, 190), 50, 118, 100, 160), kDetail);
-                pg.shape(roundRect(QRectF(x - 42, 290, 84, 52), 14));
+                pg.shape(roundRect(QRectF(x - 42, 62, 84, 52), 14));
+                pg.shape(ellipse(QPointF(x, 222), 105, 120));   // hung low enough that the top cap shows whole
+                pg.line(arc(QPointF(x, 222), 50, 118, 100, 160), kDetail);
+                pg.shape(roundRect(QRectF(x - 42, 322, 84, 52), 14));
             }
         }
         pg.line(segment(QPointF(-20, 1150), QPointF(1620, 1150)), kLine);
