@@ -610,7 +610,7 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         for (const double df : {-0.06, 0.06}) {
             const double f = low + df;
             const QPointF p = spine.pointAtPercent(f);
-            const double w = std::max(50.0, widthAt(f) * 0.36);
+            const double w = std::max(62.0, widthAt(f) * 0.42);   // sturdy enough to stand on
             const double g = groundAt(p.x() + 10);
             const QPointF ankle(p.x() + 10, g - w * 0.45);
             pg.shape(tube(p, ankle, w));
