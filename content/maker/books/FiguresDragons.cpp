@@ -221,6 +221,14 @@ QPointF side(Page &pg, const Side &d)
     if (frontUnder) leg(pg, t, QPointF(70, 30), d.frontFoot, 50, 40, -1, false);
     // The wing rises from behind the back, so its root is hidden by the body.
     wing(pg, t, QPointF(20, -40), d.wing, d.wingScale, d.wingFingers);
+    if (!d.legs && d.tuckedPaws) {   // lying: the foreleg comes from under the chest, elbow down, paw forward on the grass
+        QPainterPath arm;
+        arm.moveTo(70, 20);
+        arm.lineTo(74, 60);
+        arm.lineTo(128, 64);
+        pg.shape(M(tube(arm, 40).united(ellipse(QPointF(138, 65), 36, 17)).simplified()));
+        for (const double x : {142.0, 160.0}) pg.line(M(segment(QPointF(x, 58), QPointF(x + 2, 74))), kDetail);
+    }
     const QPainterPath body = ellipse(QPointF(0, 0), 105, d.bodyRy).united(taper(neck, 72, 56));
     pg.shape(M(body));
     if (d.legs) stripes(pg, M(ellipse(QPointF(0, 0), 105, d.bodyRy).intersected(ellipse(QPointF(38, d.bodyRy - 20), 82, 44))), d.plateWidth * d.size, 90, kDetail, kLine);
@@ -234,11 +242,7 @@ QPointF side(Page &pg, const Side &d)
         pg.shape(M(rotated(ellipse(QPointF(-50, 25), 44, 42), QPointF(-50, 25), -15).united(ellipse(QPointF(-2, 66), 40, 15)).simplified()));
         for (const double x : {12.0, 26.0}) pg.line(M(segment(QPointF(x, 60), QPointF(x + 2, 74))), kDetail);
     }
-    if (!d.legs && d.tuckedPaws) {   // the near foreleg stretched out in front of the chest, paw flat on the grass
-        const QPointF elbow(62, 42), paw(118, 66);
-        pg.shape(M(tube(elbow, paw, 40).united(ellipse(paw + QPointF(8, 2), 36, 17)).simplified()));
-        for (const double x : {122.0, 140.0}) pg.line(M(segment(QPointF(x, 60), QPointF(x + 2, 76))), kDetail);
-    }
+
     QTransform h = t;
     h.translate(d.head.x(), d.head.y());
     h.rotate(d.headTilt);
