@@ -278,7 +278,7 @@ void hatchling(Page &pg, QPointF c, double s)
     }
     const QPainterPath tummy = ellipse(QPointF(0, 10), 92, 100);
     pg.shape(M(tummy));
-    stripes(pg, M(ellipse(QPointF(0, 30), 55, 80).intersected(tummy)), 30 * s / 100, 0, kDetail, kLine);
+    stripes(pg, M(ellipse(QPointF(0, 30), 55, 80).intersected(tummy)), 46 * s / 100, 0, kDetail, kLine);
     // The head: two nub horns and a crest between them, round eyes over a broad muzzle.
     const QPointF hc(0, -150);
     for (const double sx : {-1.0, 1.0})
