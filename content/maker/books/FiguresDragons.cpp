@@ -971,6 +971,9 @@ void castle(Page &pg, QPointF base, double s)
     for (const double dx : {-0.13, 0.13})   // planks
         pg.line(segment(base + QPointF(dx * s, -s * 0.84), base + QPointF(dx * s, 0)), kDetail);
     pg.solid(circle(base + QPointF(s * 0.25, -s * 0.32), s * 0.04));
+    // A few big stones in the wall either side of the gate, each standing clear of the rest.
+    for (const auto &[x, y] : {std::pair{-0.96, -0.88}, std::pair{-0.8, -0.48}, std::pair{0.5, -0.76}, std::pair{0.66, -0.32}})
+        pg.shape(roundRect(QRectF(base.x() + x * s, base.y() + y * s, s * 0.3, s * 0.17), s * 0.06));
     for (const double dx : {-1.0, 1.0}) {
         const QRectF tower(base.x() + dx * s * 1.5 - s * 0.42, base.y() - s * 2.1, s * 0.84, s * 2.1);
         pg.shape(tower);

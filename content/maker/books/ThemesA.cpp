@@ -1761,7 +1761,7 @@ QList<QImage> dragons()
         d.size = 1.8;
         d.snout = 0.85;
         d.face = 2;
-        d.hornSweep = -30;
+        d.hornSweep = 15;   // horn and ear laid back along the head, not pricked up
         d.legs = false;
         d.wing = 0;   // folded away behind the wall
         d.wingScale = 0.3;
