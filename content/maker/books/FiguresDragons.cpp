@@ -493,11 +493,14 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
         pg.shape(M(circle(paw, 32)));
         for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 14, dy), paw + QPointF(-sx * 28, dy))), kDetail);
     }
-    // The head looking down at us: horns and frilled ears behind a round skull and a broad muzzle.
+    // The head looking down at us: two curved horns on a round skull, no ears, a broad
+    // muzzle laughing open with the wind in its face.
     const QPointF h(0, -255);
-    for (const double sx : {-1.0, 1.0}) {
-        pg.shape(M(leaf(h + QPointF(sx * 34, -48), h + QPointF(sx * 82, -150), 24)));   // long horns
-        pg.shape(M(leaf(h + QPointF(sx * 62, -8), h + QPointF(sx * 140, -30), 30)));
+    for (const double sx : {-1.0, 1.0}) {   // curving out and back like a goat's, narrowing to a blunt tip
+        QPainterPath horn;
+        horn.moveTo(h + QPointF(sx * 32, -50));
+        horn.quadTo(h + QPointF(sx * 40, -135), h + QPointF(sx * 110, -140));
+        pg.shape(M(taper(horn, 36, 16)));
     }
     pg.shape(M(ellipse(h, 80, 70).united(ellipse(h + QPointF(0, 48), 60, 42))));
     for (const double sx : {-1.0, 1.0}) {
@@ -506,7 +509,12 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
         pg.solid(M(ellipse(eye + QPointF(0, 4), 10, 13).subtracted(circle(eye + QPointF(4, -3), 4))));
         pg.solid(M(ellipse(h + QPointF(sx * 16, 48), 5, 4)));
     }
-    pg.line(M(arc(h + QPointF(0, 58), 34, 20, 200, 140)), kDetail);
+    QPainterPath mouth;
+    mouth.moveTo(h + QPointF(-40, 60));
+    mouth.quadTo(h + QPointF(0, 68), h + QPointF(40, 60));
+    mouth.cubicTo(h + QPointF(34, 104), h + QPointF(-34, 104), h + QPointF(-40, 60));
+    mouth.closeSubpath();
+    pg.shape(M(mouth));
 }
 
 
