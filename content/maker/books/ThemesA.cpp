@@ -1487,7 +1487,16 @@ QList<QImage> dragons()
         cave.closeSubpath();
         pg.shape(cave);
         strider(pg, QPointF(940, 770), 1.55);
-        tulip(pg, QPointF(1470, 1000), 1150, 72, false);
+        {   // a toadstool in the grass: a stout stem under a round spotted cap
+            pg.shape(roundRect(QRectF(1432, 1040, 70, 115), 26));
+            QPainterPath cap;
+            cap.moveTo(1360, 1065);
+            cap.cubicTo(QPointF(1360, 900), QPointF(1575, 900), QPointF(1575, 1065));
+            cap.quadTo(QPointF(1467, 1085), QPointF(1360, 1065));
+            cap.closeSubpath();
+            pg.shape(cap);
+            for (const auto &[c, r] : {std::pair{QPointF(1418, 1002), 28.0}, std::pair{QPointF(1508, 985), 24.0}}) pg.shape(circle(c, r));
+        }
         pg.shape(smoothClosed({QPointF(150, 1150), QPointF(170, 1075), QPointF(250, 1040), QPointF(340, 1070), QPointF(370, 1150)}));   // a boulder by the cave
         out << finished(pg); }
     {   // Flying high over the fir trees, looking down at us.
