@@ -1523,7 +1523,7 @@ QList<QImage> dragons()
         heap.cubicTo(250, 720, 1120, 720, 1240, 1195);
         heap.closeSubpath();
         pg.shape(heap);
-        for (const QPointF c : {QPointF(260, 1110), QPointF(1040, 1120), QPointF(1130, 1030), QPointF(1390, 1110), QPointF(1510, 1150), QPointF(640, 1110)})
+        for (const QPointF c : {QPointF(260, 1110), QPointF(1040, 1120), QPointF(930, 1000), QPointF(1390, 1110), QPointF(1510, 1150), QPointF(640, 1110)})
             pg.shape(ellipse(c, 50, 28));
         // A crown tumbled on the heap.
         pg.shape(rotated(polygon({QPointF(350, 1080), QPointF(350, 955), QPointF(395, 995), QPointF(435, 930), QPointF(475, 995), QPointF(520, 955), QPointF(520, 1080)}), QPointF(435, 1030), -10));
