@@ -293,15 +293,16 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
     halo(pg, at(c, s, 0.1 * f.turn, hair == Hair::Nightcap ? -1.85 : hair == Hair::Tuft ? -1.95 : tall ? -1.72 : -1.45), s * 0.78, (int(hair) % 3 - 1) * 7.0 + 8 * f.turn);   // each child's halo sits at its own slant
 }
 
-// Two legs side by side, so close they touch (no thin gap a child can't colour),
-// then both feet over them, turned out a little.
+// Two legs apart, each ending in a shoe that is one outline with it, the toes
+// turned out a little: no stick between them, no oval laid over a leg's end.
 template <class Map>
 void legs(Page &pg, const Map &P, double s, double top, double bottom, double w, double x, double footX, double footY, double rx, double ry, double turn)
 {
-    for (const double sx : {-1.0, 1.0}) pg.shape(tube(P(sx * x, top), P(sx * x, bottom), s * w));
     for (const double sx : {-1.0, 1.0}) {
         const QPointF f = P(sx * footX, footY);
-        pg.shape(rotated(ellipse(f, s * rx, s * ry), f, sx * turn));
+        QPainterPath leg = tube(P(sx * x, top), P(sx * (x + 0.04), bottom), s * w);
+        leg = leg.united(rotated(ellipse(f, s * rx, s * ry), f, sx * turn));
+        pg.shape(leg.simplified());
     }
 }
 
@@ -316,8 +317,8 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
     case Clothes::Robe: {
         if (feet)   // legs side by side below the hem, touching: no thin gap between them
             {
-            if (cut) legs(pg, P, s, 2.9, 3.55, 0.42, 0.2, 0.3, 3.72, 0.36, 0.24, 4);   // the flared robe: feet straight
-            else legs(pg, P, s, 2.85, 3.5, 0.5, 0.24, 0.44, 3.7, 0.32, 0.26, 26);      // sturdy legs, toes turned out
+            if (cut) legs(pg, P, s, 2.9, 3.6, 0.4, 0.38, 0.5, 3.74, 0.36, 0.22, 8);   // the flared robe: feet straight
+            else legs(pg, P, s, 2.85, 3.55, 0.44, 0.4, 0.56, 3.72, 0.36, 0.24, 14);      // sturdy legs, toes turned out
         }
         QPainterPath r;
         r.moveTo(P(-0.35, 0.88));
@@ -335,7 +336,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
     }
     case Clothes::Dress: {
         if (feet)
-            legs(pg, P, s, 2.7, 3.55, 0.44, 0.21, 0.36, 3.72, 0.38, 0.24, 14);
+            legs(pg, P, s, 2.7, 3.58, 0.42, 0.38, 0.52, 3.74, 0.38, 0.22, 10);
         QPainterPath d;
         d.moveTo(P(-0.35, 0.88));
         d.cubicTo(P(-0.75, 0.95), P(-0.8, 1.3), P(-0.7, 1.95));
@@ -353,7 +354,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
     }
     case Clothes::Smock: {   // a short smock from the shoulders, a round collar and two pockets
         if (feet)
-            legs(pg, P, s, 2.6, 3.5, 0.48, 0.23, 0.42, 3.68, 0.34, 0.26, 24);
+            legs(pg, P, s, 2.6, 3.5, 0.44, 0.4, 0.55, 3.68, 0.36, 0.24, 16);
         QPainterPath m;
         m.moveTo(P(-0.35, 0.88));
         m.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.6));
@@ -391,7 +392,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
     }
     case Clothes::Tunic: {
         if (feet)
-            legs(pg, P, s, 2.4, 3.4, 0.46, 0.22, 0.4, 3.62, 0.42, 0.22, 32);
+            legs(pg, P, s, 2.4, 3.45, 0.42, 0.38, 0.53, 3.64, 0.38, 0.22, 12);
         QPainterPath t;
         t.moveTo(P(-0.35, 0.88));
         t.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.7));
@@ -454,7 +455,7 @@ void child(Page &pg, const Child &a)
     const QPointF c = a.c;
     const double s = a.s;
     const int feathers = 3 + int(a.hair) % 2;
-    for (const double side : {-1.0, 1.0}) wing(pg, at(c, s, side * 0.35 * a.wide, bodyY(1.45, a.tall)), s, side, a.wingLift, feathers, a.wingStyle);
+    for (const double side : {-1.0, 1.0}) wing(pg, at(c, s, side * 0.35 * a.wide, bodyY(a.wingRoot, a.tall)), s, side, a.wingLift, feathers, a.wingStyle);
     hairBack(pg, c, s, a.hair);
     // The arms go in before the clothes, so each comes out of the body's side at the
     // shoulder instead of starting as a round cap on the chest; the hands go back on
@@ -637,9 +638,8 @@ void sitting(Page &pg, const Child &a, double seatY)
     // Chubby legs hanging over the edge, apart enough to colour between, the
     // soles of the feet towards us.
     for (const double sx : {-1.0, 1.0}) {
-        pg.shape(tube(S(sx * 0.42, -0.1), S(sx * 0.5, 0.78), s * 0.5));
-        const QPointF f = S(sx * 0.58, 0.95);
-        pg.shape(rotated(ellipse(f, s * 0.26, s * 0.34), f, sx * 18));
+        const QPointF f = S(sx * 0.56, 0.9);
+        pg.shape(tube(S(sx * 0.42, -0.1), S(sx * 0.5, 0.78), s * 0.48).united(rotated(ellipse(f, s * 0.27, s * 0.3), f, sx * 18)).simplified());
     }
     // A short dress, its hem spread over the lap and the seat.
     QPainterPath d;
@@ -652,7 +652,6 @@ void sitting(Page &pg, const Child &a, double seatY)
     d.cubicTo(P(0.9, 1.3), P(0.8, 0.95), P(0.35, 0.88));
     d.closeSubpath();
     pg.shape(d);
-    pg.shape(ellipse(P(0, 1.55), s * 0.34, s * 0.3));   // a round patch pocket on the bib
     if (a.held) a.held();
     pg.shape(leftHand);
     pg.shape(rightHand);
@@ -663,31 +662,29 @@ void kneeling(Page &pg, const Child &a, double groundY)
 {
     const QPointF c = a.c;
     const double s = a.s;
+    // Seen from the side, facing right: knees on the grass, shins lying back
+    // along it, the soles of her shoes behind her; one wing on her back; both
+    // arms reaching forward from the shoulder, the far one behind her body.
+    const double g = (groundY - c.y()) / s;   // the ground, in head radii below the head's middle
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    const auto G = [&](double x, double dy) { return QPointF(c.x() + x * s, groundY + dy * s); };
-    for (const double side : {-1.0, 1.0}) wing(pg, P(side * 0.35, 1.4), s * 0.95, side, a.wingLift, 3, a.wingStyle);
-    hairBack(pg, c, s, a.hair);
-    const auto [leftHand, rightHand] = arms(pg, a);
-    // Kneeling, seen from the front: the robe falls from the waist over the
-    // folded legs and spreads on the grass, a round knee at each side.
+    wing(pg, P(-0.45, 1.45), s * 1.05, -1, a.wingLift, 3, a.wingStyle);
+    arm(pg, P(0.1, 1.25), a.leftHand, s, QPointF(0, 1));
+    const QPointF shoe = P(-1.05, g - 0.3);
+    pg.shape(tube(P(0.8, g - 0.24), P(-0.8, g - 0.24), s * 0.46).united(rotated(ellipse(shoe, s * 0.26, s * 0.32), shoe, -15)).simplified());
     QPainterPath r;
-    r.moveTo(P(-0.35, 0.88));
-    r.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.7));
-    r.lineTo(P(-0.9, 2.05));
-    r.cubicTo(P(-1.2, 2.3), G(-1.75, -0.55), G(-1.7, -0.12));
-    r.quadTo(G(-0.9, 0.14), G(0, -0.04));
-    r.quadTo(G(0.9, 0.14), G(1.7, -0.12));
-    r.cubicTo(G(1.75, -0.55), P(1.2, 2.3), P(0.9, 2.05));
-    r.lineTo(P(0.95, 1.7));
-    r.cubicTo(P(0.95, 1.3), P(0.8, 0.95), P(0.35, 0.88));
+    r.moveTo(P(-0.25, 0.86));
+    r.cubicTo(P(-0.7, 1.05), P(-0.8, 1.9), P(-0.82, 2.35));
+    r.quadTo(P(-0.85, g - 0.35), P(-0.5, g - 0.05));
+    r.quadTo(P(0.5, g + 0.05), P(1.5, g - 0.05));          // the hem on the grass
+    r.cubicTo(P(1.65, g - 0.4), P(1.5, g - 0.75), P(1.15, g - 0.78));   // over the knee
+    r.quadTo(P(0.75, g - 0.82), P(0.6, 2.05));             // the lap
+    r.cubicTo(P(0.62, 1.7), P(0.6, 1.15), P(0.25, 0.86));  // the chest
     r.closeSubpath();
     pg.shape(r);
-    across(pg, P(-0.92, 2.0), P(0, 2.2), P(0.92, 2.0));   // a sash at the waist and the fold between the knees
-    pg.line(segment(G(0, -0.9), G(0, -0.12)), kDetail);
+    across(pg, P(-0.8, 1.95), P(-0.1, 2.08), P(0.61, 1.95));   // a sash at the waist
+    arm(pg, P(-0.05, 1.3), a.rightHand, s, QPointF(0, 1));
     if (a.held) a.held();
-    pg.shape(leftHand);
-    pg.shape(rightHand);
-    headFront(pg, c, s, a.hair, a.face);
+    profileHead(pg, c, s, a.hair, false);
 }
 
 void trumpeter(Page &pg, QPointF c, double s, double groundY)
@@ -733,30 +730,34 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
 void sleeper(Page &pg, QPointF c, double s)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    wing(pg, P(-0.9, 0.5), s * 0.95, -1, -15, 4);   // a wing spread out behind the pillow
-    pg.shape(roundRect(QRectF(P(-1.7, 0.1), P(1.35, 1.2)), s * 0.45));   // pillow, its end under the blanket
+    // Curled up on her side, facing us: a wing folded up behind her shoulder,
+    // then the pillow, then the blanket over the body, so its top follows her:
+    // the shoulder, a dip at the waist, the round hip, the knees drawn up and
+    // the feet making a last small bump at the end.
+    wing(pg, P(2.0, -0.1), s * 1.05, 1, 12, 4, 0);
+    pg.shape(roundRect(QRectF(P(-1.75, 0.15), P(1.3, 1.35)), s * 0.5));
     QPainterPath blanket;
-    blanket.moveTo(P(0.55, 1.25));   // tucked well under her chin: the head overlaps it
-    // The blanket shows the body under it: a round chest, a dip at the waist,
-    // a knee drawn up, then the toes at the far end.
-    blanket.cubicTo(P(0.55, -0.2), P(1.3, -0.55), P(2.1, -0.55));
-    blanket.cubicTo(P(2.8, -0.55), P(3.0, -0.2), P(3.4, -0.25));
-    blanket.cubicTo(P(3.8, -0.3), P(3.9, -1.0), P(4.4, -1.0));
-    blanket.cubicTo(P(4.9, -1.0), P(4.95, -0.5), P(5.1, -0.55));
-    blanket.cubicTo(P(5.5, -0.65), P(5.55, 0.4), P(5.3, 1.25));
-    for (int i = 0; i < 5; ++i) {
-        const double x0 = 5.3 - i * 0.88, x1 = x0 - 0.88;
-        blanket.quadTo(P((x0 + x1) / 2, 1.45), P(x1, 1.25));
-    }
+    blanket.moveTo(P(0.85, 1.4));
+    blanket.cubicTo(P(0.45, 0.6), P(0.9, -0.6), P(1.85, -0.6));    // over the shoulder
+    blanket.cubicTo(P(2.6, -0.6), P(2.8, -0.2), P(3.3, -0.2));     // the waist
+    blanket.cubicTo(P(3.75, -0.2), P(3.8, -1.05), P(4.6, -1.05));  // the hip
+    blanket.cubicTo(P(5.3, -1.05), P(5.5, 0.05), P(5.95, 0.1));    // down the thigh to the knee
+    blanket.cubicTo(P(6.2, 0.1), P(6.2, -0.45), P(6.65, -0.45));   // the feet, a bump of their own
+    blanket.cubicTo(P(7.3, -0.45), P(7.35, 1.0), P(6.9, 1.4));
+    blanket.quadTo(P(3.9, 1.6), P(0.85, 1.4));
     blanket.closeSubpath();
     pg.shape(blanket);
-    pg.line([&] { QPainterPath f; f.moveTo(P(1.9, -0.52)); f.cubicTo(P(1.7, 0.0), P(1.75, 0.8), P(1.9, 1.3)); return f; }(), kLine);
-    for (const QPointF d : {QPointF(2.7, 0.45), QPointF(3.7, 0.5), QPointF(4.45, -0.2)}) pg.shape(star(P(d.x(), d.y()), s * 0.36, s * 0.18, 5));   // big enough to fill
-    // Her hands folded on the turned-down edge.
-    for (const double dx : {1.55, 1.95}) pg.shape(ellipse(P(dx, -0.35), s * 0.24, s * 0.2));
+    // The top turned down under her chin, her hand holding it.
+    QPainterPath fold;
+    fold.moveTo(P(1.45, -0.5));
+    fold.cubicTo(P(1.9, 0.0), P(1.95, 0.8), P(1.85, 1.47));
+    pg.line(fold, kLine);
+        for (const auto &[x, y, r] : {std::tuple{3.2, 0.65, 0.42}, std::tuple{4.55, 0.2, 0.46}}) pg.shape(star(P(x, y), s * r, s * r * 0.5, 5, -90 + 12 * x));
+    pg.shape(rotated(ellipse(P(1.6, 0.15), s * 0.3, s * 0.25), P(1.6, 0.15), 70));
+    // Her head on the pillow, tipped onto her cheek.
     pg.painter().save();
     pg.painter().translate(c);
-    pg.painter().rotate(-14);
+    pg.painter().rotate(-22);
     pg.painter().translate(-c);
     hairBack(pg, c, s, Hair::Nightcap);
     Face asleep;

@@ -37,6 +37,7 @@ struct Child {
     double wide = 1;                      // and its width
     int wingStyle = 0;                    // 0 round feathers, 1 long pointed feathers, 2 small and round, 3 swept up
     double wingLift = 0;                  // degrees the wings are raised
+    double wingRoot = 1.45;               // how far below the head's middle the wings grow from the back (in s)
     bool feet = true;                     // false: hidden (standing in a cloud)
     std::function<void()> held = {};      // drawn over the body, under the arms and hands
 };

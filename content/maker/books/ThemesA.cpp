@@ -100,11 +100,11 @@ QList<QImage> angels()
         softCloud(pg, QPointF(330, 230), 300, 150, 2, 2.0);   // a small round two-roll cloud
         // A few big stars of the night, each its own size and tilt, clear of the moon and the cloud.
         for (const auto &[x, y, r, deg] : {std::tuple{680.0, 150.0, 62.0, -84.0}, std::tuple{930.0, 400.0, 50.0, -98.0},
-                                           std::tuple{1500.0, 560.0, 48.0, -90.0}, std::tuple{170.0, 480.0, 46.0, -76.0},
+                                           std::tuple{1500.0, 560.0, 48.0, -90.0}, std::tuple{110.0, 380.0, 46.0, -76.0},
                                            std::tuple{560.0, 420.0, 40.0, -94.0}})
             pg.shape(star(QPointF(x, y), r, r * 0.52, 5, deg));
         softCloud(pg, QPointF(800, 930), 1450, 400, 6, 1.0);
-        sleeper(pg, QPointF(430, 800), 130);   // lying on top of the cloud, in front of it
+        sleeper(pg, QPointF(320, 785), 134);   // lying on top of the cloud, in front of it
         out << pg.finish();
     }
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
@@ -187,16 +187,31 @@ QList<QImage> angels()
                                       std::tuple{745.0, 885.0, 62.0}, std::tuple{855.0, 885.0, 62.0}})
             crown = crown.united(circle(QPointF(x, y), r));
         pg.shape(crown.simplified());
-        // Swooping up over the hills, plaits flying, the wand leading the way.
+        // Flying over the village, leaning into the wind: her wings spread high,
+        // the wand held up ahead, the other arm out for balance, feet trailing.
         Child a;
-        a.c = QPointF(1030, 340);
-        a.s = 145;
-        a.hair = Hair::Pigtails;
-        a.face.mouth = Mouth::Grin;
+        a.s = 130;
+        a.c = QPointF(820, 250);
+        a.hair = Hair::Bun;
+        a.clothes = Clothes::Dress;
+        a.face.mouth = Mouth::Open;
         a.face.eyes = Eyes::Wink;
         a.face.freckles = true;
-        a.face.turn = 0.45;
-        flyer(pg, a, -10);
+        a.face.turn = 0.35;
+        a.wingStyle = 0;
+        a.wingLift = 14;
+        a.wingRoot = 0.95;   // high on her back, spread wide over the arms
+        a.rightHand = a.c + QPointF(a.s * 2.15, a.s * 2.35);
+        a.leftHand = a.c + QPointF(-a.s * 2.05, a.s * 2.45);
+        const QPointF wandTip = a.rightHand + QPointF(a.s * 1.3, -a.s * 0.55);
+        a.held = [&] { starWand(pg, a.rightHand, wandTip, 62); };
+        const QPointF mid = a.c + QPointF(0, a.s * 2);
+        pg.painter().save();   // the whole child tipped forward, the way she flies
+        pg.painter().translate(mid);
+        pg.painter().rotate(14);
+        pg.painter().translate(-mid);
+        child(pg, a);
+        pg.painter().restore();
         out << pg.finish();
     }
     {   // Kneeling in the grass to hug a lamb.
@@ -207,22 +222,22 @@ QList<QImage> angels()
         Child a;
         a.s = 135;
         a.c = QPointF(470, 1010 - 135 * 3.05);
-        a.hair = Hair::Ponytail;
+        a.hair = Hair::Puffs;
         a.face.turn = 0.5;
         a.face.nose = true;
         a.face.mouth = Mouth::Open;
         a.wingStyle = 1;
         a.wingLift = 8;
         const double ls = 150;
-        const QPointF lc(a.c.x() + a.s * 3.0, 1010 - ls * 1.35);
+        const QPointF lc(a.c.x() + a.s * 2.75, 1010 - ls * 1.35);
         pg.painter().save();   // the lamb looks away to the right, its woolly side to her
         pg.painter().translate(lc);
         pg.painter().scale(-1, 1);
         pg.painter().translate(-lc);
         lamb(pg, lc, ls, 1010);
         pg.painter().restore();
-        a.rightHand = lc + QPointF(-ls * 0.35, -ls * 0.35);   // flat on its woolly side
-        a.leftHand = a.c + QPointF(-a.s * 0.95, a.s * 2.55);  // resting on her knee
+        a.rightHand = lc + QPointF(-ls * 0.55, -ls * 0.05);   // the near hand flat on its woolly side
+        a.leftHand = lc + QPointF(-ls * 0.2, -ls * 0.6);     // the far one on its back
         kneeling(pg, a, 1010);
         bellFlower(pg, QPointF(1350, 960), 1170, 80);
         out << pg.finish();
@@ -264,7 +279,7 @@ QList<QImage> angels()
     }
     {   // Watering the flowers.
         Page pg(kWide, kTall, 107);
-        hill(pg, 612, 14, 1.1);   // behind the tunic and the can
+        hill(pg, 815, 14, 1.1);   // behind her legs, below the can
         softCloud(pg, QPointF(190, 150), 300, 140, 4, 1.2);
         Child a;
         a.c = QPointF(460, 310);
@@ -274,38 +289,38 @@ QList<QImage> angels()
         a.tall = 1.1;
         a.wingLift = 18;
         a.leftHand = a.c + QPointF(-a.s * 1.8, a.s * 2.05);   // held out from the side, no sliver against the tunic
-        // The can lifted out to the side by its handle and tipped forward, so
-        // the water runs from the rose onto the nearer flower.
-        const QPointF can(a.c + QPointF(a.s * 3.05, a.s * 1.6));
-        a.rightHand = can + QPointF(-20, -150);
+        // The can hangs from her hand by the handle on its top and tips forward,
+        // its body swinging back under her hand; the spout rises from its lower
+        // front to the rose, and the water runs from there onto the nearer flower.
+        a.rightHand = a.c + QPointF(a.s * 3.0, a.s * 1.5);
+        const QPointF grip = a.rightHand, body = grip + QPointF(5, 165);
         QTransform tip;
-        tip.translate(a.rightHand.x(), a.rightHand.y());
-        tip.rotate(28);
-        tip.translate(-a.rightHand.x(), -a.rightHand.y());
-        const QPointF rose = tip.map(can + QPointF(275, -150));
+        tip.translate(grip.x(), grip.y());
+        tip.rotate(30);
+        tip.translate(-grip.x(), -grip.y());
+        const QPointF spoutEnd = body + QPointF(245, -120);
+        const QPointF rose = tip.map(spoutEnd);
         a.held = [&] {
-            QPainterPath spout;
-            spout.moveTo(can + QPointF(90, -20));
-            spout.lineTo(can + QPointF(260, -140));
-            pg.shape(tip.map(tube(spout, 36)));
-            pg.shape(tip.map(rotated(ellipse(can + QPointF(275, -150), 26, 48), can + QPointF(275, -150), -55)));   // the rose
             QPainterPath handle;
-            handle.moveTo(can + QPointF(-80, -60));
-            handle.cubicTo(can + QPointF(-80, -200), can + QPointF(60, -200), can + QPointF(60, -60));
-            pg.shape(tip.map(tube(handle, 34)));
-            pg.shape(tip.map(roundRect(QRectF(can + QPointF(-120, -80), QSizeF(230, 190)), 40)));
-            pg.line(tip.map(wave(can.y() + 20, can.x() - 108, can.x() + 98, 10, 2)), kDetail);   // a band round the can
+            handle.moveTo(body + QPointF(-75, -75));
+            handle.cubicTo(body + QPointF(-75, -205), body + QPointF(75, -205), body + QPointF(75, -75));
+            pg.shape(tip.map(tube(handle, 32)));
+            pg.shape(tip.map(tube(body + QPointF(60, 45), spoutEnd, 36)));
+            pg.shape(tip.map(roundRect(QRectF(body + QPointF(-115, -85), QSizeF(230, 175)), 38)));
+            pg.line(tip.map(wave(body.y() + 5, body.x() - 104, body.x() + 104, 10, 2)), kDetail);   // a band round the can
+            const QPointF dir = spoutEnd - body - QPointF(60, 45);
+            pg.shape(tip.map(rotated(ellipse(spoutEnd, 24, 52), spoutEnd, std::atan2(dir.y(), dir.x()) * 180 / kPi)));   // the rose
             for (int i = 0; i < 3; ++i) {   // drops falling from the rose
-                const QPointF d = rose + QPointF(10 + i * 12, 90 + i * 88);
-                pg.shape(leaf(d + QPointF(0, 30), d + QPointF(0, -30), 40));
+                const QPointF d = rose + QPointF(34 + i * 8, 92 + i * 66);
+                pg.shape(leaf(d + QPointF(0, 28), d + QPointF(0, -28), 38));
             }
         };
         childBack(pg, a);
         // The water falls on the nearer flower.
-        for (const auto &[x, y, r] : {std::tuple{rose.x() + 45, rose.y() + 445, 85.0}, std::tuple{rose.x() + 280, rose.y() + 470, 80.0}})
-            starFlower(pg, QPointF(x, y), y + 150, r, true, 4);
-        starFlower(pg, QPointF(190, 950), 1140, 72, false, 6);   // still waiting for their turn
-        starFlower(pg, QPointF(640, 1010), 1170, 62, true, 6);
+        for (const auto &[x, y, r] : {std::tuple{rose.x() + 60, 1050.0, 80.0}, std::tuple{rose.x() + 300, 1000.0, 78.0}})
+            starFlower(pg, QPointF(x, y), 1170, r, true, 4);
+        starFlower(pg, QPointF(170, 960), 1150, 72, false, 6);   // still waiting for their turn
+        starFlower(pg, QPointF(660, 1020), 1170, 62, true, 6);
         out << pg.finish();
     }
     {   // Two friends carrying a big heart through the sky.
