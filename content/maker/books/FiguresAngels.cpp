@@ -280,7 +280,7 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
         break;
     }
     case Mouth::Oh:   // blowing, or singing
-        pg.shape(ellipse(F(0, 0.5), s * 0.12, s * 0.15), w);
+        pg.shape(ellipse(F(0, 0.52), s * 0.17, s * 0.21), w);   // round enough to colour inside
         break;
     case Mouth::Small:
         pg.line(arc(F(0, 0.42), s * 0.13, s * 0.08, 210, 120), w);
@@ -403,7 +403,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         t.cubicTo(P(0.95, 1.3), P(0.8, 0.95), P(0.35, 0.88));
         t.closeSubpath();
         pg.shape(t);
-        pg.shape(roundRect(QRectF(P(-1.0 - 0.05 * cut, 1.85 + 0.35 * cut), P(1.0 + 0.05 * cut, 2.12 + 0.35 * cut)), s * 0.08));   // belt
+        pg.shape(roundRect(QRectF(P(-1.0 - 0.05 * cut, 1.8 + 0.35 * cut), P(1.0 + 0.05 * cut, 2.22 + 0.35 * cut)), s * 0.1));   // a belt wide enough to colour
         return c.y() + s * bodyY(3.86, tall);
     }
     }
@@ -550,46 +550,6 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
     pg.line(arc(P(0.62, 0.42), s * 0.2, s * 0.12, 220, 110), std::max(6.0, s * 0.06));
     const bool tall = hair == Hair::Bun || hair == Hair::Puffs || hair == Hair::Spiky;
     halo(pg, P(-0.1, tall ? -1.7 : -1.45), s * 0.72, -10);
-}
-
-void flyer(Page &pg, const Child &a, double tilt)
-{
-    const QPointF c = a.c;
-    const double s = a.s;
-    const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    // Flying to the right, seen from the side, the face turned to us; the whole
-    // child tipped head-up as she climbs.
-    pg.painter().save();
-    pg.painter().translate(c);
-    pg.painter().rotate(tilt);
-    pg.painter().translate(-c);
-    wing(pg, P(-1.9, 0.5), s * 0.95, -1, 62, 4, a.wingStyle);   // the far wing, higher, its root behind the body
-    if (a.hair == Hair::Pigtails)   // plaits streaming back in the wind
-        for (const auto &[p, deg] : {std::pair{P(-1.2, -0.5), -24.0}})
-            pg.shape(rotated(ellipse(p, s * 0.58, s * 0.3), p, deg));
-    // Legs out of the hem behind her, one straight, one bent down, each with a whole foot.
-    for (const auto &[k, f] : {std::pair{P(-2.8, 0.9), P(-3.85, 0.8)}, std::pair{P(-2.75, 1.5), P(-3.6, 2.15)}}) {
-        pg.shape(tube(k, f, s * 0.42));
-        pg.shape(rotated(ellipse(f + QPointF(-s * 0.08, 0), s * 0.24, s * 0.38), f, degreesOf(f - k) - 90));
-    }
-    // The near arm reaches ahead with the wand, out of the gown's front.
-    const QPointF hand = P(1.75, 1.35);
-    starWand(pg, hand, P(2.6, 0.3), s * 0.45);
-    arm(pg, P(-0.55, 1.0), hand, s, QPointF(0, 1));
-    // The gown lies along the air behind her, its hem rippling.
-    QPainterPath r;
-    r.moveTo(P(-0.45, 0.62));
-    r.cubicTo(P(-1.3, 0.42), P(-2.3, 0.42), P(-3.0, 0.3));
-    r.quadTo(P(-2.7, 0.75), P(-3.1, 1.2));
-    r.quadTo(P(-2.7, 1.6), P(-3.1, 2.05));
-    r.cubicTo(P(-2.1, 2.2), P(-0.8, 2.15), P(-0.05, 1.45));
-    r.quadTo(P(0.25, 1.0), P(-0.45, 0.62));
-    r.closeSubpath();
-    pg.shape(r);
-    across(pg, P(-1.25, 0.42), P(-1.05, 1.25), P(-1.3, 2.1));   // a sash round the waist
-    wing(pg, P(-2.2, 0.45), s * 0.85, -1, 22, 3, a.wingStyle);   // the near wing, raised off her back
-    headFront(pg, c, s, a.hair, a.face);
-    pg.painter().restore();
 }
 
 void lamb(Page &pg, QPointF c, double s, double groundY)

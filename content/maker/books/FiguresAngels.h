@@ -54,15 +54,12 @@ void childBack(Draw::Page &pg, const Child &a);
 // The head in profile, facing right, hair and halo included.
 void profileHead(Draw::Page &pg, QPointF c, double s, Hair hair, bool eyesClosed);
 
-// Flying to the right, seen from the side with the face turned to us, the gown
-// streaming behind, a star wand held out ahead; tilt turns the whole child (degrees).
-void flyer(Draw::Page &pg, const Child &a, double tilt);
-
 // Sitting on the edge of something at seatY (a cloud), seen from the front,
 // the short legs hanging down in front of it.
 void sitting(Draw::Page &pg, const Child &a, double seatY);
 
-// Kneeling on groundY, seen from the front, the robe spread over the knees.
+// Kneeling on groundY, seen from the side facing right, both hands reaching
+// forward (leftHand the far one); the head in profile.
 void kneeling(Draw::Page &pg, const Child &a, double groundY);
 
 // Standing side on, facing right, blowing a trumpet held in both hands.

@@ -63,7 +63,7 @@ QList<QImage> angels()
     {   // Hello! A baby angel sitting on a cloud, waving, a heart balloon tied to her wrist.
         Page pg(kWide, kTall, 101);
         softCloud(pg, QPointF(250, 220), 380, 170, 3, 0.5);
-        softCloud(pg, QPointF(800, 845), 1150, 270, 5, 1.0);
+        softCloud(pg, QPointF(800, 915), 1250, 440, 5, 1.0);   // deep enough that her feet hang in front of it
         Child a;
         a.s = 170;
         a.hair = Hair::Tuft;
@@ -74,7 +74,7 @@ QList<QImage> angels()
         const double seat = 905;   // the hem on the cloud, the legs hanging over its front edge
         a.c = QPointF(760, seat - a.s * 2.45);
         a.rightHand = a.c + QPointF(a.s * 1.9, -a.s * 0.15);   // waving beside her head
-        a.leftHand = a.c + QPointF(-a.s * 1.3, a.s * 2.3);    // leaning on the cloud
+        a.leftHand = a.c + QPointF(-a.s * 1.65, a.s * 1.95);   // resting on the cloud beside her
         // Three balloons on strings from her wrist: a heart, a round one and a long one.
         const QPointF heartAt(1250, 230), roundAt(1450, 420), longAt(1040, 190);
         a.held = [&] {
@@ -131,7 +131,7 @@ QList<QImage> angels()
         small.hair = Hair::Curls;
         small.clothes = Clothes::Smock;
         small.face.eyes = Eyes::Shiny;
-        small.face.mouth = Mouth::Grin;
+        small.face.mouth = Mouth::Open;
         small.face.turn = -0.55;
         small.wingStyle = 2;
         standOn(small, 1060, 950);
@@ -159,7 +159,7 @@ QList<QImage> angels()
         small.held = [&] { starWand(pg, small.rightHand, tip, 60); };
         child(pg, big);
         child(pg, small);
-        pg.shape(ellipse(clasp, 62, 48));   // two hands holding, one round shape over both
+        pg.shape(ellipse(clasp, 46, 38));   // two hands holding, one round shape over both
         // Flowers well below the hill's edge, their stems ending in the grass.
         for (const auto &[x, y, r] : {std::tuple{200.0, 960.0, 80.0}, std::tuple{1380.0, 980.0, 85.0}})
             starFlower(pg, QPointF(x, y), y + 190, r, x > 800, x > 800 ? 7 : 5);   // two different flowers
@@ -363,10 +363,11 @@ QList<QImage> angels()
         b.face.nose = true;
         b.face.turn = -0.4;
         b.wingStyle = 3;
-        b.wingLift = 12;
+        b.wingLift = 10;
+        b.wingRoot = 1.0;   // high on her back, the wings clear above her arms
         standOn(b, 1210, 955);
         b.leftHand = hc + QPointF(165, -115);   // on the heart's shoulder, level with hers: no loop round the robe
-        b.rightHand = b.c + QPointF(b.s * 1.5, b.s * 2.9);   // held out to the side, clear of the robe
+        b.rightHand = b.c + QPointF(b.s * 1.95, b.s * 2.6);   // held out to the side, under the wing, clear of the robe
         child(pg, b);
         out << pg.finish();
     }
