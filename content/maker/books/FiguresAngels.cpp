@@ -532,8 +532,8 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
     // behind the ear to the nape, so the face is the front of the head itself.
     QPainterPath cap;
     cap.moveTo(P(0.6, -0.8));
-    cap.cubicTo(P(0.3, -0.42), P(0.02, -0.4), P(-0.08, 0.0));
-    cap.cubicTo(P(-0.18, 0.35), P(-0.25, 0.66), P(-0.45, 0.9));
+    cap.cubicTo(P(0.3, -0.42), P(-0.1, -0.45), P(-0.3, -0.05));
+    cap.cubicTo(P(-0.4, 0.3), P(-0.4, 0.66), P(-0.5, 0.87));
     cap.arcTo(QRectF(c - QPointF(s * 1.07, s * 1.07), QSizeF(s * 2.14, s * 2.14)), 243.4, -190.3);
     cap.closeSubpath();
     if (hair == Hair::Spiky)
@@ -543,7 +543,7 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
             cap = cap.united(leaf(b, b + QPointF(std::cos(a), std::sin(a)) * s * 0.5, s * 0.3));
         }
     pg.shape(cap.simplified());
-    pg.shape(ellipse(P(-0.02, 0.18), s * 0.2, s * 0.26));   // the ear, at the hairline
+    pg.shape(ellipse(P(0.06, 0.2), s * 0.19, s * 0.25));   // the ear, in front of the hairline
     pg.tone(circle(P(0.4, 0.38), s * 0.15), 215);
     if (closed) pg.line(arc(P(0.45, 0.0), s * 0.13, s * 0.08, 200, 140), std::max(7.0, s * 0.07));
     else pg.solid(ellipse(P(0.48, -0.02), s * 0.08, s * 0.12));
@@ -651,18 +651,19 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     wing(pg, P(-0.5, 1.25), s * 1.05, -1, 10, 3);
-    // Short legs under the hem: one shoe flat, the other tapping the beat, its toe up.
-    const QPointF flat(c.x() - s * 0.35, groundY), tap(c.x() + s * 1.35, groundY - s * 0.4);
-    pg.shape(tube(flat + QPointF(s * 0.05, -s * 0.5), flat + QPointF(s * 0.05, -s * 0.1), s * 0.42));
-    pg.shape(tube(tap + QPointF(-s * 0.55, -s * 0.3), tap + QPointF(-s * 0.05, -s * 0.02), s * 0.42));
-    pg.shape(ellipse(flat + QPointF(s * 0.12, 0), s * 0.38, s * 0.22));
-    pg.shape(rotated(ellipse(tap + QPointF(s * 0.1, 0), s * 0.38, s * 0.22), tap, -22));
+    // Two legs under the hem, each with its shoe in one outline: one foot flat,
+    // the other stepped forward tapping the beat, its toe up.
+    const QPointF flat(c.x() - s * 0.2, groundY - s * 0.22), tap(c.x() + s * 1.0, groundY - s * 0.4);
+    pg.shape(tube(QPointF(c.x() - s * 0.35, groundY - s * 1.2), flat + QPointF(-s * 0.12, 0), s * 0.44)
+                 .united(ellipse(flat, s * 0.4, s * 0.22)).simplified());
+    pg.shape(tube(QPointF(c.x() + s * 0.3, groundY - s * 1.2), tap + QPointF(-s * 0.2, s * 0.05), s * 0.44)
+                 .united(rotated(ellipse(tap, s * 0.4, s * 0.22), tap, -22)).simplified());
     QPainterPath r;   // a robe that swings out to a wavy hem
     r.moveTo(P(-0.35, 0.85));
-    r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.3, groundY - s * 0.55));
+    r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.3, groundY - s * 0.95));
     for (int i = 0; i < 4; ++i) {
         const double x0 = -1.3 + i * 0.675, x1 = x0 + 0.675;
-        r.quadTo(QPointF(c.x() + (x0 + x1) / 2 * s, groundY - s * (i % 2 ? 0.3 : 0.37)), QPointF(c.x() + x1 * s, groundY - s * (0.55 + 0.04 * i)));
+        r.quadTo(QPointF(c.x() + (x0 + x1) / 2 * s, groundY - s * (i % 2 ? 0.7 : 0.77)), QPointF(c.x() + x1 * s, groundY - s * (0.95 + 0.04 * i)));
     }
     r.cubicTo(P(1.0, 2.2), P(0.7, 1.2), P(0.35, 0.85));
     r.quadTo(P(0, 0.72), P(-0.35, 0.85));

@@ -167,9 +167,9 @@ QList<QImage> angels()
     }
     {   // Flying over the hills with a star wand.
         Page pg(kWide, kTall, 104);
-        hill(pg, 935, 30, 0.7);
+        hill(pg, 1040, 24, 0.7);   // behind the cottage walls, well under their roofs
         softCloud(pg, QPointF(260, 200), 400, 170, 4, 1.5);
-        softCloud(pg, QPointF(1380, 700), 300, 130, 3, 2.6);
+        softCloud(pg, QPointF(1400, 790), 300, 130, 3, 2.6);
         // The village below: two cottages and a round tree on the hill.
         const auto cottage = [&](QPointF base, double w, double h, bool roundWindow) {
             pg.shape(QRectF(base.x() - w / 2, base.y() - h, w, h));
@@ -203,7 +203,7 @@ QList<QImage> angels()
         a.wingRoot = 0.95;   // high on her back, spread wide over the arms
         a.rightHand = a.c + QPointF(a.s * 2.15, a.s * 2.35);
         a.leftHand = a.c + QPointF(-a.s * 2.05, a.s * 2.45);
-        const QPointF wandTip = a.rightHand + QPointF(a.s * 1.3, -a.s * 0.55);
+        const QPointF wandTip = a.rightHand + QPointF(a.s * 1.15, -a.s * 0.85);
         a.held = [&] { starWand(pg, a.rightHand, wandTip, 62); };
         const QPointF mid = a.c + QPointF(0, a.s * 2);
         pg.painter().save();   // the whole child tipped forward, the way she flies
@@ -247,14 +247,12 @@ QList<QImage> angels()
         softCloud(pg, QPointF(640, 1070), 1150, 260, 5, 0.9);   // her shoes on its crown
         softCloud(pg, QPointF(1340, 1030), 400, 170, 3, 2.0);
         {   // a round little bird on the small cloud, singing along
-            const QPointF b(1340, 905);
+            const QPointF b(1340, 960);   // nestled in the cloud's top
             pg.shape(leaf(b + QPointF(-85, 0), b + QPointF(-185, -60), 62));   // tail
-            for (const double dx : {-28.0, 28.0}) pg.line(segment(b + QPointF(dx, 60), b + QPointF(dx, 120)), 14);   // legs into the cloud
             pg.shape(ellipse(b, 112, 84));
             pg.shape(leaf(b + QPointF(45, -5), b + QPointF(-70, 30), 70));   // wing folded back
             const QPointF h = b + QPointF(85, -80);
-            pg.shape(polygon({h + QPointF(50, -16), h + QPointF(112, -38), h + QPointF(58, 6)}));   // beak, open to sing
-            pg.shape(polygon({h + QPointF(54, 10), h + QPointF(108, 26), h + QPointF(50, 30)}));
+            pg.shape(polygon({h + QPointF(45, -30), h + QPointF(128, -2), h + QPointF(45, 30)}));   // a beak big enough to colour
             pg.shape(circle(h, 64));
             pg.solid(ellipse(h + QPointF(22, -10), 10, 14));
         }
