@@ -641,9 +641,10 @@ void kneeling(Page &pg, const Child &a, double groundY)
     r.cubicTo(P(0.62, 1.7), P(0.6, 1.15), P(0.25, 0.86));  // the chest
     r.closeSubpath();
     pg.shape(r);
-    across(pg, P(-0.8, 1.95), P(-0.1, 2.08), P(0.61, 1.95));   // a sash at the waist
-    arm(pg, P(-0.05, 1.3), a.rightHand, s, QPointF(0, 1));
+    const QPainterPath nearHand = arm(pg, P(-0.1, 1.5), a.rightHand, s, QPointF(0, 1));
+    pg.shape(circle(P(-0.12, 1.47), s * 0.3));   // a puffed sleeve round the near shoulder
     if (a.held) a.held();
+    pg.shape(nearHand);
     profileHead(pg, c, s, a.hair, false);
 }
 

@@ -220,26 +220,26 @@ QList<QImage> angels()
         softCloud(pg, QPointF(1230, 210), 520, 170, 4, 2.5);
         // Kneeling beside it, she strokes the lamb's woolly side.
         Child a;
-        a.s = 135;
-        a.c = QPointF(470, 1010 - 135 * 3.05);
+        a.s = 150;
+        a.c = QPointF(455, 1030 - 150 * 3.05);
         a.hair = Hair::Puffs;
         a.face.turn = 0.5;
         a.face.nose = true;
         a.face.mouth = Mouth::Open;
         a.wingStyle = 1;
         a.wingLift = 8;
-        const double ls = 150;
-        const QPointF lc(a.c.x() + a.s * 2.75, 1010 - ls * 1.35);
+        const double ls = 165;
+        const QPointF lc(a.c.x() + a.s * 2.75, 1030 - ls * 1.35);
         pg.painter().save();   // the lamb looks away to the right, its woolly side to her
         pg.painter().translate(lc);
         pg.painter().scale(-1, 1);
         pg.painter().translate(-lc);
-        lamb(pg, lc, ls, 1010);
+        lamb(pg, lc, ls, 1030);
         pg.painter().restore();
-        a.rightHand = lc + QPointF(-ls * 0.55, -ls * 0.05);   // the near hand flat on its woolly side
-        a.leftHand = lc + QPointF(-ls * 0.2, -ls * 0.6);     // the far one on its back
-        kneeling(pg, a, 1010);
-        bellFlower(pg, QPointF(1350, 960), 1170, 80);
+        a.rightHand = lc + QPointF(-ls * 0.55, -ls * 0.4);   // the near hand flat on its woolly side
+        a.leftHand = lc + QPointF(-ls * 0.05, -ls * 0.78);   // the far one on its back
+        kneeling(pg, a, 1030);
+        bellFlower(pg, QPointF(1400, 980), 1170, 80);
         out << pg.finish();
     }
     {   // Blowing a trumpet on a cloud, the notes floating away.
