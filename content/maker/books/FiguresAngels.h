@@ -71,6 +71,9 @@ void sleeper(Draw::Page &pg, QPointF c, double s);
 // Props of this book.
 // A soft cloud: a lens with a rolling top; w wide, h tall about c.
 void softCloud(Draw::Page &pg, QPointF c, double w, double h, int rolls, double phase = 0);
+// A heaped cloud of round puffs on a rounded base, the middle puffs the biggest;
+// w wide, h tall, c the middle of its base's top.
+void puffCloud(Draw::Page &pg, QPointF c, double w, double h, int puffs, double phase = 0);
 // A star on a stick: the stick from the hand to the tip, a five-point star there.
 void starWand(Draw::Page &pg, QPointF hand, QPointF tip, double r);
 // A flower of round petals on a leafy stem standing on groundY.

@@ -168,8 +168,8 @@ QList<QImage> angels()
     {   // Flying over the hills with a star wand.
         Page pg(kWide, kTall, 104);
         hill(pg, 1040, 24, 0.7);   // behind the cottage walls, well under their roofs
-        softCloud(pg, QPointF(260, 200), 400, 170, 4, 1.5);
-        softCloud(pg, QPointF(1400, 790), 300, 130, 3, 2.6);
+        puffCloud(pg, QPointF(260, 200), 380, 170, 4, 1.5);
+        softCloud(pg, QPointF(1450, 700), 280, 130, 3, 2.6);
         // The village below: two cottages and a round tree on the hill.
         const auto cottage = [&](QPointF base, double w, double h, bool roundWindow) {
             pg.shape(QRectF(base.x() - w / 2, base.y() - h, w, h));
@@ -181,17 +181,18 @@ QList<QImage> angels()
         };
         cottage(QPointF(300, 1140), 230, 160, true);
         cottage(QPointF(1330, 1110), 200, 150, false);
-        pg.shape(tube(QPointF(800, 1150), QPointF(800, 990), 48));
+        const double tx = 960;   // the tree off to the right, clear of her feet
+        pg.shape(tube(QPointF(tx, 1150), QPointF(tx, 990), 48));
         QPainterPath crown;   // a round, leafy crown of five bumps, the hill passing behind it
-        for (const auto &[x, y, r] : {std::tuple{800.0, 940.0, 85.0}, std::tuple{715.0, 965.0, 62.0}, std::tuple{885.0, 965.0, 62.0},
-                                      std::tuple{745.0, 885.0, 62.0}, std::tuple{855.0, 885.0, 62.0}})
-            crown = crown.united(circle(QPointF(x, y), r));
+        for (const auto &[x, y, r] : {std::tuple{0.0, 940.0, 85.0}, std::tuple{-85.0, 965.0, 62.0}, std::tuple{85.0, 965.0, 62.0},
+                                      std::tuple{-55.0, 885.0, 62.0}, std::tuple{55.0, 885.0, 62.0}})
+            crown = crown.united(circle(QPointF(tx + x, y), r));
         pg.shape(crown.simplified());
         // Flying over the village, leaning into the wind: her wings spread high,
         // the wand held up ahead, the other arm out for balance, feet trailing.
         Child a;
         a.s = 130;
-        a.c = QPointF(820, 250);
+        a.c = QPointF(700, 300);
         a.hair = Hair::Bun;
         a.clothes = Clothes::Dress;
         a.face.mouth = Mouth::Open;
@@ -217,7 +218,7 @@ QList<QImage> angels()
     {   // Kneeling in the grass to hug a lamb.
         Page pg(kWide, kTall, 105);
         hill(pg, 860, 20, 0.4);
-        softCloud(pg, QPointF(1230, 210), 520, 170, 4, 2.5);
+        puffCloud(pg, QPointF(1230, 230), 500, 190, 5, 2.5);
         // Kneeling beside it, she strokes the lamb's woolly side.
         Child a;
         a.s = 150;
@@ -278,7 +279,7 @@ QList<QImage> angels()
     {   // Watering the flowers.
         Page pg(kWide, kTall, 107);
         hill(pg, 815, 14, 1.1);   // behind her legs, below the can
-        softCloud(pg, QPointF(190, 150), 300, 140, 4, 1.2);
+        puffCloud(pg, QPointF(180, 170), 260, 140, 3, 1.2);
         Child a;
         a.c = QPointF(460, 310);
         a.s = 130;
@@ -324,7 +325,7 @@ QList<QImage> angels()
     {   // Two friends carrying a big heart through the sky.
         Page pg(kWide, kTall, 108);
         softCloud(pg, QPointF(330, 150), 300, 130, 3, 0.4);
-        softCloud(pg, QPointF(1300, 120), 420, 150, 4, 1.7);
+        puffCloud(pg, QPointF(1300, 150), 400, 160, 4, 0.3);
         softCloud(pg, QPointF(800, 960), 1400, 300, 3, 2.2);   // they stand on it, their legs in front of its rolls
         const QPointF hc(800, 690);
         pg.shape(heart(hc, 265));
