@@ -303,6 +303,9 @@ void legs(Page &pg, const Map &P, double s, double top, double bottom, double w,
         QPainterPath leg = tube(P(sx * x, top), P(sx * (x + 0.04), bottom), s * w);
         leg = leg.united(rotated(ellipse(f, s * rx, s * ry), f, sx * turn));
         pg.shape(leg.simplified());
+        const double ankle = footY - ry - 0.02;   // the shoe's top, straight across the leg
+        const QPointF k = P(sx * (x + 0.04 * (ankle - top) / (bottom - top)), ankle);
+        pg.line(segment(k - QPointF(s * w / 2, 0), k + QPointF(s * w / 2, 0)), kDetail);
     }
 }
 
@@ -600,6 +603,8 @@ void sitting(Page &pg, const Child &a, double seatY)
     for (const double sx : {-1.0, 1.0}) {
         const QPointF f = S(sx * 0.56, 0.9);
         pg.shape(tube(S(sx * 0.42, -0.1), S(sx * 0.5, 0.78), s * 0.48).united(rotated(ellipse(f, s * 0.27, s * 0.3), f, sx * 18)).simplified());
+        const QPointF k = S(sx * 0.48, 0.6);   // the shoe's top
+        pg.line(segment(k - QPointF(s * 0.24, 0), k + QPointF(s * 0.24, 0)), kDetail);
     }
     // A short dress, its hem spread over the lap and the seat.
     QPainterPath d;
