@@ -296,14 +296,17 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
 // Two legs apart, each ending in a shoe that is one outline with it, the toes
 // turned out a little: no stick between them, no oval laid over a leg's end.
 template <class Map>
-void legs(Page &pg, const Map &P, double s, double top, double bottom, double w, double x, double footX, double footY, double rx, double ry, double turn)
+void legs(Page &pg, const Map &P, double s, double top, double bottom, double w, double x, double footX, double footY, double rx, double ry, double turn, double hem)
 {
     for (const double sx : {-1.0, 1.0}) {
         const QPointF f = P(sx * footX, footY);
         QPainterPath leg = tube(P(sx * x, top), P(sx * (x + 0.04), bottom), s * w);
         leg = leg.united(rotated(ellipse(f, s * rx, s * ry), f, sx * turn));
         pg.shape(leg.simplified());
-        const double ankle = footY - ry - 0.02;   // the shoe's top, straight across the leg
+        // The shoe's top straight across the leg, where the leg shows long enough
+        // above it to colour on its own.
+        const double ankle = footY - ry - 0.02;
+        if (P(0, ankle).y() - P(0, hem).y() < 70) continue;
         const QPointF k = P(sx * (x + 0.04 * (ankle - top) / (bottom - top)), ankle);
         pg.line(segment(k - QPointF(s * w / 2, 0), k + QPointF(s * w / 2, 0)), kDetail);
     }
@@ -320,8 +323,8 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
     case Clothes::Robe: {
         if (feet)   // legs side by side below the hem, touching: no thin gap between them
             {
-            if (cut) legs(pg, P, s, 2.9, 3.6, 0.4, 0.38, 0.5, 3.74, 0.36, 0.22, 8);   // the flared robe: feet straight
-            else legs(pg, P, s, 2.85, 3.55, 0.44, 0.4, 0.56, 3.72, 0.36, 0.24, 14);      // sturdy legs, toes turned out
+            if (cut) legs(pg, P, s, 2.9, 3.6, 0.4, 0.38, 0.5, 3.74, 0.36, 0.22, 8, 3.2);   // the flared robe: feet straight
+            else legs(pg, P, s, 2.85, 3.55, 0.44, 0.4, 0.56, 3.72, 0.36, 0.24, 14, 3.2);      // sturdy legs, toes turned out
         }
         QPainterPath r;
         r.moveTo(P(-0.35, 0.88));
@@ -339,7 +342,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
     }
     case Clothes::Dress: {
         if (feet)
-            legs(pg, P, s, 2.7, 3.58, 0.42, 0.38, 0.52, 3.74, 0.38, 0.22, 10);
+            legs(pg, P, s, 2.7, 3.58, 0.42, 0.38, 0.52, 3.74, 0.38, 0.22, 10, 3.2);
         QPainterPath d;
         d.moveTo(P(-0.35, 0.88));
         d.cubicTo(P(-0.75, 0.95), P(-0.8, 1.3), P(-0.7, 1.95));
@@ -357,7 +360,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
     }
     case Clothes::Smock: {   // a short smock from the shoulders, a round collar and two pockets
         if (feet)
-            legs(pg, P, s, 2.6, 3.5, 0.44, 0.4, 0.55, 3.68, 0.36, 0.24, 16);
+            legs(pg, P, s, 2.6, 3.5, 0.44, 0.4, 0.55, 3.68, 0.36, 0.24, 16, 2.85);
         QPainterPath m;
         m.moveTo(P(-0.35, 0.88));
         m.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.6));
@@ -395,7 +398,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
     }
     case Clothes::Tunic: {
         if (feet)
-            legs(pg, P, s, 2.4, 3.45, 0.42, 0.38, 0.53, 3.64, 0.38, 0.22, 12);
+            legs(pg, P, s, 2.4, 3.45, 0.42, 0.38, 0.53, 3.64, 0.38, 0.22, 12, 2.7 + 0.3 * cut);
         QPainterPath t;
         t.moveTo(P(-0.35, 0.88));
         t.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.7));

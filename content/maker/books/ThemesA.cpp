@@ -364,7 +364,7 @@ QList<QImage> angels()
         b.wingStyle = 3;
         b.wingLift = 10;
         b.wingRoot = 1.0;   // high on her back, the wings clear above her arms
-        standOn(b, 1210, 955);
+        standOn(b, 1210, 972);   // her hem below the roll of the cloud behind her legs
         b.leftHand = hc + QPointF(165, -115);   // on the heart's shoulder, level with hers: no loop round the robe
         b.rightHand = b.c + QPointF(b.s * 1.95, b.s * 2.6);   // held out to the side, under the wing, clear of the robe
         child(pg, b);
