@@ -659,7 +659,7 @@ void kneeling(Page &pg, const Child &a, double groundY)
 void trumpeter(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    wing(pg, P(-0.5, 1.25), s * 1.05, -1, 10, 3);
+    wing(pg, P(-0.5, 1.25), s * 1.05, -1, 16, 4, 1);   // long pointed feathers
     // Two legs under the hem, each with its shoe in one outline: one foot flat,
     // the other stepped forward tapping the beat, its toe up.
     const QPointF flat(c.x() - s * 0.2, groundY - s * 0.22), tap(c.x() + s * 1.0, groundY - s * 0.4);

@@ -279,14 +279,15 @@ QList<QImage> angels()
     {   // Watering the flowers.
         Page pg(kWide, kTall, 107);
         hill(pg, 815, 14, 1.1);   // behind her legs, below the can
-        puffCloud(pg, QPointF(180, 170), 260, 140, 3, 1.2);
+        puffCloud(pg, QPointF(1280, 190), 320, 150, 3, 1.2);   // in the open sky over the flowers
         Child a;
         a.c = QPointF(460, 310);
         a.s = 130;
         a.hair = Hair::Bun;
         a.clothes = Clothes::Tunic;
         a.tall = 1.1;
-        a.wingLift = 18;
+        a.wingStyle = 1;
+        a.wingLift = 28;
         a.leftHand = a.c + QPointF(-a.s * 1.8, a.s * 2.05);   // held out from the side, no sliver against the tunic
         // The can hangs from her hand by the handle on its top and tips forward,
         // its body swinging back under her hand; the spout rises from its lower
