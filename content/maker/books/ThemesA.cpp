@@ -362,8 +362,8 @@ QList<QImage> angels()
         b.face.eyes = Eyes::Lashes;
         b.face.nose = true;
         b.face.turn = -0.4;
-        b.wingStyle = 3;
-        b.wingLift = 10;
+        b.wingStyle = 0;
+        b.wingLift = 4;
         b.wingRoot = 1.0;   // high on her back, the wings clear above her arms
         standOn(b, 1210, 972);   // her hem below the roll of the cloud behind her legs
         b.leftHand = hc + QPointF(165, -115);   // on the heart's shoulder, level with hers: no loop round the robe
