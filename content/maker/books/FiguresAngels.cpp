@@ -667,6 +667,11 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
                  .united(ellipse(flat, s * 0.4, s * 0.22)).simplified());
     pg.shape(tube(QPointF(c.x() + s * 0.3, groundY - s * 1.2), tap + QPointF(-s * 0.2, s * 0.05), s * 0.44)
                  .united(rotated(ellipse(tap, s * 0.4, s * 0.22), tap, -22)).simplified());
+    const QPointF lips = P(1.02, 0.32), bell = P(3.1, -0.2);
+    const QPointF u = unit(bell - lips), n(-u.y(), u.x());
+    // The arm comes up from under the trumpet; its hand closes round it.
+    const QPointF grip = lips + u * (0.6 * s) + n * s * 0.1;
+    arm(pg, P(0.2, 1.25), grip, s, QPointF(0, 1));   // out of the robe at the shoulder
     QPainterPath r;   // a robe that swings out to a wavy hem
     r.moveTo(P(-0.35, 0.85));
     r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.3, groundY - s * 0.95));
@@ -678,13 +683,8 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     r.quadTo(P(0, 0.72), P(-0.35, 0.85));
     r.closeSubpath();
     pg.shape(r);
-    // The trumpet from the lips, its bell up and forward; a hand under it, a hand on the valves.
+    // The trumpet from the lips, its bell up and forward, the hand round it.
     across(pg, P(-0.86, 2.1), P(0.05, 2.3), P(0.84, 2.1));   // a cord round the waist
-    const QPointF lips = P(1.02, 0.32), bell = P(3.1, -0.2);
-    const QPointF u = unit(bell - lips), n(-u.y(), u.x());
-    // The arm comes up from under the trumpet; its hand closes round it.
-    const QPointF grip = lips + u * (0.6 * s) + n * s * 0.1;
-    arm(pg, P(0.2, 0.88), grip, s, QPointF(0, 1));   // the head hides its round end
     pg.shape(tube(lips, bell - u * s * 0.2, s * 0.27));
     pg.shape(polygon({bell - u * s * 0.35 + n * s * 0.13, bell + n * s * 0.55, bell - n * s * 0.55, bell - u * s * 0.35 - n * s * 0.13}));
     pg.shape(rotated(ellipse(bell, s * 0.16, s * 0.55), bell, degreesOf(u)));
