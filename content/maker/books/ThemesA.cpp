@@ -293,7 +293,7 @@ QList<QImage> angels()
         // its body swinging back under her hand; the spout rises from its lower
         // front to the rose, and the water runs from there onto the nearer flower.
         a.rightHand = a.c + QPointF(a.s * 3.0, a.s * 1.5);
-        const QPointF grip = a.rightHand, body = grip + QPointF(5, 165);
+        const QPointF grip = a.rightHand, body = grip + QPointF(12, 175);
         QTransform tip;
         tip.translate(grip.x(), grip.y());
         tip.rotate(30);
