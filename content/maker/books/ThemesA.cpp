@@ -63,7 +63,7 @@ QList<QImage> angels()
     {   // Hello! A baby angel sitting on a cloud, waving, a heart balloon tied to her wrist.
         Page pg(kWide, kTall, 101);
         softCloud(pg, QPointF(250, 220), 380, 170, 3, 0.5);
-        softCloud(pg, QPointF(800, 845), 1150, 270, 5, 1.0);
+        softCloud(pg, QPointF(800, 915), 1250, 440, 5, 1.0);   // deep enough that her feet hang in front of it
         Child a;
         a.s = 170;
         a.hair = Hair::Tuft;
@@ -74,7 +74,7 @@ QList<QImage> angels()
         const double seat = 905;   // the hem on the cloud, the legs hanging over its front edge
         a.c = QPointF(760, seat - a.s * 2.45);
         a.rightHand = a.c + QPointF(a.s * 1.9, -a.s * 0.15);   // waving beside her head
-        a.leftHand = a.c + QPointF(-a.s * 1.3, a.s * 2.3);    // leaning on the cloud
+        a.leftHand = a.c + QPointF(-a.s * 1.65, a.s * 1.95);   // resting on the cloud beside her
         // Three balloons on strings from her wrist: a heart, a round one and a long one.
         const QPointF heartAt(1250, 230), roundAt(1450, 420), longAt(1040, 190);
         a.held = [&] {
@@ -100,11 +100,11 @@ QList<QImage> angels()
         softCloud(pg, QPointF(330, 230), 300, 150, 2, 2.0);   // a small round two-roll cloud
         // A few big stars of the night, each its own size and tilt, clear of the moon and the cloud.
         for (const auto &[x, y, r, deg] : {std::tuple{680.0, 150.0, 62.0, -84.0}, std::tuple{930.0, 400.0, 50.0, -98.0},
-                                           std::tuple{1500.0, 560.0, 48.0, -90.0}, std::tuple{170.0, 480.0, 46.0, -76.0},
+                                           std::tuple{1500.0, 560.0, 48.0, -90.0}, std::tuple{110.0, 380.0, 46.0, -76.0},
                                            std::tuple{560.0, 420.0, 40.0, -94.0}})
             pg.shape(star(QPointF(x, y), r, r * 0.52, 5, deg));
         softCloud(pg, QPointF(800, 930), 1450, 400, 6, 1.0);
-        sleeper(pg, QPointF(430, 800), 130);   // lying on top of the cloud, in front of it
+        sleeper(pg, QPointF(320, 785), 134);   // lying on top of the cloud, in front of it
         out << pg.finish();
     }
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
@@ -131,7 +131,7 @@ QList<QImage> angels()
         small.hair = Hair::Curls;
         small.clothes = Clothes::Smock;
         small.face.eyes = Eyes::Shiny;
-        small.face.mouth = Mouth::Grin;
+        small.face.mouth = Mouth::Open;
         small.face.turn = -0.55;
         small.wingStyle = 2;
         standOn(small, 1060, 950);
@@ -159,7 +159,7 @@ QList<QImage> angels()
         small.held = [&] { starWand(pg, small.rightHand, tip, 60); };
         child(pg, big);
         child(pg, small);
-        pg.shape(ellipse(clasp, 62, 48));   // two hands holding, one round shape over both
+        pg.shape(ellipse(clasp, 46, 38));   // two hands holding, one round shape over both
         // Flowers well below the hill's edge, their stems ending in the grass.
         for (const auto &[x, y, r] : {std::tuple{200.0, 960.0, 80.0}, std::tuple{1380.0, 980.0, 85.0}})
             starFlower(pg, QPointF(x, y), y + 190, r, x > 800, x > 800 ? 7 : 5);   // two different flowers
@@ -167,9 +167,9 @@ QList<QImage> angels()
     }
     {   // Flying over the hills with a star wand.
         Page pg(kWide, kTall, 104);
-        hill(pg, 935, 30, 0.7);
-        softCloud(pg, QPointF(260, 200), 400, 170, 4, 1.5);
-        softCloud(pg, QPointF(1380, 700), 300, 130, 3, 2.6);
+        hill(pg, 1040, 24, 0.7);   // behind the cottage walls, well under their roofs
+        puffCloud(pg, QPointF(260, 200), 380, 170, 4, 1.5);
+        softCloud(pg, QPointF(1450, 700), 280, 130, 3, 2.6);
         // The village below: two cottages and a round tree on the hill.
         const auto cottage = [&](QPointF base, double w, double h, bool roundWindow) {
             pg.shape(QRectF(base.x() - w / 2, base.y() - h, w, h));
@@ -181,50 +181,66 @@ QList<QImage> angels()
         };
         cottage(QPointF(300, 1140), 230, 160, true);
         cottage(QPointF(1330, 1110), 200, 150, false);
-        pg.shape(tube(QPointF(800, 1150), QPointF(800, 990), 48));
+        const double tx = 960;   // the tree off to the right, clear of her feet
+        pg.shape(tube(QPointF(tx, 1150), QPointF(tx, 990), 48));
         QPainterPath crown;   // a round, leafy crown of five bumps, the hill passing behind it
-        for (const auto &[x, y, r] : {std::tuple{800.0, 940.0, 85.0}, std::tuple{715.0, 965.0, 62.0}, std::tuple{885.0, 965.0, 62.0},
-                                      std::tuple{745.0, 885.0, 62.0}, std::tuple{855.0, 885.0, 62.0}})
-            crown = crown.united(circle(QPointF(x, y), r));
+        for (const auto &[x, y, r] : {std::tuple{0.0, 940.0, 85.0}, std::tuple{-85.0, 965.0, 62.0}, std::tuple{85.0, 965.0, 62.0},
+                                      std::tuple{-55.0, 885.0, 62.0}, std::tuple{55.0, 885.0, 62.0}})
+            crown = crown.united(circle(QPointF(tx + x, y), r));
         pg.shape(crown.simplified());
-        // Swooping up over the hills, plaits flying, the wand leading the way.
+        // Flying over the village, leaning into the wind: her wings spread high,
+        // the wand held up ahead, the other arm out for balance, feet trailing.
         Child a;
-        a.c = QPointF(1030, 340);
-        a.s = 145;
-        a.hair = Hair::Pigtails;
-        a.face.mouth = Mouth::Grin;
+        a.s = 130;
+        a.c = QPointF(700, 300);
+        a.hair = Hair::Bun;
+        a.clothes = Clothes::Dress;
+        a.face.mouth = Mouth::Open;
         a.face.eyes = Eyes::Wink;
         a.face.freckles = true;
-        a.face.turn = 0.45;
-        flyer(pg, a, -10);
+        a.face.turn = 0.35;
+        a.wingStyle = 0;
+        a.wingLift = 14;
+        a.wingRoot = 0.95;   // high on her back, spread wide over the arms
+        a.rightHand = a.c + QPointF(a.s * 2.15, a.s * 2.35);
+        a.leftHand = a.c + QPointF(-a.s * 2.05, a.s * 2.45);
+        const QPointF wandTip = a.rightHand + QPointF(a.s * 1.15, -a.s * 0.85);
+        a.held = [&] { starWand(pg, a.rightHand, wandTip, 62); };
+        const QPointF mid = a.c + QPointF(0, a.s * 2);
+        pg.painter().save();   // the whole child tipped forward, the way she flies
+        pg.painter().translate(mid);
+        pg.painter().rotate(14);
+        pg.painter().translate(-mid);
+        child(pg, a);
+        pg.painter().restore();
         out << pg.finish();
     }
     {   // Kneeling in the grass to hug a lamb.
         Page pg(kWide, kTall, 105);
         hill(pg, 860, 20, 0.4);
-        softCloud(pg, QPointF(1230, 210), 520, 170, 4, 2.5);
+        puffCloud(pg, QPointF(1230, 230), 500, 190, 5, 2.5);
         // Kneeling beside it, she strokes the lamb's woolly side.
         Child a;
-        a.s = 135;
-        a.c = QPointF(470, 1010 - 135 * 3.05);
-        a.hair = Hair::Ponytail;
+        a.s = 150;
+        a.c = QPointF(455, 1030 - 150 * 3.05);
+        a.hair = Hair::Puffs;
         a.face.turn = 0.5;
         a.face.nose = true;
         a.face.mouth = Mouth::Open;
         a.wingStyle = 1;
         a.wingLift = 8;
-        const double ls = 150;
-        const QPointF lc(a.c.x() + a.s * 3.0, 1010 - ls * 1.35);
+        const double ls = 165;
+        const QPointF lc(a.c.x() + a.s * 2.75, 1030 - ls * 1.35);
         pg.painter().save();   // the lamb looks away to the right, its woolly side to her
         pg.painter().translate(lc);
         pg.painter().scale(-1, 1);
         pg.painter().translate(-lc);
-        lamb(pg, lc, ls, 1010);
+        lamb(pg, lc, ls, 1030);
         pg.painter().restore();
-        a.rightHand = lc + QPointF(-ls * 0.35, -ls * 0.35);   // flat on its woolly side
-        a.leftHand = a.c + QPointF(-a.s * 0.95, a.s * 2.55);  // resting on her knee
-        kneeling(pg, a, 1010);
-        bellFlower(pg, QPointF(1350, 960), 1170, 80);
+        a.rightHand = lc + QPointF(-ls * 0.55, -ls * 0.4);   // the near hand flat on its woolly side
+        a.leftHand = lc + QPointF(-ls * 0.05, -ls * 0.78);   // the far one on its back
+        kneeling(pg, a, 1030);
+        bellFlower(pg, QPointF(1400, 980), 1170, 80);
         out << pg.finish();
     }
     {   // Blowing a trumpet on a cloud, the notes floating away.
@@ -232,14 +248,12 @@ QList<QImage> angels()
         softCloud(pg, QPointF(640, 1070), 1150, 260, 5, 0.9);   // her shoes on its crown
         softCloud(pg, QPointF(1340, 1030), 400, 170, 3, 2.0);
         {   // a round little bird on the small cloud, singing along
-            const QPointF b(1340, 905);
+            const QPointF b(1340, 960);   // nestled in the cloud's top
             pg.shape(leaf(b + QPointF(-85, 0), b + QPointF(-185, -60), 62));   // tail
-            for (const double dx : {-28.0, 28.0}) pg.line(segment(b + QPointF(dx, 60), b + QPointF(dx, 120)), 14);   // legs into the cloud
             pg.shape(ellipse(b, 112, 84));
             pg.shape(leaf(b + QPointF(45, -5), b + QPointF(-70, 30), 70));   // wing folded back
             const QPointF h = b + QPointF(85, -80);
-            pg.shape(polygon({h + QPointF(50, -16), h + QPointF(112, -38), h + QPointF(58, 6)}));   // beak, open to sing
-            pg.shape(polygon({h + QPointF(54, 10), h + QPointF(108, 26), h + QPointF(50, 30)}));
+            pg.shape(polygon({h + QPointF(45, -30), h + QPointF(128, -2), h + QPointF(45, 30)}));   // a beak big enough to colour
             pg.shape(circle(h, 64));
             pg.solid(ellipse(h + QPointF(22, -10), 10, 14));
         }
@@ -264,54 +278,55 @@ QList<QImage> angels()
     }
     {   // Watering the flowers.
         Page pg(kWide, kTall, 107);
-        hill(pg, 612, 14, 1.1);   // behind the tunic and the can
-        softCloud(pg, QPointF(190, 150), 300, 140, 4, 1.2);
+        hill(pg, 815, 14, 1.1);   // behind her legs, below the can
+        puffCloud(pg, QPointF(1280, 190), 320, 150, 3, 1.2);   // in the open sky over the flowers
         Child a;
         a.c = QPointF(460, 310);
         a.s = 130;
         a.hair = Hair::Bun;
         a.clothes = Clothes::Tunic;
         a.tall = 1.1;
-        a.wingLift = 18;
+        a.wingStyle = 1;
+        a.wingLift = 28;
         a.leftHand = a.c + QPointF(-a.s * 1.8, a.s * 2.05);   // held out from the side, no sliver against the tunic
-        // The can lifted out to the side by its handle and tipped forward, so
-        // the water runs from the rose onto the nearer flower.
-        const QPointF can(a.c + QPointF(a.s * 3.05, a.s * 1.6));
-        a.rightHand = can + QPointF(-20, -150);
+        // The can hangs from her hand by the handle on its top and tips forward,
+        // its body swinging back under her hand; the spout rises from its lower
+        // front to the rose, and the water runs from there onto the nearer flower.
+        a.rightHand = a.c + QPointF(a.s * 3.0, a.s * 1.5);
+        const QPointF grip = a.rightHand, body = grip + QPointF(12, 175);
         QTransform tip;
-        tip.translate(a.rightHand.x(), a.rightHand.y());
-        tip.rotate(28);
-        tip.translate(-a.rightHand.x(), -a.rightHand.y());
-        const QPointF rose = tip.map(can + QPointF(275, -150));
+        tip.translate(grip.x(), grip.y());
+        tip.rotate(30);
+        tip.translate(-grip.x(), -grip.y());
+        const QPointF spoutEnd = body + QPointF(245, -120);
+        const QPointF rose = tip.map(spoutEnd);
         a.held = [&] {
-            QPainterPath spout;
-            spout.moveTo(can + QPointF(90, -20));
-            spout.lineTo(can + QPointF(260, -140));
-            pg.shape(tip.map(tube(spout, 36)));
-            pg.shape(tip.map(rotated(ellipse(can + QPointF(275, -150), 26, 48), can + QPointF(275, -150), -55)));   // the rose
             QPainterPath handle;
-            handle.moveTo(can + QPointF(-80, -60));
-            handle.cubicTo(can + QPointF(-80, -200), can + QPointF(60, -200), can + QPointF(60, -60));
-            pg.shape(tip.map(tube(handle, 34)));
-            pg.shape(tip.map(roundRect(QRectF(can + QPointF(-120, -80), QSizeF(230, 190)), 40)));
-            pg.line(tip.map(wave(can.y() + 20, can.x() - 108, can.x() + 98, 10, 2)), kDetail);   // a band round the can
+            handle.moveTo(body + QPointF(-75, -75));
+            handle.cubicTo(body + QPointF(-75, -205), body + QPointF(75, -205), body + QPointF(75, -75));
+            pg.shape(tip.map(tube(handle, 32)));
+            pg.shape(tip.map(tube(body + QPointF(60, 45), spoutEnd, 36)));
+            pg.shape(tip.map(roundRect(QRectF(body + QPointF(-115, -85), QSizeF(230, 175)), 38)));
+            pg.line(tip.map(wave(body.y() + 5, body.x() - 104, body.x() + 104, 10, 2)), kDetail);   // a band round the can
+            const QPointF dir = spoutEnd - body - QPointF(60, 45);
+            pg.shape(tip.map(rotated(ellipse(spoutEnd, 24, 52), spoutEnd, std::atan2(dir.y(), dir.x()) * 180 / kPi)));   // the rose
             for (int i = 0; i < 3; ++i) {   // drops falling from the rose
-                const QPointF d = rose + QPointF(10 + i * 12, 90 + i * 88);
-                pg.shape(leaf(d + QPointF(0, 30), d + QPointF(0, -30), 40));
+                const QPointF d = rose + QPointF(34 + i * 8, 92 + i * 66);
+                pg.shape(leaf(d + QPointF(0, 28), d + QPointF(0, -28), 38));
             }
         };
         childBack(pg, a);
         // The water falls on the nearer flower.
-        for (const auto &[x, y, r] : {std::tuple{rose.x() + 45, rose.y() + 445, 85.0}, std::tuple{rose.x() + 280, rose.y() + 470, 80.0}})
-            starFlower(pg, QPointF(x, y), y + 150, r, true, 4);
-        starFlower(pg, QPointF(190, 950), 1140, 72, false, 6);   // still waiting for their turn
-        starFlower(pg, QPointF(640, 1010), 1170, 62, true, 6);
+        for (const auto &[x, y, r] : {std::tuple{rose.x() + 60, 1050.0, 80.0}, std::tuple{rose.x() + 300, 1000.0, 78.0}})
+            starFlower(pg, QPointF(x, y), 1170, r, true, 4);
+        starFlower(pg, QPointF(170, 960), 1150, 72, false, 6);   // still waiting for their turn
+        starFlower(pg, QPointF(660, 1020), 1170, 62, true, 6);
         out << pg.finish();
     }
     {   // Two friends carrying a big heart through the sky.
         Page pg(kWide, kTall, 108);
         softCloud(pg, QPointF(330, 150), 300, 130, 3, 0.4);
-        softCloud(pg, QPointF(1300, 120), 420, 150, 4, 1.7);
+        puffCloud(pg, QPointF(1300, 150), 400, 160, 4, 0.3);
         softCloud(pg, QPointF(800, 960), 1400, 300, 3, 2.2);   // they stand on it, their legs in front of its rolls
         const QPointF hc(800, 690);
         pg.shape(heart(hc, 265));
@@ -347,11 +362,12 @@ QList<QImage> angels()
         b.face.eyes = Eyes::Lashes;
         b.face.nose = true;
         b.face.turn = -0.4;
-        b.wingStyle = 3;
-        b.wingLift = 12;
-        standOn(b, 1210, 955);
+        b.wingStyle = 0;
+        b.wingLift = 4;
+        b.wingRoot = 1.0;   // high on her back, the wings clear above her arms
+        standOn(b, 1210, 972);   // her hem below the roll of the cloud behind her legs
         b.leftHand = hc + QPointF(165, -115);   // on the heart's shoulder, level with hers: no loop round the robe
-        b.rightHand = b.c + QPointF(b.s * 1.5, b.s * 2.9);   // held out to the side, clear of the robe
+        b.rightHand = b.c + QPointF(b.s * 1.95, b.s * 2.6);   // held out to the side, under the wing, clear of the robe
         child(pg, b);
         out << pg.finish();
     }
