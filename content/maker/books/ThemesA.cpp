@@ -879,17 +879,6 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
     pg.painter().restore();
 }
 
-// A clump of broad leaves springing from the ground, fanned out.
-void leafyClump(Page &pg, QPointF foot, double h, double lean)
-{
-    const double angles[] = {-62, -28, 4, 34, 66};
-    for (int i = 0; i < 5; ++i) {
-        const double a = qDegreesToRadians(angles[i] + lean);
-        const double len = h * (i == 2 ? 1.0 : 0.7 + 0.06 * i);
-        pg.shape(leaf(foot, foot + QPointF(std::sin(a) * len, -std::cos(a) * len), h * 0.3));
-    }
-}
-
 // The page with its unfillable specks inked.
 QImage finished(Page &pg)
 {
@@ -918,15 +907,15 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Poppy, QPointF(1410, 850), 1130, 150, 8, mv(Meadow::Poppy));
         hills(pg, 1130, 12, 31);
         out << finished(pg); }
-    {   // Sipping from a coneflower, wings closed over its back, by a clump of broad leaves.
+    {   // Resting on a coneflower, wings closed over its back; a friend over the cosmos, wings up mid-beat.
         Page pg(kWide, kTall, 302);
-        leafyClump(pg, QPointF(330, 1090), 420, -12);
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(330, 760), 1090, 170, -6, mv(Meadow::Cosmos));
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1430, 820), 1090, 140, 14, mv(Meadow::Coneflower));   // a younger one, nodding
-        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, mv(Meadow::Coneflower));
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, 1);
         hills(pg, 1090, 15, 32);
-        Butterflies::restingSide(pg, QPointF(1130, 470), 300, -1, 0,
-                                 {QPointF(1078, 590), QPointF(1122, 572), QPointF(1168, 580)}, QPointF(1036, 602), 0);
-        Butterflies::flying(pg, QPointF(450, 300), 200, -25, Butterflies::Kind::Scallop, Marks::Border, 0.72);
+        Butterflies::restingSide(pg, QPointF(1126, 462), 300, -1, 0,
+                                 {QPointF(1066, 592), QPointF(1116, 578), QPointF(1170, 588)}, QPointF(), 0);
+        Butterflies::flying(pg, QPointF(560, 320), 230, -12, Butterflies::Kind::Scallop, Marks::Border, 1, 18);
         out << finished(pg); }
     {   // A swallowtail sweeping past a pair of thistles, seen at an angle.
         Page pg(kWide, kTall, 303);
@@ -934,7 +923,7 @@ QList<QImage> butterflies()
         thistle(pg, QPointF(1370, 800), 1060, 115, -8);
         thistle(pg, QPointF(710, 840), 1060, 105, 4);
         hills(pg, 1060, 20, 33);
-        Butterflies::flying(pg, QPointF(930, 520), 320, -22, Butterflies::Kind::Swallowtail, Marks::Stripes, 0.68);
+        Butterflies::butterfly(pg, QPointF(930, 470), 330, -16, Butterflies::Kind::Swallowtail, Marks::Cells);   // gliding, seen from above
         out << finished(pg); }
     {   // From egg to butterfly on a milkweed: eggs on a leaf, a caterpillar
         // eating, a chrysalis hanging, and the monarch that came out of one.
@@ -981,29 +970,26 @@ QList<QImage> butterflies()
         hills(pg, 900, 15, 36);   // the far bank, clear above the pond
         // Bulrushes at the water's edge, their feet hidden by the pond drawn over them.
         for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 800)}) {
-            pg.shape(Flora::stem(QPointF(r.x(), 1100), QPointF(r.x(), r.y()), 38, 8));
+            pg.shape(Flora::stem(QPointF(r.x(), 1070), QPointF(r.x(), r.y()), 38, 8));
             pg.shape(roundRect(QRectF(r.x() - 32, r.y() - 50, 64, 180), 32));
         }
-        pg.shape(ellipse(QPointF(800, 1070), 720, 120));
-        // Lily pads, each with the notch a real one has, cut to its middle.
-        for (const auto &[c, rx, ry, side] : {std::tuple{QPointF(520, 1060), 130.0, 40.0, 1.0}, std::tuple{QPointF(1010, 1100), 230.0, 62.0, 1.0}}) {
-            const QPainterPath notch = polygon({c, c + QPointF(side * rx * 1.2, -ry * 1.3), c + QPointF(side * rx * 1.2, -ry * 0.1)});
-            pg.shape(ellipse(c, rx, ry).subtracted(notch));
-        }
-        Flora::daisy(pg, QPointF(1010, 1082), 160, 9, 0, 0.42, 1.3);
-        Butterflies::flying(pg, QPointF(600, 500), 380, 24, Butterflies::Kind::Morpho, Marks::Border, 0.8);   // gliding down to the water lily
+        pg.shape(ellipse(QPointF(800, 1050), 720, 112));
+        // A lily pad with the notch a real one has, cut to its middle; the water lily sits on a plain one.
+        pg.shape(ellipse(QPointF(480, 1040), 150, 44).subtracted(polygon({QPointF(480, 1040), QPointF(660, 983), QPointF(660, 1036)})));
+        pg.shape(ellipse(QPointF(1010, 1075), 240, 58));
+        Flora::daisy(pg, QPointF(1010, 1048), 185, 7, 0, 0.5, 1.6);
+        Butterflies::flyingSide(pg, QPointF(660, 520), 360, 1, 14, 36, 2);   // gliding down to the water lily
         out << finished(pg); }
     {   // Tiny blues round the bluebells: one resting on a buttercup, wings shut, the rest about.
         Page pg(kWide, kTall, 307);
         Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
-        Flora::bluebells(pg, QPointF(1560, 1240), 560, 3, true);
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(950, 800), 1080, 160, 8, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(900, 860), 1080, 170, 0, mv(Meadow::Lupin));
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
-        Butterflies::restingSide(pg, QPointF(950, 660), 190, -1, 0,
-                                 {QPointF(915, 770), QPointF(950, 755), QPointF(990, 765)}, QPointF(), 1);
-        Butterflies::flying(pg, QPointF(300, 240), 190, -20, Butterflies::Kind::Blue, Marks::Spots, 0.7);
-        Butterflies::butterfly(pg, QPointF(670, 400), 170, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
-        Butterflies::flying(pg, QPointF(1290, 290), 180, 30, Butterflies::Kind::Blue, Marks::Plain, 0.75);
+        Butterflies::restingSide(pg, QPointF(884, 570), 270, 1, -4,
+                                 {QPointF(918, 660), QPointF(900, 644), QPointF(878, 658)}, QPointF(), 1);   // holding the lupin's tip
+        Butterflies::butterfly(pg, QPointF(420, 320), 200, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
+        Butterflies::flyingSide(pg, QPointF(1300, 340), 220, -1, 16, 36, 1);
         out << finished(pg); }
     {   // Two friends at a leafy twig: one settled on it, one coming to join it.
         Page pg(kWide, kTall, 308);
