@@ -444,8 +444,12 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         const int rings = 2 * bellyW[int(kind)] * s < 46 ? 0 : std::min((int(kind) * 2 + int(marks)) % 5, int(2 * bellyH[int(kind)] * s / 50) - 1);
         pg.painter().save();
         pg.painter().setClipPath(M(belly));
-        for (int i = 1; i <= rings; ++i)
-            pg.line(M(segment(QPointF(-0.2, 0.22 + 0.6 * (i / double(rings + 1) - 0.5)), QPointF(0.2, 0.22 + 0.6 * (i / double(rings + 1) - 0.5)))), kDetail);
+        // Spaced evenly from under the thorax to the tail, so no band is a sliver against the thorax.
+        const double top = farScale != 1 ? 0.1 : 0.04, bottom = 0.22 + bellyH[int(kind)];
+        for (int i = 1; i <= rings; ++i) {
+            const double y = top + (bottom - top) * i / (rings + 1);
+            pg.line(M(segment(QPointF(-0.2, y), QPointF(0.2, y))), kDetail);
+        }
         pg.painter().restore();
         pg.line(M(belly), kLine);
         // In flight the thorax reaches down over the far wings' roots, so no
@@ -759,7 +763,7 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
                              QPointF(-0.3, -0.65), QPointF(-0.42, -0.3), QPointF(-0.22, 0.04)});
         hind = smoothClosed({QPointF(0.0, 0.0), QPointF(-0.1, -0.42), QPointF(-0.4, -0.6), QPointF(-0.72, -0.52), QPointF(-0.9, -0.28),
                              QPointF(-0.82, -0.04), QPointF(-0.5, 0.08), QPointF(-0.15, 0.08)});
-        foreRings = {{QPointF(0.05, -0.78), 0.08}};
+        foreRings = {{QPointF(0.04, -0.77), 0.095}};
         hindRings = {{QPointF(-0.64, -0.3), 0.11}};
         band.moveTo(0.5, -0.55);
         band.quadTo(0.0, -0.5, -0.35, -0.9);
@@ -768,8 +772,8 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
                              QPointF(-0.42, -0.45), QPointF(-0.24, 0.04)});
         hind = smoothClosed({QPointF(0.0, 0.0), QPointF(-0.05, -0.4), QPointF(-0.32, -0.56), QPointF(-0.62, -0.46), QPointF(-0.74, -0.2),
                              QPointF(-0.56, 0.06), QPointF(-0.2, 0.08)});
-        foreRings = {{QPointF(-0.02, -0.64), 0.13}};
-        hindRings = {{QPointF(-0.5, -0.24), 0.11}};
+        foreRings = {{QPointF(-0.04, -0.62), 0.15}};
+        hindRings = {{QPointF(-0.56, -0.23), 0.115}};
     } else {   // big rounded wings, the hind one scalloped, eyes all along it
         fore = smoothClosed({QPointF(0.07, 0.0), QPointF(0.28, -0.5), QPointF(0.3, -0.9), QPointF(0.1, -1.05), QPointF(-0.22, -0.95),
                              QPointF(-0.42, -0.62), QPointF(-0.44, -0.3), QPointF(-0.24, 0.04)});
@@ -811,7 +815,7 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
     const QPainterPath belly = smoothClosed({QPointF(-0.06, -0.05), QPointF(-0.3, -0.01), QPointF(-0.5, 0.07), QPointF(-0.63, 0.16),
                                              QPointF(-0.55, 0.2), QPointF(-0.3, 0.16), QPointF(-0.06, 0.12)});
     pg.shape(M(belly));
-    if (0.17 * s >= 44) {   // rings only where the bands stay wide enough to fill
+    if (0.17 * s >= 50) {   // rings only where the bands stay wide enough to fill
         pg.painter().save();
         pg.painter().setClipPath(M(belly));
         for (double x : {-0.28, -0.46})

@@ -831,13 +831,20 @@ namespace {
 
 // A thistle: a stem with spiky leaves, a round bud in rows of bracts,
 // and a tuft of narrow petals on top.
-void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
+// style: 0 a fringed brush, 1 a wide fan of deep spikes on a round bud, 2 a
+// tall narrow brush on a broad bud, its leaves held low; so no two look stamped.
+void thistle(Page &pg, QPointF head, double groundY, double r, double tilt, int style)
 {
+    const double leafAngle = style == 1 ? 18 : style == 2 ? 34 : 28;
+    const int spikes = style == 1 ? 8 : style == 2 ? 10 : 12;
+    const double spread = style == 1 ? 46 : style == 2 ? 30 : 36;
+    const double shortLen = style == 1 ? 1.1 : style == 2 ? 1.45 : 1.32, longLen = style == 1 ? 1.58 : style == 2 ? 1.64 : 1.5;
+    const double budW = style == 1 ? 0.56 : style == 2 ? 0.7 : 0.62, budH = style == 1 ? 0.56 : style == 2 ? 0.42 : 0.48;
     for (double side : {-1.0, 1.0}) {
         const double y = std::max(groundY - (groundY - head.y()) * (side < 0 ? 0.22 : 0.38), head.y() + r * 1.45);   // clear of the bud
         const double x = head.x() - tilt * 0.5;
         // A long leaf rising from the stem, prickly points along both edges.
-        const QPointF along = QPointF(side * std::cos(qDegreesToRadians(28.0)), -std::sin(qDegreesToRadians(28.0))) * r * 1.45;
+        const QPointF along = QPointF(side * std::cos(qDegreesToRadians(leafAngle)), -std::sin(qDegreesToRadians(leafAngle))) * r * 1.45;
         const QPointF across = QPointF(along.y() * side, -along.x() * side) * 0.7;   // towards the leaf's upper edge
         const auto L = [&](double u, double v) { return QPointF(x, y) + along * u + across * v; };
         QPolygonF outline{L(0, 0.1), L(0.22, 0.16), L(0.3, 0.34), L(0.42, 0.18), L(0.6, 0.24), L(0.68, 0.4), L(0.78, 0.18),
@@ -852,9 +859,9 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
     QList<QPointF> crown;   // the purple tuft: florets fanning out from the bud's top
     const QPointF root = head + QPointF(0, r * 0.5);   // a brush flaring out of the bud, its top a fringe
     crown << head + QPointF(-r * 0.42, r * 0.1);
-    for (int i = 0; i <= 12; ++i) {
-        const double a = qDegreesToRadians(-36 + i * 6.0);
-        const double len = r * (i % 2 ? 1.32 : 1.5);
+    for (int i = 0; i <= spikes; ++i) {
+        const double a = qDegreesToRadians(-spread + i * 2 * spread / spikes);
+        const double len = r * (i % 2 ? shortLen : longLen);
         crown << root + QPointF(std::sin(a) * len, -std::cos(a) * len);
     }
     crown << head + QPointF(r * 0.42, r * 0.1);
@@ -862,7 +869,7 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
     tuft.addPolygon(QPolygonF(crown));
     tuft.closeSubpath();
     pg.shape(tuft);
-    const QPainterPath bud = ellipse(head + QPointF(0, r * 0.3), r * 0.62, r * 0.48);
+    const QPainterPath bud = ellipse(head + QPointF(0, r * 0.3), r * budW, r * budH);
     pg.shape(bud);
     pg.painter().save();
     pg.painter().setClipPath(bud);
@@ -919,11 +926,11 @@ QList<QImage> butterflies()
         out << finished(pg); }
     {   // A swallowtail sweeping past a pair of thistles, seen at an angle.
         Page pg(kWide, kTall, 303);
-        thistle(pg, QPointF(330, 600), 1060, 175, 6);
-        thistle(pg, QPointF(1370, 800), 1060, 115, -8);
-        thistle(pg, QPointF(710, 840), 1060, 105, 4);
+        thistle(pg, QPointF(330, 600), 1060, 175, 6, 0);
+        thistle(pg, QPointF(1370, 800), 1060, 120, -8, 1);
+        thistle(pg, QPointF(710, 840), 1060, 105, 4, 2);
         hills(pg, 1060, 20, 33);
-        Butterflies::butterfly(pg, QPointF(930, 470), 330, -16, Butterflies::Kind::Swallowtail, Marks::Cells);   // gliding, seen from above
+        Butterflies::butterfly(pg, QPointF(930, 470), 330, -16, Butterflies::Kind::Swallowtail, Marks::Spots);   // gliding, seen from above
         out << finished(pg); }
     {   // From egg to butterfly on a milkweed: eggs on a leaf, a caterpillar
         // eating, a chrysalis hanging, and the monarch that came out of one.
@@ -973,11 +980,11 @@ QList<QImage> butterflies()
             pg.shape(Flora::stem(QPointF(r.x(), 1070), QPointF(r.x(), r.y()), 38, 8));
             pg.shape(roundRect(QRectF(r.x() - 32, r.y() - 50, 64, 180), 32));
         }
-        pg.shape(ellipse(QPointF(800, 1050), 720, 112));
+        pg.shape(ellipse(QPointF(800, 1045), 720, 120));
         // A lily pad with the notch a real one has, cut to its middle; the water lily sits on a plain one.
         pg.shape(ellipse(QPointF(480, 1040), 150, 44).subtracted(polygon({QPointF(480, 1040), QPointF(660, 983), QPointF(660, 1036)})));
-        pg.shape(ellipse(QPointF(1010, 1075), 240, 58));
-        Flora::daisy(pg, QPointF(1010, 1048), 185, 7, 0, 0.5, 1.6);
+        pg.shape(ellipse(QPointF(1010, 1064), 240, 52));
+        Flora::daisy(pg, QPointF(1010, 1040), 175, 7, 0, 0.5, 1.6);
         Butterflies::flyingSide(pg, QPointF(660, 520), 360, 1, 14, 36, 2);   // gliding down to the water lily
         out << finished(pg); }
     {   // Tiny blues round the bluebells: one resting on a buttercup, wings shut, the rest about.
