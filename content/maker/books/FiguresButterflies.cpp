@@ -886,7 +886,7 @@ void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
     pg.painter().save();
     pg.painter().setClipPath(body);
     const double length = spine.length();
-    for (double d = r * 1.6; d < length - r * 1.2; d += r * 1.15) {   // bands across, wide enough to colour
+    for (double d = r * 1.8; d < length - r * 2.4; d += r * 1.55) {   // bands across, wide enough to colour
         const double u = spine.percentAtLength(d);
         const QPointF at = spine.pointAtPercent(u), dd = dirAt(u);
         const QPointF n(-dd.y(), dd.x());

@@ -943,8 +943,8 @@ QList<QImage> butterflies()
         pg.shape(leaf(QPointF(520, 345), QPointF(830, 200), 130));
         pg.shape(leaf(QPointF(536, 345), QPointF(430, 110), 100));
         hills(pg, 1130, 12, 34);   // over the stalk's foot, so it grows from the ground
-        for (const QPointF &e : {QPointF(300, 890), QPointF(360, 905), QPointF(240, 880)})
-            pg.shape(ellipse(e, 20, 27));
+        for (const QPointF &e : {QPointF(300, 886), QPointF(372, 900), QPointF(228, 876)})
+            pg.shape(ellipse(e, 26, 34));
         {
             QPainterPath spine;
             spine.moveTo(610, 700);
