@@ -333,6 +333,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         if (side > 0 && farScale != 1)
             continue;   // the near wings come after the body
         QTransform m, mh;   // raised wings swing up about their roots, the hind ones less
+        m.translate(side * raise / 150, raise / 300);   // their roots apart, so the feelers have room between them
         m.rotate(-side * raise);
         m.scale(side * (side < 0 ? farScale : 1), 1);
         mh.rotate(-side * raise * 0.6);
@@ -413,7 +414,8 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         // anyway), standing nearly upright so they stay in the gap between the
         // upper wings and never cut across a wing.
         // Heart wings rise close to the head, so theirs stand straighter.
-        const QPointF tip = kind == Kind::Heart ? QPointF(side * 0.11, -0.84) : QPointF(side * 0.13, -0.86);
+        // Raised wings close over the head, so the feelers stay short between them.
+        const QPointF tip = raise > 0 ? QPointF(side * 0.085, -0.56) : kind == Kind::Heart ? QPointF(side * 0.11, -0.84) : QPointF(side * 0.13, -0.86);
         QPainterPath ant;
         ant.moveTo(side * 0.03, -0.3);
         ant.quadTo(side * 0.03, -0.66, tip.x(), tip.y());

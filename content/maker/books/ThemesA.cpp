@@ -922,7 +922,7 @@ QList<QImage> butterflies()
         hills(pg, 1090, 15, 32);
         Butterflies::restingSide(pg, QPointF(1126, 462), 300, -1, 0,
                                  {QPointF(1066, 592), QPointF(1116, 578), QPointF(1170, 588)}, QPointF(), 0);
-        Butterflies::flying(pg, QPointF(560, 320), 230, -12, Butterflies::Kind::Scallop, Marks::Border, 1, 18);
+        Butterflies::flying(pg, QPointF(560, 320), 230, -12, Butterflies::Kind::Scallop, Marks::Spots, 1, 18);
         out << finished(pg); }
     {   // A swallowtail sweeping past a pair of thistles, seen at an angle.
         Page pg(kWide, kTall, 303);
@@ -985,7 +985,7 @@ QList<QImage> butterflies()
         pg.shape(ellipse(QPointF(480, 1040), 150, 44).subtracted(polygon({QPointF(480, 1040), QPointF(660, 983), QPointF(660, 1036)})));
         pg.shape(ellipse(QPointF(1010, 1064), 240, 52));
         Flora::daisy(pg, QPointF(1010, 1040), 175, 7, 0, 0.5, 1.6);
-        Butterflies::flyingSide(pg, QPointF(660, 520), 360, 1, 14, 36, 2);   // gliding down to the water lily
+        Butterflies::flyingSide(pg, QPointF(720, 540), 420, 1, 12, 36, 2);   // gliding down to the water lily
         out << finished(pg); }
     {   // Tiny blues round the bluebells: one resting on a buttercup, wings shut, the rest about.
         Page pg(kWide, kTall, 307);
