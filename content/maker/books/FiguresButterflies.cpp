@@ -728,7 +728,7 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
             const QPointF knee = r + (f - r) * 0.45 + V(QPointF(out == 0 ? 0.07 : out * 0.1, -0.02));
             leg.lineTo(knee);
             leg.lineTo(f);
-            leg.lineTo(f + V(QPointF(out == 0 ? 0.05 : out * 0.06, 0.01)));
+            leg.lineTo(f + V(QPointF(out == 0 ? 0.05 : out * 0.05, out == 0 ? 0.01 : 0.035)));   // the outer feet hook down round what they hold
         } else if (feet.isEmpty() && s >= 300) {   // in flight, folded under the body (a small one's would be a scribble)
             const QPointF knee = t.map(roots[i] + QPointF(out * 0.05 + 0.04, 0.08));
             leg.lineTo(knee);

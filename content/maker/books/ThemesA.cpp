@@ -994,7 +994,7 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
         Butterflies::restingSide(pg, QPointF(884, 570), 270, 1, -4,
-                                 {QPointF(918, 660), QPointF(900, 644), QPointF(878, 658)}, QPointF(), 1);   // holding the lupin's tip
+                                 {QPointF(922, 664), QPointF(902, 652), QPointF(876, 662)}, QPointF(), 1);   // holding the lupin's tip
         Butterflies::butterfly(pg, QPointF(420, 320), 200, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
         Butterflies::flyingSide(pg, QPointF(1300, 340), 220, -1, 16, 36, 1);
         out << finished(pg); }
