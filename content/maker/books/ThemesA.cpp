@@ -980,11 +980,19 @@ QList<QImage> butterflies()
             pg.shape(Flora::stem(QPointF(r.x(), 1070), QPointF(r.x(), r.y()), 38, 8));
             pg.shape(roundRect(QRectF(r.x() - 32, r.y() - 50, 64, 180), 32));
         }
-        pg.shape(ellipse(QPointF(800, 1045), 720, 120));
+        pg.shape(ellipse(QPointF(800, 1040), 720, 130));
         // A lily pad with the notch a real one has, cut to its middle; the water lily sits on a plain one.
         pg.shape(ellipse(QPointF(480, 1040), 150, 44).subtracted(polygon({QPointF(480, 1040), QPointF(660, 983), QPointF(660, 1036)})));
-        pg.shape(ellipse(QPointF(1010, 1064), 240, 52));
-        Flora::daisy(pg, QPointF(1010, 1040), 175, 7, 0, 0.5, 1.6);
+        pg.shape(ellipse(QPointF(1010, 1090), 250, 46));
+        {   // The water lily seen from the side: pointed petals rising in a cup, a lower row
+            // opening out in front, their roots in a round green base on the pad.
+            const QPointF c(1010, 1060);
+            for (const double a : {-122.0, -90.0, -58.0})
+                pg.shape(leaf(c, polar(c, a == -90 ? 160 : 145, a), 58));
+            for (const double a : {-170.0, -132.0, -48.0, -10.0})
+                pg.shape(leaf(c + QPointF(0, 14), polar(c + QPointF(0, 14), 140, a), 56));
+            pg.shape(ellipse(c + QPointF(0, 20), 88, 34));
+        }
         Butterflies::flyingSide(pg, QPointF(720, 540), 420, 1, 12, 36, 2);   // gliding down to the water lily
         out << finished(pg); }
     {   // Tiny blues round the bluebells: one resting on a buttercup, wings shut, the rest about.
