@@ -654,12 +654,12 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
         // Stamen dots clear of the seams where the petals cross: either side
         // of the front petals' middles, and on the back petals' middles.
         for (const double d : {-25.0, 25.0, 155.0, 205.0, 90.0, 270.0}) {
-            if (vc == 2 && std::fmod(d, 180) == 90)
+            if ((vc == 2 || r < 200) && std::fmod(d, 180) == 90)   // on a small head they would crowd the seed head
                 continue;
             const double a = (turn - 90 - tilt + d) * kPi / 180;
             pg.solid(M(circle(QPointF(0.42 * std::cos(a), 0.42 * std::sin(a)), 10 / r)));
         }
-        if (vc != 1)   // a crown on the seed head
+        if (vc != 1 && r * 0.14 >= 30)   // a crown on the seed head, where its ring is wide enough to fill
             pg.shape(M(circle(QPointF(0, 0), 0.14)), kDetail);
         break;
     }
