@@ -776,6 +776,13 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
                              QPointF(-0.56, 0.06), QPointF(-0.2, 0.08)});
         foreRings = {{QPointF(-0.04, -0.62), 0.15}};
         hindRings = {{QPointF(-0.56, -0.23), 0.115}};
+    } else if (pattern == 3) {   // a hairstreak's: the fore wing pointed, a little tail on the hind wing
+        fore = smoothClosed({QPointF(0.07, 0.0), QPointF(0.2, -0.45), QPointF(0.27, -0.93), QPointF(0.08, -0.88), QPointF(-0.2, -0.62),
+                             QPointF(-0.4, -0.3), QPointF(-0.24, 0.04)});
+        hind = smoothClosed({QPointF(0.0, 0.0), QPointF(-0.08, -0.38), QPointF(-0.35, -0.52), QPointF(-0.62, -0.42), QPointF(-0.72, -0.2),
+                             QPointF(-0.9, -0.04), QPointF(-0.68, 0.01), QPointF(-0.5, 0.08), QPointF(-0.2, 0.08)});
+        foreRings = {{QPointF(0.0, -0.52), 0.13}};
+        hindRings = {{QPointF(-0.56, -0.24), 0.095}};
     } else {   // big rounded wings, the hind one scalloped, eyes all along it
         fore = smoothClosed({QPointF(0.07, 0.0), QPointF(0.28, -0.5), QPointF(0.3, -0.9), QPointF(0.1, -1.05), QPointF(-0.22, -0.95),
                              QPointF(-0.42, -0.62), QPointF(-0.44, -0.3), QPointF(-0.24, 0.04)});

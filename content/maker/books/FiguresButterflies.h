@@ -56,7 +56,8 @@ void meadow(Draw::Page &pg, Meadow kind, QPointF head, double groundY, double r,
 // the middle of the thorax; s: the wings' height; facing +1 looks right;
 // tilt: degrees; feet: where its legs grip, front to back; sip: where its
 // tongue reaches, or a null point for a tongue curled up. pattern picks the
-// wing shapes and markings: 0 broad, 1 a small blue, 2 big with a scalloped hind wing.
+// wing shapes and markings: 0 broad, 1 a small blue, 2 big with a scalloped hind
+// wing, 3 a hairstreak with a pointed fore wing and a tailed hind wing.
 void restingSide(Draw::Page &pg, QPointF thorax, double s, double facing, double tilt,
                  const QList<QPointF> &feet, QPointF sip, int pattern);
 

@@ -1004,7 +1004,7 @@ QList<QImage> butterflies()
         Butterflies::restingSide(pg, QPointF(884, 570), 270, 1, -4,
                                  {QPointF(922, 664), QPointF(902, 652), QPointF(876, 662)}, QPointF(), 1);   // holding the lupin's tip
         Butterflies::butterfly(pg, QPointF(420, 320), 200, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
-        Butterflies::flyingSide(pg, QPointF(1300, 340), 220, -1, 16, 36, 1);
+        Butterflies::flyingSide(pg, QPointF(1300, 340), 230, -1, 16, 36, 3);
         out << finished(pg); }
     {   // Two friends at a leafy twig: one settled on it, one coming to join it.
         Page pg(kWide, kTall, 308);
