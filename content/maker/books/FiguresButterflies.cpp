@@ -821,8 +821,11 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
     wing(nearT.map(fore), turned(foreRings), nearT.map(band));
     // The body: a slim abdomen tapering back under the wings, the thorax over
     // the wings' roots, a round head with a big eye.
-    const QPainterPath belly = smoothClosed({QPointF(-0.06, -0.05), QPointF(-0.3, -0.01), QPointF(-0.5, 0.07), QPointF(-0.63, 0.16),
-                                             QPointF(-0.55, 0.2), QPointF(-0.3, 0.16), QPointF(-0.06, 0.12)});
+    // A small kind's abdomen is shorter and stouter, so it stays under its short hind wing.
+    const double bl = pattern == 1 || pattern == 3 ? 0.8 : 1, bw = pattern == 1 || pattern == 3 ? 1.15 : 1;
+    const QPainterPath belly = smoothClosed({QPointF(-0.06, -0.05 * bw), QPointF(-0.3 * bl, -0.01 * bw), QPointF(-0.5 * bl, 0.07 * bw),
+                                             QPointF(-0.63 * bl, 0.16 * bw), QPointF(-0.55 * bl, 0.2 * bw), QPointF(-0.3 * bl, 0.16 * bw),
+                                             QPointF(-0.06, 0.12 * bw)});
     pg.shape(M(belly));
     if (0.17 * s >= 50) {   // rings only where the bands stay wide enough to fill
         pg.painter().save();
