@@ -1027,7 +1027,7 @@ QList<QImage> butterflies()
             pg.shape(circle(c, r * 0.32));
         }
         Butterflies::butterfly(pg, QPointF(1170, 640), 250, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
-        Butterflies::flying(pg, QPointF(470, 380), 260, -20, Butterflies::Kind::Heart, Marks::Hearts, 0.75);
+        Butterflies::flying(pg, QPointF(470, 400), 250, -26, Butterflies::Kind::Heart, Marks::Hearts, 1, -16);   // on the down-beat
         out << finished(pg); }
     return out;
 }
