@@ -952,7 +952,7 @@ QList<QImage> butterflies()
             Butterflies::stripedCaterpillar(pg, spine, 30);
         }
         Butterflies::chrysalis(pg, QPointF(300, 405), 190);
-        Butterflies::butterfly(pg, QPointF(1195, 520), 300, 10, Butterflies::Kind::Monarch, Marks::Veined);
+        Butterflies::butterfly(pg, QPointF(1210, 470), 300, -14, Butterflies::Kind::Monarch, Marks::Veined);   // turned back to the plant it grew up on
         out << finished(pg); }
     {   // A luna moth at night by a lantern, a small moth at the light, the full moon behind.
         Page pg(kWide, kTall, 305);
