@@ -847,13 +847,20 @@ namespace {
 
 // A thistle: a stem with spiky leaves, a round bud in rows of bracts,
 // and a tuft of narrow petals on top.
-void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
+// style: 0 a fringed brush, 1 a wide fan of deep spikes on a round bud, 2 a
+// tall narrow brush on a broad bud, its leaves held low; so no two look stamped.
+void thistle(Page &pg, QPointF head, double groundY, double r, double tilt, int style)
 {
+    const double leafAngle = style == 1 ? 18 : style == 2 ? 34 : 28;
+    const int spikes = style == 1 ? 8 : style == 2 ? 10 : 12;
+    const double spread = style == 1 ? 46 : style == 2 ? 30 : 36;
+    const double shortLen = style == 1 ? 1.1 : style == 2 ? 1.45 : 1.32, longLen = style == 1 ? 1.58 : style == 2 ? 1.64 : 1.5;
+    const double budW = style == 1 ? 0.56 : style == 2 ? 0.7 : 0.62, budH = style == 1 ? 0.56 : style == 2 ? 0.42 : 0.48;
     for (double side : {-1.0, 1.0}) {
         const double y = std::max(groundY - (groundY - head.y()) * (side < 0 ? 0.22 : 0.38), head.y() + r * 1.45);   // clear of the bud
         const double x = head.x() - tilt * 0.5;
         // A long leaf rising from the stem, prickly points along both edges.
-        const QPointF along = QPointF(side * std::cos(qDegreesToRadians(28.0)), -std::sin(qDegreesToRadians(28.0))) * r * 1.45;
+        const QPointF along = QPointF(side * std::cos(qDegreesToRadians(leafAngle)), -std::sin(qDegreesToRadians(leafAngle))) * r * 1.45;
         const QPointF across = QPointF(along.y() * side, -along.x() * side) * 0.7;   // towards the leaf's upper edge
         const auto L = [&](double u, double v) { return QPointF(x, y) + along * u + across * v; };
         QPolygonF outline{L(0, 0.1), L(0.22, 0.16), L(0.3, 0.34), L(0.42, 0.18), L(0.6, 0.24), L(0.68, 0.4), L(0.78, 0.18),
@@ -868,9 +875,9 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
     QList<QPointF> crown;   // the purple tuft: florets fanning out from the bud's top
     const QPointF root = head + QPointF(0, r * 0.5);   // a brush flaring out of the bud, its top a fringe
     crown << head + QPointF(-r * 0.42, r * 0.1);
-    for (int i = 0; i <= 12; ++i) {
-        const double a = qDegreesToRadians(-36 + i * 6.0);
-        const double len = r * (i % 2 ? 1.32 : 1.5);
+    for (int i = 0; i <= spikes; ++i) {
+        const double a = qDegreesToRadians(-spread + i * 2 * spread / spikes);
+        const double len = r * (i % 2 ? shortLen : longLen);
         crown << root + QPointF(std::sin(a) * len, -std::cos(a) * len);
     }
     crown << head + QPointF(r * 0.42, r * 0.1);
@@ -878,7 +885,7 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
     tuft.addPolygon(QPolygonF(crown));
     tuft.closeSubpath();
     pg.shape(tuft);
-    const QPainterPath bud = ellipse(head + QPointF(0, r * 0.3), r * 0.62, r * 0.48);
+    const QPainterPath bud = ellipse(head + QPointF(0, r * 0.3), r * budW, r * budH);
     pg.shape(bud);
     pg.painter().save();
     pg.painter().setClipPath(bud);
@@ -893,17 +900,6 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
         pg.line(row, kDetail);
     }
     pg.painter().restore();
-}
-
-// A clump of broad leaves springing from the ground, fanned out.
-void leafyClump(Page &pg, QPointF foot, double h, double lean)
-{
-    const double angles[] = {-62, -28, 4, 34, 66};
-    for (int i = 0; i < 5; ++i) {
-        const double a = qDegreesToRadians(angles[i] + lean);
-        const double len = h * (i == 2 ? 1.0 : 0.7 + 0.06 * i);
-        pg.shape(leaf(foot, foot + QPointF(std::sin(a) * len, -std::cos(a) * len), h * 0.3));
-    }
 }
 
 // The page with its unfillable specks inked.
@@ -934,23 +930,23 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Poppy, QPointF(1410, 850), 1130, 150, 8, mv(Meadow::Poppy));
         hills(pg, 1130, 12, 31);
         out << finished(pg); }
-    {   // Sipping from a coneflower, wings closed over its back, by a clump of broad leaves.
+    {   // Resting on a coneflower, wings closed over its back; a friend over the cosmos, wings up mid-beat.
         Page pg(kWide, kTall, 302);
-        leafyClump(pg, QPointF(330, 1090), 420, -12);
-        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1430, 820), 1090, 140, 14, mv(Meadow::Coneflower));   // a younger one, nodding
-        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, mv(Meadow::Coneflower));
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(330, 760), 1090, 170, -6, mv(Meadow::Cosmos));
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1395, 820), 1090, 140, 14, mv(Meadow::Coneflower));   // a younger one, nodding
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, 1);
         hills(pg, 1090, 15, 32);
-        Butterflies::restingSide(pg, QPointF(1130, 470), 300, -1, 0,
-                                 {QPointF(1078, 590), QPointF(1122, 572), QPointF(1168, 580)}, QPointF(1036, 602), 0);
-        Butterflies::flying(pg, QPointF(450, 300), 200, -25, Butterflies::Kind::Scallop, Marks::Border, 0.72);
+        Butterflies::restingSide(pg, QPointF(1126, 462), 300, -1, 0,
+                                 {QPointF(1066, 592), QPointF(1116, 578), QPointF(1170, 588)}, QPointF(), 0);
+        Butterflies::flying(pg, QPointF(560, 320), 230, -12, Butterflies::Kind::Scallop, Marks::Spots, 1, 18);
         out << finished(pg); }
     {   // A swallowtail sweeping past a pair of thistles, seen at an angle.
         Page pg(kWide, kTall, 303);
-        thistle(pg, QPointF(330, 600), 1060, 175, 6);
-        thistle(pg, QPointF(1370, 800), 1060, 115, -8);
-        thistle(pg, QPointF(710, 840), 1060, 105, 4);
+        thistle(pg, QPointF(330, 600), 1060, 175, 6, 0);
+        thistle(pg, QPointF(1370, 800), 1060, 120, -8, 1);
+        thistle(pg, QPointF(710, 840), 1060, 105, 4, 2);
         hills(pg, 1060, 20, 33);
-        Butterflies::flying(pg, QPointF(930, 520), 320, -22, Butterflies::Kind::Swallowtail, Marks::Stripes, 0.68);
+        Butterflies::butterfly(pg, QPointF(930, 470), 330, -16, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above
         out << finished(pg); }
     {   // From egg to butterfly on a milkweed: eggs on a leaf, a caterpillar
         // eating, a chrysalis hanging, and the monarch that came out of one.
@@ -963,8 +959,8 @@ QList<QImage> butterflies()
         pg.shape(leaf(QPointF(520, 345), QPointF(830, 200), 130));
         pg.shape(leaf(QPointF(536, 345), QPointF(430, 110), 100));
         hills(pg, 1130, 12, 34);   // over the stalk's foot, so it grows from the ground
-        for (const QPointF &e : {QPointF(300, 890), QPointF(360, 905), QPointF(240, 880)})
-            pg.shape(ellipse(e, 20, 27));
+        for (const QPointF &e : {QPointF(300, 886), QPointF(372, 900), QPointF(228, 876)})
+            pg.shape(ellipse(e, 26, 34));
         {
             QPainterPath spine;
             spine.moveTo(610, 700);
@@ -972,7 +968,7 @@ QList<QImage> butterflies()
             Butterflies::stripedCaterpillar(pg, spine, 30);
         }
         Butterflies::chrysalis(pg, QPointF(300, 405), 190);
-        Butterflies::butterfly(pg, QPointF(1195, 520), 300, 10, Butterflies::Kind::Monarch, Marks::Veined);
+        Butterflies::butterfly(pg, QPointF(1210, 470), 300, -14, Butterflies::Kind::Monarch, Marks::Veined);   // turned back to the plant it grew up on
         out << finished(pg); }
     {   // A luna moth at night by a lantern, a small moth at the light, the full moon behind.
         Page pg(kWide, kTall, 305);
@@ -981,9 +977,9 @@ QList<QImage> butterflies()
         pg.shape(circle(QPointF(235, 235), 26), kDetail);
         Butterflies::lantern(pg, QPointF(1180, 560), 200);
         Butterflies::butterfly(pg, QPointF(600, 560), 350, -10, Butterflies::Kind::Luna, Marks::Eyes);
-        Butterflies::butterfly(pg, QPointF(1420, 960), 150, 10, Butterflies::Kind::Moth, Marks::Plain);
+        Butterflies::flying(pg, QPointF(1400, 890), 150, -14, Butterflies::Kind::Moth, Marks::Plain, 1, -22);   // wings swept back, darting to the light
         // Night grass: tufts of long blades, leaning each its own way.
-        for (const auto &[x, lean, n] : {std::tuple{130.0, -10.0, 4}, std::tuple{1080.0, -8.0, 4}}) {
+        for (const auto &[x, lean, n] : {std::tuple{190.0, -6.0, 4}, std::tuple{1080.0, -8.0, 4}}) {
             for (int b = 0; b < n; ++b) {
                 const double a = qDegreesToRadians(lean + (b - (n - 1) / 2.0) * 22);
                 const double len = 170 + 50 * ((b * 7 + n) % 3);
@@ -997,29 +993,34 @@ QList<QImage> butterflies()
         hills(pg, 900, 15, 36);   // the far bank, clear above the pond
         // Bulrushes at the water's edge, their feet hidden by the pond drawn over them.
         for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 800)}) {
-            pg.shape(Flora::stem(QPointF(r.x(), 1100), QPointF(r.x(), r.y()), 38, 8));
+            pg.shape(Flora::stem(QPointF(r.x(), 1070), QPointF(r.x(), r.y()), 38, 8));
             pg.shape(roundRect(QRectF(r.x() - 32, r.y() - 50, 64, 180), 32));
         }
-        pg.shape(ellipse(QPointF(800, 1070), 720, 120));
-        // Lily pads, each with the notch a real one has, cut to its middle.
-        for (const auto &[c, rx, ry, side] : {std::tuple{QPointF(520, 1060), 130.0, 40.0, 1.0}, std::tuple{QPointF(1010, 1100), 230.0, 62.0, 1.0}}) {
-            const QPainterPath notch = polygon({c, c + QPointF(side * rx * 1.2, -ry * 1.3), c + QPointF(side * rx * 1.2, -ry * 0.1)});
-            pg.shape(ellipse(c, rx, ry).subtracted(notch));
+        pg.shape(ellipse(QPointF(800, 1040), 720, 130));
+        // A lily pad with the notch a real one has, cut to its middle; the water lily sits on a plain one.
+        pg.shape(ellipse(QPointF(480, 1040), 150, 44).subtracted(polygon({QPointF(480, 1040), QPointF(660, 983), QPointF(660, 1036)})));
+        pg.shape(ellipse(QPointF(1010, 1090), 250, 46));
+        {   // The water lily seen from the side: pointed petals rising in a cup, a lower row
+            // opening out in front, their roots in a round green base on the pad.
+            const QPointF c(1010, 1060);
+            for (const double a : {-122.0, -90.0, -58.0})
+                pg.shape(leaf(c, polar(c, a == -90 ? 160 : 145, a), 58));
+            for (const double a : {-170.0, -132.0, -48.0, -10.0})
+                pg.shape(leaf(c + QPointF(0, 14), polar(c + QPointF(0, 14), 140, a), 56));
+            pg.shape(ellipse(c + QPointF(0, 20), 88, 34));
         }
-        Flora::daisy(pg, QPointF(1010, 1082), 160, 9, 0, 0.42, 1.3);
-        Butterflies::flying(pg, QPointF(600, 500), 380, 24, Butterflies::Kind::Morpho, Marks::Border, 0.8);   // gliding down to the water lily
+        Butterflies::flyingSide(pg, QPointF(720, 540), 420, 1, 12, 36, 2);   // gliding down to the water lily
         out << finished(pg); }
     {   // Tiny blues round the bluebells: one resting on a buttercup, wings shut, the rest about.
         Page pg(kWide, kTall, 307);
         Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
-        Flora::bluebells(pg, QPointF(1560, 1240), 560, 3, true);
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(950, 800), 1080, 160, 8, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(900, 860), 1080, 170, 0, mv(Meadow::Lupin));
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
-        Butterflies::restingSide(pg, QPointF(950, 660), 190, -1, 0,
-                                 {QPointF(915, 770), QPointF(950, 755), QPointF(990, 765)}, QPointF(), 1);
-        Butterflies::flying(pg, QPointF(300, 240), 190, -20, Butterflies::Kind::Blue, Marks::Spots, 0.7);
-        Butterflies::butterfly(pg, QPointF(670, 400), 170, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
-        Butterflies::flying(pg, QPointF(1290, 290), 180, 30, Butterflies::Kind::Blue, Marks::Plain, 0.75);
+        Butterflies::restingSide(pg, QPointF(884, 570), 270, 1, -4,
+                                 {QPointF(922, 664), QPointF(902, 652), QPointF(876, 662)}, QPointF(), 1);   // holding the lupin's tip
+        Butterflies::butterfly(pg, QPointF(420, 320), 200, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
+        Butterflies::flyingSide(pg, QPointF(1300, 340), 230, -1, 16, 36, 3);
         out << finished(pg); }
     {   // Two friends at a leafy twig: one settled on it, one coming to join it.
         Page pg(kWide, kTall, 308);
@@ -1042,7 +1043,7 @@ QList<QImage> butterflies()
             pg.shape(circle(c, r * 0.32));
         }
         Butterflies::butterfly(pg, QPointF(1170, 640), 250, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
-        Butterflies::flying(pg, QPointF(470, 380), 260, -20, Butterflies::Kind::Heart, Marks::Hearts, 0.75);
+        Butterflies::flying(pg, QPointF(470, 400), 250, -26, Butterflies::Kind::Heart, Marks::Hearts, 1, -16);   // on the down-beat
         out << finished(pg); }
     return out;
 }
