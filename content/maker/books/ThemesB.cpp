@@ -1158,21 +1158,21 @@ QList<QImage> insects()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 901);
-        pg.shape(leaf(QPointF(120, 1130), QPointF(1520, 150), 600));
-        // The midrib stops short of both tips, so it opens no needle between the edges, and short
-        // of the ladybird's left feet; it runs on under the shell to the upper tip.
-        pg.line(segment(QPointF(260, 1032), QPointF(390, 941)));
-        pg.line(segment(QPointF(745, 692), QPointF(1380, 248)));
-        ladybird(pg, QPointF(745, 708), 270);   // the midrib runs in under the shell above the right foreleg, clear of it
+        pg.shape(leaf(QPointF(150, 1090), QPointF(1520, 150), 600));
+        // One midrib from the stalk end nearly to the tip, under the ladybird; it stops short of
+        // the tip so it opens no needle between the edges.
+        pg.line(segment(QPointF(205, 1052), QPointF(1400, 232)));
+        ladybird(pg, QPointF(745, 685), 270);   // the midrib goes in under the shell right where a leg joins it
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
         // Honeybees at the meadow flowers.
-        hills(pg, 1000, 35, 92);
+        // The stems go down into the meadow: the ground is laid over their feet.
         BugLife::wildflower(pg, QPointF(260, 1080), 560, 0, 20);
         BugLife::wildflower(pg, QPointF(720, 1090), 420, 1, -15);
         BugLife::wildflower(pg, QPointF(1130, 1080), 560, 2, 10);
+        hills(pg, 1000, 35, 92);
         BugLife::honeybee(pg, QPointF(560, 330), 290, -8);
-        BugLife::bumblebee(pg, QPointF(1240, 230), 170);
+        BugLife::beeAbove(pg, QPointF(1250, 220), 170, 30);   // a second bee seen from above, flying off
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
         {   // a broad leaf whose top edge runs hidden through the middle of the caterpillar
@@ -1202,8 +1202,8 @@ QList<QImage> insects()
         pg.shape(leaf(QPointF(250, 1040), QPointF(390, 800), 46));
         pg.shape(leaf(QPointF(1450, 1040), QPointF(1320, 770), 48));
         cattail(QPointF(1470, 1040), QPointF(1480, 500), 62);
-        pg.shape(leaf(QPointF(1515, 1040), QPointF(1580, 730), 48));
-        QPainterPath pond = ellipse(QPointF(800, 1070), 700, 115);
+        pg.shape(leaf(QPointF(1478, 1062), QPointF(1585, 735), 48));   // its foot in the water, hidden by the pond
+        QPainterPath pond = ellipse(QPointF(800, 1060), 700, 108);
         pg.shape(pond);
         pg.line(wave(1050, 420, 700, 10, 2), kDetail);
         pg.line(wave(1130, 900, 1240, 10, 2), kDetail);
@@ -1215,7 +1215,7 @@ QList<QImage> insects()
         BugLife::dragonflyAbove(pg, QPointF(900, 430), 740, -24);   // climbing, so its eyes sit side by side on a slant
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
-        // Ants carrying home a leaf and a berry in their jaws, to their hill.
+        // Ants bringing food home to their hill: one climbs a grass blade, one walks with a berry.
         hills(pg, 550, 25, 95);   // high enough that the small ant's feelers stay below it
         {   // a warm sun, its rays loose round it like petals
             const QPointF sun(250, 210);
@@ -1233,8 +1233,13 @@ QList<QImage> insects()
         hill.closeSubpath();
         pg.shape(hill);
         pg.solid(ellipse(QPointF(1420, 1050), 56, 36));
-        BugLife::carrierAnt(pg, QPointF(330, 860 - 0.4 * 260), 260, false, 1);
-        BugLife::carrierAnt(pg, QPointF(780, 1120 - 0.4 * 360), 360, true, 0);
+        {   // a broad leaf growing up out of the ground, one ant climbing its face with a bit of leaf
+            pg.solid(polygon({QPointF(340, 1080), QPointF(356, 1080), QPointF(366, 1150), QPointF(330, 1150)}));   // its stalk, into the earth
+            pg.shape(leaf(QPointF(348, 1100), QPointF(400, 440), 300));
+            pg.line(segment(QPointF(350, 1070), QPointF(396, 500)));
+            BugLife::climbingAnt(pg, QPointF(362, 800), 180, 4);
+        }
+        BugLife::carrierAnt(pg, QPointF(800, 1120 - 0.4 * 290), 290, false, 1);   // the other walking home with a berry
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
@@ -1282,7 +1287,7 @@ QList<QImage> insects()
             cap.closeSubpath();
             pg.shape(cap);
         }
-        BugLife::beetle(pg, QPointF(800, 500), 300);   // standing on top of the log
+        BugLife::beetle(pg, QPointF(800, 466), 280);   // its feet on the top of the log
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
         // Fireflies at night over the meadow, their tails aglow.
@@ -1292,12 +1297,19 @@ QList<QImage> insects()
             pg.line(arc(m + QPointF(-82, -22), 16, 9, 200, 140), kDetail);
             pg.line(arc(m + QPointF(-72, 38), 20, 13, 200, 140), kDetail);
         }
+        BugLife::wildflower(pg, QPointF(200, 1150), 420, 3, 15);   // stems down into the ground laid over them
+        BugLife::wildflower(pg, QPointF(780, 1150), 310, 4, -10);
+        BugLife::wildflower(pg, QPointF(1440, 1150), 380, 5, -15);
         hills(pg, 1070, 30, 98);
+        {   // stars in the night sky, each drawn on its own: four, five and six points, fat and thin
+            struct Twinkle { QPointF c; double r, inner; int points; double turn; };
+            for (const Twinkle &t : {Twinkle{QPointF(120, 120), 56, 0.5, 5, -90}, Twinkle{QPointF(770, 95), 46, 0.42, 4, -90},
+                                     Twinkle{QPointF(1010, 190), 40, 0.55, 6, -80}, Twinkle{QPointF(1560, 500), 50, 0.52, 6, -70},
+                                     Twinkle{QPointF(110, 640), 42, 0.45, 4, -45}, Twinkle{QPointF(1170, 80), 36, 0.5, 5, -100}})
+                pg.shape(star(t.c, t.r, t.r * t.inner, t.points, t.turn));
+        }
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
         BugLife::fireflyAbove(pg, QPointF(1110, 470), 210, 20);
-        BugLife::wildflower(pg, QPointF(200, 1170), 440, 3, 15);
-        BugLife::wildflower(pg, QPointF(780, 1170), 330, 4, -10);
-        BugLife::wildflower(pg, QPointF(1440, 1170), 400, 5, -15);
         out << pg.finish(); }
     return out;
 }
