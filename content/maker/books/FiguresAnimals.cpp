@@ -122,9 +122,8 @@ void lion(Page &pg, QPointF body, double s)
     // drawn over it: chest and leg are two areas with no sliver between them.
     pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.85, -0.45),
                            p(0.85, 0.4), p(0.72, 1.45), p(-0.6, 1.5)}));
-    // The far front leg a step behind the near one, then the near leg.
-    pg.shape(tube(p(0.16, 0.1), p(0.16, 1.28), s * 0.3));   // its paw hidden behind the hind paw
-    pg.shape(tube(p(0.78, 0.1), p(0.8, 1.36), s * 0.46));
+    // One broad front leg seen from the side, the far one hidden behind it.
+    pg.shape(tube(p(0.72, 0.1), p(0.78, 1.34), s * 0.62));
     // One haunch with its paw, well apart from the front paw.
     pg.shape(ellipse(p(-0.65, 0.86), s * 0.72, s * 0.7));     // the haunch, down on the ground
     pg.shape(ellipse(p(-0.2, 1.38), s * 0.42, s * 0.2));      // the hind paw
@@ -136,11 +135,11 @@ void lion(Page &pg, QPointF body, double s)
         mane = mane.united(circle(h(std::cos(a) * 1.02, std::sin(a) * 1.02), s * 0.36));
     }
     pg.shape(mane.simplified());
-    for (double sx : {-1.0, 1.0}) pg.shape(circle(h(sx * 0.6, -0.62), s * 0.22));
+    for (double sx : {-1.0, 1.0}) pg.shape(circle(h(sx * 0.58, -0.58), s * 0.28));   // inside the mane's ring
     pg.shape(circle(h(0, 0), s * 0.8));
     for (double sx : {-1.0, 1.0}) eye(pg, h(sx * 0.3, -0.15), s * 0.09);
-    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(h(sx * 0.17, 0.35), s * 0.22, s * 0.17));   // whisker pads
-    pg.solid(polygon({h(-0.17, 0.06), h(0.17, 0.06), h(0, 0.27)}));   // a nose big enough to read above the pads
+    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(h(sx * 0.22, 0.4), s * 0.28, s * 0.22));   // whisker pads
+    pg.solid(polygon({h(-0.2, 0.08), h(0.2, 0.08), h(0, 0.3)}));   // a nose big enough to read above the pads
 }
 
 void rabbit(Page &pg, QPointF body, double s)
@@ -374,7 +373,7 @@ void owl(Page &pg, QPointF head, double s)
         pg.shape(circle(at(sx * 0.4, -0.05), s * 0.32));
         pg.solid(ellipse(at(sx * 0.33, -0.08), s * 0.1, s * 0.12));   // looking at us; the beak is its mouth
     }
-    pg.shape(polygon({at(-0.11, 0.25), at(0.11, 0.25), at(0, 0.5)}));
+    pg.shape(polygon({at(-0.13, 0.26), at(0.13, 0.26), at(0, 0.56)}));
 }
 
 void penguin(Page &pg, QPointF feet, double s)

@@ -404,26 +404,41 @@ void palm(Page &pg, QPointF base, double h)
     // Rings only inside the trunk, so none pokes past its outline.
     pg.painter().save();
     pg.painter().setClipPath(trunk);
-    for (int i = 1; i < 6; ++i) pg.line(arc(base + QPointF(i * 13.0 - 5, -h * i / 6.0), 70, 16, 200, 140), kDetail);
+    for (int i = 1; i < 5; ++i) pg.line(arc(base + QPointF(i * 13.0 - 5, -h * i / 6.0), 70, 16, 200, 140), kDetail);   // none close under the crown
     pg.painter().restore();
-    // Arched fronds that droop at the tips, joined in one crown so no slivers
-    // open where they meet.
+    // Long fronds arching out of the crown and drooping at the tips, each with a rib down its
+    // middle; joined in one crown so no slivers open where they meet.
     const QPointF top = base + QPointF(60, -h);
     QPainterPath crown;
-    for (const double sx : {-1.0, 1.0}) {
-        for (int i = 0; i < 2; ++i) {
-            const double reach = h * (0.52 - i * 0.17), lift = h * (0.2 - i * 0.14);
-            const QPointF tip = top + QPointF(sx * reach, h * 0.1 + i * h * 0.2), mid = top + QPointF(sx * reach * 0.5, -lift);
-            QPainterPath f;
-            f.moveTo(top + QPointF(0, -h * 0.05));
-            f.quadTo(mid + QPointF(0, -h * 0.1), tip);
-            f.quadTo(mid + QPointF(0, h * 0.08), top + QPointF(0, h * 0.05));
-            f.closeSubpath();
-            crown = crown.united(f);
+    QList<QPainterPath> ribs;
+    for (const auto &[tx, ty, w] : {std::tuple{-0.52, 0.26, 0.075}, std::tuple{-0.4, -0.02, 0.068}, std::tuple{0.4, -0.02, 0.068},
+                                    std::tuple{0.52, 0.24, 0.075}}) {
+        const QPointF tip = top + QPointF(tx, ty) * h, ctrl = top + QPointF(tx * 0.5, std::min(ty, 0.0) - 0.11) * h;
+        QPainterPath mid(top);
+        mid.quadTo(ctrl, tip);
+        QList<QPointF> edge, back;
+        for (int k = 0; k <= 10; ++k) {
+            const double t = k / 10.0;
+            const QPointF at = mid.pointAtPercent(t);
+            const double a = mid.angleAtPercent(t) * M_PI / 180;
+            const QPointF n(std::sin(a), std::cos(a));   // across the frond
+            const double half = w * h * std::pow(std::sin(M_PI * std::min(0.98, 0.12 + t * 0.88)), 0.6);
+            edge << at + n * half;
+            back.prepend(at - n * half);
         }
+        crown = crown.united(smoothClosed(edge + back));
+        QPainterPath rib;
+        for (int k = 2; k <= 8; ++k) k == 2 ? rib.moveTo(mid.pointAtPercent(k / 10.0)) : rib.lineTo(mid.pointAtPercent(k / 10.0));
+        ribs << rib;
     }
     pg.shape(crown.simplified());
-    for (const double sx : {-1.0, 1.0}) pg.shape(circle(top + QPointF(sx * 50, h * 0.085), h * 0.046));   // coconuts
+    for (const QPainterPath &r : ribs) pg.line(r, kDetail);
+    for (const QPointF d : {QPointF(-44, 12), QPointF(44, 12), QPointF(0, 52)}) pg.shape(circle(top + d, h * 0.05));   // coconuts over the crown's heart
+    // A tuft of grass round the foot of the trunk.
+    QPainterPath tuft = roundRect(QRectF(base.x() - 95, base.y() - 14, 190, 30), 15);
+    for (const double dx : {-80.0, -45.0, -10.0, 30.0, 70.0})
+        tuft = tuft.united(leaf(base + QPointF(dx, 8), base + QPointF(dx * 1.6, -95 + std::abs(dx) * 0.4), 34));
+    pg.shape(tuft.simplified());
 }
 
 // A leafy tree of the bear's wood: a trunk with two boughs under a lumpy crown,
@@ -462,10 +477,10 @@ void skep(Page &pg, QPointF foot, double w)
     pg.shape(dome);
     pg.painter().save();
     pg.painter().setClipPath(dome);
-    for (int i = 1; i < 4; ++i) pg.line(arc(foot + QPointF(0, -w * 0.3 * i + w * 0.05), w * 0.8, w * 0.18, 200, 140), kLine);   // the lowest band as wide as the rest
+    for (int i = 1; i < 4; ++i) pg.line(arc(foot + QPointF(0, -w * 0.28 * i - w * 0.2), w * 0.8, w * 0.18, 200, 140), kLine);   // the lowest band as wide as the rest
+    pg.solid(ellipse(foot, w * 0.15, w * 0.16));   // the bees' door, an arch on the ground
     pg.painter().restore();
     pg.line(dome, kLine);
-    pg.solid(ellipse(foot + QPointF(0, -w * 0.2), w * 0.13, w * 0.1));
 }
 
 } // namespace
@@ -532,20 +547,24 @@ QList<QImage> animals()
     {   // A rabbit in the vegetable patch.
         Page pg(kWide, kTall, 203);
         hills(pg, 700, 25, 3);   // behind the carrot tops, not through them
+        struct Sprout { double lean, reach, fat; QList<double> fronds; };
+        const Sprout sprouts[3] = {{-6, 175, 48, {-114, -90, -66}}, {4, 140, 40, {-104, -76}}, {0, 200, 58, {-126, -102, -78, -54}}};
         for (int i = 0; i < 3; ++i) {
-            // A carrot growing: a feathery green top of three fronds, the orange shoulder
-            // standing out of a heap of soil.
+            // A carrot growing, each its own: a green top of two to four fronds, the orange
+            // shoulder standing out of a heap of soil.
+            const Sprout &sp = sprouts[i];
             const QPointF top(1110 + i * 170, 900 + (i % 2) * 60);
-            for (const double a : {-114.0, -90.0, -66.0})   // fanned from apart at the shoulder, so no slivers between them
-                pg.shape(leaf(polar(top + QPointF(0, 20), 30, a), polar(top + QPointF(0, 20), 175, a), 30));
+            for (const double a : sp.fronds)   // fanned from apart at the shoulder, so no slivers between them
+                pg.shape(leaf(polar(top + QPointF(0, 20), 30, a + sp.lean), polar(top + QPointF(0, 20), sp.reach, a + sp.lean), 42));
+            const double f = sp.fat;
             QPainterPath carrot;
-            carrot.moveTo(top + QPointF(-48, 30));
-            carrot.cubicTo(top + QPointF(-52, -22), top + QPointF(52, -22), top + QPointF(48, 30));
+            carrot.moveTo(top + QPointF(-f, 30));
+            carrot.cubicTo(top + QPointF(-f - 4, -22), top + QPointF(f + 4, -22), top + QPointF(f, 30));
             carrot.lineTo(top + QPointF(14, 110));   // the tip hidden in the soil
             carrot.lineTo(top + QPointF(-14, 110));
             carrot.closeSubpath();
             pg.shape(carrot);
-            pg.line(segment(top + QPointF(-44, 40), top + QPointF(-16, 40)), kDetail);   // a ring on its shoulder
+            pg.line(segment(top + QPointF(-f + (f - 14) * 0.125 - 4, 40), top + QPointF(-f * 0.33, 40)), kDetail);   // a ring on its shoulder, from its edge
             QPainterPath soil;
             soil.moveTo(top + QPointF(-75, 120));
             soil.cubicTo(top + QPointF(-60, 50), top + QPointF(60, 50), top + QPointF(75, 120));
@@ -604,7 +623,7 @@ QList<QImage> animals()
         // Ground only from the barn outwards: a bare horizon between the pig and
         // the sheep would read as a lead joining them.
         pg.line(segment(QPointF(-20, 700), QPointF(1620, 700)), kLine);   // the yard, behind the animals and hidden in the fence's top rail
-        const QRectF barn(990, 180, 540, 580);
+        const QRectF barn(990, 170, 540, 560);
         pg.shape(polygon({QPointF(barn.left() - 40, barn.top() + 240), QPointF(barn.left() + 80, barn.top()), QPointF(barn.right() - 80, barn.top()),
                           QPointF(barn.right() + 40, barn.top() + 240)}));
         pg.shape(QRectF(barn.left(), barn.top() + 240, barn.width(), barn.height() - 240));
@@ -623,20 +642,21 @@ QList<QImage> animals()
         }
         pg.shape(smoothClosed(mud));
         Beasts::pig(pg, QPointF(420, 540), 175);
-        Beasts::sheep(pg, QPointF(1250, 950), 150);
+        Beasts::sheep(pg, QPointF(1250, 922), 150);   // its feet well up from the page's edge
         out << pg.finish();
     }
     {   // Pond: a frog on a lily pad, a duck swimming, a dragonfly over the water.
         Page pg(kWide, kTall, 206);
         hills(pg, 470, 40, 6);
         {   // The sun with fat rounded rays.
-            const QPointF c(1390, 170);
-            for (int i = 0; i < 8; ++i) {
+            const QPointF c(1380, 215);
+            for (int i = 0; i < 8; ++i) {   // broad rays, each roomy enough for a small hand to fill
                 const double a = (i * 45 + 22.5) * kPi / 180;
                 const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
-                pg.shape(polygon({c + d * 80 + n * 34, c + d * 165, c + d * 80 - n * 34}));
+                pg.shape(smoothClosed({c + d * 80 + n * 34, c + d * 150 + n * 25, c + d * 192, c + d * 150 - n * 25, c + d * 80 - n * 34}));
             }
             pg.shape(circle(c, 90));
+            Beasts::cheeryFace(pg, c, 68);   // a smiling sun, so its rays read as rays
         }
         // Two far birds, plain strokes.
         for (const QPointF b : {QPointF(230, 150), QPointF(370, 230)}) {
@@ -673,13 +693,13 @@ QList<QImage> animals()
             pg.shape(smoothClosed({m + QPointF(-85, -40), m + QPointF(-30, -70), m + QPointF(10, -35), m + QPointF(-20, 10), m + QPointF(-75, 15)}), kDetail);
             pg.shape(smoothClosed({m + QPointF(15, 40), m + QPointF(75, 15), m + QPointF(90, 60), m + QPointF(40, 95)}), kDetail);
         }
-        scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
+        scatterStars(pg, 4, 56, 60, QRectF(40, 40, 1520, 560), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});   // few and plump, easy to fill
         // A branch that bends and thins, with a twig each side and a leaf at each twig's end.
         for (const auto &[root, tip, leafA, leafB] : {std::tuple{QPointF(1200, 990), QPointF(1360, 875), QPointF(1390, 715), QPointF(1530, 860)},
                                                       std::tuple{QPointF(300, 975), QPointF(170, 870), QPointF(170, 705), QPointF(30, 840)}}) {
-            pg.shape(tube(root, tip, 34));
-            pg.shape(leaf(tip, leafA, 80));
-            pg.shape(leaf(tip, leafB, 80));
+            pg.shape(tube(root, tip, 58));   // a twig wide enough to colour inside
+            pg.shape(leaf(tip, leafA, 90));
+            pg.shape(leaf(tip, leafB, 90));
         }
         QPainterPath branch;
         // It grows in from a tree off the left edge and ends in a rounded tip inside the page.
@@ -696,20 +716,34 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 208);
         pg.line(wave(90, -20, 1620, 25, 6), kLine);
         // The seaweed first, so the sand hides where it grows from.
-        for (double x : {120.0, 1440.0}) {
+        {   // a broad frond with a round top: a sharp tip would pinch its inside to a sliver
+            const double x = 120;
             QPainterPath weed;
             weed.moveTo(x - 40, 1120);
-            // A broad frond with a round top: a sharp tip would pinch its inside to a sliver.
             weed.cubicTo(x - 110, 900, x + 30, 700, x - 20, 440);
             weed.quadTo(x + 15, 340, x + 50, 440);
             weed.cubicTo(x + 110, 700, x - 20, 900, x + 40, 1120);
             weed.closeSubpath();
             pg.shape(weed);
         }
+        {   // kelp on the right: a wavy stalk with round bladders on alternate sides
+            const double x = 1450;
+            QPainterPath weed;
+            weed.moveTo(x - 32, 1120);
+            weed.cubicTo(x - 90, 960, x + 60, 820, x - 10, 660);
+            weed.cubicTo(x - 50, 580, x + 10, 520, x, 500);
+            weed.quadTo(x + 40, 470, x + 50, 520);
+            weed.cubicTo(x + 70, 600, x + 20, 640, x + 55, 700);
+            weed.cubicTo(x + 120, 830, x - 30, 960, x + 32, 1120);
+            weed.closeSubpath();
+            QPainterPath kelp = weed;
+            for (const QPointF b : {QPointF(x - 60, 900), QPointF(x + 85, 770), QPointF(x - 40, 620)}) kelp = kelp.united(circle(QPointF(b), 42));
+            pg.shape(kelp.simplified());
+        }
         hills(pg, 1060, 30, 8);
         Beasts::fish(pg, QPointF(600, 440), 190);
         Beasts::turtle(pg, QPointF(1090, 980), 170);
-        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(370 - i * 70, 370 - i * 85), 28 + i * 6));   // bubbles well apart, big enough to fill
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(300 - i * 55, 455 - i * 95), 30 + i * 7));   // bubbles rising from its mouth, well apart
         pg.shape(star(QPointF(420, 1000), 110, 50, 5));
         Beasts::cheeryFace(pg, QPointF(420, 1005), 45);
         {   // A scallop shell on the sand.
@@ -734,7 +768,7 @@ QList<QImage> animals()
     }
     {   // Jungle pals: an elephant and a lion under a palm tree.
         Page pg(kWide, kTall, 209);
-        hills(pg, 790, 20, 9);   // high enough that the tails' tufts hang clear of it
+        hills(pg, 518, 6, 9);   // above the elephant's trunk and its back, behind the lion's mane
         palm(pg, QPointF(780, 1000), 830);   // tall, so its fronds spread well above the lion's mane
         Beasts::elephant(pg, QPointF(300, 780), 145);
         // The lion faces the elephant.
