@@ -193,7 +193,7 @@ void longHopper(Page &pg, QPointF c, double s, double groundY)
         pg.line(f, kLine);
     }
     // The far legs, peeping out behind the near ones: front, middle and the far hind shin.
-    pg.shape(band({P(0.62, 0.08), P(0.86, 0.28), P(0.98, g), P(1.06, g)}, lw));
+    pg.shape(band({P(0.54, 0.08), P(0.8, 0.28), P(0.98, g), P(1.06, g)}, lw));
     pg.shape(band({P(0.48, 0.08), P(0.5, 0.3), P(0.38, g), P(0.46, g)}, lw));
     pg.shape(band({P(-0.3, 0.0), P(-0.14, g), P(-0.3, g)}, lw));
     // The long body behind the chest, ringed, tapering to a blunt tail.
@@ -208,8 +208,8 @@ void longHopper(Page &pg, QPointF c, double s, double groundY)
     // The folded wing lying along the back, from the chest to the tail.
     pg.shape(smoothClosed({P(0.42, -0.2), P(0.0, -0.22), P(-0.5, -0.18), P(-0.9, -0.06), P(-0.6, 0.0), P(0.0, 0.0), P(0.42, -0.02)}));
     // Near front and middle legs, bent at the knee, their tops under the chest.
-    pg.shape(band({P(0.6, 0.1), P(0.74, 0.32), P(0.8, g), P(0.88, g)}, lw));
-    pg.shape(band({P(0.44, 0.1), P(0.3, 0.32), P(0.16, g), P(0.24, g)}, lw));
+    pg.shape(band({P(0.52, 0.1), P(0.68, 0.32), P(0.8, g), P(0.88, g)}, lw));
+    pg.shape(band({P(0.4, 0.1), P(0.28, 0.32), P(0.16, g), P(0.24, g)}, lw));
     // The chest (a saddle behind the head), then the head: tall, with a big eye and a smile.
     pg.shape(smoothClosed({P(0.34, -0.3), P(0.66, -0.3), P(0.72, 0.0), P(0.64, 0.17), P(0.4, 0.2), P(0.32, 0.0)}));
     const QPointF head = P(0.84, -0.08);

@@ -1167,10 +1167,10 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 902);
         // Honeybees at the meadow flowers.
         // The stems go down into the meadow: the ground is laid over their feet.
-        BugLife::wildflower(pg, QPointF(260, 1080), 560, 0, 20);
-        BugLife::wildflower(pg, QPointF(720, 1090), 420, 1, -15);
-        BugLife::wildflower(pg, QPointF(1130, 1080), 560, 2, 10);
-        hills(pg, 1000, 35, 92);
+        BugLife::wildflower(pg, QPointF(260, 1150), 580, 0, 20);
+        BugLife::wildflower(pg, QPointF(720, 1160), 440, 1, -15);
+        BugLife::wildflower(pg, QPointF(1130, 1150), 560, 2, 10);
+        hills(pg, 1075, 30, 92);
         BugLife::honeybee(pg, QPointF(560, 330), 290, -8);
         BugLife::beeAbove(pg, QPointF(1250, 220), 170, 30);   // a second bee seen from above, flying off
         out << pg.finish(); }
@@ -1182,6 +1182,11 @@ QList<QImage> insects()
             lf.cubicTo(1250, 1080, 450, 1160, 30, 930);
             lf.closeSubpath();
             pg.shape(lf);
+            // Its midrib, showing only at the two ends: it runs on under the caterpillar, clear of its feet.
+            pg.line(segment(QPointF(95, 936), QPointF(215, 918)));
+            QPainterPath rib(QPointF(1320, 880));
+            rib.quadTo(QPointF(1410, 858), QPointF(1480, 826));
+            pg.line(rib);
         }
         caterpillar(pg, QPointF(260, 830), 150, 5);
         BugLife::butterfly(pg, QPointF(640, 345), 290, -8);
@@ -1227,28 +1232,26 @@ QList<QImage> insects()
             }
         }
         QPainterPath hill;
-        hill.moveTo(1250, 1110);
-        hill.cubicTo(1275, 900, 1340, 760, 1420, 760);
-        hill.cubicTo(1500, 760, 1565, 900, 1585, 1110);
+        hill.moveTo(1350, 1110);
+        hill.cubicTo(1365, 900, 1410, 770, 1470, 770);
+        hill.cubicTo(1530, 770, 1570, 900, 1585, 1110);
         hill.closeSubpath();
         pg.shape(hill);
-        pg.solid(ellipse(QPointF(1420, 1050), 56, 36));
+        pg.solid(ellipse(QPointF(1470, 1050), 50, 36));
         {   // a broad leaf growing up out of the ground, one ant climbing its face with a bit of leaf
             pg.solid(polygon({QPointF(340, 1080), QPointF(356, 1080), QPointF(366, 1150), QPointF(330, 1150)}));   // its stalk, into the earth
             pg.shape(leaf(QPointF(348, 1100), QPointF(400, 440), 300));
             pg.line(segment(QPointF(350, 1070), QPointF(396, 500)));
             BugLife::climbingAnt(pg, QPointF(362, 800), 180, 4);
         }
-        BugLife::carrierAnt(pg, QPointF(800, 1120 - 0.4 * 290), 290, false, 1);   // the other walking home with a berry
+        BugLife::carrierAnt(pg, QPointF(830, 1120 - 0.4 * 330), 330, false, 1);   // the other walking home with a berry
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
         hills(pg, 1010, 25, 96);
-        // Tufts of grass at the sides, growing out of the ground inside the page.
-        pg.shape(leaf(QPointF(170, 1150), QPointF(110, 900), 60));
-        pg.shape(leaf(QPointF(240, 1150), QPointF(300, 960), 50));
-        pg.shape(leaf(QPointF(1400, 1150), QPointF(1450, 930), 56));
-        pg.shape(leaf(QPointF(1330, 1150), QPointF(1280, 990), 46));
+        // Two pebbles on the ground in front.
+        pg.shape(smoothClosed({QPointF(150, 1110), QPointF(230, 1070), QPointF(330, 1085), QPointF(350, 1135), QPointF(250, 1150), QPointF(160, 1140)}));
+        pg.shape(smoothClosed({QPointF(1310, 1120), QPointF(1370, 1085), QPointF(1440, 1100), QPointF(1450, 1140), QPointF(1360, 1150)}));
         // The blade it stands on: a flat top edge under its feet, curling up to a tip at the right.
         pg.shape(smoothClosed({QPointF(60, 850), QPointF(400, 800), QPointF(800, 792), QPointF(1200, 796), QPointF(1500, 760),
                                QPointF(1560, 730), QPointF(1450, 830), QPointF(1100, 880), QPointF(600, 900), QPointF(150, 890)}));
@@ -1304,7 +1307,7 @@ QList<QImage> insects()
         {   // stars in the night sky, each drawn on its own: four, five and six points, fat and thin
             struct Twinkle { QPointF c; double r, inner; int points; double turn; };
             for (const Twinkle &t : {Twinkle{QPointF(120, 120), 56, 0.5, 5, -90}, Twinkle{QPointF(770, 95), 46, 0.42, 4, -90},
-                                     Twinkle{QPointF(1010, 190), 40, 0.55, 6, -80}, Twinkle{QPointF(1560, 500), 50, 0.52, 6, -70},
+                                     Twinkle{QPointF(1010, 190), 40, 0.55, 6, -80}, Twinkle{QPointF(1490, 580), 50, 0.52, 6, -70},
                                      Twinkle{QPointF(110, 640), 42, 0.45, 4, -45}, Twinkle{QPointF(1170, 80), 36, 0.5, 5, -100}})
                 pg.shape(star(t.c, t.r, t.r * t.inner, t.points, t.turn));
         }
