@@ -99,7 +99,7 @@ void dog(Page &pg, QPointF body, double s)
     const QPointF cc = n0 + nd * 0.32;
     const QPainterPath band = tube(cc - nn * s * 0.5, cc + nn * s * 0.5, s * 0.2);
     const QPainterPath neck = tube(n0, n1, s * 0.72);
-    pg.shape(circle(cc - nn * s * 0.4 - nu * s * 0.05, s * 0.15));
+    pg.shape(circle(cc - nn * s * 0.42 - nu * s * 0.05, s * 0.19));
     pg.shape(band.intersected(neck.united(circle(cc, s * 0.3))).simplified());
     // Face: muzzle line, nose, smile, eye and a floppy ear hanging at the back.
     pg.solid(ellipse(h0 + QPointF(-s * 1.0, s * 0.1), s * 0.13, s * 0.1));
@@ -121,13 +121,13 @@ void lion(Page &pg, QPointF body, double s)
     // The body's front edge lies inside the straight front leg, and the leg is
     // drawn over it: chest and leg are two areas with no sliver between them.
     pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.85, -0.45),
-                           p(0.85, 0.4), p(0.72, 1.45), p(-0.6, 1.5)}));
+                           p(0.8, 0.4), p(0.62, 1.32), p(-0.6, 1.5)}));   // its front foot tucked inside the leg
     // One broad front leg seen from the side, the far one hidden behind it.
-    pg.shape(tube(p(0.72, 0.1), p(0.78, 1.34), s * 0.62));
+    pg.shape(tube(p(0.72, 0.1), p(0.8, 1.2), s * 0.62));   // its round end hidden in the paw
     // One haunch with its paw, well apart from the front paw.
     pg.shape(ellipse(p(-0.65, 0.86), s * 0.72, s * 0.7));     // the haunch, down on the ground
     pg.shape(ellipse(p(-0.2, 1.38), s * 0.42, s * 0.2));      // the hind paw
-    pg.shape(ellipse(p(0.9, 1.4), s * 0.34, s * 0.2));
+    pg.shape(ellipse(p(0.86, 1.4), s * 0.36, s * 0.2));
     const At h{p(0.75, -1.1), s};
     QPainterPath mane = circle(h(0, 0), s * 1.05);
     for (int i = 0; i < 12; ++i) {
@@ -165,8 +165,8 @@ void bear(Page &pg, QPointF head, double s, const std::function<void(QPointF)> &
 {
     const At p{head, s};
     for (double sx : {-1.0, 1.0}) {
-        pg.shape(circle(p(sx * 0.75, -0.7), s * 0.36));
-        pg.shape(circle(p(sx * 0.75, -0.7), s * 0.18));
+        pg.shape(circle(p(sx * 0.76, -0.72), s * 0.4));
+        pg.shape(circle(p(sx * 0.76, -0.72), s * 0.21));
     }
     pg.shape(ellipse(p(0, 1.95), s * 1.25, s * 1.2));
     for (double sx : {-1.0, 1.0}) {   // legs out in front, soles to us
@@ -241,7 +241,7 @@ void sheep(Page &pg, QPointF body, double s)
         pg.shape(wool.simplified());
     }
     const At h{p(-1.45, -0.35), s};
-    pg.shape(leaf(h(-0.15, -0.3), h(-0.75, -0.1), s * 0.22));   // the ear
+    pg.shape(leaf(h(-0.15, -0.3), h(-0.78, -0.08), s * 0.3));   // the ear, broad enough to colour
     // A long face, narrowing to the muzzle, under a cap of three curls.
     pg.shape(smoothClosed({h(-0.32, -0.3), h(0.32, -0.3), h(0.3, 0.2), h(0.12, 0.62), h(-0.12, 0.62), h(-0.3, 0.2)}));
     QPainterPath cap;
@@ -305,10 +305,10 @@ void turtle(Page &pg, QPointF shell, double s)
     pg.shape(tube(p(-0.6, -0.25), p(-1.3, -0.55), s * 0.45).united(circle(p(-1.45, -0.62), s * 0.4)).simplified());
     eye(pg, p(-1.6, -0.72), s * 0.07);
     pg.line(arc(p(-1.55, -0.55), s * 0.15, s * 0.1, 200, 140));
-    pg.shape(tube(p(1.0, 0.0), p(1.4, 0.1), s * 0.26));
+    pg.shape(tube(p(1.0, 0.0), p(1.42, 0.1), s * 0.34));   // a tail plump enough to colour
     // Stubby legs tucked under the shell, feet flat on the ground.
     for (const auto &[top, foot] : {std::pair{p(-0.7, -0.05), p(-0.85, 0.2)}, std::pair{p(0.7, -0.05), p(0.85, 0.2)}})
-        pg.shape(tube(top, foot, s * 0.42).united(ellipse(foot + QPointF(0, s * 0.16), s * 0.3, s * 0.16)).simplified());
+        pg.shape(tube(top, foot, s * 0.42).united(ellipse(foot + QPointF(0, s * 0.18), s * 0.32, s * 0.2)).simplified());
     QPainterPath dome;
     dome.moveTo(p(-1.15, 0));
     dome.cubicTo(p(-1.1, -1.3), p(1.1, -1.3), p(1.15, 0));
@@ -338,7 +338,11 @@ void elephant(Page &pg, QPointF body, double s)
     // the big ear lying over where they join.
     const At p{body, s};
     pg.line(segment(p(-1.25, -0.1), p(-1.5, 0.5)), kLine);
-    pg.shape(leaf(p(-1.5, 0.4), p(-1.58, 0.95), s * 0.34));   // a tuft big enough to colour
+    {   // a hairy tuft at its end: three round locks splaying out, one outline, big enough to colour
+        QPainterPath tuft = circle(p(-1.5, 0.56), s * 0.13);
+        for (const double a : {-22.0, 0.0, 22.0}) tuft = tuft.united(rotated(ellipse(p(-1.52, 0.78), s * 0.1, s * 0.2), p(-1.5, 0.56), a));
+        pg.shape(tuft.simplified());
+    }
     for (double x : {-0.5, 0.75}) limb(pg, p(x, 0.3), p(x, 1.35), s * 0.5);
     for (double x : {-0.85, 0.4}) limb(pg, p(x, 0.4), p(x, 1.45), s * 0.52);
     const At h{p(1.05, -0.45), s};

@@ -438,6 +438,8 @@ void palm(Page &pg, QPointF base, double h)
     QPainterPath tuft = roundRect(QRectF(base.x() - 95, base.y() - 14, 190, 30), 15);
     for (const double dx : {-80.0, -45.0, -10.0, 30.0, 70.0})
         tuft = tuft.united(leaf(base + QPointF(dx, 8), base + QPointF(dx * 1.6, -95 + std::abs(dx) * 0.4), 34));
+    // Filled in low down between the blades, so no pinhole is left where two of them cross.
+    tuft = tuft.united(polygon({base + QPointF(-95, -10), base + QPointF(-70, -48), base + QPointF(70, -48), base + QPointF(95, -10)}));
     pg.shape(tuft.simplified());
 }
 
@@ -742,7 +744,7 @@ QList<QImage> animals()
         }
         hills(pg, 1060, 30, 8);
         Beasts::fish(pg, QPointF(600, 440), 190);
-        Beasts::turtle(pg, QPointF(1090, 980), 170);
+        Beasts::turtle(pg, QPointF(1090, 968), 170);
         for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(300 - i * 55, 455 - i * 95), 30 + i * 7));   // bubbles rising from its mouth, well apart
         pg.shape(star(QPointF(420, 1000), 110, 50, 5));
         Beasts::cheeryFace(pg, QPointF(420, 1005), 45);
@@ -843,7 +845,7 @@ QList<QImage> animals()
             drift.closeSubpath();
             pg.shape(drift);
         }
-        Beasts::mouse(pg, QPointF(1290, 727), 130);
+        Beasts::mouse(pg, QPointF(1290, 735), 130);   // sitting down into the snow, no gap under its belly
         {   // A present tied with a ribbon, its bow two loops round a knot.
             const QRectF box(690, 660, 260, 270);   // standing on the snow beside the penguin
             pg.shape(QRectF(box.left() - 14, box.top() - 70, box.width() + 28, 80));
