@@ -55,9 +55,8 @@ void cat(Page &pg, QPointF head, double s)
         pg.shape(polygon({p(sx * 0.92, -0.25), p(sx * 0.78, -1.3), p(sx * 0.2, -0.86)}));   // ears
     }
     pg.line(segment(p(0, 2.25), p(0, 2.8)), kLine);
-    // The front paws side by side as one rounded shape, a short cleft between them: no notch or lens to fill.
-    pg.shape(roundRect(QRectF(p(-0.62, 2.72), p(0.62, 3.04)), s * 0.16));
-    pg.line(segment(p(0, 2.72), p(0, 2.9)), kLine);
+    // Two round front paws side by side, the right one just over the left, the chest line ending under it.
+    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(p(sx * 0.31, 2.88), s * 0.34, s * 0.17));
     pg.shape(circle(head, s));
     cheeryFace(pg, p(0, 0.1), s * 0.75);
     pg.solid(polygon({p(-0.09, 0.12), p(0.09, 0.12), p(0, 0.22)}));
@@ -151,12 +150,12 @@ void rabbit(Page &pg, QPointF body, double s)
         pg.line(leaf(base + (tip - base) * 0.25, tip - (tip - base) * 0.12, s * 0.18));
     }
     pg.shape(circle(p(1.05, 0.35), s * 0.33));   // the tail
-    pg.shape(ellipse(body, s * 1.1, s * 1.0));
-    pg.line(arc(p(0.4, 0.35), s * 0.6, s * 0.55, 20, 180));   // the haunch
-    pg.shape(ellipse(p(0.5, 0.97), s * 0.5, s * 0.2));     // the long hind foot, clear of the front paws
-    // Two front legs a step apart, the far one further back, each with room to colour between.
-    pg.shape(tube(p(-0.36, 0.35), p(-0.37, 0.92), s * 0.26).united(ellipse(p(-0.36, 0.99), s * 0.19, s * 0.1)).simplified());
-    pg.shape(tube(p(-0.74, 0.15), p(-0.84, 0.92), s * 0.3).united(ellipse(p(-0.9, 0.99), s * 0.22, s * 0.11)).simplified());   // near front leg and paw
+    // Two front legs a step apart, coming down out of the chest below the belly to the ground.
+    pg.shape(tube(p(-0.28, 0.4), p(-0.28, 0.98), s * 0.3).united(ellipse(p(-0.3, 1.04), s * 0.22, s * 0.11)).simplified());
+    pg.shape(tube(p(-0.8, 0.3), p(-0.84, 0.98), s * 0.32).united(ellipse(p(-0.9, 1.04), s * 0.24, s * 0.11)).simplified());
+    pg.shape(ellipse(p(0, -0.05), s * 1.1, s * 0.88));
+    pg.line(arc(p(0.4, 0.3), s * 0.6, s * 0.5, 20, 180));   // the haunch
+    pg.shape(ellipse(p(0.55, 0.93), s * 0.48, s * 0.21));     // the long hind foot under the haunch, clear of the front paws
     pg.shape(circle(h(0, 0), s * 0.75));
     cheeryFace(pg, h(-0.05, 0.08), s * 0.55);
 }

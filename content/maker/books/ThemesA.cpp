@@ -586,7 +586,7 @@ QList<QImage> animals()
         // A carrot it has pulled up.
         pg.shape(leaf(QPointF(820, 1085), QPointF(940, 1020), 44));
         pg.shape(leaf(QPointF(820, 1085), QPointF(950, 1125), 44));
-        pg.shape(polygon({QPointF(520, 1090), QPointF(830, 1055), QPointF(830, 1115)}));
+        pg.shape(polygon({QPointF(600, 1066), QPointF(830, 1048), QPointF(830, 1122), QPointF(600, 1106)}).united(circle(QPointF(602, 1086), 20)).simplified());   // a blunt tip, no sliver
         out << pg.finish();
     }
     {   // A bear with a honey pot and the sun.
