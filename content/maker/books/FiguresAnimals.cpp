@@ -396,7 +396,7 @@ void penguin(Page &pg, QPointF feet, double s)
                                (root + tip) / 2 - n * w, root - n * w * 0.8}));
         eye(pg, p(sx * 0.26, -1.78), s * 0.09);
     }
-    pg.shape(polygon({p(-0.16, -1.6), p(0, -1.68), p(0.16, -1.6), p(0, -1.38)}));   // beak
+    pg.shape(polygon({p(-0.2, -1.6), p(0, -1.7), p(0.2, -1.6), p(0, -1.34)}));   // beak, roomy enough to colour
     pg.tone(circle(p(-0.45, -1.45), s * 0.1), 215);
     pg.tone(circle(p(0.45, -1.45), s * 0.1), 215);
 }

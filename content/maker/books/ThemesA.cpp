@@ -524,7 +524,7 @@ QList<QImage> animals()
         pg.shape(roundRect(QRectF(k.center().x() - 90, k.top() + 200, 180, 60), 10));
         Beasts::dog(pg, QPointF(600, 690), 200);
         {   // A striped ball flying up for the dog to chase, and a puffy cloud.
-            const QPointF b(210, 160);
+            const QPointF b(215, 190);   // low enough that its flight lines stay well inside the page
             const QPainterPath ball = circle(b, 85);
             pg.shape(ball);
             pg.painter().save();
@@ -668,7 +668,7 @@ QList<QImage> animals()
             m.quadTo(b + QPointF(25, -30), b + QPointF(55, 0));
             pg.line(m, kLine);
         }
-        pg.shape(ellipse(QPointF(800, 860), 780, 320));
+        pg.shape(ellipse(QPointF(800, 845), 780, 310));   // its far edge well up from the page's bottom
         // The lily pad with a wide notch, then the frog on it.
         pg.shape(ellipse(QPointF(530, 985), 320, 100).subtracted(polygon({QPointF(560, 990), QPointF(880, 1060), QPointF(620, 1110)})));   // a notch open wide, no thin wedge
         Beasts::frog(pg, QPointF(500, 790), 160);
