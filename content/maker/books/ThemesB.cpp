@@ -1162,6 +1162,17 @@ QList<QImage> insects()
         // One midrib from the stalk end nearly to the tip, under the ladybird; it stops short of
         // the tip so it opens no needle between the edges.
         pg.line(segment(QPointF(205, 1052), QPointF(1400, 232)));
+        {   // side veins off the midrib where it shows, reaching towards the tip, stopping short of the edge
+            const QPointF a(205, 1052), d = (QPointF(1400, 232) - a) / std::hypot(1195.0, 820.0);
+            for (const auto &[t, len] : {std::pair{0.08, 230.0}, std::pair{0.8, 280.0}})
+                for (const double turn : {-48.0, 48.0}) {
+                    const double r = turn * M_PI / 180;
+                    const QPointF at = a + d * (t * std::hypot(1195.0, 820.0)), v(d.x() * std::cos(r) - d.y() * std::sin(r), d.x() * std::sin(r) + d.y() * std::cos(r));
+                    QPainterPath vein(at);
+                    vein.quadTo(at + v * len * 0.45 + d * len * 0.05, at + v * len * 0.6 + d * len * 0.45);
+                    pg.line(vein);
+                }
+        }
         ladybird(pg, QPointF(745, 685), 270);   // the midrib goes in under the shell right where a leg joins it
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
