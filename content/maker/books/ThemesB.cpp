@@ -1208,7 +1208,9 @@ QList<QImage> insects()
         // on the left, a single tall one with its leaves on the right.
         auto cattail = [&](QPointF base, QPointF top, double w) {
             pg.line(segment(base, top + QPointF(0, -40)), 12);
-            pg.shape(roundRect(QRectF(top.x() - w / 2, top.y(), w, w * 3.2), w / 2));
+            // a plump velvet head, fullest in the middle, the stalk's tip poking out of its top
+            pg.shape(smoothClosed({top + QPointF(0, 2), top + QPointF(w * 0.55, w * 0.5), top + QPointF(w * 0.68, w * 1.6), top + QPointF(w * 0.5, w * 2.8),
+                                   top + QPointF(0, w * 3.2), top + QPointF(-w * 0.5, w * 2.8), top + QPointF(-w * 0.68, w * 1.6), top + QPointF(-w * 0.55, w * 0.5)}));
         };
         // The far bank only between the reeds, never through their leaves.
         pg.line(wave(855, 355, 1360, 14, 2), kLine);   // both ends hidden in the inner leaves
