@@ -362,9 +362,10 @@ void owl(Page &pg, QPointF head, double s)
     for (double sx : {-1.0, 1.0})
         pg.shape(ellipse(b + QPointF(sx * s * 0.35, s * 1.25), s * 0.28, s * 0.14));
     // Body and ear tufts are one outline, so the tufts grow out of the head.
-    QPainterPath body = ellipse(b, s * 1.05, s * 1.3);
+    // A round head wider than the egg of a body, ear tufts pricked up at its corners.
+    QPainterPath body = ellipse(b, s * 1.05, s * 1.3).united(ellipse(at(0, -0.08), s * 0.98, s * 0.68));
     for (double sx : {-1.0, 1.0})
-        body = body.united(polygon({at(sx * 0.25, -0.15), at(sx * 0.85, -0.85), at(sx * 0.88, 0.3)}));
+        body = body.united(smoothClosed({at(sx * 0.4, -0.55), at(sx * 0.72, -0.8), at(sx * 0.86, -1.02), at(sx * 0.92, -0.6), at(sx * 0.8, -0.3)}));
     pg.shape(body.simplified());
     for (int i = 0; i < 3; ++i)   // breast feathers
         for (int j = 0; j < 3 - (i % 2); ++j)
