@@ -288,11 +288,13 @@ void duck(Page &pg, QPointF body, double s)
                            p(0, -0.35), p(-0.7, -0.4)}).united(tube(p(-0.6, -0.15), h(0.05, 0.15), s * 0.5)).simplified());
     pg.shape(leaf(p(-0.3, 0.12), p(0.9, 0.1), s * 0.36));   // well below the back, so no sliver opens between them
     QPainterPath bill;
-    bill.moveTo(h(-0.25, -0.05));
-    bill.cubicTo(h(-0.6, -0.2), h(-0.95, -0.05), h(-0.95, 0.12));
-    bill.cubicTo(h(-0.95, 0.3), h(-0.6, 0.3), h(-0.25, 0.22));
+    bill.moveTo(h(-0.2, -0.14));   // broad where it grows from the face, a round tip tilted up a little
+    bill.cubicTo(h(-0.55, -0.2), h(-0.9, -0.12), h(-1.02, 0.02));
+    bill.cubicTo(h(-1.1, 0.14), h(-0.98, 0.26), h(-0.84, 0.26));
+    bill.cubicTo(h(-0.6, 0.27), h(-0.4, 0.36), h(-0.2, 0.32));
     bill.closeSubpath();
     pg.shape(bill);
+    pg.solid(ellipse(h(-0.72, -0.02), s * 0.045, s * 0.028));   // a nostril
     pg.shape(circle(h(0, 0), s * 0.46));
     eye(pg, h(-0.12, -0.12), s * 0.08);
 }
