@@ -728,7 +728,7 @@ QList<QImage> animals()
             weed.closeSubpath();
             pg.shape(weed);
         }
-        {   // kelp on the right: a wavy stalk with round bladders on alternate sides
+        {   // kelp on the right: a wavy stalk with broad blades on alternate sides
             const double x = 1450;
             QPainterPath weed;
             weed.moveTo(x - 32, 1120);
@@ -739,7 +739,9 @@ QList<QImage> animals()
             weed.cubicTo(x + 120, 830, x - 30, 960, x + 32, 1120);
             weed.closeSubpath();
             QPainterPath kelp = weed;
-            for (const QPointF b : {QPointF(x - 60, 900), QPointF(x + 85, 770), QPointF(x - 40, 620)}) kelp = kelp.united(circle(QPointF(b), 42));
+            for (const auto &[from, to] : {std::pair{QPointF(x - 20, 930), QPointF(x - 120, 780)}, std::pair{QPointF(x + 40, 800), QPointF(x + 125, 640)},
+                                           std::pair{QPointF(x - 5, 680), QPointF(x - 95, 540)}})
+                kelp = kelp.united(leaf(from, to, 62));   // broad blades waving off the stalk, one side then the other
             pg.shape(kelp.simplified());
         }
         hills(pg, 1060, 30, 8);
