@@ -355,7 +355,7 @@ void climbingAnt(Page &pg, QPointF c, double s, double rot)
     }
     // Round rear, waist, long chest and the head, seen from above.
     pg.shape(M(ellipse(P(0, 0.78), s * 0.32, s * 0.4)));
-    pg.shape(M(circle(P(0, 0.32), s * 0.115)));
+    pg.shape(M(circle(P(0, 0.33), s * 0.14)));
     pg.shape(M(ellipse(P(0, 0.0), s * 0.17, s * 0.28)));
     for (const double sx : {-1.0, 1.0}) pg.solid(M(tube(P(sx * 0.1, -0.6), P(sx * 0.03, -0.72), std::max(12.0, s * 0.06))));
     pg.shape(M(ellipse(P(0, -0.44), s * 0.24, s * 0.21)));
