@@ -141,7 +141,7 @@ void butterfly(Page &pg, QPointF c, double s, double rot)
         feeler.moveTo(P(sx * 0.05, -0.6));
         feeler.quadTo(P(sx * 0.12, -0.9), P(sx * 0.32, -0.98));
         pg.line(M(feeler), kLine);
-        pg.shape(M(circle(P(sx * 0.34, -0.98), s * 0.08)));
+        pg.shape(M(circle(P(sx * 0.35, -0.99), s * 0.1)));
     }
     // Lower wings under the upper ones, each with one big round spot.
     for (double sx : {-1.0, 1.0}) {
@@ -154,8 +154,8 @@ void butterfly(Page &pg, QPointF c, double s, double rot)
         pg.shape(M(circle(P(sx * 0.62, -0.42), s * 0.18)));
     }
     pg.shape(M(roundRect(QRectF(-s * 0.11, -s * 0.4, s * 0.22, s * 1.05), s * 0.11)));
-    pg.shape(M(circle(P(0, -0.52), s * 0.17)));
-    Beasts::cheeryFace(pg, t.map(P(0, -0.52)), s * 0.13);
+    pg.shape(M(circle(P(0, -0.54), s * 0.21)));   // a head big enough for its smile to read
+    Beasts::cheeryFace(pg, t.map(P(0, -0.54)), s * 0.165);
 }
 
 } // namespace BugLife
