@@ -420,26 +420,43 @@ void palm(Page &pg, QPointF base, double h)
     // Rings only inside the trunk, so none pokes past its outline.
     pg.painter().save();
     pg.painter().setClipPath(trunk);
-    for (int i = 1; i < 6; ++i) pg.line(arc(base + QPointF(i * 13.0 - 5, -h * i / 6.0), 70, 16, 200, 140), kDetail);
+    for (int i = 1; i < 5; ++i) pg.line(arc(base + QPointF(i * 13.0 - 5, -h * i / 6.0), 70, 16, 200, 140), kDetail);   // none close under the crown
     pg.painter().restore();
-    // Arched fronds that droop at the tips, joined in one crown so no slivers
-    // open where they meet.
+    // Long fronds arching out of the crown and drooping at the tips, each with a rib down its
+    // middle; joined in one crown so no slivers open where they meet.
     const QPointF top = base + QPointF(60, -h);
     QPainterPath crown;
-    for (const double sx : {-1.0, 1.0}) {
-        for (int i = 0; i < 2; ++i) {
-            const double reach = h * (0.52 - i * 0.17), lift = h * (0.2 - i * 0.14);
-            const QPointF tip = top + QPointF(sx * reach, h * 0.1 + i * h * 0.2), mid = top + QPointF(sx * reach * 0.5, -lift);
-            QPainterPath f;
-            f.moveTo(top + QPointF(0, -h * 0.05));
-            f.quadTo(mid + QPointF(0, -h * 0.1), tip);
-            f.quadTo(mid + QPointF(0, h * 0.08), top + QPointF(0, h * 0.05));
-            f.closeSubpath();
-            crown = crown.united(f);
+    QList<QPainterPath> ribs;
+    for (const auto &[tx, ty, w] : {std::tuple{-0.52, 0.26, 0.075}, std::tuple{-0.4, -0.02, 0.068}, std::tuple{0.4, -0.02, 0.068},
+                                    std::tuple{0.52, 0.24, 0.075}}) {
+        const QPointF tip = top + QPointF(tx, ty) * h, ctrl = top + QPointF(tx * 0.5, std::min(ty, 0.0) - 0.11) * h;
+        QPainterPath mid(top);
+        mid.quadTo(ctrl, tip);
+        QList<QPointF> edge, back;
+        for (int k = 0; k <= 10; ++k) {
+            const double t = k / 10.0;
+            const QPointF at = mid.pointAtPercent(t);
+            const double a = mid.angleAtPercent(t) * M_PI / 180;
+            const QPointF n(std::sin(a), std::cos(a));   // across the frond
+            const double half = w * h * std::pow(std::sin(M_PI * std::min(0.98, 0.12 + t * 0.88)), 0.6);
+            edge << at + n * half;
+            back.prepend(at - n * half);
         }
+        crown = crown.united(smoothClosed(edge + back));
+        QPainterPath rib;
+        for (int k = 2; k <= 8; ++k) k == 2 ? rib.moveTo(mid.pointAtPercent(k / 10.0)) : rib.lineTo(mid.pointAtPercent(k / 10.0));
+        ribs << rib;
     }
     pg.shape(crown.simplified());
-    for (const double sx : {-1.0, 1.0}) pg.shape(circle(top + QPointF(sx * 50, h * 0.085), h * 0.046));   // coconuts
+    for (const QPainterPath &r : ribs) pg.line(r, kDetail);
+    for (const QPointF d : {QPointF(-44, 12), QPointF(44, 12), QPointF(0, 52)}) pg.shape(circle(top + d, h * 0.05));   // coconuts over the crown's heart
+    // A tuft of grass round the foot of the trunk.
+    QPainterPath tuft = roundRect(QRectF(base.x() - 95, base.y() - 14, 190, 30), 15);
+    for (const double dx : {-80.0, -45.0, -10.0, 30.0, 70.0})
+        tuft = tuft.united(leaf(base + QPointF(dx, 8), base + QPointF(dx * 1.6, -95 + std::abs(dx) * 0.4), 34));
+    // Filled in low down between the blades, so no pinhole is left where two of them cross.
+    tuft = tuft.united(polygon({base + QPointF(-95, -10), base + QPointF(-70, -48), base + QPointF(70, -48), base + QPointF(95, -10)}));
+    pg.shape(tuft.simplified());
 }
 
 // A leafy tree of the bear's wood: a trunk with two boughs under a lumpy crown,
@@ -478,10 +495,10 @@ void skep(Page &pg, QPointF foot, double w)
     pg.shape(dome);
     pg.painter().save();
     pg.painter().setClipPath(dome);
-    for (int i = 1; i < 4; ++i) pg.line(arc(foot + QPointF(0, -w * 0.3 * i + w * 0.05), w * 0.8, w * 0.18, 200, 140), kLine);   // the lowest band as wide as the rest
+    for (int i = 1; i < 4; ++i) pg.line(arc(foot + QPointF(0, -w * 0.28 * i - w * 0.2), w * 0.8, w * 0.18, 200, 140), kLine);   // the lowest band as wide as the rest
+    pg.solid(ellipse(foot, w * 0.15, w * 0.16));   // the bees' door, an arch on the ground
     pg.painter().restore();
     pg.line(dome, kLine);
-    pg.solid(ellipse(foot + QPointF(0, -w * 0.2), w * 0.13, w * 0.1));
 }
 
 } // namespace
@@ -523,7 +540,7 @@ QList<QImage> animals()
         pg.shape(roundRect(QRectF(k.center().x() - 90, k.top() + 200, 180, 60), 10));
         Beasts::dog(pg, QPointF(600, 690), 200);
         {   // A striped ball flying up for the dog to chase, and a puffy cloud.
-            const QPointF b(210, 160);
+            const QPointF b(215, 190);   // low enough that its flight lines stay well inside the page
             const QPainterPath ball = circle(b, 85);
             pg.shape(ball);
             pg.painter().save();
@@ -548,20 +565,24 @@ QList<QImage> animals()
     {   // A rabbit in the vegetable patch.
         Page pg(kWide, kTall, 203);
         hills(pg, 700, 25, 3);   // behind the carrot tops, not through them
+        struct Sprout { double lean, reach, fat; QList<double> fronds; };
+        const Sprout sprouts[3] = {{-6, 175, 48, {-114, -90, -66}}, {4, 140, 40, {-104, -76}}, {0, 200, 58, {-126, -102, -78, -54}}};
         for (int i = 0; i < 3; ++i) {
-            // A carrot growing: a feathery green top of three fronds, the orange shoulder
-            // standing out of a heap of soil.
+            // A carrot growing, each its own: a green top of two to four fronds, the orange
+            // shoulder standing out of a heap of soil.
+            const Sprout &sp = sprouts[i];
             const QPointF top(1110 + i * 170, 900 + (i % 2) * 60);
-            for (const double a : {-114.0, -90.0, -66.0})   // fanned from apart at the shoulder, so no slivers between them
-                pg.shape(leaf(polar(top + QPointF(0, 20), 30, a), polar(top + QPointF(0, 20), 175, a), 30));
+            for (const double a : sp.fronds)   // fanned from apart at the shoulder, so no slivers between them
+                pg.shape(leaf(polar(top + QPointF(0, 20), 30, a + sp.lean), polar(top + QPointF(0, 20), sp.reach, a + sp.lean), 42));
+            const double f = sp.fat;
             QPainterPath carrot;
-            carrot.moveTo(top + QPointF(-48, 30));
-            carrot.cubicTo(top + QPointF(-52, -22), top + QPointF(52, -22), top + QPointF(48, 30));
+            carrot.moveTo(top + QPointF(-f, 30));
+            carrot.cubicTo(top + QPointF(-f - 4, -22), top + QPointF(f + 4, -22), top + QPointF(f, 30));
             carrot.lineTo(top + QPointF(14, 110));   // the tip hidden in the soil
             carrot.lineTo(top + QPointF(-14, 110));
             carrot.closeSubpath();
             pg.shape(carrot);
-            pg.line(segment(top + QPointF(-44, 40), top + QPointF(-16, 40)), kDetail);   // a ring on its shoulder
+            pg.line(segment(top + QPointF(-f + (f - 14) * 0.125 - 4, 40), top + QPointF(-f * 0.33, 40)), kDetail);   // a ring on its shoulder, from its edge
             QPainterPath soil;
             soil.moveTo(top + QPointF(-75, 120));
             soil.cubicTo(top + QPointF(-60, 50), top + QPointF(60, 50), top + QPointF(75, 120));
@@ -581,7 +602,7 @@ QList<QImage> animals()
         // A carrot it has pulled up.
         pg.shape(leaf(QPointF(820, 1085), QPointF(940, 1020), 44));
         pg.shape(leaf(QPointF(820, 1085), QPointF(950, 1125), 44));
-        pg.shape(polygon({QPointF(520, 1090), QPointF(830, 1055), QPointF(830, 1115)}));
+        pg.shape(polygon({QPointF(600, 1066), QPointF(830, 1048), QPointF(830, 1122), QPointF(600, 1106)}).united(circle(QPointF(602, 1086), 20)).simplified());   // a blunt tip, no sliver
         out << pg.finish();
     }
     {   // A bear with a honey pot and the sun.
@@ -620,7 +641,7 @@ QList<QImage> animals()
         // Ground only from the barn outwards: a bare horizon between the pig and
         // the sheep would read as a lead joining them.
         pg.line(segment(QPointF(-20, 700), QPointF(1620, 700)), kLine);   // the yard, behind the animals and hidden in the fence's top rail
-        const QRectF barn(990, 180, 540, 580);
+        const QRectF barn(990, 170, 540, 560);
         pg.shape(polygon({QPointF(barn.left() - 40, barn.top() + 240), QPointF(barn.left() + 80, barn.top()), QPointF(barn.right() - 80, barn.top()),
                           QPointF(barn.right() + 40, barn.top() + 240)}));
         pg.shape(QRectF(barn.left(), barn.top() + 240, barn.width(), barn.height() - 240));
@@ -639,20 +660,21 @@ QList<QImage> animals()
         }
         pg.shape(smoothClosed(mud));
         Beasts::pig(pg, QPointF(420, 540), 175);
-        Beasts::sheep(pg, QPointF(1250, 950), 150);
+        Beasts::sheep(pg, QPointF(1250, 922), 150);   // its feet well up from the page's edge
         out << pg.finish();
     }
     {   // Pond: a frog on a lily pad, a duck swimming, a dragonfly over the water.
         Page pg(kWide, kTall, 206);
         hills(pg, 470, 40, 6);
         {   // The sun with fat rounded rays.
-            const QPointF c(1390, 170);
-            for (int i = 0; i < 8; ++i) {
+            const QPointF c(1380, 215);
+            for (int i = 0; i < 8; ++i) {   // broad rays, each roomy enough for a small hand to fill
                 const double a = (i * 45 + 22.5) * kPi / 180;
                 const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
-                pg.shape(polygon({c + d * 80 + n * 34, c + d * 165, c + d * 80 - n * 34}));
+                pg.shape(smoothClosed({c + d * 80 + n * 34, c + d * 150 + n * 25, c + d * 192, c + d * 150 - n * 25, c + d * 80 - n * 34}));
             }
             pg.shape(circle(c, 90));
+            Beasts::cheeryFace(pg, c, 68);   // a smiling sun, so its rays read as rays
         }
         // Two far birds, plain strokes.
         for (const QPointF b : {QPointF(230, 150), QPointF(370, 230)}) {
@@ -662,7 +684,7 @@ QList<QImage> animals()
             m.quadTo(b + QPointF(25, -30), b + QPointF(55, 0));
             pg.line(m, kLine);
         }
-        pg.shape(ellipse(QPointF(800, 860), 780, 320));
+        pg.shape(ellipse(QPointF(800, 845), 780, 310));   // its far edge well up from the page's bottom
         // The lily pad with a wide notch, then the frog on it.
         pg.shape(ellipse(QPointF(530, 985), 320, 100).subtracted(polygon({QPointF(560, 990), QPointF(880, 1060), QPointF(620, 1110)})));   // a notch open wide, no thin wedge
         Beasts::frog(pg, QPointF(500, 790), 160);
@@ -689,13 +711,13 @@ QList<QImage> animals()
             pg.shape(smoothClosed({m + QPointF(-85, -40), m + QPointF(-30, -70), m + QPointF(10, -35), m + QPointF(-20, 10), m + QPointF(-75, 15)}), kDetail);
             pg.shape(smoothClosed({m + QPointF(15, 40), m + QPointF(75, 15), m + QPointF(90, 60), m + QPointF(40, 95)}), kDetail);
         }
-        scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
+        scatterStars(pg, 4, 56, 60, QRectF(40, 40, 1520, 560), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});   // few and plump, easy to fill
         // A branch that bends and thins, with a twig each side and a leaf at each twig's end.
         for (const auto &[root, tip, leafA, leafB] : {std::tuple{QPointF(1200, 990), QPointF(1360, 875), QPointF(1390, 715), QPointF(1530, 860)},
                                                       std::tuple{QPointF(300, 975), QPointF(170, 870), QPointF(170, 705), QPointF(30, 840)}}) {
-            pg.shape(tube(root, tip, 34));
-            pg.shape(leaf(tip, leafA, 80));
-            pg.shape(leaf(tip, leafB, 80));
+            pg.shape(tube(root, tip, 58));   // a twig wide enough to colour inside
+            pg.shape(leaf(tip, leafA, 90));
+            pg.shape(leaf(tip, leafB, 90));
         }
         QPainterPath branch;
         // It grows in from a tree off the left edge and ends in a rounded tip inside the page.
@@ -712,20 +734,36 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 208);
         pg.line(wave(90, -20, 1620, 25, 6), kLine);
         // The seaweed first, so the sand hides where it grows from.
-        for (double x : {120.0, 1440.0}) {
+        {   // a broad frond with a round top: a sharp tip would pinch its inside to a sliver
+            const double x = 120;
             QPainterPath weed;
             weed.moveTo(x - 40, 1120);
-            // A broad frond with a round top: a sharp tip would pinch its inside to a sliver.
             weed.cubicTo(x - 110, 900, x + 30, 700, x - 20, 440);
             weed.quadTo(x + 15, 340, x + 50, 440);
             weed.cubicTo(x + 110, 700, x - 20, 900, x + 40, 1120);
             weed.closeSubpath();
             pg.shape(weed);
         }
+        {   // kelp on the right: a wavy stalk with broad blades on alternate sides
+            const double x = 1450;
+            QPainterPath weed;
+            weed.moveTo(x - 32, 1120);
+            weed.cubicTo(x - 90, 960, x + 60, 820, x - 10, 660);
+            weed.cubicTo(x - 50, 580, x + 10, 520, x, 500);
+            weed.quadTo(x + 40, 470, x + 50, 520);
+            weed.cubicTo(x + 70, 600, x + 20, 640, x + 55, 700);
+            weed.cubicTo(x + 120, 830, x - 30, 960, x + 32, 1120);
+            weed.closeSubpath();
+            QPainterPath kelp = weed;
+            for (const auto &[from, to] : {std::pair{QPointF(x - 20, 930), QPointF(x - 120, 780)}, std::pair{QPointF(x + 40, 800), QPointF(x + 125, 640)},
+                                           std::pair{QPointF(x - 5, 680), QPointF(x - 95, 540)}})
+                kelp = kelp.united(leaf(from, to, 62));   // broad blades waving off the stalk, one side then the other
+            pg.shape(kelp.simplified());
+        }
         hills(pg, 1060, 30, 8);
         Beasts::fish(pg, QPointF(600, 440), 190);
-        Beasts::turtle(pg, QPointF(1090, 980), 170);
-        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(370 - i * 70, 370 - i * 85), 28 + i * 6));   // bubbles well apart, big enough to fill
+        Beasts::turtle(pg, QPointF(1090, 968), 170);
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(300 - i * 55, 455 - i * 95), 30 + i * 7));   // bubbles rising from its mouth, well apart
         pg.shape(star(QPointF(420, 1000), 110, 50, 5));
         Beasts::cheeryFace(pg, QPointF(420, 1005), 45);
         {   // A scallop shell on the sand.
@@ -750,7 +788,7 @@ QList<QImage> animals()
     }
     {   // Jungle pals: an elephant and a lion under a palm tree.
         Page pg(kWide, kTall, 209);
-        hills(pg, 790, 20, 9);   // high enough that the tails' tufts hang clear of it
+        hills(pg, 518, 6, 9);   // above the elephant's trunk and its back, behind the lion's mane
         palm(pg, QPointF(780, 1000), 830);   // tall, so its fronds spread well above the lion's mane
         Beasts::elephant(pg, QPointF(300, 780), 145);
         // The lion faces the elephant.
@@ -825,7 +863,7 @@ QList<QImage> animals()
             drift.closeSubpath();
             pg.shape(drift);
         }
-        Beasts::mouse(pg, QPointF(1290, 727), 130);
+        Beasts::mouse(pg, QPointF(1290, 735), 130);   // sitting down into the snow, no gap under its belly
         {   // A present tied with a ribbon, its bow two loops round a knot.
             const QRectF box(690, 660, 260, 270);   // standing on the snow beside the penguin
             pg.shape(QRectF(box.left() - 14, box.top() - 70, box.width() + 28, 80));

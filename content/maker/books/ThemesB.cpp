@@ -1158,21 +1158,32 @@ QList<QImage> insects()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 901);
-        pg.shape(leaf(QPointF(120, 1130), QPointF(1520, 150), 600));
-        // The midrib stops short of both tips, so it opens no needle between the edges, and short
-        // of the ladybird's left feet; it runs on under the shell to the upper tip.
-        pg.line(segment(QPointF(260, 1032), QPointF(390, 941)));
-        pg.line(segment(QPointF(745, 692), QPointF(1380, 248)));
-        ladybird(pg, QPointF(745, 708), 270);   // the midrib runs in under the shell above the right foreleg, clear of it
+        pg.shape(leaf(QPointF(150, 1090), QPointF(1520, 150), 600));
+        // One midrib from the stalk end nearly to the tip, under the ladybird; it stops short of
+        // the tip so it opens no needle between the edges.
+        pg.line(segment(QPointF(205, 1052), QPointF(1400, 232)));
+        {   // side veins off the midrib where it shows, reaching towards the tip, stopping short of the edge
+            const QPointF a(205, 1052), d = (QPointF(1400, 232) - a) / std::hypot(1195.0, 820.0);
+            for (const auto &[t, len] : {std::pair{0.08, 230.0}, std::pair{0.8, 280.0}})
+                for (const double turn : {-48.0, 48.0}) {
+                    const double r = turn * M_PI / 180;
+                    const QPointF at = a + d * (t * std::hypot(1195.0, 820.0)), v(d.x() * std::cos(r) - d.y() * std::sin(r), d.x() * std::sin(r) + d.y() * std::cos(r));
+                    QPainterPath vein(at);
+                    vein.quadTo(at + v * len * 0.45 + d * len * 0.05, at + v * len * 0.6 + d * len * 0.45);
+                    pg.line(vein);
+                }
+        }
+        ladybird(pg, QPointF(745, 685), 270);   // the midrib goes in under the shell right where a leg joins it
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
         // Honeybees at the meadow flowers.
-        hills(pg, 1000, 35, 92);
-        BugLife::wildflower(pg, QPointF(260, 1080), 560, 0, 20);
-        BugLife::wildflower(pg, QPointF(720, 1090), 420, 1, -15);
-        BugLife::wildflower(pg, QPointF(1130, 1080), 560, 2, 10);
+        // The stems go down into the meadow: the ground is laid over their feet.
+        BugLife::wildflower(pg, QPointF(260, 1150), 580, 0, 20);
+        BugLife::wildflower(pg, QPointF(720, 1160), 440, 1, -15);
+        BugLife::wildflower(pg, QPointF(1130, 1150), 560, 2, 10);
+        hills(pg, 1075, 30, 92);
         BugLife::honeybee(pg, QPointF(560, 330), 290, -8);
-        BugLife::bumblebee(pg, QPointF(1240, 230), 170);
+        BugLife::beeAbove(pg, QPointF(1250, 220), 170, 30);   // a second bee seen from above, flying off
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
         {   // a broad leaf whose top edge runs hidden through the middle of the caterpillar
@@ -1182,6 +1193,11 @@ QList<QImage> insects()
             lf.cubicTo(1250, 1080, 450, 1160, 30, 930);
             lf.closeSubpath();
             pg.shape(lf);
+            // Its midrib, showing only at the two ends: it runs on under the caterpillar, clear of its feet.
+            pg.line(segment(QPointF(95, 936), QPointF(215, 918)));
+            QPainterPath rib(QPointF(1320, 880));
+            rib.quadTo(QPointF(1410, 858), QPointF(1480, 826));
+            pg.line(rib);
         }
         caterpillar(pg, QPointF(260, 830), 150, 5);
         BugLife::butterfly(pg, QPointF(640, 345), 290, -8);
@@ -1192,7 +1208,9 @@ QList<QImage> insects()
         // on the left, a single tall one with its leaves on the right.
         auto cattail = [&](QPointF base, QPointF top, double w) {
             pg.line(segment(base, top + QPointF(0, -40)), 12);
-            pg.shape(roundRect(QRectF(top.x() - w / 2, top.y(), w, w * 3.2), w / 2));
+            // a plump velvet head, fullest in the middle, the stalk's tip poking out of its top
+            pg.shape(smoothClosed({top + QPointF(0, 2), top + QPointF(w * 0.55, w * 0.5), top + QPointF(w * 0.68, w * 1.6), top + QPointF(w * 0.5, w * 2.8),
+                                   top + QPointF(0, w * 3.2), top + QPointF(-w * 0.5, w * 2.8), top + QPointF(-w * 0.68, w * 1.6), top + QPointF(-w * 0.55, w * 0.5)}));
         };
         // The far bank only between the reeds, never through their leaves.
         pg.line(wave(855, 355, 1360, 14, 2), kLine);   // both ends hidden in the inner leaves
@@ -1202,8 +1220,8 @@ QList<QImage> insects()
         pg.shape(leaf(QPointF(250, 1040), QPointF(390, 800), 46));
         pg.shape(leaf(QPointF(1450, 1040), QPointF(1320, 770), 48));
         cattail(QPointF(1470, 1040), QPointF(1480, 500), 62);
-        pg.shape(leaf(QPointF(1515, 1040), QPointF(1580, 730), 48));
-        QPainterPath pond = ellipse(QPointF(800, 1070), 700, 115);
+        pg.shape(leaf(QPointF(1478, 1062), QPointF(1585, 735), 48));   // its foot in the water, hidden by the pond
+        QPainterPath pond = ellipse(QPointF(800, 1060), 700, 108);
         pg.shape(pond);
         pg.line(wave(1050, 420, 700, 10, 2), kDetail);
         pg.line(wave(1130, 900, 1240, 10, 2), kDetail);
@@ -1215,7 +1233,7 @@ QList<QImage> insects()
         BugLife::dragonflyAbove(pg, QPointF(900, 430), 740, -24);   // climbing, so its eyes sit side by side on a slant
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
-        // Ants carrying home a leaf and a berry in their jaws, to their hill.
+        // Ants bringing food home to their hill: one climbs a grass blade, one walks with a berry.
         hills(pg, 550, 25, 95);   // high enough that the small ant's feelers stay below it
         {   // a warm sun, its rays loose round it like petals
             const QPointF sun(250, 210);
@@ -1227,23 +1245,26 @@ QList<QImage> insects()
             }
         }
         QPainterPath hill;
-        hill.moveTo(1250, 1110);
-        hill.cubicTo(1275, 900, 1340, 760, 1420, 760);
-        hill.cubicTo(1500, 760, 1565, 900, 1585, 1110);
+        hill.moveTo(1350, 1110);
+        hill.cubicTo(1365, 900, 1410, 770, 1470, 770);
+        hill.cubicTo(1530, 770, 1570, 900, 1585, 1110);
         hill.closeSubpath();
         pg.shape(hill);
-        pg.solid(ellipse(QPointF(1420, 1050), 56, 36));
-        BugLife::carrierAnt(pg, QPointF(330, 860 - 0.4 * 260), 260, false, 1);
-        BugLife::carrierAnt(pg, QPointF(780, 1120 - 0.4 * 360), 360, true, 0);
+        pg.solid(ellipse(QPointF(1470, 1050), 50, 36));
+        {   // a broad leaf growing up out of the ground, one ant climbing its face with a bit of leaf
+            pg.solid(polygon({QPointF(340, 1080), QPointF(356, 1080), QPointF(366, 1150), QPointF(330, 1150)}));   // its stalk, into the earth
+            pg.shape(leaf(QPointF(348, 1100), QPointF(400, 440), 300));
+            pg.line(segment(QPointF(350, 1070), QPointF(396, 500)));
+            BugLife::climbingAnt(pg, QPointF(362, 800), 180, 4);
+        }
+        BugLife::carrierAnt(pg, QPointF(830, 1120 - 0.4 * 330), 330, false, 1);   // the other walking home with a berry
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
         hills(pg, 1010, 25, 96);
-        // Tufts of grass at the sides, growing out of the ground inside the page.
-        pg.shape(leaf(QPointF(170, 1150), QPointF(110, 900), 60));
-        pg.shape(leaf(QPointF(240, 1150), QPointF(300, 960), 50));
-        pg.shape(leaf(QPointF(1400, 1150), QPointF(1450, 930), 56));
-        pg.shape(leaf(QPointF(1330, 1150), QPointF(1280, 990), 46));
+        // Two pebbles on the ground in front.
+        pg.shape(smoothClosed({QPointF(150, 1110), QPointF(230, 1070), QPointF(330, 1085), QPointF(350, 1135), QPointF(250, 1150), QPointF(160, 1140)}));
+        pg.shape(smoothClosed({QPointF(1310, 1120), QPointF(1370, 1085), QPointF(1440, 1100), QPointF(1450, 1140), QPointF(1360, 1150)}));
         // The blade it stands on: a flat top edge under its feet, curling up to a tip at the right.
         pg.shape(smoothClosed({QPointF(60, 850), QPointF(400, 800), QPointF(800, 792), QPointF(1200, 796), QPointF(1500, 760),
                                QPointF(1560, 730), QPointF(1450, 830), QPointF(1100, 880), QPointF(600, 900), QPointF(150, 890)}));
@@ -1282,7 +1303,7 @@ QList<QImage> insects()
             cap.closeSubpath();
             pg.shape(cap);
         }
-        BugLife::beetle(pg, QPointF(800, 500), 300);   // standing on top of the log
+        BugLife::beetle(pg, QPointF(800, 466), 280);   // its feet on the top of the log
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
         // Fireflies at night over the meadow, their tails aglow.
@@ -1292,12 +1313,19 @@ QList<QImage> insects()
             pg.line(arc(m + QPointF(-82, -22), 16, 9, 200, 140), kDetail);
             pg.line(arc(m + QPointF(-72, 38), 20, 13, 200, 140), kDetail);
         }
+        BugLife::wildflower(pg, QPointF(200, 1150), 420, 3, 15);   // stems down into the ground laid over them
+        BugLife::wildflower(pg, QPointF(780, 1150), 310, 4, -10);
+        BugLife::wildflower(pg, QPointF(1440, 1150), 380, 5, -15);
         hills(pg, 1070, 30, 98);
+        {   // stars in the night sky, each drawn on its own: four, five and six points, fat and thin
+            struct Twinkle { QPointF c; double r, inner; int points; double turn; };
+            for (const Twinkle &t : {Twinkle{QPointF(120, 120), 56, 0.5, 5, -90}, Twinkle{QPointF(770, 95), 46, 0.42, 4, -90},
+                                     Twinkle{QPointF(1010, 190), 40, 0.55, 6, -80}, Twinkle{QPointF(1490, 580), 50, 0.52, 6, -70},
+                                     Twinkle{QPointF(110, 640), 42, 0.45, 4, -45}, Twinkle{QPointF(1170, 80), 36, 0.5, 5, -100}})
+                pg.shape(star(t.c, t.r, t.r * t.inner, t.points, t.turn));
+        }
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
         BugLife::fireflyAbove(pg, QPointF(1110, 470), 210, 20);
-        BugLife::wildflower(pg, QPointF(200, 1170), 440, 3, 15);
-        BugLife::wildflower(pg, QPointF(780, 1170), 330, 4, -10);
-        BugLife::wildflower(pg, QPointF(1440, 1170), 400, 5, -15);
         out << pg.finish(); }
     return out;
 }
