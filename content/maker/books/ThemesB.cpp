@@ -690,10 +690,13 @@ QList<QImage> flowers()
             if (i == 0 || i == 4)
                 Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40);
             const double top = (i == 0 || i == 4) ? f.hy + f.r * 0.3 : f.hy;
-            pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, top), 40, (i - 2) * -20));
+            if (i == 1)   // straight up the carnation's long calyx, into its foot
+                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy) + QTransform().rotate(-18).map(QPointF(0, 0.6 * 185)), 40, 0));
+            else
+                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, top), 40, (i - 2) * -20));
         }
         Bloom::cosmos(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, 4);
-        Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 185, -10);
+        Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 185, -18);
         Bloom::iris(pg, QPointF(fl[2].hx, fl[2].hy), 190);
         Bloom::calla(pg, QPointF(fl[3].hx, fl[3].hy), 190, 16);
         Flora::daffodil(pg, QPointF(fl[4].hx, fl[4].hy), fl[4].r, 12, 1);
@@ -712,8 +715,13 @@ QList<QImage> flowers()
         Flora::stemLeaf(pg, QPointF(556, 652), QPointF(400, 700), 46);
         Flora::stemLeaf(pg, QPointF(1044, 652), QPointF(1200, 700), 46);
         Flora::stemLeaf(pg, QPointF(800, 560), QPointF(940, 520), 40);
-        for (const auto &f : fl)
-            pg.shape(Flora::stem(QPointF(f.bx, 780), QPointF(f.hx, f.hy + f.r * 0.3), 40, 0));
+        for (int i = 0; i < 2; ++i)
+            pg.shape(Flora::stem(QPointF(fl[i].bx, 780), QPointF(fl[i].hx, fl[i].hy + fl[i].r * 0.3), 40, 0));
+        {   // The morning glory's stem runs on straight from its tube.
+            const QTransform tilt = QTransform().rotate(38);
+            const QPointF end = QPointF(fl[2].hx, fl[2].hy) + tilt.map(QPointF(0, 1.1 * fl[2].r)), down = tilt.map(QPointF(0, 1));
+            pg.shape(Flora::stem(end + down * ((780 - end.y()) / down.y()), end, 40, 0));
+        }
         Bloom::hibiscus(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, -8);
         Flora::rose(pg, QPointF(fl[1].hx, fl[1].hy), fl[1].r, 12, 6);
         Bloom::morningGlory(pg, QPointF(fl[2].hx, fl[2].hy), fl[2].r, 38);
@@ -727,7 +735,9 @@ QList<QImage> flowers()
         QPainterPath jug;
         jug.moveTo(590, 760);
         jug.cubicTo(560, 860, 500, 900, 520, 1020);
-        jug.cubicTo(540, 1150, 1060, 1150, 1080, 1020);
+        jug.cubicTo(525, 1080, 570, 1115, 620, 1130);   // a flat foot, standing on the table
+        jug.lineTo(980, 1130);
+        jug.cubicTo(1030, 1115, 1075, 1080, 1080, 1020);
         jug.cubicTo(1100, 900, 1040, 860, 1010, 760);
         jug.closeSubpath();
         pg.shape(jug);
@@ -779,45 +789,58 @@ QList<QImage> flowers()
         }
         pg.shape(roundRect(QRectF(k.x() - 42, k.y() - 38, 84, 76), 26));
         out << finishedPage(pg); }
-    {   // Foxgloves and hollyhocks growing tall behind a picket fence.
+    {   // Foxgloves and a hollyhock growing tall behind a picket fence.
         Page pg(kWide, kTall, 707);
-        // Each stem comes up in a gap between two pickets, behind the rails.
-        const struct { int gap; double h; bool fox; int n; } fl[] = {{1, 960, true, 4}, {3, 1020, false, 3}, {5, 930, true, 5}};
-        for (int i = 0; i < 3; ++i) {
-            const auto &f = fl[i];
-            const double x = 15 + f.gap * 210 + 155;
-            const double from = (1100.0 - (f.fox ? 420 : 520)) / f.h;   // the lowest flower clear of the fence
-            if (f.fox) Bloom::foxglove(pg, QPointF(x, 1100), f.h, f.n, i > 1, from);
-            else Bloom::hollyhock(pg, QPointF(x, 1100), f.h, f.n, i, from);
+        // Each stem rises straight up behind a picket, which hides it down to
+        // the ground; leaves and flowers only above the pickets' points.
+        constexpr double spacing = 250, half = 55, point = 770, shoulder = 825;
+        const struct { double x, h; bool fox; int n; } fl[] = {{300, 1060, true, 4}, {800, 1070, false, 3}, {1300, 1020, true, 4}};
+        for (const auto &f : fl) {
+            const double from = (1100.0 - 740) / f.h;   // the leaves just over the pickets' points
+            if (f.fox) Bloom::foxglove(pg, QPointF(f.x, 1100), f.h, f.n, f.x > 800, from);
+            else Bloom::hollyhock(pg, QPointF(f.x, 1100), f.h, f.n, 1, from);
         }
-        // Rails behind the pickets, their ends hidden by the first and last.
-        pg.shape(roundRect(QRectF(55, 800, 1490, 44), 8));
-        pg.shape(roundRect(QRectF(55, 950, 1490, 44), 8));
-        for (int k = 0; k < 8; ++k) {
-            const double x = 15 + k * 210;
-            pg.shape(polygon({QPointF(x, 1110), QPointF(x, 715), QPointF(x + 50, 665), QPointF(x + 100, 715), QPointF(x + 100, 1110)}));
+        // Rails behind the pickets, running off both sides of the page.
+        pg.shape(roundRect(QRectF(-30, 880, 1660, 44), 8));
+        pg.shape(roundRect(QRectF(-30, 990, 1660, 44), 8));
+        for (int k = 0; k < 7; ++k) {
+            const double x = 50 + k * spacing;
+            pg.shape(polygon({QPointF(x - half, 1110), QPointF(x - half, shoulder), QPointF(x, point), QPointF(x + half, shoulder), QPointF(x + half, 1110)}));
         }
         hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
     {   // Pansies and a marigold growing in a window box on its sill, the window behind them.
         Page pg(kWide, kTall, 708);
-        pg.shape(roundRect(QRectF(250, 30, 1100, 860), 24));   // the frame, four panes inside it
-        for (const QRectF &pane : {QRectF(295, 75, 493, 345), QRectF(812, 75, 493, 345), QRectF(295, 460, 493, 420), QRectF(812, 460, 493, 420)})   // the middle bar narrower than the stem in front of it
-            pg.shape(roundRect(pane, 12));
-        // Leaves only on the outer sides, so no leaf crosses a neighbour's stem.
-        Flora::stemLeaf(pg, QPointF(420, 740), QPointF(250, 640), 50);
-        Flora::stemLeaf(pg, QPointF(1180, 740), QPointF(1350, 640), 50);
-        Flora::stemLeaf(pg, QPointF(800, 700), QPointF(960, 600), 46);
-        pg.shape(Flora::stem(QPointF(420, 880), QPointF(425, 560), 40, -12));
-        pg.shape(Flora::stem(QPointF(800, 880), QPointF(800, 450), 40, 20));
-        pg.shape(Flora::stem(QPointF(1180, 880), QPointF(1175, 560), 40, 20));
-        Bloom::pansy(pg, QPointF(420, 450), 175, -8);
-        Bloom::marigold(pg, QPointF(800, 340), 190);
-        Bloom::pansy(pg, QPointF(1180, 470), 155, 10);
-        pg.shape(roundRect(QRectF(260, 880, 1080, 200), 30));   // over the stems' feet
+        // Three tall panes under a row of short ones: each flower stands in
+        // the middle of its own pane, clear of the frame and the bars.
+        pg.shape(roundRect(QRectF(150, 30, 1300, 840), 24));
+        for (int k = 0; k < 3; ++k) {
+            const double x = 195 + k * 417;   // bars as wide as the frame's sides
+            pg.shape(roundRect(QRectF(x, 75, 376, 120), 12));
+            pg.shape(roundRect(QRectF(x, 240, 376, 600), 12));
+        }
+        Flora::stemLeaf(pg, QPointF(395, 730), QPointF(240, 650), 50);
+        Flora::stemLeaf(pg, QPointF(1205, 730), QPointF(1360, 650), 50);
+        Flora::stemLeaf(pg, QPointF(800, 700), QPointF(945, 610), 46);
+        pg.shape(Flora::stem(QPointF(395, 880), QPointF(392, 560), 40, -12));
+        pg.shape(Flora::stem(QPointF(800, 880), QPointF(800, 470), 40, 16));
+        pg.shape(Flora::stem(QPointF(1205, 880), QPointF(1208, 570), 40, 14));
+        Bloom::pansy(pg, QPointF(390, 470), 150, -8);
+        Bloom::marigold(pg, QPointF(800, 420), 150);
+        Bloom::pansy(pg, QPointF(1210, 480), 140, 10);
+        {   // Soil heaped in the box, over the stems' feet.
+            QPainterPath soil(QPointF(262, 870));
+            soil.lineTo(262, 815);
+            for (int k = 0; k < 8; ++k)   // low mounds, each its own height
+                soil.quadTo(262 + (k + 0.5) * 134.5, 785 + (k * 7 % 3) * 9, 262 + (k + 1) * 134.5, 815);
+            soil.lineTo(1338, 870);
+            soil.closeSubpath();
+            pg.shape(soil);
+        }
+        pg.shape(roundRect(QRectF(260, 880, 1080, 200), 30));
         pg.shape(roundRect(QRectF(220, 840, 1160, 80), 20));
         for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 920), QPointF(x, 1080)), kLine);
-        pg.shape(roundRect(QRectF(140, 1080, 1320, 50), 12));   // the sill it stands on
+        pg.shape(roundRect(QRectF(100, 1080, 1400, 50), 12));   // the sill it stands on
         out << finishedPage(pg); }
     return out;
 }
