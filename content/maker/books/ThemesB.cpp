@@ -865,14 +865,20 @@ QList<QImage> groovy()
         // where the flower squeezes a band too thin for one.
         for (int band = 0; band <= 6; ++band)
             for (double x = band % 2 ? 410 : 280; x < kWide - 200; x += 260) {
-                const double top = band == 0 ? 0 : stripeY(band - 1, x), bottom = band == 6 ? kTall : stripeY(band, x);
+                // The lowest top line and the highest bottom line across the motif's width.
+                double top = 0, bottom = kTall;
+                for (double u = x - 60; u <= x + 60; u += 10) {
+                    if (band > 0) top = std::max(top, stripeY(band - 1, u));
+                    if (band < 6) bottom = std::min(bottom, stripeY(band, u));
+                }
                 const QPointF d(x, (top + bottom) / 2);
-                if (bottom - top < 112 || std::hypot(d.x() - c.x(), d.y() - c.y()) < 260 + 30 + 36) continue;
+                const double s = std::min(1.0, (bottom - top - 44) / 100);   // a smaller motif where the band narrows, 16 px clear of each line
+                if (s < 0.6 || std::hypot(d.x() - c.x(), d.y() - c.y()) < 260 + 30 + 36) continue;
                 switch ((band + int(x / 260)) % 4) {   // dots, hearts, stars and diamonds taking turns along each band
-                case 0: pg.shape(circle(d, 32), 11); break;
-                case 1: pg.shape(heart(d + QPointF(0, -4), 46), 11); break;
-                case 2: pg.shape(star(d + QPointF(0, 5), 52, 27, 5), 11); break;
-                default: pg.shape(polygon({d + QPointF(0, -44), d + QPointF(34, 0), d + QPointF(0, 44), d + QPointF(-34, 0)}), 11); break;
+                case 0: pg.shape(circle(d, 32 * s), 11); break;
+                case 1: pg.shape(heart(d + QPointF(0, -4 * s), 46 * s), 11); break;
+                case 2: pg.shape(star(d + QPointF(0, 5 * s), 52 * s, 27 * s, 5), 11); break;
+                default: pg.shape(polygon({d + QPointF(0, -44 * s), d + QPointF(34 * s, 0), d + QPointF(0, 44 * s), d + QPointF(-34 * s, 0)}), 11); break;
                 }
             }
         Groovy::flowerPower(pg, c, 240, 12, 0, 0, 0, 0.62);   // the sun's rim of round flames
@@ -881,7 +887,9 @@ QList<QImage> groovy()
     {   // Peace and love on a T-shirt pegged to a washing line: the peace sign
         // on its chest, a heart and a star on the sleeves, bands at cuffs and hem.
         Page pg(kWide, kTall, 802);
-        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 150 + 20 * std::sin(x / 1600 * kPi)); }), 12);
+        // The line runs just under the shoulders' tops, the pegs over it.
+        const auto lineY = [](double x) { return 122 + 8 * std::sin(x / 1600 * kPi); };
+        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, lineY(x)); }), 12);
         // A garden under the line: a flower either side, their stems behind a
         // rolling lawn that passes behind the shirt.
         pg.shape(roundRect(QRectF(175, 780, 40, 240), 14));
@@ -903,7 +911,7 @@ QList<QImage> groovy()
         t.translate(-800, -110);
         QPainterPath tee;
         tee.moveTo(640, 100);
-        tee.quadTo(800, 200, 960, 100);
+        tee.lineTo(960, 100);   // the back of the collar hides the line
         tee.lineTo(1150, 120);
         tee.lineTo(1470, 400);
         tee.lineTo(1330, 560);
@@ -916,11 +924,14 @@ QList<QImage> groovy()
         tee.lineTo(450, 120);
         tee.closeSubpath();
         pg.shape(t.map(tee), 12);
+        QPainterPath collar(QPointF(640, 100));
+        collar.quadTo(800, 230, 960, 100);
+        pg.line(t.map(collar), 12);
         pg.line(t.map(segment(QPointF(420, 1065), QPointF(1180, 1065))), 12);
         pg.line(t.map(segment(QPointF(1404, 342), QPointF(1268, 510))), 12);
         pg.line(t.map(segment(QPointF(196, 342), QPointF(332, 510))), 12);
-        for (const double x : {565.0, 991.0})   // pegs across the shoulders
-            pg.shape(roundRect(QRectF(x, 60, 44, 130), 16), 12);
+        for (const double x : {565.0, 991.0})   // pegs gripping shoulders and line together
+            pg.shape(roundRect(QRectF(x, lineY(x + 22) - 72, 44, 130), 16), 12);
         Groovy::peace(pg, t.map(QPointF(800, 640)), 225);
         pg.shape(heart(t.map(QPointF(1240, 378)), 68), 11);
         pg.shape(star(t.map(QPointF(342, 374)), 56, 27, 5), 11);
@@ -992,9 +1003,9 @@ QList<QImage> groovy()
         // Hills first, so the van hides them; the road's edges run behind the tyres.
         pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 560 - 90 * std::sin(x / 1600 * 1.6 * kPi + 0.4)); }), 12);
         pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 760 - 60 * std::sin(x / 1600 * 2.4 * kPi + 2.0)); }), 12);
-        pg.shape(QRectF(-20, 975, 1640, 130), 12);
+        pg.shape(QRectF(-20, 925, 1640, 195), 12);   // the tyres stand well inside its far edge
         for (double x = 70; x + 180 < kWide; x += 300)   // the dashes down the middle of the road, all inside the page
-            pg.shape(roundRect(QRectF(x, 1022, 180, 36), 18), 11);
+            pg.shape(roundRect(QRectF(x, 1040, 180, 36), 18), 11);
         QPainterPath body;
         body.moveTo(330, 880);
         body.lineTo(1290, 880);
@@ -1072,11 +1083,32 @@ QList<QImage> groovy()
         for (const double base : {95.0, 300.0, 540.0, 740.0, 900.0, 1110.0})   // each clear of the box's round corners
             pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, waveY(x, base)); }), 12);
         const QRectF body(220, 390, 1160, 610);
-        pg.shape(roundRect(QRectF(420, 200, 760, 260), 80), 12);   // the handle, the waves hidden through its gap
-        pg.shape(roundRect(QRectF(500, 280, 600, 200), 44), 12);
-        for (int i = 0; i < 3; ++i)   // push-buttons, their feet behind the body's top
-            pg.shape(roundRect(QRectF(565 + i * 180, 330, 110, 90), 18), 12);
+        {   // The handle: one thick band, the waves showing through its gap.
+            QPainterPath arch(QPointF(460, 460));
+            arch.lineTo(460, 300);
+            arch.quadTo(460, 240, 540, 240);
+            arch.lineTo(1060, 240);
+            arch.quadTo(1140, 240, 1140, 300);
+            arch.lineTo(1140, 460);
+            QPainterPathStroker band;
+            band.setWidth(76);
+            band.setCapStyle(Qt::FlatCap);
+            band.setJoinStyle(Qt::RoundJoin);
+            pg.shape(band.createStroke(arch).simplified(), 12);
+        }
+        // Notes bouncing out of it, each its own size and tilt.
+        for (const auto &[h, s, a] : {std::tuple{QPointF(150, 440), 0.9, -18.0}, std::tuple{QPointF(1440, 250), 1.2, -26.0}, std::tuple{QPointF(1480, 1095), 0.85, -14.0}}) {
+            pg.line(segment(h + QPointF(34 * s, -6 * s), h + QPointF(34 * s, -170 * s)), 14);
+            QPainterPath flag(h + QPointF(34 * s, -170 * s));
+            flag.cubicTo(h + QPointF(50 * s, -120 * s), h + QPointF(120 * s, -110 * s), h + QPointF(96 * s, -40 * s));
+            flag.cubicTo(h + QPointF(100 * s, -90 * s), h + QPointF(70 * s, -105 * s), h + QPointF(34 * s, -112 * s));
+            flag.closeSubpath();
+            pg.solid(flag);
+            pg.shape(rotated(ellipse(h, 42 * s, 30 * s), h, a), 12);
+        }
         pg.shape(roundRect(body, 50), 12);
+        for (int i = 0; i < 3; ++i)   // push-buttons in a row under the knobs
+            pg.shape(roundRect(QRectF(690 + i * 80, 898, 60, 46), 14), 11);
         pg.shape(roundRect(QRectF(320, 450, 960, 62), 30), 12);   // the dial, a needle across it
         pg.line(segment(QPointF(860, 456), QPointF(860, 506)), 11);
         for (const double x : {480.0, 1120.0}) {
