@@ -540,16 +540,19 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
     spine.quadTo(x, (headY + groundY) / 2, base.x(), headY);
     // The leaf grows from the stem a little above the ground; the stem,
     // drawn after it, covers its root.
+    // Each style its own leaf: higher or lower on the stem, slimmer or broader, more upright or more spread.
     const double side = leafLeft ? -1 : 1;
+    constexpr double rootAt[] = {140, 125, 175, 160, 148}, tipX[] = {150, 158, 118, 132, 155}, tipY[] = {230, 196, 262, 248, 218}, width[] = {46, 50, 40, 43, 48};
+    const int v = std::clamp(style, 0, 4);
     QPointF root = spine.pointAtPercent(1);
     for (int i = 0; i <= 100; ++i) {
         const QPointF q = spine.pointAtPercent(i / 100.0);
-        if (q.y() <= groundY - 140 * k) {
+        if (q.y() <= groundY - rootAt[v] * k) {
             root = q;
             break;
         }
     }
-    pg.shape(leaf(root, root + QPointF(side * 150 * k, -230 * k), 46 * k));
+    pg.shape(leaf(root, root + QPointF(side * tipX[v] * k, -tipY[v] * k), width[v] * k));
     QPainterPathStroker band;
     band.setWidth(44);
     band.setCapStyle(Qt::FlatCap);
@@ -1072,8 +1075,8 @@ QList<QImage> groovy()
         pg.shape(belly.intersected(above));
         pg.shape(roundRect(QRectF(230, 900, 200, 44), 20));
         // Short splayed legs with round feet, standing clear of the page's foot.
-        pg.shape(polygon({QPointF(160, 1110), QPointF(230, 1110), QPointF(205, 1160), QPointF(160, 1160)}));
-        pg.shape(polygon({QPointF(1370, 1110), QPointF(1440, 1110), QPointF(1440, 1160), QPointF(1395, 1160)}));
+        pg.shape(polygon({QPointF(160, 1110), QPointF(235, 1110), QPointF(210, 1186), QPointF(160, 1186)}));   // tall enough to colour below the shelf
+        pg.shape(polygon({QPointF(1365, 1110), QPointF(1440, 1110), QPointF(1440, 1186), QPointF(1390, 1186)}));
         pg.shape(roundRect(QRectF(100, 1080, 1420, 44), 16));   // the lamp's foot well inside its end
         out << pg.finish(); }
     {   // A big boombox in front of rainbow waves: a handle, push-buttons on
@@ -1144,6 +1147,10 @@ QList<QImage> groovy()
         // The stem, the hills over its foot and the rainbow's feet (the bands
         // come down steeply onto them), then leaves and flower.
         pg.shape(roundRect(QRectF(778, 880, 44, 220), 16));
+        // Two leaves growing out of the ground at the stem's foot, the hill over their roots.
+        pg.shape(leaf(QPointF(800, 1090), QPointF(630, 985), 56));
+        pg.shape(leaf(QPointF(800, 1090), QPointF(975, 965), 56));
+        pg.shape(roundRect(QRectF(778, 880, 44, 240), 16));
         QPainterPath hills = Groovy::traced([&](double t) {
             const double x = -20 + t * 1640;
             return QPointF(x, 1030 + 35 * std::cos((x - 800) / 800 * 2 * kPi));
@@ -1152,8 +1159,6 @@ QList<QImage> groovy()
         hills.lineTo(-20, 1220);
         hills.closeSubpath();
         pg.shape(hills, 12);
-        pg.shape(leaf(QPointF(800, 1030), QPointF(640, 975), 52));
-        pg.shape(leaf(QPointF(800, 1010), QPointF(960, 955), 52));
         Groovy::flowerPower(pg, QPointF(800, 835), 125, 6, -90, 0, 0, 0.4);
         out << pg.finish(); }
     return out;
