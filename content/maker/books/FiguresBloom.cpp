@@ -127,13 +127,16 @@ void hibiscus(Page &pg, QPointF c, double r, double tilt)
     }
     pg.shape(t.map(circle(O, 0.16)));
     // The long stamen reaching out over a petal, pollen at its end.
-    const QPointF tip = polar(O, 0.74, -18);
+    const QPointF tip = polar(O, 0.68, -18);
     QPainterPath col;
     col.moveTo(polar(O, 0.12, -18));
-    col.quadTo(polar(O, 0.45, -30), tip);
-    pg.line(t.map(col), kLine + 4);
-    for (int i = 0; i < 5; ++i)
-        pg.solid(t.map(circle(polar(tip, 0.08, -90 + i * 45.0), 0.055)));
+    col.quadTo(polar(O, 0.45, -22), tip);
+    QPainterPathStroker stalk;   // a thin column to colour, not a heavy black stroke
+    stalk.setWidth(0.15);
+    stalk.setCapStyle(Qt::FlatCap);
+    pg.shape(t.map(stalk.createStroke(col)));
+    pg.shape(t.map(circle(tip, 0.12)));   // the pollen head, well inside the petal
+    pg.shape(t.map(circle(O, 0.16)));
 }
 
 void morningGlory(Page &pg, QPointF c, double r, double tilt)

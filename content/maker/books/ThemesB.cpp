@@ -667,7 +667,7 @@ QList<QImage> flowers()
     {   // A tall smiling sunflower and two younger ones.
         Page pg(kWide, kTall, 703);
         {   // A puffy cloud, round underneath as well as on top.
-            QPainterPath cloud = Draw::ellipse(QPointF(1260, 175), 160, 62);   // its ends inside the side puffs, so the outline runs on without a kink
+            QPainterPath cloud = Draw::ellipse(QPointF(1260, 175), 150, 62);   // its ends inside the side puffs, so the outline runs on without a kink
             for (const auto &[x, y, rr] : {std::tuple{1130.0, 150.0, 70.0}, std::tuple{1240.0, 105.0, 92.0}, std::tuple{1360.0, 140.0, 72.0}})
                 cloud = cloud.united(circle(QPointF(x, y), rr));
             pg.shape(cloud.simplified());

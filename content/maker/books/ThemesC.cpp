@@ -52,6 +52,9 @@ QList<QImage> scribbles()
         }, 1600), pen);
         for (const double k : {1.0, 0.5})   // two rings in the middle, clear of the loops
             pg.line(Draw::ellipse(mid, 235 * k, 105 * k), pen);
+        // A ring through the middle of every loop, so the band round the
+        // figure breaks into pieces a child can fill one by one.
+        pg.line(Draw::ellipse(mid, 565, 352), pen);   // between where neighbouring loops cross
         out << pg.finish(); }
     {   // A ribbon tied in a knot with three loops, going over and under by
         // turns, a stripe along its middle and a ring in every hole.
