@@ -868,9 +868,9 @@ QList<QImage> groovy()
         // where the flower squeezes a band too thin for one.
         for (int band = 0; band <= 6; ++band)
             for (double x = band % 2 ? 410 : 280; x < kWide - 200; x += 260) {
-                // The lowest top line and the highest bottom line across the motif's width.
+                // The lowest top line and the highest bottom line across the motif's middle.
                 double top = 0, bottom = kTall;
-                for (double u = x - 60; u <= x + 60; u += 10) {
+                for (double u = x - 40; u <= x + 40; u += 10) {
                     if (band > 0) top = std::max(top, stripeY(band - 1, u));
                     if (band < 6) bottom = std::min(bottom, stripeY(band, u));
                 }
