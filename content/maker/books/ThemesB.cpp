@@ -902,6 +902,13 @@ QList<QImage> groovy()
         lawn.lineTo(-20, 1220);
         lawn.closeSubpath();
         pg.shape(lawn, 12);
+        {   // The peg basket waiting on the grass: a woven tub under a rolled rim.
+            pg.shape(polygon({QPointF(540, 1060), QPointF(1060, 1060), QPointF(1015, 1190), QPointF(585, 1190)}));
+            pg.line(segment(QPointF(563, 1125), QPointF(1037, 1125)), kLine);
+            for (const double x : {670.0, 800.0, 930.0})
+                pg.line(segment(QPointF(x, 1060), QPointF(x + (x - 800) * -0.09, 1190)), kLine);
+            pg.shape(roundRect(QRectF(515, 1028, 570, 54), 27));
+        }
         pg.shape(leaf(QPointF(195, 885), QPointF(75, 845), 50));
         pg.shape(leaf(QPointF(1398, 866), QPointF(1520, 820), 50));
         Groovy::flowerPower(pg, QPointF(195, 715), 110, 5, -90, 0, 0, 0.4, false);

@@ -42,7 +42,7 @@ QList<QImage> scribbles()
             const QPointF along = d / std::hypot(d.x(), d.y()), out(along.y(), -along.x());
             return big.pointAtPercent(t) + along * (95 * std::sin(a)) + out * (95 * std::cos(a) + 20);
         }, 3000), pen);
-        pg.line(heartAt(mid + QPointF(0, -10), 12, 5), pen);
+        pg.line(heart(QPointF(800, 607), 220), pen);   // drawn with true corners at its dip and point, so neither ends in a blob
         out << pg.finish(); }
     {   // A ring of loops, like a curly telephone cord, drawn in one go.
         Page pg(kWide, kTall, 1202);
