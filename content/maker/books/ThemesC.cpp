@@ -125,6 +125,25 @@ QList<QImage> scribbles()
             }
             pg.line(ring, pen);
         }
+        {   // Its spinner, let down on a thread from the rim: round body, eight bent legs, a smile.
+            const double z = 0.95;
+            const QPointF from = spoke(3, turns.last()), body = from + QPointF(-18, 200);   // swinging a little on its thread
+            pg.line(segment(from, body), 8);
+            // Hip, knee and foot of each leg (right side; the left mirrors it), so no leg crosses another.
+            const QPointF legs[4][3] = {{{50, -30}, {105, -100}, {160, -80}}, {{50, -10}, {130, -45}, {175, 25}},
+                                        {{50, 10}, {135, 10}, {170, 80}}, {{50, 30}, {120, 60}, {145, 125}}};
+            for (const double sx : {-1.0, 1.0})
+                for (const auto &l : legs) {
+                    QPainterPath leg(body + QPointF(sx * l[0].x(), l[0].y()) * z);
+                    leg.lineTo(body + QPointF(sx * l[1].x(), l[1].y()) * z);
+                    leg.lineTo(body + QPointF(sx * l[2].x(), l[2].y()) * z);
+                    pg.line(leg, 11);
+                }
+            pg.shape(ellipse(body, 74, 66), pen);   // a round body over the legs' hips
+            pg.solid(circle(body + QPointF(-24, -14), 9));
+            pg.solid(circle(body + QPointF(24, -14), 9));
+            pg.line(arc(body + QPointF(0, 8), 27, 19, 200, 140), 9);
+        }
         out << pg.finish(); }
     {   // Three long loops crossing like an atom's, a round middle, electrons at the loops' ends.
         Page pg(kWide, kTall, 1205);
