@@ -158,6 +158,7 @@ QList<QImage> scribbles()
     {   // Bubbles of every size, inside the page, each with its shine: two either overlap well or keep
         // apart, and no three lines meet near one point.
         Page pg(kWide, kTall, 13223);
+        const QRectF wandBox(-20, 690, 540, 530);   // the bubble wand in the lower left that blew them
         QList<QPair<QPointF, double>> placed;
         const auto crossings = [](QPointF c1, double r1, QPointF c2, double r2) {
             QList<QPointF> pts;
@@ -170,7 +171,8 @@ QList<QImage> scribbles()
         for (int tries = 0; placed.size() < 15 && tries < 12000; ++tries) {
             const double r = pg.rand(110, 290);
             const QPointF c(pg.rand(r + 50, kWide - r - 50), pg.rand(r + 50, kTall - r - 50));
-            bool ok = true;
+            bool ok = !wandBox.intersects(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));   // the wand's corner stays free
+
             for (const auto &[q, rq] : placed) {
                 const double d = std::hypot(q.x() - c.x(), q.y() - c.y());
                 // Either well apart, or crossing steeply: the two circles' radii
@@ -207,6 +209,20 @@ QList<QImage> scribbles()
         }
         for (const auto &[c, r] : placed)
             pg.line(arc(c, r * 0.72, r * 0.72, 105, 55), 10);
+        {   // The wand: a striped handle up to a round loop, a film of soap in the loop.
+            const QPointF loop(250, 950);
+            QPainterPath handle;
+            handle.moveTo(loop + QPointF(-50, 60));
+            handle.lineTo(QPointF(40, 1230));
+            QPainterPathStroker stick;
+            stick.setWidth(40);
+            stick.setCapStyle(Qt::FlatCap);
+            pg.shape(stick.createStroke(handle).simplified(), pen);
+            pg.line(circle(loop + QPointF(105, -105), 125), pen);   // a new bubble swelling out of the loop
+            pg.line(arc(loop + QPointF(105, -105), 90, 90, 105, 55), 10);
+            pg.shape(circle(loop, 100), 16);   // a thin wire loop, a film of soap across it
+            pg.line(arc(loop, 72, 72, 105, 55), 10);   // that shines like the bubbles
+        }
         out << pg.finish(); }
     {   // A zig-zag ribbon with round ends woven over three dotted uprights; each
         // bend sits halfway between two uprights, so no upright ends at a bend.
