@@ -1140,8 +1140,11 @@ QList<QImage> groovy()
         for (const double r : {740.0, 660.0, 580.0, 500.0, 420.0})
             pg.line(arc(foot, r, r, 0, 180), 12);
         const QPointF sun(235, 235);
-        for (int i = 0; i < 8; ++i)   // fat round rays, each a good cell of its own
-            pg.shape(rotated(roundRect(QRectF(sun.x() + 112, sun.y() - 34, 100, 68), 34), sun, i * 45 + 22.5), 12);
+        for (int i = 0; i < 8; ++i) {   // round-ended rays growing out from under the disc, each a good cell of its own
+            QPainterPath ray = polygon({sun + QPointF(70, -10), sun + QPointF(178, -34), sun + QPointF(178, 34), sun + QPointF(70, 10)});
+            ray = ray.united(circle(sun + QPointF(178, 0), 34)).simplified();
+            pg.shape(rotated(ray, sun, i * 45 + 22.5), 12);
+        }
         pg.shape(circle(sun, 100), 12);
         pg.shape(circle(sun, 52), 11);
         // A 1970s cloud: round puffs (x, y and radius in units of its width) on a flat foot.
