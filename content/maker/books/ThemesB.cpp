@@ -540,16 +540,19 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
     spine.quadTo(x, (headY + groundY) / 2, base.x(), headY);
     // The leaf grows from the stem a little above the ground; the stem,
     // drawn after it, covers its root.
+    // Each style its own leaf: higher or lower on the stem, slimmer or broader, more upright or more spread.
     const double side = leafLeft ? -1 : 1;
+    constexpr double rootAt[] = {140, 125, 175, 160, 148}, tipX[] = {150, 158, 118, 132, 155}, tipY[] = {230, 196, 262, 248, 218}, width[] = {46, 50, 40, 43, 48};
+    const int v = std::clamp(style, 0, 4);
     QPointF root = spine.pointAtPercent(1);
     for (int i = 0; i <= 100; ++i) {
         const QPointF q = spine.pointAtPercent(i / 100.0);
-        if (q.y() <= groundY - 140 * k) {
+        if (q.y() <= groundY - rootAt[v] * k) {
             root = q;
             break;
         }
     }
-    pg.shape(leaf(root, root + QPointF(side * 150 * k, -230 * k), 46 * k));
+    pg.shape(leaf(root, root + QPointF(side * tipX[v] * k, -tipY[v] * k), width[v] * k));
     QPainterPathStroker band;
     band.setWidth(44);
     band.setCapStyle(Qt::FlatCap);
@@ -664,7 +667,7 @@ QList<QImage> flowers()
     {   // A tall smiling sunflower and two younger ones.
         Page pg(kWide, kTall, 703);
         {   // A puffy cloud, round underneath as well as on top.
-            QPainterPath cloud = Draw::ellipse(QPointF(1260, 175), 160, 62);   // its ends inside the side puffs, so the outline runs on without a kink
+            QPainterPath cloud = Draw::ellipse(QPointF(1260, 175), 150, 62);   // its ends inside the side puffs, so the outline runs on without a kink
             for (const auto &[x, y, rr] : {std::tuple{1130.0, 150.0, 70.0}, std::tuple{1240.0, 105.0, 92.0}, std::tuple{1360.0, 140.0, 72.0}})
                 cloud = cloud.united(circle(QPointF(x, y), rr));
             pg.shape(cloud.simplified());
@@ -690,10 +693,13 @@ QList<QImage> flowers()
             if (i == 0 || i == 4)
                 Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40);
             const double top = (i == 0 || i == 4) ? f.hy + f.r * 0.3 : f.hy;
-            pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, top), 40, (i - 2) * -20));
+            if (i == 1)   // straight up the carnation's long calyx, into its foot
+                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy) + QTransform().rotate(-18).map(QPointF(0, 0.6 * 185)), 30, 0));   // slimmer than the calyx's foot
+            else
+                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, top), 40, (i - 2) * -20));
         }
         Bloom::cosmos(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, 4);
-        Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 185, -10);
+        Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 185, -18);
         Bloom::iris(pg, QPointF(fl[2].hx, fl[2].hy), 190);
         Bloom::calla(pg, QPointF(fl[3].hx, fl[3].hy), 190, 16);
         Flora::daffodil(pg, QPointF(fl[4].hx, fl[4].hy), fl[4].r, 12, 1);
@@ -712,8 +718,13 @@ QList<QImage> flowers()
         Flora::stemLeaf(pg, QPointF(556, 652), QPointF(400, 700), 46);
         Flora::stemLeaf(pg, QPointF(1044, 652), QPointF(1200, 700), 46);
         Flora::stemLeaf(pg, QPointF(800, 560), QPointF(940, 520), 40);
-        for (const auto &f : fl)
-            pg.shape(Flora::stem(QPointF(f.bx, 780), QPointF(f.hx, f.hy + f.r * 0.3), 40, 0));
+        for (int i = 0; i < 2; ++i)
+            pg.shape(Flora::stem(QPointF(fl[i].bx, 780), QPointF(fl[i].hx, fl[i].hy + fl[i].r * 0.3), 40, 0));
+        {   // The morning glory's stem runs on straight from its tube.
+            const QTransform tilt = QTransform().rotate(38);
+            const QPointF end = QPointF(fl[2].hx, fl[2].hy) + tilt.map(QPointF(0, 1.1 * fl[2].r)), down = tilt.map(QPointF(0, 1));
+            pg.shape(Flora::stem(end + down * ((780 - end.y()) / down.y()), end, 40, 0));
+        }
         Bloom::hibiscus(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, -8);
         Flora::rose(pg, QPointF(fl[1].hx, fl[1].hy), fl[1].r, 12, 6);
         Bloom::morningGlory(pg, QPointF(fl[2].hx, fl[2].hy), fl[2].r, 38);
@@ -727,7 +738,9 @@ QList<QImage> flowers()
         QPainterPath jug;
         jug.moveTo(590, 760);
         jug.cubicTo(560, 860, 500, 900, 520, 1020);
-        jug.cubicTo(540, 1150, 1060, 1150, 1080, 1020);
+        jug.cubicTo(525, 1080, 570, 1115, 620, 1130);   // a flat foot, standing on the table
+        jug.lineTo(980, 1130);
+        jug.cubicTo(1030, 1115, 1075, 1080, 1080, 1020);
         jug.cubicTo(1100, 900, 1040, 860, 1010, 760);
         jug.closeSubpath();
         pg.shape(jug);
@@ -779,45 +792,58 @@ QList<QImage> flowers()
         }
         pg.shape(roundRect(QRectF(k.x() - 42, k.y() - 38, 84, 76), 26));
         out << finishedPage(pg); }
-    {   // Foxgloves and hollyhocks growing tall behind a picket fence.
+    {   // Foxgloves and a hollyhock growing tall behind a picket fence.
         Page pg(kWide, kTall, 707);
-        // Each stem comes up in a gap between two pickets, behind the rails.
-        const struct { int gap; double h; bool fox; int n; } fl[] = {{1, 960, true, 4}, {3, 1020, false, 3}, {5, 930, true, 5}};
-        for (int i = 0; i < 3; ++i) {
-            const auto &f = fl[i];
-            const double x = 15 + f.gap * 210 + 155;
-            const double from = (1100.0 - (f.fox ? 420 : 520)) / f.h;   // the lowest flower clear of the fence
-            if (f.fox) Bloom::foxglove(pg, QPointF(x, 1100), f.h, f.n, i > 1, from);
-            else Bloom::hollyhock(pg, QPointF(x, 1100), f.h, f.n, i, from);
+        // Each stem rises straight up behind a picket, which hides it down to
+        // the ground; leaves and flowers only above the pickets' points.
+        constexpr double spacing = 250, half = 55, point = 770, shoulder = 825;
+        const struct { double x, h; bool fox; int n; } fl[] = {{300, 1060, true, 4}, {800, 1070, false, 3}, {1300, 1020, true, 4}};
+        for (const auto &f : fl) {
+            const double from = (1100.0 - 740) / f.h;   // the leaves just over the pickets' points
+            if (f.fox) Bloom::foxglove(pg, QPointF(f.x, 1100), f.h, f.n, f.x > 800, from);
+            else Bloom::hollyhock(pg, QPointF(f.x, 1100), f.h, f.n, 1, from);
         }
-        // Rails behind the pickets, their ends hidden by the first and last.
-        pg.shape(roundRect(QRectF(55, 800, 1490, 44), 8));
-        pg.shape(roundRect(QRectF(55, 950, 1490, 44), 8));
-        for (int k = 0; k < 8; ++k) {
-            const double x = 15 + k * 210;
-            pg.shape(polygon({QPointF(x, 1110), QPointF(x, 715), QPointF(x + 50, 665), QPointF(x + 100, 715), QPointF(x + 100, 1110)}));
+        // Rails behind the pickets, running off both sides of the page.
+        pg.shape(roundRect(QRectF(-30, 880, 1660, 44), 8));
+        pg.shape(roundRect(QRectF(-30, 990, 1660, 44), 8));
+        for (int k = 0; k < 7; ++k) {
+            const double x = 50 + k * spacing;
+            pg.shape(polygon({QPointF(x - half, 1110), QPointF(x - half, shoulder), QPointF(x, point), QPointF(x + half, shoulder), QPointF(x + half, 1110)}));
         }
         hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
     {   // Pansies and a marigold growing in a window box on its sill, the window behind them.
         Page pg(kWide, kTall, 708);
-        pg.shape(roundRect(QRectF(250, 30, 1100, 860), 24));   // the frame, four panes inside it
-        for (const QRectF &pane : {QRectF(295, 75, 493, 345), QRectF(812, 75, 493, 345), QRectF(295, 460, 493, 420), QRectF(812, 460, 493, 420)})   // the middle bar narrower than the stem in front of it
-            pg.shape(roundRect(pane, 12));
-        // Leaves only on the outer sides, so no leaf crosses a neighbour's stem.
-        Flora::stemLeaf(pg, QPointF(420, 740), QPointF(250, 640), 50);
-        Flora::stemLeaf(pg, QPointF(1180, 740), QPointF(1350, 640), 50);
-        Flora::stemLeaf(pg, QPointF(800, 700), QPointF(960, 600), 46);
-        pg.shape(Flora::stem(QPointF(420, 880), QPointF(425, 560), 40, -12));
-        pg.shape(Flora::stem(QPointF(800, 880), QPointF(800, 450), 40, 20));
-        pg.shape(Flora::stem(QPointF(1180, 880), QPointF(1175, 560), 40, 20));
-        Bloom::pansy(pg, QPointF(420, 450), 175, -8);
-        Bloom::marigold(pg, QPointF(800, 340), 190);
-        Bloom::pansy(pg, QPointF(1180, 470), 155, 10);
-        pg.shape(roundRect(QRectF(260, 880, 1080, 200), 30));   // over the stems' feet
+        // Three tall panes under a row of short ones: each flower stands in
+        // the middle of its own pane, clear of the frame and the bars.
+        pg.shape(roundRect(QRectF(150, 30, 1300, 840), 24));
+        for (int k = 0; k < 3; ++k) {
+            const double x = 195 + k * 417;   // bars as wide as the frame's sides
+            pg.shape(roundRect(QRectF(x, 75, 376, 120), 12));
+            pg.shape(roundRect(QRectF(x, 240, 376, 600), 12));
+        }
+        Flora::stemLeaf(pg, QPointF(395, 730), QPointF(240, 650), 50);
+        Flora::stemLeaf(pg, QPointF(1205, 730), QPointF(1360, 650), 50);
+        Flora::stemLeaf(pg, QPointF(800, 700), QPointF(945, 610), 46);
+        pg.shape(Flora::stem(QPointF(395, 880), QPointF(392, 560), 40, -12));
+        pg.shape(Flora::stem(QPointF(800, 880), QPointF(800, 470), 40, 16));
+        pg.shape(Flora::stem(QPointF(1205, 880), QPointF(1208, 570), 40, 14));
+        Bloom::pansy(pg, QPointF(390, 470), 150, -8);
+        Bloom::marigold(pg, QPointF(800, 420), 150);
+        Bloom::pansy(pg, QPointF(1210, 480), 140, 10);
+        {   // Soil heaped in the box, over the stems' feet.
+            QPainterPath soil(QPointF(262, 870));
+            soil.lineTo(262, 815);
+            for (int k = 0; k < 8; ++k)   // low mounds, each its own height
+                soil.quadTo(262 + (k + 0.5) * 134.5, 785 + (k * 7 % 3) * 9, 262 + (k + 1) * 134.5, 815);
+            soil.lineTo(1338, 870);
+            soil.closeSubpath();
+            pg.shape(soil);
+        }
+        pg.shape(roundRect(QRectF(260, 880, 1080, 200), 30));
         pg.shape(roundRect(QRectF(220, 840, 1160, 80), 20));
         for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 920), QPointF(x, 1080)), kLine);
-        pg.shape(roundRect(QRectF(140, 1080, 1320, 50), 12));   // the sill it stands on
+        pg.shape(roundRect(QRectF(100, 1080, 1400, 50), 12));   // the sill it stands on
         out << finishedPage(pg); }
     return out;
 }
@@ -842,14 +868,20 @@ QList<QImage> groovy()
         // where the flower squeezes a band too thin for one.
         for (int band = 0; band <= 6; ++band)
             for (double x = band % 2 ? 410 : 280; x < kWide - 200; x += 260) {
-                const double top = band == 0 ? 0 : stripeY(band - 1, x), bottom = band == 6 ? kTall : stripeY(band, x);
+                // The lowest top line and the highest bottom line across the motif's middle.
+                double top = 0, bottom = kTall;
+                for (double u = x - 40; u <= x + 40; u += 10) {
+                    if (band > 0) top = std::max(top, stripeY(band - 1, u));
+                    if (band < 6) bottom = std::min(bottom, stripeY(band, u));
+                }
                 const QPointF d(x, (top + bottom) / 2);
-                if (bottom - top < 112 || std::hypot(d.x() - c.x(), d.y() - c.y()) < 260 + 30 + 36) continue;
+                const double s = std::min(1.0, (bottom - top - 44) / 100);   // a smaller motif where the band narrows, 16 px clear of each line
+                if (s < 0.6 || std::hypot(d.x() - c.x(), d.y() - c.y()) < 260 + 30 + 36) continue;
                 switch ((band + int(x / 260)) % 4) {   // dots, hearts, stars and diamonds taking turns along each band
-                case 0: pg.shape(circle(d, 32), 11); break;
-                case 1: pg.shape(heart(d + QPointF(0, -4), 46), 11); break;
-                case 2: pg.shape(star(d + QPointF(0, 5), 52, 27, 5), 11); break;
-                default: pg.shape(polygon({d + QPointF(0, -44), d + QPointF(34, 0), d + QPointF(0, 44), d + QPointF(-34, 0)}), 11); break;
+                case 0: pg.shape(circle(d, 32 * s), 11); break;
+                case 1: pg.shape(heart(d + QPointF(0, -4 * s), 46 * s), 11); break;
+                case 2: pg.shape(star(d + QPointF(0, 5 * s), 52 * s, 27 * s, 5), 11); break;
+                default: pg.shape(polygon({d + QPointF(0, -44 * s), d + QPointF(34 * s, 0), d + QPointF(0, 44 * s), d + QPointF(-34 * s, 0)}), 11); break;
                 }
             }
         Groovy::flowerPower(pg, c, 240, 12, 0, 0, 0, 0.62);   // the sun's rim of round flames
@@ -858,7 +890,9 @@ QList<QImage> groovy()
     {   // Peace and love on a T-shirt pegged to a washing line: the peace sign
         // on its chest, a heart and a star on the sleeves, bands at cuffs and hem.
         Page pg(kWide, kTall, 802);
-        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 150 + 20 * std::sin(x / 1600 * kPi)); }), 12);
+        // The line runs just under the shoulders' tops, the pegs over it.
+        const auto lineY = [](double x) { return 122 + 8 * std::sin(x / 1600 * kPi); };
+        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, lineY(x)); }), 12);
         // A garden under the line: a flower either side, their stems behind a
         // rolling lawn that passes behind the shirt.
         pg.shape(roundRect(QRectF(175, 780, 40, 240), 14));
@@ -868,6 +902,13 @@ QList<QImage> groovy()
         lawn.lineTo(-20, 1220);
         lawn.closeSubpath();
         pg.shape(lawn, 12);
+        {   // The peg basket waiting on the grass: a woven tub under a rolled rim.
+            pg.shape(polygon({QPointF(540, 1060), QPointF(1060, 1060), QPointF(1015, 1190), QPointF(585, 1190)}));
+            pg.line(segment(QPointF(563, 1125), QPointF(1037, 1125)), kLine);
+            for (const double x : {670.0, 800.0, 930.0})
+                pg.line(segment(QPointF(x, 1060), QPointF(x + (x - 800) * -0.09, 1190)), kLine);
+            pg.shape(roundRect(QRectF(515, 1028, 570, 54), 27));
+        }
         pg.shape(leaf(QPointF(195, 885), QPointF(75, 845), 50));
         pg.shape(leaf(QPointF(1398, 866), QPointF(1520, 820), 50));
         Groovy::flowerPower(pg, QPointF(195, 715), 110, 5, -90, 0, 0, 0.4, false);
@@ -880,7 +921,7 @@ QList<QImage> groovy()
         t.translate(-800, -110);
         QPainterPath tee;
         tee.moveTo(640, 100);
-        tee.quadTo(800, 200, 960, 100);
+        tee.lineTo(960, 100);   // the back of the collar hides the line
         tee.lineTo(1150, 120);
         tee.lineTo(1470, 400);
         tee.lineTo(1330, 560);
@@ -893,11 +934,14 @@ QList<QImage> groovy()
         tee.lineTo(450, 120);
         tee.closeSubpath();
         pg.shape(t.map(tee), 12);
+        QPainterPath collar(QPointF(640, 100));
+        collar.quadTo(800, 230, 960, 100);
+        pg.line(t.map(collar), 12);
         pg.line(t.map(segment(QPointF(420, 1065), QPointF(1180, 1065))), 12);
         pg.line(t.map(segment(QPointF(1404, 342), QPointF(1268, 510))), 12);
         pg.line(t.map(segment(QPointF(196, 342), QPointF(332, 510))), 12);
-        for (const double x : {565.0, 991.0})   // pegs across the shoulders
-            pg.shape(roundRect(QRectF(x, 60, 44, 130), 16), 12);
+        for (const double x : {565.0, 991.0})   // pegs gripping shoulders and line together
+            pg.shape(roundRect(QRectF(x, lineY(x + 22) - 72, 44, 130), 16), 12);
         Groovy::peace(pg, t.map(QPointF(800, 640)), 225);
         pg.shape(heart(t.map(QPointF(1240, 378)), 68), 11);
         pg.shape(star(t.map(QPointF(342, 374)), 56, 27, 5), 11);
@@ -969,9 +1013,9 @@ QList<QImage> groovy()
         // Hills first, so the van hides them; the road's edges run behind the tyres.
         pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 560 - 90 * std::sin(x / 1600 * 1.6 * kPi + 0.4)); }), 12);
         pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 760 - 60 * std::sin(x / 1600 * 2.4 * kPi + 2.0)); }), 12);
-        pg.shape(QRectF(-20, 975, 1640, 130), 12);
+        pg.shape(QRectF(-20, 925, 1640, 195), 12);   // the tyres stand well inside its far edge
         for (double x = 70; x + 180 < kWide; x += 300)   // the dashes down the middle of the road, all inside the page
-            pg.shape(roundRect(QRectF(x, 1022, 180, 36), 18), 11);
+            pg.shape(roundRect(QRectF(x, 1040, 180, 36), 18), 11);
         QPainterPath body;
         body.moveTo(330, 880);
         body.lineTo(1290, 880);
@@ -1038,8 +1082,8 @@ QList<QImage> groovy()
         pg.shape(belly.intersected(above));
         pg.shape(roundRect(QRectF(230, 900, 200, 44), 20));
         // Short splayed legs with round feet, standing clear of the page's foot.
-        pg.shape(polygon({QPointF(160, 1110), QPointF(230, 1110), QPointF(205, 1160), QPointF(160, 1160)}));
-        pg.shape(polygon({QPointF(1370, 1110), QPointF(1440, 1110), QPointF(1440, 1160), QPointF(1395, 1160)}));
+        pg.shape(polygon({QPointF(160, 1110), QPointF(235, 1110), QPointF(210, 1186), QPointF(160, 1186)}));   // tall enough to colour below the shelf
+        pg.shape(polygon({QPointF(1365, 1110), QPointF(1440, 1110), QPointF(1440, 1186), QPointF(1390, 1186)}));
         pg.shape(roundRect(QRectF(100, 1080, 1420, 44), 16));   // the lamp's foot well inside its end
         out << pg.finish(); }
     {   // A big boombox in front of rainbow waves: a handle, push-buttons on
@@ -1049,11 +1093,32 @@ QList<QImage> groovy()
         for (const double base : {95.0, 300.0, 540.0, 740.0, 900.0, 1110.0})   // each clear of the box's round corners
             pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, waveY(x, base)); }), 12);
         const QRectF body(220, 390, 1160, 610);
-        pg.shape(roundRect(QRectF(420, 200, 760, 260), 80), 12);   // the handle, the waves hidden through its gap
-        pg.shape(roundRect(QRectF(500, 280, 600, 200), 44), 12);
-        for (int i = 0; i < 3; ++i)   // push-buttons, their feet behind the body's top
-            pg.shape(roundRect(QRectF(565 + i * 180, 330, 110, 90), 18), 12);
+        {   // The handle: one thick band, the waves showing through its gap.
+            QPainterPath arch(QPointF(460, 460));
+            arch.lineTo(460, 300);
+            arch.quadTo(460, 240, 540, 240);
+            arch.lineTo(1060, 240);
+            arch.quadTo(1140, 240, 1140, 300);
+            arch.lineTo(1140, 460);
+            QPainterPathStroker band;
+            band.setWidth(76);
+            band.setCapStyle(Qt::FlatCap);
+            band.setJoinStyle(Qt::RoundJoin);
+            pg.shape(band.createStroke(arch).simplified(), 12);
+        }
+        // Notes bouncing out of it, each its own size and tilt.
+        for (const auto &[h, s, a] : {std::tuple{QPointF(150, 440), 0.9, -18.0}, std::tuple{QPointF(1440, 250), 1.2, -26.0}, std::tuple{QPointF(1480, 1095), 0.85, -14.0}}) {
+            pg.line(segment(h + QPointF(34 * s, -6 * s), h + QPointF(34 * s, -170 * s)), 14);
+            QPainterPath flag(h + QPointF(34 * s, -170 * s));
+            flag.cubicTo(h + QPointF(50 * s, -120 * s), h + QPointF(120 * s, -110 * s), h + QPointF(96 * s, -40 * s));
+            flag.cubicTo(h + QPointF(100 * s, -90 * s), h + QPointF(70 * s, -105 * s), h + QPointF(34 * s, -112 * s));
+            flag.closeSubpath();
+            pg.solid(flag);
+            pg.shape(rotated(ellipse(h, 42 * s, 30 * s), h, a), 12);
+        }
         pg.shape(roundRect(body, 50), 12);
+        for (int i = 0; i < 3; ++i)   // push-buttons in a row under the knobs
+            pg.shape(roundRect(QRectF(690 + i * 80, 898, 60, 46), 14), 11);
         pg.shape(roundRect(QRectF(320, 450, 960, 62), 30), 12);   // the dial, a needle across it
         pg.line(segment(QPointF(860, 456), QPointF(860, 506)), 11);
         for (const double x : {480.0, 1120.0}) {
@@ -1075,8 +1140,11 @@ QList<QImage> groovy()
         for (const double r : {740.0, 660.0, 580.0, 500.0, 420.0})
             pg.line(arc(foot, r, r, 0, 180), 12);
         const QPointF sun(235, 235);
-        for (int i = 0; i < 8; ++i)   // fat round rays, each a good cell of its own
-            pg.shape(rotated(roundRect(QRectF(sun.x() + 112, sun.y() - 34, 100, 68), 34), sun, i * 45 + 22.5), 12);
+        for (int i = 0; i < 8; ++i) {   // round-ended rays growing out from under the disc, each a good cell of its own
+            QPainterPath ray = polygon({sun + QPointF(70, -10), sun + QPointF(178, -34), sun + QPointF(178, 34), sun + QPointF(70, 10)});
+            ray = ray.united(circle(sun + QPointF(178, 0), 34)).simplified();
+            pg.shape(rotated(ray, sun, i * 45 + 22.5), 12);
+        }
         pg.shape(circle(sun, 100), 12);
         pg.shape(circle(sun, 52), 11);
         // A 1970s cloud: round puffs (x, y and radius in units of its width) on a flat foot.
@@ -1089,6 +1157,10 @@ QList<QImage> groovy()
         // The stem, the hills over its foot and the rainbow's feet (the bands
         // come down steeply onto them), then leaves and flower.
         pg.shape(roundRect(QRectF(778, 880, 44, 220), 16));
+        // Two leaves growing out of the ground at the stem's foot, the hill over their roots.
+        pg.shape(leaf(QPointF(800, 1090), QPointF(630, 985), 56));
+        pg.shape(leaf(QPointF(800, 1090), QPointF(975, 965), 56));
+        pg.shape(roundRect(QRectF(778, 880, 44, 240), 16));
         QPainterPath hills = Groovy::traced([&](double t) {
             const double x = -20 + t * 1640;
             return QPointF(x, 1030 + 35 * std::cos((x - 800) / 800 * 2 * kPi));
@@ -1097,8 +1169,6 @@ QList<QImage> groovy()
         hills.lineTo(-20, 1220);
         hills.closeSubpath();
         pg.shape(hills, 12);
-        pg.shape(leaf(QPointF(800, 1030), QPointF(640, 975), 52));
-        pg.shape(leaf(QPointF(800, 1010), QPointF(960, 955), 52));
         Groovy::flowerPower(pg, QPointF(800, 835), 125, 6, -90, 0, 0, 0.4);
         out << pg.finish(); }
     return out;

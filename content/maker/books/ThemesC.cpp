@@ -42,7 +42,7 @@ QList<QImage> scribbles()
             const QPointF along = d / std::hypot(d.x(), d.y()), out(along.y(), -along.x());
             return big.pointAtPercent(t) + along * (95 * std::sin(a)) + out * (95 * std::cos(a) + 20);
         }, 3000), pen);
-        pg.line(heartAt(mid + QPointF(0, -10), 12, 5), pen);
+        pg.line(heart(QPointF(800, 607), 220), pen);   // drawn with true corners at its dip and point, so neither ends in a blob
         out << pg.finish(); }
     {   // A ring of loops, like a curly telephone cord, drawn in one go.
         Page pg(kWide, kTall, 1202);
@@ -52,41 +52,98 @@ QList<QImage> scribbles()
         }, 1600), pen);
         for (const double k : {1.0, 0.5})   // two rings in the middle, clear of the loops
             pg.line(Draw::ellipse(mid, 235 * k, 105 * k), pen);
+        // A ring through the middle of every loop, so the band round the
+        // figure breaks into pieces a child can fill one by one.
+        pg.line(Draw::ellipse(mid, 565, 352), pen);   // between where neighbouring loops cross
         out << pg.finish(); }
-    {   // Wobbly rings one inside another, a wave running through their middle.
+    {   // A ribbon tied in a knot with three loops, going over and under by
+        // turns, a stripe along its middle and a ring in every hole.
         Page pg(kWide, kTall, 1203);
-        for (int k = 0; k < 4; ++k) {
-            const double rx = 190 + k * 150, ry = 125 + k * 122;
-            pg.line(Groovy::traced([&](double t) {
-                const double a = t * 2 * kPi;
-                // Upright at the sides, where the wave crosses; the smallest ring's
-                // lobes sit between the crossings so neither line meets it at a point.
-                const double w = k == 0 ? 1 - 0.07 * std::cos(4 * a) : 1 + (k % 2 ? -0.06 : 0.06) * std::cos(5 * a);
-                return mid + QPointF(rx * w * std::cos(a), ry * w * std::sin(a));
-            }, 360), pen);
-        }
-        pg.line(wave(600, -20, 1620, 28, 1.5), pen);
-        QPainterPath upright;
-        for (int i = 0; i <= 200; ++i) {
-            const double y = -20 + i * 1240.0 / 200;
-            const QPointF q(800 + 60 * std::sin(y / 1200 * 2 * kPi), y);
-            if (i == 0) upright.moveTo(q); else upright.lineTo(q);
-        }
-        pg.line(upright, pen);
-        out << pg.finish(); }
-    {   // A target: true rings one inside another round a hub, sliced like a
-        // cake by three lines through the middle, so every ring meets itself.
-        Page pg(kWide, kTall, 1204);
-        const double sx = 1.35, hub = 62;
-        pg.line(Draw::ellipse(mid, sx * hub, hub), pen);
-        for (const double r : {165.0, 265.0, 365.0, 470.0})
-            pg.line(Draw::ellipse(mid, sx * r, r), pen);
-        for (const double deg : {90.0, 28.0, 152.0})
-            for (const double side : {1.0, -1.0}) {
-                const QPointF u(side * sx * std::cos(deg * kPi / 180), side * std::sin(deg * kPi / 180));
-                // A line straight up and down shows heavier than a slanted one of the same pen.
-                pg.line(segment(mid + u * hub, mid + u * 1100), deg == 90.0 ? pen - 2 : pen);
+        const double w = 120, s = 205;
+        const auto at = [&](double t) {
+            const double u = t * 2 * kPi;
+            return QPointF(800 + 1.25 * s * (std::sin(u) + 2 * std::sin(2 * u)), 690 + s * (std::cos(u) - 2 * std::cos(2 * u)));
+        };
+        const auto along = [&](double t0, double t1, double off) {   // the middle line from t0 to t1, moved off to one side
+            return Groovy::traced([=](double f) {
+                const double t = t0 + (t1 - t0) * f, e = 1e-4;
+                const QPointF d = at(t + e) - at(t - e);
+                const double len = std::hypot(d.x(), d.y());
+                return at(t) + QPointF(-d.y(), d.x()) / len * off;
+            }, 200);
+        };
+        QPainterPathStroker band;
+        band.setWidth(w);
+        band.setCapStyle(Qt::FlatCap);
+        const QPainterPath middle = along(0, 1, 0);
+        pg.shape(band.createStroke(middle).simplified().united(band.createStroke(along(-0.02, 0.02, 0)).simplified()), pen);
+        pg.line(middle, 10);
+        // Where the middle line crosses itself, the strand met first goes over,
+        // the next under, and so on round the knot.
+        constexpr int n = 2000;
+        QList<QPair<double, double>> meets;   // (this strand's t, the other's)
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 2; j < n; ++j) {
+                if (i == 0 && j == n - 1) continue;
+                const QLineF l1(at(double(i) / n), at(double(i + 1) / n)), l2(at(double(j) / n), at(double(j + 1) / n));
+                if (l1.intersects(l2, nullptr) == QLineF::BoundedIntersection) {
+                    meets.append({double(i) / n, double(j) / n});
+                    meets.append({double(j) / n, double(i) / n});
+                }
             }
+        std::sort(meets.begin(), meets.end());
+        for (int k = 0; k < meets.size(); k += 2) {   // every other meeting, in order along the knot, is an over
+            const double t = meets[k].first, d = 0.035;
+            QPainterPathStroker inner;
+            inner.setWidth(w - pen);
+            inner.setCapStyle(Qt::FlatCap);
+            pg.tone(inner.createStroke(along(t - d, t + d, 0)), 255);
+            pg.line(along(t - d, t + d, w / 2), pen);
+            pg.line(along(t - d, t + d, -w / 2), pen);
+            pg.line(along(t - d, t + d, 0), 10);
+        }
+        for (const QPointF c : {QPointF(800, 330), QPointF(420, 800), QPointF(1180, 800), QPointF(800, 680)})
+            pg.line(circle(c, c.y() == 680 ? 50 : 75), pen);
+        out << pg.finish(); }
+    {   // A spider's web: threads from the hub out to the rim, each turn of
+        // the spiral sagging between two threads.
+        Page pg(kWide, kTall, 1204);
+        const double sx = 1.35;
+        const int spokes = 9;
+        const auto spoke = [&](int k, double r) {
+            const double deg = -90 + k * 360.0 / spokes;
+            return mid + QPointF(sx * r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180));
+        };
+        const QList<double> turns{80.0, 190.0, 300.0, 410.0, 520.0};
+        for (int k = 0; k < spokes; ++k)
+            pg.line(segment(spoke(k, turns.first()), spoke(k, turns.last())), pen);
+        for (const double r : turns) {
+            QPainterPath ring(spoke(0, r));
+            for (int k = 1; k <= spokes; ++k) {   // sagging in towards the hub between threads
+                const QPointF p = spoke(k - 1, r), q = spoke(k, r), m = (p + q) / 2;
+                ring.quadTo(mid + (m - mid) * (r < 100 ? 0.95 : 0.84), q);
+            }
+            pg.line(ring, pen);
+        }
+        {   // Its spinner, let down on a thread from the rim: round body, eight bent legs, a smile.
+            const double z = 0.95;
+            const QPointF from = spoke(3, turns.last()), body = from + QPointF(-18, 200);   // swinging a little on its thread
+            pg.line(segment(from, body), 8);
+            // Hip, knee and foot of each leg (right side; the left mirrors it), so no leg crosses another.
+            const QPointF legs[4][3] = {{{50, -30}, {105, -100}, {160, -80}}, {{50, -10}, {130, -45}, {175, 25}},
+                                        {{50, 10}, {135, 10}, {170, 80}}, {{50, 30}, {120, 60}, {145, 125}}};
+            for (const double sx : {-1.0, 1.0})
+                for (const auto &l : legs) {
+                    QPainterPath leg(body + QPointF(sx * l[0].x(), l[0].y()) * z);
+                    leg.lineTo(body + QPointF(sx * l[1].x(), l[1].y()) * z);
+                    leg.lineTo(body + QPointF(sx * l[2].x(), l[2].y()) * z);
+                    pg.line(leg, 11);
+                }
+            pg.shape(ellipse(body, 74, 66), pen);   // a round body over the legs' hips
+            pg.solid(circle(body + QPointF(-24, -14), 9));
+            pg.solid(circle(body + QPointF(24, -14), 9));
+            pg.line(arc(body + QPointF(0, 8), 27, 19, 200, 140), 9);
+        }
         out << pg.finish(); }
     {   // Three long loops crossing like an atom's, a round middle, electrons at the loops' ends.
         Page pg(kWide, kTall, 1205);
@@ -101,6 +158,7 @@ QList<QImage> scribbles()
     {   // Bubbles of every size, inside the page, each with its shine: two either overlap well or keep
         // apart, and no three lines meet near one point.
         Page pg(kWide, kTall, 13223);
+        const QRectF wandBox(-20, 690, 540, 530);   // the bubble wand in the lower left that blew them
         QList<QPair<QPointF, double>> placed;
         const auto crossings = [](QPointF c1, double r1, QPointF c2, double r2) {
             QList<QPointF> pts;
@@ -113,7 +171,8 @@ QList<QImage> scribbles()
         for (int tries = 0; placed.size() < 15 && tries < 12000; ++tries) {
             const double r = pg.rand(110, 290);
             const QPointF c(pg.rand(r + 50, kWide - r - 50), pg.rand(r + 50, kTall - r - 50));
-            bool ok = true;
+            bool ok = !wandBox.intersects(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));   // the wand's corner stays free
+
             for (const auto &[q, rq] : placed) {
                 const double d = std::hypot(q.x() - c.x(), q.y() - c.y());
                 // Either well apart, or crossing steeply: the two circles' radii
@@ -150,6 +209,20 @@ QList<QImage> scribbles()
         }
         for (const auto &[c, r] : placed)
             pg.line(arc(c, r * 0.72, r * 0.72, 105, 55), 10);
+        {   // The wand: a striped handle up to a round loop, a film of soap in the loop.
+            const QPointF loop(250, 950);
+            QPainterPath handle;
+            handle.moveTo(loop + QPointF(-50, 60));
+            handle.lineTo(QPointF(40, 1230));
+            QPainterPathStroker stick;
+            stick.setWidth(40);
+            stick.setCapStyle(Qt::FlatCap);
+            pg.shape(stick.createStroke(handle).simplified(), pen);
+            pg.line(circle(loop + QPointF(105, -105), 125), pen);   // a new bubble swelling out of the loop
+            pg.line(arc(loop + QPointF(105, -105), 90, 90, 105, 55), 10);
+            pg.shape(circle(loop, 100), 16);   // a thin wire loop, a film of soap across it
+            pg.line(arc(loop, 72, 72, 105, 55), 10);   // that shines like the bubbles
+        }
         out << pg.finish(); }
     {   // A zig-zag ribbon with round ends woven over three dotted uprights; each
         // bend sits halfway between two uprights, so no upright ends at a bend.
@@ -171,15 +244,19 @@ QList<QImage> scribbles()
         }
         across.lineTo(knees[3]);
         const QPainterPath ribbon = band.createStroke(across).simplified();
-        for (const double x : ups) {
+        const auto upright = [&](double x) {
             QPainterPath d;
             d.moveTo(x, 130);   // round-ended uprights inside the page
             d.lineTo(x, 1070);
             pg.shape(band.createStroke(d).simplified(), pen);
             for (double y = 150; y < 1060; y += 150)   // dots in the upright, clear of the ribbon
                 if (!ribbon.intersects(circle(QPointF(x, y), 34 + 40))) pg.shape(circle(QPointF(x, y), 34), pen);
-        }
+        };
+        // Over the outer two, under the middle one: the ribbon weaves.
+        upright(ups[0]);
+        upright(ups[2]);
         pg.shape(ribbon, pen);
+        upright(ups[1]);
         out << pg.finish(); }
     {   // Shapes in shapes: a big flower in the middle and a ring of other shapes
         // round it, each with smaller shapes of other kinds inside.
@@ -199,7 +276,9 @@ QList<QImage> scribbles()
                                 {{175, 600}, 105, 5}, {{1425, 600}, 105, 2}};
         for (int i = 0; i < spots.size(); ++i) {
             const Spot &s = spots[i];
-            const double ks[] = {1.0, 0.6, 0.26};
+            // In a two-ring shape the inner ring is kept well inside, so a lobe
+            // never reaches into a notch of the ring round it.
+            const double ks[] = {1.0, s.r > 140 ? 0.6 : 0.5, 0.26};
             const int layers = s.r > 140 ? 3 : 2;   // a third inside a small shape would be too small to fill
             for (int k = 0; k < layers; ++k) {
                 const Kind &kd = kinds[(s.outer + k * 3) % kinds.size()];
