@@ -770,16 +770,53 @@ void mirrorPair(Page &pg, const QPainterPath &p, double axis = 800, double pen =
     pg.shape(mirroredX(p, axis), pen);
 }
 
-// A round flower of petal rings inside a scalloped border.
-void flowerMandala(Page &pg, QPointF c)
+// A peacock seen from the front, its tail fanned out behind it in a half ring
+// of eyed feathers, standing on a low step.
+void peacock(Page &pg)
 {
-    for (int i = 0; i < 12; ++i) pg.shape(circle(polar(c, 470, i * 30 + 15), 70));
-    pg.shape(circle(c, 470));
-    for (int i = 0; i < 12; ++i) pg.shape(petal(c, i * 30, 200, 430, 80));
-    for (int i = 0; i < 12; ++i) pg.shape(circle(polar(c, 390, i * 30 + 15), 34));
-    pg.shape(circle(c, 205));
-    for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45 + 22.5, 70, 232, 44));   // tips cross the ring, not just touch it
-    pg.shape(circle(c, 78));
+    const double ax = 800;
+    const QPointF fan(ax, 760);
+    pg.shape(roundRect(QRectF(470, 1085, 660, 70), 30));   // the step
+    // Long feathers, widest near the tip, each with an eye; they stay apart all along.
+    for (int i = 0; i < 8; ++i) {   // none straight up, where the crest stands
+        const double a = -170 + i * 160.0 / 7;
+        const auto F = [&](double r, double w) { return polar(fan, r, a) + (polar(fan, 1, a + 90) - fan) * w; };
+        pg.shape(smoothClosed({F(170, 0), F(300, 20), F(450, 52), F(575, 76), F(660, 0), F(575, -76), F(450, -52), F(300, -20)}));
+        pg.shape(rotated(ellipse(polar(fan, 565, a), 62, 50), polar(fan, 565, a), a));
+        pg.shape(circle(polar(fan, 572, a), 24));
+    }
+    // A scalloped ruff round the body hides the feathers' roots.
+    QPainterPath ruff = ellipse(fan + QPointF(0, 10), 250, 215);
+    for (int i = 0; i < 7; ++i) ruff = ruff.united(circle(polar(fan + QPointF(0, 10), 225, -165 + i * 25), 48));
+    pg.shape(ruff.simplified());
+    // Legs under the body down to feet on the step.
+    QPainterPathStroker leg;
+    leg.setWidth(24);
+    leg.setCapStyle(Qt::FlatCap);
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(leg.createStroke(segment(QPointF(ax + sx * 55, 960), QPointF(ax + sx * 60, 1080))));
+        QPainterPath foot;
+        for (const double dx : {-34.0, 0.0, 34.0}) foot = foot.united(ellipse(QPointF(ax + sx * 60 + dx, 1084), 22, 17));
+        pg.shape(foot.simplified());
+    }
+    // A pear of a body with a long neck, folded wings down its sides.
+    pg.shape(smoothClosed({QPointF(ax, 470), QPointF(ax + 52, 560), QPointF(ax + 70, 690), QPointF(ax + 135, 840), QPointF(ax + 105, 960),
+                           QPointF(ax, 995), QPointF(ax - 105, 960), QPointF(ax - 135, 840), QPointF(ax - 70, 690), QPointF(ax - 52, 560)}));
+    mirrorPair(pg, smoothClosed({QPointF(ax + 72, 700), QPointF(ax + 150, 800), QPointF(ax + 160, 930), QPointF(ax + 120, 1010), QPointF(ax + 95, 900)}), ax);
+    // A bib of scales on the breast.
+    for (const auto &[x, y] : {std::pair{ax - 32.0, 780.0}, std::pair{ax + 32.0, 780.0}, std::pair{ax - 60.0, 850.0}, std::pair{ax, 850.0}, std::pair{ax + 60.0, 850.0}})
+        pg.line(arc(QPointF(x, y), 30, 26, 200, 140), kDetail);
+    // The head: round, a crest of three feathers on stalks, eyes and a beak.
+    for (const double dx : {-46.0, 0.0, 46.0}) {
+        pg.line(segment(QPointF(ax + dx * 0.3, 380), QPointF(ax + dx, 285)), kDetail);
+        pg.shape(ellipse(QPointF(ax + dx, 270), 17, 22));
+    }
+    pg.shape(circle(QPointF(ax, 435), 68));
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(ellipse(QPointF(ax + sx * 27, 425), 18, 22));
+        pg.solid(circle(QPointF(ax + sx * 25, 429), 9));
+    }
+    pg.solid(polygon({QPointF(ax - 16, 452), QPointF(ax + 16, 452), QPointF(ax, 492)}));
 }
 
 // A snowflake on a round window of sky: six identical arms, each built along
@@ -799,10 +836,10 @@ void snowflake(Page &pg, QPointF c)
         return st.createStroke(p);
     };
     QPainterPath arm = stroke(QPointF(0, 0), QPointF(436, 0), 72);
-    for (const auto &[at, len] : {std::pair{250.0, 135.0}, std::pair{350.0, 95.0}})
+    for (const auto &[at, len] : {std::pair{215.0, 150.0}, std::pair{318.0, 100.0}})
         for (const double side : {-1.0, 1.0})
             arm = arm.united(stroke(QPointF(at, 0), QPointF(at + len * std::cos(55 * kPi / 180), side * len * std::sin(55 * kPi / 180)), 56));
-    arm = arm.united(polygon({QPointF(380, 0), QPointF(450, -62), QPointF(515, 0), QPointF(450, 62)}));   // wide enough to hide the arm's round end
+    arm = arm.united(polygon({QPointF(405, 0), QPointF(462, -58), QPointF(522, 0), QPointF(462, 58)}));   // wide enough to hide the arm's round end
     QPainterPath flake;
     for (int i = 0; i < 6; ++i) {
         QTransform t;
@@ -901,7 +938,7 @@ void tiles(Page &pg)
                 stem.moveTo(base);
                 stem.lineTo(m);
                 QPainterPathStroker st;
-                st.setWidth(44);   // wide enough to colour inside
+                st.setWidth(62);   // wide enough to colour inside, beside the leaves too
                 st.setCapStyle(Qt::FlatCap);   // ends at the tile's edge
                 // Leaves first, so the stem covers their roots.
                 for (const double sx : {-1.0, 1.0}) pg.shape(leaf(m + QPointF(sx * 13, dir * 95), m + QPointF(sx * 120, dir * 15), 40));
@@ -955,12 +992,19 @@ void folkHeart(Page &pg, QPointF c)
     mirrorPair(pg, rotated(cup, tc, 12), c.x());
     pg.shape(heart(c + QPointF(0, -90), 170));
     pg.shape(heart(c + QPointF(0, -80), 80));
-    // A folk bird in each top corner, flying in to the heart.
-    const auto B = [&](double x, double y) { return QPointF(175 + x * 0.72, 150 + y * 0.72); };
-    mirrorPair(pg, polygon({B(-110, -10), B(-225, -95), B(-205, 45)}), c.x());   // tail
-    mirrorPair(pg, ellipse(B(0, 0), 135 * 0.72, 82 * 0.72), c.x());
-    mirrorPair(pg, circle(B(112, -72), 60 * 0.72), c.x());
-    mirrorPair(pg, leaf(B(-85, 5), B(75, -30), 48 * 0.72), c.x());   // wing
+    // A folk bird perched on each lobe of the heart, the two beak to beak over its dip.
+    const double bs = 0.9;
+    const QPointF perch = c + QPointF(-270, -326 - 74 * bs + 12);   // the body's bottom sits down on the lobe's top
+    const auto B = [&](double x, double y) { return perch + QPointF(x * bs, y * bs); };
+    QPainterPath tail;   // a fanned tail, tipped up
+    tail.moveTo(B(-95, 10));
+    tail.lineTo(B(-230, -85));
+    tail.quadTo(B(-250, -20), B(-215, 40));
+    tail.closeSubpath();
+    mirrorPair(pg, tail, c.x());
+    mirrorPair(pg, ellipse(B(0, 0), 135 * bs, 82 * bs), c.x());
+    mirrorPair(pg, circle(B(112, -72), 60 * bs), c.x());
+    mirrorPair(pg, leaf(B(-85, 5), B(75, -30), 48 * bs), c.x());   // wing
     // A solid beak and eye: too small to colour.
     const QPainterPath beakAndEye = polygon({B(160, -95), B(225, -68), B(160, -41)}).united(circle(B(128, -82), 9));
     pg.solid(beakAndEye);
@@ -993,20 +1037,30 @@ void crownOnCushion(Page &pg)
     mirrorPair(pg, circle(QPointF(620, 740), 36));
     mirrorPair(pg, polygon({QPointF(485, 702), QPointF(515, 740), QPointF(485, 778), QPointF(455, 740)}));
     // The cushion: puffed at the corners, a dip along the top where the crown
-    // rests, sides drawn in, a button in the middle.
+    // rests, sides drawn in, a piped hem and flowers sewn on its front.
     QPainterPath pillow;
     pillow.moveTo(210, 770);
     pillow.cubicTo(250, 680, 380, 690, 430, 800);
     pillow.cubicTo(600, 825, 1000, 825, 1170, 800);
     pillow.cubicTo(1220, 690, 1350, 680, 1390, 770);
-    pillow.quadTo(1330, 930, 1370, 1080);
-    pillow.quadTo(ax, 1175, 230, 1080);
-    pillow.quadTo(270, 930, 210, 770);
+    pillow.quadTo(1330, 900, 1370, 1030);
+    pillow.quadTo(ax, 1120, 230, 1030);
+    pillow.quadTo(270, 900, 210, 770);
     pg.shape(pillow);
-    const QPointF button(ax, 975);
-    pg.shape(circle(button, 40));
+    QPainterPath hem;   // a band along the bottom, following its curve
+    hem.moveTo(150, 985);
+    hem.quadTo(ax, 1075, 1450, 985);
+    pg.painter().save();
+    pg.painter().setClipPath(pillow);
+    pg.line(hem, kLine);
+    pg.painter().restore();
+    // A four-petal flower with a button at its heart, diamonds and dots either side.
+    for (int i = 0; i < 4; ++i) pg.shape(petal(QPointF(ax, 918), i * 90 + 45, 20, 92, 60));
+    pg.shape(circle(QPointF(ax, 918), 32));
+    mirrorPair(pg, polygon({QPointF(590, 865), QPointF(645, 918), QPointF(590, 971), QPointF(535, 918)}));
+    mirrorPair(pg, circle(QPointF(405, 905), 34));
     for (const double sx : {-1.0, 1.0}) {   // a tassel at each bottom corner: a knot and a bell-shaped skirt
-        const QPointF k(ax + sx * 570, 1080);
+        const QPointF k(ax + sx * 570, 1030);
         QPainterPath skirt;
         skirt.moveTo(k + QPointF(-20, 0));
         skirt.cubicTo(k + QPointF(-24, 40), k + QPointF(-52, 60), k + QPointF(-52, 100));
@@ -1057,9 +1111,9 @@ QList<QImage> symmetry()
 {
     QList<QImage> out;
     const QPointF c(800, 600);
-    {   // A flower of petal rings.
+    {   // A peacock with its tail fanned.
         Page pg(kWide, kTall, 1501);
-        flowerMandala(pg, c);
+        peacock(pg);
         out << pg.finish(); }
     {   // A snowflake.
         Page pg(kWide, kTall, 1502);
@@ -1075,7 +1129,7 @@ QList<QImage> symmetry()
         out << pg.finish(); }
     {   // A folk-art heart with tulips.
         Page pg(kWide, kTall, 1505);
-        folkHeart(pg, QPointF(800, 500));
+        folkHeart(pg, QPointF(800, 575));
         out << pg.finish(); }
     {   // A crown on a cushion.
         Page pg(kWide, kTall, 1506);
@@ -1094,7 +1148,7 @@ QList<QImage> symmetry()
         // many-petalled head.
         QPainterPath stem;
         stem.moveTo(330, 930);
-        stem.cubicTo(300, 800, 360, 640, 330, 500);
+        stem.cubicTo(300, 800, 360, 640, 330, 470);   // up into the flower's middle
         QPainterPathStroker st;
         st.setWidth(44);   // a stem wide enough to colour, drawn over the leaves' roots
         st.setCapStyle(Qt::FlatCap);
@@ -1102,7 +1156,7 @@ QList<QImage> symmetry()
         mirrorPair(pg, leaf(QPointF(334, 700), QPointF(455, 600), 48), ax);
         mirrorPair(pg, st.createStroke(stem).simplified(), ax);
         const QPointF f(330, 420);
-        for (int i = 0; i < 10; ++i) mirrorPair(pg, petal(f, i * 36 + 18, 58, 150, 27), ax);
+        for (int i = 0; i < 8; ++i) mirrorPair(pg, petal(f, i * 45 + 22.5, 56, 172, 46), ax);
         mirrorPair(pg, circle(f, 62), ax);
         mirrorPair(pg, polygon({QPointF(235, 930), QPointF(425, 930), QPointF(400, 1110), QPointF(260, 1110)}), ax);
         mirrorPair(pg, roundRect(QRectF(215, 890, 230, 60), 20), ax);
