@@ -511,43 +511,49 @@ QList<QImage> stainedGlass()
         glassPicture(pg, window, 0, panes, within(rays(c, {{420, 10}, {570, 12}}), window, 60) << QPointF(440, 900) << QPointF(1160, 860)
                                                      << QPointF(450, 780) << QPointF(1140, 700));   // a pane round each leaf tip
         out << pg.finish(); }
-    {   // A rose window: a flower at the heart, a ring of lancets round it,
-        // each in its own bay, and an outer band of even panes.
+    {   // A rose window set in a square panel: an eight-point star at the heart,
+        // a ring of lancets round it, each in its own bay, an outer band of even
+        // panes, and the wall's corners glazed round a quatrefoil each.
         Page pg(kWide, kTall, 1402);
         const QPointF c(800, 600);
         constexpr double lead = 16;
-        pg.shape(circle(c, 540), lead);
-        for (int i = 0; i < 16; ++i) pg.line(segment(polar(c, 470, i * 22.5 + 11.25), polar(c, 540, i * 22.5 + 11.25)), lead);
-        pg.shape(circle(c, 470), lead);
-        for (int i = 0; i < 8; ++i) pg.line(segment(polar(c, 240, i * 45 + 22.5), polar(c, 470, i * 45 + 22.5)), lead);
+        const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
+        QList<QPointF> wall;
+        for (const double a : {0.0, 90.0, 180.0, 270.0}) wall << polar(c, 560, a);
+        const double corner = std::atan2(560.0, 760.0) * 180 / kPi;
+        const QList<QPointF> foils{polar(c, 720, 180 + corner), polar(c, 720, -corner), polar(c, 720, 180 - corner), polar(c, 720, corner)};
+        glassCells(pg, frame.subtracted(circle(c, 480)).simplified(), wall + foils);
+        for (const QPointF q : foils) {
+            QPainterPath foil;
+            for (int i = 0; i < 4; ++i) foil = foil.united(circle(polar(q, 44, i * 90), 46));
+            pg.shape(foil.simplified(), lead);
+            pg.shape(circle(q, 38), lead);
+        }
+        pg.shape(circle(c, 480), lead);
+        for (int i = 0; i < 16; ++i) pg.line(segment(polar(c, 418, i * 22.5 + 11.25), polar(c, 480, i * 22.5 + 11.25)), lead);
+        pg.shape(circle(c, 418), lead);
+        for (int i = 0; i < 8; ++i) pg.line(segment(polar(c, 213, i * 45 + 22.5), polar(c, 418, i * 45 + 22.5)), lead);
         for (int i = 0; i < 8; ++i) {
             const double a = i * 45;
             const auto L = [&](double u, double v) { return polar(c, u, a) + (polar(c, 1, a + 90) - c) * v; };
             QPainterPath lancet;   // round at the foot, pointed at the head
-            lancet.moveTo(L(440, 0));
-            lancet.cubicTo(L(390, 75), L(265, 85), L(265, 0));
-            lancet.cubicTo(L(265, -85), L(390, -75), L(440, 0));
+            lancet.moveTo(L(392, 0));
+            lancet.cubicTo(L(348, 68), L(238, 76), L(238, 0));
+            lancet.cubicTo(L(238, -76), L(348, -68), L(392, 0));
             pg.shape(lancet, lead);
         }
-        pg.shape(circle(c, 240), lead);
-        for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45 + 22.5, 88, 205, 52), lead);   // apart, so no chips of glass between them
-        pg.shape(circle(c, 95), lead);
-        // Small quatrefoils of glass in the corners of the wall.
-        for (const QPointF q : {QPointF(150, 150), QPointF(1450, 150), QPointF(150, 1050), QPointF(1450, 1050)}) {
-            QPainterPath foil;
-            for (int i = 0; i < 4; ++i) foil = foil.united(circle(polar(q, 48, i * 90 + 45), 50));
-            pg.shape(foil.simplified(), lead);
-            pg.shape(circle(q, 34), lead);
-        }
+        pg.shape(circle(c, 213), lead);
+        pg.shape(star(c, 185, 100, 8, -90 + 22.5), lead);   // points into the bays between the lancets
+        pg.shape(circle(c, 62), lead);
         out << pg.finish(); }
     {   // The sun over the hills.
         Page pg(kWide, kTall, 11403);
-        const QPointF c(800, 440);
+        const QPointF c(800, 455);
         // A glow round the sun keeps the background's leads away from the rays;
         // it stays well clear of the frame, so no short lead joins the two.
-        QList<Pane> panes{{circle(c, 335), 1, {c}}};
-        for (int i = 0; i < 12; ++i)
-            panes << Pane{polygon({polar(c, 195, i * 30 - 12), polar(c, 305, i * 30), polar(c, 195, i * 30 + 12)}), 1};
+        QList<Pane> panes{{circle(c, 322), 1, {c}}};
+        for (int i = 0; i < 10; ++i)   // ten broad rays, each wide enough at its foot to colour in
+            panes << Pane{polygon({polar(c, 185, i * 36 - 14), polar(c, 292, i * 36), polar(c, 185, i * 36 + 14)}), 1};
         panes << Pane{circle(c, 190), 1};   // one pane: a lead across the sun leaves odd slivers
         QPainterPath hill1, hill2;
         hill1.moveTo(40, 1160);
@@ -558,7 +564,8 @@ QList<QImage> stainedGlass()
         hill2.closeSubpath();
         panes << Pane{hill1, 3, {QPointF(250, 1050), QPointF(470, 960), QPointF(700, 1080)}}
               << Pane{hill2, 3, {QPointF(900, 1080), QPointF(1130, 960), QPointF(1350, 1050)}};
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, within(rays(c, {{560, 14}}, 6), rect(QRectF(40, 40, 1520, 1120))));
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, within(rays(c, {{560, 14}}, 6), rect(QRectF(40, 40, 1520, 1120)))
+                                                 << QPointF(c.x(), 88));   // the band over the glow is one pane, so no short lead runs up to the frame
         out << pg.finish(); }
     {   // A butterfly of glass: angular forewings and scalloped hind wings,
         // the leads inside them running out from the body like veins.
@@ -614,8 +621,8 @@ QList<QImage> stainedGlass()
         // they read as fins and not as moons behind the fish.
         QPainterPath top;
         top.moveTo(c + QPointF(-150, -140));   // both ends of the root inside the body
-        top.quadTo(c + QPointF(-40, -450), c + QPointF(230, -480));
-        top.quadTo(c + QPointF(250, -280), c + QPointF(200, -60));
+        top.quadTo(c + QPointF(-40, -400), c + QPointF(230, -410));   // the tip well down from the frame
+        top.quadTo(c + QPointF(250, -250), c + QPointF(200, -60));
         top.closeSubpath();
         const QPainterPath bottom = QTransform(1, 0, 0, -1, 0, 2 * c.y()).map(top);
         // The tail's root goes in under the body, so it grows from it.
@@ -643,13 +650,14 @@ QList<QImage> stainedGlass()
         QList<QPointF> water;
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 5; ++col) water << QPointF(160 + col * 320 + (row % 2) * 160, 150 + row * 300);
+        water[16] = QPointF(600, 1110);   // low, so its pane's top corner does not wedge against the lower fin
         for (const auto &[b, r] : {std::pair{QPointF(320, 450), 42.0}, std::pair{QPointF(480, 150), 58.0}, std::pair{QPointF(1440, 150), 50.0}})
             panes << Pane{circle(b, r), 1};
         glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, water);
         pg.solid(circle(c + QPointF(-210, -45), 22));
         QPainterPath mouth;
-        mouth.moveTo(c + QPointF(-325, 20));
-        mouth.quadTo(c + QPointF(-295, 45), c + QPointF(-265, 25));
+        mouth.moveTo(c + QPointF(-305, 20));   // starts inside the nose, so it never crosses the outline
+        mouth.quadTo(c + QPointF(-285, 40), c + QPointF(-258, 26));
         pg.line(mouth, kLine);
         out << pg.finish(); }
     {   // Flower window.
@@ -695,7 +703,7 @@ QList<QImage> stainedGlass()
         QPainterPathStroker st;
         st.setWidth(84);
         st.setCapStyle(Qt::RoundCap);
-        QList<Pane> panes{{circle(moon, 115).subtracted(circle(moon + QPointF(62, -42), 86)).simplified(), 1},   // a fat crescent moon
+        QList<Pane> panes{{circle(moon, 128).subtracted(circle(moon + QPointF(60, -50), 104)).simplified(), 1},   // a crescent moon, thin at the horns
                           {QPainterPath(rect(QRectF(100, 1050, 1400, 200))), 4, {QPointF(260, 1110), QPointF(560, 1130), QPointF(1000, 1130), QPointF(1330, 1110)}},
                           {st.createStroke(tail).simplified(), 2, {QPointF(1080, 1080), QPointF(1150, 800)}},
                           {body, 1}};
@@ -731,7 +739,7 @@ QList<QImage> stainedGlass()
         const QRectF frame(40, 40, 1520, 1120);
         QPainterPath sea;
         sea.moveTo(0, 1200);
-        for (int i = 0; i <= 100; ++i) sea.lineTo(i * 16, 900 + 35 * std::sin(i * 0.25));
+        for (int i = 0; i <= 100; ++i) sea.lineTo(i * 16, 915 + 30 * std::sin(i * 0.25));
         sea.lineTo(1600, 1200);
         sea.closeSubpath();
         QPainterPath deep;
@@ -739,24 +747,25 @@ QList<QImage> stainedGlass()
         for (int i = 0; i <= 100; ++i) deep.lineTo(i * 16, 1040 + 30 * std::sin(i * 0.25 + 2));
         deep.lineTo(1600, 1200);
         deep.closeSubpath();
-        const QPainterPath hull = polygon({QPointF(470, 780), QPointF(1170, 780), QPointF(1050, 940), QPointF(590, 940)});
-        const QPointF sunC(310, 310);
-        QList<Pane> panes{{circle(sunC, 150), 1},
+        const QPainterPath hull = polygon({QPointF(470, 760), QPointF(1170, 760), QPointF(1050, 960), QPointF(590, 960)});
+        const QPointF sunC(340, 330);
+        QList<Pane> panes{{circle(sunC, 122), 1},
                           {circle(QPointF(1250, 240), 70).united(circle(QPointF(1340, 200), 95)).united(circle(QPointF(1430, 250), 56))
                                .united(roundRect(QRectF(1180, 230, 320, 80), 40)), 1},
                           {polygon({QPointF(830, 190), QPointF(830, 790), QPointF(505, 790)}), 2, {QPointF(740, 560), QPointF(640, 730)}},
                           {polygon({QPointF(870, 240), QPointF(870, 790), QPointF(1130, 790)}), 1},
                           {roundRect(QRectF(832, 150, 36, 640), 14), 1},
                           {polygon({QPointF(868, 150), QPointF(1000, 185), QPointF(868, 220)}), 1},
-                          {sea, 5},
-                          {hull, 3, {QPointF(700, 860), QPointF(820, 860), QPointF(940, 860)}},
-                          {deep, 4}};
+                          // The sea in front of the hull, so the boat sits down in the water.
+                          {hull, 3, {QPointF(700, 830), QPointF(820, 830), QPointF(940, 830)}},
+                          {sea, 5, {QPointF(160, 975), QPointF(480, 985), QPointF(800, 1000), QPointF(1120, 985), QPointF(1440, 975)}},
+                          {deep, 4, {QPointF(230, 1120), QPointF(620, 1120), QPointF(1000, 1120), QPointF(1380, 1120)}}};
         for (int i = 0; i < 8; ++i) {
-            const double a = i * 45;
-            panes.prepend(Pane{polygon({polar(sunC, 130, a - 15), polar(sunC, 245, a), polar(sunC, 130, a + 15)}), 1});
+            const double a = i * 45 + 22.5;   // none straight up or sideways, where the frame is near
+            panes.prepend(Pane{polygon({polar(sunC, 112, a - 18), polar(sunC, 258, a), polar(sunC, 112, a + 18)}), 1});
         }
         glassPicture(pg, rect(frame), 0, panes, {QPointF(500, 110), QPointF(1010, 90), QPointF(1450, 520), QPointF(170, 640), QPointF(1200, 560), QPointF(560, 420)});
-        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(650 + i * 170, 860), 32), kLine);   // portholes, clear of the leads
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(650 + i * 170, 826), 30), kLine);   // portholes, clear of the leads
         out << pg.finish(); }
     return out;
 }
