@@ -103,7 +103,7 @@ QList<BookRecipe> builtInBooks()
          // Pale glass round a green pilot, a purple saucer with yellow lights
          // and an orange belly, grey ground, a yellow planet.
          {{{610, 515}, 0xBFE6FF}, {{910, 515}, 0xBFE6FF}, {{760, 415}, 0x8EDB6E}, {{760, 600}, 0xC58CF0},
-          {{502, 686}, 0xFFE066}, {{631, 677}, 0xFFE066}, {{760, 668}, 0xFFE066}, {{889, 677}, 0xFFE066}, {{1018, 686}, 0xFFE066},
+          {{520, 684}, 0xFFE066}, {{640, 681}, 0xFFE066}, {{760, 678}, 0xFFE066}, {{880, 681}, 0xFFE066}, {{1000, 684}, 0xFFE066},
           {{760, 800}, 0xFFB347}, {{100, 1150}, 0xD6D6D6}, {{200, 200}, 0xFFE066}}},
         {"CBStainedglass.cb", "Stained Glass", 4, stainedGlass, BookCheck::Reader::Any,
          // A yellow angelfish with orange bars and tail, blue fins in pale water, green weed.

@@ -273,30 +273,37 @@ QList<QImage> space()
         Page pg(kWide, kTall, 1303);
         sleepyMoon(pg, QPointF(540, 610), 420);
         comet(pg, QPointF(990, 905), 80, -35);
-        stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(540, 610), 450}, {QPointF(1078, 775), 110}, {QPointF(1300, 640), 170}, {QPointF(1450, 520), 170}},
+        stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(540, 610), 450}, {QPointF(1002, 379), 120}, {QPointF(1078, 775), 110}, {QPointF(1300, 640), 170}, {QPointF(1450, 520), 170}},
                                                             {QRectF(280, 0, 700, 320)}));
         out << pg.finish(); }
-    {   // The sun and its planets, each on its own path.
+    {   // The sun and its planets, each on its own path: two wide ovals seen
+        // from a little above, whole on the page, the planets where the paths are far apart.
         Page pg(kWide, kTall, 1304);
-        const QPointF sc(330, 600);
-        const QList<double> orbits{440, 760, 1020};
-        // Each path runs behind its planets: the planets are drawn over it.
-        for (double r : orbits) pg.line(circle(sc, r), kDetail);
-        Cosmos::sun(pg, sc, 210);
-        const QList<std::tuple<double, double, double, Look, double>> worlds{
-            {440, -40, 95, Look::Earth, 0}, {440, 50, 100, Look::Belt, -12}, {760, 25, 118, Look::WideRing, 15},
-            {1020, -20, 125, Look::Swirl, 10}};
-        QList<QPair<QPointF, double>> keep{{sc, 320}};
-        for (const auto &[orbit, deg, r, look, tilt] : worlds) {
-            const QPointF c = polar(sc, orbit, deg);
+        const QPointF sc(800, 600);
+        const QList<QSizeF> orbits{{440, 245}, {705, 420}};
+        // Each path runs behind the sun and its planets: they are drawn over it, and
+        // it meets each disc square on. The ringed planet keeps off the paths, up in a corner.
+        for (const QSizeF o : orbits) pg.line(ellipse(sc, o.width(), o.height()), kLine);
+        Cosmos::sun(pg, sc, 135);
+        const auto on = [&](int orbit, double deg) {
+            return sc + QPointF(orbits[orbit].width() * std::cos(deg * kPi / 180), orbits[orbit].height() * std::sin(deg * kPi / 180));
+        };
+        const QList<std::tuple<QPointF, double, Look, double>> worlds{
+            {on(0, 180), 92, Look::Earth, 0}, {on(0, 0), 80, Look::Belt, -12}, {on(1, -62), 84, Look::Ice, 20},
+            {on(1, 140), 92, Look::Swirl, 10}, {on(1, 32), 92, Look::Spots, 0}, {QPointF(285, 175), 105, Look::WideRing, -10}};
+        QList<QPair<QPointF, double>> keep{{sc, 240}};
+        for (const auto &[c, r, look, tilt] : worlds) {
             planet(pg, c, r, look, tilt);
             keep.append({c, look == Look::WideRing ? r * 2.2 : r + 20});
         }
         // Stars keep off the paths so no star is cut by one.
         const auto off = clearOf(keep);
         stars(pg, 6, QRectF(50, 50, 1500, 1100), [&](QPointF c, double r) {
-            for (double o : orbits)
-                if (std::abs(std::hypot(c.x() - sc.x(), c.y() - sc.y()) - o) < r + 10) return false;
+            for (const QSizeF o : orbits) {
+                const QPointF d = c - sc;
+                const double k = std::hypot(d.x() / o.width(), d.y() / o.height());   // 1 on the path
+                if (std::abs(k - 1) * std::min(o.width(), o.height()) < r + 16) return false;
+            }
             return off(c, r);
         });
         out << pg.finish(); }
