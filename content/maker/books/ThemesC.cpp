@@ -667,33 +667,37 @@ QList<QImage> stainedGlass()
         mouth.quadTo(c + QPointF(-285, 40), c + QPointF(-258, 26));
         pg.line(mouth, kLine);
         out << pg.finish(); }
-    {   // Flower window.
+    {   // A songbird on a leafy branch, the sky behind it leaded in rays from its head.
         Page pg(kWide, kTall, 1406);
-        QPainterPath bg;
-        bg.addRoundedRect(QRectF(60, 60, 1480, 1080), 60, 60);
-        QPainterPath flowerShape;
-        for (int i = 0; i < 8; ++i) flowerShape = flowerShape.united(petal(QPointF(800, 600), i * 45, 120, 480, 130));
-        QPainterPath jewels;
-        for (const QPointF c : {QPointF(245, 245), QPointF(1355, 245), QPointF(245, 955), QPointF(1355, 955)})
-            jewels = jewels.united(polygon({c + QPointF(0, -110), c + QPointF(110, 0), c + QPointF(0, 110), c + QPointF(-110, 0)}));
-        // A round jewel in the gap between each pair of petals.
-        QPainterPath beads;
-        for (int i = 0; i < 8; ++i) beads = beads.united(circle(polar(QPointF(800, 600), 440, i * 45 + 22.5), 44));
-        // The background in panes between the petals, one ring round the flower.
-        glassCells(pg, bg.subtracted(flowerShape).subtracted(jewels).subtracted(beads).subtracted(circle(QPointF(800, 600), 130)).simplified(),
-                   within(rays(QPointF(800, 600), {{420, 8}, {700, 8}}, 22.5), bg));
-        for (int i = 0; i < 8; ++i) pg.shape(circle(polar(QPointF(800, 600), 440, i * 45 + 22.5), 44), 16);
-        pg.line(bg, 16);
-        for (int i = 0; i < 8; ++i) {   // each petal split straight across at the same place
-            const QPainterPath pet = petal(QPointF(800, 600), i * 45, 120, 480, 130);
-            glassCells(pg, pet, {polar(QPointF(800, 600), 230, i * 45), polar(QPointF(800, 600), 390, i * 45)});
-        }
-        // The centre whole and on top, covering the petals' inner tips.
-        pg.shape(circle(QPointF(800, 600), 130), 16);
-        // Corner jewels: a diamond cut corner to corner into four facets.
-        for (const QPointF c : {QPointF(245, 245), QPointF(1355, 245), QPointF(245, 955), QPointF(1355, 955)})
-            glassCells(pg, polygon({c + QPointF(0, -110), c + QPointF(110, 0), c + QPointF(0, 110), c + QPointF(-110, 0)}),
-                       {c + QPointF(-40, -40), c + QPointF(40, -40), c + QPointF(40, 40), c + QPointF(-40, 40)});
+        const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
+        QPainterPath bough;   // from the left edge, dipping under the bird, up to the right
+        bough.moveTo(0, 960);
+        bough.cubicTo(400, 860, 900, 900, 1600, 820);
+        QPainterPathStroker st;
+        st.setWidth(84);
+        const QPainterPath branch = st.createStroke(bough).simplified();
+        const QPainterPath body = smoothClosed({QPointF(570, 640), QPointF(690, 500), QPointF(900, 450), QPointF(1040, 540), QPointF(1020, 720),
+                                                QPointF(890, 840), QPointF(710, 850), QPointF(600, 780)});
+        // The tail flicked up behind, its root under the body.
+        const QPainterPath tail = polygon({QPointF(660, 590), QPointF(340, 420), QPointF(390, 520), QPointF(280, 560), QPointF(630, 710)});   // forked
+        const QPainterPath wing = smoothClosed({QPointF(650, 640), QPointF(790, 585), QPointF(905, 630), QPointF(830, 720), QPointF(680, 745)});
+        const QPointF head(1030, 440);
+        QList<Pane> panes{{leaf(QPointF(330, 905), QPointF(190, 700), 120), 2, {QPointF(230, 830), QPointF(275, 750)}},
+                          {leaf(QPointF(1300, 860), QPointF(1430, 640), 120), 2, {QPointF(1345, 775), QPointF(1400, 700)}},
+                          {leaf(QPointF(1080, 900), QPointF(1200, 1090), 110), 2, {QPointF(1120, 990), QPointF(1170, 1050)}},
+                          {tail, 2, {QPointF(400, 500), QPointF(560, 640)}},
+                          {branch, 4, {QPointF(120, 935), QPointF(560, 890), QPointF(1000, 875), QPointF(1400, 840)}},
+                          {body, 1, {QPointF(950, 560)}},
+                          {ellipse(QPointF(955, 700), 115, 105).intersected(body), 1, {QPointF(960, 720)}},   // the breast
+                          {wing, 2, {QPointF(730, 690), QPointF(840, 650)}},                                  // feathers
+                          {circle(head, 125), 1, {head}},
+                          {polygon({head + QPointF(110, -40), head + QPointF(215, 5), head + QPointF(110, 40)}), 1}};   // the beak
+        for (const double x : {760.0, 880.0})   // toes gripping the bough
+            panes << Pane{ellipse(QPointF(x, 868), 50, 30), 1};
+        const QPointF sky(1000, 470);
+        // One pane round the bird's back under the tail, so no lead wedges between body and bough.
+        glassPicture(pg, frame, 0, panes, within(rays(sky, {{360, 9}, {640, 11}}, 8), frame, 60) << QPointF(560, 800));
+        pg.solid(circle(head + QPointF(30, -20), 24));
         out << pg.finish(); }
     {   // A cat sitting on the sill under the moon, its leads following its shape.
         Page pg(kWide, kTall, 1407);
