@@ -798,12 +798,11 @@ void peacock(Page &pg)
     const QPointF fan(ax, 760);
     pg.shape(roundRect(QRectF(470, 1085, 660, 70), 30));   // the step
     // Long feathers, widest near the tip, each with an eye; they stay apart all along.
-    for (int i = 0; i < 8; ++i) {   // none straight up, where the crest stands
-        const double a = -170 + i * 160.0 / 7;
+    for (const double a : {-172.0, -151.0, -130.0, -110.0, -70.0, -50.0, -29.0, -8.0}) {   // a wide gap straight up, where the crest stands
         const auto F = [&](double r, double w) { return polar(fan, r, a) + (polar(fan, 1, a + 90) - fan) * w; };
         pg.shape(smoothClosed({F(170, 0), F(300, 20), F(450, 52), F(575, 76), F(660, 0), F(575, -76), F(450, -52), F(300, -20)}));
         pg.shape(rotated(ellipse(polar(fan, 565, a), 62, 50), polar(fan, 565, a), a));
-        pg.shape(circle(polar(fan, 572, a), 24));
+        pg.shape(circle(polar(fan, 572, a), 28));
     }
     // A scalloped ruff round the body hides the feathers' roots.
     QPainterPath ruff = ellipse(fan + QPointF(0, 10), 250, 215);
@@ -811,7 +810,7 @@ void peacock(Page &pg)
     pg.shape(ruff.simplified());
     // Legs under the body down to feet on the step.
     QPainterPathStroker leg;
-    leg.setWidth(24);
+    leg.setWidth(34);
     leg.setCapStyle(Qt::FlatCap);
     for (const double sx : {-1.0, 1.0}) {
         pg.shape(leg.createStroke(segment(QPointF(ax + sx * 55, 960), QPointF(ax + sx * 60, 1080))));
@@ -827,15 +826,13 @@ void peacock(Page &pg)
     for (const auto &[x, y] : {std::pair{ax - 32.0, 780.0}, std::pair{ax + 32.0, 780.0}, std::pair{ax - 60.0, 850.0}, std::pair{ax, 850.0}, std::pair{ax + 60.0, 850.0}})
         pg.line(arc(QPointF(x, y), 30, 26, 200, 140), kDetail);
     // The head: round, a crest of three feathers on stalks, eyes and a beak.
-    for (const double dx : {-46.0, 0.0, 46.0}) {
-        pg.line(segment(QPointF(ax + dx * 0.3, 380), QPointF(ax + dx, 285)), kDetail);
-        pg.shape(ellipse(QPointF(ax + dx, 270), 17, 22));
+    for (const double dx : {-58.0, 0.0, 58.0}) {   // fanned from one point, the tufts well apart
+        const double top = dx == 0 ? 248 : 276;
+        pg.line(segment(QPointF(ax, 376), QPointF(ax + dx, top + 22)), kDetail);
+        pg.shape(ellipse(QPointF(ax + dx, top), 20, 25));
     }
-    pg.shape(circle(QPointF(ax, 435), 68));
-    for (const double sx : {-1.0, 1.0}) {
-        pg.shape(ellipse(QPointF(ax + sx * 27, 425), 18, 22));
-        pg.solid(circle(QPointF(ax + sx * 25, 429), 9));
-    }
+    pg.shape(circle(QPointF(ax, 435), 64));
+    for (const double sx : {-1.0, 1.0}) pg.solid(ellipse(QPointF(ax + sx * 27, 427), 11, 14));
     pg.solid(polygon({QPointF(ax - 16, 452), QPointF(ax + 16, 452), QPointF(ax, 492)}));
 }
 
