@@ -733,7 +733,12 @@ QList<QImage> stainedGlass()
         // The sky inside the crescent's hollow is one pane, so the leads do not meet there.
         glassPicture(pg, window, 0, panes, within(rays(moon, {{300, 7}, {560, 9}}, 10), window, 60) << QPointF(300, 700) << QPointF(330, 950)
                                                    << moon + QPointF(75, -55));
-        for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 88, -15), 26, 38));
+        for (double sx : {-1.0, 1.0}) {
+            pg.solid(ellipse(head + QPointF(sx * 88, -15), 26, 38));
+            pg.painter().setPen(Qt::NoPen);   // a glint, so the eyes look alive
+            pg.painter().setBrush(Qt::white);
+            pg.painter().drawEllipse(head + QPointF(sx * 88 - 8, -29), 8, 10);
+        }
         pg.solid(polygon({head + QPointF(-28, 40), head + QPointF(28, 40), head + QPointF(0, 70)}));
         QPainterPath mouth;
         mouth.moveTo(head + QPointF(-40, 100));
@@ -1094,8 +1099,16 @@ void owlOnBranch(Page &pg)
 {
     const double ax = 800;
     pg.shape(roundRect(QRectF(70, 1030, 1460, 76), 38));   // the branch
-    mirrorPair(pg, leaf(QPointF(250, 1035), QPointF(130, 880), 55), ax);
-    mirrorPair(pg, leaf(QPointF(340, 1040), QPointF(330, 860), 48), ax);
+    // Sprigs on the branch: a curved stalk each, the leaf at its end.
+    for (const auto &[root, bend, tip, leafTip, w] : {std::tuple{QPointF(250, 1032), QPointF(245, 960), QPointF(195, 925), QPointF(70, 780), 86.0},
+                                                      std::tuple{QPointF(355, 1032), QPointF(350, 960), QPointF(375, 912), QPointF(385, 770), 72.0}}) {
+        QPainterPath stalk;
+        stalk.moveTo(root);
+        stalk.quadTo(bend, tip);
+        pg.line(stalk, kLine);
+        pg.line(mirroredX(stalk, ax), kLine);
+        mirrorPair(pg, leaf(tip, leafTip, w), ax);
+    }
     mirrorPair(pg, polygon({QPointF(600, 420), QPointF(545, 215), QPointF(720, 330)}), ax);   // ear tufts
     pg.shape(smoothClosed({QPointF(ax, 300), QPointF(1045, 380), QPointF(1125, 650), QPointF(1065, 920), QPointF(ax, 1065),
                            QPointF(535, 920), QPointF(475, 650), QPointF(555, 380)}));
@@ -1105,13 +1118,16 @@ void owlOnBranch(Page &pg)
     const QPainterPath belly = ellipse(QPointF(ax, 855), 170, 162);
     pg.shape(belly);
     for (const auto &[x, y] : {std::pair{715.0, 790.0}, std::pair{800.0, 790.0}, std::pair{885.0, 790.0},
-                               std::pair{755.0, 880.0}, std::pair{845.0, 880.0}, std::pair{800.0, 955.0}})
+                               std::pair{755.0, 870.0}, std::pair{845.0, 870.0}, std::pair{715.0, 945.0}, std::pair{800.0, 945.0}, std::pair{885.0, 945.0}})
         pg.line(arc(QPointF(x, y), 32, 26, 200, 140), kDetail);
     // The face: two round discs side by side, big eyes, a beak between them.
     pg.shape(circle(QPointF(ax - 125, 500), 135).united(circle(QPointF(ax + 125, 500), 135)).simplified());
     for (const double sx : {-1.0, 1.0}) {
         pg.shape(circle(QPointF(ax + sx * 125, 500), 82));
         pg.solid(circle(QPointF(ax + sx * 118, 505), 40));
+        pg.painter().setPen(Qt::NoPen);   // a glint, so the eyes look alive
+        pg.painter().setBrush(Qt::white);
+        pg.painter().drawEllipse(QPointF(ax + sx * 118 - 13, 492), 12, 12);
     }
     pg.shape(polygon({QPointF(ax, 530), QPointF(ax + 40, 590), QPointF(ax, 650), QPointF(ax - 40, 590)}));
     // Feet gripping the branch: three toes in one outline each.
