@@ -515,8 +515,13 @@ QList<QImage> stainedGlass()
         for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 300, 140), 1};
         panes << Pane{circle(c, 115), 1, {c}};   // whole: a lead across it reads as a no-entry sign
         const QPainterPath window = archWindow(QRectF(300, 50, 1000, 1110));
-        glassPicture(pg, window, 0, panes, within(rays(c, {{420, 10}, {570, 12}}), window, 60) << QPointF(440, 900) << QPointF(1160, 860)
-                                                     << QPointF(450, 780) << QPointF(1140, 700));   // a pane round each leaf tip
+        // Panes fan out round the flower; below it the glass is laid in calm, even blocks.
+        QList<QPointF> sky;
+        for (const QPointF p : within(rays(c, {{420, 10}}), window, 60))
+            if (p.y() < 700) sky << p;
+        sky << QPointF(560, 170) << QPointF(1040, 170) << QPointF(400, 400) << QPointF(1200, 400) << QPointF(400, 620) << QPointF(1200, 620);
+        glassPicture(pg, window, 0, panes, sky << QPointF(420, 800) << QPointF(1180, 770) << QPointF(420, 1070) << QPointF(630, 1090)
+                                                << QPointF(970, 1090) << QPointF(1180, 1050));
         out << pg.finish(); }
     {   // A rose window set in a square panel: an eight-point star at the heart,
         // a ring of lancets round it, each in its own bay, an outer band of even
@@ -721,11 +726,15 @@ QList<QImage> stainedGlass()
         for (double sx : {-1.0, 1.0}) {   // a haunch curving inside each side of the body
             panes << Pane{ellipse(QPointF(700 + sx * 205, 995), 115, 130).intersected(body), 1};
         }
-        for (double sx : {-1.0, 1.0})   // front legs side by side, well apart
-            panes << Pane{roundRect(QRectF(700 + sx * 70 - 40, 890, 80, 195), 36), 1};
+        for (double sx : {-1.0, 1.0}) {   // front legs side by side, well apart, thick at the shoulder and splayed a little
+            const double x = 700 + sx * 70, o = sx * 12;
+            panes << Pane{smoothClosed({QPointF(x - 44, 885), QPointF(x + 44, 885), QPointF(x + 36 + o, 990), QPointF(x + 34 + o, 1075),
+                                        QPointF(x - 34 + o, 1075), QPointF(x - 36 + o, 990)}), 1};
+        }
         panes << Pane{ellipse(QPointF(700, 815), 150, 170), 1};   // the pale chest, clear of the chin, over the tops of the legs
         for (double sx : {-1.0, 1.0}) {
-            panes << Pane{ellipse(QPointF(700 + sx * 80, 1082), 58, 36), 1};   // front paws
+            panes << Pane{smoothClosed({QPointF(700 + sx * 82 - 58, 1095), QPointF(700 + sx * 82 - 40, 1050), QPointF(700 + sx * 82, 1040),
+                                        QPointF(700 + sx * 82 + 40, 1050), QPointF(700 + sx * 82 + 58, 1095)}), 1};   // front paws, round-topped
             panes << Pane{polygon({head + QPointF(sx * 205, -40), head + QPointF(sx * 170, -290), head + QPointF(sx * 40, -170)}), 1};
         }
         panes << Pane{ellipse(head, 215, 185), 1}
@@ -747,7 +756,7 @@ QList<QImage> stainedGlass()
         pg.line(mouth, 9);
         for (const double sx : {-1.0, 1.0})   // whiskers, from clear of the muzzle to short of the face's edge
             for (const double dy : {-14.0, 20.0}) pg.line(segment(head + QPointF(sx * 122, 78 + dy * 0.3), head + QPointF(sx * 195, 66 + dy)), 7);
-        for (const double x : {620.0, 780.0})   // toes
+        for (const double x : {618.0, 782.0})   // toes
             for (const double dx : {-20.0, 20.0}) pg.line(segment(QPointF(x + dx, 1062), QPointF(x + dx, 1090)), 7);
         out << pg.finish(); }
     {   // A sailing boat on the waves under the sun: the detailed one.
