@@ -240,7 +240,7 @@ void comet(Page &pg, QPointF head, double r, double deg)
     tail.closeSubpath();
     pg.shape(t.map(tail));
     pg.shape(circle(head, r * 1.05));
-    face(pg, head, r * 0.85, 0);   // a plain smile: an open mouth this small is a speck
+    face(pg, head, r, 0);   // a plain smile: an open mouth this small is a speck
 }
 
 void shootingStar(Page &pg, QPointF c, double r)
@@ -424,12 +424,12 @@ void ground(Page &pg, double top, const QList<QPointF> &craters, double craterR,
 
 void crescent(Page &pg, QPointF c, double r, double deg)
 {
-    const QPainterPath moon = circle(c, r).subtracted(circle(c + QPointF(r * 0.55, -r * 0.2), r * 0.85));
+    const QPainterPath moon = circle(c, r).subtracted(circle(c + QPointF(r * 0.62, -r * 0.22), r * 0.76));   // plump, room for a face
     pg.shape(rotated(moon, c, deg));
-    // A sleepy eye and smile on the inner edge.
-    const QPointF e = c + QPointF(-r * 0.55, -r * 0.15);
-    pg.line(rotated(arc(e, r * 0.14, r * 0.1, 200, 140), c, deg), kDetail);
-    pg.line(rotated(arc(e + QPointF(r * 0.1, r * 0.38), r * 0.14, r * 0.1, 200, 140), c, deg), kDetail);
+    // A big sleepy eye and smile on the inner edge.
+    const QPointF e = c + QPointF(-r * 0.5, -r * 0.12);
+    pg.line(rotated(arc(e, r * 0.18, r * 0.13, 200, 140), c, deg), kLine);
+    pg.line(rotated(arc(e + QPointF(r * 0.14, r * 0.42), r * 0.2, r * 0.14, 200, 140), c, deg), kLine);
 }
 
 void stars(Page &pg, int n, QRectF area, const std::function<bool(QPointF, double)> &free)

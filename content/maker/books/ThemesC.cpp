@@ -896,8 +896,9 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
     // hind wings ending in tails, curled feelers and a striped body.
     QPainterPath upper, lower;
     upper.moveTo(c.x() + 20, c.y() - s * 0.08);
-    upper.cubicTo(c.x() + s * 0.35, c.y() - s * 0.6, c.x() + s * 0.8, c.y() - s * 0.78, c.x() + s * 1.12, c.y() - s * 0.72);
-    upper.cubicTo(c.x() + s * 1.0, c.y() - s * 0.4, c.x() + s * 0.9, c.y() - s * 0.12, c.x() + s * 0.78, c.y() + s * 0.02);
+    upper.cubicTo(c.x() + s * 0.35, c.y() - s * 0.6, c.x() + s * 0.8, c.y() - s * 0.78, c.x() + s * 1.04, c.y() - s * 0.74);
+    upper.quadTo(c.x() + s * 1.14, c.y() - s * 0.73, c.x() + s * 1.1, c.y() - s * 0.62);   // a rounded wing tip
+    upper.cubicTo(c.x() + s * 1.02, c.y() - s * 0.38, c.x() + s * 0.9, c.y() - s * 0.12, c.x() + s * 0.78, c.y() + s * 0.02);
     upper.cubicTo(c.x() + s * 0.5, c.y() + s * 0.15, c.x() + s * 0.2, c.y() + s * 0.1, c.x() + 20, c.y() + s * 0.06);   // a trailing edge that curves over the hind wing
     upper.closeSubpath();
     lower.moveTo(c.x() + 20, c.y() + s * 0.02);
@@ -924,7 +925,7 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
         mirrorPair(pg, ellipse(c + QPointF(s * p.x(), s * p.y()), s * 0.045, s * 0.06), c.x());
     mirrorPair(pg, leaf(c + QPointF(s * 0.18, -s * 0.1), c + QPointF(s * 0.55, -s * 0.45), s * 0.09), c.x());   // a long streak
     mirrorPair(pg, ellipse(c + QPointF(s * 0.42, s * 0.3), s * 0.12, s * 0.1), c.x());                         // an eyespot
-    mirrorPair(pg, circle(c + QPointF(s * 0.42, s * 0.3), s * 0.045), c.x());
+    mirrorPair(pg, circle(c + QPointF(s * 0.42, s * 0.3), s * 0.05), c.x());
     for (const double sx : {-1.0, 1.0}) {
         QPainterPath feeler;
         feeler.moveTo(c + QPointF(sx * 15, -s * 0.3));
