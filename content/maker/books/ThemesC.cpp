@@ -648,8 +648,25 @@ QList<QImage> stainedGlass()
             st.setWidth(80);
             return st.createStroke(l).intersected(body).simplified();
         };
-        QList<Pane> panes{{leaf(QPointF(1330, 1160), QPointF(1290, 780), 90), 2, {QPointF(1320, 1060), QPointF(1295, 880)}},
-                          {leaf(QPointF(190, 1160), QPointF(250, 640), 90), 2, {QPointF(200, 1040), QPointF(235, 780)}},
+        // Weed swaying up from the bottom: a ribbon that narrows to its tip.
+        const auto weed = [](QPointF base, QPointF tip, double halfWidth, double amp, double waves) {
+            QList<QPointF> left, right;
+            constexpr int n = 40;
+            for (int i = 0; i <= n; ++i) {
+                const double t = double(i) / n;
+                const QPointF m = base + (tip - base) * t + QPointF(amp * std::sin(2 * kPi * waves * t) * (1 - t * 0.3), 0);
+                const double w = halfWidth * std::sqrt(1 - t * t);   // broad most of the way, a round tip
+                left << m - QPointF(w, 0);
+                right.prepend(m + QPointF(w, 0));
+            }
+            QPainterPath p;
+            p.moveTo(left.first());
+            for (const QPointF q : left + right) p.lineTo(q);
+            p.closeSubpath();
+            return p;
+        };
+        QList<Pane> panes{{weed(QPointF(1330, 1170), QPointF(1290, 780), 66, 34, 1.0), 2, {QPointF(1351, 1065), QPointF(1278, 902)}},
+                          {weed(QPointF(190, 1170), QPointF(245, 680), 70, 40, 1.25), 2, {QPointF(239, 1030), QPointF(205, 806)}},
                           // Leads fan out from the root like a fin's rays.
                           {top, 3, {polar(c + QPointF(60, -170), 240, -150), polar(c + QPointF(60, -170), 260, -105), polar(c + QPointF(60, -170), 250, -62)}},
                           {bottom, 3, {polar(c + QPointF(60, 170), 240, 150), polar(c + QPointF(60, 170), 260, 105), polar(c + QPointF(60, 170), 250, 62)}},
