@@ -702,7 +702,7 @@ QList<QImage> stainedGlass()
                                                 QPointF(890, 840), QPointF(710, 850), QPointF(600, 780)});
         // The tail flicked up behind, its root under the body.
         const QPainterPath tail = polygon({QPointF(660, 590), QPointF(340, 420), QPointF(390, 520), QPointF(280, 560), QPointF(630, 710)});   // forked
-        const QPainterPath wing = smoothClosed({QPointF(650, 640), QPointF(790, 585), QPointF(905, 630), QPointF(830, 720), QPointF(680, 745)});
+        const QPainterPath wing = smoothClosed({QPointF(610, 640), QPointF(750, 580), QPointF(860, 620), QPointF(790, 715), QPointF(640, 745)});
         const QPointF head(1030, 440);
         QList<Pane> panes{{leaf(QPointF(330, 905), QPointF(190, 700), 120), 2, {QPointF(230, 830), QPointF(275, 750)}},
                           {leaf(QPointF(1300, 860), QPointF(1430, 640), 120), 2, {QPointF(1345, 775), QPointF(1400, 700)}},
@@ -710,8 +710,8 @@ QList<QImage> stainedGlass()
                           {tail, 2, {QPointF(400, 500), QPointF(560, 640)}},
                           {branch, 4, {QPointF(120, 935), QPointF(560, 890), QPointF(1000, 875), QPointF(1400, 840)}},
                           {body, 1, {QPointF(950, 560)}},
-                          {ellipse(QPointF(955, 700), 115, 105).intersected(body), 1, {QPointF(960, 720)}},   // the breast
-                          {wing, 2, {QPointF(730, 690), QPointF(840, 650)}},                                  // feathers
+                          {ellipse(QPointF(985, 660), 100, 150).intersected(body), 1, {QPointF(975, 680)}},   // the breast, under the chin
+                          {wing, 2, {QPointF(690, 690), QPointF(800, 650)}},                                  // feathers
                           {circle(head, 125), 1, {head}},
                           {polygon({head + QPointF(110, -40), head + QPointF(215, 5), head + QPointF(110, 40)}), 1}};   // the beak
         for (const double x : {760.0, 880.0})   // toes gripping the bough
