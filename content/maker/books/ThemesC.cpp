@@ -290,7 +290,7 @@ QList<QImage> space()
         };
         const QList<std::tuple<QPointF, double, Look, double>> worlds{
             {on(0, 180), 92, Look::Earth, 0}, {on(0, 0), 80, Look::Belt, -12}, {on(1, -62), 84, Look::Ice, 20},
-            {on(1, 140), 92, Look::Swirl, 10}, {on(1, 32), 92, Look::Spots, 0}, {QPointF(285, 175), 105, Look::WideRing, -10}};
+            {on(1, 140), 92, Look::Swirl, 10}, {on(1, 32), 102, Look::Spots, 0}, {QPointF(285, 175), 105, Look::WideRing, -10}};
         QList<QPair<QPointF, double>> keep{{sc, 240}};
         for (const auto &[c, r, look, tilt] : worlds) {
             planet(pg, c, r, look, tilt);
