@@ -316,6 +316,35 @@ void station(Page &pg, QPointF c, double s)
     pg.shape(circle(P(0, 0.6), s * 0.2));
 }
 
+void spacewalker(Page &pg, QPointF c, double s, double deg)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(deg);
+    t.scale(s, s);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // Legs bent a little, as if swimming; arms out, one reaching up.
+    QPainterPath legL, legR, armL, armR;
+    legL.moveTo(-0.25, 0.4);
+    legL.quadTo(-0.45, 0.9, -0.3, 1.3);
+    legR.moveTo(0.25, 0.4);
+    legR.quadTo(0.55, 0.8, 0.7, 1.15);
+    armL.moveTo(-0.4, -0.3);
+    armL.quadTo(-0.9, -0.4, -1.05, -0.95);
+    armR.moveTo(0.4, -0.25);
+    armR.quadTo(0.85, -0.05, 1.1, 0.25);
+    for (const QPainterPath &limb : {legL, legR, armL, armR}) pg.shape(M(tube(limb, 0.46)));
+    pg.shape(M(ellipse(QPointF(-0.3, 1.4), 0.34, 0.24)));    // boots
+    pg.shape(M(ellipse(QPointF(0.78, 1.26), 0.34, 0.24)));
+    pg.shape(M(circle(QPointF(-1.08, -1.02), 0.28)));        // gloves
+    pg.shape(M(circle(QPointF(1.15, 0.3), 0.28)));
+    pg.shape(M(roundRect(QRectF(-0.5, -0.55, 1.0, 1.15), 0.3)));   // the suit
+    pg.shape(M(roundRect(QRectF(-0.32, -0.24, 0.64, 0.48), 0.1)));  // the chest panel
+    pg.shape(M(circle(QPointF(0, -1.02), 0.6)));                // a round glass helmet, the face looking out through it
+    pg.line(M(arc(QPointF(0, -1.02), 0.44, 0.44, 20, 50)), kDetail);   // shine on the glass
+    face(pg, t.map(QPointF(0, -0.98)), s * 0.38, 0);
+}
+
 void landedUfo(Page &pg, QPointF feet, double s)
 {
     const auto P = [&](double x, double y) { return feet + QPointF(x * s, y * s); };
