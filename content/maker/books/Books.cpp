@@ -103,7 +103,7 @@ QList<BookRecipe> builtInBooks()
          // Pale glass round a green pilot, a purple saucer with yellow lights
          // and an orange belly, grey ground, a yellow planet.
          {{{610, 515}, 0xBFE6FF}, {{910, 515}, 0xBFE6FF}, {{760, 415}, 0x8EDB6E}, {{760, 600}, 0xC58CF0},
-          {{502, 686}, 0xFFE066}, {{631, 677}, 0xFFE066}, {{760, 668}, 0xFFE066}, {{889, 677}, 0xFFE066}, {{1018, 686}, 0xFFE066},
+          {{520, 684}, 0xFFE066}, {{640, 681}, 0xFFE066}, {{760, 678}, 0xFFE066}, {{880, 681}, 0xFFE066}, {{1000, 684}, 0xFFE066},
           {{760, 800}, 0xFFB347}, {{100, 1150}, 0xD6D6D6}, {{200, 200}, 0xFFE066}}},
         {"CBStainedglass.cb", "Stained Glass", 4, stainedGlass, BookCheck::Reader::Any,
          // A yellow angelfish with orange bars and tail, blue fins in pale water, green weed.
@@ -111,7 +111,7 @@ QList<BookRecipe> builtInBooks()
           {{1100, 560}, 0xFF9A3C}, {{1200, 450}, 0xFF9A3C},
           {{700, 330}, 0x7EC8FF}, {{800, 230}, 0x5AB0F0}, {{930, 200}, 0x7EC8FF}, {{700, 790}, 0x7EC8FF}, {{800, 890}, 0x5AB0F0},
           {{930, 920}, 0x7EC8FF}, {{160, 150}, 0xCDEFFF}, {{1440, 150}, 0xCDEFFF}, {{640, 1050}, 0xCDEFFF}, {{1120, 150}, 0xCDEFFF},
-          {{200, 1040}, 0x5CC46B}, {{235, 780}, 0x8EDB6E}, {{1320, 1060}, 0x5CC46B}, {{1295, 880}, 0x8EDB6E}}},
+          {{239, 1030}, 0x5CC46B}, {{205, 806}, 0x8EDB6E}, {{1351, 1065}, 0x5CC46B}, {{1278, 902}, 0x8EDB6E}}},
         {"CBSymmetry.cb", "Symmetry", 2, symmetry, BookCheck::Reader::Any,
          // A swallowtail: purple forewings with a yellow band, pink streaks, blue hind wings with eyespots.
          {{{1070, 468}, 0xC58CF0}, {{530, 468}, 0xC58CF0}, {{1352, 240}, 0xFFE066}, {{248, 240}, 0xFFE066},
