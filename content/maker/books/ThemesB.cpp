@@ -24,7 +24,7 @@ void clock(Page &pg, QPointF c, double r)
 {
     // Two dome bells with a hammer between them, a carrying handle, splayed legs.
     // The carrying handle: an outlined band a child can colour, its ends hidden by the bells.
-    pg.shape(tube(arc(c + QPointF(0, -r * 1.0), r * 0.55, r * 0.3, 15, 150), r * 0.1));
+    pg.shape(tube(arc(c + QPointF(0, -r * 1.05), r * 0.58, r * 0.42, 15, 150), r * 0.15));
     pg.line(segment(c + QPointF(0, -r), c + QPointF(0, -r * 1.2)), 16);
     pg.shape(circle(c + QPointF(0, -r * 1.22), r * 0.08));
     for (double dx : {-1.0, 1.0}) {
@@ -46,7 +46,7 @@ void clock(Page &pg, QPointF c, double r)
         band.setCapStyle(Qt::RoundCap);
         pg.shape(band.createStroke(leg).simplified());
         // A flat foot whose sole is the line it stands on.
-        pg.shape(roundRect(QRectF(c.x() + dx * r * 0.76 - r * 0.13, c.y() + r * 1.1, r * 0.26, r * 0.117), r * 0.05));
+        pg.shape(roundRect(QRectF(c.x() + dx * r * 0.76 - r * 0.14, c.y() + r * 1.03, r * 0.28, r * 0.2), r * 0.05));   // runs on under the shelf
     }
     pg.shape(circle(c, r));
     pg.shape(circle(c, r * 0.82));
@@ -56,8 +56,9 @@ void clock(Page &pg, QPointF c, double r)
         if (i % 3) pg.line(segment(polar(c, r * 0.6, i * 30), polar(c, r * 0.72, i * 30)), 12);
         else pg.shape(circle(polar(c, r * 0.64, i * 30), r * 0.1), kLine);
     }
-    pg.line(segment(c, polar(c, r * 0.4, -90)), 14);
-    pg.line(segment(c, polar(c, r * 0.45, 0)), 10);   // stops short of the three's dot
+    // Ten past ten: a short, thick hour hand and a long, thin minute hand, both short of the ticks.
+    pg.line(segment(c, polar(c, r * 0.32, -150)), 18);
+    pg.line(segment(c, polar(c, r * 0.5, -30)), 10);
     pg.shape(circle(c, r * 0.1));
 }
 
@@ -123,13 +124,13 @@ void car(Page &pg, QPointF c, double s)
     top.lineTo(c + QPointF(s * 0.65, -s * 0.3));
     top.closeSubpath();
     pg.shape(top);
-    pg.shape(polygon({c + QPointF(-s * 0.4, -s * 0.35), c + QPointF(-s * 0.28, -s * 0.65), c + QPointF(-s * 0.02, -s * 0.65), c + QPointF(-s * 0.02, -s * 0.35)}), kDetail);
-    pg.shape(polygon({c + QPointF(s * 0.08, -s * 0.35), c + QPointF(s * 0.08, -s * 0.65), c + QPointF(s * 0.35, -s * 0.65), c + QPointF(s * 0.5, -s * 0.35)}), kDetail);
+    pg.shape(polygon({c + QPointF(-s * 0.4, -s * 0.35), c + QPointF(-s * 0.28, -s * 0.65), c + QPointF(-s * 0.02, -s * 0.65), c + QPointF(-s * 0.02, -s * 0.35)}));
+    pg.shape(polygon({c + QPointF(s * 0.08, -s * 0.35), c + QPointF(s * 0.08, -s * 0.65), c + QPointF(s * 0.35, -s * 0.65), c + QPointF(s * 0.5, -s * 0.35)}));
     pg.shape(roundRect(QRectF(c.x() - s, c.y() - s * 0.35, s * 2, s * 0.6), s * 0.2));
     for (const double dx : {-1.0, 1.0})   // bumpers, front and back
         pg.shape(roundRect(QRectF(c.x() + (dx > 0 ? s * 0.86 : -s * 1.08), c.y() + s * 0.04, s * 0.22, s * 0.13), s * 0.06));
-    // The headlight set into the nose, half of it showing past the front.
-    pg.shape(ellipse(c + QPointF(s * 0.98, -s * 0.14), s * 0.095, s * 0.1).subtracted(roundRect(QRectF(c.x() - s, c.y() - s * 0.35, s * 1.98, s * 0.6), s * 0.2)));
+    // A round headlight set into the nose, well inside its outline.
+    pg.shape(circle(c + QPointF(s * 0.84, -s * 0.13), s * 0.08));
     for (double dx : {-0.55, 0.55}) {
         pg.shape(circle(c + QPointF(dx * s, s * 0.28), s * 0.25));
         pg.shape(circle(c + QPointF(dx * s, s * 0.28), s * 0.1));
@@ -160,16 +161,23 @@ void ball(Page &pg, QPointF c, double r)
 // gives the puffs' radii from left to right as fractions of the height.
 void flatCloud(Page &pg, QPointF bottomMid, double w, double h, std::initializer_list<double> bumps)
 {
-    // A soft oval base, a round puff at each end and round puffs on top
-    // overlapping well, so no straight run of the base shows between bumps.
+    // Small round puffs along the bottom, overlapping so they meet in clear notches (no
+    // straight run of base between them), a round puff at each end and bigger puffs on top;
+    // a core inside them all so no gap opens in the middle.
     const QList<double> r(bumps);
-    QPainterPath c = ellipse(QPointF(bottomMid.x(), bottomMid.y() - h * 0.25), w / 2, h * 0.25);
+    const double rb = h * 0.28, bottom = bottomMid.y();
+    QPainterPath c = ellipse(QPointF(bottomMid.x(), bottom - h * 0.3), w / 2 - rb, h * 0.22);
+    const int n = std::max(2, int(std::ceil((w - 2 * rb) / (rb * 1.6))) + 1);
+    for (int i = 0; i < n; ++i) {
+        const double rr = rb * (i % 2 ? 1.12 : 1.0), x = bottomMid.x() - w / 2 + rb + (w - 2 * rb) * i / (n - 1);
+        c = c.united(circle(QPointF(x, bottom + h * 0.32 - rr), rr));   // low enough that the notches sit below every top puff
+    }
     for (const double sx : {-1.0, 1.0})
-        c = c.united(circle(QPointF(bottomMid.x() + sx * (w / 2 - h * 0.2), bottomMid.y() - h * 0.24), h * 0.24));
+        c = c.united(circle(QPointF(bottomMid.x() + sx * (w / 2 - h * 0.2), bottom - h * 0.3), h * 0.24));
     for (int i = 0; i < r.size(); ++i) {
         const double x = bottomMid.x() - w / 2 + h * 0.25 + (w - h * 0.5) * (i + 0.5) / r.size();
         const double rr = std::max(h * r[i], (w - h * 0.5) / r.size() * 0.62);
-        c = c.united(circle(QPointF(x, bottomMid.y() - h * 0.3 - rr * 0.35), rr));
+        c = c.united(circle(QPointF(x, bottom - h * 0.3 - rr * 0.35), rr));
     }
     pg.shape(c.simplified());
 }
@@ -279,7 +287,7 @@ QList<QImage> everydayThings()
         flatCloud(pg, QPointF(1080, 170), 280, 130, {0.6, 0.5});
         hills(pg, 1000, 30, 63);
         house(pg, QPointF(640, 1010), 420);
-        firTree(pg, QPointF(1320, 1020), 640);
+        firTree(pg, QPointF(1380, 1020), 560);
         {   // A sunflower by the house: pointed petals round a big middle, two leaves.
             const QPointF head(150, 660);
             pg.line(segment(QPointF(150, 740), QPointF(150, 1070)), 14);   // the stem, on into the grass
@@ -290,19 +298,23 @@ QList<QImage> everydayThings()
             pg.shape(petals.simplified());
             pg.shape(circle(head, 56));
         }
-        {   // The cat of the house, sitting on the grass in front of it.
-            const QPointF h(840, 880);
-            QPainterPath tail;
-            tail.moveTo(880, 1070);   // lying curled on the grass
-            tail.cubicTo(950, 1100, 1010, 1090, 1005, 1058);
-            pg.shape(tube(tail, 30));
-            pg.shape(ellipse(QPointF(840, 1010), 86, 80));
+        {   // The cat of the house, sitting on the grass beside it: smaller than the door,
+            // a pear-shaped body, ears that are part of its head, its tail curled round its feet.
+            const QPointF h(1090, 985);   // its ears clear of the tree's lowest branch
+            QPainterPath tail;   // curled out to the left, its tip well clear of the body
+            tail.moveTo(1060, 1148);
+            tail.cubicTo(980, 1150, 940, 1120, 960, 1085);
+            pg.shape(tube(tail, 40));
+            pg.shape(smoothClosed({QPointF(1090, 1010), QPointF(1142, 1066), QPointF(1155, 1140), QPointF(1090, 1168),
+                                   QPointF(1025, 1140), QPointF(1038, 1066)}));
+            pg.line(segment(QPointF(1090, 1118), QPointF(1090, 1164)), kDetail);   // between the front paws
+            QPainterPath head = circle(h, 66);
             for (const double sx : {-1.0, 1.0})
-                pg.shape(polygon({h + QPointF(sx * 64, -5), h + QPointF(sx * 64, -126), h + QPointF(-sx * 4, -50)}));
-            pg.shape(circle(h, 62));
+                head = head.united(smoothClosed({h + QPointF(sx * 16, -48), h + QPointF(sx * 52, -98), h + QPointF(sx * 60, -28)}));
+            pg.shape(head.simplified());
             for (const double sx : {-1.0, 1.0}) {
-                pg.solid(circle(h + QPointF(sx * 23, -8), 8));
-                for (const double dy : {-6.0, 10.0}) pg.line(segment(h + QPointF(sx * 40, 18 + dy * 0.3), h + QPointF(sx * 84, 12 + dy)), 5);   // whiskers
+                pg.solid(ellipse(h + QPointF(sx * 24, -6), 8, 10));
+                for (const double dy : {-4.0, 10.0}) pg.line(segment(h + QPointF(sx * 28, 18 + dy * 0.3), h + QPointF(sx * 47, 15 + dy)), 5);   // whiskers, inside the head and clear of its outline
             }
             pg.solid(polygon({h + QPointF(-9, 12), h + QPointF(9, 12), h + QPointF(0, 22)}));
             QPainterPath mouth;
@@ -326,9 +338,9 @@ QList<QImage> everydayThings()
         for (const double x : {-0.2, 0.3}) pg.shape(roundRect(QRectF(800 + x * 560 - 45, 760 - 0.2 * 560 - 8, 90, 54), 22));   // handles
         {   // Off on holiday: a suitcase strapped on the roof.
             const QRectF bag(650, 200, 330, 140);
-            pg.shape(roundRect(QRectF(bag.center().x() - 40, bag.top() - 46, 130, 70), 24));   // the handle, a solid grip
+            pg.shape(roundRect(QRectF(bag.center().x() - 40, bag.top() - 60, 130, 84), 24));   // the handle, a solid grip
             pg.shape(roundRect(bag, 22));
-            pg.shape(roundRect(QRectF(bag.left() + 70, bag.top(), 44, bag.height()), 6), kDetail);   // a strap round it
+            pg.shape(roundRect(QRectF(bag.left() + 64, bag.top(), 56, bag.height()), 6), kDetail);   // a strap round it
             pg.shape(circle(QPointF(bag.right() - 90, bag.center().y()), 38), kDetail);   // a sticker
         }
         flatCloud(pg, QPointF(330, 300), 420, 150, {0.55, 0.75, 0.5});
@@ -401,7 +413,7 @@ QList<QImage> everydayThings()
             pg.shape(boot);
             pg.shape(roundRect(QRectF(x - 16, top - 22, 152, 56), 16));   // the cuff
             QPainterPath below;
-            below.addRect(QRectF(x - 30, bot - 42, 280, 80));
+            below.addRect(QRectF(x - 30, bot - 56, 280, 80));
             pg.shape(boot.intersected(below).simplified());   // a thick sole
             if (i == 0) pg.shape(circle(QPointF(x + 60, top + 130), 42));   // one has a spot, the other a heart
             else pg.shape(heart(QPointF(x + 58, top + 135), 46));
@@ -441,7 +453,7 @@ QList<QImage> everydayThings()
         for (const auto &[w, h] : {std::pair{80.0, 270.0}, std::pair{95.0, 220.0}, std::pair{70.0, 290.0}, std::pair{100.0, 240.0}}) {
             const QRectF b(bx, 861 - h, w, h);
             pg.shape(roundRect(b, 8));
-            for (const double f : {0.2, 0.75}) pg.line(segment(QPointF(b.left(), b.top() + h * f), QPointF(b.right(), b.top() + h * f)), kDetail);
+            for (const double y : {b.top() + std::max(h * 0.2, 58.0), b.top() + h * 0.75}) pg.line(segment(QPointF(b.left(), y), QPointF(b.right(), y)), kDetail);
             bx += w;
         }
         // A glass of milk for the night.
@@ -453,7 +465,10 @@ QList<QImage> everydayThings()
         // Toys on the rug: a teddy, blocks, a ball, a boat on the shelf.
         pg.line(segment(QPointF(0, 600), QPointF(1600, 600)), kLine);   // the wall's foot, above the paws
         pg.shape(ellipse(QPointF(800, 1045), 740, 150));   // its edge passes behind the bottom blocks, no sliver
-        for (const double x : {1120.0, 1440.0}) pg.shape(roundRect(QRectF(x, 330, 50, 90), 12));   // the shelf's brackets
+        for (const double sx : {-1.0, 1.0}) {   // the shelf's brackets: triangles braced against the wall
+            const double x = sx < 0 ? 1110 : 1490;
+            pg.shape(polygon({QPointF(x, 340), QPointF(x - sx * 105, 340), QPointF(x, 445)}));
+        }
         pg.shape(roundRect(QRectF(1060, 290, 480, 60), 14));   // a shelf with a boat on it
         pg.shape(polygon({QPointF(1292, 70), QPointF(1292, 250), QPointF(1440, 250)}));   // two sails on one mast line
         pg.shape(polygon({QPointF(1292, 100), QPointF(1292, 250), QPointF(1180, 250)}));
