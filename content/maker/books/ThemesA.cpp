@@ -1092,7 +1092,7 @@ void bellHouse(Page &pg, QPointF base, double s)
 void meadowFlower(Page &pg, QPointF head, double r, int kind, double groundY, double leafSide)
 {
     QPainterPath stem;
-    stem.moveTo(head.x() - leafSide * r * 0.3, pg.height() + 20);
+    stem.moveTo(head.x() - leafSide * r * 0.3, std::min(groundY + 50, pg.height() + 20.0));   // planted in the grass, not cut off by the page foot
     stem.quadTo(head.x() - leafSide * r * 0.4, (head.y() + groundY) / 2 + 60, head.x(), head.y());
     pg.line(stem, kLine);
     QPointF root = head;
@@ -1114,7 +1114,7 @@ void meadowFlower(Page &pg, QPointF head, double r, int kind, double groundY, do
         pg.shape(cup);
     } else if (kind == 1) {
         QPainterPath petals;
-        for (int i = 0; i < 7; ++i) petals = petals.united(leaf(head, polar(head, r * 1.05, i * 360.0 / 7 - 90), r * 0.62));
+        for (int i = 0; i < 7; ++i) petals = petals.united(leaf(head, polar(head, r * 1.05, i * 360.0 / 7 + 90), r * 0.62));   // a petal over the stem, not a notch
         pg.shape(petals.simplified());
         pg.shape(circle(head, r * 0.45));
     } else if (kind == 3) {   // round petals, one outline, a big eye
@@ -1275,11 +1275,11 @@ QList<QImage> cuteThings()
         Sweet::balloon(pg, QPointF(260, 330), 140, QPointF(440, 950));
         Sweet::balloon(pg, QPointF(1340, 290), 140, QPointF(1160, 950), 1);
         // The candle stands down in the icing: drawn first, the swirl hides its foot.
-        pg.shape(roundRect(QRectF(772, 115, 56, 160), 18));
+        pg.shape(roundRect(QRectF(792, 115, 56, 160), 18));   // over the swirl's tip, which leans a little right
         QPainterPath flame;
-        flame.moveTo(800, 25);
-        flame.cubicTo(855, 75, 845, 105, 800, 110);
-        flame.cubicTo(755, 105, 745, 75, 800, 25);
+        flame.moveTo(820, 25);
+        flame.cubicTo(875, 75, 865, 105, 820, 110);
+        flame.cubicTo(775, 105, 765, 75, 820, 25);
         pg.shape(flame);
         Sweet::cupcake(pg, QPointF(800, 1130), 330);
         out << pg.finish(); }
@@ -1353,7 +1353,7 @@ QList<QImage> cuteThings()
         mushroomHouse(pg, QPointF(460, 1070), 320);
         bellHouse(pg, QPointF(1200, 1075), 250);
         bush(pg, QPointF(110, 1150), 200, {0.22, 0.3});
-        meadowFlower(pg, QPointF(852, 915), 74, 2, 1125, 1);
+        meadowFlower(pg, QPointF(852, 880), 74, 2, 1200, 1);   // head and leaf both clear of the horizon
         bush(pg, QPointF(1440, 1150), 220, {0.2, 0.28, 0.22});
         Sweet::bird(pg, QPointF(930, 260), 90);
         out << pg.finish(); }
@@ -1447,10 +1447,9 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   // A cactus and a succulent on the windowsill.
         Page pg(kWide, kTall, 408);
-        for (const double x : {220.0, 1380.0}) pg.shape(polygon({QPointF(x - 72, 1115), QPointF(x + 72, 1115), QPointF(x, 1190)}));   // brackets under it
-        pg.shape(roundRect(QRectF(60, 1060, 1480, 80), 30));   // a shelf
+        pg.shape(roundRect(QRectF(60, 1060, 1480, 80), 30));   // the sill, nothing cut off below it
         cactus(pg, QPointF(600, 808), 265);   // the pot on the sill, the flower well below the page top
-        Sweet::succulent(pg, QPointF(1180, 1060), 300);   // standing on the sill, not sunk in it
+        Sweet::succulent(pg, QPointF(1170, 1060), 360);   // standing on the sill, not sunk in it
         out << pg.finish(); }
     return out;
 }
