@@ -507,8 +507,16 @@ void milkshakePage(Page &pg)
     glass.cubicTo(base + QPointF(-220, -220), base + QPointF(-300, -400), base + QPointF(-330, -820));
     glass.closeSubpath();
     // Straw behind the cream, leaning out to the right, and a rolled wafer leaning left.
-    const QPainterPath straw = rotated(roundRect(QRectF(base.x() + 120, base.y() - 1230, 70, 700), 20), base + QPointF(155, -700), 20);
-    stripes(pg, straw, 70, 60, 8, 10);
+    // Its stripes slant across it from well below its rounded top, so none cuts off a crumb there.
+    const QPointF pivot = base + QPointF(155, -700);
+    const QPainterPath straw = rotated(roundRect(QRectF(base.x() + 120, base.y() - 1230, 70, 700), 20), pivot, 20);
+    pg.shape(straw);
+    pg.painter().save();
+    pg.painter().setClipPath(straw, Qt::IntersectClip);
+    for (double y = base.y() - 1230 + 80; y < base.y() - 560; y += 100)
+        pg.line(rotated(segment(QPointF(base.x() + 110, y), QPointF(base.x() + 200, y + 52)), pivot, 20), 8);
+    pg.painter().restore();
+    pg.line(straw, kLine);
     pg.shape(rotated(roundRect(QRectF(base.x() - 260, base.y() - 1200, 90, 420), 40), base + QPointF(-215, -990), -22));
     pg.shape(glass, 12);
     pg.painter().save();
@@ -533,7 +541,7 @@ void milkshakePage(Page &pg)
     for (const auto &[b, r, bitten] : {std::tuple{QPointF(400, 960), 150.0, true}, std::tuple{QPointF(1190, 960), 110.0, false}}) {
         const QPainterPath bite = bitten ? circle(b + QPointF(-r - 5, -5), 62) : QPainterPath();
         const QPainterPath cookie = ellipse(b, r, r * 0.37).subtracted(bite);
-        const QPainterPath side = ellipse(b + QPointF(0, 20), r, r * 0.37).united(cookie).subtracted(bite);
+        const QPainterPath side = ellipse(b + QPointF(0, bitten ? 20 : 34), r, r * 0.37).united(cookie).subtracted(bite);   // the small one's side deep enough to colour
         pg.shape(side.simplified());
         pg.shape(cookie.simplified());
         const QList<QPointF> chips = bitten ? QList<QPointF>{QPointF(-40, -8), QPointF(40, -25), QPointF(10, 20), QPointF(90, 5)}
@@ -623,7 +631,7 @@ void watermelonPage(Page &pg)
     // Bunting: slice flags between plain ones, clear of the page edges.
     QPainterPath cord;
     cord.moveTo(70, 60);
-    cord.quadTo(800, 210, 1530, 60);
+    cord.quadTo(800, 330, 1530, 60);   // sagging low, so no empty band opens above the melon
     pg.line(cord, kLine);
     for (const double x : {70.0, 1530.0}) pg.shape(circle(QPointF(x, 60), 26));   // hung from two hooks
     for (int i = 0; i < 7; ++i) {
@@ -636,7 +644,7 @@ void watermelonPage(Page &pg)
         if (i % 2 == 0) {
             pg.painter().save();
             pg.painter().setClipPath(flag);
-            pg.line(segment(l + QPointF(-40, 34), r + QPointF(40, 34)), kDetail);   // the rind
+            pg.line(segment(l + QPointF(-40, 44), r + QPointF(40, 44)), kDetail);   // the rind
             pg.painter().restore();
             pg.solid(ellipse(mid + QPointF(-16, 78), 7, 12));
             pg.solid(ellipse(mid + QPointF(16, 78), 7, 12));
@@ -670,8 +678,16 @@ void watermelonPage(Page &pg)
     // Two wedge slices on the blanket, leaning out, each with its curved rind.
     // Two wedge slices on the blanket, leaning out, each with its curved rind; not a pair.
     struct Wedge { QPointF tip; double rr, lean, open; QList<QPointF> seeds; };
-    for (const Wedge &w : {Wedge{QPointF(330, 880), 245, 12, 56, {QPointF(-26, 130), QPointF(24, 126), QPointF(-2, 84), QPointF(4, 176)}},
-                           Wedge{QPointF(1275, 905), 205, -18, 50, {QPointF(-18, 110), QPointF(20, 96)}}}) {
+    // Each tip sits on a check line and leans along it, so the line runs on hidden down the slice's middle.
+    const auto onCheck = [&](int i, double y) {
+        const double t = (y - tl.y()) / (bl.y() - tl.y());
+        const QPointF top = tl + (tr - tl) * (i / 6.0), bottom = bl + (br - bl) * (i / 6.0);
+        return top + (bottom - top) * t;
+    };
+    const double leanLeft = std::atan2(onCheck(1, 1180).x() - onCheck(1, 760).x(), 420) * -180 / kPi;
+    const double leanRight = std::atan2(onCheck(5, 1180).x() - onCheck(5, 760).x(), 420) * -180 / kPi;
+    for (const Wedge &w : {Wedge{onCheck(1, 880), 245, leanLeft, 56, {QPointF(-26, 130), QPointF(24, 126), QPointF(-2, 84), QPointF(2, 160)}},
+                           Wedge{onCheck(5, 905), 205, leanRight, 50, {QPointF(-18, 110), QPointF(20, 96)}}}) {
         const QPointF tip = w.tip;
         QPainterPath wedge;
         wedge.moveTo(tip);
@@ -679,7 +695,7 @@ void watermelonPage(Page &pg)
         wedge.arcTo(QRectF(tip.x() - w.rr, tip.y() - w.rr, w.rr * 2, w.rr * 2), 270 - w.open / 2, w.open);
         wedge.closeSubpath();
         pg.shape(rotated(wedge, tip, w.lean));
-        pg.line(rotated(arc(tip, w.rr - 42, w.rr - 42, 270 - w.open / 2, w.open), tip, w.lean), kDetail);
+        pg.line(rotated(arc(tip, w.rr - 54, w.rr - 54, 270 - w.open / 2, w.open), tip, w.lean), kDetail);
         for (const QPointF s : w.seeds)
             seed(pg, rotated(circle(tip + s, 1), tip, w.lean).boundingRect().center(), 11, w.lean);
     }
@@ -689,7 +705,7 @@ void donutPage(Page &pg)
 {
     // Seen from straight above: a round plate with a single rim, and on it a
     // round donut with wavy icing, candy drops and sprinkles.
-    // Everything lies on a wooden table top; its plank seams pass behind the plate, mug and cherries.
+    // Everything lies on a wooden table top; its plank seams pass behind the plate and the small donut.
     for (const double y : {240.0, 520.0, 800.0, 1080.0}) pg.line(segment(QPointF(-20, y), QPointF(1620, y)), kLine);
     const QPointF c(640, 600);
     pg.shape(circle(c, 520));
@@ -707,34 +723,32 @@ void donutPage(Page &pg)
         const QPointF p = polar(c, i % 2 ? 208 : 278, a);
         pg.solid(rotated(roundRect(QRectF(p.x() - 22, p.y() - 7, 44, 14), 7), p, a * 2.3));
     }
-    // A mug of milk with its handle, and a pair of cherries.
-    const QPointF m(1320, 300);
-    QPainterPath handle = ellipse(m + QPointF(135, 20), 85, 90).subtracted(ellipse(m + QPointF(135, 20), 45, 52));
-    pg.shape(handle);
-    const QRectF body(m.x() - 120, m.y() - 140, 240, 290);
-    pg.shape(roundRect(body, 34));
-    pg.line(segment(QPointF(body.left(), m.y() - 80), QPointF(body.right(), m.y() - 80)), kDetail);   // the milk
-    pg.shape(heart(QPointF(m.x(), m.y() + 50), 60), kDetail);                                          // a heart on the side
-    for (int i = 0; i < 2; ++i) {
-        QPainterPath st;
-        const double x = m.x() - 50 + i * 100;
-        st.moveTo(x, body.top() - 30);
-        st.cubicTo(x - 40, body.top() - 70, x + 40, body.top() - 100, x, body.top() - 140);
-        pg.line(st, 11);
+    // Also lying on the table, seen from above like the plate: a small chocolate donut with
+    // a bite out of it, and a pair of cherries inside one plank, so no seam cuts between their stems.
+    const QPointF d(1330, 330);
+    const QPointF biteAt = polar(d, 150, -35);
+    pg.shape(circle(d, 142).subtracted(circle(biteAt, 70)));
+    QList<QPointF> glaze;   // the glaze runs right to the hole, so no thin ring of dough shows inside it
+    for (int i = 0; i < 16; ++i) glaze << polar(d, i % 2 ? 92 : 106, i * 22.5 + 8);
+    pg.shape(smoothClosed(glaze).subtracted(circle(d, 46)).subtracted(circle(biteAt, 102)), 11);
+    for (int i = 0; i < 5; ++i) {
+        const QPointF p = polar(d, 74, 70 + i * 50);
+        pg.solid(rotated(roundRect(QRectF(p.x() - 15, p.y() - 6, 30, 12), 6), p, i * 47 + 20));
     }
-    const QPointF top(1400, 690);
-    for (const QPointF b : {QPointF(1310, 960), QPointF(1490, 930)}) {
+    const QPointF top(1400, 862);
+    const QPointF balls[] = {QPointF(1318, 988), QPointF(1482, 978)};
+    for (const QPointF b : balls) {
         QPainterPath stem;
         stem.moveTo(top);
-        stem.quadTo(QPointF((top.x() + b.x()) / 2, top.y() + 40), b + QPointF(0, -70));
+        stem.quadTo(QPointF((top.x() + b.x()) / 2, top.y() + 20), b + QPointF(0, -60));
         pg.line(stem, 12);
     }
-    for (const QPointF b : {QPointF(1310, 960), QPointF(1490, 930)}) {
-        pg.shape(circle(b, 82));
-        pg.line(arc(b + QPointF(-10, -10), 48, 48, 110, 70), kDetail);   // a shine
+    for (const QPointF b : balls) {
+        pg.shape(circle(b, 66));
+        pg.line(arc(b + QPointF(-8, -8), 38, 38, 110, 70), kDetail);   // a shine
     }
-    pg.shape(leaf(top, top + QPointF(-150, -60), 70));
-    pg.line(segment(top + QPointF(-20, -8), top + QPointF(-125, -50)), kDetail);
+    pg.shape(leaf(top, top + QPointF(-175, -8), 62));
+    pg.line(segment(top + QPointF(-22, -2), top + QPointF(-145, -7)), kDetail);
 }
 
 void breakfastPage(Page &pg)
