@@ -273,47 +273,89 @@ void applePage(Page &pg)
 
 void pizzaPage(Page &pg)
 {
-    // A round pizza on its round tray.
-    const QPointF c(800, 600);
+    // A round pizza on its round tray, one slice pulled out over the rim.
+    const QPointF c(740, 600);
     pg.shape(circle(c, 540));
-    pg.shape(circle(c, 482));
-    // The cheese: a wavy edge inside the crust.
-    QList<QPointF> edge;
-    for (int i = 0; i < 36; ++i) edge << polar(c, 414 + (i % 2 ? 16 : -12), i * 10);
-    pg.shape(smoothClosed(edge));
-    // Six even slices, each cut where the crust is widest, so no crumbs of
-    // crust open beside the cuts.
-    for (int i = 0; i < 6; ++i) pg.line(segment(c, polar(c, 482, i * 60)), kLine);
     // Toppings: pepperoni and an olive on every slice, a mushroom and a basil leaf in turn,
-    // each cut and dropped a little differently.
+    // each cut and dropped a little differently (chosen once, drawn for the pizza and again for the slice).
+    struct Slice { QPointF pep; double pr; QList<QPair<QPointF, QSizeF>> spots; QList<double> spotTurn;
+                   QPointF m; double turn, len, leafA, leafB, leafW, cw, sw, stem; QPointF olive; double or_; };
+    QList<Slice> slices;
     for (int i = 0; i < 6; ++i) {
+        Slice t;
         const double a = i * 60 + 30;
-        const QPointF pep = polar(c, 300 + pg.rand(-12, 12), a - 10 + pg.rand(-4, 4));
-        const double pr = pg.rand(54, 68);
-        pg.shape(circle(pep, pr));
+        t.pep = polar(c, 300 + pg.rand(-12, 12), a - 10 + pg.rand(-4, 4));
+        t.pr = pg.rand(54, 68);
         for (int k = 0; k < 3; ++k) {
-            const QPointF d = polar(pep, pr * pg.rand(0.3, 0.55), k * 120 + pg.rand(0, 90) + i * 37);
-            pg.solid(rotated(ellipse(d, pg.rand(7, 11), pg.rand(5, 8)), d, pg.rand(0, 180)));
+            t.spots << qMakePair(polar(t.pep, t.pr * pg.rand(0.3, 0.55), k * 120 + pg.rand(0, 90) + i * 37), QSizeF(pg.rand(7, 11), pg.rand(5, 8)));
+            t.spotTurn << pg.rand(0, 180);
         }
-        const QPointF m = polar(c, 175, a + pg.rand(-4, 4));
-        const double turn = a + 90 + pg.rand(-18, 18);   // caps face outwards, each a little differently
-        if (i % 2) {
-            const double len = pg.rand(62, 82);
-            pg.shape(leaf(polar(m, len, a + 100 + pg.rand(-25, 25)), polar(m, len, a - 80 + pg.rand(-25, 25)), pg.rand(40, 54)));   // lying across the slice
-        } else {
-            const double cw = pg.rand(48, 62), sw = pg.rand(38, 48);
-            QPainterPath cap;
-            cap.moveTo(m + QPointF(-cw, 0));
-            cap.cubicTo(m + QPointF(-cw, -cw * 1.3), m + QPointF(cw, -cw * 1.3), m + QPointF(cw, 0));
-            cap.closeSubpath();
-            pg.shape(rotated(roundRect(QRectF(m.x() - sw / 2, m.y() - 5, sw, pg.rand(52, 66)), 12), m, turn));
-            pg.shape(rotated(cap, m, turn));
-        }
-        const QPointF o = polar(c, 350, a + 15 + pg.rand(-3, 3));
-        const double or_ = pg.rand(40, 48);
-        pg.shape(circle(o, or_), 12);
-        pg.solid(circle(o, or_ * 0.36));   // the olive's hole
+        t.m = polar(c, 175, a + pg.rand(-4, 4));
+        t.turn = a + 90 + pg.rand(-18, 18);
+        t.len = pg.rand(62, 82);
+        t.leafA = pg.rand(-25, 25);
+        t.leafB = pg.rand(-25, 25);
+        t.leafW = pg.rand(40, 54);
+        t.cw = pg.rand(48, 62);
+        t.sw = pg.rand(38, 48);
+        t.stem = pg.rand(52, 66);
+        t.olive = polar(c, 350, a + 15 + pg.rand(-3, 3));
+        t.or_ = pg.rand(40, 48);
+        slices << t;
     }
+    const auto pizza = [&] {
+        pg.shape(circle(c, 482));
+        // The cheese: a wavy edge inside the crust.
+        QList<QPointF> edge;
+        for (int i = 0; i < 36; ++i) edge << polar(c, 414 + (i % 2 ? 16 : -12), i * 10);
+        pg.shape(smoothClosed(edge));
+        // Six even slices, each cut where the crust is widest, so no crumbs of crust open beside the cuts.
+        for (int i = 0; i < 6; ++i) pg.line(segment(c, polar(c, 482, i * 60)), kLine);
+        for (int i = 0; i < 6; ++i) {
+            const Slice &t = slices[i];
+            const double a = i * 60 + 30;
+            pg.shape(circle(t.pep, t.pr));
+            for (int k = 0; k < 3; ++k) {
+                const auto &[d, sz] = t.spots[k];
+                pg.solid(rotated(ellipse(d, sz.width(), sz.height()), d, t.spotTurn[k]));
+            }
+            if (i % 2) {
+                pg.shape(leaf(polar(t.m, t.len, a + 100 + t.leafA), polar(t.m, t.len, a - 80 + t.leafB), t.leafW));   // lying across the slice
+            } else {
+                QPainterPath cap;
+                cap.moveTo(t.m + QPointF(-t.cw, 0));
+                cap.cubicTo(t.m + QPointF(-t.cw, -t.cw * 1.3), t.m + QPointF(t.cw, -t.cw * 1.3), t.m + QPointF(t.cw, 0));
+                cap.closeSubpath();
+                pg.shape(rotated(roundRect(QRectF(t.m.x() - t.sw / 2, t.m.y() - 5, t.sw, t.stem), 12), t.m, t.turn));
+                pg.shape(rotated(cap, t.m, t.turn));
+            }
+            pg.shape(circle(t.olive, t.or_), 12);
+            pg.solid(circle(t.olive, t.or_ * 0.36));   // the olive's hole
+        }
+    };
+    pizza();
+    // The first slice lifted out: the tray shows where it was, the slice lies out over the rim.
+    const auto sector = [&](double r) {
+        QPainterPath p;
+        p.moveTo(c);
+        p.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 0, -60);
+        p.closeSubpath();
+        return p;
+    };
+    pg.painter().save();
+    pg.painter().setPen(Qt::NoPen);
+    pg.painter().setBrush(Qt::white);
+    pg.painter().drawPath(sector(490));
+    pg.painter().restore();
+    for (const double deg : {0.0, 60.0}) pg.line(segment(c, polar(c, 482, deg)), kLine);
+    const QPointF out = polar(QPointF(), 150, 30);
+    pg.painter().save();
+    pg.painter().translate(out);
+    pg.shape(sector(482));
+    pg.painter().setClipPath(sector(482), Qt::IntersectClip);
+    pizza();
+    pg.painter().restore();
+    pg.line(sector(482).translated(out), kLine);
 }
 
 void burgerPage(Page &pg)
