@@ -421,24 +421,24 @@ QList<QImage> everydayThings()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 606);
         // Bedtime: the moon in the window, a lamp, books and a cup on the table.
-        const QRectF win(760, 50, 640, 460);
+        const QRectF win(760, 80, 640, 430);   // the pelmet above it well down from the page top
         pg.shape(roundRect(win, 16));
         pg.shape(circle(QPointF(1010, 240), 110).subtracted(circle(QPointF(1065, 205), 95)));   // a fat crescent moon
-        pg.shape(star(QPointF(1230, 165), 62, 29, 5));
+        pg.shape(star(QPointF(1225, 190), 60, 28, 5));
         pg.shape(star(QPointF(1250, 380), 56, 26, 5, -80));
         pg.shape(star(QPointF(1070, 420), 52, 24, 5, -100));
         pg.shape(roundRect(QRectF(win.left() - 30, win.bottom() - 16, win.width() + 60, 56), 14));
         for (double sx : {-1.0, 1.0}) {   // curtains
             const double x = sx < 0 ? win.left() - 40 : win.right() + 40;
             QPainterPath c;
-            c.moveTo(x, 50);
-            c.lineTo(x - sx * 160, 50);
+            c.moveTo(x, 80);
+            c.lineTo(x - sx * 160, 80);
             c.cubicTo(x - sx * 60, 250, x - sx * 160, 450, x - sx * 40, 560);
             c.lineTo(x, 560);
             c.closeSubpath();
             pg.shape(c);   // plain curtains: stripes on them came out too thin to fill
         }
-        pg.shape(roundRect(QRectF(650, 14, 860, 52), 20));
+        pg.shape(roundRect(QRectF(650, 44, 860, 52), 20));
         // A low sideboard with two drawers, standing on the floor.
         pg.shape(QRectF(-20, 1150, 1640, 100));
         pg.shape(QRectF(170, 905, 1260, 255));
@@ -517,12 +517,12 @@ QList<QImage> everydayThings()
         for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(1255 + i * 45, 285), QPointF(1240 + i * 45 + (i - 1) * 20, 380)), kLine);   // spray
         pg.shape(circle(QPointF(1472, 380), 56));
         for (double x : {300.0, 1300.0}) pg.shape(ellipse(QPointF(x, 1080), 70, 55));   // feet
-        // Foam heaped along the water, the little duck riding on it.
+        // The little duck floats down in the foam heaped along the water: the foam hides its bottom.
+        ToyBox::rubberDuck(pg, QPointF(760, 500), 195);
         QPainterPath foam;
-        const double fr[] = {55, 80, 65, 90, 60, 85, 70, 95, 60, 80, 70};
+        const double fr[] = {55, 80, 65, 90, 60, 58, 70, 95, 60, 80, 70};   // a low bump under the wing
         for (int i = 0; i < 11; ++i) foam = foam.united(circle(QPointF(170 + i * 126, 640 - (i % 2) * 20), fr[i]));
         pg.shape(foam.simplified());
-        ToyBox::rubberDuck(pg, QPointF(760, 500), 195);
         const QPainterPath tub = roundRect(QRectF(120, 660, 1360, 380), 150);
         pg.shape(tub);
         pg.painter().save();
