@@ -187,12 +187,12 @@ void flatCloud(Page &pg, QPointF bottomMid, double w, double h, std::initializer
 void rainCloud(Page &pg, QPointF c, double w, std::initializer_list<double> tops)
 {
     const QList<double> r(tops);
-    QPainterPath p = ellipse(c, w * 0.46, w * 0.14);
+    QPainterPath p = ellipse(c, w * 0.46, w * 0.12);
     for (int i = 0; i < r.size(); ++i)
         p = p.united(circle(c + QPointF(-w * 0.3 + w * 0.6 * i / std::max<qsizetype>(1, r.size() - 1), -w * 0.1), w * r[i]));
     const int n = 5;
     for (int i = 0; i < n; ++i)
-        p = p.united(circle(c + QPointF(-w * 0.36 + w * 0.72 * i / (n - 1), w * 0.1), w * 0.085));
+        p = p.united(circle(c + QPointF(-w * 0.36 + w * 0.72 * i / (n - 1), w * 0.1), w * 0.1));   // overlapping, so they meet in notches
     pg.shape(p.simplified());
 }
 
@@ -289,14 +289,15 @@ QList<QImage> everydayThings()
         house(pg, QPointF(640, 1010), 420);
         firTree(pg, QPointF(1380, 1020), 560);
         {   // A sunflower by the house: pointed petals round a big middle, two leaves.
-            const QPointF head(150, 660);
-            pg.line(segment(QPointF(150, 740), QPointF(150, 1070)), 14);   // the stem, on into the grass
-            pg.shape(leaf(QPointF(150, 905), QPointF(50, 840), 50));
-            pg.shape(leaf(QPointF(150, 870), QPointF(250, 815), 46));
+            const QPointF head(152, 700);
+            pg.line(segment(QPointF(152, 760), QPointF(152, 1070)), 14);   // the stem, on into the grass
+            pg.shape(leaf(QPointF(152, 925), QPointF(52, 860), 50));
+            pg.shape(leaf(QPointF(152, 895), QPointF(252, 840), 46));
             QPainterPath petals;
-            for (int i = 0; i < 10; ++i) petals = petals.united(leaf(head, polar(head, 110, i * 36 - 90), 58));
+            for (int i = 0; i < 15; ++i) petals = petals.united(leaf(head, polar(head, 120, i * 24 - 90), 48));   // many narrow petals, a sunflower's
             pg.shape(petals.simplified());
-            pg.shape(circle(head, 56));
+            pg.shape(circle(head, 54));
+            for (int i = 0; i < 7; ++i) pg.solid(circle(i ? polar(head, 28, i * 60 + 15) : head, 7));   // its seeds
         }
         {   // The cat of the house, sitting on the grass beside it: smaller than the door,
             // a pear-shaped body, ears that are part of its head, its tail curled round its feet.
@@ -383,11 +384,11 @@ QList<QImage> everydayThings()
             pg.painter().restore();
             pg.shape(place.map(roundRect(QRectF(-26, -70, 52, 80), 22)));   // the tip, one fat cap
         }
-        // Rain falling slant with the wind, every drop its own size and shape, some into the puddle.
+        // Rain falling with one gentle slant, every drop its own size, plump enough to read as a drop.
         struct Drop { double x, y, s, lean, slim; };
-        for (const Drop &d : {Drop{110, 470, 60, 14, 0.9}, Drop{700, 120, 70, 10, 0.8}, Drop{760, 420, 56, 16, 1.0},
-                              Drop{960, 330, 78, 12, 0.75}, Drop{1110, 520, 62, 18, 0.9}, Drop{1420, 430, 66, 9, 0.8},
-                              Drop{1520, 700, 56, 15, 1.0}, Drop{1280, 870, 72, 12, 0.8}, Drop{1300, 630, 54, 20, 1.05}})
+        for (const Drop &d : {Drop{110, 470, 60, 8, 0.95}, Drop{700, 120, 70, 7, 0.9}, Drop{760, 420, 56, 9, 1.0},
+                              Drop{960, 330, 78, 8, 0.88}, Drop{1110, 520, 62, 9, 0.95}, Drop{1420, 430, 66, 7, 0.9},
+                              Drop{1520, 700, 56, 8, 1.0}, Drop{1280, 870, 72, 8, 0.9}, Drop{1300, 630, 54, 9, 1.05}})
             drop(pg, QPointF(d.x, d.y), d.s, d.lean, d.slim);
         {   // A frog sitting in the puddle, enjoying the rain.
             const QPointF f(1440, 1080);
