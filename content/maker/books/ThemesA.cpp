@@ -1152,8 +1152,8 @@ void whale(Page &pg, QPointF c, double s)
 {
     // The body narrows into the tail stock, and the fluke turns up at its end.
     const QPointF tip = c + QPointF(s * 1.6, -s * 0.3);
-    QPainterPath tail = smoothClosed({c + QPointF(s * 0.7, -s * 0.35), c + QPointF(s * 1.3, -s * 0.2), c + QPointF(s * 1.62, -s * 0.35),
-                                      c + QPointF(s * 1.65, -s * 0.15), c + QPointF(s * 1.35, s * 0.2), c + QPointF(s * 0.7, s * 0.5)});
+    QPainterPath tail = smoothClosed({c + QPointF(s * 0.5, -s * 0.52), c + QPointF(s * 1.3, -s * 0.27), c + QPointF(s * 1.62, -s * 0.35),
+                                      c + QPointF(s * 1.65, -s * 0.12), c + QPointF(s * 1.35, s * 0.24), c + QPointF(s * 0.75, s * 0.55)});   // a stout stock that grows out of the back
     for (const double deg : {-105.0, -15.0})   // two lobes either side of the tail's line
         tail = tail.united(leaf(tip, tip + QPointF(std::cos(deg * kPi / 180), std::sin(deg * kPi / 180)) * s * 0.6, s * 0.26));
     QPainterPath body;
@@ -1353,7 +1353,7 @@ QList<QImage> cuteThings()
         mushroomHouse(pg, QPointF(460, 1070), 320);
         bellHouse(pg, QPointF(1200, 1075), 250);
         bush(pg, QPointF(110, 1150), 200, {0.22, 0.3});
-        meadowFlower(pg, QPointF(852, 880), 74, 2, 1200, 1);   // head and leaf both clear of the horizon
+        meadowFlower(pg, QPointF(852, 880), 74, 2, 1150, 1);   // head and leaf both clear of the horizon, the stem planted in the grass
         bush(pg, QPointF(1440, 1150), 220, {0.2, 0.28, 0.22});
         Sweet::bird(pg, QPointF(930, 260), 90);
         out << pg.finish(); }
