@@ -1228,6 +1228,12 @@ void snail(Page &pg, QPointF c, double s)
         if (i == 0) spiral.moveTo(q); else spiral.lineTo(q);
     }
     pg.line(spiral, kLine);
+    // Growth bands straight across the channel, so the shell is several pieces to colour, not one.
+    const auto at = [&](int i) {
+        const double a = i * 1.2 * 3.14159265358979 / 180, r = s * 0.72 * (1 - i / 1000.0);
+        return sc + QPointF(std::cos(a) * r, std::sin(a) * r);
+    };
+    for (const int i : {40, 190, 330, 470, 590}) pg.line(segment(at(i), at(i + 300)), kLine);
 }
 
 // A cactus in a pot, with arms and a flower on top.
