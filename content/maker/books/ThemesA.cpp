@@ -1314,8 +1314,8 @@ QList<QImage> cuteThings()
         {   // A bunny peeps over the basket's rim, paws on it.
             const QPointF h = c + QPointF(0, 420);
             for (double sx : {-1.0, 1.0}) {   // long lop ears down the sides, clear of the load ring
-                const QPointF e = h + QPointF(sx * 92, 0);
-                pg.shape(rotated(ellipse(e, 36, 86), e, -sx * 10));
+                const QPointF e = h + QPointF(sx * 106, 0);   // far enough out that each ear shows wide
+                pg.shape(rotated(ellipse(e, 42, 86), e, -sx * 10));
             }
             pg.shape(ellipse(h, 100, 92));
             pg.shape(ellipse(h + QPointF(0, 36), 44, 30));   // muzzle
