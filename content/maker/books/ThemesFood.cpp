@@ -107,9 +107,9 @@ void foodFace(Page &pg, QPointF c, double s, Look look)
         closedUp(-1);
         closedUp(1);
         QPainterPath m;
-        m.moveTo(c + QPointF(-0.2 * s, 0.14 * s));
-        m.lineTo(c + QPointF(0.2 * s, 0.14 * s));
-        m.cubicTo(c + QPointF(0.2 * s, 0.5 * s), c + QPointF(-0.2 * s, 0.5 * s), c + QPointF(-0.2 * s, 0.14 * s));
+        m.moveTo(c + QPointF(-0.22 * s, 0.14 * s));
+        m.lineTo(c + QPointF(0.22 * s, 0.14 * s));
+        m.cubicTo(c + QPointF(0.22 * s, 0.64 * s), c + QPointF(-0.22 * s, 0.64 * s), c + QPointF(-0.22 * s, 0.14 * s));
         pg.shape(m, w);
         break;
     }
@@ -198,7 +198,7 @@ void strawberryPage(Page &pg)
             if (std::hypot(p.x() - c.x(), p.y() - B(0, 60).y()) < 170) continue;   // the face
             seed(pg, p, 12, j * 8);
         }
-    foodFace(pg, B(0, 60), 170 * k, Look::Shy);
+    foodFace(pg, B(0, 60), 220 * k, Look::Shy);
     // A star of pointed sepals lying over the berry's shoulders, one outline.
     QPainterPath calyx = circle(B(0, -325), 60 * k);
     for (int i = 0; i < 7; ++i) {
@@ -463,14 +463,14 @@ void iceCreamPage(Page &pg)
     };
     // A waffle cone: a rim band and a lattice below it.
     // A waffle cone: a plain rim band, then a lattice from the rim's corners and middle (so no
-    // crumbs open along the rim), ending a little below where the lines cross, clear of the hole.
+    // crumbs open along the rim), running on down into the dark of the hole.
     const auto cone = [&](QPointF top, double hw, double h, double rim, bool middle) {
         const QPainterPath body = polygon({top + QPointF(-hw, 0), top + QPointF(hw, 0), top + QPointF(0, h)});
         pg.shape(body);
         const double e = hw * (1 - rim / h);   // half width under the rim
         pg.painter().save();
         pg.painter().setClipPath(body, Qt::IntersectClip);
-        pg.painter().setClipRect(QRectF(top.x() - hw, top.y(), 2 * hw, rim + e + 12), Qt::IntersectClip);
+        pg.painter().setClipRect(QRectF(top.x() - hw, top.y(), 2 * hw, holeY - top.y() - 8), Qt::IntersectClip);   // on into the hole
         for (const double x : {-e, 0.0, e}) {
             if (x == 0 && !middle) continue;
             const QPointF from = top + QPointF(x, rim);
