@@ -70,7 +70,7 @@ void foodFace(Page &pg, QPointF c, double s, Look look)
             pg.shape(ellipse(c + QPointF(sx * ex, ey - er * 0.3), er * 1.6, er * 1.9), w);
             pg.solid(circle(c + QPointF(sx * ex, ey), er * 0.8));
         }
-        pg.shape(ellipse(c + QPointF(0, 0.32 * s), 0.12 * s, 0.15 * s), w);
+        pg.shape(ellipse(c + QPointF(0, 0.34 * s), 0.15 * s, 0.19 * s), w);
         break;
     case Look::Grin: {
         dot(-1, 0.9);
@@ -251,7 +251,7 @@ void applePage(Page &pg)
     pg.shape(apple, 12);
     // A shine and the stalk with a big leaf.
     pg.line(arc(c + QPointF(-260, -120), 140, 180, 200, 60), 9);
-    pg.shape(roundRect(QRectF(c.x() - 18, c.y() - 470, 36, 170), 16));
+    pg.shape(roundRect(QRectF(c.x() - 24, c.y() - 470, 48, 170), 20));
     const QPainterPath l = leaf(c + QPointF(10, -420), c + QPointF(300, -525), 90);
     pg.shape(l);
     pg.line(segment(c + QPointF(30, -425), c + QPointF(270, -512)));
@@ -428,7 +428,7 @@ void burgerPage(Page &pg)
     }
     foodFace(pg, c + QPointF(0, -170), 200, Look::Yum);
     // A flag on a stick in the top.
-    pg.shape(roundRect(QRectF(c.x() + 136, c.y() - 570, 44, 250), 18));   // a stick wide enough to colour
+    pg.shape(roundRect(QRectF(c.x() + 131, c.y() - 570, 54, 250), 22));   // a stick wide enough to colour
     pg.shape(polygon({c + QPointF(180, -565), c + QPointF(380, -512), c + QPointF(180, -455)}));
     pg.line(segment(c + QPointF(180, -510), c + QPointF(380, -512)), kLine);   // a two-coloured flag
 }
