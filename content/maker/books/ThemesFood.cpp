@@ -595,6 +595,16 @@ void milkshakePage(Page &pg)
 void pancakePage(Page &pg)
 {
     const QPointF c(800, 700);
+    {   // A glass of milk with a straw standing behind the plate, the plate's rim in front of its foot.
+        pg.shape(rotated(roundRect(QRectF(1438, 300, 46, 300), 20), QPointF(1461, 450), 12));
+        const QPainterPath glass = polygon({QPointF(1330, 440), QPointF(1510, 440), QPointF(1486, 930), QPointF(1354, 930)});
+        pg.shape(glass);
+        pg.painter().save();
+        pg.painter().setClipPath(glass, Qt::IntersectClip);
+        pg.line(segment(QPointF(1320, 520), QPointF(1520, 520)), kLine);   // the milk's top
+        pg.painter().restore();
+        pg.line(glass, kLine);
+    }
     plate(pg, QPointF(800, 960), 720, 190);
     // Five pancakes stacked, butter on top and syrup running down.
     for (int i = 0; i < 5; ++i) {
@@ -638,15 +648,15 @@ void pancakePage(Page &pg)
     // A fork lying on the plate: handle, a neck widening into the head, and four tines drawn
     // as strokes with open slots between them.
     QPainterPath fork;
-    fork.moveTo(1480, 960);
-    fork.lineTo(1160, 962);
-    fork.cubicTo(1110, 962, 1090, 927, 1045, 927);
-    fork.lineTo(1045, 1027);
-    fork.cubicTo(1090, 1027, 1110, 994, 1160, 994);
-    fork.lineTo(1480, 994);
-    fork.cubicTo(1500, 994, 1500, 960, 1480, 960);
+    fork.moveTo(1420, 980);
+    fork.lineTo(1160, 982);
+    fork.cubicTo(1110, 982, 1090, 947, 1045, 947);
+    fork.lineTo(1045, 1047);
+    fork.cubicTo(1090, 1047, 1110, 1014, 1160, 1014);
+    fork.lineTo(1420, 1014);
+    fork.cubicTo(1440, 1014, 1440, 980, 1420, 980);
     fork.closeSubpath();
-    for (int i = 0; i < 4; ++i) pg.line(segment(QPointF(1050, 932 + i * 30), QPointF(930, 932 + i * 30)), 11);
+    for (int i = 0; i < 4; ++i) pg.line(segment(QPointF(1050, 952 + i * 30), QPointF(930, 952 + i * 30)), 11);
     pg.shape(fork);
     // Steam curling up.
     for (int i = 0; i < 3; ++i) {
