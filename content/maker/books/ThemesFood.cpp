@@ -818,7 +818,7 @@ void breakfastPage(Page &pg)
     for (int i = 0; i < 10; ++i) white << polar(c + QPointF(110, -70), (i % 2 ? 170 : 190) * (i % 3 ? 1 : 0.9), i * 36);
     pg.shape(smoothClosed(white));
     pg.shape(circle(c + QPointF(120, -70), 85));
-    foodFace(pg, c + QPointF(120, -70), 78, Look::Sleepy);
+    foodFace(pg, c + QPointF(120, -70), 96, Look::Sleepy);
     for (int i = 0; i < 2; ++i) {
         // One lying in front of the other, both at the same slant: no thin wedge between them.
         const QPainterPath s = rotated(roundRect(QRectF(c.x() - 250, c.y() + 140 + i * 62, 370, 80), 40), c + QPointF(-65, 180 + i * 62), -4);
@@ -837,12 +837,12 @@ void breakfastPage(Page &pg)
     head.closeSubpath();
     pg.shape(head);
     // A cup of cocoa on its saucer, seen from above: the handle sticks out, marshmallows float in it.
-    const QPointF g(1280, 380);
+    const QPointF g(1310, 322);   // the saucer well clear of the plate
     pg.shape(circle(g, 178));
     pg.shape(rotated(roundRect(QRectF(g.x() + 90, g.y() - 34, 120, 68), 30), g, -30));
     pg.shape(circle(g, 128));
     pg.line(circle(g, 100), kLine);
-    for (const auto &[off, sz, turn] : {std::tuple{QPointF(-30, -22), 50.0, 15.0}, std::tuple{QPointF(34, -8), 46.0, -20.0}, std::tuple{QPointF(-4, 42), 48.0, 40.0}})
+    for (const auto &[off, sz, turn] : {std::tuple{QPointF(-32, -26), 58.0, 15.0}, std::tuple{QPointF(38, -6), 52.0, -20.0}, std::tuple{QPointF(-6, 42), 55.0, 40.0}})
         pg.shape(rotated(roundRect(QRectF(g.x() + off.x() - sz / 2, g.y() + off.y() - sz / 2, sz, sz), 12), g + off, turn));
     const QPointF o(1330, 770);   // well clear of the plate
     pg.shape(circle(o, 125));
