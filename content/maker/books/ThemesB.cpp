@@ -262,6 +262,20 @@ QList<QImage> everydayThings()
         pg.shape(roundRect(QRectF(160, 960, 60, 210), 10));
         pg.shape(roundRect(QRectF(1380, 960, 60, 210), 10));
         pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
+        for (const double x : {470.0, 850.0}) {   // a pair of slippers under the table, their soles on the floor
+            const double y = 1156, k = 1.35;
+            const auto S = [&](double dx, double dy) { return QPointF(x + dx * k, y + dy * k); };
+            QPainterPath slipper;
+            slipper.moveTo(S(0, 0));
+            slipper.lineTo(S(210, 0));
+            slipper.cubicTo(S(250, 0), S(250, -58), S(200, -66));
+            slipper.cubicTo(S(160, -80), S(110, -80), S(80, -68));
+            slipper.lineTo(S(24, -68));
+            slipper.cubicTo(S(2, -68), S(-6, -30), S(0, 0));
+            slipper.closeSubpath();
+            pg.shape(slipper);
+            pg.shape(circle(S(150, -80), 36));   // a pompom on the toe
+        }
         teapot(pg, QPointF(560, 662), 300);   // standing on the table top
         cup(pg, QPointF(1200, 712), 200);
         {   // A little picture on the wall: a sun over a hill in a wide frame.
