@@ -1368,7 +1368,7 @@ QList<QImage> cuteThings()
         Sweet::rainbow(pg, QPointF(800, 900), 660, 70, 6);
         for (double x : {360.0, 1240.0}) {
             Sweet::cloud(pg, QPointF(x, 890), x < 800 ? 560 : 600, x < 800 ? 300 : 270, x < 800 ? 11 : 12, x < 800 ? 0.2 : 2.9);
-            face(pg, QPointF(x, 900), 105, 1);
+            face(pg, QPointF(x, 900), 105, x < 800 ? 1 : 0);   // one cloud sleepy-happy, the other wide awake
         }
         // Raindrops from both clouds: a point on top, a round bottom, each its own size and slant.
         struct Drop { QPointF at; double k, lean; };

@@ -254,7 +254,15 @@ QList<QImage> everydayThings()
             for (const double y : {970.0, 890.0}) pg.line(segment(QPointF(y > 900 ? 1240 : 1265, y + 20), QPointF(y > 900 ? 1240 : 1265, y + 60)), kLine);   // spines
         }
         // The shelf last, so the clock's feet and the pot stand on its top edge; brackets hold it to the wall.
-        for (const double x : {260.0, 1340.0}) pg.shape(roundRect(QRectF(x - 45, 1090, 90, 90), 18));
+        for (const double sx : {-1.0, 1.0}) {   // quarter-round brackets under it, their straight side to the middle
+            const QPointF corner(sx < 0 ? 290 : 1310, 1110);
+            QPainterPath bracket;
+            bracket.moveTo(corner);
+            bracket.lineTo(corner + QPointF(sx * 75, 0));
+            bracket.arcTo(QRectF(corner - QPointF(75, 75), QSizeF(150, 150)), sx < 0 ? 180 : 0, sx < 0 ? 90 : -90);
+            bracket.closeSubpath();
+            pg.shape(bracket);
+        }
         pg.shape(roundRect(QRectF(100, 1050, 1400, 70), 20));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 602);
