@@ -68,7 +68,8 @@ void heartFriend(Page &pg, QPointF c, double s)
         arm.moveTo(P(sx * 0.72, 0.1));
         arm.quadTo(P(sx * 1.12, sx < 0 ? 0.12 : 0.02), P(sx * 1.12, sx < 0 ? -0.3 : 0.3));
         pg.shape(tube(arm, s * 0.2));
-        pg.shape(circle(P(sx * 1.15, sx < 0 ? -0.34 : 0.34), s * 0.1));
+        const QPointF hand = P(sx * 1.15, sx < 0 ? -0.34 : 0.34);   // a mitten: the thumb part of one outline, no cell of its own
+        pg.shape(circle(hand, s * 0.1).united(circle(hand + QPointF(s * 0.075, -s * 0.07), s * 0.055)).simplified());
     }
     const auto heartPath = [&](double k, QPointF o) {
         const auto Q = [&](double x, double y) { return o + QPointF(x * s * k, y * s * k); };
