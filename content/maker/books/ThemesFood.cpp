@@ -155,7 +155,7 @@ void strawberryPage(Page &pg)
     pg.line(toFlower, 14);
     for (const auto &[base, tip, w] : {std::tuple{QPointF(250, 175), QPointF(110, 420), 140.0}, std::tuple{QPointF(450, 140), QPointF(400, 350), 110.0}}) {
         pg.shape(leaf(base, tip, w));
-        pg.line(segment(base + (tip - base) * 0.15, base + (tip - base) * 0.8));
+        pg.line(segment(base, base + (tip - base) * 0.8));   // the midrib grows from the leaf's base
     }
     {   // A little unripe berry further along, still round and pale, on its own stalk.
         QPainterPath st;
