@@ -68,8 +68,8 @@ QList<BookRecipe> builtInBooks()
              return f;
          }()},
         {"CBFooddrink.cb", "Food and Drink", 3, foodAndDrink, BookCheck::Reader::Any,
-         {{{560, 470}, 0xF2B45A}, {{800, 605}, 0x7ED67E}, {{800, 683}, 0xFF6B5A}, {{700, 740}, 0xFFD84A},
-          {{800, 800}, 0x9B6A43}, {{800, 960}, 0xF2B45A}, {{1010, 120}, 0xFF5A5A}, {{150, 1040}, 0xCDEFFF}, {{800, 1090}, 0xE6F7FF}}},
+         {{{560, 470}, 0xF2B45A}, {{800, 625}, 0x7ED67E}, {{800, 715}, 0xFF6B5A}, {{700, 768}, 0xFFD84A},
+          {{745, 830}, 0x9B6A43}, {{800, 960}, 0xF2B45A}, {{1010, 120}, 0xFF5A5A}, {{150, 1040}, 0xCDEFFF}, {{800, 1090}, 0xE6F7FF}}},
         {"CBGroovy.cb", "Groovy", 0, groovy, BookCheck::Reader::Any,
          // Rainbow stripes flowing round a yellow smiling sun with red and orange flames.
          {{{150, 88}, 0xFF9ECF}, {{150, 269}, 0xFFB86B}, {{150, 451}, 0xFFE066}, {{150, 632}, 0x9BE27A},

@@ -15,10 +15,14 @@ constexpr double kPi = 3.14159265358979323846;
 void cloud(Page &pg, QPointF c, double w, double h, int bumps, double turn)
 {
     // turn shifts the puffs round and sizes them unevenly, so no two clouds match.
+    // Neighbouring puffs always overlap, so they meet in clear notches and no flat run of
+    // the middle shows between them underneath.
     QPainterPath p = ellipse(c, w * 0.4, h * 0.32);
+    const double gap = 2 * kPi * std::sqrt((std::pow(w * 0.38, 2) + std::pow(h * 0.3, 2)) / 2) / bumps;
     for (int i = 0; i < bumps; ++i) {
         const double a = i * 2 * kPi / bumps + turn;
-        const double r = h * (std::sin(a) < 0 ? 0.3 : 0.2) * (1 + 0.22 * std::sin(i * 2.3 + turn * 3));   // bigger puffs on top
+        const double wobble = 1 + 0.15 * std::sin(i * 2.3 + turn * 3);
+        const double r = std::sin(a) < 0 ? h * 0.3 * wobble : std::max(h * 0.27 * wobble, gap * 0.62);   // bigger puffs on top
         p = p.united(circle(c + QPointF(std::cos(a) * w * 0.38, std::sin(a) * h * 0.3), r));
     }
     pg.shape(p.simplified());
@@ -64,7 +68,8 @@ void heartFriend(Page &pg, QPointF c, double s)
         arm.moveTo(P(sx * 0.72, 0.1));
         arm.quadTo(P(sx * 1.12, sx < 0 ? 0.12 : 0.02), P(sx * 1.12, sx < 0 ? -0.3 : 0.3));
         pg.shape(tube(arm, s * 0.2));
-        pg.shape(circle(P(sx * 1.15, sx < 0 ? -0.34 : 0.34), s * 0.1));
+        const QPointF hand = P(sx * 1.15, sx < 0 ? -0.34 : 0.34);   // a mitten: the thumb part of one outline, no cell of its own
+        pg.shape(circle(hand, s * 0.1).united(circle(hand + QPointF(s * 0.075, -s * 0.07), s * 0.055)).simplified());
     }
     const auto heartPath = [&](double k, QPointF o) {
         const auto Q = [&](double x, double y) { return o + QPointF(x * s * k, y * s * k); };
@@ -79,9 +84,9 @@ void heartFriend(Page &pg, QPointF c, double s)
     };
     pg.shape(heartPath(1.0, c), 12);
     pg.line(heartPath(0.8, P(0, 0.02)), kLine);
-    face(pg, P(0, 0.0), s * 0.36, 2);
-    // A bow tied on the left lobe.
-    const QPointF knot = P(-0.52, -0.66);
+    face(pg, P(0, 0.0), s * 0.36, 0);   // a smile, no thin open mouth to colour
+    // A bow tied on top of the left lobe.
+    const QPointF knot = P(-0.5, -0.77);   // on the outline, the loops crossing it steeply
     QPainterPath bow;
     for (double sx : {-1.0, 1.0}) bow = bow.united(rotated(ellipse(knot + QPointF(sx * s * 0.19, 0), s * 0.2, s * 0.12), knot, -20 + sx * 20));
     bow = bow.united(circle(knot, s * 0.09));   // loops and knot one outline: no pocket where they meet

@@ -76,7 +76,10 @@ void teddy(Page &pg, QPointF c, double s)
         QPainterPathStroker arm;
         arm.setWidth(s * 0.56);
         arm.setCapStyle(Qt::RoundCap);
-        pg.shape(arm.createStroke(segment(sh, paw)).simplified());
+        QPainterPath bent;   // a soft arm with a little droop at the elbow, not a straight bar
+        bent.moveTo(sh);
+        bent.quadTo((sh + paw) / 2 + QPointF(-sx * s * 0.08, s * 0.26), paw);
+        pg.shape(arm.createStroke(bent).simplified());
         pg.shape(circle(paw + QPointF(sx * s * 0.02, s * 0.04), s * 0.15), D);
     }
     // The head with its muzzle, nose and button eyes.

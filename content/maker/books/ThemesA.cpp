@@ -1147,7 +1147,7 @@ void bellHouse(Page &pg, QPointF base, double s)
 void meadowFlower(Page &pg, QPointF head, double r, int kind, double groundY, double leafSide)
 {
     QPainterPath stem;
-    stem.moveTo(head.x() - leafSide * r * 0.3, pg.height() + 20);
+    stem.moveTo(head.x() - leafSide * r * 0.3, std::min(groundY + 50, pg.height() + 20.0));   // planted in the grass, not cut off by the page foot
     stem.quadTo(head.x() - leafSide * r * 0.4, (head.y() + groundY) / 2 + 60, head.x(), head.y());
     pg.line(stem, kLine);
     QPointF root = head;
@@ -1169,7 +1169,7 @@ void meadowFlower(Page &pg, QPointF head, double r, int kind, double groundY, do
         pg.shape(cup);
     } else if (kind == 1) {
         QPainterPath petals;
-        for (int i = 0; i < 7; ++i) petals = petals.united(leaf(head, polar(head, r * 1.05, i * 360.0 / 7 - 90), r * 0.62));
+        for (int i = 0; i < 7; ++i) petals = petals.united(leaf(head, polar(head, r * 1.05, i * 360.0 / 7 + 90), r * 0.62));   // a petal over the stem, not a notch
         pg.shape(petals.simplified());
         pg.shape(circle(head, r * 0.45));
     } else if (kind == 3) {   // round petals, one outline, a big eye
@@ -1207,8 +1207,8 @@ void whale(Page &pg, QPointF c, double s)
 {
     // The body narrows into the tail stock, and the fluke turns up at its end.
     const QPointF tip = c + QPointF(s * 1.6, -s * 0.3);
-    QPainterPath tail = smoothClosed({c + QPointF(s * 0.7, -s * 0.35), c + QPointF(s * 1.3, -s * 0.2), c + QPointF(s * 1.62, -s * 0.35),
-                                      c + QPointF(s * 1.65, -s * 0.15), c + QPointF(s * 1.35, s * 0.2), c + QPointF(s * 0.7, s * 0.5)});
+    QPainterPath tail = smoothClosed({c + QPointF(s * 0.5, -s * 0.52), c + QPointF(s * 1.3, -s * 0.27), c + QPointF(s * 1.62, -s * 0.35),
+                                      c + QPointF(s * 1.65, -s * 0.12), c + QPointF(s * 1.35, s * 0.24), c + QPointF(s * 0.75, s * 0.55)});   // a stout stock that grows out of the back
     for (const double deg : {-105.0, -15.0})   // two lobes either side of the tail's line
         tail = tail.united(leaf(tip, tip + QPointF(std::cos(deg * kPi / 180), std::sin(deg * kPi / 180)) * s * 0.6, s * 0.26));
     QPainterPath body;
@@ -1283,6 +1283,12 @@ void snail(Page &pg, QPointF c, double s)
         if (i == 0) spiral.moveTo(q); else spiral.lineTo(q);
     }
     pg.line(spiral, kLine);
+    // Growth bands straight across the channel, so the shell is several pieces to colour, not one.
+    const auto at = [&](int i) {
+        const double a = i * 1.2 * 3.14159265358979 / 180, r = s * 0.72 * (1 - i / 1000.0);
+        return sc + QPointF(std::cos(a) * r, std::sin(a) * r);
+    };
+    for (const int i : {40, 190, 330, 470, 590}) pg.line(segment(at(i), at(i + 300)), kLine);
 }
 
 // A cactus in a pot, with arms and a flower on top.
@@ -1330,11 +1336,11 @@ QList<QImage> cuteThings()
         Sweet::balloon(pg, QPointF(260, 330), 140, QPointF(440, 950));
         Sweet::balloon(pg, QPointF(1340, 290), 140, QPointF(1160, 950), 1);
         // The candle stands down in the icing: drawn first, the swirl hides its foot.
-        pg.shape(roundRect(QRectF(772, 115, 56, 160), 18));
+        pg.shape(roundRect(QRectF(792, 115, 56, 160), 18));   // over the swirl's tip, which leans a little right
         QPainterPath flame;
-        flame.moveTo(800, 25);
-        flame.cubicTo(855, 75, 845, 105, 800, 110);
-        flame.cubicTo(755, 105, 745, 75, 800, 25);
+        flame.moveTo(820, 25);
+        flame.cubicTo(875, 75, 865, 105, 820, 110);
+        flame.cubicTo(775, 105, 765, 75, 820, 25);
         pg.shape(flame);
         Sweet::cupcake(pg, QPointF(800, 1130), 330);
         out << pg.finish(); }
@@ -1363,8 +1369,8 @@ QList<QImage> cuteThings()
         {   // A bunny peeps over the basket's rim, paws on it.
             const QPointF h = c + QPointF(0, 420);
             for (double sx : {-1.0, 1.0}) {   // long lop ears down the sides, clear of the load ring
-                const QPointF e = h + QPointF(sx * 92, 0);
-                pg.shape(rotated(ellipse(e, 36, 86), e, -sx * 10));
+                const QPointF e = h + QPointF(sx * 106, 0);   // far enough out that each ear shows wide
+                pg.shape(rotated(ellipse(e, 42, 86), e, -sx * 10));
             }
             pg.shape(ellipse(h, 100, 92));
             pg.shape(ellipse(h + QPointF(0, 36), 44, 30));   // muzzle
@@ -1408,7 +1414,7 @@ QList<QImage> cuteThings()
         mushroomHouse(pg, QPointF(460, 1070), 320);
         bellHouse(pg, QPointF(1200, 1075), 250);
         bush(pg, QPointF(110, 1150), 200, {0.22, 0.3});
-        meadowFlower(pg, QPointF(852, 915), 74, 2, 1125, 1);
+        meadowFlower(pg, QPointF(852, 880), 74, 2, 1150, 1);   // head and leaf both clear of the horizon, the stem planted in the grass
         bush(pg, QPointF(1440, 1150), 220, {0.2, 0.28, 0.22});
         Sweet::bird(pg, QPointF(930, 260), 90);
         out << pg.finish(); }
@@ -1417,7 +1423,7 @@ QList<QImage> cuteThings()
         Sweet::rainbow(pg, QPointF(800, 900), 660, 70, 6);
         for (double x : {360.0, 1240.0}) {
             Sweet::cloud(pg, QPointF(x, 890), x < 800 ? 560 : 600, x < 800 ? 300 : 270, x < 800 ? 11 : 12, x < 800 ? 0.2 : 2.9);
-            face(pg, QPointF(x, 900), 105, 1);
+            face(pg, QPointF(x, 900), 105, x < 800 ? 1 : 0);   // one cloud sleepy-happy, the other wide awake
         }
         // Raindrops from both clouds: a point on top, a round bottom, each its own size and slant.
         struct Drop { QPointF at; double k, lean; };
@@ -1502,10 +1508,9 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   // A cactus and a succulent on the windowsill.
         Page pg(kWide, kTall, 408);
-        for (const double x : {220.0, 1380.0}) pg.shape(polygon({QPointF(x - 72, 1115), QPointF(x + 72, 1115), QPointF(x, 1190)}));   // brackets under it
-        pg.shape(roundRect(QRectF(60, 1060, 1480, 80), 30));   // a shelf
+        pg.shape(roundRect(QRectF(60, 1060, 1480, 80), 30));   // the sill, nothing cut off below it
         cactus(pg, QPointF(600, 808), 265);   // the pot on the sill, the flower well below the page top
-        Sweet::succulent(pg, QPointF(1180, 1060), 300);   // standing on the sill, not sunk in it
+        Sweet::succulent(pg, QPointF(1170, 1060), 360);   // standing on the sill, not sunk in it
         out << pg.finish(); }
     return out;
 }

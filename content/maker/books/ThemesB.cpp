@@ -24,7 +24,7 @@ void clock(Page &pg, QPointF c, double r)
 {
     // Two dome bells with a hammer between them, a carrying handle, splayed legs.
     // The carrying handle: an outlined band a child can colour, its ends hidden by the bells.
-    pg.shape(tube(arc(c + QPointF(0, -r * 1.0), r * 0.55, r * 0.3, 15, 150), r * 0.1));
+    pg.shape(tube(arc(c + QPointF(0, -r * 1.05), r * 0.58, r * 0.42, 15, 150), r * 0.15));
     pg.line(segment(c + QPointF(0, -r), c + QPointF(0, -r * 1.2)), 16);
     pg.shape(circle(c + QPointF(0, -r * 1.22), r * 0.08));
     for (double dx : {-1.0, 1.0}) {
@@ -46,7 +46,7 @@ void clock(Page &pg, QPointF c, double r)
         band.setCapStyle(Qt::RoundCap);
         pg.shape(band.createStroke(leg).simplified());
         // A flat foot whose sole is the line it stands on.
-        pg.shape(roundRect(QRectF(c.x() + dx * r * 0.76 - r * 0.13, c.y() + r * 1.1, r * 0.26, r * 0.117), r * 0.05));
+        pg.shape(roundRect(QRectF(c.x() + dx * r * 0.76 - r * 0.14, c.y() + r * 1.03, r * 0.28, r * 0.2), r * 0.05));   // runs on under the shelf
     }
     pg.shape(circle(c, r));
     pg.shape(circle(c, r * 0.82));
@@ -56,8 +56,9 @@ void clock(Page &pg, QPointF c, double r)
         if (i % 3) pg.line(segment(polar(c, r * 0.6, i * 30), polar(c, r * 0.72, i * 30)), 12);
         else pg.shape(circle(polar(c, r * 0.64, i * 30), r * 0.1), kLine);
     }
-    pg.line(segment(c, polar(c, r * 0.4, -90)), 14);
-    pg.line(segment(c, polar(c, r * 0.45, 0)), 10);   // stops short of the three's dot
+    // Ten past ten: a short, thick hour hand and a long, thin minute hand, both short of the ticks.
+    pg.line(segment(c, polar(c, r * 0.32, -150)), 18);
+    pg.line(segment(c, polar(c, r * 0.5, -30)), 10);
     pg.shape(circle(c, r * 0.1));
 }
 
@@ -123,13 +124,13 @@ void car(Page &pg, QPointF c, double s)
     top.lineTo(c + QPointF(s * 0.65, -s * 0.3));
     top.closeSubpath();
     pg.shape(top);
-    pg.shape(polygon({c + QPointF(-s * 0.4, -s * 0.35), c + QPointF(-s * 0.28, -s * 0.65), c + QPointF(-s * 0.02, -s * 0.65), c + QPointF(-s * 0.02, -s * 0.35)}), kDetail);
-    pg.shape(polygon({c + QPointF(s * 0.08, -s * 0.35), c + QPointF(s * 0.08, -s * 0.65), c + QPointF(s * 0.35, -s * 0.65), c + QPointF(s * 0.5, -s * 0.35)}), kDetail);
+    pg.shape(polygon({c + QPointF(-s * 0.4, -s * 0.35), c + QPointF(-s * 0.28, -s * 0.65), c + QPointF(-s * 0.02, -s * 0.65), c + QPointF(-s * 0.02, -s * 0.35)}));
+    pg.shape(polygon({c + QPointF(s * 0.08, -s * 0.35), c + QPointF(s * 0.08, -s * 0.65), c + QPointF(s * 0.35, -s * 0.65), c + QPointF(s * 0.5, -s * 0.35)}));
     pg.shape(roundRect(QRectF(c.x() - s, c.y() - s * 0.35, s * 2, s * 0.6), s * 0.2));
     for (const double dx : {-1.0, 1.0})   // bumpers, front and back
         pg.shape(roundRect(QRectF(c.x() + (dx > 0 ? s * 0.86 : -s * 1.08), c.y() + s * 0.04, s * 0.22, s * 0.13), s * 0.06));
-    // The headlight set into the nose, half of it showing past the front.
-    pg.shape(ellipse(c + QPointF(s * 0.98, -s * 0.14), s * 0.095, s * 0.1).subtracted(roundRect(QRectF(c.x() - s, c.y() - s * 0.35, s * 1.98, s * 0.6), s * 0.2)));
+    // A round headlight set into the nose, well inside its outline.
+    pg.shape(circle(c + QPointF(s * 0.84, -s * 0.13), s * 0.08));
     for (double dx : {-0.55, 0.55}) {
         pg.shape(circle(c + QPointF(dx * s, s * 0.28), s * 0.25));
         pg.shape(circle(c + QPointF(dx * s, s * 0.28), s * 0.1));
@@ -160,16 +161,23 @@ void ball(Page &pg, QPointF c, double r)
 // gives the puffs' radii from left to right as fractions of the height.
 void flatCloud(Page &pg, QPointF bottomMid, double w, double h, std::initializer_list<double> bumps)
 {
-    // A soft oval base, a round puff at each end and round puffs on top
-    // overlapping well, so no straight run of the base shows between bumps.
+    // Small round puffs along the bottom, overlapping so they meet in clear notches (no
+    // straight run of base between them), a round puff at each end and bigger puffs on top;
+    // a core inside them all so no gap opens in the middle.
     const QList<double> r(bumps);
-    QPainterPath c = ellipse(QPointF(bottomMid.x(), bottomMid.y() - h * 0.25), w / 2, h * 0.25);
+    const double rb = h * 0.28, bottom = bottomMid.y();
+    QPainterPath c = ellipse(QPointF(bottomMid.x(), bottom - h * 0.3), w / 2 - rb, h * 0.22);
+    const int n = std::max(2, int(std::ceil((w - 2 * rb) / (rb * 1.6))) + 1);
+    for (int i = 0; i < n; ++i) {
+        const double rr = rb * (i % 2 ? 1.12 : 1.0), x = bottomMid.x() - w / 2 + rb + (w - 2 * rb) * i / (n - 1);
+        c = c.united(circle(QPointF(x, bottom + h * 0.32 - rr), rr));   // low enough that the notches sit below every top puff
+    }
     for (const double sx : {-1.0, 1.0})
-        c = c.united(circle(QPointF(bottomMid.x() + sx * (w / 2 - h * 0.2), bottomMid.y() - h * 0.24), h * 0.24));
+        c = c.united(circle(QPointF(bottomMid.x() + sx * (w / 2 - h * 0.2), bottom - h * 0.3), h * 0.24));
     for (int i = 0; i < r.size(); ++i) {
         const double x = bottomMid.x() - w / 2 + h * 0.25 + (w - h * 0.5) * (i + 0.5) / r.size();
         const double rr = std::max(h * r[i], (w - h * 0.5) / r.size() * 0.62);
-        c = c.united(circle(QPointF(x, bottomMid.y() - h * 0.3 - rr * 0.35), rr));
+        c = c.united(circle(QPointF(x, bottom - h * 0.3 - rr * 0.35), rr));
     }
     pg.shape(c.simplified());
 }
@@ -179,12 +187,12 @@ void flatCloud(Page &pg, QPointF bottomMid, double w, double h, std::initializer
 void rainCloud(Page &pg, QPointF c, double w, std::initializer_list<double> tops)
 {
     const QList<double> r(tops);
-    QPainterPath p = ellipse(c, w * 0.46, w * 0.14);
+    QPainterPath p = ellipse(c, w * 0.46, w * 0.12);
     for (int i = 0; i < r.size(); ++i)
         p = p.united(circle(c + QPointF(-w * 0.3 + w * 0.6 * i / std::max<qsizetype>(1, r.size() - 1), -w * 0.1), w * r[i]));
     const int n = 5;
     for (int i = 0; i < n; ++i)
-        p = p.united(circle(c + QPointF(-w * 0.36 + w * 0.72 * i / (n - 1), w * 0.1), w * 0.085));
+        p = p.united(circle(c + QPointF(-w * 0.36 + w * 0.72 * i / (n - 1), w * 0.1), w * 0.1));   // overlapping, so they meet in notches
     pg.shape(p.simplified());
 }
 
@@ -246,7 +254,15 @@ QList<QImage> everydayThings()
             for (const double y : {970.0, 890.0}) pg.line(segment(QPointF(y > 900 ? 1240 : 1265, y + 20), QPointF(y > 900 ? 1240 : 1265, y + 60)), kLine);   // spines
         }
         // The shelf last, so the clock's feet and the pot stand on its top edge; brackets hold it to the wall.
-        for (const double x : {260.0, 1340.0}) pg.shape(roundRect(QRectF(x - 45, 1090, 90, 90), 18));
+        for (const double sx : {-1.0, 1.0}) {   // quarter-round brackets under it, their straight side to the middle
+            const QPointF corner(sx < 0 ? 290 : 1310, 1110);
+            QPainterPath bracket;
+            bracket.moveTo(corner);
+            bracket.lineTo(corner + QPointF(sx * 75, 0));
+            bracket.arcTo(QRectF(corner - QPointF(75, 75), QSizeF(150, 150)), sx < 0 ? 180 : 0, sx < 0 ? 90 : -90);
+            bracket.closeSubpath();
+            pg.shape(bracket);
+        }
         pg.shape(roundRect(QRectF(100, 1050, 1400, 70), 20));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 602);
@@ -254,6 +270,20 @@ QList<QImage> everydayThings()
         pg.shape(roundRect(QRectF(160, 960, 60, 210), 10));
         pg.shape(roundRect(QRectF(1380, 960, 60, 210), 10));
         pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
+        for (const double x : {470.0, 850.0}) {   // a pair of slippers under the table, their soles on the floor
+            const double y = 1156, k = 1.35;
+            const auto S = [&](double dx, double dy) { return QPointF(x + dx * k, y + dy * k); };
+            QPainterPath slipper;
+            slipper.moveTo(S(0, 0));
+            slipper.lineTo(S(210, 0));
+            slipper.cubicTo(S(250, 0), S(250, -58), S(200, -66));
+            slipper.cubicTo(S(160, -80), S(110, -80), S(80, -68));
+            slipper.lineTo(S(24, -68));
+            slipper.cubicTo(S(2, -68), S(-6, -30), S(0, 0));
+            slipper.closeSubpath();
+            pg.shape(slipper);
+            pg.shape(circle(S(150, -80), 36));   // a pompom on the toe
+        }
         teapot(pg, QPointF(560, 662), 300);   // standing on the table top
         cup(pg, QPointF(1200, 712), 200);
         {   // A little picture on the wall: a sun over a hill in a wide frame.
@@ -279,30 +309,35 @@ QList<QImage> everydayThings()
         flatCloud(pg, QPointF(1080, 170), 280, 130, {0.6, 0.5});
         hills(pg, 1000, 30, 63);
         house(pg, QPointF(640, 1010), 420);
-        firTree(pg, QPointF(1320, 1020), 640);
+        firTree(pg, QPointF(1380, 1020), 560);
         {   // A sunflower by the house: pointed petals round a big middle, two leaves.
-            const QPointF head(150, 660);
-            pg.line(segment(QPointF(150, 740), QPointF(150, 1070)), 14);   // the stem, on into the grass
-            pg.shape(leaf(QPointF(150, 905), QPointF(50, 840), 50));
-            pg.shape(leaf(QPointF(150, 870), QPointF(250, 815), 46));
+            const QPointF head(152, 700);
+            pg.line(segment(QPointF(152, 760), QPointF(152, 1070)), 14);   // the stem, on into the grass
+            pg.shape(leaf(QPointF(152, 925), QPointF(52, 860), 50));
+            pg.shape(leaf(QPointF(152, 895), QPointF(252, 840), 46));
             QPainterPath petals;
-            for (int i = 0; i < 10; ++i) petals = petals.united(leaf(head, polar(head, 110, i * 36 - 90), 58));
+            for (int i = 0; i < 15; ++i) petals = petals.united(leaf(head, polar(head, 120, i * 24 - 90), 48));   // many narrow petals, a sunflower's
             pg.shape(petals.simplified());
-            pg.shape(circle(head, 56));
+            pg.shape(circle(head, 54));
+            for (int i = 0; i < 7; ++i) pg.solid(circle(i ? polar(head, 28, i * 60 + 15) : head, 7));   // its seeds
         }
-        {   // The cat of the house, sitting on the grass in front of it.
-            const QPointF h(840, 880);
-            QPainterPath tail;
-            tail.moveTo(880, 1070);   // lying curled on the grass
-            tail.cubicTo(950, 1100, 1010, 1090, 1005, 1058);
-            pg.shape(tube(tail, 30));
-            pg.shape(ellipse(QPointF(840, 1010), 86, 80));
+        {   // The cat of the house, sitting on the grass beside it: smaller than the door,
+            // a pear-shaped body, ears that are part of its head, its tail curled round its feet.
+            const QPointF h(1090, 985);   // its ears clear of the tree's lowest branch
+            QPainterPath tail;   // curled out to the left, its tip well clear of the body
+            tail.moveTo(1060, 1148);
+            tail.cubicTo(980, 1150, 940, 1120, 960, 1085);
+            pg.shape(tube(tail, 40));
+            pg.shape(smoothClosed({QPointF(1090, 1010), QPointF(1142, 1066), QPointF(1155, 1140), QPointF(1090, 1168),
+                                   QPointF(1025, 1140), QPointF(1038, 1066)}));
+            pg.line(segment(QPointF(1090, 1118), QPointF(1090, 1164)), kDetail);   // between the front paws
+            QPainterPath head = circle(h, 66);
             for (const double sx : {-1.0, 1.0})
-                pg.shape(polygon({h + QPointF(sx * 64, -5), h + QPointF(sx * 64, -126), h + QPointF(-sx * 4, -50)}));
-            pg.shape(circle(h, 62));
+                head = head.united(smoothClosed({h + QPointF(sx * 16, -48), h + QPointF(sx * 52, -98), h + QPointF(sx * 60, -28)}));
+            pg.shape(head.simplified());
             for (const double sx : {-1.0, 1.0}) {
-                pg.solid(circle(h + QPointF(sx * 23, -8), 8));
-                for (const double dy : {-6.0, 10.0}) pg.line(segment(h + QPointF(sx * 40, 18 + dy * 0.3), h + QPointF(sx * 84, 12 + dy)), 5);   // whiskers
+                pg.solid(ellipse(h + QPointF(sx * 24, -6), 8, 10));
+                for (const double dy : {-4.0, 10.0}) pg.line(segment(h + QPointF(sx * 28, 18 + dy * 0.3), h + QPointF(sx * 47, 15 + dy)), 5);   // whiskers, inside the head and clear of its outline
             }
             pg.solid(polygon({h + QPointF(-9, 12), h + QPointF(9, 12), h + QPointF(0, 22)}));
             QPainterPath mouth;
@@ -326,9 +361,9 @@ QList<QImage> everydayThings()
         for (const double x : {-0.2, 0.3}) pg.shape(roundRect(QRectF(800 + x * 560 - 45, 760 - 0.2 * 560 - 8, 90, 54), 22));   // handles
         {   // Off on holiday: a suitcase strapped on the roof.
             const QRectF bag(650, 200, 330, 140);
-            pg.shape(roundRect(QRectF(bag.center().x() - 40, bag.top() - 46, 130, 70), 24));   // the handle, a solid grip
+            pg.shape(roundRect(QRectF(bag.center().x() - 40, bag.top() - 60, 130, 84), 24));   // the handle, a solid grip
             pg.shape(roundRect(bag, 22));
-            pg.shape(roundRect(QRectF(bag.left() + 70, bag.top(), 44, bag.height()), 6), kDetail);   // a strap round it
+            pg.shape(roundRect(QRectF(bag.left() + 64, bag.top(), 56, bag.height()), 6), kDetail);   // a strap round it
             pg.shape(circle(QPointF(bag.right() - 90, bag.center().y()), 38), kDetail);   // a sticker
         }
         flatCloud(pg, QPointF(330, 300), 420, 150, {0.55, 0.75, 0.5});
@@ -371,11 +406,11 @@ QList<QImage> everydayThings()
             pg.painter().restore();
             pg.shape(place.map(roundRect(QRectF(-26, -70, 52, 80), 22)));   // the tip, one fat cap
         }
-        // Rain falling slant with the wind, every drop its own size and shape, some into the puddle.
+        // Rain falling with one gentle slant, every drop its own size, plump enough to read as a drop.
         struct Drop { double x, y, s, lean, slim; };
-        for (const Drop &d : {Drop{110, 470, 60, 14, 0.9}, Drop{700, 120, 70, 10, 0.8}, Drop{760, 420, 56, 16, 1.0},
-                              Drop{960, 330, 78, 12, 0.75}, Drop{1110, 520, 62, 18, 0.9}, Drop{1420, 430, 66, 9, 0.8},
-                              Drop{1520, 700, 56, 15, 1.0}, Drop{1280, 870, 72, 12, 0.8}, Drop{1300, 630, 54, 20, 1.05}})
+        for (const Drop &d : {Drop{110, 470, 60, 8, 0.95}, Drop{700, 120, 70, 7, 0.9}, Drop{760, 420, 56, 9, 1.0},
+                              Drop{960, 330, 78, 8, 0.88}, Drop{1110, 520, 62, 9, 0.95}, Drop{1420, 430, 66, 7, 0.9},
+                              Drop{1520, 700, 56, 8, 1.0}, Drop{1280, 870, 72, 8, 0.9}, Drop{1300, 630, 54, 9, 1.05}})
             drop(pg, QPointF(d.x, d.y), d.s, d.lean, d.slim);
         {   // A frog sitting in the puddle, enjoying the rain.
             const QPointF f(1440, 1080);
@@ -401,7 +436,7 @@ QList<QImage> everydayThings()
             pg.shape(boot);
             pg.shape(roundRect(QRectF(x - 16, top - 22, 152, 56), 16));   // the cuff
             QPainterPath below;
-            below.addRect(QRectF(x - 30, bot - 42, 280, 80));
+            below.addRect(QRectF(x - 30, bot - 56, 280, 80));
             pg.shape(boot.intersected(below).simplified());   // a thick sole
             if (i == 0) pg.shape(circle(QPointF(x + 60, top + 130), 42));   // one has a spot, the other a heart
             else pg.shape(heart(QPointF(x + 58, top + 135), 46));
@@ -409,24 +444,24 @@ QList<QImage> everydayThings()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 606);
         // Bedtime: the moon in the window, a lamp, books and a cup on the table.
-        const QRectF win(760, 50, 640, 460);
+        const QRectF win(760, 80, 640, 430);   // the pelmet above it well down from the page top
         pg.shape(roundRect(win, 16));
         pg.shape(circle(QPointF(1010, 240), 110).subtracted(circle(QPointF(1065, 205), 95)));   // a fat crescent moon
-        pg.shape(star(QPointF(1230, 165), 62, 29, 5));
+        pg.shape(star(QPointF(1225, 190), 60, 28, 5));
         pg.shape(star(QPointF(1250, 380), 56, 26, 5, -80));
         pg.shape(star(QPointF(1070, 420), 52, 24, 5, -100));
         pg.shape(roundRect(QRectF(win.left() - 30, win.bottom() - 16, win.width() + 60, 56), 14));
         for (double sx : {-1.0, 1.0}) {   // curtains
             const double x = sx < 0 ? win.left() - 40 : win.right() + 40;
             QPainterPath c;
-            c.moveTo(x, 50);
-            c.lineTo(x - sx * 160, 50);
+            c.moveTo(x, 80);
+            c.lineTo(x - sx * 160, 80);
             c.cubicTo(x - sx * 60, 250, x - sx * 160, 450, x - sx * 40, 560);
             c.lineTo(x, 560);
             c.closeSubpath();
             pg.shape(c);   // plain curtains: stripes on them came out too thin to fill
         }
-        pg.shape(roundRect(QRectF(650, 14, 860, 52), 20));
+        pg.shape(roundRect(QRectF(650, 44, 860, 52), 20));
         // A low sideboard with two drawers, standing on the floor.
         pg.shape(QRectF(-20, 1150, 1640, 100));
         pg.shape(QRectF(170, 905, 1260, 255));
@@ -441,7 +476,7 @@ QList<QImage> everydayThings()
         for (const auto &[w, h] : {std::pair{80.0, 270.0}, std::pair{95.0, 220.0}, std::pair{70.0, 290.0}, std::pair{100.0, 240.0}}) {
             const QRectF b(bx, 861 - h, w, h);
             pg.shape(roundRect(b, 8));
-            for (const double f : {0.2, 0.75}) pg.line(segment(QPointF(b.left(), b.top() + h * f), QPointF(b.right(), b.top() + h * f)), kDetail);
+            for (const double y : {b.top() + std::max(h * 0.2, 58.0), b.top() + h * 0.75}) pg.line(segment(QPointF(b.left(), y), QPointF(b.right(), y)), kDetail);
             bx += w;
         }
         // A glass of milk for the night.
@@ -453,7 +488,10 @@ QList<QImage> everydayThings()
         // Toys on the rug: a teddy, blocks, a ball, a boat on the shelf.
         pg.line(segment(QPointF(0, 600), QPointF(1600, 600)), kLine);   // the wall's foot, above the paws
         pg.shape(ellipse(QPointF(800, 1045), 740, 150));   // its edge passes behind the bottom blocks, no sliver
-        for (const double x : {1120.0, 1440.0}) pg.shape(roundRect(QRectF(x, 330, 50, 90), 12));   // the shelf's brackets
+        for (const double sx : {-1.0, 1.0}) {   // the shelf's brackets: triangles braced against the wall
+            const double x = sx < 0 ? 1110 : 1490;
+            pg.shape(polygon({QPointF(x, 340), QPointF(x - sx * 105, 340), QPointF(x, 445)}));
+        }
         pg.shape(roundRect(QRectF(1060, 290, 480, 60), 14));   // a shelf with a boat on it
         pg.shape(polygon({QPointF(1292, 70), QPointF(1292, 250), QPointF(1440, 250)}));   // two sails on one mast line
         pg.shape(polygon({QPointF(1292, 100), QPointF(1292, 250), QPointF(1180, 250)}));
@@ -502,12 +540,12 @@ QList<QImage> everydayThings()
         for (int i = 0; i < 3; ++i) pg.line(segment(QPointF(1255 + i * 45, 285), QPointF(1240 + i * 45 + (i - 1) * 20, 380)), kLine);   // spray
         pg.shape(circle(QPointF(1472, 380), 56));
         for (double x : {300.0, 1300.0}) pg.shape(ellipse(QPointF(x, 1080), 70, 55));   // feet
-        // Foam heaped along the water, the little duck riding on it.
+        // The little duck floats down in the foam heaped along the water: the foam hides its bottom.
+        ToyBox::rubberDuck(pg, QPointF(760, 500), 195);
         QPainterPath foam;
-        const double fr[] = {55, 80, 65, 90, 60, 85, 70, 95, 60, 80, 70};
+        const double fr[] = {55, 80, 65, 90, 60, 58, 70, 95, 60, 80, 70};   // a low bump under the wing
         for (int i = 0; i < 11; ++i) foam = foam.united(circle(QPointF(170 + i * 126, 640 - (i % 2) * 20), fr[i]));
         pg.shape(foam.simplified());
-        ToyBox::rubberDuck(pg, QPointF(760, 500), 195);
         const QPainterPath tub = roundRect(QRectF(120, 660, 1360, 380), 150);
         pg.shape(tub);
         pg.painter().save();

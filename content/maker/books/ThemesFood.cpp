@@ -41,7 +41,7 @@ void sprinkles(Page &pg, const QPainterPath &region, int n, double s, const QLis
 }
 
 // Each food gets a look of its own rather than one stamped face.
-enum class Look { Wink, Content, Surprised, Grin, Bright, Sleepy, Dreamy };
+enum class Look { Wink, Content, Surprised, Grin, Bright, Sleepy, Dreamy, Giggle, Shy, Yum };
 void foodFace(Page &pg, QPointF c, double s, Look look)
 {
     const double ex = 0.36 * s, ey = -0.08 * s, er = std::max(0.11 * s, 6.0), w = std::max(5.0, s * 0.06);
@@ -70,7 +70,7 @@ void foodFace(Page &pg, QPointF c, double s, Look look)
             pg.shape(ellipse(c + QPointF(sx * ex, ey - er * 0.3), er * 1.6, er * 1.9), w);
             pg.solid(circle(c + QPointF(sx * ex, ey), er * 0.8));
         }
-        pg.shape(ellipse(c + QPointF(0, 0.32 * s), 0.12 * s, 0.15 * s), w);
+        pg.shape(ellipse(c + QPointF(0, 0.34 * s), 0.15 * s, 0.19 * s), w);
         break;
     case Look::Grin: {
         dot(-1, 0.9);
@@ -103,6 +103,28 @@ void foodFace(Page &pg, QPointF c, double s, Look look)
         }
         pg.line(arc(c + QPointF(0, 0.2 * s), 0.14 * s, 0.1 * s, 200, 140), w);
         break;
+    case Look::Giggle: {   // eyes squeezed shut with laughing, mouth wide open
+        closedUp(-1);
+        closedUp(1);
+        QPainterPath m;
+        m.moveTo(c + QPointF(-0.22 * s, 0.14 * s));
+        m.lineTo(c + QPointF(0.22 * s, 0.14 * s));
+        m.cubicTo(c + QPointF(0.22 * s, 0.64 * s), c + QPointF(-0.22 * s, 0.64 * s), c + QPointF(-0.22 * s, 0.14 * s));
+        pg.shape(m, w);
+        break;
+    }
+    case Look::Shy:   // glancing aside, a small crooked smile, pink cheeks
+        for (double sx : {-1.0, 1.0}) pg.solid(ellipse(c + QPointF(sx * ex + er * 0.6, ey + er * 0.2), er * 0.8, er * 1.1));
+        pg.line(arc(c + QPointF(0.08 * s, 0.16 * s), 0.14 * s, 0.09 * s, 210, 120), w);
+        pg.tone(ellipse(c + QPointF(-0.56 * s, 0.2 * s), 0.16 * s, 0.1 * s), 215);
+        pg.tone(ellipse(c + QPointF(0.62 * s, 0.2 * s), 0.16 * s, 0.1 * s), 215);
+        break;
+    case Look::Yum:   // eyes shut with pleasure, a cat's mouth
+        closedUp(-1);
+        closedUp(1);
+        pg.line(arc(c + QPointF(-0.1 * s, 0.16 * s), 0.1 * s, 0.1 * s, 180, 180), w);
+        pg.line(arc(c + QPointF(0.1 * s, 0.16 * s), 0.1 * s, 0.1 * s, 180, 180), w);
+        break;
     case Look::Sleepy:
         closedDown(-1);
         closedDown(1);
@@ -119,9 +141,8 @@ void strawberryPage(Page &pg)
     const QPointF c(700, 740);
     const auto B = [&](double x, double y) { return c + QPointF(x * k, y * k); };
     QPainterPath runner;
-    runner.moveTo(150, 330);
-    runner.cubicTo(60, 330, 50, 240, 120, 220);   // a curl at the near end
-    runner.cubicTo(380, 120, 700, 110, 1000, 170);
+    runner.moveTo(200, 200);   // the near end hidden under the big leaf
+    runner.cubicTo(420, 118, 700, 110, 1000, 170);
     runner.cubicTo(1200, 210, 1380, 200, 1500, 240);
     runner.cubicTo(1570, 265, 1560, 340, 1500, 335);   // and at the far end
     pg.line(runner, 16);
@@ -134,7 +155,7 @@ void strawberryPage(Page &pg)
     pg.line(toFlower, 14);
     for (const auto &[base, tip, w] : {std::tuple{QPointF(250, 175), QPointF(110, 420), 140.0}, std::tuple{QPointF(450, 140), QPointF(400, 350), 110.0}}) {
         pg.shape(leaf(base, tip, w));
-        pg.line(segment(base + (tip - base) * 0.15, base + (tip - base) * 0.8));
+        pg.line(segment(base, base + (tip - base) * 0.8));   // the midrib grows from the leaf's base
     }
     {   // A little unripe berry further along, still round and pale, on its own stalk.
         QPainterPath st;
@@ -177,7 +198,7 @@ void strawberryPage(Page &pg)
             if (std::hypot(p.x() - c.x(), p.y() - B(0, 60).y()) < 170) continue;   // the face
             seed(pg, p, 12, j * 8);
         }
-    face(pg, B(0, 60), 170 * k, 2);
+    foodFace(pg, B(0, 60), 220 * k, Look::Shy);
     // A star of pointed sepals lying over the berry's shoulders, one outline.
     QPainterPath calyx = circle(B(0, -325), 60 * k);
     for (int i = 0; i < 7; ++i) {
@@ -195,10 +216,10 @@ void applePage(Page &pg)
     ground.cubicTo(400, 830, 1100, 900, 1620, 845);
     pg.line(ground, kLine);
     {   // A half apple lying cut side up: skin, flesh, core and two pips.
-        const QPointF h(1395, 1045);
+        const QPointF h(1360, 1035);
         pg.painter().save();
         pg.painter().translate(h);
-        pg.painter().scale(0.85, 0.85);
+        pg.painter().scale(0.8, 0.8);
         pg.painter().translate(-h);
         QPainterPath half;
         half.moveTo(h + QPointF(0, -150));
@@ -208,14 +229,14 @@ void applePage(Page &pg)
         half.cubicTo(h + QPointF(-215, -150), h + QPointF(-110, -215), h + QPointF(0, -150));
         pg.shape(half);
         pg.line(ellipse(h + QPointF(0, 5), 160, 135), kLine);
-        // The core a five-pointed star with a teardrop pip in each arm, the
+        // The core a five-pointed star, a pip pointing into each arm, the
         // stalk's notch at the top: an apple's cut face, not a snout.
         QList<QPointF> core;
-        for (int i = 0; i < 10; ++i) core << polar(h + QPointF(0, 10), i % 2 ? 40 : 100, -90 + i * 36);
+        for (int i = 0; i < 10; ++i) core << polar(h + QPointF(0, 10), i % 2 ? 54 : 106, -90 + i * 36);
         pg.shape(smoothClosed(core));
         for (int i = 0; i < 5; ++i) {
             const double a = -90 + i * 72;
-            pg.solid(rotated(ellipse(polar(h + QPointF(0, 10), 46, a), 14, 7), polar(h + QPointF(0, 10), 46, a), a));
+            pg.solid(rotated(ellipse(polar(h + QPointF(0, 10), 27, a), 12, 6), polar(h + QPointF(0, 10), 27, a), a));   // pips in the middle, clear of the star's outline
         }
         pg.painter().restore();
     }
@@ -230,11 +251,11 @@ void applePage(Page &pg)
     pg.shape(apple, 12);
     // A shine and the stalk with a big leaf.
     pg.line(arc(c + QPointF(-260, -120), 140, 180, 200, 60), 9);
-    pg.shape(roundRect(QRectF(c.x() - 18, c.y() - 470, 36, 170), 16));
+    pg.shape(roundRect(QRectF(c.x() - 24, c.y() - 470, 48, 170), 20));
     const QPainterPath l = leaf(c + QPointF(10, -420), c + QPointF(300, -525), 90);
     pg.shape(l);
     pg.line(segment(c + QPointF(30, -425), c + QPointF(270, -512)));
-    foodFace(pg, c + QPointF(-20, 60), 190, Look::Bright);
+    foodFace(pg, c + QPointF(-20, 60), 190, Look::Surprised);
     // A worm peeping out of a hole well inside the apple's side.
     const QPointF hole = c + QPointF(300, 170);
     pg.shape(ellipse(hole, 75, 45));
@@ -252,41 +273,89 @@ void applePage(Page &pg)
 
 void pizzaPage(Page &pg)
 {
-    // A round pizza on its round tray.
-    const QPointF c(800, 600);
+    // A round pizza on its round tray, one slice pulled out over the rim.
+    const QPointF c(740, 600);
     pg.shape(circle(c, 540));
-    pg.shape(circle(c, 482));
-    // The cheese: a wavy edge inside the crust.
-    QList<QPointF> edge;
-    for (int i = 0; i < 36; ++i) edge << polar(c, 414 + (i % 2 ? 16 : -12), i * 10);
-    pg.shape(smoothClosed(edge));
-    // Six even slices, each cut where the crust is widest, so no crumbs of
-    // crust open beside the cuts.
-    for (int i = 0; i < 6; ++i) pg.line(segment(c, polar(c, 482, i * 60)), kLine);
-    // Toppings: pepperoni and olives on every slice, a mushroom and a basil leaf in turn.
+    // Toppings: pepperoni and an olive on every slice, a mushroom and a basil leaf in turn,
+    // each cut and dropped a little differently (chosen once, drawn for the pizza and again for the slice).
+    struct Slice { QPointF pep; double pr; QList<QPair<QPointF, QSizeF>> spots; QList<double> spotTurn;
+                   QPointF m; double turn, len, leafA, leafB, leafW, cw, sw, stem; QPointF olive; double or_; };
+    QList<Slice> slices;
     for (int i = 0; i < 6; ++i) {
+        Slice t;
         const double a = i * 60 + 30;
-        pg.shape(circle(polar(c, 300, a - 10), 62));
-        pg.line(circle(polar(c, 300, a - 10), 30), 6);
-        // Mushroom and olive big enough that their stem and hole can be coloured.
-        const QPointF m = polar(c, 175, a);
-        QPainterPath cap;
-        cap.moveTo(m + QPointF(-54, 0));
-        cap.cubicTo(m + QPointF(-54, -72), m + QPointF(54, -72), m + QPointF(54, 0));
-        cap.closeSubpath();
-        const double turn = a + 90 + (i % 4 ? 25 : -20);   // caps face outwards, each a little differently
-        if (i % 2) {
-            pg.shape(leaf(polar(m, 72, a + 100), polar(m, 72, a - 80), 48));   // lying across the slice
-        } else {
-            pg.shape(rotated(roundRect(QRectF(m.x() - 22, m.y() - 5, 44, 60), 12), m, turn));
-            pg.shape(rotated(cap, m, turn));
+        t.pep = polar(c, 300 + pg.rand(-12, 12), a - 10 + pg.rand(-4, 4));
+        t.pr = pg.rand(54, 68);
+        for (int k = 0; k < 3; ++k) {
+            t.spots << qMakePair(polar(t.pep, t.pr * pg.rand(0.3, 0.55), k * 120 + pg.rand(0, 90) + i * 37), QSizeF(pg.rand(7, 11), pg.rand(5, 8)));
+            t.spotTurn << pg.rand(0, 180);
         }
-        const QPointF o = polar(c, 350, a + 15);
-        pg.shape(circle(o, i % 2 ? 40 : 34), 12);
+        t.m = polar(c, 175, a + pg.rand(-4, 4));
+        t.turn = a + 90 + pg.rand(-18, 18);
+        t.len = pg.rand(62, 82);
+        t.leafA = pg.rand(-25, 25);
+        t.leafB = pg.rand(-25, 25);
+        t.leafW = pg.rand(40, 54);
+        t.cw = pg.rand(48, 62);
+        t.sw = pg.rand(38, 48);
+        t.stem = pg.rand(52, 66);
+        t.olive = polar(c, 350, a + 15 + pg.rand(-3, 3));
+        t.or_ = pg.rand(40, 48);
+        slices << t;
     }
-    // A tomato slice where the cuts meet, its seeds solid.
-    pg.shape(circle(c, 74));
-    for (int i = 0; i < 3; ++i) seed(pg, polar(c, 36, i * 120 - 90), 11, i * 120);
+    const auto pizza = [&] {
+        pg.shape(circle(c, 482));
+        // The cheese: a wavy edge inside the crust.
+        QList<QPointF> edge;
+        for (int i = 0; i < 36; ++i) edge << polar(c, 414 + (i % 2 ? 16 : -12), i * 10);
+        pg.shape(smoothClosed(edge));
+        // Six even slices, each cut where the crust is widest, so no crumbs of crust open beside the cuts.
+        for (int i = 0; i < 6; ++i) pg.line(segment(c, polar(c, 482, i * 60)), kLine);
+        for (int i = 0; i < 6; ++i) {
+            const Slice &t = slices[i];
+            const double a = i * 60 + 30;
+            pg.shape(circle(t.pep, t.pr));
+            for (int k = 0; k < 3; ++k) {
+                const auto &[d, sz] = t.spots[k];
+                pg.solid(rotated(ellipse(d, sz.width(), sz.height()), d, t.spotTurn[k]));
+            }
+            if (i % 2) {
+                pg.shape(leaf(polar(t.m, t.len, a + 100 + t.leafA), polar(t.m, t.len, a - 80 + t.leafB), t.leafW));   // lying across the slice
+            } else {
+                QPainterPath cap;
+                cap.moveTo(t.m + QPointF(-t.cw, 0));
+                cap.cubicTo(t.m + QPointF(-t.cw, -t.cw * 1.3), t.m + QPointF(t.cw, -t.cw * 1.3), t.m + QPointF(t.cw, 0));
+                cap.closeSubpath();
+                pg.shape(rotated(roundRect(QRectF(t.m.x() - t.sw / 2, t.m.y() - 5, t.sw, t.stem), 12), t.m, t.turn));
+                pg.shape(rotated(cap, t.m, t.turn));
+            }
+            pg.shape(circle(t.olive, t.or_), 12);
+            pg.solid(circle(t.olive, t.or_ * 0.36));   // the olive's hole
+        }
+    };
+    pizza();
+    // The first slice lifted out: the tray shows where it was, the slice lies out over the rim.
+    const auto sector = [&](double r) {
+        QPainterPath p;
+        p.moveTo(c);
+        p.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 0, -60);
+        p.closeSubpath();
+        return p;
+    };
+    pg.painter().save();
+    pg.painter().setPen(Qt::NoPen);
+    pg.painter().setBrush(Qt::white);
+    pg.painter().drawPath(sector(490));
+    pg.painter().restore();
+    for (const double deg : {0.0, 60.0}) pg.line(segment(c, polar(c, 482, deg)), kLine);
+    const QPointF out = polar(QPointF(), 150, 30);
+    pg.painter().save();
+    pg.painter().translate(out);
+    pg.shape(sector(482));
+    pg.painter().setClipPath(sector(482), Qt::IntersectClip);
+    pizza();
+    pg.painter().restore();
+    pg.line(sector(482).translated(out), kLine);
 }
 
 void burgerPage(Page &pg)
@@ -309,32 +378,43 @@ void burgerPage(Page &pg)
     for (int i = 12; i >= 0; --i) edge << c + QPointF(-450 + i * 75, 245 + (i % 2 ? 10 : -6));
     edge << c + QPointF(-485, 160);
     pg.shape(smoothClosed(edge));   // patty
+    // The patty's grill marks: short slanted bars.
+    for (int i = 0; i < 7; ++i) {
+        const QPointF p = c + QPointF(-330 + i * 110, 200 + (i % 2 ? 8 : -4));
+        pg.line(segment(p + QPointF(-22, 16), p + QPointF(22, -16)), 9);
+    }
     // Cheese melting over the patty in drips of different lengths.
     QPainterPath cheese;
     // Its corners stand well out past the patty, so no pocket closes under them.
-    cheese.moveTo(c + QPointF(-505, 70));
-    cheese.lineTo(c + QPointF(505, 70));
-    cheese.lineTo(c + QPointF(505, 120));
+    cheese.moveTo(c + QPointF(-505, 100));
+    cheese.lineTo(c + QPointF(505, 100));
+    cheese.lineTo(c + QPointF(505, 152));
     for (int i = 0; i < 4; ++i) {
-        const double x = 505 - i * 252.5, depth = 200 + 35 * ((i * 5) % 3) - 30;
-        cheese.lineTo(c + QPointF(x - 75, 120));
-        cheese.quadTo(c + QPointF(x - 117, depth), c + QPointF(x - 160, 120));
-        cheese.lineTo(c + QPointF(x - 252.5, 120));
+        const double x = 505 - i * 252.5, depth = 232 + 35 * ((i * 5) % 3) - 30;
+        cheese.lineTo(c + QPointF(x - 75, 152));
+        cheese.quadTo(c + QPointF(x - 117, depth), c + QPointF(x - 160, 152));
+        cheese.lineTo(c + QPointF(x - 252.5, 152));
     }
     cheese.closeSubpath();
     pg.shape(cheese);
-    // Three tomato slices, their round ends showing, a few seeds on each.
+    // Three tomato slices, thinner than any bun, each with its row of pips showing.
     QPainterPath tomato;
-    for (const double x : {-325.0, 0.0, 325.0}) tomato = tomato.united(ellipse(c + QPointF(x, 40), 175, 52));
+    for (const double x : {-320.0, 0.0, 320.0}) tomato = tomato.united(roundRect(QRectF(c.x() + x - 170, c.y() + 12, 340, 90), 40));
     pg.shape(tomato.simplified());
-    for (const double x : {-325.0, 0.0, 325.0})
-        for (const double dx : {-60.0, 60.0}) seed(pg, c + QPointF(x + dx, 64), 11, 90);
+    for (const double x : {-320.0, 0.0, 320.0})
+        for (const double dx : {-80.0, -27.0, 27.0, 80.0}) pg.solid(leaf(c + QPointF(x + dx - 6, 80), c + QPointF(x + dx + 8, 64), 10));
     // Frilly lettuce: a wavy edge that rounds off at both ends.
     // Its ends tuck in close under the bun.
-    QList<QPointF> frill{c + QPointF(-430, -75), c + QPointF(430, -75), c + QPointF(470, -40)};
-    for (int i = 0; i <= 16; ++i) frill << c + QPointF(470 - i * 58.75, i % 2 ? 28 : -4);
-    frill << c + QPointF(-470, -40);
-    pg.shape(smoothClosed(frill));
+    QPainterPath frill;
+    frill.moveTo(c + QPointF(-445, -70));
+    frill.lineTo(c + QPointF(445, -70));
+    frill.lineTo(c + QPointF(445, 12));   // its frills sit on the tomato's top edge and hide it
+    for (int i = 0; i < 9; ++i) {
+        const double x0 = 445 - i * 890.0 / 9, x1 = x0 - 890.0 / 9;
+        frill.quadTo(c + QPointF((x0 + x1) / 2, 66), c + QPointF(x1, 12));
+    }
+    frill.closeSubpath();
+    pg.shape(frill);
     QPainterPath top;
     top.moveTo(c + QPointF(-460, -50));
     top.cubicTo(c + QPointF(-470, -480), c + QPointF(470, -480), c + QPointF(460, -50));
@@ -346,39 +426,29 @@ void burgerPage(Page &pg)
         if (std::abs(p.x() - c.x()) < 180 && p.y() > c.y() - 240) continue;   // the face
         seed(pg, p, 16, 60 + i * 25);
     }
-    foodFace(pg, c + QPointF(0, -150), 130, Look::Grin);
+    foodFace(pg, c + QPointF(0, -170), 200, Look::Yum);
     // A flag on a stick in the top.
-    pg.shape(roundRect(QRectF(c.x() + 136, c.y() - 570, 44, 250), 18));   // a stick wide enough to colour
+    pg.shape(roundRect(QRectF(c.x() + 131, c.y() - 570, 54, 250), 22));   // a stick wide enough to colour
     pg.shape(polygon({c + QPointF(180, -565), c + QPointF(380, -512), c + QPointF(180, -455)}));
+    pg.line(segment(c + QPointF(180, -510), c + QPointF(380, -512)), kLine);   // a two-coloured flag
 }
 
 void iceCreamPage(Page &pg)
 {
-    // At the ice-cream counter: a tall cone with three scoops and a cherry, and
-    // an ice lolly with a bite out of it, both standing in a wooden holder.
-    pg.shape(QRectF(-20, 1040, 1640, 200));   // the counter's front
-    for (const double x : {400.0, 800.0, 1200.0}) pg.line(segment(QPointF(x, 1020), QPointF(x, 1220)), kLine);   // its boards, their tops under the counter top
-    pg.shape(roundRect(QRectF(-30, 990, 1660, 60), 20));   // the counter top, running off both sides
-    const double k = 0.62;
-    const QPointF top(560, 612);
-    const auto P = [&](double x, double y) { return top + QPointF(x * k, y * k); };
-    const QPainterPath cone = polygon({P(-240, 0), P(240, 0), P(0, 590)});
-    pg.shape(cone);
-    pg.painter().save();
-    pg.painter().setClipPath(cone);
-    for (int i = -1; i <= 1; ++i) {
-        // Diamonds whose lines start from the rim's corners and middle, so no
-        // crumbs open where they meet the rim or the cone's sides; the tip is one piece.
-        const double e = 171;   // the cone's half width at the rim's edge
-        pg.line(segment(P(i * e - 170 + 100, 100), P(i * e - 170 + 700, 700)));
-        pg.line(segment(P(i * e + 170 - 100, 100), P(i * e + 170 - 700, 700)));
-    }
-    pg.painter().restore();
-    pg.line(cone, kLine);
-    // A plain rim under the scoop, so the drips hang over it and not over the grid.
-    const QPainterPath rim = cone.intersected([&] { QPainterPath r; r.addRect(QRectF(P(-300, -10), P(300, 170))); return r; }());
-    pg.shape(rim, kLine);
-    // Scoops with dripping edges, the bottom one widest.
+    // At the ice-cream counter: a wooden stand with holes in its top holds a tall
+    // cone, a small cone and an ice lolly, each pushed down into its own hole.
+    pg.shape(roundRect(QRectF(-30, 1080, 1660, 70), 24));   // the counter top, running off both sides
+    const double holeY = 905, faceTop = 862, faceFront = 950;
+    pg.shape(polygon({QPointF(300, faceTop), QPointF(1420, faceTop), QPointF(1460, faceFront), QPointF(260, faceFront)}));
+    pg.shape(roundRect(QRectF(260, faceFront, 1200, 1080 - faceFront + 6), 14));
+    // A dark hole in the stand's top; whatever stands in it is drawn only down to the hole's middle.
+    const auto inHole = [&](double x, double hw, const std::function<void()> &draw) {
+        pg.solid(ellipse(QPointF(x, holeY), hw + 18, 20));
+        pg.painter().save();
+        pg.painter().setClipRect(QRectF(x - hw - 100, 0, 2 * hw + 200, holeY + 4));
+        draw();
+        pg.painter().restore();
+    };
     const auto scoop = [&](QPointF c, double r, int drips) {
         QPainterPath p;
         p.moveTo(c + QPointF(-r, r * 0.2));
@@ -391,13 +461,39 @@ void iceCreamPage(Page &pg)
         pg.shape(p, 11);
         return p;
     };
+    // A waffle cone: a rim band and a lattice below it.
+    // A waffle cone: a plain rim band, then a lattice from the rim's corners and middle (so no
+    // crumbs open along the rim), running on down into the dark of the hole.
+    const auto cone = [&](QPointF top, double hw, double h, double rim, bool middle) {
+        const QPainterPath body = polygon({top + QPointF(-hw, 0), top + QPointF(hw, 0), top + QPointF(0, h)});
+        pg.shape(body);
+        const double e = hw * (1 - rim / h);   // half width under the rim
+        pg.painter().save();
+        pg.painter().setClipPath(body, Qt::IntersectClip);
+        pg.painter().setClipRect(QRectF(top.x() - hw, top.y(), 2 * hw, holeY - top.y() - 8), Qt::IntersectClip);   // on into the hole
+        for (const double x : {-e, 0.0, e}) {
+            if (x == 0 && !middle) continue;
+            const QPointF from = top + QPointF(x, rim);
+            pg.line(segment(from, from + QPointF(h, h)));
+            pg.line(segment(from, from + QPointF(-h, h)));
+        }
+        pg.painter().restore();
+        pg.line(body, kLine);
+        pg.shape(body.intersected([&] { QPainterPath r; r.addRect(QRectF(top + QPointF(-hw - 20, -20), top + QPointF(hw + 20, rim))); return r; }()), kLine);
+    };
+
+    // The tall cone: three scoops and a cherry, a face on the bottom scoop.
+    const QPointF top(470, 600);
+    const double hw = 175, h = 500;
+    inHole(top.x(), hw * (1 - (holeY - top.y()) / h), [&] { cone(top, hw, h, 130, true); });
+    const double k = 0.6;
+    const auto P = [&](double x, double y) { return top + QPointF(x * k, y * k); };
     scoop(P(0, -40), 290 * k, 5);
-    foodFace(pg, P(0, -110), 140 * k, Look::Content);
+    foodFace(pg, P(0, -110), 250 * k, Look::Giggle);
     const QPainterPath s2 = scoop(P(0, -330), 240 * k, 4);
     sprinkles(pg, s2.subtracted(ellipse(P(0, -330), 90 * k, 60 * k)), 10, 11);
     scoop(P(0, -570), 190 * k, 3);
     pg.line(arc(P(-70, -640), 60 * k, 45 * k, 160, 90), 8);
-    // The cherry, its stalk growing from the top of it.
     QPainterPath stalk;
     stalk.moveTo(P(0, -840));
     stalk.cubicTo(P(10, -890), P(50, -905), P(90, -910));
@@ -405,19 +501,23 @@ void iceCreamPage(Page &pg)
     pg.shape(circle(P(0, -780), 65 * k));
     pg.line(arc(P(-18, -798), 28 * k, 28 * k, 200, 80), 7);
 
-    // The lolly: a rounded bar on a stick, a bite gone from one corner, a drip.
-    const QRectF bar(930, 250, 380, 580);
+    // The small cone: one scoop with a wafer fan pushed into it.
+    const QPointF top2(860, 660);
+    inHole(top2.x(), 125 * (1 - (holeY - top2.y()) / 360), [&] { cone(top2, 125, 360, 90, false); });
+    pg.shape(polygon({top2 + QPointF(-20, -140), top2 + QPointF(60, -350), top2 + QPointF(140, -310), top2 + QPointF(50, -120)}));
+    pg.line(segment(top2 + QPointF(35, -210), top2 + QPointF(108, -320)), 7);
+    scoop(top2 + QPointF(0, -50), 140, 4);
+
+    // The lolly: a rounded bar on a stick pushed into its hole, a bite gone from one corner.
+    const QRectF bar(1040, 170, 360, 560);
+    inHole(bar.center().x(), 40, [&] { pg.shape(roundRect(QRectF(bar.center().x() - 40, bar.bottom() - 60, 80, 260), 36)); });
     const QPainterPath bite = circle(bar.topRight() + QPointF(-20, 40), 70).united(circle(bar.topRight() + QPointF(-100, 0), 50));
-    pg.shape(roundRect(QRectF(bar.center().x() - 40, bar.bottom() - 60, 80, 220), 36));   // stick, down into the holder
     const QPainterPath lolly = roundRect(bar, 150).subtracted(bite);
     pg.shape(lolly, 11);
     pg.painter().save();
     pg.painter().setClipPath(lolly);
-    pg.line(wave(bar.top() + 270, bar.left() - 20, bar.right() + 20, 26, 2.5), kLine);   // two flavours
+    pg.line(wave(bar.top() + 300, bar.left() - 20, bar.right() + 20, 26, 2.5), kLine);   // two flavours
     pg.painter().restore();
-    foodFace(pg, QPointF(bar.center().x(), bar.top() + 160), 100, Look::Grin);
-    // The holder both stand in, resting on the counter.
-    pg.shape(roundRect(QRectF(360, 890, 1000, 100), 24));
 }
 
 void milkshakePage(Page &pg)
@@ -449,8 +549,16 @@ void milkshakePage(Page &pg)
     glass.cubicTo(base + QPointF(-220, -220), base + QPointF(-300, -400), base + QPointF(-330, -820));
     glass.closeSubpath();
     // Straw behind the cream, leaning out to the right, and a rolled wafer leaning left.
-    const QPainterPath straw = rotated(roundRect(QRectF(base.x() + 120, base.y() - 1230, 70, 700), 20), base + QPointF(155, -700), 20);
-    stripes(pg, straw, 70, 60, 8, 10);
+    // Its stripes slant across it from well below its rounded top, so none cuts off a crumb there.
+    const QPointF pivot = base + QPointF(155, -700);
+    const QPainterPath straw = rotated(roundRect(QRectF(base.x() + 120, base.y() - 1230, 70, 700), 20), pivot, 20);
+    pg.shape(straw);
+    pg.painter().save();
+    pg.painter().setClipPath(straw, Qt::IntersectClip);
+    for (double y = base.y() - 1230 + 80; y < base.y() - 560; y += 100)
+        pg.line(rotated(segment(QPointF(base.x() + 110, y), QPointF(base.x() + 200, y + 52)), pivot, 20), 8);
+    pg.painter().restore();
+    pg.line(straw, kLine);
     pg.shape(rotated(roundRect(QRectF(base.x() - 260, base.y() - 1200, 90, 420), 40), base + QPointF(-215, -990), -22));
     pg.shape(glass, 12);
     pg.painter().save();
@@ -475,7 +583,7 @@ void milkshakePage(Page &pg)
     for (const auto &[b, r, bitten] : {std::tuple{QPointF(400, 960), 150.0, true}, std::tuple{QPointF(1190, 960), 110.0, false}}) {
         const QPainterPath bite = bitten ? circle(b + QPointF(-r - 5, -5), 62) : QPainterPath();
         const QPainterPath cookie = ellipse(b, r, r * 0.37).subtracted(bite);
-        const QPainterPath side = ellipse(b + QPointF(0, 20), r, r * 0.37).united(cookie).subtracted(bite);
+        const QPainterPath side = ellipse(b + QPointF(0, bitten ? 20 : 34), r, r * 0.37).united(cookie).subtracted(bite);   // the small one's side deep enough to colour
         pg.shape(side.simplified());
         pg.shape(cookie.simplified());
         const QList<QPointF> chips = bitten ? QList<QPointF>{QPointF(-40, -8), QPointF(40, -25), QPointF(10, 20), QPointF(90, 5)}
@@ -487,6 +595,16 @@ void milkshakePage(Page &pg)
 void pancakePage(Page &pg)
 {
     const QPointF c(800, 700);
+    {   // A glass of milk with a straw standing behind the plate, the plate's rim in front of its foot.
+        pg.shape(rotated(roundRect(QRectF(1438, 300, 46, 300), 20), QPointF(1461, 450), 12));
+        const QPainterPath glass = polygon({QPointF(1330, 440), QPointF(1510, 440), QPointF(1486, 930), QPointF(1354, 930)});
+        pg.shape(glass);
+        pg.painter().save();
+        pg.painter().setClipPath(glass, Qt::IntersectClip);
+        pg.line(segment(QPointF(1320, 520), QPointF(1520, 520)), kLine);   // the milk's top
+        pg.painter().restore();
+        pg.line(glass, kLine);
+    }
     plate(pg, QPointF(800, 960), 720, 190);
     // Five pancakes stacked, butter on top and syrup running down.
     for (int i = 0; i < 5; ++i) {
@@ -514,7 +632,7 @@ void pancakePage(Page &pg)
     // One region cut once, so no seam runs across the syrup where the two parts meet.
     const QPainterPath syrup = flow.intersected(topCake.united(below).simplified()).simplified();
     pg.shape(syrup);
-    pg.shape(roundRect(QRectF(c.x() - 110, topY - 150, 220, 110), 20));
+    pg.shape(roundRect(QRectF(c.x() - 110, topY - 170, 220, 130), 20));
     pg.line(segment(QPointF(c.x() - 100, topY - 110), QPointF(c.x() + 100, topY - 110)), 7);
     foodFace(pg, QPointF(c.x() + 40, 880 - 2 * 110 - 30), 150, Look::Content);
     // Berries on the plate and a fork.
@@ -527,25 +645,24 @@ void pancakePage(Page &pg)
         pg.solid(polygon({b + QPointF(-18, -28), b + QPointF(-9, -12), b + QPointF(0, -28), b + QPointF(9, -12), b + QPointF(18, -28),
                           b + QPointF(15, 0), b + QPointF(-15, 0)}));
     }
-    // A fork lying on the plate: handle, a neck widening into the head, four tines.
+    // A fork lying on the plate: handle, a neck widening into the head, and four tines drawn
+    // as strokes with open slots between them.
     QPainterPath fork;
-    fork.moveTo(1480, 960);
-    fork.lineTo(1160, 962);
-    fork.cubicTo(1120, 962, 1100, 940, 1060, 936);
-    fork.lineTo(1060, 1014);
-    fork.cubicTo(1100, 1010, 1120, 992, 1160, 992);
-    fork.lineTo(1480, 994);
-    fork.cubicTo(1500, 994, 1500, 960, 1480, 960);
+    fork.moveTo(1420, 980);
+    fork.lineTo(1160, 982);
+    fork.cubicTo(1110, 982, 1090, 947, 1045, 947);
+    fork.lineTo(1045, 1047);
+    fork.cubicTo(1090, 1047, 1110, 1014, 1160, 1014);
+    fork.lineTo(1420, 1014);
+    fork.cubicTo(1440, 1014, 1440, 980, 1420, 980);
     fork.closeSubpath();
-    // The head one outline, the gaps between the four tines cut in from their ends.
-    pg.shape(roundRect(QRectF(950, 934, 130, 82), 14));
+    for (int i = 0; i < 4; ++i) pg.line(segment(QPointF(1050, 952 + i * 30), QPointF(930, 952 + i * 30)), 11);
     pg.shape(fork);
-    for (int i = 1; i < 4; ++i) pg.line(segment(QPointF(945, 934 + i * 20.5), QPointF(1035, 934 + i * 20.5)), 9);
     // Steam curling up.
     for (int i = 0; i < 3; ++i) {
         QPainterPath st;
         const double x = c.x() - 250 + i * 250;
-        st.moveTo(x, topY - 170);
+        st.moveTo(x, topY - 205);
         st.cubicTo(x - 60, topY - 240, x + 60, topY - 300, x, topY - 380);
         pg.line(st, 12);
     }
@@ -566,7 +683,7 @@ void watermelonPage(Page &pg)
     // Bunting: slice flags between plain ones, clear of the page edges.
     QPainterPath cord;
     cord.moveTo(70, 60);
-    cord.quadTo(800, 210, 1530, 60);
+    cord.quadTo(800, 330, 1530, 60);   // sagging low, so no empty band opens above the melon
     pg.line(cord, kLine);
     for (const double x : {70.0, 1530.0}) pg.shape(circle(QPointF(x, 60), 26));   // hung from two hooks
     for (int i = 0; i < 7; ++i) {
@@ -579,7 +696,7 @@ void watermelonPage(Page &pg)
         if (i % 2 == 0) {
             pg.painter().save();
             pg.painter().setClipPath(flag);
-            pg.line(segment(l + QPointF(-40, 34), r + QPointF(40, 34)), kDetail);   // the rind
+            pg.line(segment(l + QPointF(-40, 44), r + QPointF(40, 44)), kDetail);   // the rind
             pg.painter().restore();
             pg.solid(ellipse(mid + QPointF(-16, 78), 7, 12));
             pg.solid(ellipse(mid + QPointF(16, 78), 7, 12));
@@ -604,24 +721,35 @@ void watermelonPage(Page &pg)
     for (int row = 0; row < 3; ++row)
         for (int k = 0; k < 9; ++k) {
             const double a = 20 + k * 17.5 + (row % 2) * 8;
-            const QPointF p = polar(c, 150 + row * 95, a);
+            const QPointF p = polar(c, 135 + row * 78, a);   // the outer row well inside the flesh, clear of the rind
             if (row == 0 && a > 50 && a < 130) continue;
+            if (row == 1 && a > 72 && a < 108) continue;
             seed(pg, p, 18, a - 90);
         }
     foodFace(pg, c + QPointF(0, 120), 130, Look::Wink);
     // Two wedge slices on the blanket, leaning out, each with its curved rind.
-    for (const double sx : {-1.0, 1.0}) {
-        const QPointF tip(800 + sx * 470, 890);   // a check line runs down through the middle of each, not along its edge
-        const double lean = -sx * 10, rr = 230;
+    // Two wedge slices on the blanket, leaning out, each with its curved rind; not a pair.
+    struct Wedge { QPointF tip; double rr, lean, open; QList<QPointF> seeds; };
+    // Each tip sits on a check line and leans along it, so the line runs on hidden down the slice's middle.
+    const auto onCheck = [&](int i, double y) {
+        const double t = (y - tl.y()) / (bl.y() - tl.y());
+        const QPointF top = tl + (tr - tl) * (i / 6.0), bottom = bl + (br - bl) * (i / 6.0);
+        return top + (bottom - top) * t;
+    };
+    const double leanLeft = std::atan2(onCheck(1, 1180).x() - onCheck(1, 760).x(), 420) * -180 / kPi;
+    const double leanRight = std::atan2(onCheck(5, 1180).x() - onCheck(5, 760).x(), 420) * -180 / kPi;
+    for (const Wedge &w : {Wedge{onCheck(1, 880), 245, leanLeft, 56, {QPointF(-26, 130), QPointF(24, 126), QPointF(-2, 84), QPointF(2, 160)}},
+                           Wedge{onCheck(5, 905), 205, leanRight, 50, {QPointF(-18, 110), QPointF(20, 96)}}}) {
+        const QPointF tip = w.tip;
         QPainterPath wedge;
         wedge.moveTo(tip);
-        wedge.lineTo(polar(tip, rr, 90 + 27));
-        wedge.arcTo(QRectF(tip.x() - rr, tip.y() - rr, rr * 2, rr * 2), 243, 54);
+        wedge.lineTo(polar(tip, w.rr, 90 + w.open / 2));
+        wedge.arcTo(QRectF(tip.x() - w.rr, tip.y() - w.rr, w.rr * 2, w.rr * 2), 270 - w.open / 2, w.open);
         wedge.closeSubpath();
-        pg.shape(rotated(wedge, tip, lean));
-        pg.line(rotated(arc(tip, rr - 42, rr - 42, 243, 54), tip, lean), kDetail);
-        for (const QPointF s : {QPointF(-22, 120), QPointF(22, 120), QPointF(0, 80)})
-            seed(pg, rotated(circle(tip + s, 1), tip, lean).boundingRect().center(), 11, lean);
+        pg.shape(rotated(wedge, tip, w.lean));
+        pg.line(rotated(arc(tip, w.rr - 54, w.rr - 54, 270 - w.open / 2, w.open), tip, w.lean), kDetail);
+        for (const QPointF s : w.seeds)
+            seed(pg, rotated(circle(tip + s, 1), tip, w.lean).boundingRect().center(), 11, w.lean);
     }
 }
 
@@ -629,7 +757,7 @@ void donutPage(Page &pg)
 {
     // Seen from straight above: a round plate with a single rim, and on it a
     // round donut with wavy icing, candy drops and sprinkles.
-    // Everything lies on a wooden table top; its plank seams pass behind the plate, mug and cherries.
+    // Everything lies on a wooden table top; its plank seams pass behind the plate and the small donut.
     for (const double y : {240.0, 520.0, 800.0, 1080.0}) pg.line(segment(QPointF(-20, y), QPointF(1620, y)), kLine);
     const QPointF c(640, 600);
     pg.shape(circle(c, 520));
@@ -647,40 +775,38 @@ void donutPage(Page &pg)
         const QPointF p = polar(c, i % 2 ? 208 : 278, a);
         pg.solid(rotated(roundRect(QRectF(p.x() - 22, p.y() - 7, 44, 14), 7), p, a * 2.3));
     }
-    // A mug of milk with its handle, and a pair of cherries.
-    const QPointF m(1320, 300);
-    QPainterPath handle = ellipse(m + QPointF(135, 20), 85, 90).subtracted(ellipse(m + QPointF(135, 20), 45, 52));
-    pg.shape(handle);
-    const QRectF body(m.x() - 120, m.y() - 140, 240, 290);
-    pg.shape(roundRect(body, 34));
-    pg.line(segment(QPointF(body.left(), m.y() - 80), QPointF(body.right(), m.y() - 80)), kDetail);   // the milk
-    pg.shape(heart(QPointF(m.x(), m.y() + 50), 60), kDetail);                                          // a heart on the side
-    for (int i = 0; i < 2; ++i) {
-        QPainterPath st;
-        const double x = m.x() - 50 + i * 100;
-        st.moveTo(x, body.top() - 30);
-        st.cubicTo(x - 40, body.top() - 70, x + 40, body.top() - 100, x, body.top() - 140);
-        pg.line(st, 11);
+    // Also lying on the table, seen from above like the plate: a small chocolate donut with
+    // a bite out of it, and a pair of cherries inside one plank, so no seam cuts between their stems.
+    const QPointF d(1330, 330);
+    const QPointF biteAt = polar(d, 150, -35);
+    pg.shape(circle(d, 142).subtracted(circle(biteAt, 70)));
+    QList<QPointF> glaze;   // the glaze runs right to the hole, so no thin ring of dough shows inside it
+    for (int i = 0; i < 16; ++i) glaze << polar(d, i % 2 ? 92 : 106, i * 22.5 + 8);
+    pg.shape(smoothClosed(glaze).subtracted(circle(d, 46)).subtracted(circle(biteAt, 102)), 11);
+    for (int i = 0; i < 5; ++i) {
+        const QPointF p = polar(d, 74, 70 + i * 50);
+        pg.solid(rotated(roundRect(QRectF(p.x() - 15, p.y() - 6, 30, 12), 6), p, i * 47 + 20));
     }
-    const QPointF top(1400, 690);
-    for (const QPointF b : {QPointF(1310, 960), QPointF(1490, 930)}) {
+    const QPointF top(1400, 862);
+    const QPointF balls[] = {QPointF(1318, 988), QPointF(1482, 978)};
+    for (const QPointF b : balls) {
         QPainterPath stem;
         stem.moveTo(top);
-        stem.quadTo(QPointF((top.x() + b.x()) / 2, top.y() + 40), b + QPointF(0, -70));
+        stem.quadTo(QPointF((top.x() + b.x()) / 2, top.y() + 20), b + QPointF(0, -60));
         pg.line(stem, 12);
     }
-    for (const QPointF b : {QPointF(1310, 960), QPointF(1490, 930)}) {
-        pg.shape(circle(b, 82));
-        pg.line(arc(b + QPointF(-10, -10), 48, 48, 110, 70), kDetail);   // a shine
+    for (const QPointF b : balls) {
+        pg.shape(circle(b, 66));
+        pg.line(arc(b + QPointF(-8, -8), 38, 38, 110, 70), kDetail);   // a shine
     }
-    pg.shape(leaf(top, top + QPointF(-150, -60), 70));
-    pg.line(segment(top + QPointF(-20, -8), top + QPointF(-125, -50)), kDetail);
+    pg.shape(leaf(top, top + QPointF(-175, -8), 62));
+    pg.line(segment(top + QPointF(-22, -2), top + QPointF(-145, -7)), kDetail);
 }
 
 void breakfastPage(Page &pg)
 {
     // Breakfast seen from above on a place mat: a plate with an egg, toast and
-    // sausages, a fork, and a glass of juice with a slice of orange.
+    // sausages, a fork, a cup of cocoa and a slice of orange.
     pg.shape(roundRect(QRectF(60, 70, 1480, 1060), 60));
     const QPointF c(740, 600);
     pg.shape(circle(c, 420));
@@ -692,7 +818,7 @@ void breakfastPage(Page &pg)
     for (int i = 0; i < 10; ++i) white << polar(c + QPointF(110, -70), (i % 2 ? 170 : 190) * (i % 3 ? 1 : 0.9), i * 36);
     pg.shape(smoothClosed(white));
     pg.shape(circle(c + QPointF(120, -70), 85));
-    face(pg, c + QPointF(120, -70), 78, 0);
+    foodFace(pg, c + QPointF(120, -70), 96, Look::Sleepy);
     for (int i = 0; i < 2; ++i) {
         // One lying in front of the other, both at the same slant: no thin wedge between them.
         const QPainterPath s = rotated(roundRect(QRectF(c.x() - 250, c.y() + 140 + i * 62, 370, 80), 40), c + QPointF(-65, 180 + i * 62), -4);
@@ -701,8 +827,8 @@ void breakfastPage(Page &pg)
     // A fork beside the plate.
     // Four tines with clear gaps between them, joined at a rounded head.
     // Well clear of the plate's rim.
-    for (int i = 0; i < 4; ++i) pg.solid(roundRect(QRectF(155 + i * 32, 360, 18, 150), 9));
-    pg.shape(roundRect(QRectF(190, 600, 48, 360), 22));
+    for (int i = 0; i < 4; ++i) pg.line(segment(QPointF(166 + i * 32, 372), QPointF(166 + i * 32, 500)), 11);
+    pg.shape(roundRect(QRectF(184, 600, 60, 360), 28));
     QPainterPath head;
     head.moveTo(147, 490);
     head.lineTo(281, 490);
@@ -710,15 +836,14 @@ void breakfastPage(Page &pg)
     head.cubicTo(173, 610, 147, 570, 147, 490);
     head.closeSubpath();
     pg.shape(head);
-    // The juice glass from above: rim, juice, a slice of orange on the rim.
-    const QPointF g(1290, 380);
-    pg.shape(circle(g, 150));
-    pg.line(circle(g, 118), kLine);
-    // Two ice cubes floating in the juice and a straw standing in it.
-    pg.shape(rotated(roundRect(QRectF(g.x() - 85, g.y() - 40, 70, 70), 14), g + QPointF(-50, -5), 20));
-    pg.shape(rotated(roundRect(QRectF(g.x() + 5, g.y() + 5, 64, 64), 14), g + QPointF(37, 37), -15));
-    pg.shape(circle(g + QPointF(35, -60), 24));
-    pg.solid(circle(g + QPointF(35, -60), 9));
+    // A cup of cocoa on its saucer, seen from above: the handle sticks out, marshmallows float in it.
+    const QPointF g(1310, 322);   // the saucer well clear of the plate
+    pg.shape(circle(g, 178));
+    pg.shape(rotated(roundRect(QRectF(g.x() + 90, g.y() - 34, 120, 68), 30), g, -30));
+    pg.shape(circle(g, 128));
+    pg.line(circle(g, 100), kLine);
+    for (const auto &[off, sz, turn] : {std::tuple{QPointF(-32, -26), 58.0, 15.0}, std::tuple{QPointF(38, -6), 52.0, -20.0}, std::tuple{QPointF(-6, 42), 55.0, 40.0}})
+        pg.shape(rotated(roundRect(QRectF(g.x() + off.x() - sz / 2, g.y() + off.y() - sz / 2, sz, sz), 12), g + off, turn));
     const QPointF o(1330, 770);   // well clear of the plate
     pg.shape(circle(o, 125));
     for (int i = 0; i < 6; ++i) {
