@@ -324,7 +324,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     const auto UP = [&](QPointF p) { return up.map(p); };
 
     const double shoulderY = hipY - torsoLen;
-    const QPointF headC(x, shoulderY - H * neckF - ry + (grown ? 0 : ry * 0.12));
+    const QPointF headC(x, shoulderY - H * neckF - ry + (grown ? 0 : ry * 0.2));
     Drawn out;
     out.head = UP(headC);
     out.headR = ry;
@@ -460,6 +460,13 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         const double turn = std::atan2(down.x(), down.y()) * -180 / M_PI;
         footwear(shoe, g.toe, turn);
     };
+    // Whatever lies behind (a horizon, a wall's foot) stops at the legs rather than showing between them.
+    if (b.pose == Pose::Stand || b.pose == Pose::Walk || b.pose == Pose::Run) {
+        QPainterPath gap = polygon({legs[0].hip, legs[0].knee, legs[0].ankle, QPointF(legs[0].ankle.x(), feet.y()),
+                                    QPointF(legs[1].ankle.x(), feet.y()), legs[1].ankle, legs[1].knee, legs[1].hip});
+        gap.setFillRule(Qt::WindingFill);
+        pg.tone(gap, 255);
+    }
     // The leg the body turns from goes first.
     if (b.pose == Pose::Cross) {
         // Shins crossing in front, thighs out to the knees.
@@ -578,21 +585,23 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     }
     // Arms: an upper arm and a forearm, short sleeves on children, a mitten hand.
     auto arm = [&](const Arm &a, double sx) {
+        // Straight upper arm and forearm meeting at a rounded elbow; the arm grows out of the
+        // body's side, so no round joint sits on the shoulder.
+        const double wU = armW * 1.12, wE = armW * 0.95, wF = armW * 0.82;
         const QPointF S(x + sx * (shw - armW * 0.5), top + std::max(armW * 0.6, sr * 0.8));
         const QPointF E = S + dir(a.shoulder, sx) * H * ua;
         const QPointF Hn = E + dir(a.shoulder + a.elbow, sx) * H * ua * 0.92;
-        // The arm grows out of the body's side: whatever of it lies inside the body near the
-        // shoulder is left out, so no round joint sits on the shoulder.
-        const QPainterPath tuck = U(torso).intersected(U(circle(S, std::hypot((E - S).x(), (E - S).y()))));
-        pg.shape(U(taper(S, E, Hn, armW * 1.12, armW * 0.8)).subtracted(tuck).simplified());
+        const QPointF du = (E - S) / std::hypot((E - S).x(), (E - S).y()), nu(-du.y(), du.x());
+        // Upper arm and forearm, each tapering, meeting at a rounded elbow.
+        const QPainterPath upper = polygon({S + nu * wU / 2, E + nu * wE / 2, E - nu * wE / 2, S - nu * wU / 2}).united(circle(S, wU / 2));
+        const QPainterPath limb = upper.subtracted(torso).united(circle(E, wE / 2)).united(taper(E, (E + Hn) / 2, Hn, wE, wF)).simplified();
+        pg.shape(U(limb));
         if (b.age == Age::Child && b.top != Top::Jumper && b.top != Top::Cardigan) {
             // A short sleeve with a straight hem, flaring a little.
-            const QPointF d = (E - S) / std::hypot((E - S).x(), (E - S).y()), n(-d.y(), d.x());
             const QPointF hem = S + (E - S) * 0.5;
-            const double big = H;
-            const QPainterPath keep = polygon({hem + n * big, hem - n * big, hem - n * big - d * big, hem + n * big - d * big});
-            const QPainterPath sleeve = taper(S, S + (E - S) * 0.3, S + (E - S) * 0.6, armW * 1.45, armW * 1.5).intersected(keep);
-            pg.shape(U(sleeve).subtracted(U(torso)).simplified());   // the sleeve starts at the body's edge
+            const QPainterPath sleeve = polygon({S + nu * wU * 0.62, hem + nu * wU * 0.74, hem - nu * wU * 0.74, S - nu * wU * 0.62})
+                                            .united(circle(S, wU * 0.62)).subtracted(torso);
+            pg.shape(U(sleeve.simplified()));
         }
         QPointF f = Hn - E;
         f /= std::hypot(f.x(), f.y());

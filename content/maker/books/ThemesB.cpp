@@ -1449,8 +1449,8 @@ QList<QImage> people()
             for (double dx : {-third / 2, third / 2}) pg.line(segment(top + QPointF(dx * 0.2, 0), top + QPointF(dx, 130)));
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
-        Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Plain;
-        girl.left = {28, -22, true}; girl.right = {112, 40}; girl.eyes = Eyes::Round;
+        Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Collar;
+        girl.left = {28, -22, true}; girl.right = {84, 62}; girl.eyes = Eyes::Round;
         const Drawn g = person(pg, QPointF(690, 1130), girl);
         // She leans on her spade at her side, her fist round its T grip, its blade pushed into the sand.
         const QPointF top = g.leftHand, blade(g.leftHand.x() - 70, 1040);
@@ -1525,15 +1525,29 @@ QList<QImage> people()
             }
         }
         Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Short; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron;
-        dad.left = {30, -45}; dad.right = {36, -38, true}; dad.build = 1.15; dad.shoes = Shoes::Trainers;
+        dad.left = {50, 85, true}; dad.right = {34, -52, true}; dad.build = 1.15; dad.shoes = Shoes::Round;   // a wooden spoon held up, stirring with the other
         Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.left = {40, -20, true}; kid.right = {40, -20, true}; kid.eyes = Eyes::Happy;
         kid.mouth = Mouth::Grin;
         const Drawn dh = person(pg, QPointF(400, 1150), dad);
         const Drawn kh = person(pg, QPointF(1250, 1150), kid);
         table(pg, 900, 40, 1560);
-        // The bowl set so the spoon's handle comes up into his hand, which closes round it.
-        mixingBowl(pg, QPointF(dh.rightHand.x() - 100, std::max(dh.rightHand.y() + 135, 790.0)), 190);
+        // The bowl stands on the table on its foot, placed so the spoon's handle runs up into his fist.
+        {
+            const double w = 190, rimY = 900 - w * 0.5 - 22;
+            const QPointF h = dh.rightHand;
+            const double t = (rimY - w * 0.05 - h.y()) / (w * 0.75);
+            const QPointF rim(h.x() - w * 0.2 - w * 0.38 * t, rimY);
+            pg.shape(roundRect(QRectF(rim.x() - 70, 870, 140, 36), 10));
+            mixingBowl(pg, rim, w);
+            if (t > 1) pg.line(segment(rim + QPointF(w * 0.58, -w * 0.8), h), 16);
+        }
         grip(pg, dh, false);
+        {   // a wooden spoon held up like a baton
+            const QPointF h = dh.leftHand;
+            pg.shape(tube(h + QPointF(8, 70), h + QPointF(-8, -150), 26));
+            pg.shape(rotated(ellipse(h + QPointF(-12, -205), 42, 64), h + QPointF(-12, -205), -4));
+            grip(pg, dh, true, QPointF(0, 1));
+        }
         Outings::pie(pg, QPointF(880, 900), 280);
         // The rolling pin, a hand on each handle.
         const double pinY = std::max(kh.leftHand.y(), 880.0);
@@ -1582,13 +1596,23 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // Making music: a boy on a stool plays two drums, his sister dances with maracas.
         Page pg(kWide, kTall, 1107);
-        hills(pg, 1060, 10, 115);
-        {   // the round stool he sits on: a padded top on three splayed legs
-            for (const double dx : {-110.0, 110.0})   // solid rods, like the drum stands
-                pg.line(segment(QPointF(460 + dx * 0.6, 940), QPointF(460 + dx * 1.3, 1125)), 18);
-            pg.shape(roundRect(QRectF(300, 890, 320, 60), 28));
+        {   // bunting strung across the room, each flag cut a little differently
+            QPainterPath cord;
+            cord.moveTo(-20, 40);
+            cord.quadTo(800, 230, 1620, 40);
+            pg.line(cord, kDetail);
+            for (int i = 0; i < 7; ++i) {
+                const double t = 0.09 + i * 0.137, w = 52 + (i * 37) % 23, h = 105 + (i * 53) % 31;
+                const QPointF a = cord.pointAtPercent(t - 0.03), b = cord.pointAtPercent(t + 0.03);
+                const QPointF tip = (a + b) / 2 + QPointF((i % 3 - 1) * 8, h);
+                pg.shape(polygon({a + QPointF(-w * 0.1, 0), b + QPointF(w * 0.1, 0), tip}));
+            }
         }
-        Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Jumper;
+        {   // the toy box he sits on, its lid a little wider than the box
+            pg.shape(roundRect(QRectF(320, 930, 280, 205), 12));
+            pg.shape(roundRect(QRectF(300, 895, 320, 48), 16));
+        }
+        Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Stripes;
         boy.left = {50, -35, true}; boy.right = {50, -35, true}; boy.mouth = Mouth::Open; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Round;
         const Drawn d = person(pg, QPointF(460, 1135), boy);
         // A drum on a tripod stand at each side, a stick in each fist striking it.
