@@ -271,7 +271,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
 
     double hipY = feet.y() - L;
     if (b.pose == Pose::Sit) hipY = b.seatY;
-    if (b.pose == Pose::Cross) hipY = feet.y();
+    if (b.pose == Pose::Kneel) hipY = feet.y() - legW * 1.25;
     if (b.pose == Pose::Splay) hipY = feet.y() - legW * 1.1;
     if (b.pose == Pose::Run) hipY = feet.y() - L * 0.97;
     const double s = b.stride;
@@ -308,10 +308,9 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             g.knee = g.hip + QPointF(sx * legW * 0.45, legW * 0.5);
             g.ankle = g.hip + QPointF(sx * legW * 1.0, legW * 0.85);
             break;
-        case Pose::Cross:
-            g.knee = g.hip + QPointF(sx * hw * b.kneeSpread, legW * 0.25);
-            g.ankle = QPointF(x - sx * hw * 0.25, hipY + legW * (sx < 0 ? 0.55 : 0.85));
-            g.toe = -sx;
+        case Pose::Kneel:   // sitting back on the heels: the thighs come straight at us, only the knees show
+            g.knee = QPointF(x + sx * hw * 0.5, feet.y() - legW * 0.7);
+            g.ankle = g.knee;
             break;
         }
     }
@@ -468,9 +467,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.tone(gap, 255);
     }
     // The leg the body turns from goes first.
-    if (b.pose == Pose::Cross) {
-        // Shins crossing in front, thighs out to the knees.
-        for (int i = 0; i < 2; ++i) pg.shape(taper(legs[i].hip, (legs[i].hip + legs[i].knee) / 2, legs[i].knee, legW * 1.1, legW * 0.95));
+    if (b.pose == Pose::Kneel) {
+        for (const Leg &g : legs) pg.shape(taper(g.hip + QPointF(0, -legW * 0.3), (g.hip + g.knee) / 2, g.knee, legW * 1.4, legW * 1.45));
     } else if (b.pose == Pose::Run || b.pose == Pose::Walk) {
         drawLeg(legs[s > 0 ? 0 : 1]);
         drawLeg(legs[s > 0 ? 1 : 0]);
@@ -486,8 +484,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     pg.shape(U(roundRect(QRectF(x - rx * 0.35, hc.y() + ry * 0.6, rx * 0.7, shoulderY - hc.y() - ry * 0.6 + H * 0.03), rx * 0.1)));
     // A skirt starts at the waist and flares to the knees; a dress's under the bodice.
     const double waistY = hipY - torsoLen * 0.18;
-    const double hemY = (b.pose == Pose::Sit || b.pose == Pose::Cross || b.pose == Pose::Splay) ? hipY + legW * 0.8 : hipY + L * 0.42;
-    const double flare = (b.pose == Pose::Cross) ? hw * 2.0 : hw * 1.8;
+    const double hemY = (b.pose == Pose::Sit || b.pose == Pose::Kneel || b.pose == Pose::Splay) ? hipY + legW * 0.8 : hipY + L * 0.42;
+    const double flare = hw * 1.8;
     const QPainterPath skirt = [&] {
         QPainterPath p;
         p.moveTo(x - hw * 0.95, waistY);
@@ -499,15 +497,27 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         return p;
     }();
     if (b.legs == Legs::Dress) pg.shape(skirt);
-    // The body: shoulders, a belly as round as the build, hips.
+    // The body: shoulders, a belly as round as the build, hips. Each kind of person has their own
+    // outline: a toddler's egg, a child's straight trunk, a slim grown-up's waist, a stout one's
+    // barrel, an old one's sloping shoulders and low belly.
     const double top = shoulderY, bot = b.legs == Legs::Dress ? waistY + legW * 0.2 : hipY + legW * 0.4, sr = shw * 0.45;
+    double slope = 1.1, c1 = shw, c2 = bw;
+    switch (b.age) {
+    case Age::Toddler: slope = 1.5; c1 = shw * 1.12; c2 = bw * 1.12; break;
+    case Age::Child: break;
+    case Age::Adult:
+        if (b.build > 1.05) { slope = 0.9; c1 = shw * 1.12; c2 = bw * 1.08; }
+        else { c1 = shw * 0.62; c2 = hw * 1.45; }
+        break;
+    case Age::Elder: slope = 1.7; c1 = shw * 1.02; c2 = bw * 1.14; break;
+    }
     QPainterPath torso;
     torso.moveTo(x - shw * 0.35, top);
     torso.lineTo(x + shw * 0.35, top);
-    torso.quadTo(x + shw * 0.95, top + sr * 0.1, x + shw, top + sr * 1.1);
-    torso.cubicTo(x + shw, top + torsoLen * 0.45, x + bw, top + torsoLen * 0.75, x + hw, bot);
+    torso.quadTo(x + shw * 0.95, top + sr * 0.1, x + shw, top + sr * slope);
+    torso.cubicTo(x + c1, top + torsoLen * 0.45, x + c2, top + torsoLen * 0.75, x + hw, bot);
     torso.lineTo(x - hw, bot);
-    torso.cubicTo(x - bw, top + torsoLen * 0.75, x - shw, top + torsoLen * 0.45, x - shw, top + sr * 1.1);
+    torso.cubicTo(x - c2, top + torsoLen * 0.75, x - c1, top + torsoLen * 0.45, x - shw, top + sr * slope);
     torso.quadTo(x - shw * 0.95, top + sr * 0.1, x - shw * 0.35, top);
     torso.closeSubpath();
     pg.shape(U(torso));
@@ -561,15 +571,6 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Top::Plain: break;
     }
     if (b.legs == Legs::Skirt) pg.shape(skirt);
-    if (b.pose == Pose::Cross) {
-        // The shins cross in front of the body, each from its knee to a foot on the other side.
-        for (int i = 0; i < 2; ++i) {
-            const Leg &g = legs[i];
-            // Each shin comes in from its knee; its foot, sole out, tucks under the other knee.
-            pg.shape(taper(g.knee, (g.knee + g.ankle) / 2 + QPointF(0, legW * 0.3), g.ankle, legW * 1.0, legW * 0.8));
-            footwear(g.ankle + QPointF(g.toe * legW * 0.15, 0), g.toe, g.toe * 10);
-        }
-    }
     if (b.pose == Pose::Splay)   // each leg out to a foot standing on its heel, its sole towards us
         for (const Leg &g : legs) {
             pg.shape(taper(g.hip, g.knee, g.ankle, legW * 1.15, legW * 1.0));

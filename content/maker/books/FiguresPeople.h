@@ -34,7 +34,7 @@ enum class Pose {
     Walk,    // one foot forward, a step
     Run,     // one knee up, the other leg pushing back
     Sit,     // on a seat at seatY, shins hanging to the feet
-    Cross,   // cross-legged on the ground, hips at the given point
+    Kneel,   // kneeling, sitting back on the heels; feet: where the knees rest
     Splay,   // on the ground, legs stretched out towards us in a V, soles showing; feet: where they rest
 };
 enum class Hair { Spiky, Bob, Puffs, Long, Bun, BaldTufts, Mop, Ponytail, Braids, Tuft, SidePart, Bunches, Wavy, Short, Curls };
@@ -59,7 +59,6 @@ struct Body {
     double seatY = 0;      // Sit: the top of the seat
     double lean = 0;       // degrees the upper body leans (positive: to the viewer's right)
     double stride = 1;     // Walk/Run: which way they head (+1 right, -1 left)
-    double kneeSpread = 1.55;   // Cross: how far out the knees reach, in hip widths
     Arm left, right;       // the viewer's left and right
     Hair hair = Hair::Short;
     Hat hat = Hat::None;
@@ -78,7 +77,7 @@ struct Drawn {
     double headR = 0, handR = 0;
 };
 
-// A person seen from the front, feet at the given point (Cross: the middle of the crossed legs).
+// A person seen from the front, feet at the given point.
 Drawn person(Draw::Page &pg, QPointF feet, const Body &b);
 // A fist closed round whatever the hand holds, drawn over it: knuckles and fingers wrapped
 // across the handle; handle: the handle's direction (default: across the forearm).

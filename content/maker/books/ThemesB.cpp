@@ -1348,14 +1348,14 @@ QList<QImage> people()
         bloom(pg, QPointF(1360, 1090), 230, 0, 10);
         bloom(pg, QPointF(1490, 1100), 250, 2, -12);
         out << pg.finish(); }
-    {   // A picnic under the tree: Mum cross-legged, the baby with an apple.
+    {   // A picnic under the tree: Mum kneeling, the baby with an apple.
         Page pg(kWide, kTall, 1102);
-        hills(pg, 700, 20, 112);
-        Outings::parkTree(pg, QPointF(1000, 780), 300, 230);
+        hills(pg, 640, 20, 112);
+        Outings::parkTree(pg, QPointF(1000, 720), 250, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
-        Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest;
-        mum.left = {35, -20}; mum.right = {60, 70, true}; mum.eyes = Eyes::Happy;
-        const Drawn m = person(pg, QPointF(400, 1040), mum);
+        Body mum; mum.age = Age::Adult; mum.pose = Pose::Kneel; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Skirt;
+        mum.left = {24, 4}; mum.right = {60, 70, true}; mum.eyes = Eyes::Happy;
+        const Drawn m = person(pg, QPointF(400, 1095), mum);
         // A sandwich in her raised hand.
         {
             const QPointF sc = m.rightHand + QPointF(0, -70);
@@ -1477,7 +1477,7 @@ QList<QImage> people()
             pg.shape(heap);
         }
         Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
-        tot.left = {25, 10}; tot.right = {80, 50, true}; tot.mouth = Mouth::Open; tot.kneeSpread = 1.75;
+        tot.left = {25, 10}; tot.right = {80, 50, true}; tot.mouth = Mouth::Open;
         const Drawn t = person(pg, QPointF(1000, 1150), tot);
         const QPointF bk = t.rightHand + QPointF(20, 40);
         pg.shape(tube(arc(bk + QPointF(0, 10), 55, 60, 0, 180), 18));
