@@ -7,39 +7,54 @@
 
 using namespace Draw;
 
+namespace Folk {
+namespace {
+QPainterPath taper(QPointF a, QPointF bend, QPointF b, double w0, double w1);
+}
+}
+
 namespace Outings {
+
+using Folk::taper;
 
 QPointF dachshund(Page &pg, QPointF c, double s)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    // Far legs peep out behind the near ones; the tail curls up behind.
-    for (double x : {-1.55, 1.3}) {   // the far legs reach the ground too, their paws just behind the near ones
-        pg.shape(tube(P(x + 0.72, 0.3), P(x + 0.78, 1.08), s * 0.42));
-        pg.shape(ellipse(P(x + 0.88, 1.2), s * 0.34, s * 0.19));
-    }
+    // Four short legs in a trotting step, each with its paw in one outline, their tops behind the body.
+    const auto leg = [&](double x, double bend, double w) {
+        QPainterPath l = taper(P(x, -0.1), P(x + bend, 0.55), P(x - 0.05, 1.02), s * w, s * w * 0.85);
+        QPainterPath paw;
+        paw.moveTo(P(x + 0.2, 1.22));
+        paw.lineTo(P(x - 0.42, 1.22));
+        paw.cubicTo(P(x - 0.5, 1.22), P(x - 0.52, 0.92), P(x - 0.2, 0.9));
+        paw.lineTo(P(x + 0.16, 0.9));
+        paw.cubicTo(P(x + 0.26, 0.95), P(x + 0.26, 1.22), P(x + 0.2, 1.22));
+        paw.closeSubpath();
+        pg.shape(l.united(paw).simplified());
+    };
+    leg(-1.0, 0.05, 0.44);
+    leg(1.05, 0.18, 0.46);
+    leg(-1.9, 0.02, 0.5);
+    leg(1.85, 0.2, 0.52);
     QPainterPath tail;
-    tail.moveTo(P(2.1, -0.2));
-    tail.quadTo(P(2.7, -0.4), P(2.85, -1.2));
+    tail.moveTo(P(2.2, -0.35));
+    tail.quadTo(P(2.75, -0.5), P(2.9, -1.25));
     pg.shape(tube(tail, s * 0.3));
-    // The neck goes under the body and the head, so both cover its ends.
-    const QPointF neckFrom = P(-2.0, -0.2), neckTo = P(-2.55, -1.3);
-    const QPainterPath neck = tube(neckFrom, neckTo, s * 0.85);
-    pg.shape(neck);
-    pg.shape(roundRect(QRectF(c.x() - s * 2.4, c.y() - s * 0.75, s * 4.8, s * 1.5), s * 0.75));
-    for (double x : {-1.55, 1.3}) {
-        pg.shape(tube(P(x, 0.3), P(x - 0.05, 1.1), s * 0.45));
-        pg.shape(ellipse(P(x - 0.2, 1.2), s * 0.38, s * 0.2));
-    }
-    // A collar right round the neck, the ring at the throat.
-    const QPointF d = (neckTo - neckFrom) / std::hypot((neckTo - neckFrom).x(), (neckTo - neckFrom).y());
-    const QPointF n(d.y(), -d.x());   // points to the throat (left, down)
-    const QPointF mid = neckFrom + (neckTo - neckFrom) * 0.42;
-    const QPainterPath collar = tube(mid - n * s * 0.6, mid + n * s * 0.6, s * 0.26).intersected(neck).simplified();
+    // One outline from rump to chest: a long back, a deep chest, the neck rising into the head.
+    QList<QPointF> body;
+    for (const QPointF &q : {QPointF(2.25, -0.62), QPointF(1.2, -0.78), QPointF(0, -0.74), QPointF(-1.2, -0.8), QPointF(-1.9, -1.0),
+                             QPointF(-2.2, -1.55), QPointF(-2.9, -1.5), QPointF(-2.95, -0.7), QPointF(-2.45, 0.3), QPointF(-1.3, 0.42),
+                             QPointF(0.3, 0.34), QPointF(1.5, 0.3), QPointF(2.35, 0.22), QPointF(2.6, -0.2)})
+        body << P(q.x(), q.y());
+    const QPainterPath trunk = smoothClosed(body);
+    pg.shape(trunk);
+    // A broad collar round the neck, the lead's ring on top at the back of the neck.
+    const QPainterPath collar = tube(P(-1.9, -1.25), P(-3.05, -0.95), s * 0.36).intersected(trunk).simplified();
     pg.shape(collar, kDetail);
-    const QPointF ring = mid + n * s * 0.55;
-    pg.shape(circle(ring, s * 0.27), kDetail);
+    const QPointF ring = P(-1.78, -1.42);
+    pg.shape(circle(ring, s * 0.24), kDetail);
     // Head with a long muzzle, a black nose, an eye and a long ear.
-    const QPointF head = P(-2.75, -1.55);
+    const QPointF head = P(-2.75, -1.75);
     pg.shape(roundRect(QRectF(head.x() - s * 1.55, head.y() - s * 0.15, s * 1.4, s * 0.6), s * 0.3));
     pg.shape(ellipse(head, s * 0.7, s * 0.62));
     pg.solid(ellipse(head + QPointF(-s * 1.5, s * 0.05), s * 0.17, s * 0.14));
@@ -424,13 +439,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             pg.line(t.map(segment(P(0.02 + 0.12 * vary, -0.45), P(0.08 + 0.12 * vary, 0.46))), kDetail);
             pg.solid(t.map(circle(P(-0.06 + 0.12 * vary, -0.05), Hh * 0.09)));
             break;
-        case Shoes::Trainers: {   // a toe cap, where the shoe is big enough to colour it
-            if (Lh < 150) break;
-            QPainterPath cap;
-            cap.moveTo(P(0.66, -0.1));
-            cap.quadTo(P(0.44 - 0.1 * vary, -0.05), P(0.4 - 0.12 * vary, 0.5));
-            pg.line(t.map(cap), kDetail);
-            break; }
+        case Shoes::Trainers: break;   // plain, low and long
         case Shoes::Boots:
             pg.line(t.map(segment(P(-0.34, -0.6), P(0.2, -0.6))), kDetail);
             break;
@@ -465,6 +474,20 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
                                     QPointF(legs[1].ankle.x(), feet.y()), legs[1].ankle, legs[1].knee, legs[1].hip});
         gap.setFillRule(Qt::WindingFill);
         pg.tone(gap, 255);
+    }
+    // Likewise between a lowered arm and the body, down to the hand.
+    for (const auto &[a, sx] : {std::pair{b.left, -1.0}, std::pair{b.right, 1.0}}) {
+        if (a.shoulder >= 60) continue;
+        const double sy = hipY - torsoLen;
+        const QPointF S(x + sx * (shw - armW * 0.5), sy + std::max(armW * 0.6, shw * 0.45 * 0.8));
+        const QPointF E = S + dir(a.shoulder, sx) * H * ua, Hn = E + dir(a.shoulder + a.elbow, sx) * H * ua * 0.92;
+        QPainterPath gap = polygon({S, E, Hn, Hn + QPointF(0, armW), QPointF(x, Hn.y() + armW), QPointF(x, S.y())});
+        gap.setFillRule(Qt::WindingFill);
+        QTransform lean;
+        lean.translate(x, hipY);
+        lean.rotate(b.lean);
+        lean.translate(-x, -hipY);
+        pg.tone(lean.map(gap), 255);
     }
     // The leg the body turns from goes first.
     if (b.pose == Pose::Kneel) {
@@ -624,7 +647,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
                 hand = hand.united(tube(palm + across * o * r * 0.2, polar(palm + across * o * r * 0.36, len, fa + o * 13), r * 0.44));
             }
         }
-        hand = hand.united(tube(palm, polar(palm, r * 1.2, fa + side * 75), r * 0.46));
+        if (!a.points) hand = hand.united(tube(palm, polar(palm, r * 1.2, fa + side * 75), r * 0.46));   // a pointing hand keeps its thumb folded
         pg.shape(U(hand.simplified()));
         return UP(Hn);
     };
@@ -678,7 +701,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         if (b.eyes == Eyes::Happy || wink) pg.line(U(arc(e + QPointF(0, er * 0.6), er * 1.3, er * 1.1, 20, 140)), fw);
         else if (b.eyes == Eyes::Round) pg.solid(U(circle(e, er * 1.1)));
         else pg.solid(U(ellipse(e, er * 0.8, er * 1.25)));
-        if (b.brows || grown) pg.line(U(arc(e + QPointF(0, -er * 1.6), er * 1.8, er * 0.8, 30, 120)), fw);
+        if ((b.brows || grown) && !b.glasses) pg.line(U(arc(e + QPointF(0, -er * 1.6), er * 1.8, er * 0.8, 30, 120)), fw);
         if (b.glasses) pg.line(U(circle(e, rx * 0.31)), kDetail);
         if (b.freckles) for (int k = 0; k < 3; ++k) pg.solid(U(circle(e + QPointF(sx * (k - 1) * rx * 0.12, ry * 0.3 + (k % 2) * ry * 0.06), 4.5)));
     }
@@ -706,12 +729,12 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         break; }
     }
 
-    if (b.moustache)   // one bushy shape across the top lip
-    {
-        QPainterPath m;
-        for (double sx : {-1.0, 1.0})
-            m = m.united(leaf(mouth + QPointF(0, -ry * 0.16), mouth + QPointF(sx * rx * 0.55, ry * 0.02), ry * 0.17));
-        pg.shape(U(m.simplified()));
+    if (b.moustache) {   // one bushy shape across the top lip, dipping in the middle
+        QList<QPointF> m;
+        for (const QPointF &q : {QPointF(-0.62, 0.08), QPointF(-0.36, -0.2), QPointF(0, -0.12), QPointF(0.36, -0.2), QPointF(0.62, 0.08),
+                                 QPointF(0.32, 0.16), QPointF(0, 0.1), QPointF(-0.32, 0.16)})
+            m << mouth + QPointF(q.x() * rx, (q.y() + (b.glasses ? 0.1 : -0.04)) * ry);   // below any glasses, clear of them
+        pg.shape(U(smoothClosed(m)));
     }
 
     // Hair over the top of the head.
@@ -789,6 +812,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(p));
         break; }
     case Hair::Tuft: {
+        if (b.hat != Hat::None) break;   // the curl is under the hat
         QPainterPath curl;
         curl.moveTo(c + QPointF(-rx * 0.05, -ry * 0.98));
         curl.cubicTo(c + QPointF(-rx * 0.1, -ry * 1.35), c + QPointF(rx * 0.35, -ry * 1.35), c + QPointF(rx * 0.25, -ry * 1.15));

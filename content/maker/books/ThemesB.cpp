@@ -1660,9 +1660,9 @@ QList<QImage> people()
         gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers; gp.mouth = Mouth::Open;
         gp.left = {27, -33, true}; gp.right = {27, -33, true};
         const Drawn d = person(pg, QPointF(430, 1150), gp);
-        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Sit; tot.seatY = seat + 20; tot.hair = Hair::Mop; tot.legs = Legs::Dress;
-        tot.left = {115, -15, false, true}; tot.right = {38, 10}; tot.mouth = Mouth::Open; tot.eyes = Eyes::Round; tot.shoes = Shoes::Round;
-        person(pg, QPointF(850, seat + 20 + 470 * 0.28 * 0.95), tot);   // her feet dangle over the cushion's edge
+        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Splay; tot.hair = Hair::Mop; tot.legs = Legs::Shorts; tot.top = Top::Stripes;
+        tot.left = {115, -15, false, true}; tot.right = {58, -25}; tot.mouth = Mouth::Open; tot.eyes = Eyes::Round;
+        person(pg, QPointF(850, seat + 80), tot);   // sitting back on the cushion, her legs out along it
         // The open picture book on his knees, held at its outer edges: a sun on one page, a tree on the other.
         const QPointF l = d.leftHand, r = d.rightHand, mid = (l + r) / 2 + QPointF(0, -10);
         for (const double sx : {-1.0, 1.0}) {
@@ -1731,7 +1731,7 @@ QList<QImage> people()
             pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), pot.width() / 2, 16), kDetail);
         }
         out << pg.finish(); }
-    {   // Grandpa walks the dog, stooped over his stick.
+    {   // Grandpa out with the dog, leaning on his stick.
         Page pg(kWide, kTall, 1110);
         // The grass runs back to a far edge above the lead, so the lead never shuts off a piece of it.
         hills(pg, 700, 30, 115);
@@ -1747,16 +1747,16 @@ QList<QImage> people()
             crown = crown.united(ellipse(base + QPointF(-40, -300), 75, 140)).united(ellipse(base + QPointF(45, -420), 70, 130));
             pg.shape(crown.simplified());
         }
-        Body gp; gp.age = Age::Elder; gp.height = 860; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -7; gp.hair = Hair::BaldTufts;
-        gp.hat = Hat::Flat; gp.moustache = true; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15, true}; gp.right = {18, 10, true}; gp.shoes = Shoes::Boots;
+        Body gp; gp.age = Age::Elder; gp.height = 860; gp.pose = Pose::Stand; gp.hair = Hair::Tuft;
+        gp.hat = Hat::Flat; gp.moustache = true; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15, true}; gp.right = {30, -8, true}; gp.shoes = Shoes::Trainers;
         const Drawn g = person(pg, QPointF(1090, 1130), gp);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 30, 1130);
         QPainterPath stick;   // up through his fist to a crook that hooks over it
         stick.moveTo(foot);
         stick.lineTo(g.rightHand + QPointF(0, -55));
-        stick.quadTo(g.rightHand + QPointF(0, -105), g.rightHand + QPointF(-42, -100));
-        stick.quadTo(g.rightHand + QPointF(-78, -95), g.rightHand + QPointF(-78, -58));
+        stick.quadTo(g.rightHand + QPointF(0, -105), g.rightHand + QPointF(42, -100));
+        stick.quadTo(g.rightHand + QPointF(78, -95), g.rightHand + QPointF(78, -58));
         pg.shape(tube(stick, 26));
         grip(pg, g, false, QPointF(0, 1));
         const QPointF collar = Outings::dachshund(pg, QPointF(640, 985), 100);
