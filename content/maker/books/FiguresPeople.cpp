@@ -126,7 +126,7 @@ void frostFlake(Page &pg, QPointF c, double r, double turn, int style)
         }
     }
     pg.shape(f.simplified());
-    if (style == 1) pg.shape(hexagon(c, r * 0.18, turn), kDetail);
+    if (style == 1) pg.shape(hexagon(c, r * 0.26, turn), kDetail);
 }
 
 void snowyFir(Page &pg, QPointF base, double h)
@@ -604,7 +604,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     if (b.legs == Legs::Overalls) {
         pg.shape(U(roundRect(QRectF(x - shw * 0.55, top + torsoLen * 0.35, shw * 1.1, bot - top - torsoLen * 0.35), 14)), D);
         for (double sx : {-1.0, 1.0}) {
-            pg.shape(U(roundRect(QRectF(x + sx * shw * 0.55 - (sx > 0 ? rx * 0.28 : 0), top, rx * 0.28, torsoLen * 0.37), 6)), D);
+            pg.shape(U(roundRect(QRectF(x + sx * shw * 0.55 - (sx > 0 ? rx * 0.42 : 0), top, rx * 0.42, torsoLen * 0.37), 8)), D);
         }
     }
     // Arms: an upper arm and a forearm, short sleeves on children, a mitten hand.
@@ -623,8 +623,13 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         if (b.age == Age::Child && b.top != Top::Jumper && b.top != Top::Cardigan) {
             // A short sleeve with a straight hem, flaring a little.
             const QPointF hem = S + (E - S) * 0.5;
-            const QPainterPath sleeve = polygon({S + nu * wU * 0.62, hem + nu * wU * 0.74, hem - nu * wU * 0.74, S - nu * wU * 0.62})
-                                            .united(circle(S, wU * 0.62)).subtracted(torso);
+            QPainterPath sleeve = polygon({S + nu * wU * 0.62, hem + nu * wU * 0.74, hem - nu * wU * 0.74, S - nu * wU * 0.62})
+                                      .united(circle(S, wU * 0.62)).subtracted(torso);
+            if (a.shoulder < 60) {   // a lowered arm's sleeve stays under the shoulder's line, no wing standing up off it
+                QPainterPath below;
+                below.addRect(QRectF(x - H, top + sr * 0.4, 2 * H, H));
+                sleeve = sleeve.intersected(below);
+            }
             pg.shape(U(sleeve.simplified()));
         }
         QPointF f = Hn - E;
@@ -655,7 +660,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     out.rightHand = arm(b.right, 1);
     if (b.scarf) {
         pg.shape(U(roundRect(QRectF(x - rx * 0.9, top - rx * 0.3, rx * 1.8, rx * 0.72), rx * 0.3)));
-        pg.shape(U(roundRect(QRectF(x + rx * 0.2, top, rx * 0.42, torsoLen * 0.55), rx * 0.18)));
+        pg.shape(U(roundRect(QRectF(x + rx * 0.15, top, rx * 0.58, torsoLen * 0.55), rx * 0.2)));
     }
 
     if (b.hair == Hair::Braids)   // two plaits falling in front of the shoulders, a ribbon bow near each end

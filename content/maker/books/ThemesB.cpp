@@ -1396,7 +1396,7 @@ QList<QImage> people()
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Braids; girl.legs = Legs::Trousers; girl.top = Top::Plain;
+        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Ponytail; girl.legs = Legs::Trousers; girl.top = Top::Plain;
         girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.mouth = Mouth::Open; girl.freckles = true;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
@@ -1411,14 +1411,16 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(980, 400, 240, 50), 16));
         QPainterPath chute;
         chute.moveTo(1200, 420);
-        chute.cubicTo(1320, 460, 1340, 970, 1530, 1000);
-        chute.lineTo(1530, 1074);
+        chute.cubicTo(1320, 460, 1340, 970, 1500, 1000);   // levelling out at the foot, its lip rolled over
+        chute.lineTo(1545, 1000);
+        chute.cubicTo(1590, 1000, 1590, 1074, 1545, 1074);
+        chute.lineTo(1500, 1074);
         chute.cubicTo(1300, 1040, 1260, 520, 1160, 450);
         chute.closeSubpath();
         pg.shape(chute);
         Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Shorts; boy.top = Top::Collar;
         boy.left = {105, 35}; boy.right = {105, 35}; boy.mouth = Mouth::Grin; boy.shoes = Shoes::Trainers;
-        person(pg, QPointF(1350, 1170), boy);
+        person(pg, QPointF(1350, 1150), boy);
         out << pg.finish(); }
     {   // At the beach: a girl digs, her little brother fills his bucket.
         Page pg(kWide, kTall, 1104);
@@ -1609,16 +1611,16 @@ QList<QImage> people()
             }
         }
         {   // the toy box he sits on, its lid a little wider than the box
-            pg.shape(roundRect(QRectF(320, 930, 280, 205), 12));
-            pg.shape(roundRect(QRectF(300, 895, 320, 48), 16));
+            pg.shape(roundRect(QRectF(285, 930, 350, 205), 12));
+            pg.shape(roundRect(QRectF(262, 895, 396, 48), 16));
         }
-        Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Stripes;
-        boy.left = {50, -35, true}; boy.right = {50, -35, true}; boy.mouth = Mouth::Open; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Round;
+        Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Vest;
+        boy.left = {56, -42, true}; boy.right = {56, -42, true}; boy.mouth = Mouth::Open; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Boots;
         const Drawn d = person(pg, QPointF(460, 1135), boy);
         // A drum on a tripod stand at each side, a stick in each fist striking it.
         for (const bool left : {true, false}) {
             const double sx = left ? -1 : 1;
-            const QPointF c(460 + sx * 300, 960);
+            const QPointF c(460 + sx * 330, 960);
             // the stand in solid rods, too thin to colour
             pg.line(segment(QPointF(c.x(), c.y() + 60), QPointF(c.x(), 1085)), 16);
             for (const double lx : {-1.0, 1.0}) pg.line(segment(QPointF(c.x(), 1085), QPointF(c.x() + lx * 75, 1150)), 14);
@@ -1638,8 +1640,8 @@ QList<QImage> people()
             pg.line(wave(h.y() - 145, h.x() - 42, h.x() + 42, 8, 1.5), kDetail);
             grip(pg, g, left, QPointF(0, 1));
         }
-        musicNote(pg, QPointF(720, 330), 90);
-        musicNote(pg, QPointF(1500, 300), 70);
+        musicNote(pg, QPointF(700, 480), 90);
+        musicNote(pg, QPointF(1450, 860), 70);
         out << pg.finish(); }
     {   // Reading a story: Grandpa on the sofa with a picture book on his knees, his granddaughter beside him points at it.
         Page pg(kWide, kTall, 1108);
@@ -1769,7 +1771,7 @@ QList<QImage> people()
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
-        Outings::snowyFir(pg, QPointF(190, 990), 450);
+        Outings::snowyFir(pg, QPointF(250, 1050), 450);
         Outings::frostFlake(pg, QPointF(540, 170), 120, 10, 0);
         Outings::frostFlake(pg, QPointF(870, 330), 100, 0, 1);
         Outings::frostFlake(pg, QPointF(1430, 170), 115, 25, 2);
@@ -1789,10 +1791,10 @@ QList<QImage> people()
             pg.line(segment(to, to + QPointF(sx * 50, -40)), 10);
             pg.line(segment(to, to + QPointF(sx * 10, -60)), 10);
         }
-        pg.shape(polygon({QPointF(1096, 372), QPointF(1185, 388), QPointF(1096, 400)}), kDetail);   // carrot nose
+        pg.shape(polygon({QPointF(1094, 366), QPointF(1196, 390), QPointF(1094, 410)}), kDetail);   // carrot nose
         pg.shape(roundRect(QRectF(990, 470, 220, 50), 20));   // scarf
         pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
-        Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Walk;
+        Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Stand;
         kid.left = {20, 10}; kid.right = {85, 15, false, true}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
         person(pg, QPointF(590, 1130), kid);
         out << pg.finish(); }
