@@ -227,6 +227,15 @@ QPainterPath taper(QPointF a, QPointF bend, QPointF b, double w0, double w1)
     return p.united(circle(a, w0 / 2)).united(circle(b, w1 / 2)).simplified();
 }
 
+// A limb bent at a joint: a straight upper piece from a (width w0) to the joint k (width wk),
+// a round joint, then a straight tapering lower piece to b (width w1).
+QPainterPath jointed(QPointF a, QPointF k, QPointF b, double w0, double wk, double w1)
+{
+    const QPointF d = (k - a) / std::hypot((k - a).x(), (k - a).y()), n(-d.y(), d.x());
+    return polygon({a + n * w0 / 2, k + n * wk / 2, k - n * wk / 2, a - n * w0 / 2}).united(circle(a, w0 / 2))
+        .united(circle(k, wk / 2)).united(taper(k, (k + b) / 2, b, wk, w1)).simplified();
+}
+
 // A straight piece with square ends: a sleeve or a trouser leg that stops at its hem.
 QPainterPath hemmed(QPointF a, QPointF b, double w)
 {
@@ -312,7 +321,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         case Pose::Run: {
             const bool front = (sx == s);
             if (front) { g.knee = g.hip + QPointF(s * L * 0.34, L * 0.28); g.ankle = g.knee + QPointF(s * L * 0.02, L * 0.42); }
-            else { g.knee = g.hip + QPointF(-s * L * 0.06, L * 0.52); g.ankle = g.knee + QPointF(-s * L * 0.38, -L * 0.14); }
+            else { g.knee = g.hip + QPointF(-s * L * 0.1, L * 0.5); g.ankle = g.knee + QPointF(-s * L * 0.36, L * 0.02); }
             g.toe = s;
             break; }
         case Pose::Sit:
@@ -389,7 +398,6 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         case Hair::Bun: pg.shape(U(circle(hc + QPointF(0, -ry * 1.12), rx * 0.45))); break;
         case Hair::Ponytail: {
             pg.shape(U(leaf(hc + QPointF(rx * 0.75, -ry * 0.75), hc + QPointF(rx * 1.75, ry * 0.85), rx * 0.75)));
-            pg.shape(U(circle(hc + QPointF(rx * 0.98, -ry * 0.5), rx * 0.2)), kDetail);
             break; }
         case Hair::Braids: break;   // drawn in front of the shoulders, with the head
         case Hair::Bunches:
@@ -450,16 +458,23 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     };
     // Legs, shoes and what covers them.
     const bool bareShins = b.legs == Legs::Shorts || b.legs == Legs::Skirt || b.legs == Legs::Dress;
+    // A knee bent hard (a running stride) shows its joint; a straighter leg is one smooth taper.
+    const auto legShape = [&](const Leg &g, double w0, double w1) {
+        const QPointF t = g.knee - g.hip, sh = g.ankle - g.knee;
+        const double bend = std::abs(std::atan2(t.x() * sh.y() - t.y() * sh.x(), t.x() * sh.x() + t.y() * sh.y())) * 180 / M_PI;
+        if (bend > 35) return jointed(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, w0, (w0 + w1) / 2, w1);
+        return taper(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, w0, w1);
+    };
     auto drawLeg = [&](const Leg &g) {
         if (bareShins) {
-            pg.shape(taper(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, legW * 0.8, legW * 0.62));
+            pg.shape(legShape(g, legW * 0.8, legW * 0.62));
             if (b.legs == Legs::Shorts) {   // long enough below the top to colour, even on short legs
                 const QPointF kd = g.knee - g.hip;
                 const double t = std::max(0.7, legW * 1.45 / std::max(1.0, std::hypot(kd.x(), kd.y())));
                 pg.shape(hemmed(g.hip + QPointF(0, -legW * 0.6), g.hip + kd * t, legW * 1.15));
             }
         } else {
-            pg.shape(taper(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, legW * 1.1, legW * 0.86));
+            pg.shape(legShape(g, legW * 1.1, legW * 0.86));
         }
         // The shoe over the ankle, toe turned the way the foot points; it hides the leg's round end.
         const QPointF down = (g.ankle - g.knee) / std::hypot((g.ankle - g.knee).x(), (g.ankle - g.knee).y());
@@ -558,7 +573,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Top::Collar: {   // a round collar of two lobes meeting under the chin
         QPainterPath lobes;
         for (double sx : {-1.0, 1.0})
-            lobes = lobes.united(rotated(ellipse(QPointF(x + sx * rx * 0.32, top + rx * 0.22), rx * 0.36, rx * 0.24), QPointF(x + sx * rx * 0.32, top + rx * 0.22), sx * 20));
+            lobes = lobes.united(rotated(ellipse(QPointF(x + sx * rx * 0.34, top + rx * 0.3), rx * 0.4, rx * 0.27), QPointF(x + sx * rx * 0.34, top + rx * 0.3), sx * 20));
         pg.shape(U(lobes.simplified()), D);
         break; }
     case Top::Buttons:

@@ -1334,7 +1334,7 @@ QList<QImage> people()
         Folk::cloud(pg, QPointF(330, 170), 380, 150, 4);
         Folk::cloud(pg, QPointF(830, 110), 240, 100, 3, 4);
         Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.mouth = Mouth::Open;
-        boy.left = {112, 50}; boy.right = {40, -75}; boy.shoes = Shoes::Boots;
+        boy.left = {112, 50}; boy.right = {128, 5, false, true}; boy.shoes = Shoes::Boots;   // waving, and pointing up at the kite
         person(pg, QPointF(300, 1130), boy);
         Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Shorts; girl.top = Top::Collar;
         girl.eyes = Eyes::Happy; girl.mouth = Mouth::Grin; girl.left = {45, 40}; girl.right = {105, 20, true}; girl.lean = 3; girl.shoes = Shoes::Trainers;
@@ -1345,8 +1345,8 @@ QList<QImage> people()
         str.cubicTo(g.rightHand + QPointF(200, -80), QPointF(1120, 560), QPointF(1250, 500));
         pg.line(str, kDetail);
         grip(pg, g, false, QPointF(200, -80));
-        bloom(pg, QPointF(1360, 1090), 230, 0, 10);
-        bloom(pg, QPointF(1490, 1100), 250, 2, -12);
+        bloom(pg, QPointF(1310, 1075), 215, 0, 10, true);
+        bloom(pg, QPointF(1515, 1085), 235, 2, -12, true);
         out << pg.finish(); }
     {   // A picnic under the tree: Mum kneeling, the baby with an apple.
         Page pg(kWide, kTall, 1102);
