@@ -651,7 +651,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         f /= std::hypot(f.x(), f.y());
         (sx < 0 ? out.leftDir : out.rightDir) = up.map(QLineF(Hn, Hn + f)).p2() - UP(Hn);
         if (a.holds) return UP(Hn);   // grip() closes this hand round what it holds
-        // An open hand: a palm, four fingers fanned from it (or one pointing), the thumb out towards the body's side.
+        // An open hand: a palm, fingers as suit the hand's owner (or one pointing), the thumb out towards the body's side.
         const QPointF across(-f.y(), f.x());
         const double side = (across.x() * -sx >= 0) ? 1 : -1;
         const double r = out.handR * 1.1;
@@ -661,10 +661,16 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         if (a.points) {   // the fingers curled in, one finger out straight
             hand = hand.united(tube(palm, palm + f * r * 1.9, std::max(r * 0.48, 24.0)));
             for (int k = 0; k < 3; ++k) hand = hand.united(circle(palm + f * r * 0.45 - across * side * r * (0.05 + k * 0.3), r * 0.34));
+        } else if (b.age == Age::Toddler) {   // a chubby mitten: the fingers one round lobe
+            hand = hand.united(ellipse(palm + f * r * 0.75, r * 0.85, r * 0.85));
+        } else if (b.age == Age::Elder) {   // fingers held together, a little curled: one long rounded block
+            hand = hand.united(tube(palm, palm + f * r * 1.15, r * 1.25));
         } else {
-            for (int k = 0; k < 4; ++k) {   // fingers fanned a little, the middle ones longest
-                const double o = k - 1.5, len = r * (1.45 - std::abs(o) * 0.18);
-                hand = hand.united(tube(palm + across * o * r * 0.2, polar(palm + across * o * r * 0.36, len, fa + o * 13), r * 0.44));
+            // Fingers fanned, the middle ones longest; a grown-up's longer and slimmer, spread wider.
+            const double reach = grown ? 1.65 : 1.45, thick = grown ? 0.4 : 0.46, fan = grown ? 16 : 12;
+            for (int k = 0; k < 4; ++k) {
+                const double o = k - 1.5, len = r * (reach - std::abs(o) * 0.18);
+                hand = hand.united(tube(palm + across * o * r * 0.2, polar(palm + across * o * r * 0.36, len, fa + o * fan), r * thick));
             }
         }
         if (!a.points) hand = hand.united(tube(palm, polar(palm, r * 1.2, fa + side * 75), r * 0.46));   // a pointing hand keeps its thumb folded

@@ -1563,7 +1563,7 @@ QList<QImage> people()
         hills(pg, 1005, 20, 114);
         Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
         Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress;
-        gran.top = Top::Cardigan; gran.left = {22, 5}; gran.right = {50, 5, true}; gran.shoes = Shoes::Boots; gran.mouth = Mouth::Grin;
+        gran.top = Top::Cardigan; gran.left = {32, -12}; gran.right = {50, 5, true}; gran.shoes = Shoes::Boots; gran.mouth = Mouth::Grin;
         const Drawn gh = person(pg, QPointF(330, 1140), gran);
         // The can hangs from her hand by its handle; the spout leans down to the flowers.
         const QPointF h = gh.rightHand;
@@ -1577,8 +1577,8 @@ QList<QImage> people()
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 75 + i * 15, 60 + i * 90 + k * 30), 34);
         bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10, true);
-        Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Walk; kid.stride = -1;
-        kid.left = {118, 20}; kid.right = {16, 0, true}; kid.eyes = Eyes::Wink; kid.shoes = Shoes::Trainers;
+        Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Stand;
+        kid.left = {118, 20}; kid.right = {30, -12, true}; kid.eyes = Eyes::Wink; kid.shoes = Shoes::Trainers; kid.build = 1.15;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
         // Her spade stands in the ground at her side, her fist round its T grip.
         const QPointF blade(k.rightHand.x() + 50, 1050);
@@ -1695,22 +1695,25 @@ QList<QImage> people()
             pg.solid(circle(f + QPointF(-45, -10), 9));
             pg.line(arc(f + QPointF(10, 0), 22, 34, 300, 120), kDetail);   // the gill
         }
-        // The easel and its picture: a house under a rainbow.
+        // The easel and its picture: a house, a tree and the sun.
         for (const double dx : {-200.0, 200.0})
             pg.shape(polygon({QPointF(800 + dx * 0.4 - 15, 160), QPointF(800 + dx * 0.4 + 15, 160), QPointF(800 + dx + 15, 1120), QPointF(800 + dx - 15, 1120)}));
         const QRectF canvas(560, 240, 480, 400);
         pg.shape(canvas);
         pg.shape(roundRect(QRectF(540, 640, 520, 40), 10));
-        rainbow(pg, QPointF(800, 600), 200, 35, 3);
-        pg.shape(QRectF(700, 480, 200, 140));
-        pg.shape(polygon({QPointF(680, 485), QPointF(800, 400), QPointF(920, 485)}));
-        pg.shape(QRectF(780, 540, 40, 80));
+        // On it: a house with a tree beside it under a round sun.
+        pg.shape(circle(QPointF(972, 298), 40));
+        pg.shape(roundRect(QRectF(912, 500, 36, 140), 8));
+        pg.shape(ellipse(QPointF(930, 455), 62, 78));
+        pg.shape(QRectF(650, 500, 190, 140));
+        pg.shape(polygon({QPointF(630, 505), QPointF(745, 405), QPointF(860, 505)}));
+        pg.shape(QRectF(720, 560, 50, 80));
         Body boy; boy.height = 760; boy.hair = Hair::Short; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers;
-        boy.left = {15, 10}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Round;
+        boy.left = {28, -10}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Round;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
-        // The brush held at its middle, its tip on the bare canvas under the rainbow, clear of the house.
-        {   // the brush points up from his fist to a bare patch of canvas beside the rainbow
-            const QPointF h = a.rightHand, tip(630, 420);
+        // The brush held at its middle, its tip on the bare canvas above the house.
+        {   // the brush points up from his fist to a bare patch of canvas
+            const QPointF h = a.rightHand, tip(680, 330);
             const QPointF d = (tip - h) / std::hypot((tip - h).x(), (tip - h).y());
             const double len = std::hypot((tip - h).x(), (tip - h).y());
             pg.shape(tube(h - d * 80, h + d * (len - 95), 26));
@@ -1718,7 +1721,7 @@ QList<QImage> people()
             pg.shape(leaf(h + d * (len - 66), tip, 36));
             grip(pg, a, false, d);
         }
-        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Stripes; girl.left = {60, -20, true}; girl.right = {30, 25};
+        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Plain; girl.left = {60, -20, true}; girl.right = {30, 25};
         girl.shoes = Shoes::Trainers;
         girl.mouth = Mouth::Grin; girl.freckles = true;
         const Drawn b = person(pg, QPointF(1300, 1150), girl);
