@@ -522,7 +522,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     pg.shape(U(roundRect(QRectF(x - rx * 0.35, hc.y() + ry * 0.6, rx * 0.7, shoulderY - hc.y() - ry * 0.6 + H * 0.03), rx * 0.1)));
     // A skirt starts at the waist and flares to the knees; a dress's under the bodice.
     const double waistY = hipY - torsoLen * 0.18;
-    const double hemY = (b.pose == Pose::Sit || b.pose == Pose::Kneel || b.pose == Pose::Splay) ? hipY + legW * 0.8 : hipY + L * 0.42;
+    const double hemY = b.pose == Pose::Kneel ? hipY + legW * 0.4 : (b.pose == Pose::Sit || b.pose == Pose::Splay) ? hipY + legW * 0.8 : hipY + L * 0.42;
     const double flare = hw * 1.8;
     const QPainterPath skirt = [&] {
         QPainterPath p;
@@ -742,7 +742,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         beard.cubicTo(hc + QPointF(rx * 0.6, ry * 0.5), hc + QPointF(-rx * 0.6, ry * 0.5), hc + QPointF(-rx * 0.95, ry * 0.1));
         pg.shape(U(beard));
     }
-    switch (b.mouth) {
+    if (!b.moustache) switch (b.mouth) {   // a moustache hides the mouth
     case Mouth::Smile: pg.line(U(arc(mouth + QPointF(0, -ry * 0.1), rx * 0.28, ry * 0.14, 200, 140)), fw); break;
     case Mouth::Grin: pg.line(U(arc(mouth + QPointF(0, -ry * 0.14), rx * 0.38, ry * 0.18, 190, 160)), fw); break;
     case Mouth::Small: pg.solid(U(ellipse(mouth, rx * 0.08, ry * 0.06))); break;

@@ -1396,7 +1396,7 @@ QList<QImage> people()
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Ponytail; girl.legs = Legs::Trousers; girl.top = Top::Plain;
+        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Bob; girl.legs = Legs::Trousers; girl.top = Top::Plain;
         girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.mouth = Mouth::Open; girl.freckles = true;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
@@ -1458,7 +1458,7 @@ QList<QImage> people()
         const QPointF top = g.leftHand, blade(g.leftHand.x() - 70, 1040);
         const QPointF d = (blade - top) / std::hypot((blade - top).x(), (blade - top).y());
         const double turn = -std::atan2(d.x(), d.y()) * 180 / M_PI;
-        pg.shape(tube(top, blade, 20));
+        pg.shape(tube(top, blade, 32));
         pg.shape(rotated(roundRect(QRectF(top.x() - 62, top.y() - 18, 124, 36), 18), top, turn));
         {
             QPainterPath sp;   // the blade: a rounded point, its top edge square
@@ -1526,7 +1526,7 @@ QList<QImage> people()
                 jx += ws[i] + 22;
             }
         }
-        Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Short; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron;
+        Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron;
         dad.left = {50, 85, true}; dad.right = {34, -52, true}; dad.build = 1.15; dad.shoes = Shoes::Round;   // a wooden spoon held up, stirring with the other
         Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.left = {40, -20, true}; kid.right = {40, -20, true}; kid.eyes = Eyes::Happy;
         kid.mouth = Mouth::Grin;
@@ -1569,7 +1569,7 @@ QList<QImage> people()
         const QPointF h = gh.rightHand;
         const QRectF can(h.x() - 80, h.y() + 45, 190, 140);
         const QPointF tip(can.right() + 110, can.top() + 10);
-        pg.shape(polygon({QPointF(can.right() - 20, can.bottom() - 60), tip + QPointF(-8, -18), tip + QPointF(8, 14), QPointF(can.right() - 10, can.bottom() - 15)}));
+        pg.shape(polygon({QPointF(can.right() - 20, can.bottom() - 75), tip + QPointF(-12, -24), tip + QPointF(12, 20), QPointF(can.right() - 10, can.bottom() - 10)}));
         pg.shape(rotated(ellipse(tip + QPointF(8, 0), 22, 38), tip + QPointF(8, 0), -35));
         pg.line(arc(QPointF(can.center().x(), can.top() + 5), 75, 52, 0, 180), 14);
         pg.shape(roundRect(can, 30));
@@ -1583,7 +1583,7 @@ QList<QImage> people()
         // Her spade stands in the ground at her side, her fist round its T grip.
         const QPointF blade(k.rightHand.x() + 50, 1050);
         const QPointF gtop = k.rightHand;
-        pg.shape(tube(gtop, blade, 22));
+        pg.shape(tube(gtop, blade, 32));
         pg.shape(roundRect(QRectF(gtop.x() - 60, gtop.y() - 18, 120, 36), 18));   // a plain T grip
         {   // the blade, rounded at the bottom, its top edge a step for her foot
             QPainterPath sp;
@@ -1641,7 +1641,7 @@ QList<QImage> people()
             grip(pg, g, left, QPointF(0, 1));
         }
         musicNote(pg, QPointF(700, 480), 90);
-        musicNote(pg, QPointF(1450, 860), 70);
+        musicNote(pg, QPointF(1440, 860), 90);
         out << pg.finish(); }
     {   // Reading a story: Grandpa on the sofa with a picture book on his knees, his granddaughter beside him points at it.
         Page pg(kWide, kTall, 1108);
@@ -1762,7 +1762,7 @@ QList<QImage> people()
         stick.lineTo(g.rightHand + QPointF(0, -55));
         stick.quadTo(g.rightHand + QPointF(0, -105), g.rightHand + QPointF(42, -100));
         stick.quadTo(g.rightHand + QPointF(78, -95), g.rightHand + QPointF(78, -58));
-        pg.shape(tube(stick, 26));
+        pg.shape(tube(stick, 34));
         grip(pg, g, false, QPointF(0, 1));
         const QPointF collar = Outings::dachshund(pg, QPointF(640, 985), 100);
         QPainterPath leash;
