@@ -1431,7 +1431,6 @@ QList<QImage> people()
         for (int i = 0; i < 8; ++i) sea.quadTo(1620 - i * 205 - 102, 700, 1620 - (i + 1) * 205, 760);
         sea.closeSubpath();
         pg.shape(sea);
-        pg.line(wave(650, 900, 1300, 12, 3));
         // A little sailing boat sitting in the water.
         pg.line(segment(QPointF(1090, 545), QPointF(1090, 370)), kLine);
         pg.shape(polygon({QPointF(1102, 380), QPointF(1102, 520), QPointF(1210, 520)}));
@@ -1452,7 +1451,7 @@ QList<QImage> people()
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
         Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Collar;
-        girl.left = {28, -22, true}; girl.right = {84, 62}; girl.eyes = Eyes::Round;
+        girl.left = {40, -42, true}; girl.right = {84, 62}; girl.eyes = Eyes::Round;
         const Drawn g = person(pg, QPointF(690, 1130), girl);
         // She leans on her spade at her side, her fist round its T grip, its blade pushed into the sand.
         const QPointF top = g.leftHand, blade(g.leftHand.x() - 70, 1040);
@@ -1479,8 +1478,8 @@ QList<QImage> people()
             pg.shape(heap);
         }
         Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
-        tot.left = {25, 10}; tot.right = {80, 50, true}; tot.mouth = Mouth::Open;
-        const Drawn t = person(pg, QPointF(1000, 1150), tot);
+        tot.left = {38, -20}; tot.right = {80, 50, true}; tot.mouth = Mouth::Open;
+        const Drawn t = person(pg, QPointF(1000, 1135), tot);
         const QPointF bk = t.rightHand + QPointF(20, 40);
         pg.shape(tube(arc(bk + QPointF(0, 10), 55, 60, 0, 180), 18));
         pg.shape(polygon({bk + QPointF(-60, 0), bk + QPointF(60, 0), bk + QPointF(45, 110), bk + QPointF(-45, 110)}));
@@ -1774,7 +1773,7 @@ QList<QImage> people()
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
-        Outings::snowyFir(pg, QPointF(250, 1050), 450);
+        Outings::snowyFir(pg, QPointF(200, 1050), 400);
         Outings::frostFlake(pg, QPointF(540, 170), 120, 10, 0);
         Outings::frostFlake(pg, QPointF(870, 330), 100, 0, 1);
         Outings::frostFlake(pg, QPointF(1430, 170), 115, 25, 2);
