@@ -617,7 +617,13 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             pg.line(rotated(arc(sole + QPointF(0, legW * 0.2), legW * 0.3, legW * 0.2, 200, 140), sole, g.toe * 14), kDetail);   // the heel
         }
     if (b.legs == Legs::Overalls) {
-        pg.shape(U(roundRect(QRectF(x - shw * 0.55, top + torsoLen * 0.35, shw * 1.1, bot - top - torsoLen * 0.35), 14)), D);
+        // The bib, and below the waist the dungarees fill the body from side to side, so no strip
+        // of shirt runs down beside the bib.
+        QPainterPath waist;
+        waist.addRect(QRectF(x - H, top + torsoLen * 0.62, 2 * H, H));
+        const QPainterPath dungarees = roundRect(QRectF(x - shw * 0.55, top + torsoLen * 0.35, shw * 1.1, torsoLen * 0.4), 14)
+                                           .united(torso.intersected(waist)).simplified();
+        pg.shape(U(dungarees), D);
         for (double sx : {-1.0, 1.0}) {
             pg.shape(U(roundRect(QRectF(x + sx * shw * 0.55 - (sx > 0 ? rx * 0.42 : 0), top, rx * 0.42, torsoLen * 0.37), 8)), D);
         }

@@ -1354,7 +1354,7 @@ QList<QImage> people()
         Outings::parkTree(pg, QPointF(1000, 720), 250, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
         Body mum; mum.age = Age::Adult; mum.pose = Pose::Kneel; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Skirt;
-        mum.left = {24, 4}; mum.right = {60, 70, true}; mum.eyes = Eyes::Happy;
+        mum.left = {34, -8}; mum.right = {60, 70, true}; mum.eyes = Eyes::Happy;
         const Drawn m = person(pg, QPointF(400, 1095), mum);
         // A sandwich in her raised hand.
         {
@@ -1659,13 +1659,13 @@ QList<QImage> people()
         const double seat = 880;   // the top of the cushion, where they sit
         Body gp; gp.age = Age::Elder; gp.height = 900; gp.pose = Pose::Sit; gp.seatY = seat; gp.hair = Hair::BaldTufts; gp.glasses = true;
         gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers; gp.mouth = Mouth::Open;
-        gp.left = {27, -33, true}; gp.right = {27, -33, true};
+        gp.left = {40, -58, true}; gp.right = {40, -58, true};
         const Drawn d = person(pg, QPointF(430, 1150), gp);
         Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Splay; tot.hair = Hair::Mop; tot.legs = Legs::Shorts; tot.top = Top::Stripes;
         tot.left = {115, -15, false, true}; tot.right = {58, -25}; tot.mouth = Mouth::Open; tot.eyes = Eyes::Round;
         person(pg, QPointF(850, seat + 80), tot);   // sitting back on the cushion, her legs out along it
         // The open picture book on his knees, held at its outer edges: a sun on one page, a tree on the other.
-        const QPointF l = d.leftHand, r = d.rightHand, mid = (l + r) / 2 + QPointF(0, -10);
+        const QPointF l = d.leftHand + QPointF(0, -20), r = d.rightHand + QPointF(0, -20), mid = (l + r) / 2 + QPointF(0, -10);
         for (const double sx : {-1.0, 1.0}) {
             const QPointF edge = sx < 0 ? l : r;
             QPainterPath page;
@@ -1708,7 +1708,7 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(630, 505), QPointF(745, 405), QPointF(860, 505)}));
         pg.shape(QRectF(720, 560, 50, 80));
         Body boy; boy.height = 760; boy.hair = Hair::Short; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers;
-        boy.left = {28, -10}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Round;
+        boy.left = {36, -18}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Round;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas above the house.
         {   // the brush points up from his fist to a bare patch of canvas
@@ -1752,7 +1752,7 @@ QList<QImage> people()
             pg.shape(crown.simplified());
         }
         Body gp; gp.age = Age::Elder; gp.height = 860; gp.pose = Pose::Stand; gp.hair = Hair::Tuft;
-        gp.hat = Hat::Flat; gp.moustache = true; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15, true}; gp.right = {30, -8, true}; gp.shoes = Shoes::Trainers;
+        gp.hat = Hat::Flat; gp.moustache = true; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15, true}; gp.right = {38, -18, true}; gp.shoes = Shoes::Trainers;
         const Drawn g = person(pg, QPointF(1090, 1130), gp);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 30, 1130);
@@ -1797,7 +1797,7 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(990, 470, 220, 50), 20));   // scarf
         pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
         Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Stand;
-        kid.left = {20, 10}; kid.right = {85, 15, false, true}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
+        kid.left = {34, -14}; kid.right = {85, 15, false, true}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
         person(pg, QPointF(590, 1130), kid);
         out << pg.finish(); }
     return out;
