@@ -1478,7 +1478,7 @@ QList<QImage> people()
             pg.shape(heap);
         }
         Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
-        tot.left = {38, -20}; tot.right = {80, 50, true}; tot.mouth = Mouth::Open;
+        tot.left = {38, -20}; tot.right = {80, 50, true}; tot.mouth = Mouth::Open; tot.shoes = Shoes::Trainers;
         const Drawn t = person(pg, QPointF(1000, 1135), tot);
         const QPointF bk = t.rightHand + QPointF(20, 40);
         pg.shape(tube(arc(bk + QPointF(0, 10), 55, 60, 0, 180), 18));
@@ -1527,7 +1527,7 @@ QList<QImage> people()
         }
         Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron;
         dad.left = {50, 85, true}; dad.right = {34, -52, true}; dad.build = 1.15; dad.shoes = Shoes::Round;   // a wooden spoon held up, stirring with the other
-        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.left = {40, -20, true}; kid.right = {40, -20, true}; kid.eyes = Eyes::Happy;
+        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.shoes = Shoes::Trainers; kid.left = {40, -20, true}; kid.right = {40, -20, true}; kid.eyes = Eyes::Happy;
         kid.mouth = Mouth::Grin;
         const Drawn dh = person(pg, QPointF(400, 1150), dad);
         const Drawn kh = person(pg, QPointF(1250, 1150), kid);
@@ -1566,11 +1566,11 @@ QList<QImage> people()
         const Drawn gh = person(pg, QPointF(330, 1140), gran);
         // The can hangs from her hand by its handle; the spout leans down to the flowers.
         const QPointF h = gh.rightHand;
-        const QRectF can(h.x() - 80, h.y() + 45, 190, 140);
+        const QRectF can(h.x() - 80, h.y() + 70, 190, 140);
         const QPointF tip(can.right() + 110, can.top() + 10);
         pg.shape(polygon({QPointF(can.right() - 20, can.bottom() - 75), tip + QPointF(-12, -24), tip + QPointF(12, 20), QPointF(can.right() - 10, can.bottom() - 10)}));
         pg.shape(rotated(ellipse(tip + QPointF(8, 0), 22, 38), tip + QPointF(8, 0), -35));
-        pg.line(arc(QPointF(can.center().x(), can.top() + 5), 75, 52, 0, 180), 14);
+        pg.line(arc(QPointF(can.center().x(), can.top() + 5), 75, 78, 0, 180), 14);
         pg.shape(roundRect(can, 30));
         grip(pg, gh, false, QPointF(1, 0));
         for (int i = 0; i < 2; ++i)
@@ -1630,7 +1630,7 @@ QList<QImage> people()
             grip(pg, d, left, c - h);
         }
         Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Curls; girl.legs = Legs::Dress; girl.top = Top::Jumper;
-        girl.left = {75, 60, true}; girl.right = {80, 55, true}; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Open; girl.lean = -5;
+        girl.left = {75, 60, true}; girl.right = {80, 55, true}; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Open; girl.lean = -5; girl.shoes = Shoes::Slippers;   // dancing flats
         const Drawn g = person(pg, QPointF(1180, 1130), girl);
         for (const bool left : {true, false}) {   // maracas
             const QPointF h = left ? g.leftHand : g.rightHand;
@@ -1708,7 +1708,7 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(630, 505), QPointF(745, 405), QPointF(860, 505)}));
         pg.shape(QRectF(720, 560, 50, 80));
         Body boy; boy.height = 760; boy.hair = Hair::Short; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers;
-        boy.left = {36, -18}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Round;
+        boy.left = {36, -18}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Slippers;   // indoor shoes
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas above the house.
         {   // the brush points up from his fist to a bare patch of canvas
