@@ -1355,7 +1355,7 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
         Body mum; mum.age = Age::Adult; mum.pose = Pose::Kneel; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Skirt;
         mum.left = {34, -8}; mum.right = {60, 70, true}; mum.eyes = Eyes::Happy;
-        const Drawn m = person(pg, QPointF(400, 1095), mum);
+        const Drawn m = person(pg, QPointF(450, 1095), mum);
         // A sandwich in her raised hand.
         {
             const QPointF sc = m.rightHand + QPointF(0, -70);
@@ -1396,7 +1396,7 @@ QList<QImage> people()
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Bob; girl.legs = Legs::Trousers; girl.top = Top::Plain;
+        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Bunches; girl.legs = Legs::Trousers; girl.top = Top::Plain;
         girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.mouth = Mouth::Open; girl.freckles = true;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
