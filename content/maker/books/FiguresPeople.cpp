@@ -407,8 +407,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             for (double sx : {-1.0, 1.0}) {
                 QList<QPointF> t;
                 for (int i = 0; i < 7; ++i) {
-                    const double a = (-60 + i * 25) * M_PI / 180, r = i % 2 ? 0.3 : 0.42;
-                    t << hc + QPointF(sx * (rx * 0.9 + rx * r * std::cos(a)), -ry * 0.25 + ry * r * std::sin(a));
+                    const double a = (-60 + i * 25) * M_PI / 180, r = i % 2 ? 0.4 : 0.54;
+                    t << hc + QPointF(sx * (rx * 0.95 + rx * r * std::cos(a)), -ry * 0.25 + ry * r * std::sin(a));
                 }
                 t << hc + QPointF(sx * rx * 0.7, ry * 0.1) << hc + QPointF(sx * rx * 0.7, -ry * 0.5);
                 pg.shape(U(smoothClosed(t)));
@@ -743,9 +743,9 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     const QPointF mouth(x, hc.y() + ry * (grown ? 0.48 : 0.52));
     if (b.beard) {
         QPainterPath beard;
-        beard.moveTo(hc + QPointF(-rx * 0.95, ry * 0.1));
-        beard.cubicTo(hc + QPointF(-rx * 0.95, ry * 1.3), hc + QPointF(rx * 0.95, ry * 1.3), hc + QPointF(rx * 0.95, ry * 0.1));
-        beard.cubicTo(hc + QPointF(rx * 0.6, ry * 0.5), hc + QPointF(-rx * 0.6, ry * 0.5), hc + QPointF(-rx * 0.95, ry * 0.1));
+        beard.moveTo(hc + QPointF(-rx * 1.06, ry * 0.05));   // wider than the face, so it crosses the cheek's outline cleanly
+        beard.cubicTo(hc + QPointF(-rx * 1.06, ry * 1.35), hc + QPointF(rx * 1.06, ry * 1.35), hc + QPointF(rx * 1.06, ry * 0.05));
+        beard.cubicTo(hc + QPointF(rx * 0.6, ry * 0.5), hc + QPointF(-rx * 0.6, ry * 0.5), hc + QPointF(-rx * 1.06, ry * 0.05));
         pg.shape(U(beard));
     }
     if (!b.moustache) switch (b.mouth) {   // a moustache hides the mouth

@@ -1451,7 +1451,7 @@ QList<QImage> people()
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
         Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Collar;
-        girl.left = {40, -42, true}; girl.right = {84, 62}; girl.eyes = Eyes::Round;
+        girl.left = {46, -30, true}; girl.right = {84, 62}; girl.eyes = Eyes::Round;
         const Drawn g = person(pg, QPointF(690, 1130), girl);
         // She leans on her spade at her side, her fist round its T grip, its blade pushed into the sand.
         const QPointF top = g.leftHand, blade(g.leftHand.x() - 70, 1040);
@@ -1486,14 +1486,14 @@ QList<QImage> people()
         grip(pg, t, false, QPointF(1, 0));
         // The sandcastle.
         for (int i = 0; i < 3; ++i) {
-            const double x = 1225 + i * 110, h = i == 1 ? 240 : 160;
+            const double x = 1240 + i * 110, h = i == 1 ? 240 : 160;
             pg.shape(roundRect(QRectF(x, 1120 - h, 100, h), 8));
             for (int k = 0; k < 2; ++k) pg.shape(roundRect(QRectF(x + k * 58, 1120 - h - 42, 42, 50), 8));
         }
-        pg.shape(roundRect(QRectF(1205, 990, 355, 130), 10));
-        pg.shape(roundRect(QRectF(1355, 1040, 60, 80), 28));
-        pg.line(segment(QPointF(1414, 842), QPointF(1414, 782)));
-        pg.shape(polygon({QPointF(1414, 782), QPointF(1494, 805), QPointF(1414, 828)}));
+        pg.shape(roundRect(QRectF(1220, 990, 355, 130), 10));
+        pg.shape(roundRect(QRectF(1370, 1040, 60, 80), 28));
+        pg.line(segment(QPointF(1429, 842), QPointF(1429, 782)));
+        pg.shape(polygon({QPointF(1429, 782), QPointF(1509, 805), QPointF(1429, 828)}));
         out << pg.finish(); }
     {   // Baking in the kitchen: Dad the chef stirs, his daughter rolls the pastry.
         Page pg(kWide, kTall, 1105);
