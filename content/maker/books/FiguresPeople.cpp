@@ -22,13 +22,13 @@ QPointF dachshund(Page &pg, QPointF c, double s)
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
     // Four short legs in a trotting step, each with its paw in one outline, their tops behind the body.
     const auto leg = [&](double x, double bend, double w) {
-        QPainterPath l = taper(P(x, -0.1), P(x + bend, 0.55), P(x - 0.05, 1.02), s * w, s * w * 0.85);
+        QPainterPath l = taper(P(x, -0.1), P(x + bend, 0.7), P(x - 0.05, 1.25), s * w, s * w * 0.85);
         QPainterPath paw;
-        paw.moveTo(P(x + 0.2, 1.22));
-        paw.lineTo(P(x - 0.42, 1.22));
-        paw.cubicTo(P(x - 0.5, 1.22), P(x - 0.52, 0.92), P(x - 0.2, 0.9));
-        paw.lineTo(P(x + 0.16, 0.9));
-        paw.cubicTo(P(x + 0.26, 0.95), P(x + 0.26, 1.22), P(x + 0.2, 1.22));
+        paw.moveTo(P(x + 0.2, 1.45));
+        paw.lineTo(P(x - 0.42, 1.45));
+        paw.cubicTo(P(x - 0.5, 1.45), P(x - 0.52, 1.15), P(x - 0.2, 1.13));
+        paw.lineTo(P(x + 0.16, 1.13));
+        paw.cubicTo(P(x + 0.26, 1.18), P(x + 0.26, 1.45), P(x + 0.2, 1.45));
         paw.closeSubpath();
         pg.shape(l.united(paw).simplified());
     };
