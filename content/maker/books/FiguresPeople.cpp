@@ -739,7 +739,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     }
     if (b.glasses) pg.line(U(segment(QPointF(x - rx * 0.14, eyeY), QPointF(x + rx * 0.14, eyeY))), kDetail);
     const double noseY = eyeY + ry * 0.25;
-    pg.line(U(arc(QPointF(x, noseY), rx * (grown ? 0.11 : 0.08), rx * 0.07, 200, 140)), fw);
+    if (!b.moustache) pg.line(U(arc(QPointF(x, noseY), rx * (grown ? 0.11 : 0.08), rx * 0.07, 200, 140)), fw);
     const QPointF mouth(x, hc.y() + ry * (grown ? 0.48 : 0.52));
     if (b.beard) {
         QPainterPath beard;
@@ -765,7 +765,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         QList<QPointF> m;
         for (const QPointF &q : {QPointF(-0.62, 0.08), QPointF(-0.36, -0.2), QPointF(0, -0.12), QPointF(0.36, -0.2), QPointF(0.62, 0.08),
                                  QPointF(0.32, 0.16), QPointF(0, 0.1), QPointF(-0.32, 0.16)})
-            m << mouth + QPointF(q.x() * rx, (q.y() + (b.glasses ? 0.1 : -0.04)) * ry);   // below any glasses, clear of them
+            m << mouth + QPointF(q.x() * rx, (b.glasses ? q.y() + 0.1 : q.y() * 1.2 + 0.03) * ry);   // below any glasses, clear of them; fuller without
         pg.shape(U(smoothClosed(m)));
     }
 
