@@ -1526,7 +1526,7 @@ QList<QImage> people()
             }
         }
         Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron;
-        dad.left = {50, 85, true}; dad.right = {34, -52, true}; dad.build = 1.15; dad.shoes = Shoes::Round;   // a wooden spoon held up, stirring with the other
+        dad.left = {50, 85, true}; dad.right = {46, -72, true}; dad.build = 1.15; dad.shoes = Shoes::Round;   // a wooden spoon held up, stirring with the other
         Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.shoes = Shoes::Trainers; kid.left = {40, -20, true}; kid.right = {40, -20, true}; kid.eyes = Eyes::Happy;
         kid.mouth = Mouth::Grin;
         const Drawn dh = person(pg, QPointF(400, 1150), dad);
@@ -1545,9 +1545,9 @@ QList<QImage> people()
         grip(pg, dh, false);
         {   // a wooden spoon held up like a baton
             const QPointF h = dh.leftHand;
-            pg.shape(tube(h + QPointF(8, 70), h + QPointF(-8, -150), 26));
-            pg.shape(rotated(ellipse(h + QPointF(-12, -205), 42, 64), h + QPointF(-12, -205), -4));
-            grip(pg, dh, true, QPointF(0, 1));
+            pg.shape(tube(h + QPointF(-14, 70), h + QPointF(34, -150), 26));
+            pg.shape(rotated(ellipse(h + QPointF(46, -205), 42, 64), h + QPointF(46, -205), 12));
+            grip(pg, dh, true, QPointF(-0.21, 1));
         }
         Outings::pie(pg, QPointF(880, 900), 280);
         // The rolling pin, a hand on each handle.
