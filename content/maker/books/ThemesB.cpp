@@ -1613,7 +1613,7 @@ QList<QImage> people()
             pg.shape(roundRect(QRectF(285, 930, 350, 205), 12));
             pg.shape(roundRect(QRectF(262, 895, 396, 48), 16));
         }
-        Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Vest;
+        Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Cardigan;
         boy.left = {56, -42, true}; boy.right = {56, -42, true}; boy.mouth = Mouth::Open; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Boots;
         const Drawn d = person(pg, QPointF(460, 1135), boy);
         // A drum on a tripod stand at each side, a stick in each fist striking it.
