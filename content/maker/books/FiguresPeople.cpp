@@ -646,10 +646,11 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             const QPointF hem = S + (E - S) * 0.5;
             QPainterPath sleeve = polygon({S + nu * wU * 0.62, hem + nu * wU * 0.74, hem - nu * wU * 0.74, S - nu * wU * 0.62})
                                       .united(circle(S, wU * 0.62)).subtracted(torso);
-            if (a.shoulder < 60) {   // a lowered arm's sleeve stays under the shoulder's line, no wing standing up off it
-                QPainterPath below;
-                below.addRect(QRectF(x - H, top + sr * 0.4, 2 * H, H));
-                sleeve = sleeve.intersected(below);
+            if (a.shoulder < 60) {   // a lowered arm's sleeve hugs the round of the shoulder, no wing standing up off it
+                QPainterPathStroker grow;
+                grow.setWidth(wU * 1.1);
+                grow.setJoinStyle(Qt::RoundJoin);
+                sleeve = sleeve.intersected(torso.united(grow.createStroke(torso)));
             }
             pg.shape(U(sleeve.simplified()));
         }
