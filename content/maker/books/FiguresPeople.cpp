@@ -614,7 +614,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             pg.shape(taper(g.hip, g.knee, g.ankle, legW * 1.15, legW * 1.0));
             const QPointF sole = g.ankle + QPointF(g.toe * legW * 0.12, -legW * 0.1);
             pg.shape(rotated(ellipse(sole, legW * 0.5, legW * 0.66), sole, g.toe * 14));
-            pg.line(rotated(arc(sole + QPointF(0, legW * 0.2), legW * 0.3, legW * 0.2, 200, 140), sole, g.toe * 14), kDetail);   // the heel
+            if (legW > 60)   // the heel, where the sole is big enough to part it off
+                pg.line(rotated(arc(sole + QPointF(0, legW * 0.2), legW * 0.3, legW * 0.2, 200, 140), sole, g.toe * 14), kDetail);
         }
     if (b.legs == Legs::Overalls) {
         // The bib, and below the waist the dungarees fill the body from side to side, so no strip
@@ -766,7 +767,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         QList<QPointF> m;
         for (const QPointF &q : {QPointF(-0.62, 0.08), QPointF(-0.36, -0.2), QPointF(0, -0.12), QPointF(0.36, -0.2), QPointF(0.62, 0.08),
                                  QPointF(0.32, 0.16), QPointF(0, 0.1), QPointF(-0.32, 0.16)})
-            m << mouth + QPointF(q.x() * rx, (b.glasses ? q.y() + 0.1 : q.y() * 1.2 + 0.03) * ry);   // below any glasses, clear of them; fuller without
+            m << mouth + (b.glasses ? QPointF(q.x() * 0.8 * rx, (q.y() * 0.85 + 0.08) * ry)   // small, between the glasses and the chin
+                                    : QPointF(q.x() * rx, (q.y() * 1.2 + 0.03) * ry));
         pg.shape(U(smoothClosed(m)));
     }
 
