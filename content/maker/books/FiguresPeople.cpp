@@ -742,7 +742,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     if (b.glasses) pg.line(U(segment(QPointF(x - rx * 0.14, eyeY), QPointF(x + rx * 0.14, eyeY))), kDetail);
     const double noseY = eyeY + ry * 0.25;
     if (!b.moustache) pg.line(U(arc(QPointF(x, noseY), rx * (grown ? 0.11 : 0.08), rx * 0.07, 200, 140)), fw);
-    const QPointF mouth(x, hc.y() + ry * (grown ? 0.48 : 0.52));
+    const QPointF mouth(x, hc.y() + ry * ((grown ? 0.48 : 0.52) + (b.beard ? 0.16 : 0)));   // in a beard, well inside its edge
     if (b.beard) {
         QPainterPath beard;
         beard.moveTo(hc + QPointF(-rx * 1.06, ry * 0.05));   // wider than the face, so it crosses the cheek's outline cleanly

@@ -1526,7 +1526,7 @@ QList<QImage> people()
             }
         }
         Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron;
-        dad.left = {50, 85, true}; dad.right = {46, -72, true}; dad.build = 1.15; dad.shoes = Shoes::Round;   // a wooden spoon held up, stirring with the other
+        dad.left = {50, 85, true}; dad.right = {52, -62, true}; dad.build = 1.15; dad.shoes = Shoes::Round;   // a wooden spoon held up, stirring with the other
         Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.shoes = Shoes::Trainers; kid.left = {40, -20, true}; kid.right = {40, -20, true}; kid.eyes = Eyes::Happy;
         kid.mouth = Mouth::Grin;
         const Drawn dh = person(pg, QPointF(400, 1150), dad);
