@@ -51,8 +51,7 @@ QPointF dachshund(Page &pg, QPointF c, double s)
     // A broad collar round the neck, the lead's ring on top at the back of the neck.
     const QPainterPath collar = tube(P(-1.9, -1.25), P(-3.05, -0.95), s * 0.36).intersected(trunk).simplified();
     pg.shape(collar, kDetail);
-    const QPointF ring = P(-1.78, -1.42);
-    pg.shape(circle(ring, s * 0.24), kDetail);
+    const QPointF ring = P(-1.95, -1.32);   // the lead clips on at the top of the collar
     // Head with a long muzzle, a black nose, an eye and a long ear.
     const QPointF head = P(-2.75, -1.75);
     pg.shape(roundRect(QRectF(head.x() - s * 1.55, head.y() - s * 0.15, s * 1.4, s * 0.6), s * 0.3));
@@ -514,8 +513,12 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         drawLeg(legs[0]);
         drawLeg(legs[1]);
     }
-    if (b.pose == Pose::Sit && !bareShins)   // the knees come towards us over the seat's edge
-        for (const Leg &g : legs) pg.shape(ellipse(g.knee + QPointF(0, legW * 0.15), legW * 0.68, legW * 0.5));
+    if (b.pose == Pose::Sit && !bareShins) {   // the knees come towards us over the seat's edge, one outline round both
+        QPainterPath knees;   // so no speck is left where they meet under the body
+        const double kr = std::max(legW * 0.68, std::abs(legs[1].knee.x() - legs[0].knee.x()) / 2 + legW * 0.15);   // wide enough to meet
+        for (const Leg &g : legs) knees = knees.united(ellipse(g.knee + QPointF(0, legW * 0.15), kr, legW * 0.5));
+        pg.shape(knees.simplified());
+    }
 
     backHair();
     // Neck.

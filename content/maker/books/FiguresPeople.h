@@ -6,7 +6,7 @@
 namespace Outings {
 
 // A long, low dog facing left, looking back at whoever holds the lead; c: the middle
-// of its body, s: half its body's height. Returns the ring on its collar.
+// of its body, s: half its body's height. Returns where the lead clips on to its collar.
 QPointF dachshund(Draw::Page &pg, QPointF c, double s);
 // A tree with a tall trunk, so its crown stays above people standing near it.
 void parkTree(Draw::Page &pg, QPointF base, double trunk, double crown);
