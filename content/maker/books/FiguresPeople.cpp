@@ -3,6 +3,7 @@
 
 #include "Tube.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Draw;
@@ -479,7 +480,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         const QPointF down = (g.ankle - g.knee) / std::hypot((g.ankle - g.knee).x(), (g.ankle - g.knee).y());
         const double lift = 0.3;
         const QPointF shoe = g.ankle + down * shoeH * lift;
-        const double turn = std::atan2(down.x(), down.y()) * -180 / M_PI;
+        const double turn = std::clamp(std::atan2(down.x(), down.y()) * -180 / M_PI, -55.0, 55.0);   // a foot kicked back still reads as a foot
         footwear(shoe, g.toe, turn);
     };
     // Whatever lies behind (a horizon, a wall's foot) stops at the legs rather than showing between them.
