@@ -1372,7 +1372,7 @@ QList<QImage> people()
         Body baby; baby.age = Age::Toddler; baby.pose = Pose::Splay; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper;
         baby.legs = Legs::Trousers; baby.jaw = 0.97; baby.left = {30, 14}; baby.right = {75, 65, true}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
         const Drawn b = person(pg, QPointF(1200, 1060), baby);
-        apple(pg, b.rightHand + QPointF(0, -55), 48);
+        apple(pg, b.rightHand + QPointF(0, -55), 44);   // too small for a leaf worth colouring
         grip(pg, b, false);
         // The basket, apples peeping over its rim.
         apple(pg, QPointF(745, 905), 40);
