@@ -268,12 +268,14 @@ void grip(Page &pg, const Drawn &d, bool left, QPointF handle)
     t.rotate(std::atan2(a.y(), a.x()) * 180 / M_PI);
     t.scale(1, ny);
     QPainterPath fist = roundRect(QRectF(-r * 0.95, -r * 0.8, r * 1.9, r * 1.5), r * 0.7);
-    for (int k = 0; k < 4; ++k) fist = fist.united(circle(QPointF((k - 1.5) * r * 0.46, r * 0.5), r * 0.29));
+    const int n = d.fingers;
+    const double pitch = r * 1.84 / n;   // the fingers share the fist's width
+    for (int k = 0; k < n; ++k) fist = fist.united(circle(QPointF((k - (n - 1) / 2.0) * pitch, r * 0.5), pitch * 0.63));
     // The thumb lies along the handle over the fingers, on the wrist side.
     fist = fist.united(roundRect(QRectF(-r * 1.15, -r * 0.85, r * 1.15, r * 0.6), r * 0.3));
     pg.shape(t.map(fist.simplified()));
     // Creases between the fingers, open at the wrist end so they part no cells.
-    for (int k = 0; k < 3; ++k) pg.line(t.map(segment(QPointF((k - 1) * r * 0.46, r * 0.76), QPointF((k - 1) * r * 0.46, r * 0.3))), 6);
+    for (int k = 0; k < n - 1; ++k) pg.line(t.map(segment(QPointF((k - (n - 2) / 2.0) * pitch, r * 0.76), QPointF((k - (n - 2) / 2.0) * pitch, r * 0.3))), 6);
 }
 
 Drawn person(Page &pg, QPointF feet, const Body &b)
@@ -353,6 +355,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     out.headR = ry;
     out.hip = hip;
     out.handR = armW * 0.62;
+    out.fingers = b.age == Age::Toddler ? 3 : 4;
 
     // Hair that hangs behind the body.
     const QPointF hc = headC;

@@ -75,6 +75,7 @@ struct Drawn {
     QPointF leftHand, rightHand, head, hip;
     QPointF leftDir, rightDir;   // each forearm's direction, elbow to wrist
     double headR = 0, handR = 0;
+    int fingers = 4;   // how many fingers a fist shows: a toddler's small fist shows three
 };
 
 // A person seen from the front, feet at the given point.
