@@ -10,8 +10,8 @@ QList<BookRecipe> builtInBooks()
         {"CBAngels.cb", "Angels", 0, angels, Young,
          // Skin, a golden curl, a pink dress and shoes, pale gold wings, a gold halo,
          // red, orange and purple balloons, a blue sky, white clouds.
-         {{{760, 403}, 0xFFDDBB}, {{539, 879}, 0xFFDDBB}, {{1083, 463}, 0xFFDDBB}, {{682, 950}, 0xFFDDBB}, {{838, 950}, 0xFFDDBB},
-          {{794, 281}, 0xF2C14E}, {{660, 720}, 0xFFB3D1}, {{700, 860}, 0xFFB3D1}, {{760, 752}, 0xFF8FB8},
+         {{{760, 403}, 0xFFDDBB}, {{480, 820}, 0xFFDDBB}, {{1083, 463}, 0xFFDDBB}, {{682, 950}, 0xFFDDBB}, {{838, 950}, 0xFFDDBB},
+          {{794, 281}, 0xF2C14E}, {{660, 720}, 0xFFB3D1}, {{700, 860}, 0xFFB3D1},
           {{661, 1066}, 0xFF8FB8}, {{859, 1066}, 0xFF8FB8}, {{660, 157}, 0xFFE24A},
           {{542, 504}, 0xFFF3B0}, {{957, 454}, 0xFFF3B0}, {{1250, 230}, 0xFF6B8A}, {{1450, 420}, 0xFFB066}, {{1040, 190}, 0xC9A0FF},
           {{100, 100}, 0xCDEBFF}, {{1150, 900}, 0xF4F8FF}, {{330, 900}, 0xF4F8FF}, {{250, 225}, 0xF4F8FF}}},
@@ -28,7 +28,7 @@ QList<BookRecipe> builtInBooks()
          // pink and orange buttercups on green stems, green grass.
          {{{300, 250}, 0xC79BFF}, {{1300, 250}, 0xC79BFF}, {{968, 422}, 0xFFE066}, {{632, 422}, 0xFFE066},
           {{1170, 842}, 0xFF9ECF}, {{430, 842}, 0xFF9ECF}, {{1035, 803}, 0xFFE066}, {{565, 803}, 0xFFE066},
-          {{800, 600}, 0xC89B6D}, {{800, 715}, 0xC89B6D}, {{800, 840}, 0xC89B6D}, {{800, 534}, 0xC89B6D}, {{800, 400}, 0xFFD9B3},
+          {{800, 600}, 0xC89B6D}, {{800, 765}, 0xC89B6D}, {{800, 865}, 0xC89B6D}, {{800, 665}, 0xC89B6D}, {{800, 534}, 0xC89B6D}, {{800, 400}, 0xFFD9B3},
           {{126, 756}, 0xFF9ECF}, {{265, 743}, 0xFF9ECF}, {{296, 869}, 0xFF9ECF}, {{88, 882}, 0xFF9ECF}, {{189, 975}, 0xFF9ECF},
           {{189, 847}, 0xFFE066}, {{208, 1058}, 0x7FD17A}, {{1386, 1033}, 0x7FD17A}, {{756, 1160}, 0x9BD770},
           {{1310, 882}, 0xFFB86B}, {{1487, 882}, 0xFFB86B}, {{1399, 775}, 0xFFB86B}, {{1490, 790}, 0xFFB86B}, {{1323, 794}, 0xFFB86B},
@@ -39,11 +39,11 @@ QList<BookRecipe> builtInBooks()
          {{{570, 620}, 0xFFB3D1}, {{998, 486}, 0xFFB3D1}, {{685, 371}, 0xFFB3D1}, {{850, 800}, 0x9FD8FF}, {{750, 800}, 0xFF8FB1},
           {{800, 160}, 0xFF6B6B}, {{800, 80}, 0xFFE066}, {{1097, 948}, 0xC7A8F0}, {{240, 330}, 0xFF8FA3}, {{1320, 300}, 0x8FD3FF}}},
         {"CBDragons.cb", "Dragons", 0, dragons, BookCheck::Reader::Any,
-         // A green dragon with a yellow belly and orange wings by a grey-brown hill and its dark cave.
+         // A green dragon with a yellow belly and orange wings by a grey-brown hill and its dark cave, a yellow sun, a red toadstool.
          {{{940, 723}, 0x7FD17A}, {{800, 824}, 0x7FD17A}, {{1203, 560}, 0x7FD17A}, {{1240, 480}, 0x7FD17A}, {{1330, 437}, 0x7FD17A},
-          {{600, 760}, 0x7FD17A}, {{808, 960}, 0x7FD17A}, {{1215, 960}, 0x7FD17A}, {{955, 950}, 0x9BE08F}, {{1060, 950}, 0x9BE08F},
-          {{1273, 677}, 0xFFE680}, {{1172, 801}, 0xFFE680}, {{800, 380}, 0xFFA54F}, {{300, 450}, 0xC4B39C}, {{235, 800}, 0x7A6A5A},
-          {{100, 100}, 0xCDEBFF}, {{800, 1150}, 0x9BD770}, {{1470, 1000}, 0xFF6F91}, {{228, 1045}, 0xFF6F91}, {{1330, 150}, 0xFFFFFF}}},
+          {{600, 760}, 0x7FD17A}, {{808, 960}, 0x7FD17A}, {{1215, 960}, 0x7FD17A}, {{915, 955}, 0x9BE08F}, {{1060, 950}, 0x9BE08F},
+          {{1273, 677}, 0xFFE680}, {{1172, 801}, 0xFFE680}, {{907, 365}, 0xFFA54F}, {{300, 450}, 0xC4B39C}, {{235, 800}, 0x7A6A5A},
+          {{100, 100}, 0xCDEBFF}, {{800, 1150}, 0x9BD770}, {{1465, 1040}, 0xFF6B6B}, {{250, 1100}, 0xB8B0A8}, {{430, 165}, 0xFFE066}}},
         {"CBEverydayThings.cb", "Everyday Things", 6, everydayThings, Young,
          // The teddy in honey brown with a red bow, a blue patch and a yellow ball.
          {{{730, 450}, 0xD9A25F}, {{642, 384}, 0xD9A25F}, {{998, 384}, 0xD9A25F}, {{694, 391}, 0xF7CFA8}, {{946, 391}, 0xF7CFA8},
@@ -103,7 +103,7 @@ QList<BookRecipe> builtInBooks()
          // Pale glass round a green pilot, a purple saucer with yellow lights
          // and an orange belly, grey ground, a yellow planet.
          {{{610, 515}, 0xBFE6FF}, {{910, 515}, 0xBFE6FF}, {{760, 415}, 0x8EDB6E}, {{760, 600}, 0xC58CF0},
-          {{502, 686}, 0xFFE066}, {{631, 677}, 0xFFE066}, {{760, 668}, 0xFFE066}, {{889, 677}, 0xFFE066}, {{1018, 686}, 0xFFE066},
+          {{520, 684}, 0xFFE066}, {{640, 681}, 0xFFE066}, {{760, 678}, 0xFFE066}, {{880, 681}, 0xFFE066}, {{1000, 684}, 0xFFE066},
           {{760, 800}, 0xFFB347}, {{100, 1150}, 0xD6D6D6}, {{200, 200}, 0xFFE066}}},
         {"CBStainedglass.cb", "Stained Glass", 4, stainedGlass, BookCheck::Reader::Any,
          // A yellow angelfish with orange bars and tail, blue fins in pale water, green weed.
@@ -111,7 +111,7 @@ QList<BookRecipe> builtInBooks()
           {{1100, 560}, 0xFF9A3C}, {{1200, 450}, 0xFF9A3C},
           {{700, 330}, 0x7EC8FF}, {{800, 230}, 0x5AB0F0}, {{930, 200}, 0x7EC8FF}, {{700, 790}, 0x7EC8FF}, {{800, 890}, 0x5AB0F0},
           {{930, 920}, 0x7EC8FF}, {{160, 150}, 0xCDEFFF}, {{1440, 150}, 0xCDEFFF}, {{640, 1050}, 0xCDEFFF}, {{1120, 150}, 0xCDEFFF},
-          {{200, 1040}, 0x5CC46B}, {{235, 780}, 0x8EDB6E}, {{1320, 1060}, 0x5CC46B}, {{1295, 880}, 0x8EDB6E}}},
+          {{239, 1030}, 0x5CC46B}, {{205, 806}, 0x8EDB6E}, {{1351, 1065}, 0x5CC46B}, {{1278, 902}, 0x8EDB6E}}},
         {"CBSymmetry.cb", "Symmetry", 2, symmetry, BookCheck::Reader::Any,
          // A swallowtail: purple forewings with a yellow band, pink streaks, blue hind wings with eyespots.
          {{{1070, 468}, 0xC58CF0}, {{530, 468}, 0xC58CF0}, {{1352, 240}, 0xFFE066}, {{248, 240}, 0xFFE066},

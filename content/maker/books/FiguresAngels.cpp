@@ -280,7 +280,7 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
         break;
     }
     case Mouth::Oh:   // blowing, or singing
-        pg.shape(ellipse(F(0, 0.5), s * 0.12, s * 0.15), w);
+        pg.shape(ellipse(F(0, 0.52), s * 0.17, s * 0.21), w);   // round enough to colour inside
         break;
     case Mouth::Small:
         pg.line(arc(F(0, 0.42), s * 0.13, s * 0.08, 210, 120), w);
@@ -293,15 +293,22 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
     halo(pg, at(c, s, 0.1 * f.turn, hair == Hair::Nightcap ? -1.85 : hair == Hair::Tuft ? -1.95 : tall ? -1.72 : -1.45), s * 0.78, (int(hair) % 3 - 1) * 7.0 + 8 * f.turn);   // each child's halo sits at its own slant
 }
 
-// Two legs side by side, so close they touch (no thin gap a child can't colour),
-// then both feet over them, turned out a little.
+// Two legs apart, each ending in a shoe that is one outline with it, the toes
+// turned out a little: no stick between them, no oval laid over a leg's end.
 template <class Map>
-void legs(Page &pg, const Map &P, double s, double top, double bottom, double w, double x, double footX, double footY, double rx, double ry, double turn)
+void legs(Page &pg, const Map &P, double s, double top, double bottom, double w, double x, double footX, double footY, double rx, double ry, double turn, double hem)
 {
-    for (const double sx : {-1.0, 1.0}) pg.shape(tube(P(sx * x, top), P(sx * x, bottom), s * w));
     for (const double sx : {-1.0, 1.0}) {
         const QPointF f = P(sx * footX, footY);
-        pg.shape(rotated(ellipse(f, s * rx, s * ry), f, sx * turn));
+        QPainterPath leg = tube(P(sx * x, top), P(sx * (x + 0.04), bottom), s * w);
+        leg = leg.united(rotated(ellipse(f, s * rx, s * ry), f, sx * turn));
+        pg.shape(leg.simplified());
+        // The shoe's top straight across the leg, where the leg shows long enough
+        // above it to colour on its own.
+        const double ankle = footY - ry - 0.02;
+        if (P(0, ankle).y() - P(0, hem).y() < 70) continue;
+        const QPointF k = P(sx * (x + 0.04 * (ankle - top) / (bottom - top)), ankle);
+        pg.line(segment(k - QPointF(s * w / 2, 0), k + QPointF(s * w / 2, 0)), kDetail);
     }
 }
 
@@ -316,8 +323,8 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
     case Clothes::Robe: {
         if (feet)   // legs side by side below the hem, touching: no thin gap between them
             {
-            if (cut) legs(pg, P, s, 2.9, 3.55, 0.42, 0.2, 0.3, 3.72, 0.36, 0.24, 4);   // the flared robe: feet straight
-            else legs(pg, P, s, 2.85, 3.5, 0.5, 0.24, 0.44, 3.7, 0.32, 0.26, 26);      // sturdy legs, toes turned out
+            if (cut) legs(pg, P, s, 2.9, 3.6, 0.4, 0.38, 0.5, 3.74, 0.36, 0.22, 8, 3.2);   // the flared robe: feet straight
+            else legs(pg, P, s, 2.85, 3.55, 0.44, 0.4, 0.56, 3.72, 0.36, 0.24, 14, 3.2);      // sturdy legs, toes turned out
         }
         QPainterPath r;
         r.moveTo(P(-0.35, 0.88));
@@ -335,7 +342,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
     }
     case Clothes::Dress: {
         if (feet)
-            legs(pg, P, s, 2.7, 3.55, 0.44, 0.21, 0.36, 3.72, 0.38, 0.24, 14);
+            legs(pg, P, s, 2.7, 3.58, 0.42, 0.38, 0.52, 3.74, 0.38, 0.22, 10, 3.2);
         QPainterPath d;
         d.moveTo(P(-0.35, 0.88));
         d.cubicTo(P(-0.75, 0.95), P(-0.8, 1.3), P(-0.7, 1.95));
@@ -353,7 +360,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
     }
     case Clothes::Smock: {   // a short smock from the shoulders, a round collar and two pockets
         if (feet)
-            legs(pg, P, s, 2.6, 3.5, 0.48, 0.23, 0.42, 3.68, 0.34, 0.26, 24);
+            legs(pg, P, s, 2.6, 3.5, 0.44, 0.4, 0.55, 3.68, 0.36, 0.24, 16, 2.85);
         QPainterPath m;
         m.moveTo(P(-0.35, 0.88));
         m.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.6));
@@ -391,7 +398,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
     }
     case Clothes::Tunic: {
         if (feet)
-            legs(pg, P, s, 2.4, 3.4, 0.46, 0.22, 0.4, 3.62, 0.42, 0.22, 32);
+            legs(pg, P, s, 2.4, 3.45, 0.42, 0.38, 0.53, 3.64, 0.38, 0.22, 12, 2.7 + 0.3 * cut);
         QPainterPath t;
         t.moveTo(P(-0.35, 0.88));
         t.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.7));
@@ -402,7 +409,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         t.cubicTo(P(0.95, 1.3), P(0.8, 0.95), P(0.35, 0.88));
         t.closeSubpath();
         pg.shape(t);
-        pg.shape(roundRect(QRectF(P(-1.0 - 0.05 * cut, 1.85 + 0.35 * cut), P(1.0 + 0.05 * cut, 2.12 + 0.35 * cut)), s * 0.08));   // belt
+        pg.shape(roundRect(QRectF(P(-1.0 - 0.05 * cut, 1.8 + 0.35 * cut), P(1.0 + 0.05 * cut, 2.22 + 0.35 * cut)), s * 0.1));   // a belt wide enough to colour
         return c.y() + s * bodyY(3.86, tall);
     }
     }
@@ -454,7 +461,7 @@ void child(Page &pg, const Child &a)
     const QPointF c = a.c;
     const double s = a.s;
     const int feathers = 3 + int(a.hair) % 2;
-    for (const double side : {-1.0, 1.0}) wing(pg, at(c, s, side * 0.35 * a.wide, bodyY(1.45, a.tall)), s, side, a.wingLift, feathers, a.wingStyle);
+    for (const double side : {-1.0, 1.0}) wing(pg, at(c, s, side * 0.35 * a.wide, bodyY(a.wingRoot, a.tall)), s, side, a.wingLift, feathers, a.wingStyle);
     hairBack(pg, c, s, a.hair);
     // The arms go in before the clothes, so each comes out of the body's side at the
     // shoulder instead of starting as a round cap on the chest; the hands go back on
@@ -531,8 +538,8 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
     // behind the ear to the nape, so the face is the front of the head itself.
     QPainterPath cap;
     cap.moveTo(P(0.6, -0.8));
-    cap.cubicTo(P(0.3, -0.42), P(0.02, -0.4), P(-0.08, 0.0));
-    cap.cubicTo(P(-0.18, 0.35), P(-0.25, 0.66), P(-0.45, 0.9));
+    cap.cubicTo(P(0.3, -0.42), P(-0.1, -0.45), P(-0.3, -0.05));
+    cap.cubicTo(P(-0.4, 0.3), P(-0.4, 0.66), P(-0.5, 0.87));
     cap.arcTo(QRectF(c - QPointF(s * 1.07, s * 1.07), QSizeF(s * 2.14, s * 2.14)), 243.4, -190.3);
     cap.closeSubpath();
     if (hair == Hair::Spiky)
@@ -542,53 +549,13 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
             cap = cap.united(leaf(b, b + QPointF(std::cos(a), std::sin(a)) * s * 0.5, s * 0.3));
         }
     pg.shape(cap.simplified());
-    pg.shape(ellipse(P(-0.02, 0.18), s * 0.2, s * 0.26));   // the ear, at the hairline
+    pg.shape(ellipse(P(0.06, 0.2), s * 0.19, s * 0.25));   // the ear, in front of the hairline
     pg.tone(circle(P(0.4, 0.38), s * 0.15), 215);
     if (closed) pg.line(arc(P(0.45, 0.0), s * 0.13, s * 0.08, 200, 140), std::max(7.0, s * 0.07));
     else pg.solid(ellipse(P(0.48, -0.02), s * 0.08, s * 0.12));
     pg.line(arc(P(0.62, 0.42), s * 0.2, s * 0.12, 220, 110), std::max(6.0, s * 0.06));
     const bool tall = hair == Hair::Bun || hair == Hair::Puffs || hair == Hair::Spiky;
     halo(pg, P(-0.1, tall ? -1.7 : -1.45), s * 0.72, -10);
-}
-
-void flyer(Page &pg, const Child &a, double tilt)
-{
-    const QPointF c = a.c;
-    const double s = a.s;
-    const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    // Flying to the right, seen from the side, the face turned to us; the whole
-    // child tipped head-up as she climbs.
-    pg.painter().save();
-    pg.painter().translate(c);
-    pg.painter().rotate(tilt);
-    pg.painter().translate(-c);
-    wing(pg, P(-1.9, 0.5), s * 0.95, -1, 62, 4, a.wingStyle);   // the far wing, higher, its root behind the body
-    if (a.hair == Hair::Pigtails)   // plaits streaming back in the wind
-        for (const auto &[p, deg] : {std::pair{P(-1.2, -0.5), -24.0}})
-            pg.shape(rotated(ellipse(p, s * 0.58, s * 0.3), p, deg));
-    // Legs out of the hem behind her, one straight, one bent down, each with a whole foot.
-    for (const auto &[k, f] : {std::pair{P(-2.8, 0.9), P(-3.85, 0.8)}, std::pair{P(-2.75, 1.5), P(-3.6, 2.15)}}) {
-        pg.shape(tube(k, f, s * 0.42));
-        pg.shape(rotated(ellipse(f + QPointF(-s * 0.08, 0), s * 0.24, s * 0.38), f, degreesOf(f - k) - 90));
-    }
-    // The near arm reaches ahead with the wand, out of the gown's front.
-    const QPointF hand = P(1.75, 1.35);
-    starWand(pg, hand, P(2.6, 0.3), s * 0.45);
-    arm(pg, P(-0.55, 1.0), hand, s, QPointF(0, 1));
-    // The gown lies along the air behind her, its hem rippling.
-    QPainterPath r;
-    r.moveTo(P(-0.45, 0.62));
-    r.cubicTo(P(-1.3, 0.42), P(-2.3, 0.42), P(-3.0, 0.3));
-    r.quadTo(P(-2.7, 0.75), P(-3.1, 1.2));
-    r.quadTo(P(-2.7, 1.6), P(-3.1, 2.05));
-    r.cubicTo(P(-2.1, 2.2), P(-0.8, 2.15), P(-0.05, 1.45));
-    r.quadTo(P(0.25, 1.0), P(-0.45, 0.62));
-    r.closeSubpath();
-    pg.shape(r);
-    across(pg, P(-1.25, 0.42), P(-1.05, 1.25), P(-1.3, 2.1));   // a sash round the waist
-    wing(pg, P(-2.2, 0.45), s * 0.85, -1, 22, 3, a.wingStyle);   // the near wing, raised off her back
-    headFront(pg, c, s, a.hair, a.face);
-    pg.painter().restore();
 }
 
 void lamb(Page &pg, QPointF c, double s, double groundY)
@@ -637,9 +604,10 @@ void sitting(Page &pg, const Child &a, double seatY)
     // Chubby legs hanging over the edge, apart enough to colour between, the
     // soles of the feet towards us.
     for (const double sx : {-1.0, 1.0}) {
-        pg.shape(tube(S(sx * 0.42, -0.1), S(sx * 0.5, 0.78), s * 0.5));
-        const QPointF f = S(sx * 0.58, 0.95);
-        pg.shape(rotated(ellipse(f, s * 0.26, s * 0.34), f, sx * 18));
+        const QPointF f = S(sx * 0.56, 0.9);
+        pg.shape(tube(S(sx * 0.42, -0.1), S(sx * 0.5, 0.78), s * 0.48).united(rotated(ellipse(f, s * 0.27, s * 0.3), f, sx * 18)).simplified());
+        const QPointF k = S(sx * 0.48, 0.6);   // the shoe's top
+        pg.line(segment(k - QPointF(s * 0.24, 0), k + QPointF(s * 0.24, 0)), kDetail);
     }
     // A short dress, its hem spread over the lap and the seat.
     QPainterPath d;
@@ -652,7 +620,6 @@ void sitting(Page &pg, const Child &a, double seatY)
     d.cubicTo(P(0.9, 1.3), P(0.8, 0.95), P(0.35, 0.88));
     d.closeSubpath();
     pg.shape(d);
-    pg.shape(ellipse(P(0, 1.55), s * 0.34, s * 0.3));   // a round patch pocket on the bib
     if (a.held) a.held();
     pg.shape(leftHand);
     pg.shape(rightHand);
@@ -663,61 +630,61 @@ void kneeling(Page &pg, const Child &a, double groundY)
 {
     const QPointF c = a.c;
     const double s = a.s;
+    // Seen from the side, facing right: knees on the grass, shins lying back
+    // along it, the soles of her shoes behind her; one wing on her back; both
+    // arms reaching forward from the shoulder, the far one behind her body.
+    const double g = (groundY - c.y()) / s;   // the ground, in head radii below the head's middle
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    const auto G = [&](double x, double dy) { return QPointF(c.x() + x * s, groundY + dy * s); };
-    for (const double side : {-1.0, 1.0}) wing(pg, P(side * 0.35, 1.4), s * 0.95, side, a.wingLift, 3, a.wingStyle);
-    hairBack(pg, c, s, a.hair);
-    const auto [leftHand, rightHand] = arms(pg, a);
-    // Kneeling, seen from the front: the robe falls from the waist over the
-    // folded legs and spreads on the grass, a round knee at each side.
+    wing(pg, P(-0.45, 1.45), s * 1.05, -1, a.wingLift, 3, a.wingStyle);
+    arm(pg, P(0.1, 1.25), a.leftHand, s, QPointF(0, 1));
+    const QPointF shoe = P(-1.05, g - 0.3);
+    pg.shape(tube(P(0.8, g - 0.24), P(-0.8, g - 0.24), s * 0.46).united(rotated(ellipse(shoe, s * 0.26, s * 0.32), shoe, -15)).simplified());
     QPainterPath r;
-    r.moveTo(P(-0.35, 0.88));
-    r.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.7));
-    r.lineTo(P(-0.9, 2.05));
-    r.cubicTo(P(-1.2, 2.3), G(-1.75, -0.55), G(-1.7, -0.12));
-    r.quadTo(G(-0.9, 0.14), G(0, -0.04));
-    r.quadTo(G(0.9, 0.14), G(1.7, -0.12));
-    r.cubicTo(G(1.75, -0.55), P(1.2, 2.3), P(0.9, 2.05));
-    r.lineTo(P(0.95, 1.7));
-    r.cubicTo(P(0.95, 1.3), P(0.8, 0.95), P(0.35, 0.88));
+    r.moveTo(P(-0.25, 0.86));
+    r.cubicTo(P(-0.7, 1.05), P(-0.8, 1.9), P(-0.82, 2.35));
+    r.quadTo(P(-0.85, g - 0.35), P(-0.5, g - 0.05));
+    r.quadTo(P(0.5, g + 0.05), P(1.5, g - 0.05));          // the hem on the grass
+    r.cubicTo(P(1.65, g - 0.4), P(1.5, g - 0.75), P(1.15, g - 0.78));   // over the knee
+    r.quadTo(P(0.75, g - 0.82), P(0.6, 2.05));             // the lap
+    r.cubicTo(P(0.62, 1.7), P(0.6, 1.15), P(0.25, 0.86));  // the chest
     r.closeSubpath();
     pg.shape(r);
-    across(pg, P(-0.92, 2.0), P(0, 2.2), P(0.92, 2.0));   // a sash at the waist and the fold between the knees
-    pg.line(segment(G(0, -0.9), G(0, -0.12)), kDetail);
+    const QPainterPath nearHand = arm(pg, P(-0.1, 1.5), a.rightHand, s, QPointF(0, 1));
+    pg.shape(circle(P(-0.12, 1.47), s * 0.3));   // a puffed sleeve round the near shoulder
     if (a.held) a.held();
-    pg.shape(leftHand);
-    pg.shape(rightHand);
-    headFront(pg, c, s, a.hair, a.face);
+    pg.shape(nearHand);
+    profileHead(pg, c, s, a.hair, false);
 }
 
 void trumpeter(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    wing(pg, P(-0.5, 1.25), s * 1.05, -1, 10, 3);
-    // Short legs under the hem: one shoe flat, the other tapping the beat, its toe up.
-    const QPointF flat(c.x() - s * 0.35, groundY), tap(c.x() + s * 1.35, groundY - s * 0.4);
-    pg.shape(tube(flat + QPointF(s * 0.05, -s * 0.5), flat + QPointF(s * 0.05, -s * 0.1), s * 0.42));
-    pg.shape(tube(tap + QPointF(-s * 0.55, -s * 0.3), tap + QPointF(-s * 0.05, -s * 0.02), s * 0.42));
-    pg.shape(ellipse(flat + QPointF(s * 0.12, 0), s * 0.38, s * 0.22));
-    pg.shape(rotated(ellipse(tap + QPointF(s * 0.1, 0), s * 0.38, s * 0.22), tap, -22));
+    wing(pg, P(-0.5, 1.25), s * 1.05, -1, 16, 4, 1);   // long pointed feathers
+    // Two legs under the hem, each with its shoe in one outline: one foot flat,
+    // the other stepped forward tapping the beat, its toe up.
+    const QPointF flat(c.x() - s * 0.2, groundY - s * 0.22), tap(c.x() + s * 1.0, groundY - s * 0.4);
+    pg.shape(tube(QPointF(c.x() - s * 0.35, groundY - s * 1.2), flat + QPointF(-s * 0.12, 0), s * 0.44)
+                 .united(ellipse(flat, s * 0.4, s * 0.22)).simplified());
+    pg.shape(tube(QPointF(c.x() + s * 0.3, groundY - s * 1.2), tap + QPointF(-s * 0.2, s * 0.05), s * 0.44)
+                 .united(rotated(ellipse(tap, s * 0.4, s * 0.22), tap, -22)).simplified());
+    const QPointF lips = P(1.02, 0.32), bell = P(3.1, -0.2);
+    const QPointF u = unit(bell - lips), n(-u.y(), u.x());
+    // The arm comes up from under the trumpet; its hand closes round it.
+    const QPointF grip = lips + u * (0.6 * s) + n * s * 0.1;
+    arm(pg, P(0.2, 1.25), grip, s, QPointF(0, 1));   // out of the robe at the shoulder
     QPainterPath r;   // a robe that swings out to a wavy hem
     r.moveTo(P(-0.35, 0.85));
-    r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.3, groundY - s * 0.55));
+    r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.3, groundY - s * 0.95));
     for (int i = 0; i < 4; ++i) {
         const double x0 = -1.3 + i * 0.675, x1 = x0 + 0.675;
-        r.quadTo(QPointF(c.x() + (x0 + x1) / 2 * s, groundY - s * (i % 2 ? 0.3 : 0.37)), QPointF(c.x() + x1 * s, groundY - s * (0.55 + 0.04 * i)));
+        r.quadTo(QPointF(c.x() + (x0 + x1) / 2 * s, groundY - s * (i % 2 ? 0.7 : 0.77)), QPointF(c.x() + x1 * s, groundY - s * (0.95 + 0.04 * i)));
     }
     r.cubicTo(P(1.0, 2.2), P(0.7, 1.2), P(0.35, 0.85));
     r.quadTo(P(0, 0.72), P(-0.35, 0.85));
     r.closeSubpath();
     pg.shape(r);
-    // The trumpet from the lips, its bell up and forward; a hand under it, a hand on the valves.
+    // The trumpet from the lips, its bell up and forward, the hand round it.
     across(pg, P(-0.86, 2.1), P(0.05, 2.3), P(0.84, 2.1));   // a cord round the waist
-    const QPointF lips = P(1.02, 0.32), bell = P(3.1, -0.2);
-    const QPointF u = unit(bell - lips), n(-u.y(), u.x());
-    // The arm comes up from under the trumpet; its hand closes round it.
-    const QPointF grip = lips + u * (0.6 * s) + n * s * 0.1;
-    arm(pg, P(0.2, 0.88), grip, s, QPointF(0, 1));   // the head hides its round end
     pg.shape(tube(lips, bell - u * s * 0.2, s * 0.27));
     pg.shape(polygon({bell - u * s * 0.35 + n * s * 0.13, bell + n * s * 0.55, bell - n * s * 0.55, bell - u * s * 0.35 - n * s * 0.13}));
     pg.shape(rotated(ellipse(bell, s * 0.16, s * 0.55), bell, degreesOf(u)));
@@ -733,30 +700,34 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
 void sleeper(Page &pg, QPointF c, double s)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    wing(pg, P(-0.9, 0.5), s * 0.95, -1, -15, 4);   // a wing spread out behind the pillow
-    pg.shape(roundRect(QRectF(P(-1.7, 0.1), P(1.35, 1.2)), s * 0.45));   // pillow, its end under the blanket
+    // Curled up on her side, facing us: a wing folded up behind her shoulder,
+    // then the pillow, then the blanket over the body, so its top follows her:
+    // the shoulder, a dip at the waist, the round hip, the knees drawn up and
+    // the feet making a last small bump at the end.
+    wing(pg, P(2.0, -0.1), s * 1.05, 1, 12, 4, 0);
+    pg.shape(roundRect(QRectF(P(-1.75, 0.15), P(1.3, 1.35)), s * 0.5));
     QPainterPath blanket;
-    blanket.moveTo(P(0.55, 1.25));   // tucked well under her chin: the head overlaps it
-    // The blanket shows the body under it: a round chest, a dip at the waist,
-    // a knee drawn up, then the toes at the far end.
-    blanket.cubicTo(P(0.55, -0.2), P(1.3, -0.55), P(2.1, -0.55));
-    blanket.cubicTo(P(2.8, -0.55), P(3.0, -0.2), P(3.4, -0.25));
-    blanket.cubicTo(P(3.8, -0.3), P(3.9, -1.0), P(4.4, -1.0));
-    blanket.cubicTo(P(4.9, -1.0), P(4.95, -0.5), P(5.1, -0.55));
-    blanket.cubicTo(P(5.5, -0.65), P(5.55, 0.4), P(5.3, 1.25));
-    for (int i = 0; i < 5; ++i) {
-        const double x0 = 5.3 - i * 0.88, x1 = x0 - 0.88;
-        blanket.quadTo(P((x0 + x1) / 2, 1.45), P(x1, 1.25));
-    }
+    blanket.moveTo(P(0.85, 1.4));
+    blanket.cubicTo(P(0.45, 0.6), P(0.9, -0.6), P(1.85, -0.6));    // over the shoulder
+    blanket.cubicTo(P(2.6, -0.6), P(2.8, -0.2), P(3.3, -0.2));     // the waist
+    blanket.cubicTo(P(3.75, -0.2), P(3.8, -1.05), P(4.6, -1.05));  // the hip
+    blanket.cubicTo(P(5.3, -1.05), P(5.5, 0.05), P(5.95, 0.1));    // down the thigh to the knee
+    blanket.cubicTo(P(6.2, 0.1), P(6.2, -0.45), P(6.65, -0.45));   // the feet, a bump of their own
+    blanket.cubicTo(P(7.3, -0.45), P(7.35, 1.0), P(6.9, 1.4));
+    blanket.quadTo(P(3.9, 1.6), P(0.85, 1.4));
     blanket.closeSubpath();
     pg.shape(blanket);
-    pg.line([&] { QPainterPath f; f.moveTo(P(1.9, -0.52)); f.cubicTo(P(1.7, 0.0), P(1.75, 0.8), P(1.9, 1.3)); return f; }(), kLine);
-    for (const QPointF d : {QPointF(2.7, 0.45), QPointF(3.7, 0.5), QPointF(4.45, -0.2)}) pg.shape(star(P(d.x(), d.y()), s * 0.36, s * 0.18, 5));   // big enough to fill
-    // Her hands folded on the turned-down edge.
-    for (const double dx : {1.55, 1.95}) pg.shape(ellipse(P(dx, -0.35), s * 0.24, s * 0.2));
+    // The top turned down under her chin, her hand holding it.
+    QPainterPath fold;
+    fold.moveTo(P(1.45, -0.5));
+    fold.cubicTo(P(1.9, 0.0), P(1.95, 0.8), P(1.85, 1.47));
+    pg.line(fold, kLine);
+        for (const auto &[x, y, r] : {std::tuple{3.2, 0.65, 0.42}, std::tuple{4.55, 0.2, 0.46}}) pg.shape(star(P(x, y), s * r, s * r * 0.5, 5, -90 + 12 * x));
+    pg.shape(rotated(ellipse(P(1.6, 0.15), s * 0.3, s * 0.25), P(1.6, 0.15), 70));
+    // Her head on the pillow, tipped onto her cheek.
     pg.painter().save();
     pg.painter().translate(c);
-    pg.painter().rotate(-14);
+    pg.painter().rotate(-22);
     pg.painter().translate(-c);
     hairBack(pg, c, s, Hair::Nightcap);
     Face asleep;
@@ -785,6 +756,18 @@ void softCloud(Page &pg, QPointF c, double w, double h, int rolls, double phase)
     p.cubicTo(QPointF(xl + h * 0.1, c.y() + h * 0.45), QPointF(xl - h * 0.1, base + h * 0.1), QPointF(xl + h * 0.2, base));
     p.closeSubpath();
     pg.shape(p);
+}
+
+void puffCloud(Page &pg, QPointF c, double w, double h, int puffs, double phase)
+{
+    QPainterPath p = roundRect(QRectF(c.x() - w / 2, c.y() - h * 0.1, w, h * 0.42), h * 0.2);
+    for (int i = 0; i < puffs; ++i) {
+        const double t = (i + 0.5) / puffs;
+        const double r = h * (0.26 + 0.26 * std::sin(kPi * t)) * (1 + 0.12 * std::sin(phase + i * 1.9));
+        const double x = c.x() - w / 2 + h * 0.2 + (w - h * 0.4) * t;
+        p = p.united(circle(QPointF(x, c.y() + h * 0.12 - r * 0.55), r));
+    }
+    pg.shape(p.simplified());
 }
 
 void starWand(Page &pg, QPointF hand, QPointF tip, double r)

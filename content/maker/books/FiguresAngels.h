@@ -37,6 +37,7 @@ struct Child {
     double wide = 1;                      // and its width
     int wingStyle = 0;                    // 0 round feathers, 1 long pointed feathers, 2 small and round, 3 swept up
     double wingLift = 0;                  // degrees the wings are raised
+    double wingRoot = 1.45;               // how far below the head's middle the wings grow from the back (in s)
     bool feet = true;                     // false: hidden (standing in a cloud)
     std::function<void()> held = {};      // drawn over the body, under the arms and hands
 };
@@ -53,15 +54,12 @@ void childBack(Draw::Page &pg, const Child &a);
 // The head in profile, facing right, hair and halo included.
 void profileHead(Draw::Page &pg, QPointF c, double s, Hair hair, bool eyesClosed);
 
-// Flying to the right, seen from the side with the face turned to us, the gown
-// streaming behind, a star wand held out ahead; tilt turns the whole child (degrees).
-void flyer(Draw::Page &pg, const Child &a, double tilt);
-
 // Sitting on the edge of something at seatY (a cloud), seen from the front,
 // the short legs hanging down in front of it.
 void sitting(Draw::Page &pg, const Child &a, double seatY);
 
-// Kneeling on groundY, seen from the front, the robe spread over the knees.
+// Kneeling on groundY, seen from the side facing right, both hands reaching
+// forward (leftHand the far one); the head in profile.
 void kneeling(Draw::Page &pg, const Child &a, double groundY);
 
 // Standing side on, facing right, blowing a trumpet held in both hands.
@@ -73,6 +71,9 @@ void sleeper(Draw::Page &pg, QPointF c, double s);
 // Props of this book.
 // A soft cloud: a lens with a rolling top; w wide, h tall about c.
 void softCloud(Draw::Page &pg, QPointF c, double w, double h, int rolls, double phase = 0);
+// A heaped cloud of round puffs on a rounded base, the middle puffs the biggest;
+// w wide, h tall, c the middle of its base's top.
+void puffCloud(Draw::Page &pg, QPointF c, double w, double h, int puffs, double phase = 0);
 // A star on a stick: the stick from the hand to the tip, a five-point star there.
 void starWand(Draw::Page &pg, QPointF hand, QPointF tip, double r);
 // A flower of round petals on a leafy stem standing on groundY.

@@ -55,9 +55,8 @@ void cat(Page &pg, QPointF head, double s)
         pg.shape(polygon({p(sx * 0.92, -0.25), p(sx * 0.78, -1.3), p(sx * 0.2, -0.86)}));   // ears
     }
     pg.line(segment(p(0, 2.25), p(0, 2.8)), kLine);
-    // The front paws side by side as one rounded shape, a short cleft between them: no notch or lens to fill.
-    pg.shape(roundRect(QRectF(p(-0.62, 2.72), p(0.62, 3.04)), s * 0.16));
-    pg.line(segment(p(0, 2.72), p(0, 2.9)), kLine);
+    // Two round front paws side by side, the right one just over the left, the chest line ending under it.
+    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(p(sx * 0.31, 2.88), s * 0.34, s * 0.17));
     pg.shape(circle(head, s));
     cheeryFace(pg, p(0, 0.1), s * 0.75);
     pg.solid(polygon({p(-0.09, 0.12), p(0.09, 0.12), p(0, 0.22)}));
@@ -99,7 +98,7 @@ void dog(Page &pg, QPointF body, double s)
     const QPointF cc = n0 + nd * 0.32;
     const QPainterPath band = tube(cc - nn * s * 0.5, cc + nn * s * 0.5, s * 0.2);
     const QPainterPath neck = tube(n0, n1, s * 0.72);
-    pg.shape(circle(cc - nn * s * 0.4 - nu * s * 0.05, s * 0.15));
+    pg.shape(circle(cc - nn * s * 0.42 - nu * s * 0.05, s * 0.19));
     pg.shape(band.intersected(neck.united(circle(cc, s * 0.3))).simplified());
     // Face: muzzle line, nose, smile, eye and a floppy ear hanging at the back.
     pg.solid(ellipse(h0 + QPointF(-s * 1.0, s * 0.1), s * 0.13, s * 0.1));
@@ -121,14 +120,13 @@ void lion(Page &pg, QPointF body, double s)
     // The body's front edge lies inside the straight front leg, and the leg is
     // drawn over it: chest and leg are two areas with no sliver between them.
     pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.85, -0.45),
-                           p(0.85, 0.4), p(0.72, 1.45), p(-0.6, 1.5)}));
-    // The far front leg a step behind the near one, then the near leg.
-    pg.shape(tube(p(0.16, 0.1), p(0.16, 1.28), s * 0.3));   // its paw hidden behind the hind paw
-    pg.shape(tube(p(0.78, 0.1), p(0.8, 1.36), s * 0.46));
+                           p(0.8, 0.4), p(0.62, 1.32), p(-0.6, 1.5)}));   // its front foot tucked inside the leg
+    // One broad front leg seen from the side, the far one hidden behind it.
+    pg.shape(tube(p(0.72, 0.1), p(0.8, 1.2), s * 0.62));   // its round end hidden in the paw
     // One haunch with its paw, well apart from the front paw.
     pg.shape(ellipse(p(-0.65, 0.86), s * 0.72, s * 0.7));     // the haunch, down on the ground
     pg.shape(ellipse(p(-0.2, 1.38), s * 0.42, s * 0.2));      // the hind paw
-    pg.shape(ellipse(p(0.9, 1.4), s * 0.34, s * 0.2));
+    pg.shape(ellipse(p(0.86, 1.4), s * 0.36, s * 0.2));
     const At h{p(0.75, -1.1), s};
     QPainterPath mane = circle(h(0, 0), s * 1.05);
     for (int i = 0; i < 12; ++i) {
@@ -136,11 +134,11 @@ void lion(Page &pg, QPointF body, double s)
         mane = mane.united(circle(h(std::cos(a) * 1.02, std::sin(a) * 1.02), s * 0.36));
     }
     pg.shape(mane.simplified());
-    for (double sx : {-1.0, 1.0}) pg.shape(circle(h(sx * 0.6, -0.62), s * 0.22));
+    for (double sx : {-1.0, 1.0}) pg.shape(circle(h(sx * 0.58, -0.58), s * 0.28));   // inside the mane's ring
     pg.shape(circle(h(0, 0), s * 0.8));
     for (double sx : {-1.0, 1.0}) eye(pg, h(sx * 0.3, -0.15), s * 0.09);
-    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(h(sx * 0.17, 0.35), s * 0.22, s * 0.17));   // whisker pads
-    pg.solid(polygon({h(-0.17, 0.06), h(0.17, 0.06), h(0, 0.27)}));   // a nose big enough to read above the pads
+    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(h(sx * 0.22, 0.4), s * 0.28, s * 0.22));   // whisker pads
+    pg.solid(polygon({h(-0.2, 0.08), h(0.2, 0.08), h(0, 0.3)}));   // a nose big enough to read above the pads
 }
 
 void rabbit(Page &pg, QPointF body, double s)
@@ -152,12 +150,12 @@ void rabbit(Page &pg, QPointF body, double s)
         pg.line(leaf(base + (tip - base) * 0.25, tip - (tip - base) * 0.12, s * 0.18));
     }
     pg.shape(circle(p(1.05, 0.35), s * 0.33));   // the tail
-    pg.shape(ellipse(body, s * 1.1, s * 1.0));
-    pg.line(arc(p(0.4, 0.35), s * 0.6, s * 0.55, 20, 180));   // the haunch
-    pg.shape(ellipse(p(0.5, 0.97), s * 0.5, s * 0.2));     // the long hind foot, clear of the front paws
-    // Two front legs a step apart, the far one further back, each with room to colour between.
-    pg.shape(tube(p(-0.36, 0.35), p(-0.37, 0.92), s * 0.26).united(ellipse(p(-0.36, 0.99), s * 0.19, s * 0.1)).simplified());
-    pg.shape(tube(p(-0.74, 0.15), p(-0.84, 0.92), s * 0.3).united(ellipse(p(-0.9, 0.99), s * 0.22, s * 0.11)).simplified());   // near front leg and paw
+    // Two front legs a step apart, coming down out of the chest below the belly to the ground.
+    pg.shape(tube(p(-0.28, 0.4), p(-0.28, 0.98), s * 0.3).united(ellipse(p(-0.3, 1.04), s * 0.22, s * 0.11)).simplified());
+    pg.shape(tube(p(-0.8, 0.3), p(-0.84, 0.98), s * 0.32).united(ellipse(p(-0.9, 1.04), s * 0.24, s * 0.11)).simplified());
+    pg.shape(ellipse(p(0, -0.05), s * 1.1, s * 0.88));
+    pg.line(arc(p(0.4, 0.3), s * 0.6, s * 0.5, 20, 180));   // the haunch
+    pg.shape(ellipse(p(0.55, 0.93), s * 0.48, s * 0.21));     // the long hind foot under the haunch, clear of the front paws
     pg.shape(circle(h(0, 0), s * 0.75));
     cheeryFace(pg, h(-0.05, 0.08), s * 0.55);
 }
@@ -166,8 +164,8 @@ void bear(Page &pg, QPointF head, double s, const std::function<void(QPointF)> &
 {
     const At p{head, s};
     for (double sx : {-1.0, 1.0}) {
-        pg.shape(circle(p(sx * 0.75, -0.7), s * 0.36));
-        pg.shape(circle(p(sx * 0.75, -0.7), s * 0.18));
+        pg.shape(circle(p(sx * 0.76, -0.72), s * 0.4));
+        pg.shape(circle(p(sx * 0.76, -0.72), s * 0.21));
     }
     pg.shape(ellipse(p(0, 1.95), s * 1.25, s * 1.2));
     for (double sx : {-1.0, 1.0}) {   // legs out in front, soles to us
@@ -242,7 +240,7 @@ void sheep(Page &pg, QPointF body, double s)
         pg.shape(wool.simplified());
     }
     const At h{p(-1.45, -0.35), s};
-    pg.shape(leaf(h(-0.15, -0.3), h(-0.75, -0.1), s * 0.22));   // the ear
+    pg.shape(leaf(h(-0.15, -0.3), h(-0.78, -0.08), s * 0.3));   // the ear, broad enough to colour
     // A long face, narrowing to the muzzle, under a cap of three curls.
     pg.shape(smoothClosed({h(-0.32, -0.3), h(0.32, -0.3), h(0.3, 0.2), h(0.12, 0.62), h(-0.12, 0.62), h(-0.3, 0.2)}));
     QPainterPath cap;
@@ -290,11 +288,13 @@ void duck(Page &pg, QPointF body, double s)
                            p(0, -0.35), p(-0.7, -0.4)}).united(tube(p(-0.6, -0.15), h(0.05, 0.15), s * 0.5)).simplified());
     pg.shape(leaf(p(-0.3, 0.12), p(0.9, 0.1), s * 0.36));   // well below the back, so no sliver opens between them
     QPainterPath bill;
-    bill.moveTo(h(-0.25, -0.05));
-    bill.cubicTo(h(-0.6, -0.2), h(-0.95, -0.05), h(-0.95, 0.12));
-    bill.cubicTo(h(-0.95, 0.3), h(-0.6, 0.3), h(-0.25, 0.22));
+    bill.moveTo(h(-0.2, -0.14));   // broad where it grows from the face, a round tip tilted up a little
+    bill.cubicTo(h(-0.55, -0.2), h(-0.9, -0.12), h(-1.02, 0.02));
+    bill.cubicTo(h(-1.1, 0.14), h(-0.98, 0.26), h(-0.84, 0.26));
+    bill.cubicTo(h(-0.6, 0.27), h(-0.4, 0.36), h(-0.2, 0.32));
     bill.closeSubpath();
     pg.shape(bill);
+    pg.solid(ellipse(h(-0.72, -0.02), s * 0.045, s * 0.028));   // a nostril
     pg.shape(circle(h(0, 0), s * 0.46));
     eye(pg, h(-0.12, -0.12), s * 0.08);
 }
@@ -306,10 +306,10 @@ void turtle(Page &pg, QPointF shell, double s)
     pg.shape(tube(p(-0.6, -0.25), p(-1.3, -0.55), s * 0.45).united(circle(p(-1.45, -0.62), s * 0.4)).simplified());
     eye(pg, p(-1.6, -0.72), s * 0.07);
     pg.line(arc(p(-1.55, -0.55), s * 0.15, s * 0.1, 200, 140));
-    pg.shape(tube(p(1.0, 0.0), p(1.4, 0.1), s * 0.26));
+    pg.shape(tube(p(1.0, 0.0), p(1.42, 0.1), s * 0.34));   // a tail plump enough to colour
     // Stubby legs tucked under the shell, feet flat on the ground.
     for (const auto &[top, foot] : {std::pair{p(-0.7, -0.05), p(-0.85, 0.2)}, std::pair{p(0.7, -0.05), p(0.85, 0.2)}})
-        pg.shape(tube(top, foot, s * 0.42).united(ellipse(foot + QPointF(0, s * 0.16), s * 0.3, s * 0.16)).simplified());
+        pg.shape(tube(top, foot, s * 0.42).united(ellipse(foot + QPointF(0, s * 0.18), s * 0.32, s * 0.2)).simplified());
     QPainterPath dome;
     dome.moveTo(p(-1.15, 0));
     dome.cubicTo(p(-1.1, -1.3), p(1.1, -1.3), p(1.15, 0));
@@ -339,7 +339,11 @@ void elephant(Page &pg, QPointF body, double s)
     // the big ear lying over where they join.
     const At p{body, s};
     pg.line(segment(p(-1.25, -0.1), p(-1.5, 0.5)), kLine);
-    pg.shape(leaf(p(-1.5, 0.4), p(-1.58, 0.95), s * 0.34));   // a tuft big enough to colour
+    {   // a hairy tuft at its end: three round locks splaying out, one outline, big enough to colour
+        QPainterPath tuft = circle(p(-1.5, 0.56), s * 0.13);
+        for (const double a : {-22.0, 0.0, 22.0}) tuft = tuft.united(rotated(ellipse(p(-1.52, 0.78), s * 0.1, s * 0.2), p(-1.5, 0.56), a));
+        pg.shape(tuft.simplified());
+    }
     for (double x : {-0.5, 0.75}) limb(pg, p(x, 0.3), p(x, 1.35), s * 0.5);
     for (double x : {-0.85, 0.4}) limb(pg, p(x, 0.4), p(x, 1.45), s * 0.52);
     const At h{p(1.05, -0.45), s};
@@ -360,9 +364,10 @@ void owl(Page &pg, QPointF head, double s)
     for (double sx : {-1.0, 1.0})
         pg.shape(ellipse(b + QPointF(sx * s * 0.35, s * 1.25), s * 0.28, s * 0.14));
     // Body and ear tufts are one outline, so the tufts grow out of the head.
-    QPainterPath body = ellipse(b, s * 1.05, s * 1.3);
+    // A round head wider than the egg of a body, ear tufts pricked up at its corners.
+    QPainterPath body = ellipse(b, s * 1.05, s * 1.3).united(ellipse(at(0, -0.08), s * 0.98, s * 0.68));
     for (double sx : {-1.0, 1.0})
-        body = body.united(polygon({at(sx * 0.25, -0.15), at(sx * 0.85, -0.85), at(sx * 0.88, 0.3)}));
+        body = body.united(smoothClosed({at(sx * 0.4, -0.55), at(sx * 0.72, -0.8), at(sx * 0.86, -1.02), at(sx * 0.92, -0.6), at(sx * 0.8, -0.3)}));
     pg.shape(body.simplified());
     for (int i = 0; i < 3; ++i)   // breast feathers
         for (int j = 0; j < 3 - (i % 2); ++j)
@@ -374,7 +379,7 @@ void owl(Page &pg, QPointF head, double s)
         pg.shape(circle(at(sx * 0.4, -0.05), s * 0.32));
         pg.solid(ellipse(at(sx * 0.33, -0.08), s * 0.1, s * 0.12));   // looking at us; the beak is its mouth
     }
-    pg.shape(polygon({at(-0.11, 0.25), at(0.11, 0.25), at(0, 0.5)}));
+    pg.shape(polygon({at(-0.13, 0.26), at(0.13, 0.26), at(0, 0.56)}));
 }
 
 void penguin(Page &pg, QPointF feet, double s)
@@ -394,7 +399,7 @@ void penguin(Page &pg, QPointF feet, double s)
                                (root + tip) / 2 - n * w, root - n * w * 0.8}));
         eye(pg, p(sx * 0.26, -1.78), s * 0.09);
     }
-    pg.shape(polygon({p(-0.16, -1.6), p(0, -1.68), p(0.16, -1.6), p(0, -1.38)}));   // beak
+    pg.shape(polygon({p(-0.2, -1.6), p(0, -1.7), p(0.2, -1.6), p(0, -1.34)}));   // beak, roomy enough to colour
     pg.tone(circle(p(-0.45, -1.45), s * 0.1), 215);
     pg.tone(circle(p(0.45, -1.45), s * 0.1), 215);
 }

@@ -127,13 +127,16 @@ void hibiscus(Page &pg, QPointF c, double r, double tilt)
     }
     pg.shape(t.map(circle(O, 0.16)));
     // The long stamen reaching out over a petal, pollen at its end.
-    const QPointF tip = polar(O, 0.74, -18);
+    const QPointF tip = polar(O, 0.68, -18);
     QPainterPath col;
     col.moveTo(polar(O, 0.12, -18));
-    col.quadTo(polar(O, 0.45, -30), tip);
-    pg.line(t.map(col), kLine + 4);
-    for (int i = 0; i < 5; ++i)
-        pg.solid(t.map(circle(polar(tip, 0.08, -90 + i * 45.0), 0.055)));
+    col.quadTo(polar(O, 0.45, -22), tip);
+    QPainterPathStroker stalk;   // a thin column to colour, not a heavy black stroke
+    stalk.setWidth(0.15);
+    stalk.setCapStyle(Qt::FlatCap);
+    pg.shape(t.map(stalk.createStroke(col)));
+    pg.shape(t.map(circle(tip, 0.12)));   // the pollen head, well inside the petal
+    pg.shape(t.map(circle(O, 0.16)));
 }
 
 void morningGlory(Page &pg, QPointF c, double r, double tilt)
@@ -205,24 +208,31 @@ void calla(Page &pg, QPointF c, double r, double tilt)
 {
     const QTransform t = about(c, tilt, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // One long funnel wrapped round a yellow rod, its rim flaring back to a
-    // pointed tip; the far side of the rim shows as a fold inside the mouth.
+    // A slim vase swelling up from the stem to a round open mouth; behind
+    // the mouth the back of the spathe rises and flares out to a pointed tip.
     QPainterPath spathe;
     spathe.moveTo(0, 0);
-    spathe.cubicTo(-0.45, -0.2, -0.62, -0.75, -0.42, -1.05);
-    spathe.cubicTo(-0.2, -1.3, 0.35, -1.25, 0.72, -1.42);
-    spathe.cubicTo(0.58, -1.05, 0.42, -0.45, 0, 0);
+    spathe.cubicTo(-0.3, -0.15, -0.52, -0.6, -0.5, -1.0);
+    spathe.cubicTo(-0.48, -1.38, 0.15, -1.55, 0.66, -1.78);   // the back, up to the tip
+    spathe.cubicTo(0.55, -1.48, 0.46, -1.22, 0.44, -1.0);
+    spathe.cubicTo(0.42, -0.6, 0.25, -0.15, 0, 0);
     spathe.closeSubpath();
     pg.shape(M(spathe));
-    // The inside of the funnel: from its rim down to the fold.
-    QPainterPath above;
-    above.moveTo(-0.42, -1.05);
-    above.cubicTo(-0.25, -0.72, 0.4, -0.8, 0.72, -1.42);   // the fold dips and rises to the tip
-    above.lineTo(0.9, -1.7);
-    above.lineTo(-0.7, -1.7);
-    above.closeSubpath();
-    pg.shape(M(spathe.intersected(above)));
-    pg.shape(M(roundRect(QRectF(-0.02, -1.5, 0.18, 0.56), 0.09)));   // the rod, standing up out of the mouth
+    // The mouth: the front lip dips towards us, the inside of the back above it.
+    QPainterPath lip;
+    lip.moveTo(-0.5, -1.0);
+    lip.cubicTo(-0.3, -0.78, 0.25, -0.78, 0.44, -1.0);
+    QPainterPath mouth = lip;
+    mouth.cubicTo(0.3, -1.25, -0.35, -1.3, -0.5, -1.0);
+    mouth.closeSubpath();
+    pg.shape(M(mouth));
+    pg.shape(M(roundRect(QRectF(-0.09, -1.38, 0.18, 0.66), 0.09)));   // the rod, its foot down in the vase
+    // The front of the vase again, over the rod's foot.
+    QPainterPath front = lip;
+    front.cubicTo(0.42, -0.6, 0.25, -0.15, 0, 0);
+    front.cubicTo(-0.3, -0.15, -0.52, -0.6, -0.5, -1.0);
+    front.closeSubpath();
+    pg.shape(M(front));
 }
 
 void carnation(Page &pg, QPointF c, double r, double tilt)
@@ -260,57 +270,67 @@ void foxglove(Page &pg, QPointF base, double height, int bells, bool left, doubl
 {
     const double sx = left ? -1 : 1;
     const QPointF top = base + QPointF(0, -height);
-    // Long leaves at the foot, the stem over them.
-    const QPointF low = base + (top - base) * (from - 0.17);   // leaves under the lowest bell, above the fence
-    Flora::stemLeaf(pg, low, low + QPointF(-sx * height * 0.2, -height * 0.12), height * 0.045);
-    Flora::stemLeaf(pg, low + QPointF(0, -height * 0.06), low + QPointF(sx * height * 0.2, -height * 0.2), height * 0.04);
-    // Bells from side to side up the spike, biggest at the bottom, each
-    // hanging from under the stem, which is drawn over their roots.
-    for (int i = bells - 1; i >= 0; --i) {
-        const double f = from + (0.93 - from) * i / std::max(1, bells - 1);   // up the stem
+    // Two long leaves where the spike leaves the fence, the stem over their roots.
+    const QPointF low = base + (top - base) * from;
+    // The flatter one under the first (biggest) bell.
+    Flora::stemLeaf(pg, low, low + QPointF(sx * height * 0.19, -height * 0.04), height * 0.05);
+    Flora::stemLeaf(pg, low + QPointF(0, -height * 0.03), low + QPointF(-sx * height * 0.17, -height * 0.08), height * 0.045);
+    // Bells from side to side up the spike, well apart, each its own size:
+    // long tubes at the foot, shorter ones higher up, every one nodding out
+    // and down with its lower lip pushed forward.
+    constexpr double sizes[] = {1.0, 0.86, 0.93, 0.74, 0.8, 0.62};
+    const double first = from + 0.26, last = 0.87;
+    for (int i = 0; i < bells; ++i) {
+        const double f = first + (last - first) * i / std::max(1, bells - 1);
         const QPointF at = base + (top - base) * f;
-        const double L = height * (0.18 - 0.06 * i / std::max(1, bells - 1));
-        const double w = L * 0.5;
+        const double L = height * 0.2 * sizes[(i + (left ? 1 : 0)) % 6] * (1 - 0.2 * i / std::max(1, bells - 1));
+        const double w = L * 0.56;
         const double side = (i % 2 ? -1 : 1) * sx;
         QTransform t;
         t.translate(at.x(), at.y());
-        t.rotate(side > 0 ? 50 : 130);   // hanging out and down
-        QPainterPath bell;   // along +x: round-shouldered, flaring at the mouth
-        bell.moveTo(0, -w * 0.25);
-        bell.cubicTo(L * 0.3, -w * 0.6, L * 0.75, -w * 0.45, L, -w * 0.62);
-        bell.lineTo(L, w * 0.62);
-        bell.cubicTo(L * 0.75, w * 0.45, L * 0.3, w * 0.6, 0, w * 0.25);
+        t.scale(side, 1);
+        t.rotate(42 - 5 * (i % 3));   // the higher ones flatter, clear of the one below
+        QPainterPath bell;   // along +x: a round-backed glove finger, open at the end
+        bell.moveTo(0, -w * 0.2);
+        bell.cubicTo(L * 0.2, -w * 0.62, L * 0.7, -w * 0.66, L, -w * 0.5);
+        bell.cubicTo(L * 1.12, -w * 0.1, L * 1.16, w * 0.55, L * 0.96, w * 0.62);   // the lower lip
+        bell.cubicTo(L * 0.7, w * 0.7, L * 0.2, w * 0.5, 0, w * 0.2);
         bell.closeSubpath();
         pg.shape(t.map(bell));
-        pg.shape(t.map(ellipse(QPointF(L, 0), w * 0.22, w * 0.62)));
-        for (int k = 0; k < 3; ++k)   // freckles on its side
-            pg.solid(t.map(circle(QPointF(L * (0.5 + 0.14 * k), w * (k % 2 ? 0.14 : -0.14)), std::max(5.0, w * 0.06))));
+        pg.shape(t.map(ellipse(QPointF(L * 0.97, -w * 0.02), w * 0.2, w * 0.42)));   // the open mouth
+        for (int k = 0; k < 3; ++k)   // freckles on its lip
+            pg.solid(t.map(circle(QPointF(L * (0.62 + 0.1 * k), w * (k % 2 ? 0.3 : 0.12)), std::max(5.0, w * 0.05))));
     }
-    pg.shape(Flora::stem(base, top, 30, 0));
-    pg.shape(ellipse(top + QPointF(0, 8), 20, 30));   // the bud at the tip
+    // Two buds hanging either side near the tip, the stem over their roots.
+    for (int k = 0; k < 2; ++k)
+        pg.shape(ellipse(base + (top - base) * (0.91 + 0.04 * k) + QPointF((k ? -1 : 1) * sx * 34, 16), 20, 26));
+    pg.shape(Flora::stem(base, top, 34, 0));
+    pg.shape(ellipse(top + QPointF(0, 6), 18, 26));
 }
 
 void hollyhock(Page &pg, QPointF base, double height, int flowers, int seed, double from)
 {
     const QPointF top = base + QPointF(0, -height);
-    const QPointF low = base + (top - base) * (from - 0.05);
-    Flora::stemLeaf(pg, low, low + QPointF(-height * 0.18, -height * 0.1), height * 0.05);
-    Flora::stemLeaf(pg, low + QPointF(0, -height * 0.05), low + QPointF(height * 0.18, -height * 0.16), height * 0.045);
-    pg.shape(Flora::stem(base, top, 30, 0));
-    pg.shape(ellipse(top + QPointF(0, 10), 20, 28));   // the topmost bud
+    const QPointF low = base + (top - base) * from;
+    Flora::stemLeaf(pg, low, low + QPointF(-height * 0.17, -height * 0.08), height * 0.05);
+    Flora::stemLeaf(pg, low + QPointF(0, -height * 0.05), low + QPointF(height * 0.17, -height * 0.15), height * 0.045);
+    // Buds crowd the tip; the top flower opens over their feet, so no bare
+    // stem is left between them.
+    pg.shape(ellipse(top + QPointF(0, 22), 22, 34));
+    pg.shape(Flora::stem(base, top + QPointF(0, 40), 34, 0));
     // Open cups up the stem, turning from side to side, smaller near the top.
     for (int i = 0; i < flowers; ++i) {
-        const double f = from + (0.86 - from) * i / std::max(1, flowers - 1);
-        const double rr = height * (0.1 - 0.015 * i / std::max(1, flowers - 1));
+        const double f = from + 0.25 + (0.9 - from - 0.25) * i / std::max(1, flowers - 1);
+        const double rr = height * (0.115 - 0.02 * i / std::max(1, flowers - 1));
         const double side = ((i + seed) % 2 ? -1 : 1);
-        const QPointF c = base + (top - base) * f + QPointF(side * rr * 0.55, 0);
+        const QPointF c = base + (top - base) * f + QPointF(side * rr * 0.45, 0);
         QList<QPointF> pts;
         for (int k = 0; k < 10; ++k)
             pts << polar(c, rr * (k % 2 ? 0.9 : 1.0), k * 36.0 + seed * 11 + i * 17);
         pg.shape(smoothClosed(pts));
         for (int k = 0; k < 5; ++k)   // the creases between its five petals
-            pg.line(segment(polar(c, rr * 0.3, k * 72.0 + 36 + seed * 11 + i * 17), polar(c, rr * 0.9, k * 72.0 + 36 + seed * 11 + i * 17)), kDetail);
-        pg.shape(circle(c, rr * 0.3));
+            pg.line(segment(polar(c, rr * 0.34, k * 72.0 + 36 + seed * 11 + i * 17), polar(c, rr * 0.88, k * 72.0 + 36 + seed * 11 + i * 17)), kDetail);
+        pg.shape(circle(c, rr * 0.34));
     }
 }
 

@@ -21,7 +21,7 @@ void calla(Draw::Page &pg, QPointF c, double r, double tilt = 0);   // one funne
 void carnation(Draw::Page &pg, QPointF c, double r, double tilt = 0);
 
 // Spikes from base (on the ground) up to height, the stem included; the
-// flowers start at from (a share of the height), the leaves just below them.
+// leaves sit at from (a share of the height), the flowers above them.
 void foxglove(Draw::Page &pg, QPointF base, double height, int bells, bool left = false, double from = 0.3);
 void hollyhock(Draw::Page &pg, QPointF base, double height, int flowers, int seed, double from = 0.3);
 

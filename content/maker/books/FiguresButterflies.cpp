@@ -277,7 +277,7 @@ QPainterPath panel(const QPainterPath &wing, double k, double shiftX = 0)
     return in.map(wing);
 }
 
-void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, bool withFace, double farScale)
+void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, bool withFace, double farScale, double raise = 0)
 {
     QTransform t;
     t.translate(c.x(), c.y());
@@ -332,14 +332,18 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     for (double side : {-1.0, 1.0}) {
         if (side > 0 && farScale != 1)
             continue;   // the near wings come after the body
-        QTransform m;
+        QTransform m, mh;   // raised wings swing up about their roots, the hind ones less
+        m.translate(side * raise / 150, raise / 300);   // their roots apart, so the feelers have room between them
+        m.rotate(-side * raise);
         m.scale(side * (side < 0 ? farScale : 1), 1);
-        const QPainterPath upper = m.map(upperWing(kind)), lower = m.map(lowerWing(kind));
+        mh.rotate(-side * raise * 0.6);
+        mh.scale(side * (side < 0 ? farScale : 1), 1);
+        const QPainterPath upper = m.map(upperWing(kind)), lower = mh.map(lowerWing(kind));
         for (const bool isUpper : {false, true}) {
             const QPainterPath &wing = isUpper ? upper : lower;
             wingWithin(wing, [&] {
                 const Spot sp = isUpper ? upperSpot(kind) : lowerSpot(kind);
-                const QPointF at = m.map(sp.at);
+                const QPointF at = (isUpper ? m : mh).map(sp.at);
                 switch (marks) {
                 case Marks::Spots:
                     pg.shape(M(circle(at, sp.r)), kDetail);
@@ -410,7 +414,8 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         // anyway), standing nearly upright so they stay in the gap between the
         // upper wings and never cut across a wing.
         // Heart wings rise close to the head, so theirs stand straighter.
-        const QPointF tip = kind == Kind::Heart ? QPointF(side * 0.11, -0.84) : QPointF(side * 0.13, -0.86);
+        // Raised wings close over the head, so the feelers stay short between them.
+        const QPointF tip = raise > 0 ? QPointF(side * 0.085, -0.56) : kind == Kind::Heart ? QPointF(side * 0.11, -0.84) : QPointF(side * 0.13, -0.86);
         QPainterPath ant;
         ant.moveTo(side * 0.03, -0.3);
         ant.quadTo(side * 0.03, -0.66, tip.x(), tip.y());
@@ -441,8 +446,12 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         const int rings = 2 * bellyW[int(kind)] * s < 46 ? 0 : std::min((int(kind) * 2 + int(marks)) % 5, int(2 * bellyH[int(kind)] * s / 50) - 1);
         pg.painter().save();
         pg.painter().setClipPath(M(belly));
-        for (int i = 1; i <= rings; ++i)
-            pg.line(M(segment(QPointF(-0.2, 0.22 + 0.6 * (i / double(rings + 1) - 0.5)), QPointF(0.2, 0.22 + 0.6 * (i / double(rings + 1) - 0.5)))), kDetail);
+        // Spaced evenly from under the thorax to the tail, so no band is a sliver against the thorax.
+        const double top = farScale != 1 ? 0.1 : 0.04, bottom = 0.22 + bellyH[int(kind)];
+        for (int i = 1; i <= rings; ++i) {
+            const double y = top + (bottom - top) * i / (rings + 1);
+            pg.line(M(segment(QPointF(-0.2, y), QPointF(0.2, y))), kDetail);
+        }
         pg.painter().restore();
         pg.line(M(belly), kLine);
         // In flight the thorax reaches down over the far wings' roots, so no
@@ -457,16 +466,15 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     if (withFace)
         face(pg, t.map(head), headR * s * 0.85, 1);
     if (farScale != 1) {   // the near wings over the body
-        QTransform m;
-        m.scale(1, 1);
         for (const bool isUpper : {false, true}) {
             const QPainterPath wing = isUpper ? upperWing(kind) : lowerWing(kind);
             QTransform shift;
             shift.translate(0.04, 0);
+            shift.rotate(-raise * (isUpper ? 1 : 0.6));
             const QPainterPath w = shift.map(wing);
             wingWithin(w, [&] {
                 const Spot sp = isUpper ? upperSpot(kind) : lowerSpot(kind);
-                const QPointF at = sp.at + QPointF(0.04, 0);
+                const QPointF at = shift.map(sp.at);
                 switch (marks) {
                 case Marks::Spots: pg.shape(M(circle(at, sp.r)), kDetail); break;
                 case Marks::Hearts: pg.shape(M(heart(at, sp.r * 1.05)), kDetail); break;
@@ -491,9 +499,9 @@ void butterfly(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     openWings(pg, c, s, rot, kind, marks, withFace, 1);
 }
 
-void flying(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, double farScale)
+void flying(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, double farScale, double raise)
 {
-    openWings(pg, c, s, rot, kind, marks, false, farScale);
+    openWings(pg, c, s, rot, kind, marks, false, farScale, raise);
 }
 
 void caterpillar(Page &pg, QPointF tail, QPointF head, double r, int segments)
@@ -646,12 +654,12 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
         // Stamen dots clear of the seams where the petals cross: either side
         // of the front petals' middles, and on the back petals' middles.
         for (const double d : {-25.0, 25.0, 155.0, 205.0, 90.0, 270.0}) {
-            if (vc == 2 && std::fmod(d, 180) == 90)
+            if ((vc == 2 || r < 200) && std::fmod(d, 180) == 90)   // on a small head they would crowd the seed head
                 continue;
             const double a = (turn - 90 - tilt + d) * kPi / 180;
             pg.solid(M(circle(QPointF(0.42 * std::cos(a), 0.42 * std::sin(a)), 10 / r)));
         }
-        if (vc != 1)   // a crown on the seed head
+        if (vc != 1 && r * 0.14 >= 30)   // a crown on the seed head, where its ring is wide enough to fill
             pg.shape(M(circle(QPointF(0, 0), 0.14)), kDetail);
         break;
     }
@@ -692,88 +700,158 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
     }
 }
 
-void restingSide(Page &pg, QPointF thorax, double s, double facing, double tilt,
-                 const QList<QPointF> &feet, QPointF sip, int pattern)
+namespace {
+
+// Seen from the side with the wings shut over the back (open 0) or parted in
+// flight (open: degrees between the near and the far pair). Facing +1 looks
+// right; feet: where the legs grip, or none for legs tucked up in flight.
+void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, double open,
+              const QList<QPointF> &feet, QPointF sip, int pattern)
 {
     QTransform t;
     t.translate(thorax.x(), thorax.y());
     t.rotate(tilt);
     t.scale(facing * s, s);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Legs first, from under the thorax, each bent at a knee: the body covers their roots.
-    const QPointF roots[] = {QPointF(0.1, 0.06), QPointF(0.0, 0.08), QPointF(-0.1, 0.06)};
-    for (int i = 0; i < feet.size() && i < 3; ++i) {
-        const QPointF r = t.map(roots[i]), f = feet[i];
-        const QPointF out = t.map(QPointF(i == 0 ? 0.06 : (1 - i) * 0.16, 0.02)) - t.map(QPointF(0, 0));   // bent at the knee, clear of the tongue
-        const QPointF knee = r + (f - r) * 0.4 + out + (t.map(QPointF(0, -0.05)) - t.map(QPointF(0, 0)));
+    const auto V = [&](QPointF d) { return t.map(d) - t.map(QPointF(0, 0)); };   // a direction on the page
+    // Legs first, their roots under the thorax: each bends up at its knee, and
+    // its foot turns along what it holds.
+    const QPointF roots[] = {QPointF(0.08, 0.08), QPointF(0.0, 0.1), QPointF(-0.08, 0.08)};
+    for (int i = 0; i < 3; ++i) {
+        const QPointF r = t.map(roots[i]);
+        const double out = 1 - i;   // the front leg reaches forward, the hind one back
         QPainterPath leg;
         leg.moveTo(r);
-        leg.lineTo(knee);
-        leg.lineTo(f);
-        pg.line(leg, 8);
+        if (i < feet.size()) {
+            const QPointF f = feet[i];
+            // the thigh out level from the body, the shin down to the foot
+            const QPointF knee = r + (f - r) * 0.45 + V(QPointF(out == 0 ? 0.07 : out * 0.1, -0.02));
+            leg.lineTo(knee);
+            leg.lineTo(f);
+            leg.lineTo(f + V(QPointF(out == 0 ? 0.05 : out * 0.05, out == 0 ? 0.01 : 0.035)));   // the outer feet hook down round what they hold
+        } else if (feet.isEmpty() && s >= 300) {   // in flight, folded under the body (a small one's would be a scribble)
+            const QPointF knee = t.map(roots[i] + QPointF(out * 0.05 + 0.04, 0.08));
+            leg.lineTo(knee);
+            leg.lineTo(knee + V(QPointF(-0.09, 0.05)));
+        } else {
+            continue;
+        }
+        pg.line(leg, 7);
     }
-    // The tongue out to the flower; when it is not drinking it is rolled up out of sight.
-    if (!sip.isNull()) {
+    if (!sip.isNull()) {   // the tongue uncurled, down into the flower
         QPainterPath tongue;
-        tongue.moveTo(t.map(QPointF(0.26, 0.04)));
-        tongue.quadTo(t.map(QPointF(0.42, 0.06)), sip);
+        tongue.moveTo(t.map(QPointF(0.2, 0.05)));
+        tongue.quadTo(t.map(QPointF(0.3, 0.12)), sip);
         pg.line(tongue, 6);
     }
-    // The fore wing in front, its tip rounded; the hind wing's round back
-    // edge shows behind it, down to the abdomen.
-    QPainterPath fore, hind;
-    if (pattern == 0) {
-        fore = smoothClosed({QPointF(0.1, -0.05), QPointF(0.3, -0.45), QPointF(0.32, -0.85), QPointF(0.18, -1.0), QPointF(-0.05, -0.95),
-                             QPointF(-0.3, -0.7), QPointF(-0.48, -0.35), QPointF(-0.35, -0.1)});
-        hind = smoothClosed({QPointF(0.06, -0.04), QPointF(0.0, -0.45), QPointF(-0.3, -0.62), QPointF(-0.65, -0.58), QPointF(-0.9, -0.35),
-                             QPointF(-0.88, -0.08), QPointF(-0.6, 0.02), QPointF(-0.25, 0.02)});
-    } else {   // a blue's: round all over, the hind wing short
-        fore = smoothClosed({QPointF(0.1, -0.05), QPointF(0.3, -0.5), QPointF(0.2, -0.9), QPointF(-0.05, -0.98), QPointF(-0.32, -0.8),
-                             QPointF(-0.45, -0.45), QPointF(-0.32, -0.12)});
-        hind = smoothClosed({QPointF(0.06, -0.04), QPointF(0.0, -0.4), QPointF(-0.3, -0.55), QPointF(-0.6, -0.45), QPointF(-0.72, -0.2),
-                             QPointF(-0.55, 0.02), QPointF(-0.2, 0.02)});
-    }
-    pg.shape(M(hind));
-    if (pattern == 0)
-        pg.shape(M(circle(QPointF(-0.68, -0.32), 0.1)), kDetail);
-    else
-        pg.shape(M(circle(QPointF(-0.56, -0.24), 0.1)), kDetail);
-    pg.shape(M(fore));
-    pg.painter().save();
-    pg.painter().setClipPath(M(fore));
-    if (pattern == 0) {   // a band across, an eye near the tip
-        QPainterPath band;
-        band.moveTo(0.5, -0.52);
-        band.quadTo(0.0, -0.5, -0.3, -0.9);
-        pg.line(M(band), kDetail);
-        pg.shape(M(circle(QPointF(0.1, -0.8), 0.08)), kDetail);
-    } else {   // one round spot
-        pg.shape(M(circle(QPointF(0.0, -0.7), 0.12)), kDetail);
-    }
-    pg.painter().restore();
-    pg.line(M(fore), kLine);
-    // Body: a long ringed abdomen under the wings, the thorax, the head with its eye.
-    const QPainterPath belly = pattern == 0 ? ellipse(QPointF(-0.46, 0.06), 0.4, 0.1) : ellipse(QPointF(-0.36, 0.09), 0.3, 0.1);
-    pg.shape(M(belly));
-    pg.painter().save();
-    pg.painter().setClipPath(M(belly));
-    for (double x : pattern == 0 ? QList<double>{-0.36, -0.58} : QList<double>{-0.4})
-        pg.line(M(segment(QPointF(x, -0.2), QPointF(x - 0.04, 0.3))), kDetail);
-    pg.painter().restore();
-    pg.line(M(belly), kLine);
-    pg.shape(M(ellipse(QPointF(0, 0.02), 0.16, 0.12)));
-    const double headR = std::max(0.1, 24.0 / s);
-    const QPointF head(0.1 + headR, 0.0);
-    pg.shape(M(circle(head, headR)));
-    pg.solid(M(circle(head + QPointF(0.03, -0.02), 0.04)));
-    // The feeler, forward and up with its club (the far one hides behind it).
-    for (const QPointF &tip : {QPointF(0.52, -0.6)}) {
+    const double headR = std::max(0.08, 24.0 / s), thoraxR = std::max(0.11, headR * 1.3);   // a small one's thorax still bigger than its head
+    const QPointF head(thoraxR + headR * 0.7, -0.01);
+    // The feelers: the far one first, behind the head, the near one after it.
+    const auto feeler = [&](QPointF root, QPointF tip) {
         QPainterPath ant;
-        ant.moveTo(head + QPointF(0.02, -headR * 0.8));
-        ant.quadTo(QPointF(tip.x() * 0.6, tip.y() * 0.66), tip);
+        ant.moveTo(root);
+        ant.quadTo(QPointF(root.x() + (tip.x() - root.x()) * 0.3, root.y() + (tip.y() - root.y()) * 0.6), tip);
         pg.line(M(ant), kDetail);
         pg.solid(circle(t.map(tip), std::max(9.0, s * 0.03)));
+    };
+    // In flight they reach forward, clear of the far wing.
+    const QPointF farTip = open > 0 ? QPointF(0.42, -0.2) : QPointF(0.36, -0.62), nearTip = open > 0 ? QPointF(0.46, -0.06) : QPointF(0.54, -0.5);
+    feeler(head + QPointF(-0.01, -headR * 0.8), head + farTip);
+    QPainterPath fore, hind;
+    QList<std::pair<QPointF, double>> foreRings, hindRings;   // eye rings on the underside
+    QPainterPath band;   // a line across the fore wing, or none
+    if (pattern == 0) {   // broad, the fore wing's tip squared off
+        fore = smoothClosed({QPointF(0.07, 0.0), QPointF(0.18, -0.4), QPointF(0.26, -0.78), QPointF(0.17, -1.0), QPointF(-0.07, -0.93),
+                             QPointF(-0.3, -0.65), QPointF(-0.42, -0.3), QPointF(-0.22, 0.04)});
+        hind = smoothClosed({QPointF(0.0, 0.0), QPointF(-0.1, -0.42), QPointF(-0.4, -0.6), QPointF(-0.72, -0.52), QPointF(-0.9, -0.28),
+                             QPointF(-0.82, -0.04), QPointF(-0.5, 0.08), QPointF(-0.15, 0.08)});
+        foreRings = {{QPointF(0.04, -0.77), 0.095}};
+        hindRings = {{QPointF(-0.64, -0.3), 0.11}};
+        band.moveTo(0.5, -0.55);
+        band.quadTo(0.0, -0.5, -0.35, -0.9);
+    } else if (pattern == 1) {   // a blue's: round all over, the hind wing short
+        fore = smoothClosed({QPointF(0.07, 0.0), QPointF(0.24, -0.5), QPointF(0.18, -0.9), QPointF(-0.05, -0.98), QPointF(-0.3, -0.8),
+                             QPointF(-0.42, -0.45), QPointF(-0.24, 0.04)});
+        hind = smoothClosed({QPointF(0.0, 0.0), QPointF(-0.05, -0.4), QPointF(-0.32, -0.56), QPointF(-0.62, -0.46), QPointF(-0.74, -0.2),
+                             QPointF(-0.56, 0.06), QPointF(-0.2, 0.08)});
+        foreRings = {{QPointF(-0.04, -0.62), 0.15}};
+        hindRings = {{QPointF(-0.56, -0.23), 0.115}};
+    } else if (pattern == 3) {   // a hairstreak's: the fore wing pointed, a little tail on the hind wing
+        fore = smoothClosed({QPointF(0.07, 0.0), QPointF(0.2, -0.45), QPointF(0.27, -0.93), QPointF(0.08, -0.88), QPointF(-0.2, -0.62),
+                             QPointF(-0.4, -0.3), QPointF(-0.24, 0.04)});
+        hind = smoothClosed({QPointF(0.0, 0.0), QPointF(-0.08, -0.38), QPointF(-0.35, -0.52), QPointF(-0.62, -0.42), QPointF(-0.72, -0.2),
+                             QPointF(-0.9, -0.04), QPointF(-0.68, 0.01), QPointF(-0.5, 0.08), QPointF(-0.2, 0.08)});
+        foreRings = {{QPointF(0.0, -0.52), 0.13}};
+        hindRings = {{QPointF(-0.56, -0.24), 0.095}};
+    } else {   // big rounded wings, the hind one scalloped, eyes all along it
+        fore = smoothClosed({QPointF(0.07, 0.0), QPointF(0.28, -0.5), QPointF(0.3, -0.9), QPointF(0.1, -1.05), QPointF(-0.22, -0.95),
+                             QPointF(-0.42, -0.62), QPointF(-0.44, -0.3), QPointF(-0.24, 0.04)});
+        hind = smoothClosed({QPointF(0.0, 0.0), QPointF(-0.12, -0.45), QPointF(-0.45, -0.64), QPointF(-0.78, -0.56), QPointF(-0.97, -0.4),
+                             QPointF(-0.9, -0.24), QPointF(-0.99, -0.08), QPointF(-0.8, 0.04), QPointF(-0.55, 0.1), QPointF(-0.25, 0.08)});
+        foreRings = {{QPointF(-0.06, -0.6), 0.12}};
+        hindRings = {{QPointF(-0.64, -0.36), 0.09}, {QPointF(-0.8, -0.12), 0.075}};
     }
+    const auto wing = [&](const QPainterPath &w, const QList<std::pair<QPointF, double>> &rings, const QPainterPath &line) {
+        pg.shape(M(w));
+        pg.painter().save();
+        pg.painter().setClipPath(M(w));
+        if (!line.isEmpty())
+            pg.line(M(line), kDetail);
+        for (const auto &[c, r] : rings) {
+            pg.shape(M(circle(c, r)), kDetail);
+            if (r * s >= 44)   // a pupil only where the ring round it stays wide enough to fill
+                pg.solid(M(circle(c, r * 0.35)));
+        }
+        pg.painter().restore();
+        pg.line(M(w), kLine);
+    };
+    if (open > 0) {   // the far pair swung forward: its fore wing shows ahead of the near one
+        QTransform far;
+        far.translate(0.0, -0.14);   // its root hidden behind the near wing, its lower edge clear of the head
+        far.rotate(open);
+        wing(far.map(fore), {}, {});
+    }
+    QTransform nearT;   // the near pair stays upright over the back
+    const auto turned = [&](QList<std::pair<QPointF, double>> rings) {
+        for (auto &ring : rings)
+            ring.first = nearT.map(ring.first);
+        return rings;
+    };
+    wing(nearT.map(hind), turned(hindRings), {});
+    wing(nearT.map(fore), turned(foreRings), nearT.map(band));
+    // The body: a slim abdomen tapering back under the wings, the thorax over
+    // the wings' roots, a round head with a big eye.
+    // A small kind's abdomen is shorter and stouter, so it stays under its short hind wing.
+    const double bl = pattern == 1 || pattern == 3 ? 0.8 : 1, bw = pattern == 1 || pattern == 3 ? 1.15 : 1;
+    const QPainterPath belly = smoothClosed({QPointF(-0.06, -0.05 * bw), QPointF(-0.3 * bl, -0.01 * bw), QPointF(-0.5 * bl, 0.07 * bw),
+                                             QPointF(-0.63 * bl, 0.16 * bw), QPointF(-0.55 * bl, 0.2 * bw), QPointF(-0.3 * bl, 0.16 * bw),
+                                             QPointF(-0.06, 0.12 * bw)});
+    pg.shape(M(belly));
+    if (0.17 * s >= 50) {   // rings only where the bands stay wide enough to fill
+        pg.painter().save();
+        pg.painter().setClipPath(M(belly));
+        for (double x : {-0.28, -0.46})
+            pg.line(M(segment(QPointF(x + 0.02, -0.1), QPointF(x - 0.02, 0.25))), kDetail);
+        pg.painter().restore();
+        pg.line(M(belly), kLine);
+    }
+    pg.shape(M(ellipse(QPointF(-0.02, 0.03), thoraxR * 1.25, thoraxR)));   // longer than the round head
+    pg.shape(M(circle(head, headR)));
+    pg.solid(M(circle(head + QPointF(headR * 0.3, -headR * 0.15), headR * 0.45)));
+    feeler(head + QPointF(headR * 0.3, -headR * 0.85), head + nearTip);
+}
+
+} // namespace
+
+void restingSide(Page &pg, QPointF thorax, double s, double facing, double tilt,
+                 const QList<QPointF> &feet, QPointF sip, int pattern)
+{
+    sideView(pg, thorax, s, facing, tilt, 0, feet, sip, pattern);
+}
+
+void flyingSide(Page &pg, QPointF thorax, double s, double facing, double tilt, double open, int pattern)
+{
+    sideView(pg, thorax, s, facing, tilt, open, {}, QPointF(), pattern);
 }
 
 void chrysalis(Page &pg, QPointF hang, double s)
@@ -820,7 +898,7 @@ void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
     pg.painter().save();
     pg.painter().setClipPath(body);
     const double length = spine.length();
-    for (double d = r * 1.6; d < length - r * 1.2; d += r * 1.15) {   // bands across, wide enough to colour
+    for (double d = r * 1.8; d < length - r * 2.4; d += r * 1.55) {   // bands across, wide enough to colour
         const double u = spine.percentAtLength(d);
         const QPointF at = spine.pointAtPercent(u), dd = dirAt(u);
         const QPointF n(-dd.y(), dd.x());

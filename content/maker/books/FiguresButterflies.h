@@ -35,8 +35,9 @@ enum class Marks { Plain, Spots, Border, Veins, Hearts,
 void butterfly(Draw::Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, bool withFace = false);
 
 // Flying past at an angle: the far wings foreshortened to farScale of their
-// width, the body turned by rot.
-void flying(Draw::Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, double farScale = 0.78);
+// width, the body turned by rot, the wings swung up by raise degrees (the top
+// of a wing beat; the hind wings follow less far).
+void flying(Draw::Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, double farScale = 0.78, double raise = 0);
 
 // A caterpillar crawling along from tail to head in humps; r: a segment's radius.
 void caterpillar(Draw::Page &pg, QPointF tail, QPointF head, double r, int segments);
@@ -52,11 +53,17 @@ enum class Meadow { Buttercup, Cosmos, Coneflower, Poppy, Lupin };
 void meadow(Draw::Page &pg, Meadow kind, QPointF head, double groundY, double r, double tilt = 0, int variant = 0);
 
 // Resting with its wings closed over its back, seen from the side. thorax:
-// the middle of the thorax; facing +1 looks right; tilt: degrees; feet: where
-// its three legs stand (on the flower); sip: where its tongue reaches, or a
-// null point for a tongue curled up. pattern picks the underside markings.
+// the middle of the thorax; s: the wings' height; facing +1 looks right;
+// tilt: degrees; feet: where its legs grip, front to back; sip: where its
+// tongue reaches, or a null point for a tongue curled up. pattern picks the
+// wing shapes and markings: 0 broad, 1 a small blue, 2 big with a scalloped hind
+// wing, 3 a hairstreak with a pointed fore wing and a tailed hind wing.
 void restingSide(Draw::Page &pg, QPointF thorax, double s, double facing, double tilt,
                  const QList<QPointF> &feet, QPointF sip, int pattern);
+
+// Flying seen from the side, the wings parted by open degrees, the legs
+// folded under; pattern as for restingSide.
+void flyingSide(Draw::Page &pg, QPointF thorax, double s, double facing, double tilt, double open, int pattern);
 
 // A chrysalis hanging from hang (on the underside of a twig); s: its length.
 void chrysalis(Draw::Page &pg, QPointF hang, double s);

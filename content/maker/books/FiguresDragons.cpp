@@ -119,26 +119,41 @@ void leg(Page &pg, const QTransform &t, QPointF hip, QPointF foot, double len, d
         pg.line(t.map(segment(foot + QPointF(x - 4, -4), foot + QPointF(x - 4, -13))), kDetail);
 }
 
-// The head in profile about (0, 0), facing +x, mapped by t.
-QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen, double k, double hornSweep = 0)
+// The head in profile about (0, 0), facing +x, mapped by t. face: 0 plain, 1 a mother
+// (two swept-back horns, a round muzzle), 2 a cheeky one (a big eye under a
+// raised brow, a wide open grin).
+QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen, double k, double hornSweep = 0, int face = 0)
 {
     const double tip = 100 * k;   // the snout's length sets every feature along it
-    // Horn and ear, swept back by each dragon's own amount.
-    pg.shape(t.map(rotated(leaf(QPointF(-8, -26), QPointF(-62, -66), 24), QPointF(0, 0), -hornSweep)));
-    pg.shape(t.map(rotated(leaf(QPointF(-28, -10), QPointF(-78, -22), 22), QPointF(0, 0), -hornSweep * 0.6)));
+    if (face == 1) {   // two smooth horns curving back, one behind the other
+        for (const auto &[b, e, w] : {std::tuple{QPointF(-20, -30), QPointF(-95, -52), 26.0}, std::tuple{QPointF(-4, -38), QPointF(-70, -92), 28.0}})
+            pg.shape(t.map(rotated(leaf(b, e, w), QPointF(0, 0), -hornSweep)));
+    } else {   // horn and ear, swept back by each dragon's own amount
+        pg.shape(t.map(rotated(leaf(QPointF(-8, -26), QPointF(-62, -66), 24), QPointF(0, 0), -hornSweep)));
+        pg.shape(t.map(rotated(leaf(QPointF(-28, -10), QPointF(-78, -22), 22), QPointF(0, 0), -hornSweep * 0.6)));
+    }
     const QPainterPath skull = circle(QPointF(0, 0), 42);
-    const QPainterPath snout = ellipse(QPointF(tip / 2, 12), tip / 2, 27);
+    const QPainterPath snout = ellipse(QPointF(tip / 2, face == 1 ? 10 : 12), tip / 2, face == 1 ? 32 : 27);
     pg.shape(t.map(skull.united(snout)));
     pg.solid(t.map(ellipse(QPointF(tip - 14, 2), 4, 5.5)));
     pg.tone(t.map(circle(QPointF(14, 20), 12)), 215);
     if (eyesClosed) {
         pg.line(t.map(arc(QPointF(8, -10), 13, 9, 200, 140)), kLine);
     } else {
-        pg.shape(t.map(ellipse(QPointF(8, -12), 13, 16)));
-        pg.solid(t.map(circle(QPointF(12, -10), 8).subtracted(circle(QPointF(15, -14), 3))));
+        const double er = face == 2 ? 1.25 : 1;
+        pg.shape(t.map(ellipse(QPointF(8, -12 * er), 13 * er, 16 * er)));
+        pg.solid(t.map(circle(QPointF(12, -10 * er), 8 * er).subtracted(circle(QPointF(15, -14 * er), 3 * er))));
+        if (face == 2) pg.line(t.map(arc(QPointF(8, -22), 18, 14, 30, 120)), kDetail);
     }
     if (mouthOpen) {
         pg.shape(t.map(ellipse(QPointF(tip - 5, 20), 9, 11)));
+    } else if (face == 2) {   // a wide grin open under the snout
+        QPainterPath grin;
+        grin.moveTo(34, 22);
+        grin.quadTo((34 + tip - 8) / 2, 30, tip - 8, 20);
+        grin.cubicTo(QPointF(tip - 16, 52), QPointF(44, 52), QPointF(34, 22));
+        grin.closeSubpath();
+        pg.shape(t.map(grin));
     } else {
         QPainterPath smile;
         smile.moveTo(38, 24);
@@ -206,6 +221,14 @@ QPointF side(Page &pg, const Side &d)
     if (frontUnder) leg(pg, t, QPointF(70, 30), d.frontFoot, 50, 40, -1, false);
     // The wing rises from behind the back, so its root is hidden by the body.
     wing(pg, t, QPointF(20, -40), d.wing, d.wingScale, d.wingFingers);
+    if (!d.legs && d.tuckedPaws) {   // lying: the foreleg comes from under the chest, elbow down, paw forward on the grass
+        QPainterPath arm;
+        arm.moveTo(70, 20);
+        arm.lineTo(74, 60);
+        arm.lineTo(128, 64);
+        pg.shape(M(tube(arm, 40).united(ellipse(QPointF(138, 65), 36, 17)).simplified()));
+        for (const double x : {142.0, 160.0}) pg.line(M(segment(QPointF(x, 58), QPointF(x + 2, 74))), kDetail);
+    }
     const QPainterPath body = ellipse(QPointF(0, 0), 105, d.bodyRy).united(taper(neck, 72, 56));
     pg.shape(M(body));
     if (d.legs) stripes(pg, M(ellipse(QPointF(0, 0), 105, d.bodyRy).intersected(ellipse(QPointF(38, d.bodyRy - 20), 82, 44))), d.plateWidth * d.size, 90, kDetail, kLine);
@@ -215,20 +238,16 @@ QPointF side(Page &pg, const Side &d)
         pg.shape(M(rotated(ellipse(QPointF(-58, 22), 40, d.bodyRy * 0.7), QPointF(-58, 22), -15)));   // the haunch
         if (!frontUnder) leg(pg, t, QPointF(70, 30), d.frontFoot, 50, 40, -1, d.frontPawUp || d.pawsOnly);
     }
-    else {   // lying down: the hind leg folded by the body, the front paws tucked under the chest
-        pg.shape(M(ellipse(QPointF(-10, 66), 34, 15)));
-        pg.shape(M(rotated(ellipse(QPointF(-50, 25), 44, 42), QPointF(-50, 25), -15)));
+    else {   // lying down: the hind leg folded along the body, its foot forward on the grass
+        pg.shape(M(rotated(ellipse(QPointF(-50, 25), 44, 42), QPointF(-50, 25), -15).united(ellipse(QPointF(-2, 66), 40, 15)).simplified()));
+        for (const double x : {12.0, 26.0}) pg.line(M(segment(QPointF(x, 60), QPointF(x + 2, 74))), kDetail);
     }
-    if (!d.legs && d.tuckedPaws)
-        for (const double x : {70.0, 125.0}) {
-            pg.shape(M(ellipse(QPointF(x, 68), 32, 15)));
-            pg.line(M(segment(QPointF(x + 18, 62), QPointF(x + 18, 74))), kDetail);
-        }
+
     QTransform h = t;
     h.translate(d.head.x(), d.head.y());
     h.rotate(d.headTilt);
     h.scale(1.3, 1.3);
-    return headSide(pg, h, d.eyesClosed, d.mouthOpen, d.snout, d.hornSweep);
+    return headSide(pg, h, d.eyesClosed, d.mouthOpen, d.snout, d.hornSweep, d.face);
 }
 
 void hatchling(Page &pg, QPointF c, double s)
@@ -259,7 +278,7 @@ void hatchling(Page &pg, QPointF c, double s)
     }
     const QPainterPath tummy = ellipse(QPointF(0, 10), 92, 100);
     pg.shape(M(tummy));
-    stripes(pg, M(ellipse(QPointF(0, 30), 55, 80).intersected(tummy)), 30 * s / 100, 0, kDetail, kLine);
+    stripes(pg, M(ellipse(QPointF(0, 30), 55, 80).intersected(tummy)), 46 * s / 100, 0, kDetail, kLine);
     // The head: two nub horns and a crest between them, round eyes over a broad muzzle.
     const QPointF hc(0, -150);
     for (const double sx : {-1.0, 1.0})
@@ -449,6 +468,13 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     QPainterPath neck;
     neck.moveTo(0, -80);
     neck.lineTo(0, -215);
+    for (const double sx : {-1.0, 1.0}) {   // upper arm out from behind the shoulder, forearm back in to the chest
+        QPainterPath arm;
+        arm.moveTo(sx * 60, -70);
+        arm.lineTo(sx * 148, -34);
+        arm.lineTo(sx * 104, 22);
+        pg.shape(M(tube(arm, 50)));
+    }
     const QPainterPath body = ellipse(QPointF(0, 0), 100, 136);
     pg.shape(M(body.united(taper(neck, 120, 92))));
     pg.shape(M(ellipse(QPointF(0, 4), 58, 112)));
@@ -461,21 +487,20 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
         pg.shape(M(ellipse(foot + QPointF(0, 20), 46, 34)));
         for (const double dx : {-14.0, 14.0}) pg.line(M(segment(foot + QPointF(dx, 32), foot + QPointF(dx * 1.3, 52))), kDetail);
     }
-    // Front legs reaching forward, paws open.
+    // The front paws curled in at the chest, the arms bent out at the elbow behind them.
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF sh(sx * 70, -62), paw(sx * 150, -10);
-        QPainterPath arm;   // bent at the elbow
-        arm.moveTo(sh);
-        arm.quadTo(QPointF(sx * 135, -80), paw);
-        pg.shape(M(tube(arm, 52)));
-        pg.shape(M(ellipse(paw + QPointF(sx * 10, 6), 34, 30)));
-        for (const double dy : {-8.0, 14.0}) pg.line(M(segment(paw + QPointF(sx * 26, dy), paw + QPointF(sx * 42, dy + 4))), kDetail);
+        const QPointF paw(sx * 104, 22);
+        pg.shape(M(circle(paw, 32)));
+        for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 14, dy), paw + QPointF(-sx * 28, dy))), kDetail);
     }
-    // The head looking down at us: horns and frilled ears behind a round skull and a broad muzzle.
+    // The head looking down at us: two curved horns on a round skull, no ears, a broad
+    // muzzle laughing open with the wind in its face.
     const QPointF h(0, -255);
-    for (const double sx : {-1.0, 1.0}) {
-        pg.shape(M(leaf(h + QPointF(sx * 34, -48), h + QPointF(sx * 82, -150), 24)));   // long horns
-        pg.shape(M(leaf(h + QPointF(sx * 62, -8), h + QPointF(sx * 140, -30), 30)));
+    for (const double sx : {-1.0, 1.0}) {   // curving out and back like a goat's, narrowing to a blunt tip
+        QPainterPath horn;
+        horn.moveTo(h + QPointF(sx * 32, -50));
+        horn.quadTo(h + QPointF(sx * 40, -135), h + QPointF(sx * 110, -140));
+        pg.shape(M(taper(horn, 36, 16)));
     }
     pg.shape(M(ellipse(h, 80, 70).united(ellipse(h + QPointF(0, 48), 60, 42))));
     for (const double sx : {-1.0, 1.0}) {
@@ -484,7 +509,12 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
         pg.solid(M(ellipse(eye + QPointF(0, 4), 10, 13).subtracted(circle(eye + QPointF(4, -3), 4))));
         pg.solid(M(ellipse(h + QPointF(sx * 16, 48), 5, 4)));
     }
-    pg.line(M(arc(h + QPointF(0, 58), 34, 20, 200, 140)), kDetail);
+    QPainterPath mouth;
+    mouth.moveTo(h + QPointF(-40, 60));
+    mouth.quadTo(h + QPointF(0, 68), h + QPointF(40, 60));
+    mouth.cubicTo(h + QPointF(34, 104), h + QPointF(-34, 104), h + QPointF(-40, 60));
+    mouth.closeSubpath();
+    pg.shape(M(mouth));
 }
 
 
@@ -498,13 +528,14 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
     for (const double sx : {-1.0, 1.0}) {
         QTransform m = t;
         m.scale(sx, 1);
-        if (baby) wing(pg, m, QPointF(-80, -50), 30, 1.1, 2);
+        if (baby) wing(pg, m, QPointF(-70, -66), -4, 0.8, 2);   // stubs peeping out over the shoulders
         else wing(pg, m, QPointF(-100, -30), 8, 1.75, 3);
     }
-    // The tail curls round on the ground to the left, its spade turned up.
+    // The tail curls round on the ground, its spade turned up: to the left, or a
+    // baby's short one to the right, clear of the paw it holds out.
     QPainterPath tail;
-    tail.moveTo(-60, 110);
-    if (baby) tail.cubicTo(QPointF(-170, 160), QPointF(-230, 120), QPointF(-215, 10));   // short, curled up
+    tail.moveTo(baby ? 60 : -60, 110);
+    if (baby) tail.cubicTo(QPointF(170, 160), QPointF(240, 120), QPointF(225, 10));
     else tail.cubicTo(QPointF(-180, 190), QPointF(-300, 170), QPointF(-320, 60));
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92));
     pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 80, 56)));
@@ -522,13 +553,14 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
         pg.shape(M(baby ? circle(foot, 40) : rotated(ellipse(foot, 66, 32), foot, sx * 10)));
         for (const double dx : {-20.0, 20.0}) pg.line(M(segment(foot + QPointF(sx * dx, 8), foot + QPointF(sx * dx * 1.15, 30))), kDetail);
     }
-    const QPointF pawL(-58, 20), pawR(58, 20);
+    // A baby holds its left paw out to the side; a grown dragon holds both in front.
+    const QPointF pawL = baby ? QPointF(-150, -5) : QPointF(-58, 20), pawR(58, 20);
     if (hug) hug(t.map(pawL), t.map(pawR));
     for (const double sx : {-1.0, 1.0}) {
         const QPointF sh(sx * (baby ? 70 : 92), baby ? -30 : -62), paw = sx < 0 ? pawL : pawR;
         QPainterPath arm;
         arm.moveTo(sh);
-        arm.quadTo(QPointF(sx * (baby ? 100 : 130), 20), paw + QPointF(sx * 20, 10));
+        arm.quadTo(baby && sx < 0 ? QPointF(-110, 10) : QPointF(sx * (baby ? 100 : 130), 20), paw + QPointF(sx * 20, 10));
         pg.shape(M(tube(arm, baby ? 62 : 54)));
         pg.shape(M(baby ? circle(paw, 36) : ellipse(paw, 34, 30)));
         for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 18, dy), paw + QPointF(-sx * 32, dy))), kDetail);
@@ -542,10 +574,7 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
         b.scale(1.3, 1.3);
         b.translate(-h.x(), -h.y());
         t = b;
-        for (const double sx : {-1.0, 1.0}) {
-            pg.shape(M(leaf(h + QPointF(sx * 45, -55), h + QPointF(sx * 62, -105), 30)));
-            pg.shape(M(leaf(h + QPointF(sx * 84, 24), h + QPointF(sx * 142, 34), 30)));
-        }
+        for (const double sx : {-1.0, 1.0}) pg.shape(M(leaf(h + QPointF(sx * 45, -55), h + QPointF(sx * 66, -115), 40)));
     } else {
         pg.shape(M(leaf(h + QPointF(0, -60), h + QPointF(0, -125), 40)));
         for (const double sx : {-1.0, 1.0}) {
@@ -567,7 +596,7 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
     pg.line(M(grin), kDetail);
 }
 
-QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft)
+QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft, const std::function<double(double)> &groundAt)
 {
     const auto normal = [&](double f) {
         const double a = -spine.angleAtPercent(f) * kPi / 180;
@@ -575,25 +604,32 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     };
     const double back = normal(0.1).y() < 0 ? 1 : -1;   // the side the fins grow on
     const auto widthAt = [&](double f) { return width * (1 - 0.55 * f); };
-    // Fins along the back and a flame tuft on the tail's end, behind the body.
-    for (double f = 0.1; f < 0.88; f += 0.095) {
+    // Fins along the back, clear of the head, and one broad spade on the tail's end, behind the body.
+    for (double f = 0.25; f < 0.88; f += 0.14) {
         const QPointF p = spine.pointAtPercent(f), n = normal(f) * back;
         const double w = widthAt(f);
-        pg.shape(leaf(p + n * (w / 2 - 14), p + n * (w * 0.5 + 40 + width * 0.35 * (1 - f)), 30 + width * 0.2 * (1 - f)));
+        pg.shape(leaf(p + n * (w / 2 - 14), p + n * (w * 0.5 + 40 + width * 0.3 * (1 - f)), 30 + width * 0.2 * (1 - f)));
     }
     const QPointF tip = spine.pointAtPercent(1), tipDir = unit(tip - spine.pointAtPercent(0.96));
-    for (const double deg : {-28.0, 0.0, 28.0})
-        pg.shape(rotated(leaf(tip - tipDir * 10, tip + tipDir * width * 0.7, width * 0.3), tip, deg));
-    // Four short legs under the belly, three claws on each foot.
-    for (const double f : {0.12, 0.3, 0.47, 0.62}) {
-        const QPointF p = spine.pointAtPercent(f), n = -normal(f) * back;
-        const QPointF along = unit(spine.pointAtPercent(f + 0.01) - p);
-        const double w = widthAt(f);
-        const QPointF foot = p + n * (w * 0.5 + 50) + along * 40;
-        pg.shape(tube(p, foot, std::max(44.0, w * 0.34)));
-        pg.shape(ellipse(foot + n * 10, std::max(44.0, w * 0.32), std::max(32.0, w * 0.24)));
-        for (const double s : {-0.14, 0.0, 0.14}) pg.line(segment(foot + n * (w * 0.12) + along * (w * s), foot + n * (w * 0.24) + along * (w * s * 1.3)), kDetail);
+    pg.shape(leaf(tip - tipDir * 10, tip + tipDir * width * 0.6, width * 0.46));
+    // Legs where the body dips lowest: two near the front, two near the tail, straight down to the ground.
+    QList<double> lows;
+    for (int i = 1; i < 99; ++i) {
+        const double f = i / 100.0;
+        if (spine.pointAtPercent(f).y() >= spine.pointAtPercent(f - 0.01).y() && spine.pointAtPercent(f).y() > spine.pointAtPercent(f + 0.01).y()) lows << f;
     }
+    for (const double low : lows)
+        for (const double df : {-0.06, 0.06}) {
+            const double f = low + df;
+            const QPointF p = spine.pointAtPercent(f);
+            const double w = std::max(62.0, widthAt(f) * 0.42);   // sturdy enough to stand on
+            const double g = groundAt(p.x() + 10);
+            const QPointF ankle(p.x() + 10, g - w * 0.45);
+            pg.shape(tube(p, ankle, w));
+            const QPointF foot(ankle.x() + (faceLeft ? -w * 0.3 : w * 0.3), g - w * 0.42);
+            pg.shape(ellipse(foot, w * 0.95, w * 0.42));
+            for (const double s : {-0.35, 0.0, 0.35}) pg.line(segment(foot + QPointF(w * s + (faceLeft ? -1 : 1) * w * 0.2, w * 0.05), foot + QPointF(w * s * 1.2 + (faceLeft ? -1 : 1) * w * 0.2, w * 0.36)), kDetail);
+        }
     const QPainterPath body = taper(spine, width, width * 0.45);
     pg.shape(body);
     // Scales: bands across the body, far enough apart to colour in.
@@ -610,11 +646,14 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     const double k = width / 105;
     t.scale(k, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    for (const double y : {-40.0, -5.0, 30.0}) pg.shape(M(leaf(QPointF(-30, y * 0.5), QPointF(-100, y - 8), 30)));   // the mane
-    // Antlers: a long beam swept back with one tine.
-    pg.shape(M(leaf(QPointF(-50, -88), QPointF(-20, -150), 26)));
-    pg.shape(M(leaf(QPointF(-10, -34), QPointF(-100, -140), 28)));
-    pg.shape(M(leaf(QPointF(26, 30), QPointF(16, 98), 28)));          // the little beard
+    // One branched antler swept back, clear of the fins; a little beard.
+    {
+        QPainterPath beam;
+        beam.moveTo(-4, -30);
+        beam.quadTo(QPointF(-20, -100), QPointF(-75, -150));
+        pg.shape(M(tube(beam, 30).united(tube(QPointF(-28, -100), QPointF(12, -150), 26)).simplified()));
+    }
+    pg.shape(M(leaf(QPointF(26, 30), QPointF(16, 104), 36)));
     // A round head, a snout rising to a big round nose, an upper lip over a smile.
     const QPainterPath head = ellipse(QPointF(0, 0), 60, 50).united(smoothClosed({QPointF(20, -38), QPointF(80, -34), QPointF(112, -48), QPointF(142, -28),
                                                                                  QPointF(146, 4), QPointF(126, 24), QPointF(70, 34), QPointF(20, 40)}));
@@ -636,57 +675,81 @@ QPointF strider(Page &pg, QPointF c, double k)
     t.translate(c.x(), c.y());
     t.scale(k, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // A leg: a bent shin from the hip or shoulder to a round-toed foot flat on the ground.
-    const auto limb = [&](QPointF top, QPointF ankle, double w, double knee, bool thigh) {
-        QPainterPath shin;
-        shin.moveTo(top);
-        shin.quadTo((top + ankle) / 2 + QPointF(knee, 0), ankle);
-        pg.shape(M(tube(shin, w)));
-        QPainterPath foot;
-        foot.moveTo(ankle + QPointF(-w * 0.55, 0));
-        foot.cubicTo(ankle + QPointF(-w * 0.6, w * 0.6), ankle + QPointF(w * 1.4, w * 0.75), ankle + QPointF(w * 1.25, w * 0.25));
-        foot.cubicTo(ankle + QPointF(w * 1.2, -w * 0.2), ankle + QPointF(w * 0.2, -w * 0.3), ankle + QPointF(-w * 0.55, 0));
-        foot.closeSubpath();
-        pg.shape(M(foot));
-        for (const double f : {0.55, 0.95}) pg.line(M(segment(ankle + QPointF(w * f, w * 0.22), ankle + QPointF(w * f + 4, w * 0.55))), kDetail);
-        if (thigh) pg.shape(M(rotated(ellipse(top, w * 0.85, w * 1.05), top, -12)));
+    // A foot flat on the ground, round toes forward, two claw marks.
+    const auto foot = [&](QPointF ankle, double w) {
+        QPainterPath f;
+        f.moveTo(ankle + QPointF(-w * 0.55, 0));
+        f.cubicTo(ankle + QPointF(-w * 0.6, w * 0.6), ankle + QPointF(w * 1.4, w * 0.75), ankle + QPointF(w * 1.25, w * 0.25));
+        f.cubicTo(ankle + QPointF(w * 1.2, -w * 0.2), ankle + QPointF(w * 0.2, -w * 0.3), ankle + QPointF(-w * 0.55, 0));
+        f.closeSubpath();
+        pg.shape(M(f));
+        for (const double fx : {0.6, 0.95}) pg.line(M(segment(ankle + QPointF(w * fx, w * 0.2), ankle + QPointF(w * fx + 4, w * 0.5))), kDetail);
     };
-    limb(QPointF(-20, 60), QPointF(10, 150), 54, 14, false);   // far legs, a little higher up: further away
-    limb(QPointF(90, 60), QPointF(65, 150), 52, -12, false);
-    limb(QPointF(150, 40), QPointF(195, 165), 64, -14, false);   // the near front leg, its top hidden in the chest
+    // Mid-stride: the far legs between the near ones, a little higher up the page because they are further off.
+    for (const auto &[hip, ankle] : {std::pair{QPointF(-40, 40), QPointF(-20, 140)}, std::pair{QPointF(70, 40), QPointF(80, 140)}}) {
+        pg.shape(M(tube(hip, ankle + QPointF(8, -8), 48)));   // its round end stays inside the foot
+        foot(ankle, 46);
+    }
     // The tail sweeping up behind, two spikes on it and a spade at its end.
     QPainterPath tail;
     tail.moveTo(-130, 0);
-    tail.cubicTo(QPointF(-230, 40), QPointF(-300, 10), QPointF(-320, -100));
-    for (const double f : {0.3, 0.62}) {
+    tail.cubicTo(QPointF(-240, 50), QPointF(-310, 0), QPointF(-320, -110));
+    for (const double f : {0.74}) {
         const QPointF p = tail.pointAtPercent(f);
         const double a = (-tail.angleAtPercent(f) + 90) * kPi / 180;
         QPointF out(std::cos(a), std::sin(a));
         if (out.y() > 0) out = -out;
-        pg.shape(M(leaf(p + out * 10, p + out * 62, 40)));
+        pg.shape(M(leaf(p + out * 12, p + out * 64, 44)));
     }
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.93));
-    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 72, 52)));
-    pg.shape(M(taper(tail, 90, 26)));
-    for (const QPointF p : {QPointF(-95, -60), QPointF(-25, -76)}) {
-        const QPointF n = unit(p - QPointF(20, 30));
-        pg.shape(M(leaf(p - n * 10, p + n * 55, 42)));
+    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 74, 54)));
+    pg.shape(M(taper(tail, 92, 26)));
+    // The wing raised high off the back: a clawed wrist at the front, the skin scalloped between three fingers behind.
+    {
+        const QPointF R1(60, -60), W(95, -250), T1(-60, -300), T2(-150, -215), T3(-150, -120), R2(-60, -62);
+        QPainterPath w;
+        w.moveTo(R1);
+        w.cubicTo(QPointF(120, -120), QPointF(120, -200), W);
+        w.quadTo(QPointF(30, -300), T1);
+        for (const auto &[a, b] : {std::pair{T1, T2}, std::pair{T2, T3}, std::pair{T3, R2}}) {
+            const QPointF m = (a + b) / 2;
+            w.quadTo(m + (W - m) * 0.25, b);
+        }
+        w.closeSubpath();
+        pg.shape(M(w));
+        QPainterPath ribs;
+        for (const QPointF f : {T2, T3}) {
+            ribs.moveTo(W);
+            ribs.quadTo((W + f) / 2 + QPointF(0, -12), f);
+        }
+        pg.line(M(ribs), kDetail);
     }
-    // Body, neck and chest in one outline.
-    const QPainterPath body = smoothClosed({QPointF(-170, -10), QPointF(-90, -68), QPointF(30, -75), QPointF(95, -100), QPointF(120, -150),
-                                            QPointF(170, -190), QPointF(235, -150), QPointF(225, -60), QPointF(190, 25), QPointF(140, 85),
-                                            QPointF(60, 105), QPointF(-70, 100), QPointF(-150, 60)});
+    // Body and neck in one outline: a long round body, the neck rising from its front end.
+    QPainterPath neck;
+    neck.moveTo(110, -10);
+    neck.quadTo(QPointF(215, -60), QPointF(205, -200));
+    const QPainterPath body = smoothClosed({QPointF(-175, -5), QPointF(-110, -68), QPointF(10, -80), QPointF(110, -62), QPointF(175, -10),
+                                            QPointF(170, 55), QPointF(110, 95), QPointF(0, 108), QPointF(-100, 100), QPointF(-160, 55)})
+                                  .united(taper(neck, 140, 100)).simplified();
     pg.shape(M(body));
-    // A pale chest and belly, a few broad plates across it.
-    const QPainterPath chest = body.intersected(rotated(ellipse(QPointF(250, 10), 110, 230), QPointF(250, 10), 32));
-    pg.shape(M(chest));
-    stripes(pg, M(chest), 50 * k, 35, kDetail, kLine);
-    limb(QPointF(-90, 35), QPointF(-80, 165), 66, 18, true);   // the near hind leg with its round thigh
-    wing(pg, t, QPointF(30, -70), 14, 1.6, 3);
+    // Pale plates down the front of the neck, ending at the shoulder.
+    const QPainterPath throat = body.intersected(rotated(ellipse(QPointF(262, -110), 72, 150), QPointF(262, -110), 12));
+    pg.shape(M(throat));
+    stripes(pg, M(throat), 56 * k, 25, kDetail, kLine);
+    // Near legs: broad at the thigh or shoulder, narrowing to the ankle, one outline each.
+    const auto nearLeg = [&](QPointF top, QPointF knee, double w0, QPointF ankle, double w) {
+        QPainterPath l;
+        l.moveTo(top);
+        l.quadTo(knee, ankle + QPointF(w * 0.15, -w * 0.15));
+        pg.shape(M(taper(l, w0, w)));
+        foot(ankle, w);
+    };
+    nearLeg(QPointF(-80, 10), QPointF(-95, 100), 140, QPointF(-125, 150), 62);   // the hind leg pushing off behind
+    nearLeg(QPointF(140, 18), QPointF(168, 90), 86, QPointF(185, 150), 56);      // the front leg reaching forward
     // The head: a round skull, a long rounded snout, a horn swept back and a frilled ear.
-    const QPointF h(185, -215);
-    pg.shape(M(leaf(h + QPointF(-20, -30), h + QPointF(-100, -95), 30)));
-    pg.shape(M(leaf(h + QPointF(-35, -5), h + QPointF(-105, -20), 34)));
+    const QPointF h(205, -235);
+    pg.shape(M(leaf(h + QPointF(-20, -30), h + QPointF(-95, -100), 30)));
+    pg.shape(M(leaf(h + QPointF(-35, -5), h + QPointF(-110, -10), 34)));
     const QPainterPath head = circle(h, 56).united(smoothClosed({h + QPointF(10, -40), h + QPointF(105, -38), h + QPointF(135, -8), h + QPointF(120, 28), h + QPointF(40, 46), h + QPointF(0, 30)}));
     pg.shape(M(head));
     pg.shape(M(ellipse(h + QPointF(2, -12), 18, 22)));
@@ -782,10 +845,10 @@ void partyPaws(Page &pg, const PartyDragon &d)
     QTransform t;
     t.translate(d.c.x(), d.c.y());
     t.scale(d.k, d.k);
-    for (const double sx : {-1.0, 1.0}) {
-        const QPointF p(sx * 168, 140);
-        pg.shape(t.map(ellipse(p, 56, 30)));
-        for (const double dx : {-16.0, 16.0}) pg.line(t.map(segment(p + QPointF(dx, 8), p + QPointF(dx, 28))), kDetail);
+    for (const double sx : {-1.0, 1.0}) {   // round hands gripping the table's front edge, fingers over it
+        const QPointF p(sx * 165, 140);
+        pg.shape(t.map(ellipse(p, 44, 36)));
+        for (const double dx : {-15.0, 15.0}) pg.line(t.map(segment(p + QPointF(dx, 10), p + QPointF(dx, 34))), kDetail);
     }
 }
 
@@ -813,9 +876,9 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
                                             QPointF(95, -130), QPointF(80, -30), QPointF(20, 8)});
     pg.shape(M(body));
     // A pale belly down its front, plates across it.
-    const QPainterPath front = body.intersected(ellipse(QPointF(95, -110), 70, 140));
+    const QPainterPath front = body.intersected(ellipse(QPointF(95, -55), 70, 95));   // from under the arm down
     pg.shape(M(front));
-    stripes(pg, M(front), 48 * k, -8, kDetail, kLine);
+    stripes(pg, M(front), 60 * k, -8, kDetail, kLine);
     // The near hind leg: a round thigh along the log, the shin down to a flat foot on the grass.
     pg.shape(M(tube(QPointF(100, -10), QPointF(116, 98), 52)));
     QPainterPath foot;
@@ -880,13 +943,13 @@ void knight(Page &pg, QPointF feet, double h)
     pg.line(M(segment(QPointF(-18, -160), QPointF(18, -160))), kDetail);
     // The shield held out on the other side.
     QPainterPath shield;
-    shield.moveTo(40, -170);
-    shield.lineTo(110, -170);
-    shield.quadTo(112, -110, 75, -85);
-    shield.quadTo(38, -110, 40, -170);
+    shield.moveTo(18, -172);   // held across the body, not beside it
+    shield.lineTo(92, -172);
+    shield.quadTo(94, -110, 55, -84);
+    shield.quadTo(16, -110, 18, -172);
     shield.closeSubpath();
     pg.shape(M(shield));
-    pg.line(M(segment(QPointF(75, -165), QPointF(75, -95))), kDetail);
+    pg.line(M(segment(QPointF(55, -165), QPointF(55, -95))), kDetail);
     // The helmet: a round dome, a slit for the eyes, a plume on top.
     pg.shape(M(leaf(QPointF(0, -262), QPointF(-40, -300), 22)));
     pg.shape(M(roundRect(QRectF(-36, -262, 72, 76), 30)));
@@ -916,6 +979,9 @@ void castle(Page &pg, QPointF base, double s)
     for (const double dx : {-0.13, 0.13})   // planks
         pg.line(segment(base + QPointF(dx * s, -s * 0.84), base + QPointF(dx * s, 0)), kDetail);
     pg.solid(circle(base + QPointF(s * 0.25, -s * 0.32), s * 0.04));
+    // A few big stones in the wall either side of the gate, each standing clear of the rest.
+    for (const auto &[x, y] : {std::pair{-0.96, -0.88}, std::pair{-0.8, -0.48}, std::pair{0.5, -0.76}, std::pair{0.66, -0.32}})
+        pg.shape(roundRect(QRectF(base.x() + x * s, base.y() + y * s, s * 0.3, s * 0.17), s * 0.06));
     for (const double dx : {-1.0, 1.0}) {
         const QRectF tower(base.x() + dx * s * 1.5 - s * 0.42, base.y() - s * 2.1, s * 0.84, s * 2.1);
         pg.shape(tower);

@@ -26,6 +26,7 @@ struct Side {
     bool neckSpikes = true;     // a baby's smooth neck has none
     bool eyesClosed = false;
     bool mouthOpen = false;     // a round "o", blowing
+    int face = 0;               // 0 plain, 1 a mother (swept horns, round muzzle), 2 a cheeky wide grin
     // Feet and paws: near front, far front, near hind, far hind.
     QPointF frontFoot{90, 125}, farFrontFoot{25, 120}, hindFoot{-45, 125}, farHindFoot{-110, 120};
     bool pawsOnly = false;      // flying: every foot a round paw
@@ -64,9 +65,10 @@ void upright(Draw::Page &pg, QPointF c, double k, const std::function<void(QPoin
 
 // A long eastern dragon with no wings: its body follows `spine` from the head
 // (at the spine's start) to the tail tip; width is the body's width at the neck.
-// The head faces left when faceLeft is set. Four short legs with three claws each.
-// Returns the nose tip.
-QPointF eastern(Draw::Page &pg, const QPainterPath &spine, double width, bool faceLeft);
+// The head faces left when faceLeft is set. Four short legs stand straight down
+// from the low places of its body to feet on the ground (groundAt(x) gives its y),
+// three claws each. Returns the nose tip.
+QPointF eastern(Draw::Page &pg, const QPainterPath &spine, double width, bool faceLeft, const std::function<double(double)> &groundAt);
 
 // Striding along on four sturdy legs, seen from the side, head up and wings
 // raised: body, neck and chest one smooth outline. c: middle of the body; k: scale.

@@ -68,24 +68,39 @@ void peace(Page &pg, QPointF c, double r)
 
 void lavaLamp(Page &pg, QPointF base, double h, int seed)
 {
-    // In units of h: the glass swells and pinches in at its waist, the foot
-    // flares out to the table, the cap is narrow.
+    // In units of h. Even seeds: the glass swells and pinches in at its
+    // waist, the foot flares out to the table. Odd seeds: a rocket, the glass
+    // tapering straight up from a broad shoulder over a cone of a foot.
     const auto P = [&](double x, double y) { return base + QPointF(x * h, -y * h); };
+    const bool rocket = seed % 2;
     QPainterPath foot;
-    foot.moveTo(P(-0.14, 0.3));
-    foot.lineTo(P(0.14, 0.3));
-    foot.cubicTo(P(0.19, 0.2), P(0.26, 0.1), P(0.27, 0.05));
-    foot.lineTo(P(-0.27, 0.05));
-    foot.cubicTo(P(-0.26, 0.1), P(-0.19, 0.2), P(-0.14, 0.3));
-    foot.closeSubpath();
+    if (rocket) {
+        foot = polygon({P(-0.17, 0.3), P(0.17, 0.3), P(0.25, 0.05), P(-0.25, 0.05)});
+    } else {
+        foot.moveTo(P(-0.14, 0.3));
+        foot.lineTo(P(0.14, 0.3));
+        foot.cubicTo(P(0.19, 0.2), P(0.26, 0.1), P(0.27, 0.05));
+        foot.lineTo(P(-0.27, 0.05));
+        foot.cubicTo(P(-0.26, 0.1), P(-0.19, 0.2), P(-0.14, 0.3));
+        foot.closeSubpath();
+    }
     pg.shape(foot);
     pg.shape(roundRect(QRectF(P(-0.31, 0.06), P(0.31, 0.0)).normalized(), h * 0.02));
     QPainterPath glass;
-    glass.moveTo(P(-0.09, 0.9));
-    glass.lineTo(P(0.09, 0.9));
-    glass.cubicTo(P(0.24, 0.74), P(0.31, 0.45), P(0.14, 0.3));
-    glass.lineTo(P(-0.14, 0.3));
-    glass.cubicTo(P(-0.31, 0.45), P(-0.24, 0.74), P(-0.09, 0.9));
+    if (rocket) {
+        glass.moveTo(P(-0.08, 0.9));
+        glass.lineTo(P(0.08, 0.9));
+        glass.lineTo(P(0.2, 0.36));
+        glass.quadTo(P(0.21, 0.3), P(0.17, 0.3));
+        glass.lineTo(P(-0.17, 0.3));
+        glass.quadTo(P(-0.21, 0.3), P(-0.2, 0.36));
+    } else {
+        glass.moveTo(P(-0.09, 0.9));
+        glass.lineTo(P(0.09, 0.9));
+        glass.cubicTo(P(0.24, 0.74), P(0.31, 0.45), P(0.14, 0.3));
+        glass.lineTo(P(-0.14, 0.3));
+        glass.cubicTo(P(-0.31, 0.45), P(-0.24, 0.74), P(-0.09, 0.9));
+    }
     glass.closeSubpath();
     pg.shape(glass);
     QPainterPath cap;
@@ -96,9 +111,10 @@ void lavaLamp(Page &pg, QPointF base, double h, int seed)
     cap.closeSubpath();
     pg.shape(cap);
     // Blobs of wax floating clear of the glass and of each other.
-    const struct { double x, y, r; } blobs[3][4] = {
+    struct Blob { double x, y, r; };
+    const QList<Blob> blobs[3] = {
         {{-0.02, 0.78, 0.045}, {0.06, 0.62, 0.075}, {-0.08, 0.48, 0.08}, {0.05, 0.37, 0.045}},
-        {{0.01, 0.8, 0.04}, {-0.06, 0.64, 0.07}, {0.07, 0.5, 0.065}, {-0.06, 0.37, 0.04}},
+        {{0.0, 0.79, 0.045}, {0.03, 0.63, 0.065}, {-0.04, 0.44, 0.07}},   // fewer and bigger in the slim rocket
         {{-0.01, 0.76, 0.05}, {0.08, 0.58, 0.06}, {-0.06, 0.52, 0.06}, {0.0, 0.37, 0.045}}};
     for (const auto &b : blobs[seed % 3]) {
         QList<QPointF> pts;

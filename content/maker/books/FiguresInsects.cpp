@@ -47,7 +47,7 @@ void beetle(Page &pg, QPointF c, double s)
     // Six legs, three a side, each with a bend.
     for (double sx : {-1.0, 1.0}) {
         // Legs as wide as a crayon tip, so each can be coloured inside its lines.
-        pg.shape(band({P(sx * 0.35, -0.25), P(sx * 0.85, -0.45), P(sx * 0.95, -0.8)}, s * 0.14));
+        pg.shape(band({P(sx * 0.3, -0.45), P(sx * 0.85, -0.56), P(sx * 0.97, -0.86)}, s * 0.14));   // out from under the shield, clear of the wing cases
         pg.shape(band({P(sx * 0.45, 0.05), P(sx * 0.95, 0.1), P(sx * 1.1, 0.4)}, s * 0.14));
         pg.shape(band({P(sx * 0.4, 0.4), P(sx * 0.8, 0.7), P(sx * 0.8, 1.05)}, s * 0.14));
         QPainterPath feeler;
@@ -108,8 +108,14 @@ void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
     }
     // Body: head, chest, and the tail end that lights up.
     // The rear tapers to its lamp, the last segments marked off by a curve.
-    pg.shape(M(smoothClosed({P(-0.05, -0.18), P(0.5, -0.22), P(0.95, -0.12), P(1.05, 0.04), P(0.95, 0.18), P(0.5, 0.24), P(-0.05, 0.2)})));
+    const QPainterPath rear = M(smoothClosed({P(-0.05, -0.18), P(0.5, -0.22), P(0.95, -0.12), P(1.05, 0.04), P(0.95, 0.18), P(0.5, 0.24), P(-0.05, 0.2)}));
+    pg.shape(rear);
     pg.line(M(arc(P(0.72, 0.02), s * 0.1, s * 0.22, 90, 180)), kDetail);
+    pg.painter().save();   // rings round the body ahead of the lamp
+    pg.painter().setClipPath(rear);
+    for (const double x : {0.28, 0.5}) pg.line(M(arc(P(x, 0.02), s * 0.08, s * 0.3, 90, 180)), kDetail);
+    pg.painter().restore();
+    pg.line(rear, kLine);
     pg.shape(M(ellipse(P(-0.25, -0.02), s * 0.28, s * 0.22)));
     // Near wing.
     if (spread) pg.shape(M(rotated(ellipse(P(0.05, -0.55), s * 0.42, s * 0.19), P(-0.05, -0.2), -100)));
@@ -135,7 +141,7 @@ void butterfly(Page &pg, QPointF c, double s, double rot)
         feeler.moveTo(P(sx * 0.05, -0.6));
         feeler.quadTo(P(sx * 0.12, -0.9), P(sx * 0.32, -0.98));
         pg.line(M(feeler), kLine);
-        pg.shape(M(circle(P(sx * 0.34, -0.98), s * 0.08)));
+        pg.shape(M(circle(P(sx * 0.35, -0.99), s * 0.1)));
     }
     // Lower wings under the upper ones, each with one big round spot.
     for (double sx : {-1.0, 1.0}) {
@@ -148,8 +154,8 @@ void butterfly(Page &pg, QPointF c, double s, double rot)
         pg.shape(M(circle(P(sx * 0.62, -0.42), s * 0.18)));
     }
     pg.shape(M(roundRect(QRectF(-s * 0.11, -s * 0.4, s * 0.22, s * 1.05), s * 0.11)));
-    pg.shape(M(circle(P(0, -0.52), s * 0.17)));
-    Beasts::cheeryFace(pg, t.map(P(0, -0.52)), s * 0.13);
+    pg.shape(M(circle(P(0, -0.54), s * 0.21)));   // a head big enough for its smile to read
+    Beasts::cheeryFace(pg, t.map(P(0, -0.54)), s * 0.165);
 }
 
 } // namespace BugLife
@@ -179,9 +185,6 @@ void longHopper(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
     const double lw = s * 0.065, g = (groundY - c.y()) / s + 0.02;
-    // The far front and middle legs, peeping out behind the near ones.
-    pg.shape(band({P(0.6, 0.08), P(0.68, 0.3), P(0.66, g)}, lw));
-    pg.shape(band({P(0.42, 0.1), P(0.28, 0.3), P(0.14, g)}, lw));
     // Feelers springing from the top of the head and sweeping back over the body.
     for (const double k : {0.0, 0.1}) {
         QPainterPath f;
@@ -189,31 +192,49 @@ void longHopper(Page &pg, QPointF c, double s, double groundY)
         f.cubicTo(P(0.78 + k, -0.62), P(0.45 + k * 2, -0.82), P(0.0 + k * 3, -0.78 - k));
         pg.line(f, kLine);
     }
-    // The jumping leg: the shin drops from the knee, high over the back, to a foot well behind
-    // the tail, clear of the body; the thigh is drawn over the body, so only its own outline crosses it.
-    const QPointF hip = P(0.3, -0.04), knee = P(-0.56, -0.42), foot = P(-0.96, g);
-    pg.shape(band({knee, foot, foot + QPointF(-s * 0.14, 0)}, lw));
-    const QPainterPath body = smoothClosed({P(0.46, -0.2), P(0.0, -0.21), P(-0.4, -0.18), P(-0.68, -0.1), P(-0.74, 0.0), P(-0.66, 0.08),
-                                            P(-0.4, 0.14), P(0.0, 0.17), P(0.46, 0.15)});
+    // The far legs, peeping out behind the near ones: front, middle and the far hind shin.
+    pg.shape(band({P(0.54, 0.08), P(0.8, 0.28), P(0.98, g), P(1.06, g)}, lw));
+    pg.shape(band({P(0.48, 0.08), P(0.5, 0.3), P(0.38, g), P(0.46, g)}, lw));
+    pg.shape(band({P(-0.3, 0.0), P(-0.14, g), P(-0.3, g)}, lw));
+    // The long body behind the chest, ringed, tapering to a blunt tail.
+    const QPainterPath body = smoothClosed({P(0.45, -0.17), P(0.0, -0.19), P(-0.5, -0.15), P(-0.86, -0.06), P(-0.92, 0.03),
+                                            P(-0.82, 0.1), P(-0.4, 0.15), P(0.0, 0.17), P(0.45, 0.15)});
     pg.shape(body);
-    // Rings round the tail end.
     pg.painter().save();
     pg.painter().setClipPath(body);
-    for (const double x : {-0.44, -0.6}) pg.line(arc(P(x - 0.06, -0.02), s * 0.06, s * 0.22, -90, 180), kDetail);
+    for (const double x : {0.05, -0.2, -0.62, -0.78}) pg.line(arc(P(x - 0.05, 0.0), s * 0.05, s * 0.2, -90, 180), kDetail);
     pg.painter().restore();
     pg.line(body, kLine);
-    pg.shape(thigh(hip, knee, s * 0.34, s * 0.11));
-    pg.shape(circle(knee, s * 0.09));   // a round knee capping the thigh, the shin coming out from under it
-    // The saddle behind the head, over the top of the thigh.
+    // The folded wing lying along the back, from the chest to the tail.
+    pg.shape(smoothClosed({P(0.42, -0.2), P(0.0, -0.22), P(-0.5, -0.18), P(-0.9, -0.06), P(-0.6, 0.0), P(0.0, 0.0), P(0.42, -0.02)}));
+    // Near front and middle legs, bent at the knee, their tops under the chest.
+    pg.shape(band({P(0.52, 0.1), P(0.68, 0.32), P(0.8, g), P(0.88, g)}, lw));
+    pg.shape(band({P(0.4, 0.1), P(0.28, 0.32), P(0.16, g), P(0.24, g)}, lw));
+    // The chest (a saddle behind the head), then the head: tall, with a big eye and a smile.
     pg.shape(smoothClosed({P(0.34, -0.3), P(0.66, -0.3), P(0.72, 0.0), P(0.64, 0.17), P(0.4, 0.2), P(0.32, 0.0)}));
-    // Near front and middle legs, each bent at the knee, feet on the ground.
-    pg.shape(band({P(0.66, 0.1), P(0.84, 0.3), P(0.92, g)}, lw));
-    pg.shape(band({P(0.5, 0.14), P(0.54, 0.32), P(0.44, g)}, lw));
-    // The head: tall, with a big eye and a smile.
-    const QPointF head = P(0.86, -0.1);
+    const QPointF head = P(0.84, -0.08);
     pg.shape(rotated(ellipse(head, s * 0.17, s * 0.23), head, -18));
     pupilEye(pg, head + QPointF(s * 0.02, -s * 0.08), s * 0.075, QPointF(0.6, 0));
     pg.line(arc(head + QPointF(s * 0.05, s * 0.09), s * 0.07, s * 0.05, 200, 140), 6);
+    // The big jumping leg from the back of the chest: the shin folded down from the knee to the
+    // ground, then the thick thigh over it, up and back to a knee above the wing, striped like a drumstick.
+    const QPointF hip = P(0.36, 0.02), knee = P(-0.56, -0.4);
+    pg.shape(band({knee, P(-0.32, g), P(-0.5, g)}, lw));
+    const QPainterPath th = thigh(hip, knee, s * 0.21, s * 0.08);
+    pg.shape(th);
+    pg.painter().save();
+    pg.painter().setClipPath(th);
+    const QPointF d = (knee - hip) / std::hypot((knee - hip).x(), (knee - hip).y()), n(-d.y(), d.x());
+    for (const double t : {0.3, 0.52, 0.74}) {
+        const QPointF m = hip + (knee - hip) * t;
+        QPainterPath v(m + n * s * 0.16 - d * s * 0.09);
+        v.lineTo(m);
+        v.lineTo(m - n * s * 0.16 - d * s * 0.09);
+        pg.line(v, kDetail);
+    }
+    pg.painter().restore();
+    pg.line(th, kLine);
+    pg.shape(circle(knee, s * 0.06));
 }
 
 void fireflyAbove(Page &pg, QPointF c, double s, double rot)
@@ -255,45 +276,39 @@ void fireflyAbove(Page &pg, QPointF c, double s, double rot)
 void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    const double lw = s * 0.075, groundY = 0.4;
+    const double groundY = 0.4, pen = std::max(15.0, s * 0.05);
     const QPointF head = P(0.74, -0.1);
     // The load goes first, so the head and jaws close over it.
     if (leafLoad) {
-        // A leaf held by its stalk in the jaws, raised like a sail over the ant's back.
-        // Held high, so the feelers stay clear below it.
-        const QPointF stalk = P(1.1, 0.0), base = P(1.1, -0.72);
-        pg.shape(leaf(base, P(-0.15, -1.6), s * 0.5));
-        pg.line(segment(base + QPointF(-s * 0.06, -s * 0.05), P(0.0, -1.5)), kDetail);
-        pg.solid(tube(stalk, base, 14));   // a single thin stalk, held in the jaws
+        const QPointF stalk = P(1.1, 0.0), base = P(1.1, -0.3);
+        pg.shape(leaf(base, P(0.2, -1.0), s * 0.42));
+        pg.solid(tube(stalk, base, 14));
     } else {
         // A round berry held in the jaws, a small leaf still on its top.
         const QPointF berry = P(1.33, -0.02);   // clear of the head, the jaw tips just round its edge
         pg.shape(leaf(berry + QPointF(0, -s * 0.16), berry + QPointF(s * 0.2, -s * 0.4), s * 0.09));
         pg.shape(circle(berry, s * 0.21));
     }
-    // The three near legs from under the chest, spread front, middle and back, each arching
-    // over its knee down to a foot on the ground.
-    const double sh = step > 0 ? 0.05 : -0.05;
-    // The far legs first, shorter steps between the near ones, so an ant stands on six.
-    for (const auto &k : {std::array<double, 4>{0.3, 0.44, 0.46, 0.3}, std::array<double, 4>{0.2, 0.06, -0.08, 0.3},
-                          std::array<double, 4>{0.1, -0.3, -0.58, 0.4}}) {
-        QPainterPath leg(P(k[0], 0.05));
-        leg.quadTo(P(k[1], -0.06), P(k[2], k[3]));
-        pg.shape(tube(leg, lw * 0.85));
-    }
-    const double legs[3][6] = {{0.34, 0.1, 0.6, -0.02, 0.74 + sh, groundY}, {0.22, 0.12, 0.24, -0.02, 0.2 - sh, groundY},
-                               {0.1, 0.1, -0.18, -0.02, -0.36 + sh, groundY}};
-    for (const auto &k : legs) {
-        QPainterPath leg(P(k[0], k[1]));
-        leg.quadTo(P(k[2], k[3]), P(k[4], k[5]));
-        pg.shape(tube(leg, lw));
-    }
+    // Six legs, all from the chest: bold solid strokes, each bent at the knee, feet on the ground.
+    // The far three first, a little shorter, between the near ones.
+    const double sh = step > 0 ? 0.04 : -0.04;
+    const double far[3][6] = {{0.34, 0.0, 0.5, -0.12, 0.6 - sh, groundY - 0.04}, {0.22, 0.0, 0.2, -0.14, 0.06 + sh, groundY - 0.04},
+                              {0.1, 0.0, -0.14, -0.12, -0.3 - sh, groundY - 0.04}};
+    const double near[3][6] = {{0.36, 0.08, 0.68, -0.04, 0.82 + sh, groundY}, {0.24, 0.1, 0.3, -0.06, 0.3 - sh, groundY},
+                               {0.1, 0.08, -0.08, -0.06, -0.16 + sh, groundY}};
+    for (const auto *set : {far, near})
+        for (int i = 0; i < 3; ++i) {
+            const double *k = set[i];
+            QPainterPath leg(P(k[0], k[1]));
+            leg.lineTo(P(k[2], k[3]));
+            leg.lineTo(P(k[4], k[5]));
+            pg.line(leg, pen);
+        }
     // Rear, waist, chest: three parts that overlap, so they read as one ant.
-    pg.shape(rotated(ellipse(P(-0.5, -0.02), s * 0.34, s * 0.25), P(-0.5, -0.02), -14));
-    pg.shape(circle(P(-0.12, 0.04), s * 0.1));
-    pg.shape(rotated(ellipse(P(0.22, 0.02), s * 0.26, s * 0.15), P(0.22, 0.02), -8));
-    // Feelers bent at the elbow, reaching forward above the load.
-    // Short feelers bent back over the head, well clear of the load.
+    pg.shape(rotated(ellipse(P(-0.5, -0.06), s * 0.34, s * 0.25), P(-0.5, -0.06), -14));
+    pg.shape(circle(P(-0.12, 0.0), s * 0.1));
+    pg.shape(rotated(ellipse(P(0.22, 0.0), s * 0.26, s * 0.15), P(0.22, 0.0), -8));
+    // Short feelers bent back over the head, clear of the load.
     for (const double k : {0.0, 0.12}) {
         QPainterPath f;
         f.moveTo(head + QPointF(s * (-0.04 + k), -s * 0.2));
@@ -301,8 +316,8 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
         pg.line(f, kLine);
     }
     pg.shape(ellipse(head, s * 0.26, s * 0.24));
-    // Two jaws closing over what it carries.
-    for (const double sy : {-1.0, 1.0}) {   // short dark pincers closed on the load
+    // Two short dark jaws closed on the load.
+    for (const double sy : {-1.0, 1.0}) {
         QPainterPath jaw;
         const QPointF j0 = head + QPointF(s * 0.2, sy * s * 0.08 + s * 0.05);
         jaw.moveTo(j0);
@@ -311,6 +326,41 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
     }
     pg.solid(circle(head + QPointF(s * 0.08, -s * 0.06), s * 0.06));
     pg.line(arc(head + QPointF(s * 0.04, s * 0.08), s * 0.08, s * 0.045, 200, 140), 6);
+}
+
+void climbingAnt(Page &pg, QPointF c, double s, double rot)
+{
+    const Frame f(c, s, rot);
+    const auto M = [&](const QPainterPath &p) { return f.t.map(p); };
+    const auto P = [&](double x, double y) { return f.at(x, y); };
+    // The crumb of leaf it carries, held up in its jaws ahead of it.
+    pg.shape(M(leaf(P(0, -0.66), P(0.4, -1.3), s * 0.46)));
+    pg.line(M(segment(P(0.06, -0.8), P(0.3, -1.18))), kDetail);
+    // Six legs from the chest, gripping out to both sides: bold strokes bent at the knee.
+    const double pen = std::max(17.0, s * 0.085);
+    for (const double sx : {-1.0, 1.0})
+        for (const auto &k : {std::array<double, 6>{0.08, -0.14, 0.4, -0.36, 0.52, -0.66}, std::array<double, 6>{0.1, 0.0, 0.5, -0.02, 0.68, 0.18},
+                              std::array<double, 6>{0.08, 0.14, 0.38, 0.36, 0.5, 0.78}}) {
+            QPainterPath leg(P(sx * k[0], k[1]));
+            leg.lineTo(P(sx * k[2], k[3]));
+            leg.lineTo(P(sx * k[4], k[5]));
+            pg.line(M(leg), pen);
+        }
+    // Feelers bent at the elbow, out to the sides of the load.
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath fl(P(sx * 0.1, -0.56));
+        fl.lineTo(P(sx * 0.3, -0.72));
+        fl.lineTo(P(sx * 0.5, -0.68));
+        pg.line(M(fl), kLine);
+    }
+    // Round rear, waist, long chest and the head, seen from above.
+    pg.shape(M(ellipse(P(0, 0.78), s * 0.32, s * 0.4)));
+    pg.shape(M(circle(P(0, 0.33), s * 0.14)));
+    pg.shape(M(ellipse(P(0, 0.0), s * 0.17, s * 0.28)));
+    for (const double sx : {-1.0, 1.0}) pg.solid(M(tube(P(sx * 0.1, -0.6), P(sx * 0.03, -0.72), std::max(12.0, s * 0.06))));
+    pg.shape(M(ellipse(P(0, -0.44), s * 0.24, s * 0.21)));
+    for (const double sx : {-1.0, 1.0}) eye(pg, f.t.map(P(sx * 0.1, -0.49)), s * 0.05);
+    pg.line(M(arc(P(0, -0.4), s * 0.09, s * 0.06, 200, 140)), 6);
 }
 
 void dragonflyAbove(Page &pg, QPointF c, double s, double rot)
@@ -359,10 +409,10 @@ void honeybee(Page &pg, QPointF c, double s, double rot)
     // Far wing, short legs tucked under, then the round fuzzy body.
     pg.shape(M(rotated(ellipse(P(0.22, -0.62), s * 0.2, s * 0.34), P(0.22, -0.62), 28)));
     for (int k = 0; k < 3; ++k) {
-        const double x = -0.34 + k * 0.36;
-        pg.shape(M(tube(P(x, 0.3), P(x - 0.06, 0.6), s * 0.12)));
+        const double x = -0.14 + k * 0.32;
+        pg.shape(M(tube(P(x, 0.3), P(x - 0.06, 0.62), s * 0.15)));
     }
-    pg.shape(M(polygon({P(0.86, -0.06), P(1.02, 0.02), P(0.86, 0.08)})));   // a small sting
+    pg.solid(M(polygon({P(0.82, -0.07), P(1.04, 0.02), P(0.82, 0.1)})));   // a small dark sting
     const QPainterPath body = M(fuzzyOval(P(0.22, 0.0), s * 0.66, s * 0.5, 16));
     pg.shape(body);
     pg.painter().save();
@@ -386,34 +436,35 @@ void honeybee(Page &pg, QPointF c, double s, double rot)
     pg.shape(M(rotated(ellipse(P(0.02, -0.66), s * 0.22, s * 0.36), P(0.02, -0.66), -22)));
 }
 
-void bumblebee(Page &pg, QPointF c, double s)
+void beeAbove(Page &pg, QPointF c, double s, double rot)
 {
-    const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    // Far wing, stubby legs, the round furry body with two wide bands, then the near wing.
-    pg.shape(rotated(ellipse(P(-0.05, -0.62), s * 0.18, s * 0.3), P(-0.05, -0.62), -20));
-    for (int k = 0; k < 3; ++k) {
-        const double x = -0.3 + k * 0.3;
-        pg.shape(tube(P(x, 0.35), P(x + 0.08, 0.66), s * 0.19));   // stout enough to colour inside
+    const Frame f(c, s, rot);
+    const auto M = [&](const QPainterPath &p) { return f.t.map(p); };
+    const auto P = [&](double x, double y) { return f.at(x, y); };
+    // Four wings out from the chest, the front pair large, a smaller pair tucked behind.
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(M(rotated(ellipse(P(sx * 0.62, 0.22), s * 0.36, s * 0.2), P(sx * 0.62, 0.22), sx * 28)));
+        pg.shape(M(rotated(ellipse(P(sx * 0.7, -0.28), s * 0.5, s * 0.26), P(sx * 0.7, -0.28), sx * -22)));
     }
-    const QPainterPath body = fuzzyOval(P(-0.1, 0.0), s * 0.63, s * 0.49, 13);
-    pg.shape(body);
+    // A dark sting at the tail, then the furry striped rear seen from above.
+    pg.solid(M(polygon({P(-0.08, 0.86), P(0.0, 1.1), P(0.08, 0.86)})));
+    const QPainterPath rear = M(fuzzyOval(P(0, 0.45), s * 0.4, s * 0.48, 12));
+    pg.shape(rear);
     pg.painter().save();
-    pg.painter().setClipPath(body);
-    for (const double x : {-0.48, -0.08}) pg.shape(roundRect(QRectF(P(x, -0.8), P(x + 0.2, 0.8)), 4), kDetail);
+    pg.painter().setClipPath(rear);
+    for (const double y : {0.3, 0.62}) pg.solid(M(QPainterPath(roundRect(QRectF(P(-0.6, y), P(0.6, y + 0.14)), 2))));
     pg.painter().restore();
-    pg.line(body, kLine);
-    pg.shape(rotated(ellipse(P(0.12, -0.66), s * 0.2, s * 0.34), P(0.12, -0.66), 25));
-    // Head to the right, feelers curling up.
-    const QPointF head = P(0.66, -0.05);
-    for (const auto &[from, bend, tip] : {std::array<QPointF, 3>{QPointF(0.1, -0.22), QPointF(0.2, -0.5), QPointF(0.44, -0.52)},
-                                          std::array<QPointF, 3>{QPointF(-0.06, -0.24), QPointF(-0.04, -0.56), QPointF(0.1, -0.7)}}) {
-        QPainterPath fl(head + from * s);
-        fl.quadTo(head + bend * s, head + tip * s);
-        pg.line(fl, kLine);
+    pg.line(rear, kLine);
+    // The round furry chest, the head in front with feelers curling out.
+    pg.shape(M(fuzzyOval(P(0, -0.14), s * 0.3, s * 0.26, 10)));
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath fl(P(sx * 0.08, -0.6));
+        fl.quadTo(P(sx * 0.12, -0.9), P(sx * 0.36, -0.95));
+        pg.line(M(fl), kLine);
     }
-    pg.shape(circle(head, s * 0.28));
-    pg.solid(ellipse(head + QPointF(s * 0.1, -s * 0.05), s * 0.06, s * 0.08));
-    pg.line(arc(head + QPointF(s * 0.08, s * 0.1), s * 0.09, s * 0.05, 200, 140), 6);
+    pg.shape(M(ellipse(P(0, -0.5), s * 0.24, s * 0.2)));
+    for (const double sx : {-1.0, 1.0}) pg.solid(M(ellipse(P(sx * 0.1, -0.54), s * 0.045, s * 0.06)));
+    pg.line(M(arc(P(0, -0.47), s * 0.08, s * 0.05, 200, 140)), 6);
 }
 
 void wildflower(Page &pg, QPointF base, double h, int kind, double lean)

@@ -211,15 +211,15 @@ void sleepyMoon(Page &pg, QPointF c, double r)
     QPainterPath cap;
     cap.moveTo(polar(c, r, -116));
     cap.cubicTo(P(-0.35, -1.3), P(-0.1, -1.42), P(0.15, -1.36));
-    cap.cubicTo(P(0.45, -1.3), P(0.7, -1.2), P(0.78, -1.0));
-    cap.cubicTo(P(0.6, -1.02), P(0.4, -1.0), polar(c, r, -52));
+    cap.cubicTo(P(0.55, -1.3), P(0.95, -1.05), P(1.1, -0.56));   // the tip flops down past the moon's shoulder
+    cap.cubicTo(P(0.98, -0.78), P(0.82, -0.9), polar(c, r, -50));
     cap.closeSubpath();
     pg.shape(cap.subtracted(circle(c, r * 0.93)).simplified());   // its foot hides under the brim
     QPainterPath brim;
     brim.arcMoveTo(QRectF(c.x() - r * 0.98, c.y() - r * 0.98, r * 1.96, r * 1.96), 118);
     brim.arcTo(QRectF(c.x() - r * 0.98, c.y() - r * 0.98, r * 1.96, r * 1.96), 118, -70);
     pg.shape(tube(brim, r * 0.16));
-    pg.shape(circle(P(0.8, -0.97), r * 0.11));
+    pg.shape(circle(P(1.1, -0.56), r * 0.12));
 }
 
 void comet(Page &pg, QPointF head, double r, double deg)
@@ -240,19 +240,20 @@ void comet(Page &pg, QPointF head, double r, double deg)
     tail.closeSubpath();
     pg.shape(t.map(tail));
     pg.shape(circle(head, r * 1.05));
-    face(pg, head, r * 0.85, 0);   // a plain smile: an open mouth this small is a speck
+    face(pg, head, r, 0);   // a plain smile: an open mouth this small is a speck
 }
 
 void shootingStar(Page &pg, QPointF c, double r)
 {
-    // One smooth tail streaming out behind, its root under the star.
-    const double deg = -30;
-    QPainterPath tail;
-    tail.moveTo(polar(c, r * 0.5, deg - 40));
-    tail.quadTo(polar(c, r * 1.9, deg - 12), polar(c, r * 3.4, deg));
-    tail.quadTo(polar(c, r * 1.9, deg + 12), polar(c, r * 0.5, deg + 40));
-    tail.closeSubpath();
-    pg.shape(tail);
+    // Three streaks out behind, along the notch between two points, stopping short of the star.
+    const double deg = -46;
+    const QPointF across = polar(QPointF(), 1, deg + 90);
+    for (const double k : {-0.4, 0.0, 0.4}) {
+        QPainterPath streak;
+        streak.moveTo(polar(c, r * 1.25, deg) + across * (k * r));
+        streak.lineTo(polar(c, r * (3.2 - 1.6 * std::abs(k)), deg) + across * (k * r * 1.3));
+        pg.line(streak, kLine);
+    }
     pg.shape(star(c, r, r * 0.5, 5, -90 + 8));
 }
 
@@ -293,15 +294,14 @@ void station(Page &pg, QPointF c, double s)
             pg.shape(panel);
             QPainterPath pane;
             pane.addRect(panel);
-            linesInside(pg, pane, {segment(P(sx * 2.45, -2), P(sx * 2.45, 2)),
-                                          segment(P(0, sy * 0.58), P(sx * 4, sy * 0.58)), segment(P(0, sy * 1.06), P(sx * 4, sy * 1.06))}, kDetail);
+            linesInside(pg, pane, {segment(P(sx * 2.45, -2), P(sx * 2.45, 2))}, kDetail);
         }
     }
     pg.shape(roundRect(QRectF(P(-3.5, -0.2), P(3.5, 0.2)), s * 0.1));   // the truss the wings hang on
     for (double sx : {-1.0, 1.0})
         pg.shape(roundRect(QRectF(P(sx * 0.25, -0.45), P(sx * 1.45, 0.45)).normalized(), s * 0.3));
     // Dish on a mast above the hub, docking port below.
-    pg.shape(tube(segment(P(0, -1.1), P(0.3, -1.85)), s * 0.14));
+    pg.shape(tube(segment(P(0, -1.1), P(0.3, -1.85)), s * 0.22));
     QPainterPath dish;
     dish.moveTo(P(-0.25, -2.25));
     dish.quadTo(P(0.1, -1.55), P(0.85, -1.8));
@@ -310,8 +310,39 @@ void station(Page &pg, QPointF c, double s)
     pg.shape(roundRect(QRectF(P(-0.35, 1.0), P(0.35, 1.55)), s * 0.12));
     const QRectF hub(P(-0.65, -1.2), P(0.65, 1.2));
     pg.shape(roundRect(hub, s * 0.55));
-    pg.shape(circle(P(0, -0.5), s * 0.26));
-    pg.shape(circle(P(0, 0.35), s * 0.26));
+    // A big round window with a crew member smiling out, a small one below.
+    pg.shape(circle(P(0, -0.42), s * 0.42));
+    face(pg, P(0, -0.4), s * 0.3, 0);
+    pg.shape(circle(P(0, 0.6), s * 0.2));
+}
+
+void spacewalker(Page &pg, QPointF c, double s, double deg)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(deg);
+    t.scale(s, s);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // Legs bent a little, as if swimming; arms out, one reaching up.
+    QPainterPath legL, legR, armL, armR;
+    legL.moveTo(-0.25, 0.4);
+    legL.quadTo(-0.45, 0.9, -0.3, 1.3);
+    legR.moveTo(0.25, 0.4);
+    legR.quadTo(0.55, 0.8, 0.7, 1.15);
+    armL.moveTo(-0.4, -0.3);
+    armL.quadTo(-0.9, -0.4, -1.05, -0.95);
+    armR.moveTo(0.4, -0.25);
+    armR.quadTo(0.85, -0.05, 1.1, 0.25);
+    for (const QPainterPath &limb : {legL, legR, armL, armR}) pg.shape(M(tube(limb, 0.46)));
+    pg.shape(M(ellipse(QPointF(-0.3, 1.4), 0.34, 0.24)));    // boots
+    pg.shape(M(ellipse(QPointF(0.78, 1.26), 0.34, 0.24)));
+    pg.shape(M(circle(QPointF(-1.08, -1.02), 0.28)));        // gloves
+    pg.shape(M(circle(QPointF(1.15, 0.3), 0.28)));
+    pg.shape(M(roundRect(QRectF(-0.5, -0.55, 1.0, 1.15), 0.3)));   // the suit
+    pg.shape(M(roundRect(QRectF(-0.32, -0.24, 0.64, 0.48), 0.1)));  // the chest panel
+    pg.shape(M(circle(QPointF(0, -1.02), 0.6)));                // a round glass helmet, the face looking out through it
+    pg.line(M(arc(QPointF(0, -1.02), 0.44, 0.44, 20, 50)), kDetail);   // shine on the glass
+    face(pg, t.map(QPointF(0, -0.98)), s * 0.38, 0);
 }
 
 void landedUfo(Page &pg, QPointF feet, double s)
@@ -344,7 +375,7 @@ void landedUfo(Page &pg, QPointF feet, double s)
     pg.line(arc(P(0, -1.45), s * 0.6, s * 0.86, 14, 18), kDetail);   // shine on the glass
     // The rim in front, with lights round it.
     pg.shape(ellipse(P(0, -1.3), s * 1.3, s * 0.34));
-    for (int i = -2; i <= 2; ++i) pg.shape(ellipse(P(i * 0.43, -1.24 + std::abs(i) * 0.03), s * 0.13, s * 0.095));
+    for (int i = -2; i <= 2; ++i) pg.shape(ellipse(P(i * 0.4, -1.24 + std::abs(i) * 0.01), s * 0.13, s * 0.095));   // the end ones well in from the rim
 }
 
 void astronaut(Page &pg, QPointF feet, double h)
@@ -387,7 +418,7 @@ void sun(Page &pg, QPointF c, double r)
     for (int i = 0; i < 28; ++i) ring << polar(c, r * (i % 2 ? 1.18 : 1.42), i * 360.0 / 28);
     pg.shape(smoothClosed(ring));
     pg.shape(circle(c, r));
-    face(pg, c + QPointF(r * 0.25, 0), r * 0.55, 1);
+    face(pg, c + QPointF(0, r * 0.08), r * 1.15, 1);   // a face that fills the disc
 }
 
 void ground(Page &pg, double top, const QList<QPointF> &craters, double craterR, int bumps, double phase)
@@ -422,12 +453,12 @@ void ground(Page &pg, double top, const QList<QPointF> &craters, double craterR,
 
 void crescent(Page &pg, QPointF c, double r, double deg)
 {
-    const QPainterPath moon = circle(c, r).subtracted(circle(c + QPointF(r * 0.55, -r * 0.2), r * 0.85));
+    const QPainterPath moon = circle(c, r).subtracted(circle(c + QPointF(r * 0.62, -r * 0.22), r * 0.76));   // plump, room for a face
     pg.shape(rotated(moon, c, deg));
-    // A sleepy eye and smile on the inner edge.
-    const QPointF e = c + QPointF(-r * 0.55, -r * 0.15);
-    pg.line(rotated(arc(e, r * 0.14, r * 0.1, 200, 140), c, deg), kDetail);
-    pg.line(rotated(arc(e + QPointF(r * 0.1, r * 0.38), r * 0.14, r * 0.1, 200, 140), c, deg), kDetail);
+    // A big sleepy eye and smile on the inner edge.
+    const QPointF e = c + QPointF(-r * 0.5, -r * 0.12);
+    pg.line(rotated(arc(e, r * 0.18, r * 0.13, 200, 140), c, deg), kLine);
+    pg.line(rotated(arc(e + QPointF(r * 0.14, r * 0.42), r * 0.2, r * 0.14, 200, 140), c, deg), kLine);
 }
 
 void stars(Page &pg, int n, QRectF area, const std::function<bool(QPointF, double)> &free)

@@ -40,6 +40,9 @@ void lander(Draw::Page &pg, QPointF feet, double s);
 // A space station: a long hub, two modules, four solar wings and a dish.
 void station(Draw::Page &pg, QPointF c, double s);
 
+// A spacewalker floating free, tilted, one arm out; c: the middle of the body.
+void spacewalker(Draw::Page &pg, QPointF c, double s, double deg);
+
 // A flying saucer landed on three legs, with a small alien under its glass.
 // feet: the ground under its middle.
 void landedUfo(Draw::Page &pg, QPointF feet, double s);

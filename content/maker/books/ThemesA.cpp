@@ -63,7 +63,7 @@ QList<QImage> angels()
     {   // Hello! A baby angel sitting on a cloud, waving, a heart balloon tied to her wrist.
         Page pg(kWide, kTall, 101);
         softCloud(pg, QPointF(250, 220), 380, 170, 3, 0.5);
-        softCloud(pg, QPointF(800, 845), 1150, 270, 5, 1.0);
+        softCloud(pg, QPointF(800, 915), 1250, 440, 5, 1.0);   // deep enough that her feet hang in front of it
         Child a;
         a.s = 170;
         a.hair = Hair::Tuft;
@@ -74,7 +74,7 @@ QList<QImage> angels()
         const double seat = 905;   // the hem on the cloud, the legs hanging over its front edge
         a.c = QPointF(760, seat - a.s * 2.45);
         a.rightHand = a.c + QPointF(a.s * 1.9, -a.s * 0.15);   // waving beside her head
-        a.leftHand = a.c + QPointF(-a.s * 1.3, a.s * 2.3);    // leaning on the cloud
+        a.leftHand = a.c + QPointF(-a.s * 1.65, a.s * 1.95);   // resting on the cloud beside her
         // Three balloons on strings from her wrist: a heart, a round one and a long one.
         const QPointF heartAt(1250, 230), roundAt(1450, 420), longAt(1040, 190);
         a.held = [&] {
@@ -100,11 +100,11 @@ QList<QImage> angels()
         softCloud(pg, QPointF(330, 230), 300, 150, 2, 2.0);   // a small round two-roll cloud
         // A few big stars of the night, each its own size and tilt, clear of the moon and the cloud.
         for (const auto &[x, y, r, deg] : {std::tuple{680.0, 150.0, 62.0, -84.0}, std::tuple{930.0, 400.0, 50.0, -98.0},
-                                           std::tuple{1500.0, 560.0, 48.0, -90.0}, std::tuple{170.0, 480.0, 46.0, -76.0},
+                                           std::tuple{1500.0, 560.0, 48.0, -90.0}, std::tuple{110.0, 380.0, 46.0, -76.0},
                                            std::tuple{560.0, 420.0, 40.0, -94.0}})
             pg.shape(star(QPointF(x, y), r, r * 0.52, 5, deg));
         softCloud(pg, QPointF(800, 930), 1450, 400, 6, 1.0);
-        sleeper(pg, QPointF(430, 800), 130);   // lying on top of the cloud, in front of it
+        sleeper(pg, QPointF(320, 785), 134);   // lying on top of the cloud, in front of it
         out << pg.finish();
     }
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
@@ -131,7 +131,7 @@ QList<QImage> angels()
         small.hair = Hair::Curls;
         small.clothes = Clothes::Smock;
         small.face.eyes = Eyes::Shiny;
-        small.face.mouth = Mouth::Grin;
+        small.face.mouth = Mouth::Open;
         small.face.turn = -0.55;
         small.wingStyle = 2;
         standOn(small, 1060, 950);
@@ -159,7 +159,7 @@ QList<QImage> angels()
         small.held = [&] { starWand(pg, small.rightHand, tip, 60); };
         child(pg, big);
         child(pg, small);
-        pg.shape(ellipse(clasp, 62, 48));   // two hands holding, one round shape over both
+        pg.shape(ellipse(clasp, 46, 38));   // two hands holding, one round shape over both
         // Flowers well below the hill's edge, their stems ending in the grass.
         for (const auto &[x, y, r] : {std::tuple{200.0, 960.0, 80.0}, std::tuple{1380.0, 980.0, 85.0}})
             starFlower(pg, QPointF(x, y), y + 190, r, x > 800, x > 800 ? 7 : 5);   // two different flowers
@@ -167,9 +167,9 @@ QList<QImage> angels()
     }
     {   // Flying over the hills with a star wand.
         Page pg(kWide, kTall, 104);
-        hill(pg, 935, 30, 0.7);
-        softCloud(pg, QPointF(260, 200), 400, 170, 4, 1.5);
-        softCloud(pg, QPointF(1380, 700), 300, 130, 3, 2.6);
+        hill(pg, 1040, 24, 0.7);   // behind the cottage walls, well under their roofs
+        puffCloud(pg, QPointF(260, 200), 380, 170, 4, 1.5);
+        softCloud(pg, QPointF(1450, 700), 280, 130, 3, 2.6);
         // The village below: two cottages and a round tree on the hill.
         const auto cottage = [&](QPointF base, double w, double h, bool roundWindow) {
             pg.shape(QRectF(base.x() - w / 2, base.y() - h, w, h));
@@ -181,50 +181,66 @@ QList<QImage> angels()
         };
         cottage(QPointF(300, 1140), 230, 160, true);
         cottage(QPointF(1330, 1110), 200, 150, false);
-        pg.shape(tube(QPointF(800, 1150), QPointF(800, 990), 48));
+        const double tx = 960;   // the tree off to the right, clear of her feet
+        pg.shape(tube(QPointF(tx, 1150), QPointF(tx, 990), 48));
         QPainterPath crown;   // a round, leafy crown of five bumps, the hill passing behind it
-        for (const auto &[x, y, r] : {std::tuple{800.0, 940.0, 85.0}, std::tuple{715.0, 965.0, 62.0}, std::tuple{885.0, 965.0, 62.0},
-                                      std::tuple{745.0, 885.0, 62.0}, std::tuple{855.0, 885.0, 62.0}})
-            crown = crown.united(circle(QPointF(x, y), r));
+        for (const auto &[x, y, r] : {std::tuple{0.0, 940.0, 85.0}, std::tuple{-85.0, 965.0, 62.0}, std::tuple{85.0, 965.0, 62.0},
+                                      std::tuple{-55.0, 885.0, 62.0}, std::tuple{55.0, 885.0, 62.0}})
+            crown = crown.united(circle(QPointF(tx + x, y), r));
         pg.shape(crown.simplified());
-        // Swooping up over the hills, plaits flying, the wand leading the way.
+        // Flying over the village, leaning into the wind: her wings spread high,
+        // the wand held up ahead, the other arm out for balance, feet trailing.
         Child a;
-        a.c = QPointF(1030, 340);
-        a.s = 145;
-        a.hair = Hair::Pigtails;
-        a.face.mouth = Mouth::Grin;
+        a.s = 130;
+        a.c = QPointF(700, 300);
+        a.hair = Hair::Bun;
+        a.clothes = Clothes::Dress;
+        a.face.mouth = Mouth::Open;
         a.face.eyes = Eyes::Wink;
         a.face.freckles = true;
-        a.face.turn = 0.45;
-        flyer(pg, a, -10);
+        a.face.turn = 0.35;
+        a.wingStyle = 0;
+        a.wingLift = 14;
+        a.wingRoot = 0.95;   // high on her back, spread wide over the arms
+        a.rightHand = a.c + QPointF(a.s * 2.15, a.s * 2.35);
+        a.leftHand = a.c + QPointF(-a.s * 2.05, a.s * 2.45);
+        const QPointF wandTip = a.rightHand + QPointF(a.s * 1.15, -a.s * 0.85);
+        a.held = [&] { starWand(pg, a.rightHand, wandTip, 62); };
+        const QPointF mid = a.c + QPointF(0, a.s * 2);
+        pg.painter().save();   // the whole child tipped forward, the way she flies
+        pg.painter().translate(mid);
+        pg.painter().rotate(14);
+        pg.painter().translate(-mid);
+        child(pg, a);
+        pg.painter().restore();
         out << pg.finish();
     }
     {   // Kneeling in the grass to hug a lamb.
         Page pg(kWide, kTall, 105);
         hill(pg, 860, 20, 0.4);
-        softCloud(pg, QPointF(1230, 210), 520, 170, 4, 2.5);
+        puffCloud(pg, QPointF(1230, 230), 500, 190, 5, 2.5);
         // Kneeling beside it, she strokes the lamb's woolly side.
         Child a;
-        a.s = 135;
-        a.c = QPointF(470, 1010 - 135 * 3.05);
-        a.hair = Hair::Ponytail;
+        a.s = 150;
+        a.c = QPointF(455, 1030 - 150 * 3.05);
+        a.hair = Hair::Puffs;
         a.face.turn = 0.5;
         a.face.nose = true;
         a.face.mouth = Mouth::Open;
         a.wingStyle = 1;
         a.wingLift = 8;
-        const double ls = 150;
-        const QPointF lc(a.c.x() + a.s * 3.0, 1010 - ls * 1.35);
+        const double ls = 165;
+        const QPointF lc(a.c.x() + a.s * 2.75, 1030 - ls * 1.35);
         pg.painter().save();   // the lamb looks away to the right, its woolly side to her
         pg.painter().translate(lc);
         pg.painter().scale(-1, 1);
         pg.painter().translate(-lc);
-        lamb(pg, lc, ls, 1010);
+        lamb(pg, lc, ls, 1030);
         pg.painter().restore();
-        a.rightHand = lc + QPointF(-ls * 0.35, -ls * 0.35);   // flat on its woolly side
-        a.leftHand = a.c + QPointF(-a.s * 0.95, a.s * 2.55);  // resting on her knee
-        kneeling(pg, a, 1010);
-        bellFlower(pg, QPointF(1350, 960), 1170, 80);
+        a.rightHand = lc + QPointF(-ls * 0.55, -ls * 0.4);   // the near hand flat on its woolly side
+        a.leftHand = lc + QPointF(-ls * 0.05, -ls * 0.78);   // the far one on its back
+        kneeling(pg, a, 1030);
+        bellFlower(pg, QPointF(1400, 980), 1170, 80);
         out << pg.finish();
     }
     {   // Blowing a trumpet on a cloud, the notes floating away.
@@ -232,14 +248,12 @@ QList<QImage> angels()
         softCloud(pg, QPointF(640, 1070), 1150, 260, 5, 0.9);   // her shoes on its crown
         softCloud(pg, QPointF(1340, 1030), 400, 170, 3, 2.0);
         {   // a round little bird on the small cloud, singing along
-            const QPointF b(1340, 905);
+            const QPointF b(1340, 960);   // nestled in the cloud's top
             pg.shape(leaf(b + QPointF(-85, 0), b + QPointF(-185, -60), 62));   // tail
-            for (const double dx : {-28.0, 28.0}) pg.line(segment(b + QPointF(dx, 60), b + QPointF(dx, 120)), 14);   // legs into the cloud
             pg.shape(ellipse(b, 112, 84));
             pg.shape(leaf(b + QPointF(45, -5), b + QPointF(-70, 30), 70));   // wing folded back
             const QPointF h = b + QPointF(85, -80);
-            pg.shape(polygon({h + QPointF(50, -16), h + QPointF(112, -38), h + QPointF(58, 6)}));   // beak, open to sing
-            pg.shape(polygon({h + QPointF(54, 10), h + QPointF(108, 26), h + QPointF(50, 30)}));
+            pg.shape(polygon({h + QPointF(45, -30), h + QPointF(128, -2), h + QPointF(45, 30)}));   // a beak big enough to colour
             pg.shape(circle(h, 64));
             pg.solid(ellipse(h + QPointF(22, -10), 10, 14));
         }
@@ -264,54 +278,55 @@ QList<QImage> angels()
     }
     {   // Watering the flowers.
         Page pg(kWide, kTall, 107);
-        hill(pg, 612, 14, 1.1);   // behind the tunic and the can
-        softCloud(pg, QPointF(190, 150), 300, 140, 4, 1.2);
+        hill(pg, 815, 14, 1.1);   // behind her legs, below the can
+        puffCloud(pg, QPointF(1280, 190), 320, 150, 3, 1.2);   // in the open sky over the flowers
         Child a;
         a.c = QPointF(460, 310);
         a.s = 130;
         a.hair = Hair::Bun;
         a.clothes = Clothes::Tunic;
         a.tall = 1.1;
-        a.wingLift = 18;
+        a.wingStyle = 1;
+        a.wingLift = 28;
         a.leftHand = a.c + QPointF(-a.s * 1.8, a.s * 2.05);   // held out from the side, no sliver against the tunic
-        // The can lifted out to the side by its handle and tipped forward, so
-        // the water runs from the rose onto the nearer flower.
-        const QPointF can(a.c + QPointF(a.s * 3.05, a.s * 1.6));
-        a.rightHand = can + QPointF(-20, -150);
+        // The can hangs from her hand by the handle on its top and tips forward,
+        // its body swinging back under her hand; the spout rises from its lower
+        // front to the rose, and the water runs from there onto the nearer flower.
+        a.rightHand = a.c + QPointF(a.s * 3.0, a.s * 1.5);
+        const QPointF grip = a.rightHand, body = grip + QPointF(12, 175);
         QTransform tip;
-        tip.translate(a.rightHand.x(), a.rightHand.y());
-        tip.rotate(28);
-        tip.translate(-a.rightHand.x(), -a.rightHand.y());
-        const QPointF rose = tip.map(can + QPointF(275, -150));
+        tip.translate(grip.x(), grip.y());
+        tip.rotate(30);
+        tip.translate(-grip.x(), -grip.y());
+        const QPointF spoutEnd = body + QPointF(245, -120);
+        const QPointF rose = tip.map(spoutEnd);
         a.held = [&] {
-            QPainterPath spout;
-            spout.moveTo(can + QPointF(90, -20));
-            spout.lineTo(can + QPointF(260, -140));
-            pg.shape(tip.map(tube(spout, 36)));
-            pg.shape(tip.map(rotated(ellipse(can + QPointF(275, -150), 26, 48), can + QPointF(275, -150), -55)));   // the rose
             QPainterPath handle;
-            handle.moveTo(can + QPointF(-80, -60));
-            handle.cubicTo(can + QPointF(-80, -200), can + QPointF(60, -200), can + QPointF(60, -60));
-            pg.shape(tip.map(tube(handle, 34)));
-            pg.shape(tip.map(roundRect(QRectF(can + QPointF(-120, -80), QSizeF(230, 190)), 40)));
-            pg.line(tip.map(wave(can.y() + 20, can.x() - 108, can.x() + 98, 10, 2)), kDetail);   // a band round the can
+            handle.moveTo(body + QPointF(-75, -75));
+            handle.cubicTo(body + QPointF(-75, -205), body + QPointF(75, -205), body + QPointF(75, -75));
+            pg.shape(tip.map(tube(handle, 32)));
+            pg.shape(tip.map(tube(body + QPointF(60, 45), spoutEnd, 36)));
+            pg.shape(tip.map(roundRect(QRectF(body + QPointF(-115, -85), QSizeF(230, 175)), 38)));
+            pg.line(tip.map(wave(body.y() + 5, body.x() - 104, body.x() + 104, 10, 2)), kDetail);   // a band round the can
+            const QPointF dir = spoutEnd - body - QPointF(60, 45);
+            pg.shape(tip.map(rotated(ellipse(spoutEnd, 24, 52), spoutEnd, std::atan2(dir.y(), dir.x()) * 180 / kPi)));   // the rose
             for (int i = 0; i < 3; ++i) {   // drops falling from the rose
-                const QPointF d = rose + QPointF(10 + i * 12, 90 + i * 88);
-                pg.shape(leaf(d + QPointF(0, 30), d + QPointF(0, -30), 40));
+                const QPointF d = rose + QPointF(34 + i * 8, 92 + i * 66);
+                pg.shape(leaf(d + QPointF(0, 28), d + QPointF(0, -28), 38));
             }
         };
         childBack(pg, a);
         // The water falls on the nearer flower.
-        for (const auto &[x, y, r] : {std::tuple{rose.x() + 45, rose.y() + 445, 85.0}, std::tuple{rose.x() + 280, rose.y() + 470, 80.0}})
-            starFlower(pg, QPointF(x, y), y + 150, r, true, 4);
-        starFlower(pg, QPointF(190, 950), 1140, 72, false, 6);   // still waiting for their turn
-        starFlower(pg, QPointF(640, 1010), 1170, 62, true, 6);
+        for (const auto &[x, y, r] : {std::tuple{rose.x() + 60, 1050.0, 80.0}, std::tuple{rose.x() + 300, 1000.0, 78.0}})
+            starFlower(pg, QPointF(x, y), 1170, r, true, 4);
+        starFlower(pg, QPointF(170, 960), 1150, 72, false, 6);   // still waiting for their turn
+        starFlower(pg, QPointF(660, 1020), 1170, 62, true, 6);
         out << pg.finish();
     }
     {   // Two friends carrying a big heart through the sky.
         Page pg(kWide, kTall, 108);
         softCloud(pg, QPointF(330, 150), 300, 130, 3, 0.4);
-        softCloud(pg, QPointF(1300, 120), 420, 150, 4, 1.7);
+        puffCloud(pg, QPointF(1300, 150), 400, 160, 4, 0.3);
         softCloud(pg, QPointF(800, 960), 1400, 300, 3, 2.2);   // they stand on it, their legs in front of its rolls
         const QPointF hc(800, 690);
         pg.shape(heart(hc, 265));
@@ -347,11 +362,12 @@ QList<QImage> angels()
         b.face.eyes = Eyes::Lashes;
         b.face.nose = true;
         b.face.turn = -0.4;
-        b.wingStyle = 3;
-        b.wingLift = 12;
-        standOn(b, 1210, 955);
+        b.wingStyle = 0;
+        b.wingLift = 4;
+        b.wingRoot = 1.0;   // high on her back, the wings clear above her arms
+        standOn(b, 1210, 972);   // her hem below the roll of the cloud behind her legs
         b.leftHand = hc + QPointF(165, -115);   // on the heart's shoulder, level with hers: no loop round the robe
-        b.rightHand = b.c + QPointF(b.s * 1.5, b.s * 2.9);   // held out to the side, clear of the robe
+        b.rightHand = b.c + QPointF(b.s * 1.95, b.s * 2.6);   // held out to the side, under the wing, clear of the robe
         child(pg, b);
         out << pg.finish();
     }
@@ -404,26 +420,43 @@ void palm(Page &pg, QPointF base, double h)
     // Rings only inside the trunk, so none pokes past its outline.
     pg.painter().save();
     pg.painter().setClipPath(trunk);
-    for (int i = 1; i < 6; ++i) pg.line(arc(base + QPointF(i * 13.0 - 5, -h * i / 6.0), 70, 16, 200, 140), kDetail);
+    for (int i = 1; i < 5; ++i) pg.line(arc(base + QPointF(i * 13.0 - 5, -h * i / 6.0), 70, 16, 200, 140), kDetail);   // none close under the crown
     pg.painter().restore();
-    // Arched fronds that droop at the tips, joined in one crown so no slivers
-    // open where they meet.
+    // Long fronds arching out of the crown and drooping at the tips, each with a rib down its
+    // middle; joined in one crown so no slivers open where they meet.
     const QPointF top = base + QPointF(60, -h);
     QPainterPath crown;
-    for (const double sx : {-1.0, 1.0}) {
-        for (int i = 0; i < 2; ++i) {
-            const double reach = h * (0.52 - i * 0.17), lift = h * (0.2 - i * 0.14);
-            const QPointF tip = top + QPointF(sx * reach, h * 0.1 + i * h * 0.2), mid = top + QPointF(sx * reach * 0.5, -lift);
-            QPainterPath f;
-            f.moveTo(top + QPointF(0, -h * 0.05));
-            f.quadTo(mid + QPointF(0, -h * 0.1), tip);
-            f.quadTo(mid + QPointF(0, h * 0.08), top + QPointF(0, h * 0.05));
-            f.closeSubpath();
-            crown = crown.united(f);
+    QList<QPainterPath> ribs;
+    for (const auto &[tx, ty, w] : {std::tuple{-0.52, 0.26, 0.075}, std::tuple{-0.4, -0.02, 0.068}, std::tuple{0.4, -0.02, 0.068},
+                                    std::tuple{0.52, 0.24, 0.075}}) {
+        const QPointF tip = top + QPointF(tx, ty) * h, ctrl = top + QPointF(tx * 0.5, std::min(ty, 0.0) - 0.11) * h;
+        QPainterPath mid(top);
+        mid.quadTo(ctrl, tip);
+        QList<QPointF> edge, back;
+        for (int k = 0; k <= 10; ++k) {
+            const double t = k / 10.0;
+            const QPointF at = mid.pointAtPercent(t);
+            const double a = mid.angleAtPercent(t) * M_PI / 180;
+            const QPointF n(std::sin(a), std::cos(a));   // across the frond
+            const double half = w * h * std::pow(std::sin(M_PI * std::min(0.98, 0.12 + t * 0.88)), 0.6);
+            edge << at + n * half;
+            back.prepend(at - n * half);
         }
+        crown = crown.united(smoothClosed(edge + back));
+        QPainterPath rib;
+        for (int k = 2; k <= 8; ++k) k == 2 ? rib.moveTo(mid.pointAtPercent(k / 10.0)) : rib.lineTo(mid.pointAtPercent(k / 10.0));
+        ribs << rib;
     }
     pg.shape(crown.simplified());
-    for (const double sx : {-1.0, 1.0}) pg.shape(circle(top + QPointF(sx * 50, h * 0.085), h * 0.046));   // coconuts
+    for (const QPainterPath &r : ribs) pg.line(r, kDetail);
+    for (const QPointF d : {QPointF(-44, 12), QPointF(44, 12), QPointF(0, 52)}) pg.shape(circle(top + d, h * 0.05));   // coconuts over the crown's heart
+    // A tuft of grass round the foot of the trunk.
+    QPainterPath tuft = roundRect(QRectF(base.x() - 95, base.y() - 14, 190, 30), 15);
+    for (const double dx : {-80.0, -45.0, -10.0, 30.0, 70.0})
+        tuft = tuft.united(leaf(base + QPointF(dx, 8), base + QPointF(dx * 1.6, -95 + std::abs(dx) * 0.4), 34));
+    // Filled in low down between the blades, so no pinhole is left where two of them cross.
+    tuft = tuft.united(polygon({base + QPointF(-95, -10), base + QPointF(-70, -48), base + QPointF(70, -48), base + QPointF(95, -10)}));
+    pg.shape(tuft.simplified());
 }
 
 // A leafy tree of the bear's wood: a trunk with two boughs under a lumpy crown,
@@ -462,10 +495,10 @@ void skep(Page &pg, QPointF foot, double w)
     pg.shape(dome);
     pg.painter().save();
     pg.painter().setClipPath(dome);
-    for (int i = 1; i < 4; ++i) pg.line(arc(foot + QPointF(0, -w * 0.3 * i + w * 0.05), w * 0.8, w * 0.18, 200, 140), kLine);   // the lowest band as wide as the rest
+    for (int i = 1; i < 4; ++i) pg.line(arc(foot + QPointF(0, -w * 0.28 * i - w * 0.2), w * 0.8, w * 0.18, 200, 140), kLine);   // the lowest band as wide as the rest
+    pg.solid(ellipse(foot, w * 0.15, w * 0.16));   // the bees' door, an arch on the ground
     pg.painter().restore();
     pg.line(dome, kLine);
-    pg.solid(ellipse(foot + QPointF(0, -w * 0.2), w * 0.13, w * 0.1));
 }
 
 } // namespace
@@ -507,7 +540,7 @@ QList<QImage> animals()
         pg.shape(roundRect(QRectF(k.center().x() - 90, k.top() + 200, 180, 60), 10));
         Beasts::dog(pg, QPointF(600, 690), 200);
         {   // A striped ball flying up for the dog to chase, and a puffy cloud.
-            const QPointF b(210, 160);
+            const QPointF b(215, 190);   // low enough that its flight lines stay well inside the page
             const QPainterPath ball = circle(b, 85);
             pg.shape(ball);
             pg.painter().save();
@@ -532,20 +565,24 @@ QList<QImage> animals()
     {   // A rabbit in the vegetable patch.
         Page pg(kWide, kTall, 203);
         hills(pg, 700, 25, 3);   // behind the carrot tops, not through them
+        struct Sprout { double lean, reach, fat; QList<double> fronds; };
+        const Sprout sprouts[3] = {{-6, 175, 48, {-114, -90, -66}}, {4, 140, 40, {-104, -76}}, {0, 200, 58, {-126, -102, -78, -54}}};
         for (int i = 0; i < 3; ++i) {
-            // A carrot growing: a feathery green top of three fronds, the orange shoulder
-            // standing out of a heap of soil.
+            // A carrot growing, each its own: a green top of two to four fronds, the orange
+            // shoulder standing out of a heap of soil.
+            const Sprout &sp = sprouts[i];
             const QPointF top(1110 + i * 170, 900 + (i % 2) * 60);
-            for (const double a : {-114.0, -90.0, -66.0})   // fanned from apart at the shoulder, so no slivers between them
-                pg.shape(leaf(polar(top + QPointF(0, 20), 30, a), polar(top + QPointF(0, 20), 175, a), 30));
+            for (const double a : sp.fronds)   // fanned from apart at the shoulder, so no slivers between them
+                pg.shape(leaf(polar(top + QPointF(0, 20), 30, a + sp.lean), polar(top + QPointF(0, 20), sp.reach, a + sp.lean), 42));
+            const double f = sp.fat;
             QPainterPath carrot;
-            carrot.moveTo(top + QPointF(-48, 30));
-            carrot.cubicTo(top + QPointF(-52, -22), top + QPointF(52, -22), top + QPointF(48, 30));
+            carrot.moveTo(top + QPointF(-f, 30));
+            carrot.cubicTo(top + QPointF(-f - 4, -22), top + QPointF(f + 4, -22), top + QPointF(f, 30));
             carrot.lineTo(top + QPointF(14, 110));   // the tip hidden in the soil
             carrot.lineTo(top + QPointF(-14, 110));
             carrot.closeSubpath();
             pg.shape(carrot);
-            pg.line(segment(top + QPointF(-44, 40), top + QPointF(-16, 40)), kDetail);   // a ring on its shoulder
+            pg.line(segment(top + QPointF(-f + (f - 14) * 0.125 - 4, 40), top + QPointF(-f * 0.33, 40)), kDetail);   // a ring on its shoulder, from its edge
             QPainterPath soil;
             soil.moveTo(top + QPointF(-75, 120));
             soil.cubicTo(top + QPointF(-60, 50), top + QPointF(60, 50), top + QPointF(75, 120));
@@ -565,7 +602,7 @@ QList<QImage> animals()
         // A carrot it has pulled up.
         pg.shape(leaf(QPointF(820, 1085), QPointF(940, 1020), 44));
         pg.shape(leaf(QPointF(820, 1085), QPointF(950, 1125), 44));
-        pg.shape(polygon({QPointF(520, 1090), QPointF(830, 1055), QPointF(830, 1115)}));
+        pg.shape(polygon({QPointF(600, 1066), QPointF(830, 1048), QPointF(830, 1122), QPointF(600, 1106)}).united(circle(QPointF(602, 1086), 20)).simplified());   // a blunt tip, no sliver
         out << pg.finish();
     }
     {   // A bear with a honey pot and the sun.
@@ -604,7 +641,7 @@ QList<QImage> animals()
         // Ground only from the barn outwards: a bare horizon between the pig and
         // the sheep would read as a lead joining them.
         pg.line(segment(QPointF(-20, 700), QPointF(1620, 700)), kLine);   // the yard, behind the animals and hidden in the fence's top rail
-        const QRectF barn(990, 180, 540, 580);
+        const QRectF barn(990, 170, 540, 560);
         pg.shape(polygon({QPointF(barn.left() - 40, barn.top() + 240), QPointF(barn.left() + 80, barn.top()), QPointF(barn.right() - 80, barn.top()),
                           QPointF(barn.right() + 40, barn.top() + 240)}));
         pg.shape(QRectF(barn.left(), barn.top() + 240, barn.width(), barn.height() - 240));
@@ -623,20 +660,21 @@ QList<QImage> animals()
         }
         pg.shape(smoothClosed(mud));
         Beasts::pig(pg, QPointF(420, 540), 175);
-        Beasts::sheep(pg, QPointF(1250, 950), 150);
+        Beasts::sheep(pg, QPointF(1250, 922), 150);   // its feet well up from the page's edge
         out << pg.finish();
     }
     {   // Pond: a frog on a lily pad, a duck swimming, a dragonfly over the water.
         Page pg(kWide, kTall, 206);
         hills(pg, 470, 40, 6);
         {   // The sun with fat rounded rays.
-            const QPointF c(1390, 170);
-            for (int i = 0; i < 8; ++i) {
+            const QPointF c(1380, 215);
+            for (int i = 0; i < 8; ++i) {   // broad rays, each roomy enough for a small hand to fill
                 const double a = (i * 45 + 22.5) * kPi / 180;
                 const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
-                pg.shape(polygon({c + d * 80 + n * 34, c + d * 165, c + d * 80 - n * 34}));
+                pg.shape(smoothClosed({c + d * 80 + n * 34, c + d * 150 + n * 25, c + d * 192, c + d * 150 - n * 25, c + d * 80 - n * 34}));
             }
             pg.shape(circle(c, 90));
+            Beasts::cheeryFace(pg, c, 68);   // a smiling sun, so its rays read as rays
         }
         // Two far birds, plain strokes.
         for (const QPointF b : {QPointF(230, 150), QPointF(370, 230)}) {
@@ -646,7 +684,7 @@ QList<QImage> animals()
             m.quadTo(b + QPointF(25, -30), b + QPointF(55, 0));
             pg.line(m, kLine);
         }
-        pg.shape(ellipse(QPointF(800, 860), 780, 320));
+        pg.shape(ellipse(QPointF(800, 845), 780, 310));   // its far edge well up from the page's bottom
         // The lily pad with a wide notch, then the frog on it.
         pg.shape(ellipse(QPointF(530, 985), 320, 100).subtracted(polygon({QPointF(560, 990), QPointF(880, 1060), QPointF(620, 1110)})));   // a notch open wide, no thin wedge
         Beasts::frog(pg, QPointF(500, 790), 160);
@@ -673,13 +711,13 @@ QList<QImage> animals()
             pg.shape(smoothClosed({m + QPointF(-85, -40), m + QPointF(-30, -70), m + QPointF(10, -35), m + QPointF(-20, 10), m + QPointF(-75, 15)}), kDetail);
             pg.shape(smoothClosed({m + QPointF(15, 40), m + QPointF(75, 15), m + QPointF(90, 60), m + QPointF(40, 95)}), kDetail);
         }
-        scatterStars(pg, 5, 35, 55, QRectF(60, 60, 1480, 500), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});
+        scatterStars(pg, 4, 56, 60, QRectF(40, 40, 1520, 560), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});   // few and plump, easy to fill
         // A branch that bends and thins, with a twig each side and a leaf at each twig's end.
         for (const auto &[root, tip, leafA, leafB] : {std::tuple{QPointF(1200, 990), QPointF(1360, 875), QPointF(1390, 715), QPointF(1530, 860)},
                                                       std::tuple{QPointF(300, 975), QPointF(170, 870), QPointF(170, 705), QPointF(30, 840)}}) {
-            pg.shape(tube(root, tip, 34));
-            pg.shape(leaf(tip, leafA, 80));
-            pg.shape(leaf(tip, leafB, 80));
+            pg.shape(tube(root, tip, 58));   // a twig wide enough to colour inside
+            pg.shape(leaf(tip, leafA, 90));
+            pg.shape(leaf(tip, leafB, 90));
         }
         QPainterPath branch;
         // It grows in from a tree off the left edge and ends in a rounded tip inside the page.
@@ -696,20 +734,36 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 208);
         pg.line(wave(90, -20, 1620, 25, 6), kLine);
         // The seaweed first, so the sand hides where it grows from.
-        for (double x : {120.0, 1440.0}) {
+        {   // a broad frond with a round top: a sharp tip would pinch its inside to a sliver
+            const double x = 120;
             QPainterPath weed;
             weed.moveTo(x - 40, 1120);
-            // A broad frond with a round top: a sharp tip would pinch its inside to a sliver.
             weed.cubicTo(x - 110, 900, x + 30, 700, x - 20, 440);
             weed.quadTo(x + 15, 340, x + 50, 440);
             weed.cubicTo(x + 110, 700, x - 20, 900, x + 40, 1120);
             weed.closeSubpath();
             pg.shape(weed);
         }
+        {   // kelp on the right: a wavy stalk with broad blades on alternate sides
+            const double x = 1450;
+            QPainterPath weed;
+            weed.moveTo(x - 32, 1120);
+            weed.cubicTo(x - 90, 960, x + 60, 820, x - 10, 660);
+            weed.cubicTo(x - 50, 580, x + 10, 520, x, 500);
+            weed.quadTo(x + 40, 470, x + 50, 520);
+            weed.cubicTo(x + 70, 600, x + 20, 640, x + 55, 700);
+            weed.cubicTo(x + 120, 830, x - 30, 960, x + 32, 1120);
+            weed.closeSubpath();
+            QPainterPath kelp = weed;
+            for (const auto &[from, to] : {std::pair{QPointF(x - 20, 930), QPointF(x - 120, 780)}, std::pair{QPointF(x + 40, 800), QPointF(x + 125, 640)},
+                                           std::pair{QPointF(x - 5, 680), QPointF(x - 95, 540)}})
+                kelp = kelp.united(leaf(from, to, 62));   // broad blades waving off the stalk, one side then the other
+            pg.shape(kelp.simplified());
+        }
         hills(pg, 1060, 30, 8);
         Beasts::fish(pg, QPointF(600, 440), 190);
-        Beasts::turtle(pg, QPointF(1090, 980), 170);
-        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(370 - i * 70, 370 - i * 85), 28 + i * 6));   // bubbles well apart, big enough to fill
+        Beasts::turtle(pg, QPointF(1090, 968), 170);
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(300 - i * 55, 455 - i * 95), 30 + i * 7));   // bubbles rising from its mouth, well apart
         pg.shape(star(QPointF(420, 1000), 110, 50, 5));
         Beasts::cheeryFace(pg, QPointF(420, 1005), 45);
         {   // A scallop shell on the sand.
@@ -734,7 +788,7 @@ QList<QImage> animals()
     }
     {   // Jungle pals: an elephant and a lion under a palm tree.
         Page pg(kWide, kTall, 209);
-        hills(pg, 790, 20, 9);   // high enough that the tails' tufts hang clear of it
+        hills(pg, 518, 6, 9);   // above the elephant's trunk and its back, behind the lion's mane
         palm(pg, QPointF(780, 1000), 830);   // tall, so its fronds spread well above the lion's mane
         Beasts::elephant(pg, QPointF(300, 780), 145);
         // The lion faces the elephant.
@@ -809,7 +863,7 @@ QList<QImage> animals()
             drift.closeSubpath();
             pg.shape(drift);
         }
-        Beasts::mouse(pg, QPointF(1290, 727), 130);
+        Beasts::mouse(pg, QPointF(1290, 735), 130);   // sitting down into the snow, no gap under its belly
         {   // A present tied with a ribbon, its bow two loops round a knot.
             const QRectF box(690, 660, 260, 270);   // standing on the snow beside the penguin
             pg.shape(QRectF(box.left() - 14, box.top() - 70, box.width() + 28, 80));
@@ -831,13 +885,20 @@ namespace {
 
 // A thistle: a stem with spiky leaves, a round bud in rows of bracts,
 // and a tuft of narrow petals on top.
-void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
+// style: 0 a fringed brush, 1 a wide fan of deep spikes on a round bud, 2 a
+// tall narrow brush on a broad bud, its leaves held low; so no two look stamped.
+void thistle(Page &pg, QPointF head, double groundY, double r, double tilt, int style)
 {
+    const double leafAngle = style == 1 ? 18 : style == 2 ? 34 : 28;
+    const int spikes = style == 1 ? 8 : style == 2 ? 10 : 12;
+    const double spread = style == 1 ? 46 : style == 2 ? 30 : 36;
+    const double shortLen = style == 1 ? 1.1 : style == 2 ? 1.45 : 1.32, longLen = style == 1 ? 1.58 : style == 2 ? 1.64 : 1.5;
+    const double budW = style == 1 ? 0.56 : style == 2 ? 0.7 : 0.62, budH = style == 1 ? 0.56 : style == 2 ? 0.42 : 0.48;
     for (double side : {-1.0, 1.0}) {
         const double y = std::max(groundY - (groundY - head.y()) * (side < 0 ? 0.22 : 0.38), head.y() + r * 1.45);   // clear of the bud
         const double x = head.x() - tilt * 0.5;
         // A long leaf rising from the stem, prickly points along both edges.
-        const QPointF along = QPointF(side * std::cos(qDegreesToRadians(28.0)), -std::sin(qDegreesToRadians(28.0))) * r * 1.45;
+        const QPointF along = QPointF(side * std::cos(qDegreesToRadians(leafAngle)), -std::sin(qDegreesToRadians(leafAngle))) * r * 1.45;
         const QPointF across = QPointF(along.y() * side, -along.x() * side) * 0.7;   // towards the leaf's upper edge
         const auto L = [&](double u, double v) { return QPointF(x, y) + along * u + across * v; };
         QPolygonF outline{L(0, 0.1), L(0.22, 0.16), L(0.3, 0.34), L(0.42, 0.18), L(0.6, 0.24), L(0.68, 0.4), L(0.78, 0.18),
@@ -852,9 +913,9 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
     QList<QPointF> crown;   // the purple tuft: florets fanning out from the bud's top
     const QPointF root = head + QPointF(0, r * 0.5);   // a brush flaring out of the bud, its top a fringe
     crown << head + QPointF(-r * 0.42, r * 0.1);
-    for (int i = 0; i <= 12; ++i) {
-        const double a = qDegreesToRadians(-36 + i * 6.0);
-        const double len = r * (i % 2 ? 1.32 : 1.5);
+    for (int i = 0; i <= spikes; ++i) {
+        const double a = qDegreesToRadians(-spread + i * 2 * spread / spikes);
+        const double len = r * (i % 2 ? shortLen : longLen);
         crown << root + QPointF(std::sin(a) * len, -std::cos(a) * len);
     }
     crown << head + QPointF(r * 0.42, r * 0.1);
@@ -862,7 +923,7 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
     tuft.addPolygon(QPolygonF(crown));
     tuft.closeSubpath();
     pg.shape(tuft);
-    const QPainterPath bud = ellipse(head + QPointF(0, r * 0.3), r * 0.62, r * 0.48);
+    const QPainterPath bud = ellipse(head + QPointF(0, r * 0.3), r * budW, r * budH);
     pg.shape(bud);
     pg.painter().save();
     pg.painter().setClipPath(bud);
@@ -877,17 +938,6 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt)
         pg.line(row, kDetail);
     }
     pg.painter().restore();
-}
-
-// A clump of broad leaves springing from the ground, fanned out.
-void leafyClump(Page &pg, QPointF foot, double h, double lean)
-{
-    const double angles[] = {-62, -28, 4, 34, 66};
-    for (int i = 0; i < 5; ++i) {
-        const double a = qDegreesToRadians(angles[i] + lean);
-        const double len = h * (i == 2 ? 1.0 : 0.7 + 0.06 * i);
-        pg.shape(leaf(foot, foot + QPointF(std::sin(a) * len, -std::cos(a) * len), h * 0.3));
-    }
 }
 
 // The page with its unfillable specks inked.
@@ -918,23 +968,23 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Poppy, QPointF(1410, 850), 1130, 150, 8, mv(Meadow::Poppy));
         hills(pg, 1130, 12, 31);
         out << finished(pg); }
-    {   // Sipping from a coneflower, wings closed over its back, by a clump of broad leaves.
+    {   // Resting on a coneflower, wings closed over its back; a friend over the cosmos, wings up mid-beat.
         Page pg(kWide, kTall, 302);
-        leafyClump(pg, QPointF(330, 1090), 420, -12);
-        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1430, 820), 1090, 140, 14, mv(Meadow::Coneflower));   // a younger one, nodding
-        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, mv(Meadow::Coneflower));
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(330, 760), 1090, 170, -6, mv(Meadow::Cosmos));
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1395, 820), 1090, 140, 14, mv(Meadow::Coneflower));   // a younger one, nodding
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, 1);
         hills(pg, 1090, 15, 32);
-        Butterflies::restingSide(pg, QPointF(1130, 470), 300, -1, 0,
-                                 {QPointF(1078, 590), QPointF(1122, 572), QPointF(1168, 580)}, QPointF(1036, 602), 0);
-        Butterflies::flying(pg, QPointF(450, 300), 200, -25, Butterflies::Kind::Scallop, Marks::Border, 0.72);
+        Butterflies::restingSide(pg, QPointF(1126, 462), 300, -1, 0,
+                                 {QPointF(1066, 592), QPointF(1116, 578), QPointF(1170, 588)}, QPointF(), 0);
+        Butterflies::flying(pg, QPointF(560, 320), 230, -12, Butterflies::Kind::Scallop, Marks::Spots, 1, 18);
         out << finished(pg); }
     {   // A swallowtail sweeping past a pair of thistles, seen at an angle.
         Page pg(kWide, kTall, 303);
-        thistle(pg, QPointF(330, 600), 1060, 175, 6);
-        thistle(pg, QPointF(1370, 800), 1060, 115, -8);
-        thistle(pg, QPointF(710, 840), 1060, 105, 4);
+        thistle(pg, QPointF(330, 600), 1060, 175, 6, 0);
+        thistle(pg, QPointF(1370, 800), 1060, 120, -8, 1);
+        thistle(pg, QPointF(710, 840), 1060, 105, 4, 2);
         hills(pg, 1060, 20, 33);
-        Butterflies::flying(pg, QPointF(930, 520), 320, -22, Butterflies::Kind::Swallowtail, Marks::Stripes, 0.68);
+        Butterflies::butterfly(pg, QPointF(930, 470), 330, -16, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above
         out << finished(pg); }
     {   // From egg to butterfly on a milkweed: eggs on a leaf, a caterpillar
         // eating, a chrysalis hanging, and the monarch that came out of one.
@@ -947,8 +997,8 @@ QList<QImage> butterflies()
         pg.shape(leaf(QPointF(520, 345), QPointF(830, 200), 130));
         pg.shape(leaf(QPointF(536, 345), QPointF(430, 110), 100));
         hills(pg, 1130, 12, 34);   // over the stalk's foot, so it grows from the ground
-        for (const QPointF &e : {QPointF(300, 890), QPointF(360, 905), QPointF(240, 880)})
-            pg.shape(ellipse(e, 20, 27));
+        for (const QPointF &e : {QPointF(300, 886), QPointF(372, 900), QPointF(228, 876)})
+            pg.shape(ellipse(e, 26, 34));
         {
             QPainterPath spine;
             spine.moveTo(610, 700);
@@ -956,7 +1006,7 @@ QList<QImage> butterflies()
             Butterflies::stripedCaterpillar(pg, spine, 30);
         }
         Butterflies::chrysalis(pg, QPointF(300, 405), 190);
-        Butterflies::butterfly(pg, QPointF(1195, 520), 300, 10, Butterflies::Kind::Monarch, Marks::Veined);
+        Butterflies::butterfly(pg, QPointF(1210, 470), 300, -14, Butterflies::Kind::Monarch, Marks::Veined);   // turned back to the plant it grew up on
         out << finished(pg); }
     {   // A luna moth at night by a lantern, a small moth at the light, the full moon behind.
         Page pg(kWide, kTall, 305);
@@ -965,9 +1015,9 @@ QList<QImage> butterflies()
         pg.shape(circle(QPointF(235, 235), 26), kDetail);
         Butterflies::lantern(pg, QPointF(1180, 560), 200);
         Butterflies::butterfly(pg, QPointF(600, 560), 350, -10, Butterflies::Kind::Luna, Marks::Eyes);
-        Butterflies::butterfly(pg, QPointF(1420, 960), 150, 10, Butterflies::Kind::Moth, Marks::Plain);
+        Butterflies::flying(pg, QPointF(1400, 890), 150, -14, Butterflies::Kind::Moth, Marks::Plain, 1, -22);   // wings swept back, darting to the light
         // Night grass: tufts of long blades, leaning each its own way.
-        for (const auto &[x, lean, n] : {std::tuple{130.0, -10.0, 4}, std::tuple{1080.0, -8.0, 4}}) {
+        for (const auto &[x, lean, n] : {std::tuple{190.0, -6.0, 4}, std::tuple{1080.0, -8.0, 4}}) {
             for (int b = 0; b < n; ++b) {
                 const double a = qDegreesToRadians(lean + (b - (n - 1) / 2.0) * 22);
                 const double len = 170 + 50 * ((b * 7 + n) % 3);
@@ -981,29 +1031,34 @@ QList<QImage> butterflies()
         hills(pg, 900, 15, 36);   // the far bank, clear above the pond
         // Bulrushes at the water's edge, their feet hidden by the pond drawn over them.
         for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 800)}) {
-            pg.shape(Flora::stem(QPointF(r.x(), 1100), QPointF(r.x(), r.y()), 38, 8));
+            pg.shape(Flora::stem(QPointF(r.x(), 1070), QPointF(r.x(), r.y()), 38, 8));
             pg.shape(roundRect(QRectF(r.x() - 32, r.y() - 50, 64, 180), 32));
         }
-        pg.shape(ellipse(QPointF(800, 1070), 720, 120));
-        // Lily pads, each with the notch a real one has, cut to its middle.
-        for (const auto &[c, rx, ry, side] : {std::tuple{QPointF(520, 1060), 130.0, 40.0, 1.0}, std::tuple{QPointF(1010, 1100), 230.0, 62.0, 1.0}}) {
-            const QPainterPath notch = polygon({c, c + QPointF(side * rx * 1.2, -ry * 1.3), c + QPointF(side * rx * 1.2, -ry * 0.1)});
-            pg.shape(ellipse(c, rx, ry).subtracted(notch));
+        pg.shape(ellipse(QPointF(800, 1040), 720, 130));
+        // A lily pad with the notch a real one has, cut to its middle; the water lily sits on a plain one.
+        pg.shape(ellipse(QPointF(480, 1040), 150, 44).subtracted(polygon({QPointF(480, 1040), QPointF(660, 983), QPointF(660, 1036)})));
+        pg.shape(ellipse(QPointF(1010, 1090), 250, 46));
+        {   // The water lily seen from the side: pointed petals rising in a cup, a lower row
+            // opening out in front, their roots in a round green base on the pad.
+            const QPointF c(1010, 1060);
+            for (const double a : {-122.0, -90.0, -58.0})
+                pg.shape(leaf(c, polar(c, a == -90 ? 160 : 145, a), 58));
+            for (const double a : {-170.0, -132.0, -48.0, -10.0})
+                pg.shape(leaf(c + QPointF(0, 14), polar(c + QPointF(0, 14), 140, a), 56));
+            pg.shape(ellipse(c + QPointF(0, 20), 88, 34));
         }
-        Flora::daisy(pg, QPointF(1010, 1082), 160, 9, 0, 0.42, 1.3);
-        Butterflies::flying(pg, QPointF(600, 500), 380, 24, Butterflies::Kind::Morpho, Marks::Border, 0.8);   // gliding down to the water lily
+        Butterflies::flyingSide(pg, QPointF(720, 540), 420, 1, 12, 36, 2);   // gliding down to the water lily
         out << finished(pg); }
     {   // Tiny blues round the bluebells: one resting on a buttercup, wings shut, the rest about.
         Page pg(kWide, kTall, 307);
         Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
-        Flora::bluebells(pg, QPointF(1560, 1240), 560, 3, true);
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(950, 800), 1080, 160, 8, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(900, 860), 1080, 170, 0, mv(Meadow::Lupin));
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
-        Butterflies::restingSide(pg, QPointF(950, 660), 190, -1, 0,
-                                 {QPointF(915, 770), QPointF(950, 755), QPointF(990, 765)}, QPointF(), 1);
-        Butterflies::flying(pg, QPointF(300, 240), 190, -20, Butterflies::Kind::Blue, Marks::Spots, 0.7);
-        Butterflies::butterfly(pg, QPointF(670, 400), 170, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
-        Butterflies::flying(pg, QPointF(1290, 290), 180, 30, Butterflies::Kind::Blue, Marks::Plain, 0.75);
+        Butterflies::restingSide(pg, QPointF(884, 570), 270, 1, -4,
+                                 {QPointF(922, 664), QPointF(902, 652), QPointF(876, 662)}, QPointF(), 1);   // holding the lupin's tip
+        Butterflies::butterfly(pg, QPointF(420, 320), 200, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
+        Butterflies::flyingSide(pg, QPointF(1300, 340), 230, -1, 16, 36, 3);
         out << finished(pg); }
     {   // Two friends at a leafy twig: one settled on it, one coming to join it.
         Page pg(kWide, kTall, 308);
@@ -1026,7 +1081,7 @@ QList<QImage> butterflies()
             pg.shape(circle(c, r * 0.32));
         }
         Butterflies::butterfly(pg, QPointF(1170, 640), 250, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
-        Butterflies::flying(pg, QPointF(470, 380), 260, -20, Butterflies::Kind::Heart, Marks::Hearts, 0.75);
+        Butterflies::flying(pg, QPointF(470, 400), 250, -26, Butterflies::Kind::Heart, Marks::Hearts, 1, -16);   // on the down-beat
         out << finished(pg); }
     return out;
 }
@@ -1470,7 +1525,11 @@ QList<QImage> dragons()
     {   // Hello! Striding out of its cave in the hill.
         Page pg(kWide, kTall, 501);
         pg.line(segment(QPointF(-20, 905), QPointF(1620, 905)), kLine);   // the far edge of the grass
-        puffCloud(pg, QPointF(1330, 150), 400, 170, 4);
+        {   // The morning sun: a round disc, short blunt rays standing clear of it.
+            const QPointF sun(430, 165);   // over the hill, clear of the wing and the tail
+            for (int i = 0; i < 8; ++i) pg.shape(tube(polar(sun, 100, i * 45 + 20), polar(sun, 142, i * 45 + 20), 32));
+            pg.shape(circle(sun, 68));
+        }
         QPainterPath hill;   // its foot on the grass line
         hill.moveTo(-20, 905);
         hill.cubicTo(-20, 380, 260, 250, 430, 380);
@@ -1483,29 +1542,32 @@ QList<QImage> dragons()
         cave.closeSubpath();
         pg.shape(cave);
         strider(pg, QPointF(940, 770), 1.55);
-        tulip(pg, QPointF(1470, 1000), 1150, 72, false);
-        tulip(pg, QPointF(250, 1040), 1170, 66, false, 4);
+        {   // a toadstool in the grass: a stout stem under a round spotted cap
+            pg.shape(roundRect(QRectF(1432, 1040, 70, 115), 26));
+            QPainterPath cap;
+            cap.moveTo(1360, 1065);
+            cap.cubicTo(QPointF(1360, 900), QPointF(1575, 900), QPointF(1575, 1065));
+            cap.quadTo(QPointF(1467, 1085), QPointF(1360, 1065));
+            cap.closeSubpath();
+            pg.shape(cap);
+            for (const auto &[c, r] : {std::pair{QPointF(1418, 1002), 28.0}, std::pair{QPointF(1508, 985), 24.0}}) pg.shape(circle(c, r));
+        }
+        pg.shape(smoothClosed({QPointF(150, 1150), QPointF(170, 1075), QPointF(250, 1040), QPointF(340, 1070), QPointF(370, 1150)}));   // a boulder by the cave
         out << finished(pg); }
     {   // Flying high over the fir trees, looking down at us.
         Page pg(kWide, kTall, 502);
-        pg.line(wave(1112, -20, 1620, 4, 1.2, 0.3), kLine);   // the ground, behind the trunks
-        for (const auto &[x, y, h, n, w] : {std::tuple{105.0, 1140.0, 330.0, 3, 0.8}, std::tuple{370.0, 1150.0, 230.0, 2, 1.3}, std::tuple{1185.0, 1145.0, 250.0, 4, 1.0}, std::tuple{1475.0, 1140.0, 340.0, 3, 0.95}})
+        pg.line(segment(QPointF(-20, 1135), QPointF(1620, 1135)), kLine);   // the ground, level with the trunks' feet
+        for (const auto &[x, y, h, n, w] : {std::tuple{150.0, 1125.0, 330.0, 3, 0.8}, std::tuple{400.0, 1125.0, 230.0, 2, 1.3}, std::tuple{1185.0, 1125.0, 250.0, 4, 1.0}, std::tuple{1440.0, 1125.0, 340.0, 3, 0.95}})
             firTree(pg, QPointF(x, y), h, n, w);
-        puffCloud(pg, QPointF(200, 170), 300, 110, 3, -4);
-        puffCloud(pg, QPointF(1400, 210), 330, 150, 3, 3);
-        soaring(pg, QPointF(820, 540), 1.15, 6);
+        soaring(pg, QPointF(800, 540), 1.15, 0);
         out << finished(pg); }
     {   // Sitting on top of its heap of gold, hugging the biggest gem.
         Page pg(kWide, kTall, 503);
         pg.line(wave(820, -20, 1620, 10, 1.2, 0.6), kLine);
-        puffCloud(pg, QPointF(330, 95), 300, 120, 3, -4);   // above the wing tip
-        puffCloud(pg, QPointF(1380, 150), 300, 130, 4, 5);
         // The open chest to one side: its domed lid thrown back, gold heaped above the rim.
         const QRectF chest(1220, 800, 300, 200);
         pg.shape(polygon({QPointF(chest.left() + 6, chest.top()), QPointF(chest.left() - 30, chest.top() - 170), QPointF(chest.right() + 30, chest.top() - 170), QPointF(chest.right() - 6, chest.top())}));
         pg.shape(roundRect(QRectF(chest.left() - 44, chest.top() - 215, chest.width() + 88, 60), 26));   // the lid's rounded top, seen from inside
-        for (const double f : {0.28, 0.72})   // iron straps down the lid
-            pg.line(segment(QPointF(chest.left() + f * chest.width() + (f - 0.5) * 60, chest.top() - 160), QPointF(chest.left() + f * chest.width(), chest.top() - 10)), kDetail);
         for (const auto &[x, y] : {std::pair{1280.0, 782.0}, std::pair{1370.0, 768.0}, std::pair{1460.0, 782.0}}) pg.shape(ellipse(QPointF(x, y), 56, 46));   // gold heaped up
         pg.shape(roundRect(QRectF(chest.left() - 10, chest.top() - 14, chest.width() + 20, 46), 12));
         pg.shape(QRectF(chest.left(), chest.top() + 32, chest.width(), chest.height() - 32));
@@ -1516,10 +1578,12 @@ QList<QImage> dragons()
         heap.cubicTo(250, 720, 1120, 720, 1240, 1195);
         heap.closeSubpath();
         pg.shape(heap);
-        for (const QPointF c : {QPointF(260, 1110), QPointF(1040, 1120), QPointF(1130, 1030), QPointF(1390, 1110), QPointF(1510, 1150), QPointF(640, 1110)})
+        for (const QPointF c : {QPointF(260, 1110), QPointF(1040, 1120), QPointF(930, 1000), QPointF(1390, 1110), QPointF(1510, 1150), QPointF(640, 1110)})
             pg.shape(ellipse(c, 50, 28));
         // A crown tumbled on the heap.
-        pg.shape(rotated(polygon({QPointF(350, 1080), QPointF(350, 980), QPointF(395, 1025), QPointF(435, 965), QPointF(475, 1025), QPointF(520, 980), QPointF(520, 1080)}), QPointF(435, 1030), -10));
+        pg.shape(rotated(polygon({QPointF(350, 1080), QPointF(350, 955), QPointF(395, 995), QPointF(435, 930), QPointF(475, 995), QPointF(520, 955), QPointF(520, 1080)}), QPointF(435, 1030), -10));
+        pg.shape(rotated(roundRect(QRectF(338, 1025, 194, 70), 12), QPointF(435, 1030), -10));   // its band, a jewel in the middle
+        pg.shape(circle(QTransform().translate(435, 1030).rotate(-10).translate(-435, -1030).map(QPointF(435, 1060)), 19));
         upright(pg, QPointF(690, 610), 1.45, [&](QPointF l, QPointF r) {
             const QPointF g = (l + r) / 2 + QPointF(0, 30);
             pg.shape(polygon({g + QPointF(-105, -40), g + QPointF(-60, -95), g + QPointF(60, -95), g + QPointF(105, -40), g + QPointF(0, 110)}));
@@ -1529,28 +1593,31 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Stooping to smell the tulips.
         Page pg(kWide, kTall, 504);
-        // The grass line ends behind the head and starts again behind the body, so
-        // no strip of sky is shut in under the neck.
-        pg.line(wave(1120, -20, 1620, 10, 1.0, 0.0), kLine);
-        // A rainbow from cloud to cloud, its ends hidden in them.
+        const auto ground = [](double x) { return 1118 + 5 * std::sin(x / 260); };
+        QPainterPath grass;
+        for (int x = -20; x <= 1620; x += 8) {
+            if (x == -20) grass.moveTo(x, ground(x)); else grass.lineTo(x, ground(x));
+        }
+        pg.line(grass, kLine);
+        // A wide rainbow, both feet off the sides of the page, high over the dragon.
         for (int i = 0; i < 3; ++i) {
-            const double r0 = 600 - i * 70, r1 = r0 - 70;
+            const double r0 = 1060 - i * 80, r1 = r0 - 80;
+            const QRectF o(800 - r0, 980 - r0 * 0.85, 2 * r0, 2 * r0 * 0.85), in(800 - r1, 980 - r1 * 0.85, 2 * r1, 2 * r1 * 0.85);
             QPainterPath band;
-            band.arcMoveTo(QRectF(800 - r0, 560 - r0 * 0.62, 2 * r0, 2 * r0 * 0.62), 180);
-            band.arcTo(QRectF(800 - r0, 560 - r0 * 0.62, 2 * r0, 2 * r0 * 0.62), 180, -180);
-            band.arcTo(QRectF(800 - r1, 560 - r1 * 0.62, 2 * r1, 2 * r1 * 0.62), 0, 180);
+            band.arcMoveTo(o, 180);
+            band.arcTo(o, 180, -180);
+            band.arcTo(in, 0, 180);
             band.closeSubpath();
             pg.shape(band);
         }
-        puffCloud(pg, QPointF(250, 520), 400, 170, 4, -3);
-        puffCloud(pg, QPointF(1360, 520), 420, 180, 3, 3);
-        QPainterPath spine;   // a long dragon swooping down from the sky to the tulips
-        spine.moveTo(400, 790);
-        spine.cubicTo(600, 680, 640, 960, 880, 930);
-        spine.cubicTo(1090, 900, 1050, 680, 1220, 700);
-        spine.cubicTo(1350, 715, 1330, 870, 1400, 870);
-        eastern(pg, spine, 190, true);
-        tulip(pg, QPointF(170, 955), 1170, 80, false, 4);   // just under its nose
+        QPainterPath spine;   // a long dragon wandering along, its head down to the tulips
+        spine.moveTo(400, 800);
+        spine.cubicTo(560, 760, 600, 930, 780, 935);
+        spine.cubicTo(960, 940, 960, 780, 1100, 790);
+        spine.cubicTo(1230, 800, 1200, 960, 1330, 960);
+        spine.cubicTo(1420, 960, 1440, 890, 1470, 840);
+        eastern(pg, spine, 190, true, ground);
+        tulip(pg, QPointF(170, 955), 1120, 80, false, 4);   // just under its nose
         out << finished(pg); }
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
@@ -1558,32 +1625,33 @@ QList<QImage> dragons()
         pg.shape(circle(QPointF(1010, 170), 105));
         for (const auto &[c, r] : {std::pair{QPointF(975, 140), 32.0}, std::pair{QPointF(1050, 215), 26.0}}) pg.shape(circle(c, r));
         QPainterPath tent;
-        tent.moveTo(1160, 920);
-        tent.quadTo(1290, 700, 1365, 430);
-        tent.quadTo(1440, 700, 1580, 920);
+        tent.moveTo(1190, 930);   // its corners well in from the page's edge
+        tent.quadTo(1300, 710, 1360, 460);
+        tent.quadTo(1420, 710, 1530, 930);
         tent.closeSubpath();
         pg.shape(tent);
         QPainterPath door;
-        door.moveTo(1300, 920);
-        door.quadTo(1335, 760, 1365, 620);
-        door.quadTo(1395, 760, 1430, 920);
+        door.moveTo(1300, 930);
+        door.quadTo(1332, 780, 1360, 640);
+        door.quadTo(1388, 780, 1420, 930);
         door.closeSubpath();
         pg.shape(door);
-        pg.line(segment(QPointF(1365, 380), QPointF(1365, 440)), kLine);   // the pole's tip, one stroke
+        pg.line(segment(QPointF(1360, 410), QPointF(1360, 470)), kLine);   // the pole's tip, one stroke
         const QPointF fire(1000, 1060);
-        for (int k = -1; k <= 1; k += 2)
-            pg.shape(rotated(roundRect(QRectF(fire.x() - 150, fire.y() - 30, 300, 60), 30), fire, k * 15));
-        QPainterPath flame;
+        QPainterPath flame;   // its foot goes down behind the logs
         flame.moveTo(fire + QPointF(-110, -20));
         flame.cubicTo(fire + QPointF(-150, -160), fire + QPointF(-40, -200), fire + QPointF(-30, -320));
         flame.cubicTo(fire + QPointF(40, -220), fire + QPointF(60, -260), fire + QPointF(60, -330));
         flame.cubicTo(fire + QPointF(160, -220), fire + QPointF(150, -100), fire + QPointF(110, -20));
+        flame.quadTo(fire + QPointF(0, 30), fire + QPointF(-110, -20));
         flame.closeSubpath();
         pg.shape(flame);
+        for (int k = -1; k <= 1; k += 2)
+            pg.shape(rotated(roundRect(QRectF(fire.x() - 150, fire.y() - 30, 300, 60), 30), fire, k * 15));
         pg.shape(ellipse(fire + QPointF(0, -135), 45, 80));
         const QPointF mallow = fire + QPointF(40, -410);
         camper(pg, QPointF(520, 870), 1.45, [&](QPointF paw) {
-            pg.shape(tube(paw - (mallow - paw) * 0.1, mallow, 16));
+            pg.shape(tube(paw - (mallow - paw) * 0.1, mallow, 26));   // a stick wide enough to colour
             pg.shape(roundRect(QRectF(mallow.x() - 30, mallow.y() - 36, 60, 72), 18));
         });
         out << finished(pg); }
@@ -1593,26 +1661,24 @@ QList<QImage> dragons()
         pg.shape(circle(moon, 140));
         for (const auto &[c, r] : {std::pair{QPointF(1245, 185), 36.0}, std::pair{QPointF(1350, 295), 30.0}, std::pair{QPointF(1365, 175), 26.0}}) pg.shape(circle(c, r));
         puffCloud(pg, QPointF(1120, 360), 330, 120, 3, 0);
-        puffCloud(pg, QPointF(260, 300), 300, 110, 3, -5);
         pg.shape(ellipse(QPointF(800, 1000), 660, 150));
-        pg.shape(ellipse(QPointF(800, 1010), 500, 70));   // well inside the rim, clear of the tail
+        pg.shape(ellipse(QPointF(800, 1015), 420, 56));   // well inside the rim, clear of the tail
         curled(pg, QPointF(720, 900), 2.35);
         snores(pg, QPointF(1250, 600), 45, QPointF(45 * 1.3, -45 * 1.4));
         out << finished(pg); }
     {   // Mummy bends down to meet her baby nose to nose.
         Page pg(kWide, kTall, 507);
         horizon(pg, 925, 5, 0.3);   // the far edge of the grass, behind them both
-        puffCloud(pg, QPointF(330, 260), 300, 130, 3, -4);
-        puffCloud(pg, QPointF(1250, 190), 400, 170, 4, 2);
         // Mummy lies down in the grass so her head comes down to her baby's height.
         Side mum;
         mum.at = QPointF(460, 900);
         mum.size = 1.7;
-        mum.snout = 1.15;
+        mum.snout = 0.9;
+        mum.face = 1;
         mum.hornSweep = 12;
         mum.legs = false;
-        mum.wing = 12;   // her wing half raised behind her back
-        mum.wingScale = 1.3;
+        mum.wing = 50;   // her wing half raised behind her back
+        mum.wingScale = 1.1;
         mum.bodyRy = 78;
         mum.neckBend = QPointF(170, -90);
         mum.head = QPointF(205, -45);
@@ -1620,19 +1686,28 @@ QList<QImage> dragons()
         mum.tailBend = QPointF(-190, 50);
         mum.tailTip = QPointF(-225, -40);
         side(pg, mum);
-        // Her baby stands up on its hind legs and holds out a daisy for her.
+        // Two hearts floating up from between them, each tipped its own way.
+        for (const auto &[c, r, deg] : {std::tuple{QPointF(1060, 420), 78.0, -12.0}, std::tuple{QPointF(900, 250), 52.0, 10.0}}) {
+            QPainterPath heart;
+            heart.moveTo(c + QPointF(0, -0.45 * r));
+            heart.cubicTo(c + QPointF(0.25 * r, -1.1 * r), c + QPointF(1.25 * r, -0.9 * r), c + QPointF(1.05 * r, -0.1 * r));
+            heart.cubicTo(c + QPointF(0.9 * r, 0.45 * r), c + QPointF(0.3 * r, 0.75 * r), c + QPointF(0, 1.0 * r));
+            heart.cubicTo(c + QPointF(-0.3 * r, 0.75 * r), c + QPointF(-0.9 * r, 0.45 * r), c + QPointF(-1.05 * r, -0.1 * r));
+            heart.cubicTo(c + QPointF(-1.25 * r, -0.9 * r), c + QPointF(-0.25 * r, -1.1 * r), c + QPointF(0, -0.45 * r));
+            heart.closeSubpath();
+            pg.shape(rotated(heart, c, deg));
+        }
+        // Her baby sits up and holds out a daisy to her in one paw.
         upright(pg, QPointF(1330, 820), 1.0, [&](QPointF l, QPointF) {
-            const QPointF bloom(1090, 790);
-            pg.shape(tube(l + QPointF(10, 10), bloom, 22));
-            for (int i = 0; i < 6; ++i) pg.shape(petal(bloom, i * 60 + 15, 14, 78, 44));
-            pg.shape(circle(bloom, 30));
+            const QPointF bloom = l + QPointF(-120, -90);
+            pg.shape(tube(l, bloom, 26));   // the paw closes over the stem's end
+            for (int i = 0; i < 5; ++i) pg.shape(petal(bloom, i * 72 + 20, 20, 92, 60));
+            pg.shape(circle(bloom, 36));
         }, true);
         out << finished(pg); }
     {   // Hatching: the top of the shell lifted off and worn like a cap.
         Page pg(kWide, kTall, 508);
         horizon(pg, 900, 14, 0.8);
-        puffCloud(pg, QPointF(250, 210), 340, 140, 3, -4);
-        puffCloud(pg, QPointF(1350, 260), 300, 140, 3, 4);
         const QPointF c(800, 720);
         hatchling(pg, c, 150);
         // The cap: the shell's top, zigzag brim down, tipped on the head.
@@ -1659,21 +1734,27 @@ QList<QImage> dragons()
         // Broken bits of shell on the grass beside the nest.
         pg.shape(polygon({QPointF(c.x() - 520, 1090), QPointF(c.x() - 440, 1060), QPointF(c.x() - 420, 1110), QPointF(c.x() - 480, 1135)}));
         pg.shape(polygon({QPointF(c.x() + 430, 1075), QPointF(c.x() + 520, 1065), QPointF(c.x() + 500, 1125), QPointF(c.x() + 445, 1118)}));
-        // The nest: a bowl of woven twigs round the egg's foot, twig ends poking out.
-        for (const auto &[a, b] : {std::pair{QPointF(c.x() - 300, 1010), QPointF(c.x() - 440, 975)}, std::pair{QPointF(c.x() + 280, 1010), QPointF(c.x() + 430, 965)}})
-            pg.shape(tube(a, b, 30));
-        QPainterPath nest;
+        // The nest: a deep bowl of straw round the egg's foot, two thick bands of it round the side.
+        QPainterPath nest;   // its rim a row of round tufts of straw
         nest.moveTo(c.x() - 390, 950);
-        nest.quadTo(QPointF(c.x(), 1010), QPointF(c.x() + 390, 950));
+        for (int i = 0; i < 7; ++i) {
+            const double x0 = c.x() - 390 + i * 780 / 7.0, x1 = x0 + 780 / 7.0;
+            const double y0 = 950 + 30 * std::sin(kPi * i / 7), y1 = 950 + 30 * std::sin(kPi * (i + 1) / 7);
+            nest.cubicTo(QPointF(x0 + 5, y0 - 48), QPointF(x1 - 5, y1 - 48), QPointF(x1, y1));
+        }
         nest.cubicTo(QPointF(c.x() + 360, 1200), QPointF(c.x() - 360, 1200), QPointF(c.x() - 390, 950));
         nest.closeSubpath();
         pg.shape(nest);
-        pg.painter().save();   // woven: twigs crossing both ways
-        pg.painter().setClipPath(nest);
-        for (int i = -5; i <= 5; ++i)
-            for (const double sx : {-1.0, 1.0})
-                pg.line(segment(QPointF(c.x() + i * 130 - sx * 150, 940), QPointF(c.x() + i * 130 + sx * 150, 1200)), kDetail);
-        pg.painter().restore();
+        // Loose straws in two staggered rows across the bowl, each a short stroke ending free,
+        // so they shut in no little cells.
+        for (int row = 0; row < 2; ++row)
+            for (int i = 0; i < 5 - row; ++i) {
+                const double x = c.x() - 260 + (i + 0.5 * row) * 130, y = 1045 + row * 62 - 0.00035 * (x - c.x()) * (x - c.x());
+                QPainterPath straw;
+                straw.moveTo(x - 42, y - 10 + 8 * (i % 2));
+                straw.quadTo(QPointF(x, y + 14), QPointF(x + 42, y - 6 - 8 * (i % 2)));
+                pg.line(straw, kDetail);
+            }
         pg.line(nest, kLine);
         out << finished(pg); }
     {   // Birthday! Behind the party table, blowing out the candles with a puff.
@@ -1695,24 +1776,24 @@ QList<QImage> dragons()
                 pg.shape(flag);
             }
             QPainterPath tied = rope;   // the string runs on to each lantern's hanger
-            tied.moveTo(120, 40);
+            tied.moveTo(150, 40);
             tied.lineTo(250, 40);
             tied.moveTo(1350, 40);
-            tied.lineTo(1480, 40);
+            tied.lineTo(1450, 40);
             pg.line(tied, kLine);
-            for (const double x : {120.0, 1480.0}) {   // a lantern: a ribbed round shade between two caps
-                pg.line(segment(QPointF(x, -20), QPointF(x, 60)), kLine);
-                pg.shape(roundRect(QRectF(x - 42, 44, 84, 52), 14));
-                pg.shape(ellipse(QPointF(x, 190), 105, 120));
-                pg.line(arc(QPointF(x, 190), 50, 118, 100, 160), kDetail);
-                pg.shape(roundRect(QRectF(x - 42, 290, 84, 52), 14));
+            for (const double x : {150.0, 1450.0}) {   // a lantern: a ribbed round shade between two caps, clear of the page's edge
+                pg.line(segment(QPointF(x, -20), QPointF(x, 70)), kLine);   // its hanger, the string tied on above the cap
+                pg.shape(roundRect(QRectF(x - 42, 62, 84, 52), 14));
+                pg.shape(ellipse(QPointF(x, 222), 105, 120));   // hung low enough that the top cap shows whole
+                pg.line(arc(QPointF(x, 222), 50, 118, 100, 160), kDetail);
+                pg.shape(roundRect(QRectF(x - 42, 322, 84, 52), 14));
             }
         }
         pg.line(segment(QPointF(-20, 1150), QPointF(1620, 1150)), kLine);
         // The birthday dragon leans on the table, laughing, in its party hat.
         const PartyDragon d{QPointF(1030, 728), 1.1};
         partyBody(pg, d);
-        for (const double x : {160.0, 1380.0}) pg.shape(roundRect(QRectF(x, 900, 60, 260), 10));
+        for (const double x : {160.0, 1380.0}) pg.shape(roundRect(QRectF(x, 900, 60, 250), 10));   // standing on the floor line
         pg.shape(roundRect(QRectF(120, 880, 1360, 60), 14));
         pg.shape(roundRect(QRectF(150, 940, 1300, 90), 10));
         partyPaws(pg, d);
@@ -1739,16 +1820,15 @@ QList<QImage> dragons()
     {   // Peeping over the castle wall at its friend the knight, who waves.
         Page pg(kWide, kTall, 510);
         horizon(pg, 1030, 10, 0.5);
-        puffCloud(pg, QPointF(200, 300), 300, 130, 4, -3);
-        puffCloud(pg, QPointF(1440, 300), 250, 120, 3, 4);   // a small one for the empty right of the sky
         Side d;   // the head well clear of the towers, between them
         d.at = QPointF(570, 945);   // facing its friend the knight
         d.size = 1.8;
         d.snout = 0.85;
-        d.hornSweep = -30;
+        d.face = 2;
+        d.hornSweep = 15;   // horn and ear laid back along the head, not pricked up
         d.legs = false;
-        d.wing = -30;   // small and folded, behind the wall
-        d.wingScale = 0.6;
+        d.wing = 0;   // folded away behind the wall
+        d.wingScale = 0.3;
         d.neckBend = QPointF(110, -150);
         d.head = QPointF(130, -235);
         d.headTilt = 35;

@@ -540,16 +540,19 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
     spine.quadTo(x, (headY + groundY) / 2, base.x(), headY);
     // The leaf grows from the stem a little above the ground; the stem,
     // drawn after it, covers its root.
+    // Each style its own leaf: higher or lower on the stem, slimmer or broader, more upright or more spread.
     const double side = leafLeft ? -1 : 1;
+    constexpr double rootAt[] = {140, 125, 175, 160, 148}, tipX[] = {150, 158, 118, 132, 155}, tipY[] = {230, 196, 262, 248, 218}, width[] = {46, 50, 40, 43, 48};
+    const int v = std::clamp(style, 0, 4);
     QPointF root = spine.pointAtPercent(1);
     for (int i = 0; i <= 100; ++i) {
         const QPointF q = spine.pointAtPercent(i / 100.0);
-        if (q.y() <= groundY - 140 * k) {
+        if (q.y() <= groundY - rootAt[v] * k) {
             root = q;
             break;
         }
     }
-    pg.shape(leaf(root, root + QPointF(side * 150 * k, -230 * k), 46 * k));
+    pg.shape(leaf(root, root + QPointF(side * tipX[v] * k, -tipY[v] * k), width[v] * k));
     QPainterPathStroker band;
     band.setWidth(44);
     band.setCapStyle(Qt::FlatCap);
@@ -664,7 +667,7 @@ QList<QImage> flowers()
     {   // A tall smiling sunflower and two younger ones.
         Page pg(kWide, kTall, 703);
         {   // A puffy cloud, round underneath as well as on top.
-            QPainterPath cloud = Draw::ellipse(QPointF(1260, 175), 160, 62);   // its ends inside the side puffs, so the outline runs on without a kink
+            QPainterPath cloud = Draw::ellipse(QPointF(1260, 175), 150, 62);   // its ends inside the side puffs, so the outline runs on without a kink
             for (const auto &[x, y, rr] : {std::tuple{1130.0, 150.0, 70.0}, std::tuple{1240.0, 105.0, 92.0}, std::tuple{1360.0, 140.0, 72.0}})
                 cloud = cloud.united(circle(QPointF(x, y), rr));
             pg.shape(cloud.simplified());
@@ -690,10 +693,13 @@ QList<QImage> flowers()
             if (i == 0 || i == 4)
                 Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40);
             const double top = (i == 0 || i == 4) ? f.hy + f.r * 0.3 : f.hy;
-            pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, top), 40, (i - 2) * -20));
+            if (i == 1)   // straight up the carnation's long calyx, into its foot
+                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy) + QTransform().rotate(-18).map(QPointF(0, 0.6 * 185)), 30, 0));   // slimmer than the calyx's foot
+            else
+                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, top), 40, (i - 2) * -20));
         }
         Bloom::cosmos(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, 4);
-        Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 185, -10);
+        Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 185, -18);
         Bloom::iris(pg, QPointF(fl[2].hx, fl[2].hy), 190);
         Bloom::calla(pg, QPointF(fl[3].hx, fl[3].hy), 190, 16);
         Flora::daffodil(pg, QPointF(fl[4].hx, fl[4].hy), fl[4].r, 12, 1);
@@ -712,8 +718,13 @@ QList<QImage> flowers()
         Flora::stemLeaf(pg, QPointF(556, 652), QPointF(400, 700), 46);
         Flora::stemLeaf(pg, QPointF(1044, 652), QPointF(1200, 700), 46);
         Flora::stemLeaf(pg, QPointF(800, 560), QPointF(940, 520), 40);
-        for (const auto &f : fl)
-            pg.shape(Flora::stem(QPointF(f.bx, 780), QPointF(f.hx, f.hy + f.r * 0.3), 40, 0));
+        for (int i = 0; i < 2; ++i)
+            pg.shape(Flora::stem(QPointF(fl[i].bx, 780), QPointF(fl[i].hx, fl[i].hy + fl[i].r * 0.3), 40, 0));
+        {   // The morning glory's stem runs on straight from its tube.
+            const QTransform tilt = QTransform().rotate(38);
+            const QPointF end = QPointF(fl[2].hx, fl[2].hy) + tilt.map(QPointF(0, 1.1 * fl[2].r)), down = tilt.map(QPointF(0, 1));
+            pg.shape(Flora::stem(end + down * ((780 - end.y()) / down.y()), end, 40, 0));
+        }
         Bloom::hibiscus(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, -8);
         Flora::rose(pg, QPointF(fl[1].hx, fl[1].hy), fl[1].r, 12, 6);
         Bloom::morningGlory(pg, QPointF(fl[2].hx, fl[2].hy), fl[2].r, 38);
@@ -727,7 +738,9 @@ QList<QImage> flowers()
         QPainterPath jug;
         jug.moveTo(590, 760);
         jug.cubicTo(560, 860, 500, 900, 520, 1020);
-        jug.cubicTo(540, 1150, 1060, 1150, 1080, 1020);
+        jug.cubicTo(525, 1080, 570, 1115, 620, 1130);   // a flat foot, standing on the table
+        jug.lineTo(980, 1130);
+        jug.cubicTo(1030, 1115, 1075, 1080, 1080, 1020);
         jug.cubicTo(1100, 900, 1040, 860, 1010, 760);
         jug.closeSubpath();
         pg.shape(jug);
@@ -779,45 +792,58 @@ QList<QImage> flowers()
         }
         pg.shape(roundRect(QRectF(k.x() - 42, k.y() - 38, 84, 76), 26));
         out << finishedPage(pg); }
-    {   // Foxgloves and hollyhocks growing tall behind a picket fence.
+    {   // Foxgloves and a hollyhock growing tall behind a picket fence.
         Page pg(kWide, kTall, 707);
-        // Each stem comes up in a gap between two pickets, behind the rails.
-        const struct { int gap; double h; bool fox; int n; } fl[] = {{1, 960, true, 4}, {3, 1020, false, 3}, {5, 930, true, 5}};
-        for (int i = 0; i < 3; ++i) {
-            const auto &f = fl[i];
-            const double x = 15 + f.gap * 210 + 155;
-            const double from = (1100.0 - (f.fox ? 420 : 520)) / f.h;   // the lowest flower clear of the fence
-            if (f.fox) Bloom::foxglove(pg, QPointF(x, 1100), f.h, f.n, i > 1, from);
-            else Bloom::hollyhock(pg, QPointF(x, 1100), f.h, f.n, i, from);
+        // Each stem rises straight up behind a picket, which hides it down to
+        // the ground; leaves and flowers only above the pickets' points.
+        constexpr double spacing = 250, half = 55, point = 770, shoulder = 825;
+        const struct { double x, h; bool fox; int n; } fl[] = {{300, 1060, true, 4}, {800, 1070, false, 3}, {1300, 1020, true, 4}};
+        for (const auto &f : fl) {
+            const double from = (1100.0 - 740) / f.h;   // the leaves just over the pickets' points
+            if (f.fox) Bloom::foxglove(pg, QPointF(f.x, 1100), f.h, f.n, f.x > 800, from);
+            else Bloom::hollyhock(pg, QPointF(f.x, 1100), f.h, f.n, 1, from);
         }
-        // Rails behind the pickets, their ends hidden by the first and last.
-        pg.shape(roundRect(QRectF(55, 800, 1490, 44), 8));
-        pg.shape(roundRect(QRectF(55, 950, 1490, 44), 8));
-        for (int k = 0; k < 8; ++k) {
-            const double x = 15 + k * 210;
-            pg.shape(polygon({QPointF(x, 1110), QPointF(x, 715), QPointF(x + 50, 665), QPointF(x + 100, 715), QPointF(x + 100, 1110)}));
+        // Rails behind the pickets, running off both sides of the page.
+        pg.shape(roundRect(QRectF(-30, 880, 1660, 44), 8));
+        pg.shape(roundRect(QRectF(-30, 990, 1660, 44), 8));
+        for (int k = 0; k < 7; ++k) {
+            const double x = 50 + k * spacing;
+            pg.shape(polygon({QPointF(x - half, 1110), QPointF(x - half, shoulder), QPointF(x, point), QPointF(x + half, shoulder), QPointF(x + half, 1110)}));
         }
         hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
     {   // Pansies and a marigold growing in a window box on its sill, the window behind them.
         Page pg(kWide, kTall, 708);
-        pg.shape(roundRect(QRectF(250, 30, 1100, 860), 24));   // the frame, four panes inside it
-        for (const QRectF &pane : {QRectF(295, 75, 493, 345), QRectF(812, 75, 493, 345), QRectF(295, 460, 493, 420), QRectF(812, 460, 493, 420)})   // the middle bar narrower than the stem in front of it
-            pg.shape(roundRect(pane, 12));
-        // Leaves only on the outer sides, so no leaf crosses a neighbour's stem.
-        Flora::stemLeaf(pg, QPointF(420, 740), QPointF(250, 640), 50);
-        Flora::stemLeaf(pg, QPointF(1180, 740), QPointF(1350, 640), 50);
-        Flora::stemLeaf(pg, QPointF(800, 700), QPointF(960, 600), 46);
-        pg.shape(Flora::stem(QPointF(420, 880), QPointF(425, 560), 40, -12));
-        pg.shape(Flora::stem(QPointF(800, 880), QPointF(800, 450), 40, 20));
-        pg.shape(Flora::stem(QPointF(1180, 880), QPointF(1175, 560), 40, 20));
-        Bloom::pansy(pg, QPointF(420, 450), 175, -8);
-        Bloom::marigold(pg, QPointF(800, 340), 190);
-        Bloom::pansy(pg, QPointF(1180, 470), 155, 10);
-        pg.shape(roundRect(QRectF(260, 880, 1080, 200), 30));   // over the stems' feet
+        // Three tall panes under a row of short ones: each flower stands in
+        // the middle of its own pane, clear of the frame and the bars.
+        pg.shape(roundRect(QRectF(150, 30, 1300, 840), 24));
+        for (int k = 0; k < 3; ++k) {
+            const double x = 195 + k * 417;   // bars as wide as the frame's sides
+            pg.shape(roundRect(QRectF(x, 75, 376, 120), 12));
+            pg.shape(roundRect(QRectF(x, 240, 376, 600), 12));
+        }
+        Flora::stemLeaf(pg, QPointF(395, 730), QPointF(240, 650), 50);
+        Flora::stemLeaf(pg, QPointF(1205, 730), QPointF(1360, 650), 50);
+        Flora::stemLeaf(pg, QPointF(800, 700), QPointF(945, 610), 46);
+        pg.shape(Flora::stem(QPointF(395, 880), QPointF(392, 560), 40, -12));
+        pg.shape(Flora::stem(QPointF(800, 880), QPointF(800, 470), 40, 16));
+        pg.shape(Flora::stem(QPointF(1205, 880), QPointF(1208, 570), 40, 14));
+        Bloom::pansy(pg, QPointF(390, 470), 150, -8);
+        Bloom::marigold(pg, QPointF(800, 420), 150);
+        Bloom::pansy(pg, QPointF(1210, 480), 140, 10);
+        {   // Soil heaped in the box, over the stems' feet.
+            QPainterPath soil(QPointF(262, 870));
+            soil.lineTo(262, 815);
+            for (int k = 0; k < 8; ++k)   // low mounds, each its own height
+                soil.quadTo(262 + (k + 0.5) * 134.5, 785 + (k * 7 % 3) * 9, 262 + (k + 1) * 134.5, 815);
+            soil.lineTo(1338, 870);
+            soil.closeSubpath();
+            pg.shape(soil);
+        }
+        pg.shape(roundRect(QRectF(260, 880, 1080, 200), 30));
         pg.shape(roundRect(QRectF(220, 840, 1160, 80), 20));
         for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 920), QPointF(x, 1080)), kLine);
-        pg.shape(roundRect(QRectF(140, 1080, 1320, 50), 12));   // the sill it stands on
+        pg.shape(roundRect(QRectF(100, 1080, 1400, 50), 12));   // the sill it stands on
         out << finishedPage(pg); }
     return out;
 }
@@ -842,14 +868,20 @@ QList<QImage> groovy()
         // where the flower squeezes a band too thin for one.
         for (int band = 0; band <= 6; ++band)
             for (double x = band % 2 ? 410 : 280; x < kWide - 200; x += 260) {
-                const double top = band == 0 ? 0 : stripeY(band - 1, x), bottom = band == 6 ? kTall : stripeY(band, x);
+                // The lowest top line and the highest bottom line across the motif's middle.
+                double top = 0, bottom = kTall;
+                for (double u = x - 40; u <= x + 40; u += 10) {
+                    if (band > 0) top = std::max(top, stripeY(band - 1, u));
+                    if (band < 6) bottom = std::min(bottom, stripeY(band, u));
+                }
                 const QPointF d(x, (top + bottom) / 2);
-                if (bottom - top < 112 || std::hypot(d.x() - c.x(), d.y() - c.y()) < 260 + 30 + 36) continue;
+                const double s = std::min(1.0, (bottom - top - 44) / 100);   // a smaller motif where the band narrows, 16 px clear of each line
+                if (s < 0.6 || std::hypot(d.x() - c.x(), d.y() - c.y()) < 260 + 30 + 36) continue;
                 switch ((band + int(x / 260)) % 4) {   // dots, hearts, stars and diamonds taking turns along each band
-                case 0: pg.shape(circle(d, 32), 11); break;
-                case 1: pg.shape(heart(d + QPointF(0, -4), 46), 11); break;
-                case 2: pg.shape(star(d + QPointF(0, 5), 52, 27, 5), 11); break;
-                default: pg.shape(polygon({d + QPointF(0, -44), d + QPointF(34, 0), d + QPointF(0, 44), d + QPointF(-34, 0)}), 11); break;
+                case 0: pg.shape(circle(d, 32 * s), 11); break;
+                case 1: pg.shape(heart(d + QPointF(0, -4 * s), 46 * s), 11); break;
+                case 2: pg.shape(star(d + QPointF(0, 5 * s), 52 * s, 27 * s, 5), 11); break;
+                default: pg.shape(polygon({d + QPointF(0, -44 * s), d + QPointF(34 * s, 0), d + QPointF(0, 44 * s), d + QPointF(-34 * s, 0)}), 11); break;
                 }
             }
         Groovy::flowerPower(pg, c, 240, 12, 0, 0, 0, 0.62);   // the sun's rim of round flames
@@ -858,7 +890,9 @@ QList<QImage> groovy()
     {   // Peace and love on a T-shirt pegged to a washing line: the peace sign
         // on its chest, a heart and a star on the sleeves, bands at cuffs and hem.
         Page pg(kWide, kTall, 802);
-        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 150 + 20 * std::sin(x / 1600 * kPi)); }), 12);
+        // The line runs just under the shoulders' tops, the pegs over it.
+        const auto lineY = [](double x) { return 122 + 8 * std::sin(x / 1600 * kPi); };
+        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, lineY(x)); }), 12);
         // A garden under the line: a flower either side, their stems behind a
         // rolling lawn that passes behind the shirt.
         pg.shape(roundRect(QRectF(175, 780, 40, 240), 14));
@@ -868,6 +902,13 @@ QList<QImage> groovy()
         lawn.lineTo(-20, 1220);
         lawn.closeSubpath();
         pg.shape(lawn, 12);
+        {   // The peg basket waiting on the grass: a woven tub under a rolled rim.
+            pg.shape(polygon({QPointF(540, 1060), QPointF(1060, 1060), QPointF(1015, 1190), QPointF(585, 1190)}));
+            pg.line(segment(QPointF(563, 1125), QPointF(1037, 1125)), kLine);
+            for (const double x : {670.0, 800.0, 930.0})
+                pg.line(segment(QPointF(x, 1060), QPointF(x + (x - 800) * -0.09, 1190)), kLine);
+            pg.shape(roundRect(QRectF(515, 1028, 570, 54), 27));
+        }
         pg.shape(leaf(QPointF(195, 885), QPointF(75, 845), 50));
         pg.shape(leaf(QPointF(1398, 866), QPointF(1520, 820), 50));
         Groovy::flowerPower(pg, QPointF(195, 715), 110, 5, -90, 0, 0, 0.4, false);
@@ -880,7 +921,7 @@ QList<QImage> groovy()
         t.translate(-800, -110);
         QPainterPath tee;
         tee.moveTo(640, 100);
-        tee.quadTo(800, 200, 960, 100);
+        tee.lineTo(960, 100);   // the back of the collar hides the line
         tee.lineTo(1150, 120);
         tee.lineTo(1470, 400);
         tee.lineTo(1330, 560);
@@ -893,11 +934,14 @@ QList<QImage> groovy()
         tee.lineTo(450, 120);
         tee.closeSubpath();
         pg.shape(t.map(tee), 12);
+        QPainterPath collar(QPointF(640, 100));
+        collar.quadTo(800, 230, 960, 100);
+        pg.line(t.map(collar), 12);
         pg.line(t.map(segment(QPointF(420, 1065), QPointF(1180, 1065))), 12);
         pg.line(t.map(segment(QPointF(1404, 342), QPointF(1268, 510))), 12);
         pg.line(t.map(segment(QPointF(196, 342), QPointF(332, 510))), 12);
-        for (const double x : {565.0, 991.0})   // pegs across the shoulders
-            pg.shape(roundRect(QRectF(x, 60, 44, 130), 16), 12);
+        for (const double x : {565.0, 991.0})   // pegs gripping shoulders and line together
+            pg.shape(roundRect(QRectF(x, lineY(x + 22) - 72, 44, 130), 16), 12);
         Groovy::peace(pg, t.map(QPointF(800, 640)), 225);
         pg.shape(heart(t.map(QPointF(1240, 378)), 68), 11);
         pg.shape(star(t.map(QPointF(342, 374)), 56, 27, 5), 11);
@@ -969,9 +1013,9 @@ QList<QImage> groovy()
         // Hills first, so the van hides them; the road's edges run behind the tyres.
         pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 560 - 90 * std::sin(x / 1600 * 1.6 * kPi + 0.4)); }), 12);
         pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 760 - 60 * std::sin(x / 1600 * 2.4 * kPi + 2.0)); }), 12);
-        pg.shape(QRectF(-20, 975, 1640, 130), 12);
+        pg.shape(QRectF(-20, 925, 1640, 195), 12);   // the tyres stand well inside its far edge
         for (double x = 70; x + 180 < kWide; x += 300)   // the dashes down the middle of the road, all inside the page
-            pg.shape(roundRect(QRectF(x, 1022, 180, 36), 18), 11);
+            pg.shape(roundRect(QRectF(x, 1040, 180, 36), 18), 11);
         QPainterPath body;
         body.moveTo(330, 880);
         body.lineTo(1290, 880);
@@ -1038,8 +1082,8 @@ QList<QImage> groovy()
         pg.shape(belly.intersected(above));
         pg.shape(roundRect(QRectF(230, 900, 200, 44), 20));
         // Short splayed legs with round feet, standing clear of the page's foot.
-        pg.shape(polygon({QPointF(160, 1110), QPointF(230, 1110), QPointF(205, 1160), QPointF(160, 1160)}));
-        pg.shape(polygon({QPointF(1370, 1110), QPointF(1440, 1110), QPointF(1440, 1160), QPointF(1395, 1160)}));
+        pg.shape(polygon({QPointF(160, 1110), QPointF(235, 1110), QPointF(210, 1186), QPointF(160, 1186)}));   // tall enough to colour below the shelf
+        pg.shape(polygon({QPointF(1365, 1110), QPointF(1440, 1110), QPointF(1440, 1186), QPointF(1390, 1186)}));
         pg.shape(roundRect(QRectF(100, 1080, 1420, 44), 16));   // the lamp's foot well inside its end
         out << pg.finish(); }
     {   // A big boombox in front of rainbow waves: a handle, push-buttons on
@@ -1049,11 +1093,32 @@ QList<QImage> groovy()
         for (const double base : {95.0, 300.0, 540.0, 740.0, 900.0, 1110.0})   // each clear of the box's round corners
             pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, waveY(x, base)); }), 12);
         const QRectF body(220, 390, 1160, 610);
-        pg.shape(roundRect(QRectF(420, 200, 760, 260), 80), 12);   // the handle, the waves hidden through its gap
-        pg.shape(roundRect(QRectF(500, 280, 600, 200), 44), 12);
-        for (int i = 0; i < 3; ++i)   // push-buttons, their feet behind the body's top
-            pg.shape(roundRect(QRectF(565 + i * 180, 330, 110, 90), 18), 12);
+        {   // The handle: one thick band, the waves showing through its gap.
+            QPainterPath arch(QPointF(460, 460));
+            arch.lineTo(460, 300);
+            arch.quadTo(460, 240, 540, 240);
+            arch.lineTo(1060, 240);
+            arch.quadTo(1140, 240, 1140, 300);
+            arch.lineTo(1140, 460);
+            QPainterPathStroker band;
+            band.setWidth(76);
+            band.setCapStyle(Qt::FlatCap);
+            band.setJoinStyle(Qt::RoundJoin);
+            pg.shape(band.createStroke(arch).simplified(), 12);
+        }
+        // Notes bouncing out of it, each its own size and tilt.
+        for (const auto &[h, s, a] : {std::tuple{QPointF(150, 440), 0.9, -18.0}, std::tuple{QPointF(1440, 250), 1.2, -26.0}, std::tuple{QPointF(1480, 1095), 0.85, -14.0}}) {
+            pg.line(segment(h + QPointF(34 * s, -6 * s), h + QPointF(34 * s, -170 * s)), 14);
+            QPainterPath flag(h + QPointF(34 * s, -170 * s));
+            flag.cubicTo(h + QPointF(50 * s, -120 * s), h + QPointF(120 * s, -110 * s), h + QPointF(96 * s, -40 * s));
+            flag.cubicTo(h + QPointF(100 * s, -90 * s), h + QPointF(70 * s, -105 * s), h + QPointF(34 * s, -112 * s));
+            flag.closeSubpath();
+            pg.solid(flag);
+            pg.shape(rotated(ellipse(h, 42 * s, 30 * s), h, a), 12);
+        }
         pg.shape(roundRect(body, 50), 12);
+        for (int i = 0; i < 3; ++i)   // push-buttons in a row under the knobs
+            pg.shape(roundRect(QRectF(690 + i * 80, 898, 60, 46), 14), 11);
         pg.shape(roundRect(QRectF(320, 450, 960, 62), 30), 12);   // the dial, a needle across it
         pg.line(segment(QPointF(860, 456), QPointF(860, 506)), 11);
         for (const double x : {480.0, 1120.0}) {
@@ -1075,8 +1140,11 @@ QList<QImage> groovy()
         for (const double r : {740.0, 660.0, 580.0, 500.0, 420.0})
             pg.line(arc(foot, r, r, 0, 180), 12);
         const QPointF sun(235, 235);
-        for (int i = 0; i < 8; ++i)   // fat round rays, each a good cell of its own
-            pg.shape(rotated(roundRect(QRectF(sun.x() + 112, sun.y() - 34, 100, 68), 34), sun, i * 45 + 22.5), 12);
+        for (int i = 0; i < 8; ++i) {   // round-ended rays growing out from under the disc, each a good cell of its own
+            QPainterPath ray = polygon({sun + QPointF(70, -10), sun + QPointF(178, -34), sun + QPointF(178, 34), sun + QPointF(70, 10)});
+            ray = ray.united(circle(sun + QPointF(178, 0), 34)).simplified();
+            pg.shape(rotated(ray, sun, i * 45 + 22.5), 12);
+        }
         pg.shape(circle(sun, 100), 12);
         pg.shape(circle(sun, 52), 11);
         // A 1970s cloud: round puffs (x, y and radius in units of its width) on a flat foot.
@@ -1089,6 +1157,10 @@ QList<QImage> groovy()
         // The stem, the hills over its foot and the rainbow's feet (the bands
         // come down steeply onto them), then leaves and flower.
         pg.shape(roundRect(QRectF(778, 880, 44, 220), 16));
+        // Two leaves growing out of the ground at the stem's foot, the hill over their roots.
+        pg.shape(leaf(QPointF(800, 1090), QPointF(630, 985), 56));
+        pg.shape(leaf(QPointF(800, 1090), QPointF(975, 965), 56));
+        pg.shape(roundRect(QRectF(778, 880, 44, 240), 16));
         QPainterPath hills = Groovy::traced([&](double t) {
             const double x = -20 + t * 1640;
             return QPointF(x, 1030 + 35 * std::cos((x - 800) / 800 * 2 * kPi));
@@ -1097,8 +1169,6 @@ QList<QImage> groovy()
         hills.lineTo(-20, 1220);
         hills.closeSubpath();
         pg.shape(hills, 12);
-        pg.shape(leaf(QPointF(800, 1030), QPointF(640, 975), 52));
-        pg.shape(leaf(QPointF(800, 1010), QPointF(960, 955), 52));
         Groovy::flowerPower(pg, QPointF(800, 835), 125, 6, -90, 0, 0, 0.4);
         out << pg.finish(); }
     return out;
@@ -1158,21 +1228,32 @@ QList<QImage> insects()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 901);
-        pg.shape(leaf(QPointF(120, 1130), QPointF(1520, 150), 600));
-        // The midrib stops short of both tips, so it opens no needle between the edges, and short
-        // of the ladybird's left feet; it runs on under the shell to the upper tip.
-        pg.line(segment(QPointF(260, 1032), QPointF(390, 941)));
-        pg.line(segment(QPointF(745, 692), QPointF(1380, 248)));
-        ladybird(pg, QPointF(745, 708), 270);   // the midrib runs in under the shell above the right foreleg, clear of it
+        pg.shape(leaf(QPointF(150, 1090), QPointF(1520, 150), 600));
+        // One midrib from the stalk end nearly to the tip, under the ladybird; it stops short of
+        // the tip so it opens no needle between the edges.
+        pg.line(segment(QPointF(205, 1052), QPointF(1400, 232)));
+        {   // side veins off the midrib where it shows, reaching towards the tip, stopping short of the edge
+            const QPointF a(205, 1052), d = (QPointF(1400, 232) - a) / std::hypot(1195.0, 820.0);
+            for (const auto &[t, len] : {std::pair{0.08, 230.0}, std::pair{0.8, 280.0}})
+                for (const double turn : {-48.0, 48.0}) {
+                    const double r = turn * M_PI / 180;
+                    const QPointF at = a + d * (t * std::hypot(1195.0, 820.0)), v(d.x() * std::cos(r) - d.y() * std::sin(r), d.x() * std::sin(r) + d.y() * std::cos(r));
+                    QPainterPath vein(at);
+                    vein.quadTo(at + v * len * 0.45 + d * len * 0.05, at + v * len * 0.6 + d * len * 0.45);
+                    pg.line(vein);
+                }
+        }
+        ladybird(pg, QPointF(745, 685), 270);   // the midrib goes in under the shell right where a leg joins it
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
         // Honeybees at the meadow flowers.
-        hills(pg, 1000, 35, 92);
-        BugLife::wildflower(pg, QPointF(260, 1080), 560, 0, 20);
-        BugLife::wildflower(pg, QPointF(720, 1090), 420, 1, -15);
-        BugLife::wildflower(pg, QPointF(1130, 1080), 560, 2, 10);
+        // The stems go down into the meadow: the ground is laid over their feet.
+        BugLife::wildflower(pg, QPointF(260, 1150), 580, 0, 20);
+        BugLife::wildflower(pg, QPointF(720, 1160), 440, 1, -15);
+        BugLife::wildflower(pg, QPointF(1130, 1150), 560, 2, 10);
+        hills(pg, 1075, 30, 92);
         BugLife::honeybee(pg, QPointF(560, 330), 290, -8);
-        BugLife::bumblebee(pg, QPointF(1240, 230), 170);
+        BugLife::beeAbove(pg, QPointF(1250, 220), 170, 30);   // a second bee seen from above, flying off
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
         {   // a broad leaf whose top edge runs hidden through the middle of the caterpillar
@@ -1182,6 +1263,11 @@ QList<QImage> insects()
             lf.cubicTo(1250, 1080, 450, 1160, 30, 930);
             lf.closeSubpath();
             pg.shape(lf);
+            // Its midrib, showing only at the two ends: it runs on under the caterpillar, clear of its feet.
+            pg.line(segment(QPointF(95, 936), QPointF(215, 918)));
+            QPainterPath rib(QPointF(1320, 880));
+            rib.quadTo(QPointF(1410, 858), QPointF(1480, 826));
+            pg.line(rib);
         }
         caterpillar(pg, QPointF(260, 830), 150, 5);
         BugLife::butterfly(pg, QPointF(640, 345), 290, -8);
@@ -1192,7 +1278,9 @@ QList<QImage> insects()
         // on the left, a single tall one with its leaves on the right.
         auto cattail = [&](QPointF base, QPointF top, double w) {
             pg.line(segment(base, top + QPointF(0, -40)), 12);
-            pg.shape(roundRect(QRectF(top.x() - w / 2, top.y(), w, w * 3.2), w / 2));
+            // a plump velvet head, fullest in the middle, the stalk's tip poking out of its top
+            pg.shape(smoothClosed({top + QPointF(0, 2), top + QPointF(w * 0.55, w * 0.5), top + QPointF(w * 0.68, w * 1.6), top + QPointF(w * 0.5, w * 2.8),
+                                   top + QPointF(0, w * 3.2), top + QPointF(-w * 0.5, w * 2.8), top + QPointF(-w * 0.68, w * 1.6), top + QPointF(-w * 0.55, w * 0.5)}));
         };
         // The far bank only between the reeds, never through their leaves.
         pg.line(wave(855, 355, 1360, 14, 2), kLine);   // both ends hidden in the inner leaves
@@ -1202,8 +1290,8 @@ QList<QImage> insects()
         pg.shape(leaf(QPointF(250, 1040), QPointF(390, 800), 46));
         pg.shape(leaf(QPointF(1450, 1040), QPointF(1320, 770), 48));
         cattail(QPointF(1470, 1040), QPointF(1480, 500), 62);
-        pg.shape(leaf(QPointF(1515, 1040), QPointF(1580, 730), 48));
-        QPainterPath pond = ellipse(QPointF(800, 1070), 700, 115);
+        pg.shape(leaf(QPointF(1478, 1062), QPointF(1585, 735), 48));   // its foot in the water, hidden by the pond
+        QPainterPath pond = ellipse(QPointF(800, 1060), 700, 108);
         pg.shape(pond);
         pg.line(wave(1050, 420, 700, 10, 2), kDetail);
         pg.line(wave(1130, 900, 1240, 10, 2), kDetail);
@@ -1215,7 +1303,7 @@ QList<QImage> insects()
         BugLife::dragonflyAbove(pg, QPointF(900, 430), 740, -24);   // climbing, so its eyes sit side by side on a slant
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
-        // Ants carrying home a leaf and a berry in their jaws, to their hill.
+        // Ants bringing food home to their hill: one climbs a grass blade, one walks with a berry.
         hills(pg, 550, 25, 95);   // high enough that the small ant's feelers stay below it
         {   // a warm sun, its rays loose round it like petals
             const QPointF sun(250, 210);
@@ -1227,23 +1315,26 @@ QList<QImage> insects()
             }
         }
         QPainterPath hill;
-        hill.moveTo(1250, 1110);
-        hill.cubicTo(1275, 900, 1340, 760, 1420, 760);
-        hill.cubicTo(1500, 760, 1565, 900, 1585, 1110);
+        hill.moveTo(1350, 1110);
+        hill.cubicTo(1365, 900, 1410, 770, 1470, 770);
+        hill.cubicTo(1530, 770, 1570, 900, 1585, 1110);
         hill.closeSubpath();
         pg.shape(hill);
-        pg.solid(ellipse(QPointF(1420, 1050), 56, 36));
-        BugLife::carrierAnt(pg, QPointF(330, 860 - 0.4 * 260), 260, false, 1);
-        BugLife::carrierAnt(pg, QPointF(780, 1120 - 0.4 * 360), 360, true, 0);
+        pg.solid(ellipse(QPointF(1470, 1050), 50, 36));
+        {   // a broad leaf growing up out of the ground, one ant climbing its face with a bit of leaf
+            pg.solid(polygon({QPointF(340, 1080), QPointF(356, 1080), QPointF(366, 1150), QPointF(330, 1150)}));   // its stalk, into the earth
+            pg.shape(leaf(QPointF(348, 1100), QPointF(400, 440), 300));
+            pg.line(segment(QPointF(350, 1070), QPointF(396, 500)));
+            BugLife::climbingAnt(pg, QPointF(362, 800), 180, 4);
+        }
+        BugLife::carrierAnt(pg, QPointF(830, 1120 - 0.4 * 330), 330, false, 1);   // the other walking home with a berry
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
         hills(pg, 1010, 25, 96);
-        // Tufts of grass at the sides, growing out of the ground inside the page.
-        pg.shape(leaf(QPointF(170, 1150), QPointF(110, 900), 60));
-        pg.shape(leaf(QPointF(240, 1150), QPointF(300, 960), 50));
-        pg.shape(leaf(QPointF(1400, 1150), QPointF(1450, 930), 56));
-        pg.shape(leaf(QPointF(1330, 1150), QPointF(1280, 990), 46));
+        // Two pebbles on the ground in front.
+        pg.shape(smoothClosed({QPointF(150, 1110), QPointF(230, 1070), QPointF(330, 1085), QPointF(350, 1135), QPointF(250, 1150), QPointF(160, 1140)}));
+        pg.shape(smoothClosed({QPointF(1310, 1120), QPointF(1370, 1085), QPointF(1440, 1100), QPointF(1450, 1140), QPointF(1360, 1150)}));
         // The blade it stands on: a flat top edge under its feet, curling up to a tip at the right.
         pg.shape(smoothClosed({QPointF(60, 850), QPointF(400, 800), QPointF(800, 792), QPointF(1200, 796), QPointF(1500, 760),
                                QPointF(1560, 730), QPointF(1450, 830), QPointF(1100, 880), QPointF(600, 900), QPointF(150, 890)}));
@@ -1282,7 +1373,7 @@ QList<QImage> insects()
             cap.closeSubpath();
             pg.shape(cap);
         }
-        BugLife::beetle(pg, QPointF(800, 500), 300);   // standing on top of the log
+        BugLife::beetle(pg, QPointF(800, 466), 280);   // its feet on the top of the log
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
         // Fireflies at night over the meadow, their tails aglow.
@@ -1292,12 +1383,19 @@ QList<QImage> insects()
             pg.line(arc(m + QPointF(-82, -22), 16, 9, 200, 140), kDetail);
             pg.line(arc(m + QPointF(-72, 38), 20, 13, 200, 140), kDetail);
         }
+        BugLife::wildflower(pg, QPointF(200, 1150), 420, 3, 15);   // stems down into the ground laid over them
+        BugLife::wildflower(pg, QPointF(780, 1150), 310, 4, -10);
+        BugLife::wildflower(pg, QPointF(1440, 1150), 380, 5, -15);
         hills(pg, 1070, 30, 98);
+        {   // stars in the night sky, each drawn on its own: four, five and six points, fat and thin
+            struct Twinkle { QPointF c; double r, inner; int points; double turn; };
+            for (const Twinkle &t : {Twinkle{QPointF(120, 120), 56, 0.5, 5, -90}, Twinkle{QPointF(770, 95), 46, 0.42, 4, -90},
+                                     Twinkle{QPointF(1010, 190), 40, 0.55, 6, -80}, Twinkle{QPointF(1490, 580), 50, 0.52, 6, -70},
+                                     Twinkle{QPointF(110, 640), 42, 0.45, 4, -45}, Twinkle{QPointF(1170, 80), 36, 0.5, 5, -100}})
+                pg.shape(star(t.c, t.r, t.r * t.inner, t.points, t.turn));
+        }
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
         BugLife::fireflyAbove(pg, QPointF(1110, 470), 210, 20);
-        BugLife::wildflower(pg, QPointF(200, 1170), 440, 3, 15);
-        BugLife::wildflower(pg, QPointF(780, 1170), 330, 4, -10);
-        BugLife::wildflower(pg, QPointF(1440, 1170), 400, 5, -15);
         out << pg.finish(); }
     return out;
 }

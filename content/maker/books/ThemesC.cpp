@@ -42,7 +42,7 @@ QList<QImage> scribbles()
             const QPointF along = d / std::hypot(d.x(), d.y()), out(along.y(), -along.x());
             return big.pointAtPercent(t) + along * (95 * std::sin(a)) + out * (95 * std::cos(a) + 20);
         }, 3000), pen);
-        pg.line(heartAt(mid + QPointF(0, -10), 12, 5), pen);
+        pg.line(heart(QPointF(800, 607), 220), pen);   // drawn with true corners at its dip and point, so neither ends in a blob
         out << pg.finish(); }
     {   // A ring of loops, like a curly telephone cord, drawn in one go.
         Page pg(kWide, kTall, 1202);
@@ -52,41 +52,98 @@ QList<QImage> scribbles()
         }, 1600), pen);
         for (const double k : {1.0, 0.5})   // two rings in the middle, clear of the loops
             pg.line(Draw::ellipse(mid, 235 * k, 105 * k), pen);
+        // A ring through the middle of every loop, so the band round the
+        // figure breaks into pieces a child can fill one by one.
+        pg.line(Draw::ellipse(mid, 565, 352), pen);   // between where neighbouring loops cross
         out << pg.finish(); }
-    {   // Wobbly rings one inside another, a wave running through their middle.
+    {   // A ribbon tied in a knot with three loops, going over and under by
+        // turns, a stripe along its middle and a ring in every hole.
         Page pg(kWide, kTall, 1203);
-        for (int k = 0; k < 4; ++k) {
-            const double rx = 190 + k * 150, ry = 125 + k * 122;
-            pg.line(Groovy::traced([&](double t) {
-                const double a = t * 2 * kPi;
-                // Upright at the sides, where the wave crosses; the smallest ring's
-                // lobes sit between the crossings so neither line meets it at a point.
-                const double w = k == 0 ? 1 - 0.07 * std::cos(4 * a) : 1 + (k % 2 ? -0.06 : 0.06) * std::cos(5 * a);
-                return mid + QPointF(rx * w * std::cos(a), ry * w * std::sin(a));
-            }, 360), pen);
-        }
-        pg.line(wave(600, -20, 1620, 28, 1.5), pen);
-        QPainterPath upright;
-        for (int i = 0; i <= 200; ++i) {
-            const double y = -20 + i * 1240.0 / 200;
-            const QPointF q(800 + 60 * std::sin(y / 1200 * 2 * kPi), y);
-            if (i == 0) upright.moveTo(q); else upright.lineTo(q);
-        }
-        pg.line(upright, pen);
-        out << pg.finish(); }
-    {   // A target: true rings one inside another round a hub, sliced like a
-        // cake by three lines through the middle, so every ring meets itself.
-        Page pg(kWide, kTall, 1204);
-        const double sx = 1.35, hub = 62;
-        pg.line(Draw::ellipse(mid, sx * hub, hub), pen);
-        for (const double r : {165.0, 265.0, 365.0, 470.0})
-            pg.line(Draw::ellipse(mid, sx * r, r), pen);
-        for (const double deg : {90.0, 28.0, 152.0})
-            for (const double side : {1.0, -1.0}) {
-                const QPointF u(side * sx * std::cos(deg * kPi / 180), side * std::sin(deg * kPi / 180));
-                // A line straight up and down shows heavier than a slanted one of the same pen.
-                pg.line(segment(mid + u * hub, mid + u * 1100), deg == 90.0 ? pen - 2 : pen);
+        const double w = 120, s = 205;
+        const auto at = [&](double t) {
+            const double u = t * 2 * kPi;
+            return QPointF(800 + 1.25 * s * (std::sin(u) + 2 * std::sin(2 * u)), 690 + s * (std::cos(u) - 2 * std::cos(2 * u)));
+        };
+        const auto along = [&](double t0, double t1, double off) {   // the middle line from t0 to t1, moved off to one side
+            return Groovy::traced([=](double f) {
+                const double t = t0 + (t1 - t0) * f, e = 1e-4;
+                const QPointF d = at(t + e) - at(t - e);
+                const double len = std::hypot(d.x(), d.y());
+                return at(t) + QPointF(-d.y(), d.x()) / len * off;
+            }, 200);
+        };
+        QPainterPathStroker band;
+        band.setWidth(w);
+        band.setCapStyle(Qt::FlatCap);
+        const QPainterPath middle = along(0, 1, 0);
+        pg.shape(band.createStroke(middle).simplified().united(band.createStroke(along(-0.02, 0.02, 0)).simplified()), pen);
+        pg.line(middle, 10);
+        // Where the middle line crosses itself, the strand met first goes over,
+        // the next under, and so on round the knot.
+        constexpr int n = 2000;
+        QList<QPair<double, double>> meets;   // (this strand's t, the other's)
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 2; j < n; ++j) {
+                if (i == 0 && j == n - 1) continue;
+                const QLineF l1(at(double(i) / n), at(double(i + 1) / n)), l2(at(double(j) / n), at(double(j + 1) / n));
+                if (l1.intersects(l2, nullptr) == QLineF::BoundedIntersection) {
+                    meets.append({double(i) / n, double(j) / n});
+                    meets.append({double(j) / n, double(i) / n});
+                }
             }
+        std::sort(meets.begin(), meets.end());
+        for (int k = 0; k < meets.size(); k += 2) {   // every other meeting, in order along the knot, is an over
+            const double t = meets[k].first, d = 0.035;
+            QPainterPathStroker inner;
+            inner.setWidth(w - pen);
+            inner.setCapStyle(Qt::FlatCap);
+            pg.tone(inner.createStroke(along(t - d, t + d, 0)), 255);
+            pg.line(along(t - d, t + d, w / 2), pen);
+            pg.line(along(t - d, t + d, -w / 2), pen);
+            pg.line(along(t - d, t + d, 0), 10);
+        }
+        for (const QPointF c : {QPointF(800, 330), QPointF(420, 800), QPointF(1180, 800), QPointF(800, 680)})
+            pg.line(circle(c, c.y() == 680 ? 50 : 75), pen);
+        out << pg.finish(); }
+    {   // A spider's web: threads from the hub out to the rim, each turn of
+        // the spiral sagging between two threads.
+        Page pg(kWide, kTall, 1204);
+        const double sx = 1.35;
+        const int spokes = 9;
+        const auto spoke = [&](int k, double r) {
+            const double deg = -90 + k * 360.0 / spokes;
+            return mid + QPointF(sx * r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180));
+        };
+        const QList<double> turns{80.0, 190.0, 300.0, 410.0, 520.0};
+        for (int k = 0; k < spokes; ++k)
+            pg.line(segment(spoke(k, turns.first()), spoke(k, turns.last())), pen);
+        for (const double r : turns) {
+            QPainterPath ring(spoke(0, r));
+            for (int k = 1; k <= spokes; ++k) {   // sagging in towards the hub between threads
+                const QPointF p = spoke(k - 1, r), q = spoke(k, r), m = (p + q) / 2;
+                ring.quadTo(mid + (m - mid) * (r < 100 ? 0.95 : 0.84), q);
+            }
+            pg.line(ring, pen);
+        }
+        {   // Its spinner, let down on a thread from the rim: round body, eight bent legs, a smile.
+            const double z = 0.95;
+            const QPointF from = spoke(3, turns.last()), body = from + QPointF(-18, 200);   // swinging a little on its thread
+            pg.line(segment(from, body), 8);
+            // Hip, knee and foot of each leg (right side; the left mirrors it), so no leg crosses another.
+            const QPointF legs[4][3] = {{{50, -30}, {105, -100}, {160, -80}}, {{50, -10}, {130, -45}, {175, 25}},
+                                        {{50, 10}, {135, 10}, {170, 80}}, {{50, 30}, {120, 60}, {145, 125}}};
+            for (const double sx : {-1.0, 1.0})
+                for (const auto &l : legs) {
+                    QPainterPath leg(body + QPointF(sx * l[0].x(), l[0].y()) * z);
+                    leg.lineTo(body + QPointF(sx * l[1].x(), l[1].y()) * z);
+                    leg.lineTo(body + QPointF(sx * l[2].x(), l[2].y()) * z);
+                    pg.line(leg, 11);
+                }
+            pg.shape(ellipse(body, 74, 66), pen);   // a round body over the legs' hips
+            pg.solid(circle(body + QPointF(-24, -14), 9));
+            pg.solid(circle(body + QPointF(24, -14), 9));
+            pg.line(arc(body + QPointF(0, 8), 27, 19, 200, 140), 9);
+        }
         out << pg.finish(); }
     {   // Three long loops crossing like an atom's, a round middle, electrons at the loops' ends.
         Page pg(kWide, kTall, 1205);
@@ -101,6 +158,7 @@ QList<QImage> scribbles()
     {   // Bubbles of every size, inside the page, each with its shine: two either overlap well or keep
         // apart, and no three lines meet near one point.
         Page pg(kWide, kTall, 13223);
+        const QRectF wandBox(-20, 690, 540, 530);   // the bubble wand in the lower left that blew them
         QList<QPair<QPointF, double>> placed;
         const auto crossings = [](QPointF c1, double r1, QPointF c2, double r2) {
             QList<QPointF> pts;
@@ -113,7 +171,8 @@ QList<QImage> scribbles()
         for (int tries = 0; placed.size() < 15 && tries < 12000; ++tries) {
             const double r = pg.rand(110, 290);
             const QPointF c(pg.rand(r + 50, kWide - r - 50), pg.rand(r + 50, kTall - r - 50));
-            bool ok = true;
+            bool ok = !wandBox.intersects(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));   // the wand's corner stays free
+
             for (const auto &[q, rq] : placed) {
                 const double d = std::hypot(q.x() - c.x(), q.y() - c.y());
                 // Either well apart, or crossing steeply: the two circles' radii
@@ -150,6 +209,20 @@ QList<QImage> scribbles()
         }
         for (const auto &[c, r] : placed)
             pg.line(arc(c, r * 0.72, r * 0.72, 105, 55), 10);
+        {   // The wand: a striped handle up to a round loop, a film of soap in the loop.
+            const QPointF loop(250, 950);
+            QPainterPath handle;
+            handle.moveTo(loop + QPointF(-50, 60));
+            handle.lineTo(QPointF(40, 1230));
+            QPainterPathStroker stick;
+            stick.setWidth(40);
+            stick.setCapStyle(Qt::FlatCap);
+            pg.shape(stick.createStroke(handle).simplified(), pen);
+            pg.line(circle(loop + QPointF(105, -105), 125), pen);   // a new bubble swelling out of the loop
+            pg.line(arc(loop + QPointF(105, -105), 90, 90, 105, 55), 10);
+            pg.shape(circle(loop, 100), 16);   // a thin wire loop, a film of soap across it
+            pg.line(arc(loop, 72, 72, 105, 55), 10);   // that shines like the bubbles
+        }
         out << pg.finish(); }
     {   // A zig-zag ribbon with round ends woven over three dotted uprights; each
         // bend sits halfway between two uprights, so no upright ends at a bend.
@@ -171,15 +244,19 @@ QList<QImage> scribbles()
         }
         across.lineTo(knees[3]);
         const QPainterPath ribbon = band.createStroke(across).simplified();
-        for (const double x : ups) {
+        const auto upright = [&](double x) {
             QPainterPath d;
             d.moveTo(x, 130);   // round-ended uprights inside the page
             d.lineTo(x, 1070);
             pg.shape(band.createStroke(d).simplified(), pen);
             for (double y = 150; y < 1060; y += 150)   // dots in the upright, clear of the ribbon
                 if (!ribbon.intersects(circle(QPointF(x, y), 34 + 40))) pg.shape(circle(QPointF(x, y), 34), pen);
-        }
+        };
+        // Over the outer two, under the middle one: the ribbon weaves.
+        upright(ups[0]);
+        upright(ups[2]);
         pg.shape(ribbon, pen);
+        upright(ups[1]);
         out << pg.finish(); }
     {   // Shapes in shapes: a big flower in the middle and a ring of other shapes
         // round it, each with smaller shapes of other kinds inside.
@@ -199,7 +276,9 @@ QList<QImage> scribbles()
                                 {{175, 600}, 105, 5}, {{1425, 600}, 105, 2}};
         for (int i = 0; i < spots.size(); ++i) {
             const Spot &s = spots[i];
-            const double ks[] = {1.0, 0.6, 0.26};
+            // In a two-ring shape the inner ring is kept well inside, so a lobe
+            // never reaches into a notch of the ring round it.
+            const double ks[] = {1.0, s.r > 140 ? 0.6 : 0.5, 0.26};
             const int layers = s.r > 140 ? 3 : 2;   // a third inside a small shape would be too small to fill
             for (int k = 0; k < layers; ++k) {
                 const Kind &kd = kinds[(s.outer + k * 3) % kinds.size()];
@@ -273,30 +352,37 @@ QList<QImage> space()
         Page pg(kWide, kTall, 1303);
         sleepyMoon(pg, QPointF(540, 610), 420);
         comet(pg, QPointF(990, 905), 80, -35);
-        stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(540, 610), 450}, {QPointF(1078, 775), 110}, {QPointF(1300, 640), 170}, {QPointF(1450, 520), 170}},
+        stars(pg, 6, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(540, 610), 450}, {QPointF(1002, 379), 120}, {QPointF(1078, 775), 110}, {QPointF(1300, 640), 170}, {QPointF(1450, 520), 170}},
                                                             {QRectF(280, 0, 700, 320)}));
         out << pg.finish(); }
-    {   // The sun and its planets, each on its own path.
+    {   // The sun and its planets, each on its own path: two wide ovals seen
+        // from a little above, whole on the page, the planets where the paths are far apart.
         Page pg(kWide, kTall, 1304);
-        const QPointF sc(330, 600);
-        const QList<double> orbits{440, 760, 1020};
-        // Each path runs behind its planets: the planets are drawn over it.
-        for (double r : orbits) pg.line(circle(sc, r), kDetail);
-        Cosmos::sun(pg, sc, 210);
-        const QList<std::tuple<double, double, double, Look, double>> worlds{
-            {440, -40, 95, Look::Earth, 0}, {440, 50, 100, Look::Belt, -12}, {760, 25, 118, Look::WideRing, 15},
-            {1020, -20, 125, Look::Swirl, 10}};
-        QList<QPair<QPointF, double>> keep{{sc, 320}};
-        for (const auto &[orbit, deg, r, look, tilt] : worlds) {
-            const QPointF c = polar(sc, orbit, deg);
+        const QPointF sc(800, 600);
+        const QList<QSizeF> orbits{{440, 245}, {705, 420}};
+        // Each path runs behind the sun and its planets: they are drawn over it, and
+        // it meets each disc square on. The ringed planet keeps off the paths, up in a corner.
+        for (const QSizeF o : orbits) pg.line(ellipse(sc, o.width(), o.height()), kLine);
+        Cosmos::sun(pg, sc, 135);
+        const auto on = [&](int orbit, double deg) {
+            return sc + QPointF(orbits[orbit].width() * std::cos(deg * kPi / 180), orbits[orbit].height() * std::sin(deg * kPi / 180));
+        };
+        const QList<std::tuple<QPointF, double, Look, double>> worlds{
+            {on(0, 180), 92, Look::Earth, 0}, {on(0, 0), 80, Look::Belt, -12}, {on(1, -62), 84, Look::Ice, 20},
+            {on(1, 140), 92, Look::Swirl, 10}, {on(1, 32), 102, Look::Spots, 0}, {QPointF(285, 175), 105, Look::WideRing, -10}};
+        QList<QPair<QPointF, double>> keep{{sc, 240}};
+        for (const auto &[c, r, look, tilt] : worlds) {
             planet(pg, c, r, look, tilt);
             keep.append({c, look == Look::WideRing ? r * 2.2 : r + 20});
         }
         // Stars keep off the paths so no star is cut by one.
         const auto off = clearOf(keep);
         stars(pg, 6, QRectF(50, 50, 1500, 1100), [&](QPointF c, double r) {
-            for (double o : orbits)
-                if (std::abs(std::hypot(c.x() - sc.x(), c.y() - sc.y()) - o) < r + 10) return false;
+            for (const QSizeF o : orbits) {
+                const QPointF d = c - sc;
+                const double k = std::hypot(d.x() / o.width(), d.y() / o.height());   // 1 on the path
+                if (std::abs(k - 1) * std::min(o.width(), o.height()) < r + 16) return false;
+            }
             return off(c, r);
         });
         out << pg.finish(); }
@@ -355,8 +441,15 @@ QList<QImage> space()
             pg.shape(puff.simplified().intersected(earth));
         }
         station(pg, QPointF(900, 440), 165);
+        {   // A spacewalker out on a line from the end of the truss, holding on to it.
+            QPainterPath line;
+            line.moveTo(320, 445);
+            line.cubicTo(250, 470, 190, 520, 137, 593);
+            pg.line(line, kLine);
+            spacewalker(pg, QPointF(215, 720), 100, 15);
+        }
         planet(pg, QPointF(1370, 960), 130, Look::Spots, 0);
-        stars(pg, 5, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(560, 1760), 880}, {QPointF(1370, 960), 155}}, {QRectF(320, 40, 1160, 760)}));
+        stars(pg, 5, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(560, 1760), 880}, {QPointF(1370, 960), 155}, {QPointF(215, 700), 230}}, {QRectF(320, 40, 1160, 760)}));
         out << pg.finish(); }
     return out;
 }
@@ -508,46 +601,57 @@ QList<QImage> stainedGlass()
         for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 300, 140), 1};
         panes << Pane{circle(c, 115), 1, {c}};   // whole: a lead across it reads as a no-entry sign
         const QPainterPath window = archWindow(QRectF(300, 50, 1000, 1110));
-        glassPicture(pg, window, 0, panes, within(rays(c, {{420, 10}, {570, 12}}), window, 60) << QPointF(440, 900) << QPointF(1160, 860)
-                                                     << QPointF(450, 780) << QPointF(1140, 700));   // a pane round each leaf tip
+        // Panes fan out round the flower; below it the glass is laid in calm, even blocks.
+        QList<QPointF> sky;
+        for (const QPointF p : within(rays(c, {{420, 10}}), window, 60))
+            if (p.y() < 700) sky << p;
+        sky << QPointF(560, 170) << QPointF(1040, 170) << QPointF(400, 400) << QPointF(1200, 400) << QPointF(400, 620) << QPointF(1200, 620);
+        glassPicture(pg, window, 0, panes, sky << QPointF(420, 800) << QPointF(1180, 770) << QPointF(420, 1070) << QPointF(630, 1090)
+                                                << QPointF(970, 1090) << QPointF(1180, 1050));
         out << pg.finish(); }
-    {   // A rose window: a flower at the heart, a ring of lancets round it,
-        // each in its own bay, and an outer band of even panes.
+    {   // A rose window set in a square panel: an eight-point star at the heart,
+        // a ring of lancets round it, each in its own bay, an outer band of even
+        // panes, and the wall's corners glazed round a quatrefoil each.
         Page pg(kWide, kTall, 1402);
         const QPointF c(800, 600);
         constexpr double lead = 16;
-        pg.shape(circle(c, 540), lead);
-        for (int i = 0; i < 16; ++i) pg.line(segment(polar(c, 470, i * 22.5 + 11.25), polar(c, 540, i * 22.5 + 11.25)), lead);
-        pg.shape(circle(c, 470), lead);
-        for (int i = 0; i < 8; ++i) pg.line(segment(polar(c, 240, i * 45 + 22.5), polar(c, 470, i * 45 + 22.5)), lead);
+        const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
+        QList<QPointF> wall;
+        for (const double a : {0.0, 90.0, 180.0, 270.0}) wall << polar(c, 560, a);
+        const double corner = std::atan2(560.0, 760.0) * 180 / kPi;
+        const QList<QPointF> foils{polar(c, 720, 180 + corner), polar(c, 720, -corner), polar(c, 720, 180 - corner), polar(c, 720, corner)};
+        glassCells(pg, frame.subtracted(circle(c, 480)).simplified(), wall + foils);
+        for (const QPointF q : foils) {
+            QPainterPath foil;
+            for (int i = 0; i < 4; ++i) foil = foil.united(circle(polar(q, 44, i * 90), 46));
+            pg.shape(foil.simplified(), lead);
+            pg.shape(circle(q, 38), lead);
+        }
+        pg.shape(circle(c, 480), lead);
+        for (int i = 0; i < 16; ++i) pg.line(segment(polar(c, 418, i * 22.5 + 11.25), polar(c, 480, i * 22.5 + 11.25)), lead);
+        pg.shape(circle(c, 418), lead);
+        for (int i = 0; i < 8; ++i) pg.line(segment(polar(c, 213, i * 45 + 22.5), polar(c, 418, i * 45 + 22.5)), lead);
         for (int i = 0; i < 8; ++i) {
             const double a = i * 45;
             const auto L = [&](double u, double v) { return polar(c, u, a) + (polar(c, 1, a + 90) - c) * v; };
             QPainterPath lancet;   // round at the foot, pointed at the head
-            lancet.moveTo(L(440, 0));
-            lancet.cubicTo(L(390, 75), L(265, 85), L(265, 0));
-            lancet.cubicTo(L(265, -85), L(390, -75), L(440, 0));
+            lancet.moveTo(L(392, 0));
+            lancet.cubicTo(L(348, 68), L(238, 76), L(238, 0));
+            lancet.cubicTo(L(238, -76), L(348, -68), L(392, 0));
             pg.shape(lancet, lead);
         }
-        pg.shape(circle(c, 240), lead);
-        for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45 + 22.5, 88, 205, 52), lead);   // apart, so no chips of glass between them
-        pg.shape(circle(c, 95), lead);
-        // Small quatrefoils of glass in the corners of the wall.
-        for (const QPointF q : {QPointF(150, 150), QPointF(1450, 150), QPointF(150, 1050), QPointF(1450, 1050)}) {
-            QPainterPath foil;
-            for (int i = 0; i < 4; ++i) foil = foil.united(circle(polar(q, 48, i * 90 + 45), 50));
-            pg.shape(foil.simplified(), lead);
-            pg.shape(circle(q, 34), lead);
-        }
+        pg.shape(circle(c, 213), lead);
+        pg.shape(star(c, 185, 100, 8, -90 + 22.5), lead);   // points into the bays between the lancets
+        pg.shape(circle(c, 62), lead);
         out << pg.finish(); }
     {   // The sun over the hills.
         Page pg(kWide, kTall, 11403);
-        const QPointF c(800, 440);
+        const QPointF c(800, 455);
         // A glow round the sun keeps the background's leads away from the rays;
         // it stays well clear of the frame, so no short lead joins the two.
-        QList<Pane> panes{{circle(c, 335), 1, {c}}};
-        for (int i = 0; i < 12; ++i)
-            panes << Pane{polygon({polar(c, 195, i * 30 - 12), polar(c, 305, i * 30), polar(c, 195, i * 30 + 12)}), 1};
+        QList<Pane> panes{{circle(c, 322), 1, {c}}};
+        for (int i = 0; i < 10; ++i)   // ten broad rays, each wide enough at its foot to colour in
+            panes << Pane{polygon({polar(c, 185, i * 36 - 14), polar(c, 292, i * 36), polar(c, 185, i * 36 + 14)}), 1};
         panes << Pane{circle(c, 190), 1};   // one pane: a lead across the sun leaves odd slivers
         QPainterPath hill1, hill2;
         hill1.moveTo(40, 1160);
@@ -556,9 +660,14 @@ QList<QImage> stainedGlass()
         hill2.moveTo(600, 1160);
         hill2.cubicTo(900, 760, 1400, 700, 1560, 1160);
         hill2.closeSubpath();
-        panes << Pane{hill1, 3, {QPointF(250, 1050), QPointF(470, 960), QPointF(700, 1080)}}
-              << Pane{hill2, 3, {QPointF(900, 1080), QPointF(1130, 960), QPointF(1350, 1050)}};
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, within(rays(c, {{560, 14}}, 6), rect(QRectF(40, 40, 1520, 1120))));
+        // A round tree on the far hill's shoulder, its trunk going down behind the hill's edge.
+        panes << Pane{roundRect(QRectF(1254, 680, 68, 360), 20), 1, {QPointF(1288, 790)}}
+              << Pane{hill1, 3, {QPointF(250, 1050), QPointF(470, 960), QPointF(700, 1080)}}
+              << Pane{hill2, 3, {QPointF(900, 1080), QPointF(1130, 960), QPointF(1350, 1050)}}
+              << Pane{smoothClosed({QPointF(1288, 490), QPointF(1385, 530), QPointF(1405, 630), QPointF(1345, 710), QPointF(1231, 710),
+                                    QPointF(1171, 630), QPointF(1191, 530)}), 1, {QPointF(1288, 610)}};
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, within(rays(c, {{560, 14}}, 6), rect(QRectF(40, 40, 1520, 1120)))
+                                                 << QPointF(c.x(), 88));   // the band over the glow is one pane, so no short lead runs up to the frame
         out << pg.finish(); }
     {   // A butterfly of glass: angular forewings and scalloped hind wings,
         // the leads inside them running out from the body like veins.
@@ -614,8 +723,8 @@ QList<QImage> stainedGlass()
         // they read as fins and not as moons behind the fish.
         QPainterPath top;
         top.moveTo(c + QPointF(-150, -140));   // both ends of the root inside the body
-        top.quadTo(c + QPointF(-40, -450), c + QPointF(230, -480));
-        top.quadTo(c + QPointF(250, -280), c + QPointF(200, -60));
+        top.quadTo(c + QPointF(-40, -400), c + QPointF(230, -410));   // the tip well down from the frame
+        top.quadTo(c + QPointF(250, -250), c + QPointF(200, -60));
         top.closeSubpath();
         const QPainterPath bottom = QTransform(1, 0, 0, -1, 0, 2 * c.y()).map(top);
         // The tail's root goes in under the body, so it grows from it.
@@ -629,8 +738,25 @@ QList<QImage> stainedGlass()
             st.setWidth(80);
             return st.createStroke(l).intersected(body).simplified();
         };
-        QList<Pane> panes{{leaf(QPointF(1330, 1160), QPointF(1290, 780), 90), 2, {QPointF(1320, 1060), QPointF(1295, 880)}},
-                          {leaf(QPointF(190, 1160), QPointF(250, 640), 90), 2, {QPointF(200, 1040), QPointF(235, 780)}},
+        // Weed swaying up from the bottom: a ribbon that narrows to its tip.
+        const auto weed = [](QPointF base, QPointF tip, double halfWidth, double amp, double waves) {
+            QList<QPointF> left, right;
+            constexpr int n = 40;
+            for (int i = 0; i <= n; ++i) {
+                const double t = double(i) / n;
+                const QPointF m = base + (tip - base) * t + QPointF(amp * std::sin(2 * kPi * waves * t) * (1 - t * 0.3), 0);
+                const double w = halfWidth * std::sqrt(1 - t * t);   // broad most of the way, a round tip
+                left << m - QPointF(w, 0);
+                right.prepend(m + QPointF(w, 0));
+            }
+            QPainterPath p;
+            p.moveTo(left.first());
+            for (const QPointF q : left + right) p.lineTo(q);
+            p.closeSubpath();
+            return p;
+        };
+        QList<Pane> panes{{weed(QPointF(1330, 1170), QPointF(1290, 780), 66, 34, 1.0), 2, {QPointF(1351, 1065), QPointF(1278, 902)}},
+                          {weed(QPointF(190, 1170), QPointF(245, 680), 70, 40, 1.25), 2, {QPointF(239, 1030), QPointF(205, 806)}},
                           // Leads fan out from the root like a fin's rays.
                           {top, 3, {polar(c + QPointF(60, -170), 240, -150), polar(c + QPointF(60, -170), 260, -105), polar(c + QPointF(60, -170), 250, -62)}},
                           {bottom, 3, {polar(c + QPointF(60, 170), 240, 150), polar(c + QPointF(60, 170), 260, 105), polar(c + QPointF(60, 170), 250, 62)}},
@@ -643,42 +769,47 @@ QList<QImage> stainedGlass()
         QList<QPointF> water;
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 5; ++col) water << QPointF(160 + col * 320 + (row % 2) * 160, 150 + row * 300);
+        water[16] = QPointF(600, 1110);   // low, so its pane's top corner does not wedge against the lower fin
         for (const auto &[b, r] : {std::pair{QPointF(320, 450), 42.0}, std::pair{QPointF(480, 150), 58.0}, std::pair{QPointF(1440, 150), 50.0}})
             panes << Pane{circle(b, r), 1};
         glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, water);
         pg.solid(circle(c + QPointF(-210, -45), 22));
         QPainterPath mouth;
-        mouth.moveTo(c + QPointF(-325, 20));
-        mouth.quadTo(c + QPointF(-295, 45), c + QPointF(-265, 25));
+        mouth.moveTo(c + QPointF(-305, 20));   // starts inside the nose, so it never crosses the outline
+        mouth.quadTo(c + QPointF(-285, 40), c + QPointF(-258, 26));
         pg.line(mouth, kLine);
         out << pg.finish(); }
-    {   // Flower window.
+    {   // A songbird on a leafy branch, the sky behind it leaded in rays from its head.
         Page pg(kWide, kTall, 1406);
-        QPainterPath bg;
-        bg.addRoundedRect(QRectF(60, 60, 1480, 1080), 60, 60);
-        QPainterPath flowerShape;
-        for (int i = 0; i < 8; ++i) flowerShape = flowerShape.united(petal(QPointF(800, 600), i * 45, 120, 480, 130));
-        QPainterPath jewels;
-        for (const QPointF c : {QPointF(245, 245), QPointF(1355, 245), QPointF(245, 955), QPointF(1355, 955)})
-            jewels = jewels.united(polygon({c + QPointF(0, -110), c + QPointF(110, 0), c + QPointF(0, 110), c + QPointF(-110, 0)}));
-        // A round jewel in the gap between each pair of petals.
-        QPainterPath beads;
-        for (int i = 0; i < 8; ++i) beads = beads.united(circle(polar(QPointF(800, 600), 440, i * 45 + 22.5), 44));
-        // The background in panes between the petals, one ring round the flower.
-        glassCells(pg, bg.subtracted(flowerShape).subtracted(jewels).subtracted(beads).subtracted(circle(QPointF(800, 600), 130)).simplified(),
-                   within(rays(QPointF(800, 600), {{420, 8}, {700, 8}}, 22.5), bg));
-        for (int i = 0; i < 8; ++i) pg.shape(circle(polar(QPointF(800, 600), 440, i * 45 + 22.5), 44), 16);
-        pg.line(bg, 16);
-        for (int i = 0; i < 8; ++i) {   // each petal split straight across at the same place
-            const QPainterPath pet = petal(QPointF(800, 600), i * 45, 120, 480, 130);
-            glassCells(pg, pet, {polar(QPointF(800, 600), 230, i * 45), polar(QPointF(800, 600), 390, i * 45)});
-        }
-        // The centre whole and on top, covering the petals' inner tips.
-        pg.shape(circle(QPointF(800, 600), 130), 16);
-        // Corner jewels: a diamond cut corner to corner into four facets.
-        for (const QPointF c : {QPointF(245, 245), QPointF(1355, 245), QPointF(245, 955), QPointF(1355, 955)})
-            glassCells(pg, polygon({c + QPointF(0, -110), c + QPointF(110, 0), c + QPointF(0, 110), c + QPointF(-110, 0)}),
-                       {c + QPointF(-40, -40), c + QPointF(40, -40), c + QPointF(40, 40), c + QPointF(-40, 40)});
+        const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
+        QPainterPath bough;   // from the left edge, dipping under the bird, up to the right
+        bough.moveTo(0, 960);
+        bough.cubicTo(400, 860, 900, 900, 1600, 820);
+        QPainterPathStroker st;
+        st.setWidth(84);
+        const QPainterPath branch = st.createStroke(bough).simplified();
+        const QPainterPath body = smoothClosed({QPointF(570, 640), QPointF(690, 500), QPointF(900, 450), QPointF(1040, 540), QPointF(1020, 720),
+                                                QPointF(890, 840), QPointF(710, 850), QPointF(600, 780)});
+        // The tail flicked up behind, its root under the body.
+        const QPainterPath tail = polygon({QPointF(660, 590), QPointF(340, 420), QPointF(390, 520), QPointF(280, 560), QPointF(630, 710)});   // forked
+        const QPainterPath wing = smoothClosed({QPointF(610, 640), QPointF(750, 580), QPointF(860, 620), QPointF(790, 715), QPointF(640, 745)});
+        const QPointF head(1030, 440);
+        QList<Pane> panes{{leaf(QPointF(330, 905), QPointF(190, 700), 120), 2, {QPointF(230, 830), QPointF(275, 750)}},
+                          {leaf(QPointF(1300, 860), QPointF(1430, 640), 120), 2, {QPointF(1345, 775), QPointF(1400, 700)}},
+                          {leaf(QPointF(1080, 900), QPointF(1200, 1090), 110), 2, {QPointF(1120, 990), QPointF(1170, 1050)}},
+                          {tail, 2, {QPointF(400, 500), QPointF(560, 640)}},
+                          {branch, 4, {QPointF(120, 935), QPointF(560, 890), QPointF(1000, 875), QPointF(1400, 840)}},
+                          {body, 1, {QPointF(950, 560)}},
+                          {ellipse(QPointF(985, 660), 100, 150).intersected(body), 1, {QPointF(975, 680)}},   // the breast, under the chin
+                          {wing, 2, {QPointF(690, 690), QPointF(800, 650)}},                                  // feathers
+                          {circle(head, 125), 1, {head}},
+                          {polygon({head + QPointF(110, -40), head + QPointF(215, 5), head + QPointF(110, 40)}), 1}};   // the beak
+        for (const double x : {760.0, 880.0})   // toes gripping the bough
+            panes << Pane{ellipse(QPointF(x, 868), 50, 30), 1};
+        const QPointF sky(1000, 470);
+        // One pane round the bird's back under the tail, so no lead wedges between body and bough.
+        glassPicture(pg, frame, 0, panes, within(rays(sky, {{360, 9}, {640, 11}}, 8), frame, 60) << QPointF(560, 800));
+        pg.solid(circle(head + QPointF(30, -20), 24));
         out << pg.finish(); }
     {   // A cat sitting on the sill under the moon, its leads following its shape.
         Page pg(kWide, kTall, 1407);
@@ -695,18 +826,22 @@ QList<QImage> stainedGlass()
         QPainterPathStroker st;
         st.setWidth(84);
         st.setCapStyle(Qt::RoundCap);
-        QList<Pane> panes{{circle(moon, 115).subtracted(circle(moon + QPointF(62, -42), 86)).simplified(), 1},   // a fat crescent moon
+        QList<Pane> panes{{circle(moon, 128).subtracted(circle(moon + QPointF(60, -50), 104)).simplified(), 1},   // a crescent moon, thin at the horns
                           {QPainterPath(rect(QRectF(100, 1050, 1400, 200))), 4, {QPointF(260, 1110), QPointF(560, 1130), QPointF(1000, 1130), QPointF(1330, 1110)}},
                           {st.createStroke(tail).simplified(), 2, {QPointF(1080, 1080), QPointF(1150, 800)}},
                           {body, 1}};
         for (double sx : {-1.0, 1.0}) {   // a haunch curving inside each side of the body
             panes << Pane{ellipse(QPointF(700 + sx * 205, 995), 115, 130).intersected(body), 1};
         }
-        for (double sx : {-1.0, 1.0})   // front legs side by side, well apart
-            panes << Pane{roundRect(QRectF(700 + sx * 70 - 40, 890, 80, 195), 36), 1};
+        for (double sx : {-1.0, 1.0}) {   // front legs side by side, well apart, thick at the shoulder and splayed a little
+            const double x = 700 + sx * 70, o = sx * 12;
+            panes << Pane{smoothClosed({QPointF(x - 44, 885), QPointF(x + 44, 885), QPointF(x + 36 + o, 990), QPointF(x + 34 + o, 1075),
+                                        QPointF(x - 34 + o, 1075), QPointF(x - 36 + o, 990)}), 1};
+        }
         panes << Pane{ellipse(QPointF(700, 815), 150, 170), 1};   // the pale chest, clear of the chin, over the tops of the legs
         for (double sx : {-1.0, 1.0}) {
-            panes << Pane{ellipse(QPointF(700 + sx * 80, 1082), 58, 36), 1};   // front paws
+            panes << Pane{smoothClosed({QPointF(700 + sx * 82 - 58, 1095), QPointF(700 + sx * 82 - 40, 1050), QPointF(700 + sx * 82, 1040),
+                                        QPointF(700 + sx * 82 + 40, 1050), QPointF(700 + sx * 82 + 58, 1095)}), 1};   // front paws, round-topped
             panes << Pane{polygon({head + QPointF(sx * 205, -40), head + QPointF(sx * 170, -290), head + QPointF(sx * 40, -170)}), 1};
         }
         panes << Pane{ellipse(head, 215, 185), 1}
@@ -714,7 +849,12 @@ QList<QImage> stainedGlass()
         // The sky inside the crescent's hollow is one pane, so the leads do not meet there.
         glassPicture(pg, window, 0, panes, within(rays(moon, {{300, 7}, {560, 9}}, 10), window, 60) << QPointF(300, 700) << QPointF(330, 950)
                                                    << moon + QPointF(75, -55));
-        for (double sx : {-1.0, 1.0}) pg.solid(ellipse(head + QPointF(sx * 88, -15), 26, 38));
+        for (double sx : {-1.0, 1.0}) {
+            pg.solid(ellipse(head + QPointF(sx * 88, -15), 26, 38));
+            pg.painter().setPen(Qt::NoPen);   // a glint, so the eyes look alive
+            pg.painter().setBrush(Qt::white);
+            pg.painter().drawEllipse(head + QPointF(sx * 88 - 8, -29), 8, 10);
+        }
         pg.solid(polygon({head + QPointF(-28, 40), head + QPointF(28, 40), head + QPointF(0, 70)}));
         QPainterPath mouth;
         mouth.moveTo(head + QPointF(-40, 100));
@@ -723,7 +863,7 @@ QList<QImage> stainedGlass()
         pg.line(mouth, 9);
         for (const double sx : {-1.0, 1.0})   // whiskers, from clear of the muzzle to short of the face's edge
             for (const double dy : {-14.0, 20.0}) pg.line(segment(head + QPointF(sx * 122, 78 + dy * 0.3), head + QPointF(sx * 195, 66 + dy)), 7);
-        for (const double x : {620.0, 780.0})   // toes
+        for (const double x : {618.0, 782.0})   // toes
             for (const double dx : {-20.0, 20.0}) pg.line(segment(QPointF(x + dx, 1062), QPointF(x + dx, 1090)), 7);
         out << pg.finish(); }
     {   // A sailing boat on the waves under the sun: the detailed one.
@@ -731,7 +871,7 @@ QList<QImage> stainedGlass()
         const QRectF frame(40, 40, 1520, 1120);
         QPainterPath sea;
         sea.moveTo(0, 1200);
-        for (int i = 0; i <= 100; ++i) sea.lineTo(i * 16, 900 + 35 * std::sin(i * 0.25));
+        for (int i = 0; i <= 100; ++i) sea.lineTo(i * 16, 915 + 30 * std::sin(i * 0.25));
         sea.lineTo(1600, 1200);
         sea.closeSubpath();
         QPainterPath deep;
@@ -739,24 +879,25 @@ QList<QImage> stainedGlass()
         for (int i = 0; i <= 100; ++i) deep.lineTo(i * 16, 1040 + 30 * std::sin(i * 0.25 + 2));
         deep.lineTo(1600, 1200);
         deep.closeSubpath();
-        const QPainterPath hull = polygon({QPointF(470, 780), QPointF(1170, 780), QPointF(1050, 940), QPointF(590, 940)});
-        const QPointF sunC(310, 310);
-        QList<Pane> panes{{circle(sunC, 150), 1},
+        const QPainterPath hull = polygon({QPointF(470, 760), QPointF(1170, 760), QPointF(1050, 960), QPointF(590, 960)});
+        const QPointF sunC(340, 330);
+        QList<Pane> panes{{circle(sunC, 122), 1},
                           {circle(QPointF(1250, 240), 70).united(circle(QPointF(1340, 200), 95)).united(circle(QPointF(1430, 250), 56))
                                .united(roundRect(QRectF(1180, 230, 320, 80), 40)), 1},
                           {polygon({QPointF(830, 190), QPointF(830, 790), QPointF(505, 790)}), 2, {QPointF(740, 560), QPointF(640, 730)}},
                           {polygon({QPointF(870, 240), QPointF(870, 790), QPointF(1130, 790)}), 1},
                           {roundRect(QRectF(832, 150, 36, 640), 14), 1},
                           {polygon({QPointF(868, 150), QPointF(1000, 185), QPointF(868, 220)}), 1},
-                          {sea, 5},
-                          {hull, 3, {QPointF(700, 860), QPointF(820, 860), QPointF(940, 860)}},
-                          {deep, 4}};
+                          // The sea in front of the hull, so the boat sits down in the water.
+                          {hull, 3, {QPointF(700, 830), QPointF(820, 830), QPointF(940, 830)}},
+                          {sea, 5, {QPointF(160, 975), QPointF(480, 985), QPointF(800, 1000), QPointF(1120, 985), QPointF(1440, 975)}},
+                          {deep, 4, {QPointF(230, 1120), QPointF(620, 1120), QPointF(1000, 1120), QPointF(1380, 1120)}}};
         for (int i = 0; i < 8; ++i) {
-            const double a = i * 45;
-            panes.prepend(Pane{polygon({polar(sunC, 130, a - 15), polar(sunC, 245, a), polar(sunC, 130, a + 15)}), 1});
+            const double a = i * 45 + 22.5;   // none straight up or sideways, where the frame is near
+            panes.prepend(Pane{polygon({polar(sunC, 112, a - 18), polar(sunC, 258, a), polar(sunC, 112, a + 18)}), 1});
         }
         glassPicture(pg, rect(frame), 0, panes, {QPointF(500, 110), QPointF(1010, 90), QPointF(1450, 520), QPointF(170, 640), QPointF(1200, 560), QPointF(560, 420)});
-        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(650 + i * 170, 860), 32), kLine);   // portholes, clear of the leads
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(650 + i * 170, 826), 30), kLine);   // portholes, clear of the leads
         out << pg.finish(); }
     return out;
 }
@@ -770,16 +911,50 @@ void mirrorPair(Page &pg, const QPainterPath &p, double axis = 800, double pen =
     pg.shape(mirroredX(p, axis), pen);
 }
 
-// A round flower of petal rings inside a scalloped border.
-void flowerMandala(Page &pg, QPointF c)
+// A peacock seen from the front, its tail fanned out behind it in a half ring
+// of eyed feathers, standing on a low step.
+void peacock(Page &pg)
 {
-    for (int i = 0; i < 12; ++i) pg.shape(circle(polar(c, 470, i * 30 + 15), 70));
-    pg.shape(circle(c, 470));
-    for (int i = 0; i < 12; ++i) pg.shape(petal(c, i * 30, 200, 430, 80));
-    for (int i = 0; i < 12; ++i) pg.shape(circle(polar(c, 390, i * 30 + 15), 34));
-    pg.shape(circle(c, 205));
-    for (int i = 0; i < 8; ++i) pg.shape(petal(c, i * 45 + 22.5, 70, 232, 44));   // tips cross the ring, not just touch it
-    pg.shape(circle(c, 78));
+    const double ax = 800;
+    const QPointF fan(ax, 760);
+    pg.shape(roundRect(QRectF(470, 1085, 660, 70), 30));   // the step
+    // Long feathers, widest near the tip, each with an eye; they stay apart all along.
+    for (const double a : {-172.0, -151.0, -130.0, -110.0, -70.0, -50.0, -29.0, -8.0}) {   // a wide gap straight up, where the crest stands
+        const auto F = [&](double r, double w) { return polar(fan, r, a) + (polar(fan, 1, a + 90) - fan) * w; };
+        pg.shape(smoothClosed({F(170, 0), F(300, 20), F(450, 52), F(575, 76), F(660, 0), F(575, -76), F(450, -52), F(300, -20)}));
+        pg.shape(rotated(ellipse(polar(fan, 565, a), 62, 50), polar(fan, 565, a), a));
+        pg.shape(circle(polar(fan, 572, a), 28));
+    }
+    // A scalloped ruff round the body hides the feathers' roots.
+    QPainterPath ruff = ellipse(fan + QPointF(0, 10), 250, 215);
+    for (int i = 0; i < 7; ++i) ruff = ruff.united(circle(polar(fan + QPointF(0, 10), 225, -165 + i * 25), 48));
+    pg.shape(ruff.simplified());
+    // Legs under the body down to feet on the step.
+    QPainterPathStroker leg;
+    leg.setWidth(34);
+    leg.setCapStyle(Qt::FlatCap);
+    for (const double sx : {-1.0, 1.0}) {
+        pg.shape(leg.createStroke(segment(QPointF(ax + sx * 55, 960), QPointF(ax + sx * 60, 1080))));
+        QPainterPath foot;
+        for (const double dx : {-34.0, 0.0, 34.0}) foot = foot.united(ellipse(QPointF(ax + sx * 60 + dx, 1084), 22, 17));
+        pg.shape(foot.simplified());
+    }
+    // A pear of a body with a long neck, folded wings down its sides.
+    pg.shape(smoothClosed({QPointF(ax, 470), QPointF(ax + 52, 560), QPointF(ax + 70, 690), QPointF(ax + 135, 840), QPointF(ax + 105, 960),
+                           QPointF(ax, 995), QPointF(ax - 105, 960), QPointF(ax - 135, 840), QPointF(ax - 70, 690), QPointF(ax - 52, 560)}));
+    mirrorPair(pg, smoothClosed({QPointF(ax + 72, 700), QPointF(ax + 150, 800), QPointF(ax + 160, 930), QPointF(ax + 120, 1010), QPointF(ax + 95, 900)}), ax);
+    // A bib of scales on the breast.
+    for (const auto &[x, y] : {std::pair{ax - 32.0, 780.0}, std::pair{ax + 32.0, 780.0}, std::pair{ax - 60.0, 850.0}, std::pair{ax, 850.0}, std::pair{ax + 60.0, 850.0}})
+        pg.line(arc(QPointF(x, y), 30, 26, 200, 140), kDetail);
+    // The head: round, a crest of three feathers on stalks, eyes and a beak.
+    for (const double dx : {-58.0, 0.0, 58.0}) {   // fanned from one point, the tufts well apart
+        const double top = dx == 0 ? 248 : 276;
+        pg.line(segment(QPointF(ax, 376), QPointF(ax + dx, top + 22)), kDetail);
+        pg.shape(ellipse(QPointF(ax + dx, top), 20, 25));
+    }
+    pg.shape(circle(QPointF(ax, 435), 64));
+    for (const double sx : {-1.0, 1.0}) pg.solid(ellipse(QPointF(ax + sx * 27, 427), 11, 14));
+    pg.solid(polygon({QPointF(ax - 16, 452), QPointF(ax + 16, 452), QPointF(ax, 492)}));
 }
 
 // A snowflake on a round window of sky: six identical arms, each built along
@@ -799,10 +974,10 @@ void snowflake(Page &pg, QPointF c)
         return st.createStroke(p);
     };
     QPainterPath arm = stroke(QPointF(0, 0), QPointF(436, 0), 72);
-    for (const auto &[at, len] : {std::pair{250.0, 135.0}, std::pair{350.0, 95.0}})
+    for (const auto &[at, len] : {std::pair{215.0, 150.0}, std::pair{318.0, 100.0}})
         for (const double side : {-1.0, 1.0})
             arm = arm.united(stroke(QPointF(at, 0), QPointF(at + len * std::cos(55 * kPi / 180), side * len * std::sin(55 * kPi / 180)), 56));
-    arm = arm.united(polygon({QPointF(380, 0), QPointF(450, -62), QPointF(515, 0), QPointF(450, 62)}));   // wide enough to hide the arm's round end
+    arm = arm.united(polygon({QPointF(405, 0), QPointF(462, -58), QPointF(522, 0), QPointF(462, 58)}));   // wide enough to hide the arm's round end
     QPainterPath flake;
     for (int i = 0; i < 6; ++i) {
         QTransform t;
@@ -828,8 +1003,9 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
     // hind wings ending in tails, curled feelers and a striped body.
     QPainterPath upper, lower;
     upper.moveTo(c.x() + 20, c.y() - s * 0.08);
-    upper.cubicTo(c.x() + s * 0.35, c.y() - s * 0.6, c.x() + s * 0.8, c.y() - s * 0.78, c.x() + s * 1.12, c.y() - s * 0.72);
-    upper.cubicTo(c.x() + s * 1.0, c.y() - s * 0.4, c.x() + s * 0.9, c.y() - s * 0.12, c.x() + s * 0.78, c.y() + s * 0.02);
+    upper.cubicTo(c.x() + s * 0.35, c.y() - s * 0.6, c.x() + s * 0.8, c.y() - s * 0.78, c.x() + s * 1.04, c.y() - s * 0.74);
+    upper.quadTo(c.x() + s * 1.14, c.y() - s * 0.73, c.x() + s * 1.1, c.y() - s * 0.62);   // a rounded wing tip
+    upper.cubicTo(c.x() + s * 1.02, c.y() - s * 0.38, c.x() + s * 0.9, c.y() - s * 0.12, c.x() + s * 0.78, c.y() + s * 0.02);
     upper.cubicTo(c.x() + s * 0.5, c.y() + s * 0.15, c.x() + s * 0.2, c.y() + s * 0.1, c.x() + 20, c.y() + s * 0.06);   // a trailing edge that curves over the hind wing
     upper.closeSubpath();
     lower.moveTo(c.x() + 20, c.y() + s * 0.02);
@@ -856,7 +1032,7 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
         mirrorPair(pg, ellipse(c + QPointF(s * p.x(), s * p.y()), s * 0.045, s * 0.06), c.x());
     mirrorPair(pg, leaf(c + QPointF(s * 0.18, -s * 0.1), c + QPointF(s * 0.55, -s * 0.45), s * 0.09), c.x());   // a long streak
     mirrorPair(pg, ellipse(c + QPointF(s * 0.42, s * 0.3), s * 0.12, s * 0.1), c.x());                         // an eyespot
-    mirrorPair(pg, circle(c + QPointF(s * 0.42, s * 0.3), s * 0.045), c.x());
+    mirrorPair(pg, circle(c + QPointF(s * 0.42, s * 0.3), s * 0.05), c.x());
     for (const double sx : {-1.0, 1.0}) {
         QPainterPath feeler;
         feeler.moveTo(c + QPointF(sx * 15, -s * 0.3));
@@ -901,7 +1077,7 @@ void tiles(Page &pg)
                 stem.moveTo(base);
                 stem.lineTo(m);
                 QPainterPathStroker st;
-                st.setWidth(44);   // wide enough to colour inside
+                st.setWidth(62);   // wide enough to colour inside, beside the leaves too
                 st.setCapStyle(Qt::FlatCap);   // ends at the tile's edge
                 // Leaves first, so the stem covers their roots.
                 for (const double sx : {-1.0, 1.0}) pg.shape(leaf(m + QPointF(sx * 13, dir * 95), m + QPointF(sx * 120, dir * 15), 40));
@@ -955,12 +1131,19 @@ void folkHeart(Page &pg, QPointF c)
     mirrorPair(pg, rotated(cup, tc, 12), c.x());
     pg.shape(heart(c + QPointF(0, -90), 170));
     pg.shape(heart(c + QPointF(0, -80), 80));
-    // A folk bird in each top corner, flying in to the heart.
-    const auto B = [&](double x, double y) { return QPointF(175 + x * 0.72, 150 + y * 0.72); };
-    mirrorPair(pg, polygon({B(-110, -10), B(-225, -95), B(-205, 45)}), c.x());   // tail
-    mirrorPair(pg, ellipse(B(0, 0), 135 * 0.72, 82 * 0.72), c.x());
-    mirrorPair(pg, circle(B(112, -72), 60 * 0.72), c.x());
-    mirrorPair(pg, leaf(B(-85, 5), B(75, -30), 48 * 0.72), c.x());   // wing
+    // A folk bird perched on each lobe of the heart, the two beak to beak over its dip.
+    const double bs = 0.9;
+    const QPointF perch = c + QPointF(-270, -326 - 74 * bs + 12);   // the body's bottom sits down on the lobe's top
+    const auto B = [&](double x, double y) { return perch + QPointF(x * bs, y * bs); };
+    QPainterPath tail;   // a fanned tail, tipped up
+    tail.moveTo(B(-95, 10));
+    tail.lineTo(B(-230, -85));
+    tail.quadTo(B(-250, -20), B(-215, 40));
+    tail.closeSubpath();
+    mirrorPair(pg, tail, c.x());
+    mirrorPair(pg, ellipse(B(0, 0), 135 * bs, 82 * bs), c.x());
+    mirrorPair(pg, circle(B(112, -72), 60 * bs), c.x());
+    mirrorPair(pg, leaf(B(-85, 5), B(75, -30), 48 * bs), c.x());   // wing
     // A solid beak and eye: too small to colour.
     const QPainterPath beakAndEye = polygon({B(160, -95), B(225, -68), B(160, -41)}).united(circle(B(128, -82), 9));
     pg.solid(beakAndEye);
@@ -993,20 +1176,30 @@ void crownOnCushion(Page &pg)
     mirrorPair(pg, circle(QPointF(620, 740), 36));
     mirrorPair(pg, polygon({QPointF(485, 702), QPointF(515, 740), QPointF(485, 778), QPointF(455, 740)}));
     // The cushion: puffed at the corners, a dip along the top where the crown
-    // rests, sides drawn in, a button in the middle.
+    // rests, sides drawn in, a piped hem and flowers sewn on its front.
     QPainterPath pillow;
     pillow.moveTo(210, 770);
     pillow.cubicTo(250, 680, 380, 690, 430, 800);
     pillow.cubicTo(600, 825, 1000, 825, 1170, 800);
     pillow.cubicTo(1220, 690, 1350, 680, 1390, 770);
-    pillow.quadTo(1330, 930, 1370, 1080);
-    pillow.quadTo(ax, 1175, 230, 1080);
-    pillow.quadTo(270, 930, 210, 770);
+    pillow.quadTo(1330, 900, 1370, 1030);
+    pillow.quadTo(ax, 1120, 230, 1030);
+    pillow.quadTo(270, 900, 210, 770);
     pg.shape(pillow);
-    const QPointF button(ax, 975);
-    pg.shape(circle(button, 40));
+    QPainterPath hem;   // a band along the bottom, following its curve
+    hem.moveTo(150, 985);
+    hem.quadTo(ax, 1075, 1450, 985);
+    pg.painter().save();
+    pg.painter().setClipPath(pillow);
+    pg.line(hem, kLine);
+    pg.painter().restore();
+    // A four-petal flower with a button at its heart, diamonds and dots either side.
+    for (int i = 0; i < 4; ++i) pg.shape(petal(QPointF(ax, 918), i * 90 + 45, 20, 92, 60));
+    pg.shape(circle(QPointF(ax, 918), 32));
+    mirrorPair(pg, polygon({QPointF(590, 865), QPointF(645, 918), QPointF(590, 971), QPointF(535, 918)}));
+    mirrorPair(pg, circle(QPointF(405, 905), 34));
     for (const double sx : {-1.0, 1.0}) {   // a tassel at each bottom corner: a knot and a bell-shaped skirt
-        const QPointF k(ax + sx * 570, 1080);
+        const QPointF k(ax + sx * 570, 1030);
         QPainterPath skirt;
         skirt.moveTo(k + QPointF(-20, 0));
         skirt.cubicTo(k + QPointF(-24, 40), k + QPointF(-52, 60), k + QPointF(-52, 100));
@@ -1023,8 +1216,16 @@ void owlOnBranch(Page &pg)
 {
     const double ax = 800;
     pg.shape(roundRect(QRectF(70, 1030, 1460, 76), 38));   // the branch
-    mirrorPair(pg, leaf(QPointF(250, 1035), QPointF(130, 880), 55), ax);
-    mirrorPair(pg, leaf(QPointF(340, 1040), QPointF(330, 860), 48), ax);
+    // Sprigs on the branch: a curved stalk each, the leaf at its end.
+    for (const auto &[root, bend, tip, leafTip, w] : {std::tuple{QPointF(250, 1032), QPointF(245, 960), QPointF(195, 925), QPointF(70, 780), 86.0},
+                                                      std::tuple{QPointF(355, 1032), QPointF(350, 960), QPointF(375, 912), QPointF(385, 770), 72.0}}) {
+        QPainterPath stalk;
+        stalk.moveTo(root);
+        stalk.quadTo(bend, tip);
+        pg.line(stalk, kLine);
+        pg.line(mirroredX(stalk, ax), kLine);
+        mirrorPair(pg, leaf(tip, leafTip, w), ax);
+    }
     mirrorPair(pg, polygon({QPointF(600, 420), QPointF(545, 215), QPointF(720, 330)}), ax);   // ear tufts
     pg.shape(smoothClosed({QPointF(ax, 300), QPointF(1045, 380), QPointF(1125, 650), QPointF(1065, 920), QPointF(ax, 1065),
                            QPointF(535, 920), QPointF(475, 650), QPointF(555, 380)}));
@@ -1034,13 +1235,16 @@ void owlOnBranch(Page &pg)
     const QPainterPath belly = ellipse(QPointF(ax, 855), 170, 162);
     pg.shape(belly);
     for (const auto &[x, y] : {std::pair{715.0, 790.0}, std::pair{800.0, 790.0}, std::pair{885.0, 790.0},
-                               std::pair{755.0, 880.0}, std::pair{845.0, 880.0}, std::pair{800.0, 955.0}})
+                               std::pair{755.0, 870.0}, std::pair{845.0, 870.0}, std::pair{715.0, 945.0}, std::pair{800.0, 945.0}, std::pair{885.0, 945.0}})
         pg.line(arc(QPointF(x, y), 32, 26, 200, 140), kDetail);
     // The face: two round discs side by side, big eyes, a beak between them.
     pg.shape(circle(QPointF(ax - 125, 500), 135).united(circle(QPointF(ax + 125, 500), 135)).simplified());
     for (const double sx : {-1.0, 1.0}) {
         pg.shape(circle(QPointF(ax + sx * 125, 500), 82));
         pg.solid(circle(QPointF(ax + sx * 118, 505), 40));
+        pg.painter().setPen(Qt::NoPen);   // a glint, so the eyes look alive
+        pg.painter().setBrush(Qt::white);
+        pg.painter().drawEllipse(QPointF(ax + sx * 118 - 13, 492), 12, 12);
     }
     pg.shape(polygon({QPointF(ax, 530), QPointF(ax + 40, 590), QPointF(ax, 650), QPointF(ax - 40, 590)}));
     // Feet gripping the branch: three toes in one outline each.
@@ -1057,9 +1261,9 @@ QList<QImage> symmetry()
 {
     QList<QImage> out;
     const QPointF c(800, 600);
-    {   // A flower of petal rings.
+    {   // A peacock with its tail fanned.
         Page pg(kWide, kTall, 1501);
-        flowerMandala(pg, c);
+        peacock(pg);
         out << pg.finish(); }
     {   // A snowflake.
         Page pg(kWide, kTall, 1502);
@@ -1075,7 +1279,7 @@ QList<QImage> symmetry()
         out << pg.finish(); }
     {   // A folk-art heart with tulips.
         Page pg(kWide, kTall, 1505);
-        folkHeart(pg, QPointF(800, 500));
+        folkHeart(pg, QPointF(800, 575));
         out << pg.finish(); }
     {   // A crown on a cushion.
         Page pg(kWide, kTall, 1506);
@@ -1094,7 +1298,7 @@ QList<QImage> symmetry()
         // many-petalled head.
         QPainterPath stem;
         stem.moveTo(330, 930);
-        stem.cubicTo(300, 800, 360, 640, 330, 500);
+        stem.cubicTo(300, 800, 360, 640, 330, 470);   // up into the flower's middle
         QPainterPathStroker st;
         st.setWidth(44);   // a stem wide enough to colour, drawn over the leaves' roots
         st.setCapStyle(Qt::FlatCap);
@@ -1102,7 +1306,7 @@ QList<QImage> symmetry()
         mirrorPair(pg, leaf(QPointF(334, 700), QPointF(455, 600), 48), ax);
         mirrorPair(pg, st.createStroke(stem).simplified(), ax);
         const QPointF f(330, 420);
-        for (int i = 0; i < 10; ++i) mirrorPair(pg, petal(f, i * 36 + 18, 58, 150, 27), ax);
+        for (int i = 0; i < 8; ++i) mirrorPair(pg, petal(f, i * 45 + 22.5, 56, 172, 46), ax);
         mirrorPair(pg, circle(f, 62), ax);
         mirrorPair(pg, polygon({QPointF(235, 930), QPointF(425, 930), QPointF(400, 1110), QPointF(260, 1110)}), ax);
         mirrorPair(pg, roundRect(QRectF(215, 890, 230, 60), 20), ax);
