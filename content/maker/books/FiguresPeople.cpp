@@ -267,15 +267,28 @@ void grip(Page &pg, const Drawn &d, bool left, QPointF handle)
     t.translate(h.x(), h.y());
     t.rotate(std::atan2(a.y(), a.x()) * 180 / M_PI);
     t.scale(1, ny);
-    QPainterPath fist = roundRect(QRectF(-r * 0.95, -r * 0.8, r * 1.9, r * 1.5), r * 0.7);
     const int n = d.fingers;
     const double pitch = r * 1.84 / n;   // the fingers share the fist's width
-    for (int k = 0; k < n; ++k) fist = fist.united(circle(QPointF((k - (n - 1) / 2.0) * pitch, r * 0.5), pitch * 0.63));
-    // The thumb lies along the handle over the fingers, on the wrist side.
-    fist = fist.united(roundRect(QRectF(-r * 1.15, -r * 0.85, r * 1.15, r * 0.6), r * 0.3));
+    QPainterPath fist;
+    if (d.fist == 1) {   // a big square fist, flat knuckles and a short thumb tucked at the side
+        fist = roundRect(QRectF(-r * 1.0, -r * 0.85, r * 2.0, r * 1.75), r * 0.35);
+        fist = fist.united(roundRect(QRectF(-r * 1.25, -r * 0.7, r * 0.6, r * 0.9), r * 0.28));
+    } else if (d.fist == 2) {   // small round knuckles, the thumb over the top of the fingers
+        fist = roundRect(QRectF(-r * 0.9, -r * 0.75, r * 1.8, r * 1.4), r * 0.65);
+        for (int k = 0; k < n; ++k) fist = fist.united(circle(QPointF((k - (n - 1) / 2.0) * pitch * 0.95, r * 0.55), pitch * 0.5));
+        fist = fist.united(ellipse(QPointF(-r * 0.2, -r * 0.55), r * 0.85, r * 0.3));
+    } else {   // plump round knuckles, the thumb along the handle on the wrist side
+        fist = roundRect(QRectF(-r * 0.95, -r * 0.8, r * 1.9, r * 1.5), r * 0.7);
+        for (int k = 0; k < n; ++k) fist = fist.united(circle(QPointF((k - (n - 1) / 2.0) * pitch, r * 0.5), pitch * 0.63));
+        fist = fist.united(roundRect(QRectF(-r * 1.15, -r * 0.85, r * 1.15, r * 0.6), r * 0.3));
+    }
     pg.shape(t.map(fist.simplified()));
     // Creases between the fingers, open at the wrist end so they part no cells.
-    for (int k = 0; k < n - 1; ++k) pg.line(t.map(segment(QPointF((k - (n - 2) / 2.0) * pitch, r * 0.76), QPointF((k - (n - 2) / 2.0) * pitch, r * 0.3))), 6);
+    const double creaseTop = d.fist == 1 ? r * 0.9 : r * 0.76, creaseLen = d.fist == 1 ? r * 0.35 : r * 0.46;
+    for (int k = 0; k < n - 1; ++k) {
+        const double cx = (k - (n - 2) / 2.0) * pitch * (d.fist == 2 ? 0.95 : 1);
+        pg.line(t.map(segment(QPointF(cx, creaseTop), QPointF(cx, creaseTop - creaseLen))), 6);
+    }
 }
 
 Drawn person(Page &pg, QPointF feet, const Body &b)
@@ -289,7 +302,9 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Age::Adult: headF = 0.17; legF = 0.45; swF = 0.27; neckF = 0.035; armF = 0.065; legWF = 0.09; ua = 0.17; break;
     case Age::Elder: headF = 0.19; legF = 0.42; swF = 0.27; neckF = 0.03; armF = 0.066; legWF = 0.09; ua = 0.16; break;
     }
-    const double ry = H * headF / 2, rx = ry * (grown ? 0.84 : 0.95);
+    // A toddler's head is round, a grown-up's an upright oval.
+    static const double widthByAge[] = {1.0, 0.93, 0.8, 0.82};
+    const double ry = H * headF / 2, rx = ry * widthByAge[int(b.age)];
     const double L = H * legF, legW = H * legWF * (b.build > 1 ? 1 + (b.build - 1) * 0.6 : 1), armW = H * armF * std::sqrt(b.build);
     const double shw = H * swF / 2 * (b.build > 1 ? 1 + (b.build - 1) * 0.4 : 1), hw = shw * 0.78 * b.build, bw = shw * b.build;
     const double torsoLen = H - L - 2 * ry - H * neckF;
@@ -356,6 +371,12 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     out.hip = hip;
     out.handR = armW * 0.62;
     out.fingers = b.age == Age::Toddler ? 3 : 4;
+    switch (b.age) {
+    case Age::Toddler: out.fist = 0; break;
+    case Age::Child: out.fist = (int(b.hair) + int(b.top)) % 2 ? 2 : 0; break;
+    case Age::Adult: out.fist = b.build > 1 || b.beard ? 1 : 2; break;
+    case Age::Elder: out.fist = int(b.hair) % 2 ? 2 : 1; break;
+    }
 
     // Hair that hangs behind the body.
     const QPointF hc = headC;
@@ -724,7 +745,9 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     QPainterPath headShape;
     {
         const QRectF upper(hc.x() - rx, hc.y() - ry, rx * 2, ry * 2);
-        const double lrx = rx * jaw, lry = ry * (jaw < 1 ? 1.06 : 0.96);
+        // An older face has a longer jaw; a toddler's chubby cheeks round out low.
+        const double lrx = rx * jaw * (b.age == Age::Toddler ? 1.04 : 1.0);
+        const double lry = ry * (b.age == Age::Elder ? 1.14 : b.age == Age::Adult ? 1.08 : jaw < 1 ? 1.06 : 0.96);
         const QRectF lower(hc.x() - lrx, hc.y() - lry, lrx * 2, lry * 2);
         headShape.moveTo(hc.x() + rx, hc.y());
         headShape.arcTo(upper, 0, 180);
@@ -741,14 +764,27 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         const bool wink = b.eyes == Eyes::Wink && sx > 0;
         if (b.eyes == Eyes::Happy || wink) pg.line(U(arc(e + QPointF(0, er * 0.6), er * 1.3, er * 1.1, 20, 140)), fw);
         else if (b.eyes == Eyes::Round) pg.solid(U(circle(e, er * 1.1)));
+        else if (b.eyes == Eyes::Ovals) pg.solid(U(ellipse(e, er * 1.05, er * 1.75)));
         else pg.solid(U(ellipse(e, er * 0.8, er * 1.25)));
-        if ((b.brows || grown) && !b.glasses) pg.line(U(arc(e + QPointF(0, -er * 1.6), er * 1.8, er * 0.8, 30, 120)), fw);
+        if (b.eyes == Eyes::Lashes)   // three lashes fanning up from the outer corner
+            for (int k = 0; k < 3; ++k) {
+                const double a = (200 + k * 28) * M_PI / 180;
+                const QPointF from = e + QPointF(-sx * er * 0.7 * std::cos(a), er * 1.1 * std::sin(a));
+                pg.line(U(segment(from, from + QPointF(-sx * er * 1.2 * std::cos(a), er * 1.2 * std::sin(a)))), fw * 0.8);
+            }
+        if ((b.brows || grown) && !b.glasses && b.eyes != Eyes::Lashes) pg.line(U(arc(e + QPointF(0, -er * 1.6), er * 1.8, er * 0.8, 30, 120)), fw);
         if (b.glasses) pg.line(U(circle(e, rx * 0.31)), kDetail);
         if (b.freckles) for (int k = 0; k < 3; ++k) pg.solid(U(circle(e + QPointF(sx * (k - 1) * rx * 0.12, ry * 0.3 + (k % 2) * ry * 0.06), 4.5)));
     }
     if (b.glasses) pg.line(U(segment(QPointF(x - rx * 0.14, eyeY), QPointF(x + rx * 0.14, eyeY))), kDetail);
     const double noseY = eyeY + ry * 0.25;
-    if (!b.moustache) pg.line(U(arc(QPointF(x, noseY), rx * (grown ? 0.11 : 0.08), rx * 0.07, 200, 140)), fw);
+    if (!b.moustache && grown) {   // a grown-up's nose: a line down from the brow, turning at the tip
+        QPainterPath nose;
+        nose.moveTo(x - rx * 0.03, eyeY + ry * 0.02);
+        nose.quadTo(QPointF(x - rx * 0.1, noseY + ry * 0.06), QPointF(x - rx * 0.04, noseY + ry * 0.1));
+        nose.quadTo(QPointF(x + rx * 0.04, noseY + ry * 0.13), QPointF(x + rx * 0.1, noseY + ry * 0.07));
+        pg.line(U(nose), fw);
+    } else if (!b.moustache) pg.line(U(arc(QPointF(x, noseY), rx * 0.08, rx * 0.07, 200, 140)), fw);
     const QPointF mouth(x, hc.y() + ry * ((grown ? 0.48 : 0.52) + (b.beard ? 0.16 : 0)));   // in a beard, well inside its edge
     if (b.beard) {
         QPainterPath beard;
@@ -761,6 +797,21 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Mouth::Smile: pg.line(U(arc(mouth + QPointF(0, -ry * 0.1), rx * 0.28, ry * 0.14, 200, 140)), fw); break;
     case Mouth::Grin: pg.line(U(arc(mouth + QPointF(0, -ry * 0.14), rx * 0.38, ry * 0.18, 190, 160)), fw); break;
     case Mouth::Small: pg.solid(U(ellipse(mouth, rx * 0.08, ry * 0.06))); break;
+    case Mouth::Laugh: {   // wide open, laughing
+        QPainterPath m;
+        m.moveTo(mouth + QPointF(-rx * 0.34, -ry * 0.1));
+        m.cubicTo(mouth + QPointF(-rx * 0.3, ry * 0.34), mouth + QPointF(rx * 0.3, ry * 0.34), mouth + QPointF(rx * 0.34, -ry * 0.1));
+        m.quadTo(mouth + QPointF(0, -ry * 0.04), mouth + QPointF(-rx * 0.34, -ry * 0.1));
+        pg.solid(U(m));
+        break; }
+    case Mouth::Teeth: {   // a grin showing its teeth: one white shape, flat along the top
+        QPainterPath m;
+        m.moveTo(mouth + QPointF(-rx * 0.42, -ry * 0.12));
+        m.quadTo(mouth + QPointF(0, -ry * 0.04), mouth + QPointF(rx * 0.42, -ry * 0.12));
+        m.cubicTo(mouth + QPointF(rx * 0.36, ry * 0.3), mouth + QPointF(-rx * 0.36, ry * 0.3), mouth + QPointF(-rx * 0.42, -ry * 0.12));
+        m.closeSubpath();
+        pg.line(U(m), fw);
+        break; }
     case Mouth::Open: {
         QPainterPath m;
         m.moveTo(mouth + QPointF(-rx * 0.22, -ry * 0.06));
@@ -770,6 +821,9 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         break; }
     }
 
+    if (b.age == Age::Elder && !b.beard && !b.moustache)   // smile lines curving round the mouth's corners
+        for (double sx : {-1.0, 1.0})
+            pg.line(U(arc(mouth + QPointF(sx * rx * 0.5, -ry * 0.08), rx * 0.12, ry * 0.16, sx > 0 ? -60 : 120, 120)), fw);
     if (b.moustache) {   // one bushy shape across the top lip, dipping in the middle
         QList<QPointF> m;
         for (const QPointF &q : {QPointF(-0.62, 0.08), QPointF(-0.36, -0.2), QPointF(0, -0.12), QPointF(0.36, -0.2), QPointF(0.62, 0.08),

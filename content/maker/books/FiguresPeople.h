@@ -41,8 +41,8 @@ enum class Hair { Spiky, Bob, Puffs, Long, Bun, BaldTufts, Mop, Ponytail, Braids
 enum class Hat { None, Cap, SunHat, Chef, Beret, Beanie, Flat };
 enum class Legs { Trousers, Shorts, Skirt, Dress, Overalls };
 enum class Top { Plain, Stripes, Collar, Buttons, Cardigan, Tie, Apron, Jumper, Vest };
-enum class Eyes { Dots, Happy, Round, Wink };
-enum class Mouth { Smile, Open, Grin, Small };
+enum class Eyes { Dots, Happy, Round, Wink, Lashes, Ovals };   // Lashes: dots with lashes; Ovals: wide, tall ovals
+enum class Mouth { Smile, Open, Grin, Small, Laugh, Teeth };   // Laugh: wide open; Teeth: a grin showing its teeth, one white shape
 enum class Shoes { Round, Boots, Trainers, Slippers };
 
 struct Arm {
@@ -76,6 +76,7 @@ struct Drawn {
     QPointF leftDir, rightDir;   // each forearm's direction, elbow to wrist
     double headR = 0, handR = 0;
     int fingers = 4;   // how many fingers a fist shows: a toddler's small fist shows three
+    int fist = 0;      // how the fist is drawn, as suits its owner: 0 knuckles round, 1 a square grown-up fist, 2 the thumb over the top
 };
 
 // A person seen from the front, feet at the given point.

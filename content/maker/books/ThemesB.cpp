@@ -1431,11 +1431,11 @@ QList<QImage> people()
         hills(pg, 1020, 25, 111);
         Folk::cloud(pg, QPointF(330, 170), 380, 150, 4);
         Folk::cloud(pg, QPointF(830, 110), 240, 100, 3, 4);
-        Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.mouth = Mouth::Open;
+        Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.eyes = Eyes::Ovals; boy.mouth = Mouth::Laugh;
         boy.left = {112, 50}; boy.right = {128, 5, false, true}; boy.shoes = Shoes::Boots;   // waving, and pointing up at the kite
         person(pg, QPointF(300, 1130), boy);
-        Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Shorts; girl.top = Top::Collar;
-        girl.eyes = Eyes::Happy; girl.mouth = Mouth::Grin; girl.left = {45, 40}; girl.right = {105, 20, true}; girl.lean = 3; girl.shoes = Shoes::Trainers;
+        Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Shorts; girl.top = Top::Collar; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Teeth;
+ girl.left = {45, 40}; girl.right = {105, 20, true}; girl.lean = 3; girl.shoes = Shoes::Trainers;
         const Drawn g = person(pg, QPointF(760, 1140), girl);
         Outings::kite(pg, QPointF(1250, 100), 250);
         QPainterPath str;
@@ -1451,8 +1451,8 @@ QList<QImage> people()
         hills(pg, 640, 20, 112);
         Outings::parkTree(pg, QPointF(1000, 720), 250, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
-        Body mum; mum.age = Age::Adult; mum.pose = Pose::Kneel; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Skirt;
-        mum.left = {34, -8}; mum.right = {60, 70, true}; mum.eyes = Eyes::Happy;
+        Body mum; mum.age = Age::Adult; mum.pose = Pose::Kneel; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Skirt; mum.eyes = Eyes::Lashes; mum.mouth = Mouth::Smile;
+        mum.left = {34, -8}; mum.right = {60, 70, true};
         const Drawn m = person(pg, QPointF(450, 1095), mum);
         // A sandwich in her raised hand.
         {
@@ -1467,9 +1467,9 @@ QList<QImage> people()
             pg.line(wave(sc.y() + 10, sc.x() - 55, sc.x() + 55, 8, 2), kDetail);
         }
         grip(pg, m, false);
-        Body baby; baby.age = Age::Toddler; baby.pose = Pose::Splay; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper;
-        baby.legs = Legs::Trousers; baby.jaw = 0.97; baby.left = {30, 14}; baby.right = {75, 65, true}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
-        const Drawn b = person(pg, QPointF(1200, 1060), baby);
+        Body baby; baby.age = Age::Toddler; baby.pose = Pose::Splay; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
+        baby.legs = Legs::Trousers; baby.jaw = 0.97; baby.left = {30, 14}; baby.right = {75, 65, true};
+        const Drawn b = person(pg, QPointF(1225, 1060), baby);
         apple(pg, b.rightHand + QPointF(0, -55), 44);   // too small for a leaf worth colouring
         grip(pg, b, false);
         // The basket, apples peeping over its rim.
@@ -1494,8 +1494,8 @@ QList<QImage> people()
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Bunches; girl.legs = Legs::Trousers; girl.top = Top::Plain;
-        girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.mouth = Mouth::Open; girl.freckles = true;
+        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Mop; girl.legs = Legs::Trousers; girl.top = Top::Plain; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Open;
+        girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.freckles = true;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
         for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 730)), 9);
@@ -1516,8 +1516,8 @@ QList<QImage> people()
         chute.cubicTo(1300, 1040, 1260, 520, 1160, 450);
         chute.closeSubpath();
         pg.shape(chute);
-        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Shorts; boy.top = Top::Collar;
-        boy.left = {105, 35}; boy.right = {105, 35}; boy.mouth = Mouth::Grin; boy.shoes = Shoes::Trainers;
+        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Shorts; boy.top = Top::Collar; boy.eyes = Eyes::Happy; boy.mouth = Mouth::Grin;
+        boy.left = {105, 35}; boy.right = {105, 35}; boy.shoes = Shoes::Trainers;
         person(pg, QPointF(1350, 1150), boy);
         out << pg.finish(); }
     {   // At the beach: a girl digs, her little brother fills his bucket.
@@ -1548,8 +1548,8 @@ QList<QImage> people()
             for (double dx : {-third / 2, third / 2}) pg.line(segment(top + QPointF(dx * 0.2, 0), top + QPointF(dx, 130)));
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
-        Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Collar;
-        girl.left = {46, -30, true}; girl.right = {84, 62}; girl.eyes = Eyes::Round;
+        Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Collar; girl.eyes = Eyes::Lashes; girl.mouth = Mouth::Teeth;
+        girl.left = {46, -30, true}; girl.right = {84, 62};
         const Drawn g = person(pg, QPointF(690, 1130), girl);
         // She leans on her spade at her side, her fist round its T grip, its blade pushed into the sand.
         const QPointF top = g.leftHand, blade(g.leftHand.x() - 70, 1040);
@@ -1575,8 +1575,8 @@ QList<QImage> people()
             heap.closeSubpath();
             pg.shape(heap);
         }
-        Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
-        tot.left = {38, -20}; tot.right = {80, 50, true}; tot.mouth = Mouth::Open; tot.shoes = Shoes::Trainers;
+        Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts; tot.eyes = Eyes::Happy; tot.mouth = Mouth::Open;
+        tot.left = {38, -20}; tot.right = {80, 50, true}; tot.shoes = Shoes::Trainers;
         const Drawn t = person(pg, QPointF(1000, 1135), tot);
         const QPointF bk = t.rightHand + QPointF(20, 40);
         pg.shape(tube(arc(bk + QPointF(0, 10), 55, 60, 0, 180), 18));
@@ -1623,10 +1623,10 @@ QList<QImage> people()
                 jx += ws[i] + 22;
             }
         }
-        Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron;
+        Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron; dad.eyes = Eyes::Dots; dad.mouth = Mouth::Smile;
         dad.left = {50, 85, true}; dad.right = {52, -62, true}; dad.build = 1.15; dad.shoes = Shoes::Round;   // a wooden spoon held up, stirring with the other
-        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.shoes = Shoes::Trainers; kid.left = {40, -20, true}; kid.right = {40, -20, true}; kid.eyes = Eyes::Happy;
-        kid.mouth = Mouth::Grin;
+        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.shoes = Shoes::Trainers; kid.left = {58, -42, true}; kid.right = {58, -42, true}; kid.eyes = Eyes::Ovals; kid.mouth = Mouth::Teeth;
+
         const Drawn dh = person(pg, QPointF(400, 1150), dad);
         const Drawn kh = person(pg, QPointF(1250, 1150), kid);
         table(pg, 900, 40, 1560);
@@ -1659,8 +1659,8 @@ QList<QImage> people()
         Page pg(kWide, kTall, 1106);
         hills(pg, 1005, 20, 114);
         Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
-        Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress;
-        gran.top = Top::Cardigan; gran.left = {32, -12}; gran.right = {50, 5, true}; gran.shoes = Shoes::Boots; gran.mouth = Mouth::Grin;
+        Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress; gran.eyes = Eyes::Dots; gran.mouth = Mouth::Grin;
+        gran.top = Top::Cardigan; gran.left = {50, -24}; gran.right = {50, 5, true}; gran.shoes = Shoes::Boots;
         const Drawn gh = person(pg, QPointF(330, 1140), gran);
         // The can hangs from her hand by its handle; the spout leans down to the flowers.
         const QPointF h = gh.rightHand;
@@ -1674,8 +1674,8 @@ QList<QImage> people()
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 75 + i * 15, 60 + i * 90 + k * 30), 34);
         bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10, true);
-        Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Stand;
-        kid.left = {118, 20}; kid.right = {30, -12, true}; kid.eyes = Eyes::Wink; kid.shoes = Shoes::Trainers; kid.build = 1.15;
+        Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
+        kid.left = {118, 20}; kid.right = {30, -12, true}; kid.shoes = Shoes::Trainers; kid.build = 1.15;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
         // Her spade stands in the ground at her side, her fist round its T grip.
         const QPointF blade(k.rightHand.x() + 50, 1050);
@@ -1711,8 +1711,8 @@ QList<QImage> people()
             pg.shape(roundRect(QRectF(285, 930, 350, 205), 12));
             pg.shape(roundRect(QRectF(262, 895, 396, 48), 16));
         }
-        Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Cardigan;
-        boy.left = {56, -42, true}; boy.right = {56, -42, true}; boy.mouth = Mouth::Open; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Boots;
+        Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Cardigan; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Teeth;
+        boy.left = {56, -42, true}; boy.right = {56, -42, true}; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Boots;
         const Drawn d = person(pg, QPointF(460, 1135), boy);
         // A drum on a tripod stand at each side, a stick in each fist striking it.
         for (const bool left : {true, false}) {
@@ -1727,8 +1727,8 @@ QList<QImage> people()
             pg.line(segment(h - (c - h) * 0.25, c + QPointF(-sx * 10, -5)), 14);
             grip(pg, d, left, c - h);
         }
-        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Curls; girl.legs = Legs::Dress; girl.top = Top::Jumper;
-        girl.left = {75, 60, true}; girl.right = {80, 55, true}; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Open; girl.lean = -5; girl.shoes = Shoes::Slippers;   // dancing flats
+        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Curls; girl.legs = Legs::Dress; girl.top = Top::Jumper; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Laugh;
+        girl.left = {75, 60, true}; girl.right = {80, 55, true}; girl.lean = -5; girl.shoes = Shoes::Slippers;   // dancing flats
         const Drawn g = person(pg, QPointF(1180, 1130), girl);
         for (const bool left : {true, false}) {   // maracas
             const QPointF h = left ? g.leftHand : g.rightHand;
@@ -1755,12 +1755,12 @@ QList<QImage> people()
         pg.line(segment(QPointF(-20, 1130), QPointF(1620, 1130)));   // where the wall meets the floor
         sofa(pg, QRectF(60, 560, 1140, 520));
         const double seat = 880;   // the top of the cushion, where they sit
-        Body gp; gp.age = Age::Elder; gp.height = 900; gp.pose = Pose::Sit; gp.seatY = seat; gp.hair = Hair::BaldTufts; gp.glasses = true;
-        gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers; gp.mouth = Mouth::Open;
-        gp.left = {40, -58, true}; gp.right = {40, -58, true};
+        Body gp; gp.age = Age::Elder; gp.height = 900; gp.pose = Pose::Sit; gp.seatY = seat; gp.hair = Hair::BaldTufts; gp.glasses = true; gp.eyes = Eyes::Dots; gp.mouth = Mouth::Open;
+        gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers;
+        gp.left = {16, -30, true}; gp.right = {16, -30, true};
         const Drawn d = person(pg, QPointF(430, 1150), gp);
-        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Splay; tot.hair = Hair::Mop; tot.legs = Legs::Shorts; tot.top = Top::Stripes;
-        tot.left = {115, -15, false, true}; tot.right = {58, -25}; tot.mouth = Mouth::Open; tot.eyes = Eyes::Round;
+        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Splay; tot.hair = Hair::Mop; tot.legs = Legs::Shorts; tot.top = Top::Stripes; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
+        tot.left = {115, -15, false, true}; tot.right = {58, -25};
         person(pg, QPointF(850, seat + 80), tot);   // sitting back on the cushion, her legs out along it
         // The open picture book on his knees, held at its outer edges: a sun on one page, a tree on the other.
         const QPointF l = d.leftHand + QPointF(0, -20), r = d.rightHand + QPointF(0, -20), mid = (l + r) / 2 + QPointF(0, -10);
@@ -1805,8 +1805,8 @@ QList<QImage> people()
         pg.shape(QRectF(650, 500, 190, 140));
         pg.shape(polygon({QPointF(630, 505), QPointF(745, 405), QPointF(860, 505)}));
         pg.shape(QRectF(720, 560, 50, 80));
-        Body boy; boy.height = 760; boy.hair = Hair::Short; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers;
-        boy.left = {36, -18}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Slippers;   // indoor shoes
+        Body boy; boy.height = 760; boy.hair = Hair::Short; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
+        boy.left = {36, -18}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Slippers;   // indoor shoes
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas above the house.
         {   // the brush points up from his fist to a bare patch of canvas
@@ -1818,9 +1818,9 @@ QList<QImage> people()
             pg.shape(leaf(h + d * (len - 66), tip, 36));
             grip(pg, a, false, d);
         }
-        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Plain; girl.left = {60, -20, true}; girl.right = {30, 25};
+        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Plain; girl.left = {60, -20, true}; girl.right = {30, 25}; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Grin;
         girl.shoes = Shoes::Trainers;
-        girl.mouth = Mouth::Grin; girl.freckles = true;
+ girl.freckles = true;
         const Drawn b = person(pg, QPointF(1300, 1150), girl);
         // A palette in her hand.
         const QPointF pc = b.leftHand + QPointF(-110, -10);
@@ -1843,14 +1843,14 @@ QList<QImage> people()
             pg.shape(puff.simplified());
         }
         {   // a tall poplar far off
-            const QPointF base(1420, 720);
+            const QPointF base(1478, 720);
             pg.shape(polygon({base + QPointF(-26, 8), base + QPointF(-16, -200), base + QPointF(16, -200), base + QPointF(26, 8)}));
-            QPainterPath crown = ellipse(base + QPointF(0, -360), 105, 230);
-            crown = crown.united(ellipse(base + QPointF(-40, -300), 75, 140)).united(ellipse(base + QPointF(45, -420), 70, 130));
+            QPainterPath crown = ellipse(base + QPointF(0, -360), 92, 230);
+            crown = crown.united(ellipse(base + QPointF(-34, -300), 62, 140)).united(ellipse(base + QPointF(36, -420), 60, 130));
             pg.shape(crown.simplified());
         }
-        Body gp; gp.age = Age::Elder; gp.height = 860; gp.pose = Pose::Stand; gp.hair = Hair::Tuft;
-        gp.hat = Hat::Flat; gp.moustache = true; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15, true}; gp.right = {38, -18, true}; gp.shoes = Shoes::Trainers;
+        Body gp; gp.age = Age::Elder; gp.height = 860; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
+        gp.hat = Hat::Flat; gp.moustache = true; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Trainers;
         const Drawn g = person(pg, QPointF(1090, 1130), gp);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 30, 1130);
@@ -1894,8 +1894,8 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(1094, 366), QPointF(1196, 390), QPointF(1094, 410)}), kDetail);   // carrot nose
         pg.shape(roundRect(QRectF(990, 470, 220, 50), 20));   // scarf
         pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
-        Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Stand;
-        kid.left = {34, -14}; kid.right = {85, 15, false, true}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
+        Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Stand; kid.eyes = Eyes::Lashes; kid.mouth = Mouth::Open;
+        kid.left = {34, -14}; kid.right = {85, 15, false, true}; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
         person(pg, QPointF(590, 1130), kid);
         out << pg.finish(); }
     return out;
