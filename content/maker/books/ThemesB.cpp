@@ -1712,7 +1712,7 @@ QList<QImage> people()
             pg.shape(roundRect(QRectF(262, 895, 396, 48), 16));
         }
         Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Cardigan; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Teeth;
-        boy.left = {56, -42, true}; boy.right = {56, -42, true}; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Boots;
+        boy.left = {118, 48, true}; boy.right = {38, 6, true}; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Boots;   // one stick up, about to come down; the other striking
         const Drawn d = person(pg, QPointF(460, 1135), boy);
         // A drum on a tripod stand at each side, a stick in each fist striking it.
         for (const bool left : {true, false}) {
@@ -1724,8 +1724,14 @@ QList<QImage> people()
             pg.shape(roundRect(QRectF(c.x() - 100, c.y() - 10, 200, 85), 20));
             pg.shape(ellipse(c, 100, 26));
             const QPointF h = left ? d.leftHand : d.rightHand;
-            pg.line(segment(h - (c - h) * 0.25, c + QPointF(-sx * 10, -5)), 14);
-            grip(pg, d, left, c - h);
+            if (left) {   // raised high, the stick pointing up and back
+                const QPointF up(-0.45, -1);
+                pg.line(segment(h - up * 40, h + up * 190), 14);
+                grip(pg, d, left, up);
+            } else {
+                pg.line(segment(h - (c - h) * 0.25, c + QPointF(-sx * 10, -5)), 14);
+                grip(pg, d, left, c - h);
+            }
         }
         Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Curls; girl.legs = Legs::Dress; girl.top = Top::Jumper; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Laugh;
         girl.left = {75, 60, true}; girl.right = {80, 55, true}; girl.lean = -5; girl.shoes = Shoes::Slippers;   // dancing flats
@@ -1805,7 +1811,7 @@ QList<QImage> people()
         pg.shape(QRectF(650, 500, 190, 140));
         pg.shape(polygon({QPointF(630, 505), QPointF(745, 405), QPointF(860, 505)}));
         pg.shape(QRectF(720, 560, 50, 80));
-        Body boy; boy.height = 760; boy.hair = Hair::Short; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
+        Body boy; boy.height = 760; boy.hair = Hair::Tuft; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
         boy.left = {36, -18}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Slippers;   // indoor shoes
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas above the house.
@@ -1895,8 +1901,8 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(990, 470, 220, 50), 20));   // scarf
         pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
         Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Stand; kid.eyes = Eyes::Lashes; kid.mouth = Mouth::Open;
-        kid.left = {34, -14}; kid.right = {85, 15, false, true}; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
-        person(pg, QPointF(590, 1130), kid);
+        kid.left = {128, 32}; kid.right = {85, 15, false, true}; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
+        person(pg, QPointF(560, 1130), kid);
         out << pg.finish(); }
     return out;
 }
