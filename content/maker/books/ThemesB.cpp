@@ -1549,7 +1549,7 @@ QList<QImage> people()
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
         Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Collar; girl.eyes = Eyes::Lashes; girl.mouth = Mouth::Teeth;
-        girl.left = {46, -30, true}; girl.right = {84, 62};
+        girl.left = {68, -52, true}; girl.right = {84, 62};
         const Drawn g = person(pg, QPointF(690, 1130), girl);
         // She leans on her spade at her side, her fist round its T grip, its blade pushed into the sand.
         const QPointF top = g.leftHand, blade(g.leftHand.x() - 70, 1040);
@@ -1576,7 +1576,7 @@ QList<QImage> people()
             pg.shape(heap);
         }
         Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts; tot.eyes = Eyes::Happy; tot.mouth = Mouth::Open;
-        tot.left = {38, -20}; tot.right = {80, 50, true}; tot.shoes = Shoes::Trainers;
+        tot.left = {12, -4}; tot.right = {80, 50, true}; tot.shoes = Shoes::Trainers;
         const Drawn t = person(pg, QPointF(1000, 1135), tot);
         const QPointF bk = t.rightHand + QPointF(20, 40);
         pg.shape(tube(arc(bk + QPointF(0, 10), 55, 60, 0, 180), 18));
