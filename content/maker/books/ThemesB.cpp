@@ -1856,7 +1856,7 @@ QList<QImage> people()
             pg.shape(crown.simplified());
         }
         Body gp; gp.age = Age::Elder; gp.height = 860; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
-        gp.hat = Hat::Flat; gp.moustache = true; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Trainers;
+        gp.hat = Hat::Flat; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Trainers;
         const Drawn g = person(pg, QPointF(1090, 1130), gp);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 30, 1130);
