@@ -1765,7 +1765,7 @@ QList<QImage> people()
         gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers;
         gp.left = {16, -30, true}; gp.right = {16, -30, true};
         const Drawn d = person(pg, QPointF(430, 1150), gp);
-        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Splay; tot.hair = Hair::Mop; tot.legs = Legs::Shorts; tot.top = Top::Stripes; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
+        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Splay; tot.hair = Hair::Bob; tot.legs = Legs::Shorts; tot.top = Top::Stripes; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
         tot.left = {115, -15, false, true}; tot.right = {58, -25};
         person(pg, QPointF(850, seat + 80), tot);   // sitting back on the cushion, her legs out along it
         // The open picture book on his knees, held at its outer edges: a sun on one page, a tree on the other.
