@@ -826,11 +826,13 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             pg.line(U(arc(mouth + QPointF(sx * rx * 0.5, -ry * 0.08), rx * 0.12, ry * 0.16, sx > 0 ? -60 : 120, 120)), fw);
     if (b.moustache) {   // one bushy shape across the top lip, dipping in the middle
         QList<QPointF> m;
-        for (const QPointF &q : {QPointF(-0.62, 0.08), QPointF(-0.36, -0.2), QPointF(0, -0.12), QPointF(0.36, -0.2), QPointF(0.62, 0.08),
-                                 QPointF(0.32, 0.16), QPointF(0, 0.1), QPointF(-0.32, 0.16)})
-            m << mouth + (b.glasses ? QPointF(q.x() * 0.8 * rx, (q.y() * 0.85 + 0.08) * ry)   // small, between the glasses and the chin
-                                    : QPointF(q.x() * rx, (q.y() * 1.2 + 0.03) * ry));
-        pg.shape(U(smoothClosed(m)));
+        // Wide and low, its ends drooping past a smile, so it never reads as an open mouth.
+        for (const QPointF &q : {QPointF(-0.66, 0.12), QPointF(-0.4, -0.1), QPointF(0, -0.06), QPointF(0.4, -0.1), QPointF(0.66, 0.12),
+                                 QPointF(0.36, 0.06), QPointF(0, 0.05), QPointF(-0.36, 0.06)})
+            m << mouth + (b.glasses ? QPointF(q.x() * 0.85 * rx, (q.y() * 1.3 + 0.02) * ry)
+                                    : QPointF(q.x() * rx, (q.y() * 1.2 + 0.0) * ry));
+        pg.solid(U(smoothClosed(m)));   // too thin to colour inside
+        pg.line(U(arc(mouth + QPointF(0, ry * 0.2), rx * 0.22, ry * 0.12, 200, 140)), fw);   // the smile under it
     }
 
     // Hair over the top of the head.
