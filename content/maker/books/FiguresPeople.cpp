@@ -3,43 +3,58 @@
 
 #include "Tube.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Draw;
 
+namespace Folk {
+namespace {
+QPainterPath taper(QPointF a, QPointF bend, QPointF b, double w0, double w1);
+}
+}
+
 namespace Outings {
+
+using Folk::taper;
 
 QPointF dachshund(Page &pg, QPointF c, double s)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    // Far legs peep out behind the near ones; the tail curls up behind.
-    for (double x : {-1.55, 1.3}) {   // the far legs reach the ground too, their paws just behind the near ones
-        pg.shape(tube(P(x + 0.72, 0.3), P(x + 0.78, 1.08), s * 0.42));
-        pg.shape(ellipse(P(x + 0.88, 1.2), s * 0.34, s * 0.19));
-    }
+    // Four short legs in a trotting step, each with its paw in one outline, their tops behind the body.
+    const auto leg = [&](double x, double bend, double w) {
+        QPainterPath l = taper(P(x, -0.1), P(x + bend, 0.7), P(x - 0.05, 1.25), s * w, s * w * 0.85);
+        QPainterPath paw;
+        paw.moveTo(P(x + 0.2, 1.45));
+        paw.lineTo(P(x - 0.42, 1.45));
+        paw.cubicTo(P(x - 0.5, 1.45), P(x - 0.52, 1.15), P(x - 0.2, 1.13));
+        paw.lineTo(P(x + 0.16, 1.13));
+        paw.cubicTo(P(x + 0.26, 1.18), P(x + 0.26, 1.45), P(x + 0.2, 1.45));
+        paw.closeSubpath();
+        pg.shape(l.united(paw).simplified());
+    };
+    leg(-1.0, 0.05, 0.44);
+    leg(1.05, 0.18, 0.46);
+    leg(-1.9, 0.02, 0.5);
+    leg(1.85, 0.2, 0.52);
     QPainterPath tail;
-    tail.moveTo(P(2.1, -0.2));
-    tail.quadTo(P(2.7, -0.4), P(2.85, -1.2));
+    tail.moveTo(P(2.2, -0.35));
+    tail.quadTo(P(2.75, -0.5), P(2.9, -1.25));
     pg.shape(tube(tail, s * 0.3));
-    // The neck goes under the body and the head, so both cover its ends.
-    const QPointF neckFrom = P(-2.0, -0.2), neckTo = P(-2.55, -1.3);
-    const QPainterPath neck = tube(neckFrom, neckTo, s * 0.85);
-    pg.shape(neck);
-    pg.shape(roundRect(QRectF(c.x() - s * 2.4, c.y() - s * 0.75, s * 4.8, s * 1.5), s * 0.75));
-    for (double x : {-1.55, 1.3}) {
-        pg.shape(tube(P(x, 0.3), P(x - 0.05, 1.1), s * 0.45));
-        pg.shape(ellipse(P(x - 0.2, 1.2), s * 0.38, s * 0.2));
-    }
-    // A collar right round the neck, the ring at the throat.
-    const QPointF d = (neckTo - neckFrom) / std::hypot((neckTo - neckFrom).x(), (neckTo - neckFrom).y());
-    const QPointF n(d.y(), -d.x());   // points to the throat (left, down)
-    const QPointF mid = neckFrom + (neckTo - neckFrom) * 0.42;
-    const QPainterPath collar = tube(mid - n * s * 0.6, mid + n * s * 0.6, s * 0.26).intersected(neck).simplified();
+    // One outline from rump to chest: a long back, a deep chest, the neck rising into the head.
+    QList<QPointF> body;
+    for (const QPointF &q : {QPointF(2.25, -0.62), QPointF(1.2, -0.78), QPointF(0, -0.74), QPointF(-1.2, -0.8), QPointF(-1.9, -1.0),
+                             QPointF(-2.2, -1.55), QPointF(-2.9, -1.5), QPointF(-2.95, -0.7), QPointF(-2.45, 0.3), QPointF(-1.3, 0.42),
+                             QPointF(0.3, 0.34), QPointF(1.5, 0.3), QPointF(2.35, 0.22), QPointF(2.6, -0.2)})
+        body << P(q.x(), q.y());
+    const QPainterPath trunk = smoothClosed(body);
+    pg.shape(trunk);
+    // A broad collar round the neck, the lead's ring on top at the back of the neck.
+    const QPainterPath collar = tube(P(-1.9, -1.25), P(-3.05, -0.95), s * 0.36).intersected(trunk).simplified();
     pg.shape(collar, kDetail);
-    const QPointF ring = mid + n * s * 0.55;
-    pg.shape(circle(ring, s * 0.27), kDetail);
+    const QPointF ring = P(-1.95, -1.32);   // the lead clips on at the top of the collar
     // Head with a long muzzle, a black nose, an eye and a long ear.
-    const QPointF head = P(-2.75, -1.55);
+    const QPointF head = P(-2.75, -1.75);
     pg.shape(roundRect(QRectF(head.x() - s * 1.55, head.y() - s * 0.15, s * 1.4, s * 0.6), s * 0.3));
     pg.shape(ellipse(head, s * 0.7, s * 0.62));
     pg.solid(ellipse(head + QPointF(-s * 1.5, s * 0.05), s * 0.17, s * 0.14));
@@ -111,7 +126,7 @@ void frostFlake(Page &pg, QPointF c, double r, double turn, int style)
         }
     }
     pg.shape(f.simplified());
-    if (style == 1) pg.shape(hexagon(c, r * 0.18, turn), kDetail);
+    if (style == 1) pg.shape(hexagon(c, r * 0.26, turn), kDetail);
 }
 
 void snowyFir(Page &pg, QPointF base, double h)
@@ -212,6 +227,15 @@ QPainterPath taper(QPointF a, QPointF bend, QPointF b, double w0, double w1)
     return p.united(circle(a, w0 / 2)).united(circle(b, w1 / 2)).simplified();
 }
 
+// A limb bent at a joint: a straight upper piece from a (width w0) to the joint k (width wk),
+// a round joint, then a straight tapering lower piece to b (width w1).
+QPainterPath jointed(QPointF a, QPointF k, QPointF b, double w0, double wk, double w1)
+{
+    const QPointF d = (k - a) / std::hypot((k - a).x(), (k - a).y()), n(-d.y(), d.x());
+    return polygon({a + n * w0 / 2, k + n * wk / 2, k - n * wk / 2, a - n * w0 / 2}).united(circle(a, w0 / 2))
+        .united(circle(k, wk / 2)).united(taper(k, (k + b) / 2, b, wk, w1)).simplified();
+}
+
 // A straight piece with square ends: a sleeve or a trouser leg that stops at its hem.
 QPainterPath hemmed(QPointF a, QPointF b, double w)
 {
@@ -243,13 +267,28 @@ void grip(Page &pg, const Drawn &d, bool left, QPointF handle)
     t.translate(h.x(), h.y());
     t.rotate(std::atan2(a.y(), a.x()) * 180 / M_PI);
     t.scale(1, ny);
-    QPainterPath fist = roundRect(QRectF(-r * 0.95, -r * 0.8, r * 1.9, r * 1.5), r * 0.7);
-    for (int k = 0; k < 4; ++k) fist = fist.united(circle(QPointF((k - 1.5) * r * 0.46, r * 0.5), r * 0.29));
-    // The thumb lies along the handle over the fingers, on the wrist side.
-    fist = fist.united(roundRect(QRectF(-r * 1.15, -r * 0.85, r * 1.15, r * 0.6), r * 0.3));
+    const int n = d.fingers;
+    const double pitch = r * 1.84 / n;   // the fingers share the fist's width
+    QPainterPath fist;
+    if (d.fist == 1) {   // a big square fist, flat knuckles and a short thumb tucked at the side
+        fist = roundRect(QRectF(-r * 1.0, -r * 0.85, r * 2.0, r * 1.75), r * 0.35);
+        fist = fist.united(roundRect(QRectF(-r * 1.25, -r * 0.7, r * 0.6, r * 0.9), r * 0.28));
+    } else if (d.fist == 2) {   // small round knuckles, the thumb over the top of the fingers
+        fist = roundRect(QRectF(-r * 0.9, -r * 0.75, r * 1.8, r * 1.4), r * 0.65);
+        for (int k = 0; k < n; ++k) fist = fist.united(circle(QPointF((k - (n - 1) / 2.0) * pitch * 0.95, r * 0.55), pitch * 0.5));
+        fist = fist.united(ellipse(QPointF(-r * 0.2, -r * 0.55), r * 0.85, r * 0.3));
+    } else {   // plump round knuckles, the thumb along the handle on the wrist side
+        fist = roundRect(QRectF(-r * 0.95, -r * 0.8, r * 1.9, r * 1.5), r * 0.7);
+        for (int k = 0; k < n; ++k) fist = fist.united(circle(QPointF((k - (n - 1) / 2.0) * pitch, r * 0.5), pitch * 0.63));
+        fist = fist.united(roundRect(QRectF(-r * 1.15, -r * 0.85, r * 1.15, r * 0.6), r * 0.3));
+    }
     pg.shape(t.map(fist.simplified()));
     // Creases between the fingers, open at the wrist end so they part no cells.
-    for (int k = 0; k < 3; ++k) pg.line(t.map(segment(QPointF((k - 1) * r * 0.46, r * 0.76), QPointF((k - 1) * r * 0.46, r * 0.3))), 6);
+    const double creaseTop = d.fist == 1 ? r * 0.9 : r * 0.76, creaseLen = d.fist == 1 ? r * 0.35 : r * 0.46;
+    for (int k = 0; k < n - 1; ++k) {
+        const double cx = (k - (n - 2) / 2.0) * pitch * (d.fist == 2 ? 0.95 : 1);
+        pg.line(t.map(segment(QPointF(cx, creaseTop), QPointF(cx, creaseTop - creaseLen))), 6);
+    }
 }
 
 Drawn person(Page &pg, QPointF feet, const Body &b)
@@ -263,7 +302,9 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Age::Adult: headF = 0.17; legF = 0.45; swF = 0.27; neckF = 0.035; armF = 0.065; legWF = 0.09; ua = 0.17; break;
     case Age::Elder: headF = 0.19; legF = 0.42; swF = 0.27; neckF = 0.03; armF = 0.066; legWF = 0.09; ua = 0.16; break;
     }
-    const double ry = H * headF / 2, rx = ry * (grown ? 0.84 : 0.95);
+    // A toddler's head is round, a grown-up's an upright oval.
+    static const double widthByAge[] = {1.0, 0.93, 0.8, 0.82};
+    const double ry = H * headF / 2, rx = ry * widthByAge[int(b.age)];
     const double L = H * legF, legW = H * legWF * (b.build > 1 ? 1 + (b.build - 1) * 0.6 : 1), armW = H * armF * std::sqrt(b.build);
     const double shw = H * swF / 2 * (b.build > 1 ? 1 + (b.build - 1) * 0.4 : 1), hw = shw * 0.78 * b.build, bw = shw * b.build;
     const double torsoLen = H - L - 2 * ry - H * neckF;
@@ -271,7 +312,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
 
     double hipY = feet.y() - L;
     if (b.pose == Pose::Sit) hipY = b.seatY;
-    if (b.pose == Pose::Cross) hipY = feet.y();
+    if (b.pose == Pose::Kneel) hipY = feet.y() - legW * 1.25;
     if (b.pose == Pose::Splay) hipY = feet.y() - legW * 1.1;
     if (b.pose == Pose::Run) hipY = feet.y() - L * 0.97;
     const double s = b.stride;
@@ -297,7 +338,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         case Pose::Run: {
             const bool front = (sx == s);
             if (front) { g.knee = g.hip + QPointF(s * L * 0.34, L * 0.28); g.ankle = g.knee + QPointF(s * L * 0.02, L * 0.42); }
-            else { g.knee = g.hip + QPointF(-s * L * 0.06, L * 0.52); g.ankle = g.knee + QPointF(-s * L * 0.38, -L * 0.14); }
+            else { g.knee = g.hip + QPointF(-s * L * 0.1, L * 0.5); g.ankle = g.knee + QPointF(-s * L * 0.36, L * 0.02); }
             g.toe = s;
             break; }
         case Pose::Sit:
@@ -308,10 +349,9 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             g.knee = g.hip + QPointF(sx * legW * 0.45, legW * 0.5);
             g.ankle = g.hip + QPointF(sx * legW * 1.0, legW * 0.85);
             break;
-        case Pose::Cross:
-            g.knee = g.hip + QPointF(sx * hw * b.kneeSpread, legW * 0.25);
-            g.ankle = QPointF(x - sx * hw * 0.25, hipY + legW * (sx < 0 ? 0.55 : 0.85));
-            g.toe = -sx;
+        case Pose::Kneel:   // sitting back on the heels: the thighs come straight at us, only the knees show
+            g.knee = QPointF(x + sx * hw * 0.5, feet.y() - legW * 0.7);
+            g.ankle = g.knee;
             break;
         }
     }
@@ -324,12 +364,19 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     const auto UP = [&](QPointF p) { return up.map(p); };
 
     const double shoulderY = hipY - torsoLen;
-    const QPointF headC(x, shoulderY - H * neckF - ry + (grown ? 0 : ry * 0.12));
+    const QPointF headC(x, shoulderY - H * neckF - ry + (grown ? 0 : ry * 0.2));
     Drawn out;
     out.head = UP(headC);
     out.headR = ry;
     out.hip = hip;
     out.handR = armW * 0.62;
+    out.fingers = b.age == Age::Toddler ? 3 : 4;
+    switch (b.age) {
+    case Age::Toddler: out.fist = 0; break;
+    case Age::Child: out.fist = (int(b.hair) + int(b.top)) % 2 ? 2 : 0; break;
+    case Age::Adult: out.fist = b.build > 1 || b.beard ? 1 : 2; break;
+    case Age::Elder: out.fist = int(b.hair) % 2 ? 2 : 1; break;
+    }
 
     // Hair that hangs behind the body.
     const QPointF hc = headC;
@@ -375,7 +422,6 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         case Hair::Bun: pg.shape(U(circle(hc + QPointF(0, -ry * 1.12), rx * 0.45))); break;
         case Hair::Ponytail: {
             pg.shape(U(leaf(hc + QPointF(rx * 0.75, -ry * 0.75), hc + QPointF(rx * 1.75, ry * 0.85), rx * 0.75)));
-            pg.shape(U(circle(hc + QPointF(rx * 0.98, -ry * 0.5), rx * 0.2)), kDetail);
             break; }
         case Hair::Braids: break;   // drawn in front of the shoulders, with the head
         case Hair::Bunches:
@@ -385,8 +431,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             for (double sx : {-1.0, 1.0}) {
                 QList<QPointF> t;
                 for (int i = 0; i < 7; ++i) {
-                    const double a = (-60 + i * 25) * M_PI / 180, r = i % 2 ? 0.3 : 0.42;
-                    t << hc + QPointF(sx * (rx * 0.9 + rx * r * std::cos(a)), -ry * 0.25 + ry * r * std::sin(a));
+                    const double a = (-60 + i * 25) * M_PI / 180, r = i % 2 ? 0.4 : 0.54;
+                    t << hc + QPointF(sx * (rx * 0.95 + rx * r * std::cos(a)), -ry * 0.25 + ry * r * std::sin(a));
                 }
                 t << hc + QPointF(sx * rx * 0.7, ry * 0.1) << hc + QPointF(sx * rx * 0.7, -ry * 0.5);
                 pg.shape(U(smoothClosed(t)));
@@ -425,13 +471,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             pg.line(t.map(segment(P(0.02 + 0.12 * vary, -0.45), P(0.08 + 0.12 * vary, 0.46))), kDetail);
             pg.solid(t.map(circle(P(-0.06 + 0.12 * vary, -0.05), Hh * 0.09)));
             break;
-        case Shoes::Trainers: {   // a toe cap, where the shoe is big enough to colour it
-            if (Lh < 150) break;
-            QPainterPath cap;
-            cap.moveTo(P(0.66, -0.1));
-            cap.quadTo(P(0.44 - 0.1 * vary, -0.05), P(0.4 - 0.12 * vary, 0.5));
-            pg.line(t.map(cap), kDetail);
-            break; }
+        case Shoes::Trainers: break;   // plain, low and long
         case Shoes::Boots:
             pg.line(t.map(segment(P(-0.34, -0.6), P(0.2, -0.6))), kDetail);
             break;
@@ -442,28 +482,55 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     };
     // Legs, shoes and what covers them.
     const bool bareShins = b.legs == Legs::Shorts || b.legs == Legs::Skirt || b.legs == Legs::Dress;
+    // A knee bent hard (a running stride) shows its joint; a straighter leg is one smooth taper.
+    const auto legShape = [&](const Leg &g, double w0, double w1) {
+        const QPointF t = g.knee - g.hip, sh = g.ankle - g.knee;
+        const double bend = std::abs(std::atan2(t.x() * sh.y() - t.y() * sh.x(), t.x() * sh.x() + t.y() * sh.y())) * 180 / M_PI;
+        if (bend > 35) return jointed(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, w0, (w0 + w1) / 2, w1);
+        return taper(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, w0, w1);
+    };
     auto drawLeg = [&](const Leg &g) {
         if (bareShins) {
-            pg.shape(taper(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, legW * 0.8, legW * 0.62));
+            pg.shape(legShape(g, legW * 0.8, legW * 0.62));
             if (b.legs == Legs::Shorts) {   // long enough below the top to colour, even on short legs
                 const QPointF kd = g.knee - g.hip;
                 const double t = std::max(0.7, legW * 1.45 / std::max(1.0, std::hypot(kd.x(), kd.y())));
                 pg.shape(hemmed(g.hip + QPointF(0, -legW * 0.6), g.hip + kd * t, legW * 1.15));
             }
         } else {
-            pg.shape(taper(g.hip + QPointF(0, -legW * 0.3), g.knee, g.ankle, legW * 1.1, legW * 0.86));
+            pg.shape(legShape(g, legW * 1.1, legW * 0.86));
         }
         // The shoe over the ankle, toe turned the way the foot points; it hides the leg's round end.
         const QPointF down = (g.ankle - g.knee) / std::hypot((g.ankle - g.knee).x(), (g.ankle - g.knee).y());
         const double lift = 0.3;
         const QPointF shoe = g.ankle + down * shoeH * lift;
-        const double turn = std::atan2(down.x(), down.y()) * -180 / M_PI;
+        const double turn = std::clamp(std::atan2(down.x(), down.y()) * -180 / M_PI, -55.0, 55.0);   // a foot kicked back still reads as a foot
         footwear(shoe, g.toe, turn);
     };
+    // Whatever lies behind (a horizon, a wall's foot) stops at the legs rather than showing between them.
+    if (b.pose == Pose::Stand || b.pose == Pose::Walk || b.pose == Pose::Run) {
+        QPainterPath gap = polygon({legs[0].hip, legs[0].knee, legs[0].ankle, QPointF(legs[0].ankle.x(), feet.y()),
+                                    QPointF(legs[1].ankle.x(), feet.y()), legs[1].ankle, legs[1].knee, legs[1].hip});
+        gap.setFillRule(Qt::WindingFill);
+        pg.tone(gap, 255);
+    }
+    // Likewise between a lowered arm and the body, down to the hand.
+    for (const auto &[a, sx] : {std::pair{b.left, -1.0}, std::pair{b.right, 1.0}}) {
+        if (a.shoulder >= 60) continue;
+        const double sy = hipY - torsoLen;
+        const QPointF S(x + sx * (shw - armW * 0.5), sy + std::max(armW * 0.6, shw * 0.45 * 0.8));
+        const QPointF E = S + dir(a.shoulder, sx) * H * ua, Hn = E + dir(a.shoulder + a.elbow, sx) * H * ua * 0.92;
+        QPainterPath gap = polygon({S, E, Hn, Hn + QPointF(0, armW), QPointF(x, Hn.y() + armW), QPointF(x, S.y())});
+        gap.setFillRule(Qt::WindingFill);
+        QTransform lean;
+        lean.translate(x, hipY);
+        lean.rotate(b.lean);
+        lean.translate(-x, -hipY);
+        pg.tone(lean.map(gap), 255);
+    }
     // The leg the body turns from goes first.
-    if (b.pose == Pose::Cross) {
-        // Shins crossing in front, thighs out to the knees.
-        for (int i = 0; i < 2; ++i) pg.shape(taper(legs[i].hip, (legs[i].hip + legs[i].knee) / 2, legs[i].knee, legW * 1.1, legW * 0.95));
+    if (b.pose == Pose::Kneel) {
+        for (const Leg &g : legs) pg.shape(taper(g.hip + QPointF(0, -legW * 0.3), (g.hip + g.knee) / 2, g.knee, legW * 1.4, legW * 1.45));
     } else if (b.pose == Pose::Run || b.pose == Pose::Walk) {
         drawLeg(legs[s > 0 ? 0 : 1]);
         drawLeg(legs[s > 0 ? 1 : 0]);
@@ -471,16 +538,20 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         drawLeg(legs[0]);
         drawLeg(legs[1]);
     }
-    if (b.pose == Pose::Sit && !bareShins)   // the knees come towards us over the seat's edge
-        for (const Leg &g : legs) pg.shape(ellipse(g.knee + QPointF(0, legW * 0.15), legW * 0.68, legW * 0.5));
+    if (b.pose == Pose::Sit && !bareShins) {   // the knees come towards us over the seat's edge, one outline round both
+        QPainterPath knees;   // so no speck is left where they meet under the body
+        const double kr = std::max(legW * 0.68, std::abs(legs[1].knee.x() - legs[0].knee.x()) / 2 + legW * 0.15);   // wide enough to meet
+        for (const Leg &g : legs) knees = knees.united(ellipse(g.knee + QPointF(0, legW * 0.15), kr, legW * 0.5));
+        pg.shape(knees.simplified());
+    }
 
     backHair();
     // Neck.
     pg.shape(U(roundRect(QRectF(x - rx * 0.35, hc.y() + ry * 0.6, rx * 0.7, shoulderY - hc.y() - ry * 0.6 + H * 0.03), rx * 0.1)));
     // A skirt starts at the waist and flares to the knees; a dress's under the bodice.
     const double waistY = hipY - torsoLen * 0.18;
-    const double hemY = (b.pose == Pose::Sit || b.pose == Pose::Cross || b.pose == Pose::Splay) ? hipY + legW * 0.8 : hipY + L * 0.42;
-    const double flare = (b.pose == Pose::Cross) ? hw * 2.0 : hw * 1.8;
+    const double hemY = b.pose == Pose::Kneel ? hipY + legW * 0.4 : (b.pose == Pose::Sit || b.pose == Pose::Splay) ? hipY + legW * 0.8 : hipY + L * 0.42;
+    const double flare = hw * 1.8;
     const QPainterPath skirt = [&] {
         QPainterPath p;
         p.moveTo(x - hw * 0.95, waistY);
@@ -492,15 +563,27 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         return p;
     }();
     if (b.legs == Legs::Dress) pg.shape(skirt);
-    // The body: shoulders, a belly as round as the build, hips.
+    // The body: shoulders, a belly as round as the build, hips. Each kind of person has their own
+    // outline: a toddler's egg, a child's straight trunk, a slim grown-up's waist, a stout one's
+    // barrel, an old one's sloping shoulders and low belly.
     const double top = shoulderY, bot = b.legs == Legs::Dress ? waistY + legW * 0.2 : hipY + legW * 0.4, sr = shw * 0.45;
+    double slope = 1.1, c1 = shw, c2 = bw;
+    switch (b.age) {
+    case Age::Toddler: slope = 1.5; c1 = shw * 1.12; c2 = bw * 1.12; break;
+    case Age::Child: break;
+    case Age::Adult:
+        if (b.build > 1.05) { slope = 0.9; c1 = shw * 1.12; c2 = bw * 1.08; }
+        else { c1 = shw * 0.62; c2 = hw * 1.45; }
+        break;
+    case Age::Elder: slope = 1.7; c1 = shw * 1.02; c2 = bw * 1.14; break;
+    }
     QPainterPath torso;
     torso.moveTo(x - shw * 0.35, top);
     torso.lineTo(x + shw * 0.35, top);
-    torso.quadTo(x + shw * 0.95, top + sr * 0.1, x + shw, top + sr * 1.1);
-    torso.cubicTo(x + shw, top + torsoLen * 0.45, x + bw, top + torsoLen * 0.75, x + hw, bot);
+    torso.quadTo(x + shw * 0.95, top + sr * 0.1, x + shw, top + sr * slope);
+    torso.cubicTo(x + c1, top + torsoLen * 0.45, x + c2, top + torsoLen * 0.75, x + hw, bot);
     torso.lineTo(x - hw, bot);
-    torso.cubicTo(x - bw, top + torsoLen * 0.75, x - shw, top + torsoLen * 0.45, x - shw, top + sr * 1.1);
+    torso.cubicTo(x - c2, top + torsoLen * 0.75, x - c1, top + torsoLen * 0.45, x - shw, top + sr * slope);
     torso.quadTo(x - shw * 0.95, top + sr * 0.1, x - shw * 0.35, top);
     torso.closeSubpath();
     pg.shape(U(torso));
@@ -518,7 +601,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Top::Collar: {   // a round collar of two lobes meeting under the chin
         QPainterPath lobes;
         for (double sx : {-1.0, 1.0})
-            lobes = lobes.united(rotated(ellipse(QPointF(x + sx * rx * 0.32, top + rx * 0.22), rx * 0.36, rx * 0.24), QPointF(x + sx * rx * 0.32, top + rx * 0.22), sx * 20));
+            lobes = lobes.united(rotated(ellipse(QPointF(x + sx * rx * 0.34, top + rx * 0.3), rx * 0.4, rx * 0.27), QPointF(x + sx * rx * 0.34, top + rx * 0.3), sx * 20));
         pg.shape(U(lobes.simplified()), D);
         break; }
     case Top::Buttons:
@@ -554,51 +637,57 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Top::Plain: break;
     }
     if (b.legs == Legs::Skirt) pg.shape(skirt);
-    if (b.pose == Pose::Cross) {
-        // The shins cross in front of the body, each from its knee to a foot on the other side.
-        for (int i = 0; i < 2; ++i) {
-            const Leg &g = legs[i];
-            // Each shin comes in from its knee; its foot, sole out, tucks under the other knee.
-            pg.shape(taper(g.knee, (g.knee + g.ankle) / 2 + QPointF(0, legW * 0.3), g.ankle, legW * 1.0, legW * 0.8));
-            footwear(g.ankle + QPointF(g.toe * legW * 0.15, 0), g.toe, g.toe * 10);
-        }
-    }
     if (b.pose == Pose::Splay)   // each leg out to a foot standing on its heel, its sole towards us
         for (const Leg &g : legs) {
             pg.shape(taper(g.hip, g.knee, g.ankle, legW * 1.15, legW * 1.0));
             const QPointF sole = g.ankle + QPointF(g.toe * legW * 0.12, -legW * 0.1);
             pg.shape(rotated(ellipse(sole, legW * 0.5, legW * 0.66), sole, g.toe * 14));
-            pg.line(rotated(arc(sole + QPointF(0, legW * 0.2), legW * 0.3, legW * 0.2, 200, 140), sole, g.toe * 14), kDetail);   // the heel
+            if (legW > 60)   // the heel, where the sole is big enough to part it off
+                pg.line(rotated(arc(sole + QPointF(0, legW * 0.2), legW * 0.3, legW * 0.2, 200, 140), sole, g.toe * 14), kDetail);
         }
     if (b.legs == Legs::Overalls) {
-        pg.shape(U(roundRect(QRectF(x - shw * 0.55, top + torsoLen * 0.35, shw * 1.1, bot - top - torsoLen * 0.35), 14)), D);
+        // The bib, and below the waist the dungarees fill the body from side to side, so no strip
+        // of shirt runs down beside the bib.
+        QPainterPath waist;
+        waist.addRect(QRectF(x - H, top + torsoLen * 0.62, 2 * H, H));
+        const QPainterPath dungarees = roundRect(QRectF(x - shw * 0.55, top + torsoLen * 0.35, shw * 1.1, torsoLen * 0.4), 14)
+                                           .united(torso.intersected(waist)).simplified();
+        pg.shape(U(dungarees), D);
         for (double sx : {-1.0, 1.0}) {
-            pg.shape(U(roundRect(QRectF(x + sx * shw * 0.55 - (sx > 0 ? rx * 0.28 : 0), top, rx * 0.28, torsoLen * 0.37), 6)), D);
+            pg.shape(U(roundRect(QRectF(x + sx * shw * 0.55 - (sx > 0 ? rx * 0.42 : 0), top, rx * 0.42, torsoLen * 0.37), 8)), D);
         }
     }
     // Arms: an upper arm and a forearm, short sleeves on children, a mitten hand.
     auto arm = [&](const Arm &a, double sx) {
+        // Straight upper arm and forearm meeting at a rounded elbow; the arm grows out of the
+        // body's side, so no round joint sits on the shoulder.
+        const double wU = armW * 1.12, wE = armW * 0.95, wF = armW * 0.82;
         const QPointF S(x + sx * (shw - armW * 0.5), top + std::max(armW * 0.6, sr * 0.8));
         const QPointF E = S + dir(a.shoulder, sx) * H * ua;
         const QPointF Hn = E + dir(a.shoulder + a.elbow, sx) * H * ua * 0.92;
-        // The arm grows out of the body's side: whatever of it lies inside the body near the
-        // shoulder is left out, so no round joint sits on the shoulder.
-        const QPainterPath tuck = U(torso).intersected(U(circle(S, std::hypot((E - S).x(), (E - S).y()))));
-        pg.shape(U(taper(S, E, Hn, armW * 1.12, armW * 0.8)).subtracted(tuck).simplified());
+        const QPointF du = (E - S) / std::hypot((E - S).x(), (E - S).y()), nu(-du.y(), du.x());
+        // Upper arm and forearm, each tapering, meeting at a rounded elbow.
+        const QPainterPath upper = polygon({S + nu * wU / 2, E + nu * wE / 2, E - nu * wE / 2, S - nu * wU / 2}).united(circle(S, wU / 2));
+        const QPainterPath limb = upper.subtracted(torso).united(circle(E, wE / 2)).united(taper(E, (E + Hn) / 2, Hn, wE, wF)).simplified();
+        pg.shape(U(limb));
         if (b.age == Age::Child && b.top != Top::Jumper && b.top != Top::Cardigan) {
             // A short sleeve with a straight hem, flaring a little.
-            const QPointF d = (E - S) / std::hypot((E - S).x(), (E - S).y()), n(-d.y(), d.x());
             const QPointF hem = S + (E - S) * 0.5;
-            const double big = H;
-            const QPainterPath keep = polygon({hem + n * big, hem - n * big, hem - n * big - d * big, hem + n * big - d * big});
-            const QPainterPath sleeve = taper(S, S + (E - S) * 0.3, S + (E - S) * 0.6, armW * 1.45, armW * 1.5).intersected(keep);
-            pg.shape(U(sleeve).subtracted(U(torso)).simplified());   // the sleeve starts at the body's edge
+            QPainterPath sleeve = polygon({S + nu * wU * 0.62, hem + nu * wU * 0.74, hem - nu * wU * 0.74, S - nu * wU * 0.62})
+                                      .united(circle(S, wU * 0.62)).subtracted(torso);
+            if (a.shoulder < 60) {   // a lowered arm's sleeve hugs the round of the shoulder, no wing standing up off it
+                QPainterPathStroker grow;
+                grow.setWidth(wU * 1.1);
+                grow.setJoinStyle(Qt::RoundJoin);
+                sleeve = sleeve.intersected(torso.united(grow.createStroke(torso)));
+            }
+            pg.shape(U(sleeve.simplified()));
         }
         QPointF f = Hn - E;
         f /= std::hypot(f.x(), f.y());
         (sx < 0 ? out.leftDir : out.rightDir) = up.map(QLineF(Hn, Hn + f)).p2() - UP(Hn);
         if (a.holds) return UP(Hn);   // grip() closes this hand round what it holds
-        // An open hand: a palm, four fingers fanned from it (or one pointing), the thumb out towards the body's side.
+        // An open hand: a palm, fingers as suit the hand's owner (or one pointing), the thumb out towards the body's side.
         const QPointF across(-f.y(), f.x());
         const double side = (across.x() * -sx >= 0) ? 1 : -1;
         const double r = out.handR * 1.1;
@@ -608,13 +697,19 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         if (a.points) {   // the fingers curled in, one finger out straight
             hand = hand.united(tube(palm, palm + f * r * 1.9, std::max(r * 0.48, 24.0)));
             for (int k = 0; k < 3; ++k) hand = hand.united(circle(palm + f * r * 0.45 - across * side * r * (0.05 + k * 0.3), r * 0.34));
+        } else if (b.age == Age::Toddler) {   // a chubby mitten: the fingers one round lobe
+            hand = hand.united(ellipse(palm + f * r * 0.75, r * 0.85, r * 0.85));
+        } else if (b.age == Age::Elder) {   // fingers held together, a little curled: one long rounded block
+            hand = hand.united(tube(palm, palm + f * r * 1.15, r * 1.25));
         } else {
-            for (int k = 0; k < 4; ++k) {   // fingers fanned a little, the middle ones longest
-                const double o = k - 1.5, len = r * (1.45 - std::abs(o) * 0.18);
-                hand = hand.united(tube(palm + across * o * r * 0.2, polar(palm + across * o * r * 0.36, len, fa + o * 13), r * 0.44));
+            // Fingers fanned, the middle ones longest; a grown-up's longer and slimmer, spread wider.
+            const double reach = grown ? 1.65 : 1.45, thick = grown ? 0.4 : 0.46, fan = grown ? 16 : 12;
+            for (int k = 0; k < 4; ++k) {
+                const double o = k - 1.5, len = r * (reach - std::abs(o) * 0.18);
+                hand = hand.united(tube(palm + across * o * r * 0.2, polar(palm + across * o * r * 0.36, len, fa + o * fan), r * thick));
             }
         }
-        hand = hand.united(tube(palm, polar(palm, r * 1.2, fa + side * 75), r * 0.46));
+        if (!a.points) hand = hand.united(tube(palm, polar(palm, r * 1.2, fa + side * 75), r * 0.46));   // a pointing hand keeps its thumb folded
         pg.shape(U(hand.simplified()));
         return UP(Hn);
     };
@@ -622,7 +717,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     out.rightHand = arm(b.right, 1);
     if (b.scarf) {
         pg.shape(U(roundRect(QRectF(x - rx * 0.9, top - rx * 0.3, rx * 1.8, rx * 0.72), rx * 0.3)));
-        pg.shape(U(roundRect(QRectF(x + rx * 0.2, top, rx * 0.42, torsoLen * 0.55), rx * 0.18)));
+        pg.shape(U(roundRect(QRectF(x + rx * 0.15, top, rx * 0.58, torsoLen * 0.55), rx * 0.2)));
     }
 
     if (b.hair == Hair::Braids)   // two plaits falling in front of the shoulders, a ribbon bow near each end
@@ -650,7 +745,9 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     QPainterPath headShape;
     {
         const QRectF upper(hc.x() - rx, hc.y() - ry, rx * 2, ry * 2);
-        const double lrx = rx * jaw, lry = ry * (jaw < 1 ? 1.06 : 0.96);
+        // An older face has a longer jaw; a toddler's chubby cheeks round out low.
+        const double lrx = rx * jaw * (b.age == Age::Toddler ? 1.04 : 1.0);
+        const double lry = ry * (b.age == Age::Elder ? 1.14 : b.age == Age::Adult ? 1.08 : jaw < 1 ? 1.06 : 0.96);
         const QRectF lower(hc.x() - lrx, hc.y() - lry, lrx * 2, lry * 2);
         headShape.moveTo(hc.x() + rx, hc.y());
         headShape.arcTo(upper, 0, 180);
@@ -667,26 +764,54 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         const bool wink = b.eyes == Eyes::Wink && sx > 0;
         if (b.eyes == Eyes::Happy || wink) pg.line(U(arc(e + QPointF(0, er * 0.6), er * 1.3, er * 1.1, 20, 140)), fw);
         else if (b.eyes == Eyes::Round) pg.solid(U(circle(e, er * 1.1)));
+        else if (b.eyes == Eyes::Ovals) pg.solid(U(ellipse(e, er * 1.05, er * 1.75)));
         else pg.solid(U(ellipse(e, er * 0.8, er * 1.25)));
-        if (b.brows || grown) pg.line(U(arc(e + QPointF(0, -er * 1.6), er * 1.8, er * 0.8, 30, 120)), fw);
+        if (b.eyes == Eyes::Lashes)   // three lashes fanning up from the outer corner
+            for (int k = 0; k < 3; ++k) {
+                const double a = (200 + k * 28) * M_PI / 180;
+                const QPointF from = e + QPointF(-sx * er * 0.7 * std::cos(a), er * 1.1 * std::sin(a));
+                pg.line(U(segment(from, from + QPointF(-sx * er * 1.2 * std::cos(a), er * 1.2 * std::sin(a)))), fw * 0.8);
+            }
+        if ((b.brows || grown) && !b.glasses && b.eyes != Eyes::Lashes) pg.line(U(arc(e + QPointF(0, -er * 1.6), er * 1.8, er * 0.8, 30, 120)), fw);
         if (b.glasses) pg.line(U(circle(e, rx * 0.31)), kDetail);
         if (b.freckles) for (int k = 0; k < 3; ++k) pg.solid(U(circle(e + QPointF(sx * (k - 1) * rx * 0.12, ry * 0.3 + (k % 2) * ry * 0.06), 4.5)));
     }
     if (b.glasses) pg.line(U(segment(QPointF(x - rx * 0.14, eyeY), QPointF(x + rx * 0.14, eyeY))), kDetail);
     const double noseY = eyeY + ry * 0.25;
-    pg.line(U(arc(QPointF(x, noseY), rx * (grown ? 0.11 : 0.08), rx * 0.07, 200, 140)), fw);
-    const QPointF mouth(x, hc.y() + ry * (grown ? 0.48 : 0.52));
+    if (!b.moustache && grown) {   // a grown-up's nose: a line down from the brow, turning at the tip
+        QPainterPath nose;
+        nose.moveTo(x - rx * 0.03, eyeY + ry * 0.02);
+        nose.quadTo(QPointF(x - rx * 0.1, noseY + ry * 0.06), QPointF(x - rx * 0.04, noseY + ry * 0.1));
+        nose.quadTo(QPointF(x + rx * 0.04, noseY + ry * 0.13), QPointF(x + rx * 0.1, noseY + ry * 0.07));
+        pg.line(U(nose), fw);
+    } else if (!b.moustache) pg.line(U(arc(QPointF(x, noseY), rx * 0.08, rx * 0.07, 200, 140)), fw);
+    const QPointF mouth(x, hc.y() + ry * ((grown ? 0.48 : 0.52) + (b.beard ? 0.16 : 0)));   // in a beard, well inside its edge
     if (b.beard) {
         QPainterPath beard;
-        beard.moveTo(hc + QPointF(-rx * 0.95, ry * 0.1));
-        beard.cubicTo(hc + QPointF(-rx * 0.95, ry * 1.3), hc + QPointF(rx * 0.95, ry * 1.3), hc + QPointF(rx * 0.95, ry * 0.1));
-        beard.cubicTo(hc + QPointF(rx * 0.6, ry * 0.5), hc + QPointF(-rx * 0.6, ry * 0.5), hc + QPointF(-rx * 0.95, ry * 0.1));
+        beard.moveTo(hc + QPointF(-rx * 1.06, ry * 0.05));   // wider than the face, so it crosses the cheek's outline cleanly
+        beard.cubicTo(hc + QPointF(-rx * 1.06, ry * 1.35), hc + QPointF(rx * 1.06, ry * 1.35), hc + QPointF(rx * 1.06, ry * 0.05));
+        beard.cubicTo(hc + QPointF(rx * 0.6, ry * 0.5), hc + QPointF(-rx * 0.6, ry * 0.5), hc + QPointF(-rx * 1.06, ry * 0.05));
         pg.shape(U(beard));
     }
-    switch (b.mouth) {
+    if (!b.moustache) switch (b.mouth) {   // a moustache hides the mouth
     case Mouth::Smile: pg.line(U(arc(mouth + QPointF(0, -ry * 0.1), rx * 0.28, ry * 0.14, 200, 140)), fw); break;
     case Mouth::Grin: pg.line(U(arc(mouth + QPointF(0, -ry * 0.14), rx * 0.38, ry * 0.18, 190, 160)), fw); break;
     case Mouth::Small: pg.solid(U(ellipse(mouth, rx * 0.08, ry * 0.06))); break;
+    case Mouth::Laugh: {   // wide open, laughing
+        QPainterPath m;
+        m.moveTo(mouth + QPointF(-rx * 0.34, -ry * 0.1));
+        m.cubicTo(mouth + QPointF(-rx * 0.3, ry * 0.34), mouth + QPointF(rx * 0.3, ry * 0.34), mouth + QPointF(rx * 0.34, -ry * 0.1));
+        m.quadTo(mouth + QPointF(0, -ry * 0.04), mouth + QPointF(-rx * 0.34, -ry * 0.1));
+        pg.solid(U(m));
+        break; }
+    case Mouth::Teeth: {   // a grin showing its teeth: one white shape, flat along the top
+        QPainterPath m;
+        m.moveTo(mouth + QPointF(-rx * 0.42, -ry * 0.12));
+        m.quadTo(mouth + QPointF(0, -ry * 0.04), mouth + QPointF(rx * 0.42, -ry * 0.12));
+        m.cubicTo(mouth + QPointF(rx * 0.36, ry * 0.3), mouth + QPointF(-rx * 0.36, ry * 0.3), mouth + QPointF(-rx * 0.42, -ry * 0.12));
+        m.closeSubpath();
+        pg.line(U(m), fw);
+        break; }
     case Mouth::Open: {
         QPainterPath m;
         m.moveTo(mouth + QPointF(-rx * 0.22, -ry * 0.06));
@@ -696,12 +821,18 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         break; }
     }
 
-    if (b.moustache)   // one bushy shape across the top lip
-    {
-        QPainterPath m;
+    if (b.age == Age::Elder && !b.beard && !b.moustache)   // smile lines curving round the mouth's corners
         for (double sx : {-1.0, 1.0})
-            m = m.united(leaf(mouth + QPointF(0, -ry * 0.16), mouth + QPointF(sx * rx * 0.55, ry * 0.02), ry * 0.17));
-        pg.shape(U(m.simplified()));
+            pg.line(U(arc(mouth + QPointF(sx * rx * 0.5, -ry * 0.08), rx * 0.12, ry * 0.16, sx > 0 ? -60 : 120, 120)), fw);
+    if (b.moustache) {   // one bushy shape across the top lip, dipping in the middle
+        QList<QPointF> m;
+        // Wide and low, its ends drooping past a smile, so it never reads as an open mouth.
+        for (const QPointF &q : {QPointF(-0.66, 0.12), QPointF(-0.4, -0.1), QPointF(0, -0.06), QPointF(0.4, -0.1), QPointF(0.66, 0.12),
+                                 QPointF(0.36, 0.06), QPointF(0, 0.05), QPointF(-0.36, 0.06)})
+            m << mouth + (b.glasses ? QPointF(q.x() * 0.85 * rx, (q.y() * 1.3 + 0.02) * ry)
+                                    : QPointF(q.x() * rx, (q.y() * 1.2 + 0.0) * ry));
+        pg.solid(U(smoothClosed(m)));   // too thin to colour inside
+        pg.line(U(arc(mouth + QPointF(0, ry * 0.2), rx * 0.22, ry * 0.12, 200, 140)), fw);   // the smile under it
     }
 
     // Hair over the top of the head.
@@ -779,6 +910,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(p));
         break; }
     case Hair::Tuft: {
+        if (b.hat != Hat::None) break;   // the curl is under the hat
         QPainterPath curl;
         curl.moveTo(c + QPointF(-rx * 0.05, -ry * 0.98));
         curl.cubicTo(c + QPointF(-rx * 0.1, -ry * 1.35), c + QPointF(rx * 0.35, -ry * 1.35), c + QPointF(rx * 0.25, -ry * 1.15));

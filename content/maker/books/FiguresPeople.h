@@ -6,7 +6,7 @@
 namespace Outings {
 
 // A long, low dog facing left, looking back at whoever holds the lead; c: the middle
-// of its body, s: half its body's height. Returns the ring on its collar.
+// of its body, s: half its body's height. Returns where the lead clips on to its collar.
 QPointF dachshund(Draw::Page &pg, QPointF c, double s);
 // A tree with a tall trunk, so its crown stays above people standing near it.
 void parkTree(Draw::Page &pg, QPointF base, double trunk, double crown);
@@ -34,15 +34,15 @@ enum class Pose {
     Walk,    // one foot forward, a step
     Run,     // one knee up, the other leg pushing back
     Sit,     // on a seat at seatY, shins hanging to the feet
-    Cross,   // cross-legged on the ground, hips at the given point
+    Kneel,   // kneeling, sitting back on the heels; feet: where the knees rest
     Splay,   // on the ground, legs stretched out towards us in a V, soles showing; feet: where they rest
 };
 enum class Hair { Spiky, Bob, Puffs, Long, Bun, BaldTufts, Mop, Ponytail, Braids, Tuft, SidePart, Bunches, Wavy, Short, Curls };
 enum class Hat { None, Cap, SunHat, Chef, Beret, Beanie, Flat };
 enum class Legs { Trousers, Shorts, Skirt, Dress, Overalls };
 enum class Top { Plain, Stripes, Collar, Buttons, Cardigan, Tie, Apron, Jumper, Vest };
-enum class Eyes { Dots, Happy, Round, Wink };
-enum class Mouth { Smile, Open, Grin, Small };
+enum class Eyes { Dots, Happy, Round, Wink, Lashes, Ovals };   // Lashes: dots with lashes; Ovals: wide, tall ovals
+enum class Mouth { Smile, Open, Grin, Small, Laugh, Teeth };   // Laugh: wide open; Teeth: a grin showing its teeth, one white shape
 enum class Shoes { Round, Boots, Trainers, Slippers };
 
 struct Arm {
@@ -59,7 +59,6 @@ struct Body {
     double seatY = 0;      // Sit: the top of the seat
     double lean = 0;       // degrees the upper body leans (positive: to the viewer's right)
     double stride = 1;     // Walk/Run: which way they head (+1 right, -1 left)
-    double kneeSpread = 1.55;   // Cross: how far out the knees reach, in hip widths
     Arm left, right;       // the viewer's left and right
     Hair hair = Hair::Short;
     Hat hat = Hat::None;
@@ -76,9 +75,11 @@ struct Drawn {
     QPointF leftHand, rightHand, head, hip;
     QPointF leftDir, rightDir;   // each forearm's direction, elbow to wrist
     double headR = 0, handR = 0;
+    int fingers = 4;   // how many fingers a fist shows: a toddler's small fist shows three
+    int fist = 0;      // how the fist is drawn, as suits its owner: 0 knuckles round, 1 a square grown-up fist, 2 the thumb over the top
 };
 
-// A person seen from the front, feet at the given point (Cross: the middle of the crossed legs).
+// A person seen from the front, feet at the given point.
 Drawn person(Draw::Page &pg, QPointF feet, const Body &b);
 // A fist closed round whatever the hand holds, drawn over it: knuckles and fingers wrapped
 // across the handle; handle: the handle's direction (default: across the forearm).

@@ -1469,11 +1469,11 @@ QList<QImage> people()
         hills(pg, 1020, 25, 111);
         Folk::cloud(pg, QPointF(330, 170), 380, 150, 4);
         Folk::cloud(pg, QPointF(830, 110), 240, 100, 3, 4);
-        Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.mouth = Mouth::Open;
-        boy.left = {112, 50}; boy.right = {40, -75}; boy.shoes = Shoes::Boots;
+        Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.eyes = Eyes::Ovals; boy.mouth = Mouth::Laugh;
+        boy.left = {112, 50}; boy.right = {128, 5, false, true}; boy.shoes = Shoes::Boots;   // waving, and pointing up at the kite
         person(pg, QPointF(300, 1130), boy);
-        Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Shorts; girl.top = Top::Collar;
-        girl.eyes = Eyes::Happy; girl.mouth = Mouth::Grin; girl.left = {45, 40}; girl.right = {105, 20, true}; girl.lean = 3; girl.shoes = Shoes::Trainers;
+        Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Shorts; girl.top = Top::Collar; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Teeth;
+ girl.left = {45, 40}; girl.right = {105, 20, true}; girl.lean = 3; girl.shoes = Shoes::Trainers;
         const Drawn g = person(pg, QPointF(760, 1140), girl);
         Outings::kite(pg, QPointF(1250, 100), 250);
         QPainterPath str;
@@ -1481,17 +1481,17 @@ QList<QImage> people()
         str.cubicTo(g.rightHand + QPointF(200, -80), QPointF(1120, 560), QPointF(1250, 500));
         pg.line(str, kDetail);
         grip(pg, g, false, QPointF(200, -80));
-        bloom(pg, QPointF(1360, 1090), 230, 0, 10);
-        bloom(pg, QPointF(1490, 1100), 250, 2, -12);
+        bloom(pg, QPointF(1310, 1075), 215, 0, 10, true);
+        bloom(pg, QPointF(1515, 1085), 235, 2, -12, true);
         out << pg.finish(); }
-    {   // A picnic under the tree: Mum cross-legged, the baby with an apple.
+    {   // A picnic under the tree: Mum kneeling, the baby with an apple.
         Page pg(kWide, kTall, 1102);
-        hills(pg, 700, 20, 112);
-        Outings::parkTree(pg, QPointF(1000, 780), 300, 230);
+        hills(pg, 640, 20, 112);
+        Outings::parkTree(pg, QPointF(1000, 720), 250, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
-        Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest;
-        mum.left = {35, -20}; mum.right = {60, 70, true}; mum.eyes = Eyes::Happy;
-        const Drawn m = person(pg, QPointF(400, 1040), mum);
+        Body mum; mum.age = Age::Adult; mum.pose = Pose::Kneel; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Skirt; mum.eyes = Eyes::Lashes; mum.mouth = Mouth::Smile;
+        mum.left = {34, -8}; mum.right = {60, 70, true};
+        const Drawn m = person(pg, QPointF(450, 1095), mum);
         // A sandwich in her raised hand.
         {
             const QPointF sc = m.rightHand + QPointF(0, -70);
@@ -1505,10 +1505,10 @@ QList<QImage> people()
             pg.line(wave(sc.y() + 10, sc.x() - 55, sc.x() + 55, 8, 2), kDetail);
         }
         grip(pg, m, false);
-        Body baby; baby.age = Age::Toddler; baby.pose = Pose::Splay; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper;
-        baby.legs = Legs::Trousers; baby.jaw = 0.97; baby.left = {30, 14}; baby.right = {75, 65, true}; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
-        const Drawn b = person(pg, QPointF(1200, 1060), baby);
-        apple(pg, b.rightHand + QPointF(0, -55), 48);
+        Body baby; baby.age = Age::Toddler; baby.pose = Pose::Splay; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
+        baby.legs = Legs::Trousers; baby.jaw = 0.97; baby.left = {30, 14}; baby.right = {75, 65, true};
+        const Drawn b = person(pg, QPointF(1225, 1060), baby);
+        apple(pg, b.rightHand + QPointF(0, -55), 44);   // too small for a leaf worth colouring
         grip(pg, b, false);
         // The basket, apples peeping over its rim.
         apple(pg, QPointF(745, 905), 40);
@@ -1532,8 +1532,8 @@ QList<QImage> people()
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Braids; girl.legs = Legs::Trousers; girl.top = Top::Plain;
-        girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.mouth = Mouth::Open; girl.freckles = true;
+        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Mop; girl.legs = Legs::Trousers; girl.top = Top::Plain; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Open;
+        girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.freckles = true;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
         for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 730)), 9);
@@ -1547,14 +1547,16 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(980, 400, 240, 50), 16));
         QPainterPath chute;
         chute.moveTo(1200, 420);
-        chute.cubicTo(1320, 460, 1340, 970, 1530, 1000);
-        chute.lineTo(1530, 1074);
+        chute.cubicTo(1320, 460, 1340, 970, 1500, 1000);   // levelling out at the foot, its lip rolled over
+        chute.lineTo(1545, 1000);
+        chute.cubicTo(1590, 1000, 1590, 1074, 1545, 1074);
+        chute.lineTo(1500, 1074);
         chute.cubicTo(1300, 1040, 1260, 520, 1160, 450);
         chute.closeSubpath();
         pg.shape(chute);
-        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Shorts; boy.top = Top::Collar;
-        boy.left = {105, 35}; boy.right = {105, 35}; boy.mouth = Mouth::Grin; boy.shoes = Shoes::Trainers;
-        person(pg, QPointF(1350, 1170), boy);
+        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Shorts; boy.top = Top::Collar; boy.eyes = Eyes::Happy; boy.mouth = Mouth::Grin;
+        boy.left = {105, 35}; boy.right = {105, 35}; boy.shoes = Shoes::Trainers;
+        person(pg, QPointF(1350, 1150), boy);
         out << pg.finish(); }
     {   // At the beach: a girl digs, her little brother fills his bucket.
         Page pg(kWide, kTall, 1104);
@@ -1565,7 +1567,6 @@ QList<QImage> people()
         for (int i = 0; i < 8; ++i) sea.quadTo(1620 - i * 205 - 102, 700, 1620 - (i + 1) * 205, 760);
         sea.closeSubpath();
         pg.shape(sea);
-        pg.line(wave(650, 900, 1300, 12, 3));
         // A little sailing boat sitting in the water.
         pg.line(segment(QPointF(1090, 545), QPointF(1090, 370)), kLine);
         pg.shape(polygon({QPointF(1102, 380), QPointF(1102, 520), QPointF(1210, 520)}));
@@ -1585,14 +1586,14 @@ QList<QImage> people()
             for (double dx : {-third / 2, third / 2}) pg.line(segment(top + QPointF(dx * 0.2, 0), top + QPointF(dx, 130)));
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
-        Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Plain;
-        girl.left = {28, -22, true}; girl.right = {112, 40}; girl.eyes = Eyes::Round;
+        Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Collar; girl.eyes = Eyes::Lashes; girl.mouth = Mouth::Teeth;
+        girl.left = {68, -52, true}; girl.right = {84, 62};
         const Drawn g = person(pg, QPointF(690, 1130), girl);
         // She leans on her spade at her side, her fist round its T grip, its blade pushed into the sand.
         const QPointF top = g.leftHand, blade(g.leftHand.x() - 70, 1040);
         const QPointF d = (blade - top) / std::hypot((blade - top).x(), (blade - top).y());
         const double turn = -std::atan2(d.x(), d.y()) * 180 / M_PI;
-        pg.shape(tube(top, blade, 20));
+        pg.shape(tube(top, blade, 32));
         pg.shape(rotated(roundRect(QRectF(top.x() - 62, top.y() - 18, 124, 36), 18), top, turn));
         {
             QPainterPath sp;   // the blade: a rounded point, its top edge square
@@ -1612,23 +1613,23 @@ QList<QImage> people()
             heap.closeSubpath();
             pg.shape(heap);
         }
-        Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts;
-        tot.left = {25, 10}; tot.right = {80, 50, true}; tot.mouth = Mouth::Open; tot.kneeSpread = 1.75;
-        const Drawn t = person(pg, QPointF(1000, 1150), tot);
+        Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts; tot.eyes = Eyes::Happy; tot.mouth = Mouth::Open;
+        tot.left = {12, -4}; tot.right = {80, 50, true}; tot.shoes = Shoes::Trainers;
+        const Drawn t = person(pg, QPointF(1000, 1135), tot);
         const QPointF bk = t.rightHand + QPointF(20, 40);
         pg.shape(tube(arc(bk + QPointF(0, 10), 55, 60, 0, 180), 18));
         pg.shape(polygon({bk + QPointF(-60, 0), bk + QPointF(60, 0), bk + QPointF(45, 110), bk + QPointF(-45, 110)}));
         grip(pg, t, false, QPointF(1, 0));
         // The sandcastle.
         for (int i = 0; i < 3; ++i) {
-            const double x = 1225 + i * 110, h = i == 1 ? 240 : 160;
+            const double x = 1240 + i * 110, h = i == 1 ? 240 : 160;
             pg.shape(roundRect(QRectF(x, 1120 - h, 100, h), 8));
             for (int k = 0; k < 2; ++k) pg.shape(roundRect(QRectF(x + k * 58, 1120 - h - 42, 42, 50), 8));
         }
-        pg.shape(roundRect(QRectF(1205, 990, 355, 130), 10));
-        pg.shape(roundRect(QRectF(1355, 1040, 60, 80), 28));
-        pg.line(segment(QPointF(1414, 842), QPointF(1414, 782)));
-        pg.shape(polygon({QPointF(1414, 782), QPointF(1494, 805), QPointF(1414, 828)}));
+        pg.shape(roundRect(QRectF(1220, 990, 355, 130), 10));
+        pg.shape(roundRect(QRectF(1370, 1040, 60, 80), 28));
+        pg.line(segment(QPointF(1429, 842), QPointF(1429, 782)));
+        pg.shape(polygon({QPointF(1429, 782), QPointF(1509, 805), QPointF(1429, 828)}));
         out << pg.finish(); }
     {   // Baking in the kitchen: Dad the chef stirs, his daughter rolls the pastry.
         Page pg(kWide, kTall, 1105);
@@ -1660,16 +1661,30 @@ QList<QImage> people()
                 jx += ws[i] + 22;
             }
         }
-        Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Short; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron;
-        dad.left = {30, -45}; dad.right = {36, -38, true}; dad.build = 1.15; dad.shoes = Shoes::Trainers;
-        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.left = {40, -20, true}; kid.right = {40, -20, true}; kid.eyes = Eyes::Happy;
-        kid.mouth = Mouth::Grin;
+        Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron; dad.eyes = Eyes::Dots; dad.mouth = Mouth::Smile;
+        dad.left = {50, 85, true}; dad.right = {52, -62, true}; dad.build = 1.15; dad.shoes = Shoes::Round;   // a wooden spoon held up, stirring with the other
+        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.shoes = Shoes::Trainers; kid.left = {58, -42, true}; kid.right = {58, -42, true}; kid.eyes = Eyes::Ovals; kid.mouth = Mouth::Teeth;
+
         const Drawn dh = person(pg, QPointF(400, 1150), dad);
         const Drawn kh = person(pg, QPointF(1250, 1150), kid);
         table(pg, 900, 40, 1560);
-        // The bowl set so the spoon's handle comes up into his hand, which closes round it.
-        mixingBowl(pg, QPointF(dh.rightHand.x() - 100, std::max(dh.rightHand.y() + 135, 790.0)), 190);
+        // The bowl stands on the table on its foot, placed so the spoon's handle runs up into his fist.
+        {
+            const double w = 190, rimY = 900 - w * 0.5 - 22;
+            const QPointF h = dh.rightHand;
+            const double t = (rimY - w * 0.05 - h.y()) / (w * 0.75);
+            const QPointF rim(h.x() - w * 0.2 - w * 0.38 * t, rimY);
+            pg.shape(roundRect(QRectF(rim.x() - 70, 870, 140, 36), 10));
+            mixingBowl(pg, rim, w);
+            if (t > 1) pg.line(segment(rim + QPointF(w * 0.58, -w * 0.8), h), 16);
+        }
         grip(pg, dh, false);
+        {   // a wooden spoon held up like a baton
+            const QPointF h = dh.leftHand;
+            pg.shape(tube(h + QPointF(-14, 70), h + QPointF(34, -150), 26));
+            pg.shape(rotated(ellipse(h + QPointF(46, -205), 42, 64), h + QPointF(46, -205), 12));
+            grip(pg, dh, true, QPointF(-0.21, 1));
+        }
         Outings::pie(pg, QPointF(880, 900), 280);
         // The rolling pin, a hand on each handle.
         const double pinY = std::max(kh.leftHand.y(), 880.0);
@@ -1682,28 +1697,28 @@ QList<QImage> people()
         Page pg(kWide, kTall, 1106);
         hills(pg, 1005, 20, 114);
         Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
-        Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress;
-        gran.top = Top::Cardigan; gran.left = {22, 5}; gran.right = {50, 5, true}; gran.shoes = Shoes::Boots; gran.mouth = Mouth::Grin;
+        Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress; gran.eyes = Eyes::Dots; gran.mouth = Mouth::Grin;
+        gran.top = Top::Cardigan; gran.left = {50, -24}; gran.right = {50, 5, true}; gran.shoes = Shoes::Boots;
         const Drawn gh = person(pg, QPointF(330, 1140), gran);
         // The can hangs from her hand by its handle; the spout leans down to the flowers.
         const QPointF h = gh.rightHand;
-        const QRectF can(h.x() - 80, h.y() + 45, 190, 140);
+        const QRectF can(h.x() - 80, h.y() + 70, 190, 140);
         const QPointF tip(can.right() + 110, can.top() + 10);
-        pg.shape(polygon({QPointF(can.right() - 20, can.bottom() - 60), tip + QPointF(-8, -18), tip + QPointF(8, 14), QPointF(can.right() - 10, can.bottom() - 15)}));
+        pg.shape(polygon({QPointF(can.right() - 20, can.bottom() - 75), tip + QPointF(-12, -24), tip + QPointF(12, 20), QPointF(can.right() - 10, can.bottom() - 10)}));
         pg.shape(rotated(ellipse(tip + QPointF(8, 0), 22, 38), tip + QPointF(8, 0), -35));
-        pg.line(arc(QPointF(can.center().x(), can.top() + 5), 75, 52, 0, 180), 14);
+        pg.line(arc(QPointF(can.center().x(), can.top() + 5), 75, 78, 0, 180), 14);
         pg.shape(roundRect(can, 30));
         grip(pg, gh, false, QPointF(1, 0));
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 75 + i * 15, 60 + i * 90 + k * 30), 34);
         bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10, true);
-        Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Walk; kid.stride = -1;
-        kid.left = {118, 20}; kid.right = {16, 0, true}; kid.eyes = Eyes::Wink; kid.shoes = Shoes::Trainers;
+        Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
+        kid.left = {118, 20}; kid.right = {30, -12, true}; kid.shoes = Shoes::Trainers; kid.build = 1.15;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
         // Her spade stands in the ground at her side, her fist round its T grip.
         const QPointF blade(k.rightHand.x() + 50, 1050);
         const QPointF gtop = k.rightHand;
-        pg.shape(tube(gtop, blade, 22));
+        pg.shape(tube(gtop, blade, 32));
         pg.shape(roundRect(QRectF(gtop.x() - 60, gtop.y() - 18, 120, 36), 18));   // a plain T grip
         {   // the blade, rounded at the bottom, its top edge a step for her foot
             QPainterPath sp;
@@ -1718,30 +1733,46 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // Making music: a boy on a stool plays two drums, his sister dances with maracas.
         Page pg(kWide, kTall, 1107);
-        hills(pg, 1060, 10, 115);
-        {   // the round stool he sits on: a padded top on three splayed legs
-            for (const double dx : {-110.0, 110.0})   // solid rods, like the drum stands
-                pg.line(segment(QPointF(460 + dx * 0.6, 940), QPointF(460 + dx * 1.3, 1125)), 18);
-            pg.shape(roundRect(QRectF(300, 890, 320, 60), 28));
+        {   // bunting strung across the room, each flag cut a little differently
+            QPainterPath cord;
+            cord.moveTo(-20, 40);
+            cord.quadTo(800, 230, 1620, 40);
+            pg.line(cord, kDetail);
+            for (int i = 0; i < 7; ++i) {
+                const double t = 0.09 + i * 0.137, w = 52 + (i * 37) % 23, h = 105 + (i * 53) % 31;
+                const QPointF a = cord.pointAtPercent(t - 0.03), b = cord.pointAtPercent(t + 0.03);
+                const QPointF tip = (a + b) / 2 + QPointF((i % 3 - 1) * 8, h);
+                pg.shape(polygon({a + QPointF(-w * 0.1, 0), b + QPointF(w * 0.1, 0), tip}));
+            }
         }
-        Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Jumper;
-        boy.left = {50, -35, true}; boy.right = {50, -35, true}; boy.mouth = Mouth::Open; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Round;
+        {   // the toy box he sits on, its lid a little wider than the box
+            pg.shape(roundRect(QRectF(285, 930, 350, 205), 12));
+            pg.shape(roundRect(QRectF(262, 895, 396, 48), 16));
+        }
+        Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Cardigan; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Teeth;
+        boy.left = {118, 48, true}; boy.right = {38, 6, true}; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Boots;   // one stick up, about to come down; the other striking
         const Drawn d = person(pg, QPointF(460, 1135), boy);
         // A drum on a tripod stand at each side, a stick in each fist striking it.
         for (const bool left : {true, false}) {
             const double sx = left ? -1 : 1;
-            const QPointF c(460 + sx * 300, 960);
+            const QPointF c(460 + sx * 330, 960);
             // the stand in solid rods, too thin to colour
             pg.line(segment(QPointF(c.x(), c.y() + 60), QPointF(c.x(), 1085)), 16);
             for (const double lx : {-1.0, 1.0}) pg.line(segment(QPointF(c.x(), 1085), QPointF(c.x() + lx * 75, 1150)), 14);
             pg.shape(roundRect(QRectF(c.x() - 100, c.y() - 10, 200, 85), 20));
             pg.shape(ellipse(c, 100, 26));
             const QPointF h = left ? d.leftHand : d.rightHand;
-            pg.line(segment(h - (c - h) * 0.25, c + QPointF(-sx * 10, -5)), 14);
-            grip(pg, d, left, c - h);
+            if (left) {   // raised high, the stick pointing up and back
+                const QPointF up(-0.45, -1);
+                pg.line(segment(h - up * 40, h + up * 190), 14);
+                grip(pg, d, left, up);
+            } else {
+                pg.line(segment(h - (c - h) * 0.25, c + QPointF(-sx * 10, -5)), 14);
+                grip(pg, d, left, c - h);
+            }
         }
-        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Curls; girl.legs = Legs::Dress; girl.top = Top::Jumper;
-        girl.left = {75, 60, true}; girl.right = {80, 55, true}; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Open; girl.lean = -5;
+        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Curls; girl.legs = Legs::Dress; girl.top = Top::Jumper; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Laugh;
+        girl.left = {75, 60, true}; girl.right = {80, 55, true}; girl.lean = -5; girl.shoes = Shoes::Slippers;   // dancing flats
         const Drawn g = person(pg, QPointF(1180, 1130), girl);
         for (const bool left : {true, false}) {   // maracas
             const QPointF h = left ? g.leftHand : g.rightHand;
@@ -1750,8 +1781,8 @@ QList<QImage> people()
             pg.line(wave(h.y() - 145, h.x() - 42, h.x() + 42, 8, 1.5), kDetail);
             grip(pg, g, left, QPointF(0, 1));
         }
-        musicNote(pg, QPointF(720, 330), 90);
-        musicNote(pg, QPointF(1500, 300), 70);
+        musicNote(pg, QPointF(700, 480), 90);
+        musicNote(pg, QPointF(1440, 860), 90);
         out << pg.finish(); }
     {   // Reading a story: Grandpa on the sofa with a picture book on his knees, his granddaughter beside him points at it.
         Page pg(kWide, kTall, 1108);
@@ -1768,15 +1799,15 @@ QList<QImage> people()
         pg.line(segment(QPointF(-20, 1130), QPointF(1620, 1130)));   // where the wall meets the floor
         sofa(pg, QRectF(60, 560, 1140, 520));
         const double seat = 880;   // the top of the cushion, where they sit
-        Body gp; gp.age = Age::Elder; gp.height = 900; gp.pose = Pose::Sit; gp.seatY = seat; gp.hair = Hair::BaldTufts; gp.glasses = true;
-        gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers; gp.mouth = Mouth::Open;
-        gp.left = {27, -33, true}; gp.right = {27, -33, true};
+        Body gp; gp.age = Age::Elder; gp.height = 900; gp.pose = Pose::Sit; gp.seatY = seat; gp.hair = Hair::BaldTufts; gp.glasses = true; gp.eyes = Eyes::Dots; gp.mouth = Mouth::Open;
+        gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers;
+        gp.left = {16, -30, true}; gp.right = {16, -30, true};
         const Drawn d = person(pg, QPointF(430, 1150), gp);
-        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Sit; tot.seatY = seat + 20; tot.hair = Hair::Mop; tot.legs = Legs::Dress;
-        tot.left = {115, -15, false, true}; tot.right = {38, 10}; tot.mouth = Mouth::Open; tot.eyes = Eyes::Round; tot.shoes = Shoes::Round;
-        person(pg, QPointF(850, seat + 20 + 470 * 0.28 * 0.95), tot);   // her feet dangle over the cushion's edge
+        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Splay; tot.hair = Hair::Bob; tot.legs = Legs::Shorts; tot.top = Top::Stripes; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
+        tot.left = {115, -15, false, true}; tot.right = {58, -25};
+        person(pg, QPointF(850, seat + 80), tot);   // sitting back on the cushion, her legs out along it
         // The open picture book on his knees, held at its outer edges: a sun on one page, a tree on the other.
-        const QPointF l = d.leftHand, r = d.rightHand, mid = (l + r) / 2 + QPointF(0, -10);
+        const QPointF l = d.leftHand + QPointF(0, -20), r = d.rightHand + QPointF(0, -20), mid = (l + r) / 2 + QPointF(0, -10);
         for (const double sx : {-1.0, 1.0}) {
             const QPointF edge = sx < 0 ? l : r;
             QPainterPath page;
@@ -1805,22 +1836,25 @@ QList<QImage> people()
             pg.solid(circle(f + QPointF(-45, -10), 9));
             pg.line(arc(f + QPointF(10, 0), 22, 34, 300, 120), kDetail);   // the gill
         }
-        // The easel and its picture: a house under a rainbow.
+        // The easel and its picture: a house, a tree and the sun.
         for (const double dx : {-200.0, 200.0})
             pg.shape(polygon({QPointF(800 + dx * 0.4 - 15, 160), QPointF(800 + dx * 0.4 + 15, 160), QPointF(800 + dx + 15, 1120), QPointF(800 + dx - 15, 1120)}));
         const QRectF canvas(560, 240, 480, 400);
         pg.shape(canvas);
         pg.shape(roundRect(QRectF(540, 640, 520, 40), 10));
-        rainbow(pg, QPointF(800, 600), 200, 35, 3);
-        pg.shape(QRectF(700, 480, 200, 140));
-        pg.shape(polygon({QPointF(680, 485), QPointF(800, 400), QPointF(920, 485)}));
-        pg.shape(QRectF(780, 540, 40, 80));
-        Body boy; boy.height = 760; boy.hair = Hair::Short; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers;
-        boy.left = {15, 10}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.mouth = Mouth::Small; boy.shoes = Shoes::Round;
+        // On it: a house with a tree beside it under a round sun.
+        pg.shape(circle(QPointF(972, 298), 40));
+        pg.shape(roundRect(QRectF(912, 500, 36, 140), 8));
+        pg.shape(ellipse(QPointF(930, 455), 62, 78));
+        pg.shape(QRectF(650, 500, 190, 140));
+        pg.shape(polygon({QPointF(630, 505), QPointF(745, 405), QPointF(860, 505)}));
+        pg.shape(QRectF(720, 560, 50, 80));
+        Body boy; boy.height = 760; boy.hair = Hair::Tuft; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
+        boy.left = {10, -2}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Slippers;   // indoor shoes
         const Drawn a = person(pg, QPointF(300, 1150), boy);
-        // The brush held at its middle, its tip on the bare canvas under the rainbow, clear of the house.
-        {   // the brush points up from his fist to a bare patch of canvas beside the rainbow
-            const QPointF h = a.rightHand, tip(630, 420);
+        // The brush held at its middle, its tip on the bare canvas above the house.
+        {   // the brush points up from his fist to a bare patch of canvas
+            const QPointF h = a.rightHand, tip(680, 330);
             const QPointF d = (tip - h) / std::hypot((tip - h).x(), (tip - h).y());
             const double len = std::hypot((tip - h).x(), (tip - h).y());
             pg.shape(tube(h - d * 80, h + d * (len - 95), 26));
@@ -1828,9 +1862,9 @@ QList<QImage> people()
             pg.shape(leaf(h + d * (len - 66), tip, 36));
             grip(pg, a, false, d);
         }
-        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Stripes; girl.left = {60, -20, true}; girl.right = {30, 25};
+        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Plain; girl.left = {60, -20, true}; girl.right = {30, 25}; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Grin;
         girl.shoes = Shoes::Trainers;
-        girl.mouth = Mouth::Grin; girl.freckles = true;
+ girl.freckles = true;
         const Drawn b = person(pg, QPointF(1300, 1150), girl);
         // A palette in her hand.
         const QPointF pc = b.leftHand + QPointF(-110, -10);
@@ -1843,7 +1877,7 @@ QList<QImage> people()
             pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), pot.width() / 2, 16), kDetail);
         }
         out << pg.finish(); }
-    {   // Grandpa walks the dog, stooped over his stick.
+    {   // Grandpa out with the dog, leaning on his stick.
         Page pg(kWide, kTall, 1110);
         // The grass runs back to a far edge above the lead, so the lead never shuts off a piece of it.
         hills(pg, 700, 30, 115);
@@ -1853,23 +1887,23 @@ QList<QImage> people()
             pg.shape(puff.simplified());
         }
         {   // a tall poplar far off
-            const QPointF base(1420, 720);
+            const QPointF base(1478, 720);
             pg.shape(polygon({base + QPointF(-26, 8), base + QPointF(-16, -200), base + QPointF(16, -200), base + QPointF(26, 8)}));
-            QPainterPath crown = ellipse(base + QPointF(0, -360), 105, 230);
-            crown = crown.united(ellipse(base + QPointF(-40, -300), 75, 140)).united(ellipse(base + QPointF(45, -420), 70, 130));
+            QPainterPath crown = ellipse(base + QPointF(0, -360), 92, 230);
+            crown = crown.united(ellipse(base + QPointF(-34, -300), 62, 140)).united(ellipse(base + QPointF(36, -420), 60, 130));
             pg.shape(crown.simplified());
         }
-        Body gp; gp.age = Age::Elder; gp.height = 860; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -7; gp.hair = Hair::BaldTufts;
-        gp.hat = Hat::Flat; gp.moustache = true; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15, true}; gp.right = {18, 10, true}; gp.shoes = Shoes::Boots;
+        Body gp; gp.age = Age::Elder; gp.height = 860; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
+        gp.hat = Hat::Flat; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Trainers;
         const Drawn g = person(pg, QPointF(1090, 1130), gp);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 30, 1130);
         QPainterPath stick;   // up through his fist to a crook that hooks over it
         stick.moveTo(foot);
         stick.lineTo(g.rightHand + QPointF(0, -55));
-        stick.quadTo(g.rightHand + QPointF(0, -105), g.rightHand + QPointF(-42, -100));
-        stick.quadTo(g.rightHand + QPointF(-78, -95), g.rightHand + QPointF(-78, -58));
-        pg.shape(tube(stick, 26));
+        stick.quadTo(g.rightHand + QPointF(0, -105), g.rightHand + QPointF(42, -100));
+        stick.quadTo(g.rightHand + QPointF(78, -95), g.rightHand + QPointF(78, -58));
+        pg.shape(tube(stick, 34));
         grip(pg, g, false, QPointF(0, 1));
         const QPointF collar = Outings::dachshund(pg, QPointF(640, 985), 100);
         QPainterPath leash;
@@ -1881,7 +1915,7 @@ QList<QImage> people()
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
         hills(pg, 950, 40, 117);
-        Outings::snowyFir(pg, QPointF(190, 990), 450);
+        Outings::snowyFir(pg, QPointF(200, 1050), 400);
         Outings::frostFlake(pg, QPointF(540, 170), 120, 10, 0);
         Outings::frostFlake(pg, QPointF(870, 330), 100, 0, 1);
         Outings::frostFlake(pg, QPointF(1430, 170), 115, 25, 2);
@@ -1901,12 +1935,12 @@ QList<QImage> people()
             pg.line(segment(to, to + QPointF(sx * 50, -40)), 10);
             pg.line(segment(to, to + QPointF(sx * 10, -60)), 10);
         }
-        pg.shape(polygon({QPointF(1096, 372), QPointF(1185, 388), QPointF(1096, 400)}), kDetail);   // carrot nose
+        pg.shape(polygon({QPointF(1094, 366), QPointF(1196, 390), QPointF(1094, 410)}), kDetail);   // carrot nose
         pg.shape(roundRect(QRectF(990, 470, 220, 50), 20));   // scarf
         pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
-        Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Walk;
-        kid.left = {20, 10}; kid.right = {85, 15, false, true}; kid.mouth = Mouth::Open; kid.eyes = Eyes::Happy; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
-        person(pg, QPointF(590, 1130), kid);
+        Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Stand; kid.eyes = Eyes::Lashes; kid.mouth = Mouth::Open;
+        kid.left = {128, 32}; kid.right = {85, 15, false, true}; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
+        person(pg, QPointF(560, 1130), kid);
         out << pg.finish(); }
     return out;
 }
