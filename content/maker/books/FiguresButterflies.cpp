@@ -724,8 +724,8 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
         leg.moveTo(r);
         if (i < feet.size()) {
             const QPointF f = feet[i];
-            // the thigh out level from the body, the shin down to the foot
-            const QPointF knee = r + (f - r) * 0.45 + V(QPointF(out == 0 ? 0.07 : out * 0.1, -0.02));
+            // the thigh out and up from the body, the shin bent back down to the foot
+            const QPointF knee = r + (f - r) * 0.4 + V(QPointF(out == 0 ? 0.08 : out * 0.14, -0.04));
             leg.lineTo(knee);
             leg.lineTo(f);
             leg.lineTo(f + V(QPointF(out == 0 ? 0.05 : out * 0.05, out == 0 ? 0.01 : 0.035)));   // the outer feet hook down round what they hold
@@ -745,7 +745,7 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
         pg.line(tongue, 6);
     }
     const double headR = std::max(0.08, 24.0 / s), thoraxR = std::max(0.11, headR * 1.3);   // a small one's thorax still bigger than its head
-    const QPointF head(thoraxR + headR * 0.7, -0.01);
+    const QPointF head(thoraxR * 0.92 + headR, -0.01);   // clear of the fore wing's root
     // The feelers: the far one first, behind the head, the near one after it.
     const auto feeler = [&](QPointF root, QPointF tip) {
         QPainterPath ant;
@@ -755,38 +755,38 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
         pg.solid(circle(t.map(tip), std::max(9.0, s * 0.03)));
     };
     // In flight they reach forward, clear of the far wing.
-    const QPointF farTip = open > 0 ? QPointF(0.42, -0.2) : QPointF(0.36, -0.62), nearTip = open > 0 ? QPointF(0.46, -0.06) : QPointF(0.54, -0.5);
+    const QPointF farTip = open > 0 ? QPointF(0.38, -0.3) : QPointF(0.36, -0.62), nearTip = open > 0 ? QPointF(0.46, -0.06) : QPointF(0.54, -0.5);
     feeler(head + QPointF(-0.01, -headR * 0.8), head + farTip);
     QPainterPath fore, hind;
     QList<std::pair<QPointF, double>> foreRings, hindRings;   // eye rings on the underside
     QPainterPath band;   // a line across the fore wing, or none
     if (pattern == 0) {   // broad, the fore wing's tip squared off
-        fore = smoothClosed({QPointF(0.07, 0.0), QPointF(0.18, -0.4), QPointF(0.26, -0.78), QPointF(0.17, -1.0), QPointF(-0.07, -0.93),
-                             QPointF(-0.3, -0.65), QPointF(-0.42, -0.3), QPointF(-0.22, 0.04)});
-        hind = smoothClosed({QPointF(0.0, 0.0), QPointF(-0.1, -0.42), QPointF(-0.4, -0.6), QPointF(-0.72, -0.52), QPointF(-0.9, -0.28),
+        fore = smoothClosed({QPointF(0.02, -0.03), QPointF(0.1, -0.4), QPointF(0.26, -0.78), QPointF(0.17, -1.0), QPointF(-0.07, -0.93),
+                             QPointF(-0.3, -0.65), QPointF(-0.42, -0.3), QPointF(-0.1, 0.0)});
+        hind = smoothClosed({QPointF(-0.05, 0.0), QPointF(-0.1, -0.42), QPointF(-0.4, -0.6), QPointF(-0.72, -0.52), QPointF(-0.9, -0.28),
                              QPointF(-0.82, -0.04), QPointF(-0.5, 0.08), QPointF(-0.15, 0.08)});
         foreRings = {{QPointF(0.04, -0.77), 0.095}};
         hindRings = {{QPointF(-0.64, -0.3), 0.11}};
         band.moveTo(0.5, -0.55);
         band.quadTo(0.0, -0.5, -0.35, -0.9);
     } else if (pattern == 1) {   // a blue's: round all over, the hind wing short
-        fore = smoothClosed({QPointF(0.07, 0.0), QPointF(0.24, -0.5), QPointF(0.18, -0.9), QPointF(-0.05, -0.98), QPointF(-0.3, -0.8),
-                             QPointF(-0.42, -0.45), QPointF(-0.24, 0.04)});
-        hind = smoothClosed({QPointF(0.0, 0.0), QPointF(-0.05, -0.4), QPointF(-0.32, -0.56), QPointF(-0.62, -0.46), QPointF(-0.74, -0.2),
+        fore = smoothClosed({QPointF(0.02, -0.03), QPointF(0.16, -0.5), QPointF(0.18, -0.9), QPointF(-0.05, -0.98), QPointF(-0.3, -0.8),
+                             QPointF(-0.42, -0.45), QPointF(-0.1, 0.0)});
+        hind = smoothClosed({QPointF(-0.05, 0.0), QPointF(-0.05, -0.4), QPointF(-0.32, -0.56), QPointF(-0.62, -0.46), QPointF(-0.74, -0.2),
                              QPointF(-0.56, 0.06), QPointF(-0.2, 0.08)});
         foreRings = {{QPointF(-0.04, -0.62), 0.15}};
         hindRings = {{QPointF(-0.56, -0.23), 0.115}};
     } else if (pattern == 3) {   // a hairstreak's: the fore wing pointed, a little tail on the hind wing
-        fore = smoothClosed({QPointF(0.07, 0.0), QPointF(0.2, -0.45), QPointF(0.27, -0.93), QPointF(0.08, -0.88), QPointF(-0.2, -0.62),
-                             QPointF(-0.4, -0.3), QPointF(-0.24, 0.04)});
-        hind = smoothClosed({QPointF(0.0, 0.0), QPointF(-0.08, -0.38), QPointF(-0.35, -0.52), QPointF(-0.62, -0.42), QPointF(-0.72, -0.2),
+        fore = smoothClosed({QPointF(0.02, -0.03), QPointF(0.13, -0.45), QPointF(0.27, -0.93), QPointF(0.08, -0.88), QPointF(-0.2, -0.62),
+                             QPointF(-0.4, -0.3), QPointF(-0.1, 0.0)});
+        hind = smoothClosed({QPointF(-0.05, 0.0), QPointF(-0.08, -0.38), QPointF(-0.35, -0.52), QPointF(-0.62, -0.42), QPointF(-0.72, -0.2),
                              QPointF(-0.9, -0.04), QPointF(-0.68, 0.01), QPointF(-0.5, 0.08), QPointF(-0.2, 0.08)});
         foreRings = {{QPointF(0.0, -0.52), 0.13}};
         hindRings = {{QPointF(-0.56, -0.24), 0.095}};
     } else {   // big rounded wings, the hind one scalloped, eyes all along it
-        fore = smoothClosed({QPointF(0.07, 0.0), QPointF(0.28, -0.5), QPointF(0.3, -0.9), QPointF(0.1, -1.05), QPointF(-0.22, -0.95),
-                             QPointF(-0.42, -0.62), QPointF(-0.44, -0.3), QPointF(-0.24, 0.04)});
-        hind = smoothClosed({QPointF(0.0, 0.0), QPointF(-0.12, -0.45), QPointF(-0.45, -0.64), QPointF(-0.78, -0.56), QPointF(-0.97, -0.4),
+        fore = smoothClosed({QPointF(0.02, -0.03), QPointF(0.2, -0.5), QPointF(0.3, -0.9), QPointF(0.1, -1.05), QPointF(-0.22, -0.95),
+                             QPointF(-0.42, -0.62), QPointF(-0.44, -0.3), QPointF(-0.1, 0.0)});
+        hind = smoothClosed({QPointF(-0.05, 0.0), QPointF(-0.12, -0.45), QPointF(-0.45, -0.64), QPointF(-0.78, -0.56), QPointF(-0.97, -0.4),
                              QPointF(-0.9, -0.24), QPointF(-0.99, -0.08), QPointF(-0.8, 0.04), QPointF(-0.55, 0.1), QPointF(-0.25, 0.08)});
         foreRings = {{QPointF(-0.06, -0.6), 0.12}};
         hindRings = {{QPointF(-0.64, -0.36), 0.09}, {QPointF(-0.8, -0.12), 0.075}};
@@ -822,7 +822,7 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
     // The body: a slim abdomen tapering back under the wings, the thorax over
     // the wings' roots, a round head with a big eye.
     // A small kind's abdomen is shorter and stouter, so it stays under its short hind wing.
-    const double bl = pattern == 1 || pattern == 3 ? 0.8 : 1, bw = pattern == 1 || pattern == 3 ? 1.15 : 1;
+    const double bl = pattern == 1 || pattern == 3 ? 0.8 : 0.85, bw = pattern == 1 || pattern == 3 ? 1.15 : 1.1;
     const QPainterPath belly = smoothClosed({QPointF(-0.06, -0.05 * bw), QPointF(-0.3 * bl, -0.01 * bw), QPointF(-0.5 * bl, 0.07 * bw),
                                              QPointF(-0.63 * bl, 0.16 * bw), QPointF(-0.55 * bl, 0.2 * bw), QPointF(-0.3 * bl, 0.16 * bw),
                                              QPointF(-0.06, 0.12 * bw)});

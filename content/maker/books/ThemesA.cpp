@@ -974,7 +974,7 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1395, 820), 1090, 140, 14, mv(Meadow::Coneflower));   // a younger one, nodding
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, 1);
         hills(pg, 1090, 15, 32);
-        Butterflies::restingSide(pg, QPointF(1126, 462), 300, -1, 0,
+        Butterflies::restingSide(pg, QPointF(1126, 470), 300, -1, 0,
                                  {QPointF(1066, 592), QPointF(1116, 578), QPointF(1170, 588)}, QPointF(), 0);
         Butterflies::flying(pg, QPointF(560, 320), 230, -12, Butterflies::Kind::Scallop, Marks::Spots, 1, 18);
         out << finished(pg); }
@@ -1029,7 +1029,13 @@ QList<QImage> butterflies()
     {   // A morpho flying low over a pond with lily pads, a water lily and bulrushes.
         Page pg(kWide, kTall, 306);
         hills(pg, 900, 15, 36);   // the far bank, clear above the pond
-        // Bulrushes at the water's edge, their feet hidden by the pond drawn over them.
+        // Bulrushes at the water's edge, their feet hidden by the pond drawn over them;
+        // a clump of blades round each pair hides the far bank behind it.
+        for (const auto &[a, b, up] : {std::tuple{150.0, 250.0, 0.0}, std::tuple{1340.0, 1430.0, 30.0}}) {
+            pg.shape(leaf(QPointF(a - 6, 1020), QPointF(a - 96, 830 + up), 58));
+            pg.shape(leaf(QPointF(b + 6, 1020), QPointF(b + 80, 800 + up), 54));
+            pg.shape(leaf(QPointF((a + b) / 2, 1020), QPointF((a + b) / 2 + 14, 780 + up), 84));
+        }
         for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 800)}) {
             pg.shape(Flora::stem(QPointF(r.x(), 1070), QPointF(r.x(), r.y()), 38, 8));
             pg.shape(roundRect(QRectF(r.x() - 32, r.y() - 50, 64, 180), 32));
@@ -1049,14 +1055,13 @@ QList<QImage> butterflies()
         }
         Butterflies::flyingSide(pg, QPointF(720, 540), 420, 1, 12, 36, 2);   // gliding down to the water lily
         out << finished(pg); }
-    {   // Tiny blues round the bluebells: one resting on a buttercup, wings shut, the rest about.
+    {   // Tiny blues round the bluebells; in the middle one basks on a tall cosmos, wings spread flat.
         Page pg(kWide, kTall, 307);
         Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
-        Butterflies::meadow(pg, Meadow::Lupin, QPointF(900, 860), 1080, 170, 0, mv(Meadow::Lupin));
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(880, 760), 1080, 200, 0, mv(Meadow::Cosmos));
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
-        Butterflies::restingSide(pg, QPointF(884, 570), 270, 1, -4,
-                                 {QPointF(922, 664), QPointF(902, 652), QPointF(876, 662)}, QPointF(), 1);   // holding the lupin's tip
+        Butterflies::butterfly(pg, QPointF(880, 456), 180, 0, Butterflies::Kind::BigHind, Marks::Border);   // seen from above, settling on the top petals
         Butterflies::butterfly(pg, QPointF(420, 320), 200, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
         Butterflies::flyingSide(pg, QPointF(1300, 340), 230, -1, 16, 36, 3);
         out << finished(pg); }
