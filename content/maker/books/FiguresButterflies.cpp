@@ -127,9 +127,11 @@ QPainterPath lowerWing(Kind kind)
     p.moveTo(0, 0.02);
     switch (kind) {
     case Kind::Swallowtail:
-        p.cubicTo(0.55, 0.0, 0.82, 0.35, 0.62, 0.56);
-        p.cubicTo(0.56, 0.62, 0.52, 0.72, 0.46, 1.02);   // the tail
-        p.cubicTo(0.32, 0.8, 0.2, 0.62, 0, 0.15);
+        p.cubicTo(0.55, 0.0, 0.84, 0.35, 0.68, 0.56);
+        p.cubicTo(0.62, 0.62, 0.58, 0.7, 0.57, 0.82);   // the tail, ending in a round club
+        p.cubicTo(0.56, 0.98, 0.4, 1.0, 0.4, 0.86);
+        p.cubicTo(0.4, 0.76, 0.36, 0.7, 0.3, 0.66);
+        p.cubicTo(0.18, 0.58, 0.08, 0.4, 0, 0.15);
         break;
     case Kind::Monarch:
         p.cubicTo(0.7, 0.0, 0.85, 0.5, 0.55, 0.72);
@@ -161,13 +163,15 @@ QPainterPath lowerWing(Kind kind)
         p.cubicTo(0.6, 0.02, 0.82, 0.35, 0.62, 0.6);
         p.cubicTo(0.45, 0.78, 0.12, 0.6, 0, 0.15);
         break;
-    case Kind::Luna:   // a long tail curling out at its tip
+    case Kind::Luna:   // a long ribbon tail sweeping in under the body, the two tips curling in to meet
         p.moveTo(0, 0.06);
         p.cubicTo(0.55, 0.02, 0.8, 0.28, 0.62, 0.5);
-        p.cubicTo(0.56, 0.62, 0.64, 0.9, 0.82, 1.1);
-        p.cubicTo(0.9, 1.2, 0.8, 1.3, 0.7, 1.22);
-        p.cubicTo(0.5, 1.0, 0.4, 0.72, 0.24, 0.58);
-        p.cubicTo(0.14, 0.48, 0.05, 0.36, 0, 0.2);
+        p.cubicTo(0.5, 0.7, 0.38, 0.86, 0.34, 1.02);
+        p.cubicTo(0.3, 1.2, 0.2, 1.36, 0.06, 1.4);
+        p.cubicTo(0.0, 1.41, 0.02, 1.34, 0.06, 1.28);
+        p.cubicTo(0.1, 1.2, 0.14, 1.12, 0.15, 1.0);
+        p.cubicTo(0.18, 0.8, 0.18, 0.62, 0.11, 0.48);
+        p.cubicTo(0.06, 0.38, 0.02, 0.3, 0, 0.2);
         break;
     case Kind::Round:
         p.cubicTo(0.6, 0.05, 0.85, 0.45, 0.6, 0.7);

@@ -889,7 +889,7 @@ namespace {
 // tall narrow brush on a broad bud, its leaves held low; so no two look stamped.
 void thistle(Page &pg, QPointF head, double groundY, double r, double tilt, int style)
 {
-    const double leafAngle = style == 1 ? 18 : style == 2 ? 34 : 28;
+    const double leafAngle = style == 1 ? 18 : style == 2 ? 20 : 28;
     const int spikes = style == 1 ? 8 : style == 2 ? 10 : 12;
     const double spread = style == 1 ? 46 : style == 2 ? 30 : 36;
     const double shortLen = style == 1 ? 1.1 : style == 2 ? 1.45 : 1.32, longLen = style == 1 ? 1.58 : style == 2 ? 1.64 : 1.5;
@@ -897,16 +897,12 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt, int 
     for (double side : {-1.0, 1.0}) {
         const double y = std::max(groundY - (groundY - head.y()) * (side < 0 ? 0.22 : 0.38), head.y() + r * 1.45);   // clear of the bud
         const double x = head.x() - tilt * 0.5;
-        // A long leaf rising from the stem, prickly points along both edges.
+        // A long leaf rising from the stem, its edges waving in rounded lobes.
         const QPointF along = QPointF(side * std::cos(qDegreesToRadians(leafAngle)), -std::sin(qDegreesToRadians(leafAngle))) * r * 1.45;
         const QPointF across = QPointF(along.y() * side, -along.x() * side) * 0.7;   // towards the leaf's upper edge
         const auto L = [&](double u, double v) { return QPointF(x, y) + along * u + across * v; };
-        QPolygonF outline{L(0, 0.1), L(0.22, 0.16), L(0.3, 0.34), L(0.42, 0.18), L(0.6, 0.24), L(0.68, 0.4), L(0.78, 0.18),
-                          L(1.0, 0.0), L(0.82, -0.1), L(0.72, -0.3), L(0.56, -0.12), L(0.38, -0.16), L(0.3, -0.32), L(0.18, -0.12), L(0, -0.1)};
-        QPainterPath leafPath;
-        leafPath.addPolygon(outline);
-        leafPath.closeSubpath();
-        pg.shape(leafPath);
+        pg.shape(smoothClosed({L(0, 0.1), L(0.3, 0.3), L(0.48, 0.2), L(0.68, 0.3), L(1.0, 0.0),
+                               L(0.7, -0.22), L(0.5, -0.12), L(0.3, -0.24), L(0, -0.1)}));
     }
     // The stem over the leaves' roots, so each leaf grows out of it.
     pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), std::max(r * 0.26, 46.0), tilt));
@@ -1017,11 +1013,11 @@ QList<QImage> butterflies()
         Butterflies::butterfly(pg, QPointF(600, 560), 350, -10, Butterflies::Kind::Luna, Marks::Eyes);
         Butterflies::flying(pg, QPointF(1400, 890), 150, -14, Butterflies::Kind::Moth, Marks::Plain, 1, -22);   // wings swept back, darting to the light
         // Night grass: tufts of long blades, leaning each its own way.
-        for (const auto &[x, lean, n] : {std::tuple{190.0, -6.0, 4}, std::tuple{1080.0, -8.0, 4}}) {
+        for (const auto &[x, lean, n, fan, w] : {std::tuple{190.0, -6.0, 4, 22.0, 44.0}, std::tuple{1080.0, 12.0, 3, 30.0, 56.0}}) {
             for (int b = 0; b < n; ++b) {
-                const double a = qDegreesToRadians(lean + (b - (n - 1) / 2.0) * 22);
+                const double a = qDegreesToRadians(lean + (b - (n - 1) / 2.0) * fan);
                 const double len = 170 + 50 * ((b * 7 + n) % 3);
-                pg.shape(leaf(QPointF(x, 1150), QPointF(x + std::sin(a) * len, 1150 - std::cos(a) * len), 44));
+                pg.shape(leaf(QPointF(x, 1150), QPointF(x + std::sin(a) * len, 1150 - std::cos(a) * len), w));
             }
         }
         hills(pg, 1130, 12, 35);
