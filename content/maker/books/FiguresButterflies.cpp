@@ -113,7 +113,15 @@ QPainterPath upperWing(Kind kind)
         t.translate(c.x(), c.y());
         t.rotate(std::atan2(-c.y(), -c.x()) * 180 / kPi - 90);   // the point of the heart at the body
         t.translate(-c.x(), -c.y());
-        p = t.map(heart(c, 0.55));
+        // A heart whose cleft is a soft dip rather than a sharp notch.
+        const double r = 0.55;
+        QPainterPath h;
+        h.moveTo(c + QPointF(0, 0.9 * r));
+        h.cubicTo(c + QPointF(-1.2 * r, 0.1 * r), c + QPointF(-0.9 * r, -0.9 * r), c + QPointF(-0.14 * r, -0.44 * r));
+        h.quadTo(c + QPointF(0, -0.3 * r), c + QPointF(0.14 * r, -0.44 * r));
+        h.cubicTo(c + QPointF(0.9 * r, -0.9 * r), c + QPointF(1.2 * r, 0.1 * r), c + QPointF(0, 0.9 * r));
+        h.closeSubpath();
+        p = t.map(h);
         break;
     }
     }
@@ -206,9 +214,10 @@ QPainterPath lowerWing(Kind kind)
         p.lineTo(0, 0.15);
         break;
     case Kind::Lobed:
-        p.cubicTo(0.55, 0.0, 0.8, 0.15, 0.72, 0.38);
-        p.cubicTo(0.66, 0.52, 0.5, 0.5, 0.46, 0.46);
-        p.cubicTo(0.5, 0.66, 0.34, 0.8, 0.2, 0.7);
+        p.cubicTo(0.55, 0.0, 0.8, 0.15, 0.74, 0.38);
+        p.cubicTo(0.7, 0.5, 0.58, 0.54, 0.5, 0.52);   // the first lobe rounding under into a soft dip
+        p.cubicTo(0.44, 0.51, 0.42, 0.56, 0.42, 0.62);
+        p.cubicTo(0.4, 0.76, 0.3, 0.8, 0.2, 0.72);
         p.cubicTo(0.08, 0.6, 0.03, 0.4, 0, 0.15);
         break;
     }
@@ -419,7 +428,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         // upper wings and never cut across a wing.
         // Heart wings rise close to the head, so theirs stand straighter.
         // Raised wings close over the head, so the feelers stay short between them.
-        const QPointF tip = raise > 0 ? QPointF(side * 0.085, -0.56) : kind == Kind::Heart ? QPointF(side * 0.11, -0.84) : QPointF(side * 0.13, -0.86);
+        const QPointF tip = raise > 0 ? QPointF(side * 0.11, -0.7) : kind == Kind::Heart ? QPointF(side * 0.11, -0.84) : QPointF(side * 0.13, -0.86);
         QPainterPath ant;
         ant.moveTo(side * 0.03, -0.3);
         ant.quadTo(side * 0.03, -0.66, tip.x(), tip.y());

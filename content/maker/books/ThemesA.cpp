@@ -1081,7 +1081,7 @@ QList<QImage> butterflies()
             }
             pg.shape(circle(c, r * 0.32));
         }
-        Butterflies::butterfly(pg, QPointF(1170, 640), 250, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
+        Butterflies::butterfly(pg, QPointF(1170, 628), 250, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
         Butterflies::flying(pg, QPointF(470, 400), 250, -26, Butterflies::Kind::Heart, Marks::Hearts, 1, -16);   // on the down-beat
         out << finished(pg); }
     return out;
