@@ -1,4 +1,5 @@
 #include "FiguresButterflies.h"
+#include "FiguresFlora.h"
 #include "Tube.h"
 
 #include <QTransform>
@@ -923,6 +924,42 @@ void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
     feelers(hd, dirAt(1), r * 2.0);
     pg.shape(circle(hd, r * 1.1));
     face(pg, hd, r * 0.9, 0);
+}
+
+void bluebellArch(Page &pg, QPointF base, double h, int bells)
+{
+    Flora::stemLeaf(pg, base + QPointF(h * 0.02, -h * 0.04), base + QPointF(-h * 0.16, -h * 0.5), h * 0.08);
+    QPainterPath mid;   // up, over and drooping at the tip
+    mid.moveTo(base);
+    mid.cubicTo(base + QPointF(0, -h * 0.95), base + QPointF(h * 0.4, -h * 1.2), base + QPointF(h * 0.8, -h * 0.82));
+    const double br = h * 0.08;
+    for (int i = 0; i < bells; ++i) {
+        // Only where the arch runs level or falls, so every bell hangs clear of the stem.
+        const double u = 0.46 + 0.4 * i / std::max(1, bells - 1);
+        const QPointF at = mid.pointAtPercent(u);
+        const QPointF hang = at + QPointF(h * 0.02, h * (0.1 + 0.03 * (i % 2)));
+        QPainterPath stalk;
+        stalk.moveTo(at);
+        stalk.quadTo(at + QPointF(h * 0.035, h * 0.03), hang);
+        pg.line(stalk, kLine);
+        const auto B = [&](double x, double y) { return hang + QPointF(x * br, y * br); };
+        QPainterPath bell;   // round-shouldered, its mouth flaring into three curled-back tips
+        bell.moveTo(B(-0.55, 0.1));
+        bell.cubicTo(B(-0.8, 0.5), B(-0.75, 1.1), B(-1.15, 1.5));
+        bell.quadTo(B(-0.75, 1.25), B(-0.38, 1.55));
+        bell.quadTo(B(0, 1.3), B(0.38, 1.55));
+        bell.quadTo(B(0.75, 1.25), B(1.15, 1.5));
+        bell.cubicTo(B(0.75, 1.1), B(0.8, 0.5), B(0.55, 0.1));
+        bell.cubicTo(B(0.4, -0.3), B(-0.4, -0.3), B(-0.55, 0.1));
+        bell.closeSubpath();
+        pg.shape(bell);
+    }
+    QPainterPathStroker band;
+    band.setWidth(std::max(24.0, h * 0.045));
+    band.setCapStyle(Qt::FlatCap);
+    pg.shape(band.createStroke(mid).simplified());
+    const QPointF tip = mid.pointAtPercent(1);   // a closed bud over the stem's cut end
+    pg.shape(ellipse(tip + QPointF(h * 0.01, h * 0.04), h * 0.04, h * 0.06));
 }
 
 void lantern(Page &pg, QPointF c, double s)

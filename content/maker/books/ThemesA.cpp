@@ -1053,12 +1053,12 @@ QList<QImage> butterflies()
         out << finished(pg); }
     {   // Tiny blues round the bluebells; in the middle one basks on a tall cosmos, wings spread flat.
         Page pg(kWide, kTall, 307);
-        Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
+        Butterflies::bluebellArch(pg, QPointF(140, 1100), 590, 3);
         Butterflies::meadow(pg, Meadow::Cosmos, QPointF(880, 760), 1080, 200, 0, mv(Meadow::Cosmos));
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
         Butterflies::butterfly(pg, QPointF(880, 456), 180, 0, Butterflies::Kind::BigHind, Marks::Border);   // seen from above, settling on the top petals
-        Butterflies::butterfly(pg, QPointF(420, 320), 200, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
+        Butterflies::butterfly(pg, QPointF(400, 290), 200, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
         Butterflies::flyingSide(pg, QPointF(1300, 340), 230, -1, 16, 36, 3);
         out << finished(pg); }
     {   // Two friends at a leafy twig: one settled on it, one coming to join it.
