@@ -552,7 +552,29 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
     const QPointF foot(head.x() + (variant % 2 ? -1 : 1) * r * 0.15, groundY + 30);
     // Never so short that the blade above the ground is a sliver.
     const double reach = std::min(r * 0.9, 130.0), tall = std::max(std::min(groundY - head.y() - r * 1.2, r * 1.6 + 60), 130.0);
+    // Each kind wears its own foliage: grass round a buttercup, a leaf up a
+    // cosmos or coneflower stem, one long leaf low at a poppy's foot.
+    const auto up = [&](double f) { return QPointF(foot.x() + (head.x() - foot.x()) * f * f, foot.y() + (head.y() - foot.y()) * f); };
+    const double sideOne = variant % 2 ? 1 : -1;
+    if (kind == Meadow::Cosmos || kind == Meadow::Coneflower) {
+        const double stemLen = foot.y() - head.y();
+        // a short stem has room for one leaf only, clear of the petals hanging over it
+        const QList<double> sides = kind == Meadow::Coneflower && stemLen > 320 ? QList<double>{-1.0, 1.0}
+                                  : kind == Meadow::Coneflower ? QList<double>{1.0} : QList<double>{sideOne};
+        for (const double side : sides) {
+            const double f = kind == Meadow::Coneflower ? (side > 0 ? 0.24 : 0.34) : 0.26;
+            const QPointF root = up(f);
+            const double len = std::clamp(stemLen * 0.36, 110.0, 160.0);
+            const double lift = kind == Meadow::Coneflower ? 0.5 : 0.6;
+            Flora::stemLeaf(pg, root, root + QPointF(side * len, -len * lift), kind == Meadow::Coneflower ? 50 : 66);
+        }
+    } else if (kind == Meadow::Poppy) {   // one long leaf low along the ground
+        const QPointF root = foot + QPointF(0, -50);
+        Flora::stemLeaf(pg, root, root + QPointF(sideOne * 210, -80), 60);
+    }
     for (const double side : {-1.0, 1.0}) {
+        if (kind != Meadow::Buttercup && kind != Meadow::Lupin)
+            break;
         const double k = side > 0 ? 1.1 - 0.12 * vb : 0.7 + 0.13 * va;
         const QPointF tip = foot + QPointF(side * reach * k, -tall * k);
         QPainterPath blade;
@@ -844,8 +866,13 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
     if (0.17 * s >= 50) {   // rings only where the bands stay wide enough to fill
         pg.painter().save();
         pg.painter().setClipPath(M(belly));
-        for (double x : {-0.28, -0.46})
+        // even bands from behind the thorax to the tail, none a sliver
+        const double back = -0.02 - thoraxR * 1.25, tail = -0.6 * bl;
+        const int bands = (back - tail) * s >= 150 ? 3 : 2;
+        for (int k = 1; k < bands; ++k) {
+            const double x = back + (tail - back) * k / bands;
             pg.line(M(segment(QPointF(x + 0.02, -0.1), QPointF(x - 0.02, 0.25))), kDetail);
+        }
         pg.painter().restore();
         pg.line(M(belly), kLine);
     }

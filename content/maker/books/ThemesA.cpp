@@ -1032,7 +1032,7 @@ QList<QImage> butterflies()
             pg.shape(leaf(QPointF(b + 6, 1020), QPointF(b + 80, 800 + up), 54));
             pg.shape(leaf(QPointF((a + b) / 2, 1020), QPointF((a + b) / 2 + 14, 780 + up), 84));
         }
-        for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 800)}) {
+        for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 770)}) {
             pg.shape(Flora::stem(QPointF(r.x(), 1070), QPointF(r.x(), r.y()), 38, 8));
             pg.shape(roundRect(QRectF(r.x() - 32, r.y() - 50, 64, 180), 32));
         }
