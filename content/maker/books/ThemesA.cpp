@@ -1054,10 +1054,10 @@ QList<QImage> butterflies()
     {   // Tiny blues round the bluebells; in the middle one basks on a tall cosmos, wings spread flat.
         Page pg(kWide, kTall, 307);
         Butterflies::bluebellArch(pg, QPointF(140, 1100), 590, 3);
-        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(880, 760), 1080, 200, 18, mv(Meadow::Cosmos));
+        Flora::onStem(pg, Flora::Kind::Daisy, QPointF(880, 760), 1080, 180, 0, 3);   // a tall ox-eye daisy
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
-        Butterflies::butterfly(pg, QPointF(880, 490), 180, 0, Butterflies::Kind::BigHind, Marks::Border);   // seen from above, settling on the top petals
+        Butterflies::butterfly(pg, QPointF(880, 505), 180, 0, Butterflies::Kind::BigHind, Marks::Border);   // seen from above, settling on the top petals
         Butterflies::butterfly(pg, QPointF(400, 290), 200, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
         Butterflies::flyingSide(pg, QPointF(1300, 340), 230, -1, 16, 36, 3);
         out << finished(pg); }
