@@ -451,7 +451,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     } else {
         // Each kind has its own build and each kind and marking its own number
         // of rings round the abdomen, so no two butterflies share a body.
-        constexpr double bellyW[] = {0.085, 0.07, 0.095, 0.1, 0.065, 0.13, 0.08, 0.075, 0.06, 0.12, 0.09, 0.08, 0.1, 0.1, 0.1, 0.13};
+        constexpr double bellyW[] = {0.085, 0.07, 0.095, 0.1, 0.065, 0.13, 0.11, 0.075, 0.06, 0.12, 0.09, 0.08, 0.1, 0.1, 0.1, 0.13};
         constexpr double bellyH[] = {0.36, 0.42, 0.33, 0.3, 0.45, 0.34, 0.38, 0.4, 0.46, 0.3, 0.42, 0.36, 0.35, 0.38, 0.3, 0.34};
         const QPainterPath belly = Draw::ellipse(QPointF(0, 0.22), bellyW[int(kind)], bellyH[int(kind)]);
         pg.shape(M(belly));
