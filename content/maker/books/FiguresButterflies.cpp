@@ -326,9 +326,10 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         const QPointF o(side * (isUpper ? 0.3 : 0.26), isUpper ? -0.24 : 0.22);
         QTransform in;
         in.translate(o.x(), o.y());
-        in.scale(0.3, 0.3);
+        in.scale(0.36, 0.36);
         in.translate(-o.x(), -o.y());
-        const QList<double> angles = isUpper ? QList<double>{-90, -56, -24, 8} : QList<double>{8, 40, 72, 104};
+        // few enough veins that the wing stays a handful of big cells
+        const QList<double> angles = isUpper ? QList<double>{-80, -32, 10} : QList<double>{22, 80};
         for (double a : angles)
             pg.line(M(segment(o, o + QPointF(side * std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * 2.0)), kDetail);
         pg.shape(M(in.map(wing)), kDetail);
