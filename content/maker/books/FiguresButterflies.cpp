@@ -767,9 +767,9 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
             leg.lineTo(f);
             leg.lineTo(f + V(QPointF(out == 0 ? 0.05 : out * 0.05, out == 0 ? 0.01 : 0.035)));   // the outer feet hook down round what they hold
         } else if (feet.isEmpty() && s >= 300) {   // in flight, folded under the body (a small one's would be a scribble)
-            const QPointF knee = t.map(roots[i] + QPointF(out * 0.05 + 0.04, 0.08));
+            const QPointF knee = t.map(roots[i] + QPointF(out * 0.04 + 0.04, 0.06));   // drawn up close, the feet pointing back
             leg.lineTo(knee);
-            leg.lineTo(knee + V(QPointF(-0.09, 0.05)));
+            leg.lineTo(knee + V(QPointF(-0.08, 0.012)));
         } else {
             continue;
         }

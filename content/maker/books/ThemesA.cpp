@@ -1011,9 +1011,9 @@ QList<QImage> butterflies()
         pg.shape(circle(QPointF(235, 235), 26), kDetail);
         Butterflies::lantern(pg, QPointF(1180, 560), 200);
         Butterflies::butterfly(pg, QPointF(600, 560), 350, -10, Butterflies::Kind::Luna, Marks::Eyes);
-        Butterflies::flying(pg, QPointF(1400, 890), 150, -14, Butterflies::Kind::Moth, Marks::Plain, 1, -22);   // wings swept back, darting to the light
+        Butterflies::flying(pg, QPointF(1404, 894), 160, -14, Butterflies::Kind::Moth, Marks::Plain, 1, -22);   // wings swept back, darting to the light
         // Night grass: tufts of long blades, leaning each its own way.
-        for (const auto &[x, lean, n, fan, w] : {std::tuple{190.0, -6.0, 4, 22.0, 44.0}, std::tuple{1080.0, 12.0, 3, 30.0, 56.0}}) {
+        for (const auto &[x, lean, n, fan, w] : {std::tuple{190.0, -6.0, 4, 22.0, 44.0}, std::tuple{1060.0, 2.0, 3, 30.0, 56.0}}) {
             for (int b = 0; b < n; ++b) {
                 const double a = qDegreesToRadians(lean + (b - (n - 1) / 2.0) * fan);
                 const double len = 170 + 50 * ((b * 7 + n) % 3);
