@@ -980,7 +980,7 @@ QList<QImage> butterflies()
         thistle(pg, QPointF(1370, 800), 1060, 120, -8, 1);
         thistle(pg, QPointF(710, 840), 1060, 105, 4, 2);
         hills(pg, 1060, 20, 33);
-        Butterflies::butterfly(pg, QPointF(930, 470), 330, -16, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above
+        Butterflies::butterfly(pg, QPointF(950, 446), 330, -16, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above
         out << finished(pg); }
     {   // From egg to butterfly on a milkweed: eggs on a leaf, a caterpillar
         // eating, a chrysalis hanging, and the monarch that came out of one.
