@@ -762,7 +762,7 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
         if (i < feet.size()) {
             const QPointF f = feet[i];
             // the thigh out and up from the body, the shin bent back down to the foot
-            const QPointF knee = r + (f - r) * 0.4 + V(QPointF(out == 0 ? 0.08 : out * 0.14, -0.04));
+            const QPointF knee = r + (f - r) * 0.5 + V(QPointF(out == 0 ? -0.06 : out * 0.12, -0.02));
             leg.lineTo(knee);
             leg.lineTo(f);
             leg.lineTo(f + V(QPointF(out == 0 ? 0.05 : out * 0.05, out == 0 ? 0.01 : 0.035)));   // the outer feet hook down round what they hold
