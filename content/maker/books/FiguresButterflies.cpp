@@ -1,4 +1,5 @@
 #include "FiguresButterflies.h"
+#include "FiguresFlora.h"
 #include "Tube.h"
 
 #include <QTransform>
@@ -113,7 +114,15 @@ QPainterPath upperWing(Kind kind)
         t.translate(c.x(), c.y());
         t.rotate(std::atan2(-c.y(), -c.x()) * 180 / kPi - 90);   // the point of the heart at the body
         t.translate(-c.x(), -c.y());
-        p = t.map(heart(c, 0.55));
+        // A heart whose cleft is a soft dip rather than a sharp notch.
+        const double r = 0.55;
+        QPainterPath h;
+        h.moveTo(c + QPointF(0, 0.9 * r));
+        h.cubicTo(c + QPointF(-1.2 * r, 0.1 * r), c + QPointF(-0.9 * r, -0.9 * r), c + QPointF(-0.14 * r, -0.44 * r));
+        h.quadTo(c + QPointF(0, -0.3 * r), c + QPointF(0.14 * r, -0.44 * r));
+        h.cubicTo(c + QPointF(0.9 * r, -0.9 * r), c + QPointF(1.2 * r, 0.1 * r), c + QPointF(0, 0.9 * r));
+        h.closeSubpath();
+        p = t.map(h);
         break;
     }
     }
@@ -127,9 +136,11 @@ QPainterPath lowerWing(Kind kind)
     p.moveTo(0, 0.02);
     switch (kind) {
     case Kind::Swallowtail:
-        p.cubicTo(0.55, 0.0, 0.82, 0.35, 0.62, 0.56);
-        p.cubicTo(0.56, 0.62, 0.52, 0.72, 0.46, 1.02);   // the tail
-        p.cubicTo(0.32, 0.8, 0.2, 0.62, 0, 0.15);
+        p.cubicTo(0.55, 0.0, 0.84, 0.35, 0.68, 0.56);
+        p.cubicTo(0.62, 0.62, 0.58, 0.7, 0.57, 0.82);   // the tail, ending in a round club
+        p.cubicTo(0.56, 0.98, 0.4, 1.0, 0.4, 0.86);
+        p.cubicTo(0.4, 0.76, 0.36, 0.7, 0.3, 0.66);
+        p.cubicTo(0.18, 0.58, 0.08, 0.4, 0, 0.15);
         break;
     case Kind::Monarch:
         p.cubicTo(0.7, 0.0, 0.85, 0.5, 0.55, 0.72);
@@ -161,13 +172,15 @@ QPainterPath lowerWing(Kind kind)
         p.cubicTo(0.6, 0.02, 0.82, 0.35, 0.62, 0.6);
         p.cubicTo(0.45, 0.78, 0.12, 0.6, 0, 0.15);
         break;
-    case Kind::Luna:   // a long tail curling out at its tip
+    case Kind::Luna:   // a long ribbon tail sweeping in under the body, the two tips curling in to meet
         p.moveTo(0, 0.06);
         p.cubicTo(0.55, 0.02, 0.8, 0.28, 0.62, 0.5);
-        p.cubicTo(0.56, 0.62, 0.64, 0.9, 0.82, 1.1);
-        p.cubicTo(0.9, 1.2, 0.8, 1.3, 0.7, 1.22);
-        p.cubicTo(0.5, 1.0, 0.4, 0.72, 0.24, 0.58);
-        p.cubicTo(0.14, 0.48, 0.05, 0.36, 0, 0.2);
+        p.cubicTo(0.5, 0.7, 0.38, 0.86, 0.34, 1.02);
+        p.cubicTo(0.3, 1.2, 0.2, 1.36, 0.06, 1.4);
+        p.cubicTo(0.0, 1.41, 0.02, 1.34, 0.06, 1.28);
+        p.cubicTo(0.1, 1.2, 0.14, 1.12, 0.15, 1.0);
+        p.cubicTo(0.18, 0.8, 0.18, 0.62, 0.11, 0.48);
+        p.cubicTo(0.06, 0.38, 0.02, 0.3, 0, 0.2);
         break;
     case Kind::Round:
         p.cubicTo(0.6, 0.05, 0.85, 0.45, 0.6, 0.7);
@@ -202,9 +215,10 @@ QPainterPath lowerWing(Kind kind)
         p.lineTo(0, 0.15);
         break;
     case Kind::Lobed:
-        p.cubicTo(0.55, 0.0, 0.8, 0.15, 0.72, 0.38);
-        p.cubicTo(0.66, 0.52, 0.5, 0.5, 0.46, 0.46);
-        p.cubicTo(0.5, 0.66, 0.34, 0.8, 0.2, 0.7);
+        p.cubicTo(0.55, 0.0, 0.8, 0.15, 0.74, 0.38);
+        p.cubicTo(0.7, 0.5, 0.58, 0.54, 0.5, 0.52);   // the first lobe rounding under into a soft dip
+        p.cubicTo(0.44, 0.51, 0.42, 0.56, 0.42, 0.62);
+        p.cubicTo(0.4, 0.76, 0.3, 0.8, 0.2, 0.72);
         p.cubicTo(0.08, 0.6, 0.03, 0.4, 0, 0.15);
         break;
     }
@@ -312,9 +326,10 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         const QPointF o(side * (isUpper ? 0.3 : 0.26), isUpper ? -0.24 : 0.22);
         QTransform in;
         in.translate(o.x(), o.y());
-        in.scale(0.3, 0.3);
+        in.scale(0.36, 0.36);
         in.translate(-o.x(), -o.y());
-        const QList<double> angles = isUpper ? QList<double>{-90, -56, -24, 8} : QList<double>{8, 40, 72, 104};
+        // few enough veins that the wing stays a handful of big cells
+        const QList<double> angles = isUpper ? QList<double>{-80, -32, 10} : QList<double>{22, 80};
         for (double a : angles)
             pg.line(M(segment(o, o + QPointF(side * std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * 2.0)), kDetail);
         pg.shape(M(in.map(wing)), kDetail);
@@ -415,7 +430,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         // upper wings and never cut across a wing.
         // Heart wings rise close to the head, so theirs stand straighter.
         // Raised wings close over the head, so the feelers stay short between them.
-        const QPointF tip = raise > 0 ? QPointF(side * 0.085, -0.56) : kind == Kind::Heart ? QPointF(side * 0.11, -0.84) : QPointF(side * 0.13, -0.86);
+        const QPointF tip = raise > 0 ? QPointF(side * 0.11, -0.7) : kind == Kind::Heart ? QPointF(side * 0.11, -0.84) : QPointF(side * 0.13, -0.86);
         QPainterPath ant;
         ant.moveTo(side * 0.03, -0.3);
         ant.quadTo(side * 0.03, -0.66, tip.x(), tip.y());
@@ -437,7 +452,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     } else {
         // Each kind has its own build and each kind and marking its own number
         // of rings round the abdomen, so no two butterflies share a body.
-        constexpr double bellyW[] = {0.085, 0.07, 0.095, 0.1, 0.065, 0.13, 0.08, 0.075, 0.06, 0.12, 0.09, 0.08, 0.1, 0.1, 0.1, 0.13};
+        constexpr double bellyW[] = {0.085, 0.07, 0.095, 0.1, 0.065, 0.13, 0.11, 0.075, 0.06, 0.12, 0.09, 0.08, 0.1, 0.1, 0.1, 0.13};
         constexpr double bellyH[] = {0.36, 0.42, 0.33, 0.3, 0.45, 0.34, 0.38, 0.4, 0.46, 0.3, 0.42, 0.36, 0.35, 0.38, 0.3, 0.34};
         const QPainterPath belly = Draw::ellipse(QPointF(0, 0.22), bellyW[int(kind)], bellyH[int(kind)]);
         pg.shape(M(belly));
@@ -538,7 +553,29 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
     const QPointF foot(head.x() + (variant % 2 ? -1 : 1) * r * 0.15, groundY + 30);
     // Never so short that the blade above the ground is a sliver.
     const double reach = std::min(r * 0.9, 130.0), tall = std::max(std::min(groundY - head.y() - r * 1.2, r * 1.6 + 60), 130.0);
+    // Each kind wears its own foliage: grass round a buttercup, a leaf up a
+    // cosmos or coneflower stem, one long leaf low at a poppy's foot.
+    const auto up = [&](double f) { return QPointF(foot.x() + (head.x() - foot.x()) * f * f, foot.y() + (head.y() - foot.y()) * f); };
+    const double sideOne = variant % 2 ? 1 : -1;
+    if (kind == Meadow::Cosmos || kind == Meadow::Coneflower) {
+        const double stemLen = foot.y() - head.y();
+        // a short stem has room for one leaf only, clear of the petals hanging over it
+        const QList<double> sides = kind == Meadow::Coneflower && stemLen > 320 ? QList<double>{-1.0, 1.0}
+                                  : kind == Meadow::Coneflower ? QList<double>{1.0} : QList<double>{sideOne};
+        for (const double side : sides) {
+            const double f = kind == Meadow::Coneflower ? (side > 0 ? 0.24 : 0.34) : 0.26;
+            const QPointF root = up(f);
+            const double len = std::clamp(stemLen * 0.36, 110.0, 160.0);
+            const double lift = kind == Meadow::Coneflower ? 0.5 : 0.6;
+            Flora::stemLeaf(pg, root, root + QPointF(side * len, -len * lift), kind == Meadow::Coneflower ? 50 : 66);
+        }
+    } else if (kind == Meadow::Poppy) {   // one long leaf low along the ground
+        const QPointF root = foot + QPointF(0, -50);
+        Flora::stemLeaf(pg, root, root + QPointF(sideOne * 210, -80), 60);
+    }
     for (const double side : {-1.0, 1.0}) {
+        if (kind != Meadow::Buttercup && kind != Meadow::Lupin)
+            break;
         const double k = side > 0 ? 1.1 - 0.12 * vb : 0.7 + 0.13 * va;
         const QPointF tip = foot + QPointF(side * reach * k, -tall * k);
         QPainterPath blade;
@@ -724,15 +761,15 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
         leg.moveTo(r);
         if (i < feet.size()) {
             const QPointF f = feet[i];
-            // the thigh out level from the body, the shin down to the foot
-            const QPointF knee = r + (f - r) * 0.45 + V(QPointF(out == 0 ? 0.07 : out * 0.1, -0.02));
+            // the thigh out and up from the body, the shin bent back down to the foot
+            const QPointF knee = r + (f - r) * 0.5 + V(QPointF(out == 0 ? -0.06 : out * 0.12, -0.02));
             leg.lineTo(knee);
             leg.lineTo(f);
             leg.lineTo(f + V(QPointF(out == 0 ? 0.05 : out * 0.05, out == 0 ? 0.01 : 0.035)));   // the outer feet hook down round what they hold
         } else if (feet.isEmpty() && s >= 300) {   // in flight, folded under the body (a small one's would be a scribble)
-            const QPointF knee = t.map(roots[i] + QPointF(out * 0.05 + 0.04, 0.08));
+            const QPointF knee = t.map(roots[i] + QPointF(out * 0.04 + 0.04, 0.06));   // drawn up close, the feet pointing back
             leg.lineTo(knee);
-            leg.lineTo(knee + V(QPointF(-0.09, 0.05)));
+            leg.lineTo(knee + V(QPointF(-0.08, 0.012)));
         } else {
             continue;
         }
@@ -745,7 +782,7 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
         pg.line(tongue, 6);
     }
     const double headR = std::max(0.08, 24.0 / s), thoraxR = std::max(0.11, headR * 1.3);   // a small one's thorax still bigger than its head
-    const QPointF head(thoraxR + headR * 0.7, -0.01);
+    const QPointF head(thoraxR * 0.92 + headR, -0.01);   // clear of the fore wing's root
     // The feelers: the far one first, behind the head, the near one after it.
     const auto feeler = [&](QPointF root, QPointF tip) {
         QPainterPath ant;
@@ -755,38 +792,38 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
         pg.solid(circle(t.map(tip), std::max(9.0, s * 0.03)));
     };
     // In flight they reach forward, clear of the far wing.
-    const QPointF farTip = open > 0 ? QPointF(0.42, -0.2) : QPointF(0.36, -0.62), nearTip = open > 0 ? QPointF(0.46, -0.06) : QPointF(0.54, -0.5);
+    const QPointF farTip = open > 0 ? QPointF(0.38, -0.3) : QPointF(0.36, -0.62), nearTip = open > 0 ? QPointF(0.46, -0.06) : QPointF(0.54, -0.5);
     feeler(head + QPointF(-0.01, -headR * 0.8), head + farTip);
     QPainterPath fore, hind;
     QList<std::pair<QPointF, double>> foreRings, hindRings;   // eye rings on the underside
     QPainterPath band;   // a line across the fore wing, or none
     if (pattern == 0) {   // broad, the fore wing's tip squared off
-        fore = smoothClosed({QPointF(0.07, 0.0), QPointF(0.18, -0.4), QPointF(0.26, -0.78), QPointF(0.17, -1.0), QPointF(-0.07, -0.93),
-                             QPointF(-0.3, -0.65), QPointF(-0.42, -0.3), QPointF(-0.22, 0.04)});
-        hind = smoothClosed({QPointF(0.0, 0.0), QPointF(-0.1, -0.42), QPointF(-0.4, -0.6), QPointF(-0.72, -0.52), QPointF(-0.9, -0.28),
+        fore = smoothClosed({QPointF(0.02, -0.03), QPointF(0.1, -0.4), QPointF(0.26, -0.78), QPointF(0.17, -1.0), QPointF(-0.07, -0.93),
+                             QPointF(-0.3, -0.65), QPointF(-0.42, -0.3), QPointF(-0.1, 0.0)});
+        hind = smoothClosed({QPointF(-0.05, 0.0), QPointF(-0.1, -0.42), QPointF(-0.4, -0.6), QPointF(-0.72, -0.52), QPointF(-0.9, -0.28),
                              QPointF(-0.82, -0.04), QPointF(-0.5, 0.08), QPointF(-0.15, 0.08)});
         foreRings = {{QPointF(0.04, -0.77), 0.095}};
         hindRings = {{QPointF(-0.64, -0.3), 0.11}};
         band.moveTo(0.5, -0.55);
         band.quadTo(0.0, -0.5, -0.35, -0.9);
     } else if (pattern == 1) {   // a blue's: round all over, the hind wing short
-        fore = smoothClosed({QPointF(0.07, 0.0), QPointF(0.24, -0.5), QPointF(0.18, -0.9), QPointF(-0.05, -0.98), QPointF(-0.3, -0.8),
-                             QPointF(-0.42, -0.45), QPointF(-0.24, 0.04)});
-        hind = smoothClosed({QPointF(0.0, 0.0), QPointF(-0.05, -0.4), QPointF(-0.32, -0.56), QPointF(-0.62, -0.46), QPointF(-0.74, -0.2),
+        fore = smoothClosed({QPointF(0.02, -0.03), QPointF(0.16, -0.5), QPointF(0.18, -0.9), QPointF(-0.05, -0.98), QPointF(-0.3, -0.8),
+                             QPointF(-0.42, -0.45), QPointF(-0.1, 0.0)});
+        hind = smoothClosed({QPointF(-0.05, 0.0), QPointF(-0.05, -0.4), QPointF(-0.32, -0.56), QPointF(-0.62, -0.46), QPointF(-0.74, -0.2),
                              QPointF(-0.56, 0.06), QPointF(-0.2, 0.08)});
         foreRings = {{QPointF(-0.04, -0.62), 0.15}};
         hindRings = {{QPointF(-0.56, -0.23), 0.115}};
     } else if (pattern == 3) {   // a hairstreak's: the fore wing pointed, a little tail on the hind wing
-        fore = smoothClosed({QPointF(0.07, 0.0), QPointF(0.2, -0.45), QPointF(0.27, -0.93), QPointF(0.08, -0.88), QPointF(-0.2, -0.62),
-                             QPointF(-0.4, -0.3), QPointF(-0.24, 0.04)});
-        hind = smoothClosed({QPointF(0.0, 0.0), QPointF(-0.08, -0.38), QPointF(-0.35, -0.52), QPointF(-0.62, -0.42), QPointF(-0.72, -0.2),
+        fore = smoothClosed({QPointF(0.02, -0.03), QPointF(0.13, -0.45), QPointF(0.27, -0.93), QPointF(0.08, -0.88), QPointF(-0.2, -0.62),
+                             QPointF(-0.4, -0.3), QPointF(-0.1, 0.0)});
+        hind = smoothClosed({QPointF(-0.05, 0.0), QPointF(-0.08, -0.38), QPointF(-0.35, -0.52), QPointF(-0.62, -0.42), QPointF(-0.72, -0.2),
                              QPointF(-0.9, -0.04), QPointF(-0.68, 0.01), QPointF(-0.5, 0.08), QPointF(-0.2, 0.08)});
         foreRings = {{QPointF(0.0, -0.52), 0.13}};
         hindRings = {{QPointF(-0.56, -0.24), 0.095}};
     } else {   // big rounded wings, the hind one scalloped, eyes all along it
-        fore = smoothClosed({QPointF(0.07, 0.0), QPointF(0.28, -0.5), QPointF(0.3, -0.9), QPointF(0.1, -1.05), QPointF(-0.22, -0.95),
-                             QPointF(-0.42, -0.62), QPointF(-0.44, -0.3), QPointF(-0.24, 0.04)});
-        hind = smoothClosed({QPointF(0.0, 0.0), QPointF(-0.12, -0.45), QPointF(-0.45, -0.64), QPointF(-0.78, -0.56), QPointF(-0.97, -0.4),
+        fore = smoothClosed({QPointF(0.02, -0.03), QPointF(0.2, -0.5), QPointF(0.3, -0.9), QPointF(0.1, -1.05), QPointF(-0.22, -0.95),
+                             QPointF(-0.42, -0.62), QPointF(-0.44, -0.3), QPointF(-0.1, 0.0)});
+        hind = smoothClosed({QPointF(-0.05, 0.0), QPointF(-0.12, -0.45), QPointF(-0.45, -0.64), QPointF(-0.78, -0.56), QPointF(-0.97, -0.4),
                              QPointF(-0.9, -0.24), QPointF(-0.99, -0.08), QPointF(-0.8, 0.04), QPointF(-0.55, 0.1), QPointF(-0.25, 0.08)});
         foreRings = {{QPointF(-0.06, -0.6), 0.12}};
         hindRings = {{QPointF(-0.64, -0.36), 0.09}, {QPointF(-0.8, -0.12), 0.075}};
@@ -822,7 +859,7 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
     // The body: a slim abdomen tapering back under the wings, the thorax over
     // the wings' roots, a round head with a big eye.
     // A small kind's abdomen is shorter and stouter, so it stays under its short hind wing.
-    const double bl = pattern == 1 || pattern == 3 ? 0.8 : 1, bw = pattern == 1 || pattern == 3 ? 1.15 : 1;
+    const double bl = pattern == 1 || pattern == 3 ? 0.8 : 0.85, bw = pattern == 1 || pattern == 3 ? 1.15 : 1.1;
     const QPainterPath belly = smoothClosed({QPointF(-0.06, -0.05 * bw), QPointF(-0.3 * bl, -0.01 * bw), QPointF(-0.5 * bl, 0.07 * bw),
                                              QPointF(-0.63 * bl, 0.16 * bw), QPointF(-0.55 * bl, 0.2 * bw), QPointF(-0.3 * bl, 0.16 * bw),
                                              QPointF(-0.06, 0.12 * bw)});
@@ -830,8 +867,13 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
     if (0.17 * s >= 50) {   // rings only where the bands stay wide enough to fill
         pg.painter().save();
         pg.painter().setClipPath(M(belly));
-        for (double x : {-0.28, -0.46})
+        // even bands from behind the thorax to the tail, none a sliver
+        const double back = -0.02 - thoraxR * 1.25, tail = -0.6 * bl;
+        const int bands = (back - tail) * s >= 150 ? 3 : 2;
+        for (int k = 1; k < bands; ++k) {
+            const double x = back + (tail - back) * k / bands;
             pg.line(M(segment(QPointF(x + 0.02, -0.1), QPointF(x - 0.02, 0.25))), kDetail);
+        }
         pg.painter().restore();
         pg.line(M(belly), kLine);
     }
@@ -910,6 +952,42 @@ void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
     feelers(hd, dirAt(1), r * 2.0);
     pg.shape(circle(hd, r * 1.1));
     face(pg, hd, r * 0.9, 0);
+}
+
+void bluebellArch(Page &pg, QPointF base, double h, int bells)
+{
+    Flora::stemLeaf(pg, base + QPointF(h * 0.02, -h * 0.04), base + QPointF(-h * 0.16, -h * 0.5), h * 0.08);
+    QPainterPath mid;   // up, over and drooping at the tip
+    mid.moveTo(base);
+    mid.cubicTo(base + QPointF(0, -h * 0.95), base + QPointF(h * 0.4, -h * 1.2), base + QPointF(h * 0.8, -h * 0.82));
+    const double br = h * 0.08;
+    for (int i = 0; i < bells; ++i) {
+        // Only where the arch runs level or falls, so every bell hangs clear of the stem.
+        const double u = 0.46 + 0.4 * i / std::max(1, bells - 1);
+        const QPointF at = mid.pointAtPercent(u);
+        const QPointF hang = at + QPointF(h * 0.02, h * (0.1 + 0.03 * (i % 2)));
+        QPainterPath stalk;
+        stalk.moveTo(at);
+        stalk.quadTo(at + QPointF(h * 0.035, h * 0.03), hang);
+        pg.line(stalk, kLine);
+        const auto B = [&](double x, double y) { return hang + QPointF(x * br, y * br); };
+        QPainterPath bell;   // round-shouldered, its mouth flaring into three curled-back tips
+        bell.moveTo(B(-0.55, 0.1));
+        bell.cubicTo(B(-0.8, 0.5), B(-0.75, 1.1), B(-1.15, 1.5));
+        bell.quadTo(B(-0.75, 1.25), B(-0.38, 1.55));
+        bell.quadTo(B(0, 1.3), B(0.38, 1.55));
+        bell.quadTo(B(0.75, 1.25), B(1.15, 1.5));
+        bell.cubicTo(B(0.75, 1.1), B(0.8, 0.5), B(0.55, 0.1));
+        bell.cubicTo(B(0.4, -0.3), B(-0.4, -0.3), B(-0.55, 0.1));
+        bell.closeSubpath();
+        pg.shape(bell);
+    }
+    QPainterPathStroker band;
+    band.setWidth(std::max(24.0, h * 0.045));
+    band.setCapStyle(Qt::FlatCap);
+    pg.shape(band.createStroke(mid).simplified());
+    const QPointF tip = mid.pointAtPercent(1);   // a closed bud over the stem's cut end
+    pg.shape(ellipse(tip + QPointF(h * 0.01, h * 0.04), h * 0.04, h * 0.06));
 }
 
 void lantern(Page &pg, QPointF c, double s)

@@ -72,6 +72,10 @@ void chrysalis(Draw::Page &pg, QPointF hang, double s);
 // with its feelers at both ends.
 void stripedCaterpillar(Draw::Page &pg, const QPainterPath &spine, double r);
 
+// Bluebells on an arching stem rising from base (on the ground) to h high,
+// round-topped bells hanging on curved stalks from the under side of the arch.
+void bluebellArch(Draw::Page &pg, QPointF base, double h, int bells);
+
 // A garden lantern hanging from the top of the page by its cord; c: the middle of its glass.
 void lantern(Draw::Page &pg, QPointF c, double s);
 

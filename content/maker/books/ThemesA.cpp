@@ -889,7 +889,7 @@ namespace {
 // tall narrow brush on a broad bud, its leaves held low; so no two look stamped.
 void thistle(Page &pg, QPointF head, double groundY, double r, double tilt, int style)
 {
-    const double leafAngle = style == 1 ? 18 : style == 2 ? 34 : 28;
+    const double leafAngle = style == 1 ? 18 : style == 2 ? 20 : 28;
     const int spikes = style == 1 ? 8 : style == 2 ? 10 : 12;
     const double spread = style == 1 ? 46 : style == 2 ? 30 : 36;
     const double shortLen = style == 1 ? 1.1 : style == 2 ? 1.45 : 1.32, longLen = style == 1 ? 1.58 : style == 2 ? 1.64 : 1.5;
@@ -897,16 +897,12 @@ void thistle(Page &pg, QPointF head, double groundY, double r, double tilt, int 
     for (double side : {-1.0, 1.0}) {
         const double y = std::max(groundY - (groundY - head.y()) * (side < 0 ? 0.22 : 0.38), head.y() + r * 1.45);   // clear of the bud
         const double x = head.x() - tilt * 0.5;
-        // A long leaf rising from the stem, prickly points along both edges.
+        // A long leaf rising from the stem, its edges waving in rounded lobes.
         const QPointF along = QPointF(side * std::cos(qDegreesToRadians(leafAngle)), -std::sin(qDegreesToRadians(leafAngle))) * r * 1.45;
         const QPointF across = QPointF(along.y() * side, -along.x() * side) * 0.7;   // towards the leaf's upper edge
         const auto L = [&](double u, double v) { return QPointF(x, y) + along * u + across * v; };
-        QPolygonF outline{L(0, 0.1), L(0.22, 0.16), L(0.3, 0.34), L(0.42, 0.18), L(0.6, 0.24), L(0.68, 0.4), L(0.78, 0.18),
-                          L(1.0, 0.0), L(0.82, -0.1), L(0.72, -0.3), L(0.56, -0.12), L(0.38, -0.16), L(0.3, -0.32), L(0.18, -0.12), L(0, -0.1)};
-        QPainterPath leafPath;
-        leafPath.addPolygon(outline);
-        leafPath.closeSubpath();
-        pg.shape(leafPath);
+        pg.shape(smoothClosed({L(0, 0.1), L(0.3, 0.3), L(0.48, 0.2), L(0.68, 0.3), L(1.0, 0.0),
+                               L(0.7, -0.22), L(0.5, -0.12), L(0.3, -0.24), L(0, -0.1)}));
     }
     // The stem over the leaves' roots, so each leaf grows out of it.
     pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), std::max(r * 0.26, 46.0), tilt));
@@ -974,7 +970,7 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1395, 820), 1090, 140, 14, mv(Meadow::Coneflower));   // a younger one, nodding
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, 1);
         hills(pg, 1090, 15, 32);
-        Butterflies::restingSide(pg, QPointF(1126, 462), 300, -1, 0,
+        Butterflies::restingSide(pg, QPointF(1126, 470), 300, -1, 0,
                                  {QPointF(1066, 592), QPointF(1116, 578), QPointF(1170, 588)}, QPointF(), 0);
         Butterflies::flying(pg, QPointF(560, 320), 230, -12, Butterflies::Kind::Scallop, Marks::Spots, 1, 18);
         out << finished(pg); }
@@ -984,7 +980,7 @@ QList<QImage> butterflies()
         thistle(pg, QPointF(1370, 800), 1060, 120, -8, 1);
         thistle(pg, QPointF(710, 840), 1060, 105, 4, 2);
         hills(pg, 1060, 20, 33);
-        Butterflies::butterfly(pg, QPointF(930, 470), 330, -16, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above
+        Butterflies::butterfly(pg, QPointF(950, 446), 330, -16, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above
         out << finished(pg); }
     {   // From egg to butterfly on a milkweed: eggs on a leaf, a caterpillar
         // eating, a chrysalis hanging, and the monarch that came out of one.
@@ -1015,13 +1011,13 @@ QList<QImage> butterflies()
         pg.shape(circle(QPointF(235, 235), 26), kDetail);
         Butterflies::lantern(pg, QPointF(1180, 560), 200);
         Butterflies::butterfly(pg, QPointF(600, 560), 350, -10, Butterflies::Kind::Luna, Marks::Eyes);
-        Butterflies::flying(pg, QPointF(1400, 890), 150, -14, Butterflies::Kind::Moth, Marks::Plain, 1, -22);   // wings swept back, darting to the light
+        Butterflies::flying(pg, QPointF(1404, 894), 160, -14, Butterflies::Kind::Moth, Marks::Plain, 1, -22);   // wings swept back, darting to the light
         // Night grass: tufts of long blades, leaning each its own way.
-        for (const auto &[x, lean, n] : {std::tuple{190.0, -6.0, 4}, std::tuple{1080.0, -8.0, 4}}) {
+        for (const auto &[x, lean, n, fan, w] : {std::tuple{190.0, -6.0, 4, 22.0, 44.0}, std::tuple{1060.0, 2.0, 3, 30.0, 56.0}}) {
             for (int b = 0; b < n; ++b) {
-                const double a = qDegreesToRadians(lean + (b - (n - 1) / 2.0) * 22);
+                const double a = qDegreesToRadians(lean + (b - (n - 1) / 2.0) * fan);
                 const double len = 170 + 50 * ((b * 7 + n) % 3);
-                pg.shape(leaf(QPointF(x, 1150), QPointF(x + std::sin(a) * len, 1150 - std::cos(a) * len), 44));
+                pg.shape(leaf(QPointF(x, 1150), QPointF(x + std::sin(a) * len, 1150 - std::cos(a) * len), w));
             }
         }
         hills(pg, 1130, 12, 35);
@@ -1029,8 +1025,14 @@ QList<QImage> butterflies()
     {   // A morpho flying low over a pond with lily pads, a water lily and bulrushes.
         Page pg(kWide, kTall, 306);
         hills(pg, 900, 15, 36);   // the far bank, clear above the pond
-        // Bulrushes at the water's edge, their feet hidden by the pond drawn over them.
-        for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 800)}) {
+        // Bulrushes at the water's edge, their feet hidden by the pond drawn over them;
+        // a clump of blades round each pair hides the far bank behind it.
+        for (const auto &[a, b, up] : {std::tuple{150.0, 250.0, 0.0}, std::tuple{1340.0, 1430.0, 30.0}}) {
+            pg.shape(leaf(QPointF(a - 6, 1020), QPointF(a - 96, 830 + up), 58));
+            pg.shape(leaf(QPointF(b + 6, 1020), QPointF(b + 80, 800 + up), 54));
+            pg.shape(leaf(QPointF((a + b) / 2, 1020), QPointF((a + b) / 2 + 14, 780 + up), 84));
+        }
+        for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 770)}) {
             pg.shape(Flora::stem(QPointF(r.x(), 1070), QPointF(r.x(), r.y()), 38, 8));
             pg.shape(roundRect(QRectF(r.x() - 32, r.y() - 50, 64, 180), 32));
         }
@@ -1049,15 +1051,14 @@ QList<QImage> butterflies()
         }
         Butterflies::flyingSide(pg, QPointF(720, 540), 420, 1, 12, 36, 2);   // gliding down to the water lily
         out << finished(pg); }
-    {   // Tiny blues round the bluebells: one resting on a buttercup, wings shut, the rest about.
+    {   // Tiny blues round the bluebells; in the middle one basks on a tall cosmos, wings spread flat.
         Page pg(kWide, kTall, 307);
-        Flora::bluebells(pg, QPointF(140, 1240), 680, 4);
-        Butterflies::meadow(pg, Meadow::Lupin, QPointF(900, 860), 1080, 170, 0, mv(Meadow::Lupin));
+        Butterflies::bluebellArch(pg, QPointF(140, 1100), 590, 3);
+        Flora::onStem(pg, Flora::Kind::Daisy, QPointF(880, 760), 1080, 180, 0, 3);   // a tall ox-eye daisy
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
-        Butterflies::restingSide(pg, QPointF(884, 570), 270, 1, -4,
-                                 {QPointF(922, 664), QPointF(902, 652), QPointF(876, 662)}, QPointF(), 1);   // holding the lupin's tip
-        Butterflies::butterfly(pg, QPointF(420, 320), 200, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
+        Butterflies::butterfly(pg, QPointF(880, 505), 180, 0, Butterflies::Kind::BigHind, Marks::Border);   // seen from above, settling on the top petals
+        Butterflies::butterfly(pg, QPointF(400, 290), 200, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
         Butterflies::flyingSide(pg, QPointF(1300, 340), 230, -1, 16, 36, 3);
         out << finished(pg); }
     {   // Two friends at a leafy twig: one settled on it, one coming to join it.
@@ -1080,7 +1081,7 @@ QList<QImage> butterflies()
             }
             pg.shape(circle(c, r * 0.32));
         }
-        Butterflies::butterfly(pg, QPointF(1170, 640), 250, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
+        Butterflies::butterfly(pg, QPointF(1170, 628), 250, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
         Butterflies::flying(pg, QPointF(470, 400), 250, -26, Butterflies::Kind::Heart, Marks::Hearts, 1, -16);   // on the down-beat
         out << finished(pg); }
     return out;
