@@ -44,14 +44,19 @@ QList<QImage> scribbles()
         }, 3000), pen);
         // A heart through the middle of every loop, so the curly band breaks
         // into pieces a child can fill loop by loop.
-        // It leaves off at the dip and the point, where the loops crowd.
+        const auto track = [&](double t) {
+            const QPointF d = big.pointAtPercent(t + 0.04) - big.pointAtPercent(t - 0.04);
+            return big.pointAtPercent(t) + QPointF(d.y(), -d.x()) / std::hypot(d.x(), d.y()) * 20;
+        };
         for (const double from : {0.07, 0.57})
-            pg.line(Groovy::traced([&](double f) {
-                const double t = from + 0.36 * f;
-                const QPointF d = big.pointAtPercent(t + 0.04) - big.pointAtPercent(t - 0.04);
-                return big.pointAtPercent(t) + QPointF(d.y(), -d.x()) / std::hypot(d.x(), d.y()) * 20;
-            }, 400), pen);
-        pg.line(heart(QPointF(800, 607), 220), pen);   // drawn with true corners at its dip and point, so neither ends in a blob
+            pg.line(Groovy::traced([&](double f) { return track(from + 0.36 * f); }, 400), pen);
+        // Where the loops crowd, at the dip and the point, it cuts straight across
+        // above the little loops instead of winding in among them.
+        pg.line(segment(track(0.93), track(0.07)), pen);
+        QPainterPath under(track(0.425));
+        under.quadTo((track(0.425) + track(0.575)) / 2 - QPointF(0, 80), track(0.575));
+        pg.line(under, pen);
+        pg.line(heart(QPointF(800, 592), 220), pen);   // drawn with true corners at its dip and point, so neither ends in a blob
         out << pg.finish(); }
     {   // A rosette: ten even circles round a ring, each crossing only its
         // two neighbours, a ring through their middles and a ten-petal daisy at the heart.
