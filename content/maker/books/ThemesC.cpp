@@ -162,7 +162,7 @@ QList<QImage> scribbles()
         }
         out << pg.finish(); }
     {   // Three long loops crossing like an atom's round a smiling middle,
-        // electrons capping the loops' ends, so no loop ends in a point.
+        // electrons with faces capping the loops' ends, so no loop ends in a point.
         Page pg(kWide, kTall, 1205);
         for (int i = 0; i < 3; ++i)
             pg.line(rotated(Draw::ellipse(mid, 520, 190), mid, i * 60), pen);
@@ -170,8 +170,23 @@ QList<QImage> scribbles()
         pg.solid(ellipse(mid + QPointF(-38, -28), 13, 19));
         pg.solid(ellipse(mid + QPointF(38, -28), 13, 19));
         pg.line(arc(mid + QPointF(0, 12), 50, 42, 200, 140), 11);
-        for (int i = 0; i < 6; ++i)
-            pg.shape(circle(polar(mid, 520, i * 60), 74), pen);
+        for (int i = 0; i < 6; ++i) {   // electrons, each with its own look
+            const QPointF e = polar(mid, 520, i * 60);
+            pg.shape(circle(e, 74), pen);
+            const QPointF le = e + QPointF(-24, -16), re = e + QPointF(24, -16);
+            if (i == 2 || i == 4) {   // a wink, or both eyes shut
+                pg.line(arc(le, 12, 8, 200, 140), 8);
+                if (i == 4) pg.line(arc(re, 12, 8, 200, 140), 8);
+                else pg.solid(circle(re, 8));
+            } else {
+                pg.solid(circle(le, 8));
+                pg.solid(circle(re, 8));
+            }
+            if (i == 1) pg.solid(ellipse(e + QPointF(0, 24), 11, 14));   // an "oh!"
+            else if (i == 3) pg.line(arc(e + QPointF(0, 6), 36, 30, 195, 150), 8);   // a big grin
+            else if (i == 5) pg.line(segment(e + QPointF(-18, 26), e + QPointF(18, 18)), 8);
+            else pg.line(arc(e + QPointF(0, 10), 22, 18, 200, 140), 8);
+        }
         out << pg.finish(); }
     {   // Bubbles of every size, inside the page, each with its shine: two either overlap well or keep
         // apart, and no three lines meet near one point.
