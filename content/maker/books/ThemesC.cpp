@@ -253,9 +253,10 @@ QList<QImage> scribbles()
             pg.shape(st.createStroke(stick).simplified(), pen);
             pg.shape(roundRect(QRectF(160, 850, 124, 70), 16), pen);   // the neck, over the stick's foot
             pg.shape(roundRect(QRectF(100, 900, 244, 240), 44), pen);
-            pg.shape(roundRect(QRectF(140, 965, 164, 115), 26), pen);   // a label with two bubbles on it
-            pg.line(circle(QPointF(188, 1022), 32), 10);
-            pg.line(circle(QPointF(264, 1010), 25), 10);
+            for (const auto &[c, r] : {std::pair{QPointF(178, 1062), 36.0}, {QPointF(264, 994), 29.0}, {QPointF(270, 1084), 25.0}}) {
+                pg.line(circle(c, r), 10);   // bubbles printed on the bottle; only the big one has room for a shine
+                if (r > 30) pg.line(arc(c, r * 0.5, r * 0.5, 105, 60), 7);
+            }
             pg.line(circle(loop + QPointF(110, -95), 122), pen);
             pg.line(arc(loop + QPointF(110, -95), 88, 88, 105, 55), 10);
             pg.shape(Groovy::traced([&](double t) {   // a wavy wire loop, like a toy wand's
