@@ -93,7 +93,7 @@ QList<QImage> scribbles()
         band.setCapStyle(Qt::FlatCap);
         const QPainterPath middle = along(0, 1, 0);
         pg.shape(band.createStroke(middle).simplified().united(band.createStroke(along(-0.02, 0.02, 0)).simplified()), pen);
-        pg.line(middle, 10);
+        pg.line(middle, pen);
         // Where the middle line crosses itself, the strand met first goes over,
         // the next under, and so on round the knot.
         constexpr int n = 2000;
@@ -116,7 +116,7 @@ QList<QImage> scribbles()
             pg.tone(inner.createStroke(along(t - d, t + d, 0)), 255);
             pg.line(along(t - d, t + d, w / 2), pen);
             pg.line(along(t - d, t + d, -w / 2), pen);
-            pg.line(along(t - d, t + d, 0), 10);
+            pg.line(along(t - d, t + d, 0), pen);
         }
         for (const QPointF c : {QPointF(800, 354), QPointF(448, 790), QPointF(1152, 790), QPointF(800, 678)})
             pg.line(circle(c, c.y() == 678 ? 48 : 70), pen);
