@@ -42,27 +42,43 @@ QList<QImage> scribbles()
             const QPointF along = d / std::hypot(d.x(), d.y()), out(along.y(), -along.x());
             return big.pointAtPercent(t) + along * (95 * std::sin(a)) + out * (95 * std::cos(a) + 20);
         }, 3000), pen);
-        pg.line(heart(QPointF(800, 607), 220), pen);   // drawn with true corners at its dip and point, so neither ends in a blob
+        // A heart through the middle of every loop, so the curly band breaks
+        // into pieces a child can fill loop by loop.
+        const auto track = [&](double t) {
+            const QPointF d = big.pointAtPercent(t + 0.04) - big.pointAtPercent(t - 0.04);
+            return big.pointAtPercent(t) + QPointF(d.y(), -d.x()) / std::hypot(d.x(), d.y()) * 20;
+        };
+        for (const double from : {0.07, 0.57})
+            pg.line(Groovy::traced([&](double f) { return track(from + 0.36 * f); }, 400), pen);
+        // Where the loops crowd, at the dip and the point, it cuts straight across
+        // above the little loops instead of winding in among them.
+        pg.line(segment(track(0.93), track(0.07)), pen);
+        QPainterPath under(track(0.425));
+        under.quadTo((track(0.425) + track(0.575)) / 2 - QPointF(0, 80), track(0.575));
+        pg.line(under, pen);
+        pg.line(heart(QPointF(800, 592), 220), pen);   // drawn with true corners at its dip and point, so neither ends in a blob
         out << pg.finish(); }
-    {   // A ring of loops, like a curly telephone cord, drawn in one go.
+    {   // A rosette: ten even circles round a ring, each crossing only its
+        // two neighbours, a ring through their middles and a ten-petal daisy at the heart.
         Page pg(kWide, kTall, 1202);
-        pg.line(Groovy::traced([&](double t) {
+        const int n = 10;
+        const double ringR = 360, r = 170;
+        for (int i = 0; i < n; ++i)
+            pg.line(circle(polar(mid, ringR, -90 + i * 36.0), r), pen);
+        pg.line(circle(mid, ringR), pen);
+        pg.shape(Groovy::traced([&](double t) {   // a scalloped daisy in the middle, a petal for every circle
             const double a = t * 2 * kPi;
-            return mid + QPointF(515 * std::cos(a) + 196 * std::cos(9 * a), 325 * std::sin(a) + 196 * std::sin(9 * a));
-        }, 1600), pen);
-        for (const double k : {1.0, 0.5})   // two rings in the middle, clear of the loops
-            pg.line(Draw::ellipse(mid, 235 * k, 105 * k), pen);
-        // A ring through the middle of every loop, so the band round the
-        // figure breaks into pieces a child can fill one by one.
-        pg.line(Draw::ellipse(mid, 565, 352), pen);   // between where neighbouring loops cross
+            return mid + QPointF(std::cos(a), std::sin(a)) * (88 + 44 * std::abs(std::cos(n / 2 * (a + kPi / 2))));
+        }, 720), pen);
+        pg.line(circle(mid, 58), pen);
         out << pg.finish(); }
     {   // A ribbon tied in a knot with three loops, going over and under by
         // turns, a stripe along its middle and a ring in every hole.
         Page pg(kWide, kTall, 1203);
-        const double w = 120, s = 205;
+        const double w = 120, s = 190;
         const auto at = [&](double t) {
             const double u = t * 2 * kPi;
-            return QPointF(800 + 1.25 * s * (std::sin(u) + 2 * std::sin(2 * u)), 690 + s * (std::cos(u) - 2 * std::cos(2 * u)));
+            return QPointF(800 + 1.25 * s * (std::sin(u) + 2 * std::sin(2 * u)), 688 + s * (std::cos(u) - 2 * std::cos(2 * u)));
         };
         const auto along = [&](double t0, double t1, double off) {   // the middle line from t0 to t1, moved off to one side
             return Groovy::traced([=](double f) {
@@ -77,7 +93,7 @@ QList<QImage> scribbles()
         band.setCapStyle(Qt::FlatCap);
         const QPainterPath middle = along(0, 1, 0);
         pg.shape(band.createStroke(middle).simplified().united(band.createStroke(along(-0.02, 0.02, 0)).simplified()), pen);
-        pg.line(middle, 10);
+        pg.line(middle, pen);
         // Where the middle line crosses itself, the strand met first goes over,
         // the next under, and so on round the knot.
         constexpr int n = 2000;
@@ -100,10 +116,10 @@ QList<QImage> scribbles()
             pg.tone(inner.createStroke(along(t - d, t + d, 0)), 255);
             pg.line(along(t - d, t + d, w / 2), pen);
             pg.line(along(t - d, t + d, -w / 2), pen);
-            pg.line(along(t - d, t + d, 0), 10);
+            pg.line(along(t - d, t + d, 0), pen);
         }
-        for (const QPointF c : {QPointF(800, 330), QPointF(420, 800), QPointF(1180, 800), QPointF(800, 680)})
-            pg.line(circle(c, c.y() == 680 ? 50 : 75), pen);
+        for (const QPointF c : {QPointF(800, 354), QPointF(448, 790), QPointF(1152, 790), QPointF(800, 678)})
+            pg.line(circle(c, c.y() == 678 ? 48 : 70), pen);
         out << pg.finish(); }
     {   // A spider's web: threads from the hub out to the rim, each turn of
         // the spiral sagging between two threads.
@@ -127,7 +143,7 @@ QList<QImage> scribbles()
         }
         {   // Its spinner, let down on a thread from the rim: round body, eight bent legs, a smile.
             const double z = 0.95;
-            const QPointF from = spoke(3, turns.last()), body = from + QPointF(-18, 200);   // swinging a little on its thread
+            const QPointF from = spoke(3, turns.last()), body = from + QPointF(-18, 160);   // swinging a little on its thread
             pg.line(segment(from, body), 8);
             // Hip, knee and foot of each leg (right side; the left mirrors it), so no leg crosses another.
             const QPointF legs[4][3] = {{{50, -30}, {105, -100}, {160, -80}}, {{50, -10}, {130, -45}, {175, 25}},
@@ -145,20 +161,37 @@ QList<QImage> scribbles()
             pg.line(arc(body + QPointF(0, 8), 27, 19, 200, 140), 9);
         }
         out << pg.finish(); }
-    {   // Three long loops crossing like an atom's, a round middle, electrons at the loops' ends.
+    {   // Three long loops crossing like an atom's round a smiling middle,
+        // electrons with faces capping the loops' ends, so no loop ends in a point.
         Page pg(kWide, kTall, 1205);
         for (int i = 0; i < 3; ++i)
-            pg.line(rotated(Draw::ellipse(mid, 600, 210), mid, i * 60), pen);
-        pg.line(circle(mid, 95), pen);
-        pg.line(circle(mid, 45), pen);
-        // Electrons sitting over the loops' tips, so no loop ends in a point.
-        for (int i = 0; i < 6; ++i)
-            pg.shape(circle(polar(mid, 585, i * 60), 64), pen);
+            pg.line(rotated(Draw::ellipse(mid, 520, 190), mid, i * 60), pen);
+        pg.shape(circle(mid, 112), pen);
+        pg.solid(ellipse(mid + QPointF(-38, -28), 13, 19));
+        pg.solid(ellipse(mid + QPointF(38, -28), 13, 19));
+        pg.line(arc(mid + QPointF(0, 12), 50, 42, 200, 140), 11);
+        for (int i = 0; i < 6; ++i) {   // electrons, each with its own look
+            const QPointF e = polar(mid, 520, i * 60);
+            pg.shape(circle(e, 74), pen);
+            const QPointF le = e + QPointF(-24, -16), re = e + QPointF(24, -16);
+            if (i == 2 || i == 4) {   // a wink, or both eyes shut
+                pg.line(arc(le, 12, 8, 200, 140), 8);
+                if (i == 4) pg.line(arc(re, 12, 8, 200, 140), 8);
+                else pg.solid(circle(re, 8));
+            } else {
+                pg.solid(circle(le, 8));
+                pg.solid(circle(re, 8));
+            }
+            if (i == 1) pg.solid(ellipse(e + QPointF(0, 24), 11, 14));   // an "oh!"
+            else if (i == 3) pg.line(arc(e + QPointF(0, 6), 36, 30, 195, 150), 8);   // a big grin
+            else if (i == 5) pg.line(segment(e + QPointF(-18, 26), e + QPointF(18, 18)), 8);
+            else pg.line(arc(e + QPointF(0, 10), 22, 18, 200, 140), 8);
+        }
         out << pg.finish(); }
     {   // Bubbles of every size, inside the page, each with its shine: two either overlap well or keep
         // apart, and no three lines meet near one point.
         Page pg(kWide, kTall, 13223);
-        const QRectF wandBox(-20, 690, 540, 530);   // the bubble wand in the lower left that blew them
+        const QRectF wandBox(-20, 440, 600, 780);   // the bottle and wand in the lower left that blew them
         QList<QPair<QPointF, double>> placed;
         const auto crossings = [](QPointF c1, double r1, QPointF c2, double r2) {
             QList<QPointF> pts;
@@ -209,19 +242,28 @@ QList<QImage> scribbles()
         }
         for (const auto &[c, r] : placed)
             pg.line(arc(c, r * 0.72, r * 0.72, 105, 55), 10);
-        {   // The wand: a striped handle up to a round loop, a film of soap in the loop.
-            const QPointF loop(250, 950);
-            QPainterPath handle;
-            handle.moveTo(loop + QPointF(-50, 60));
-            handle.lineTo(QPointF(40, 1230));
-            QPainterPathStroker stick;
-            stick.setWidth(40);
-            stick.setCapStyle(Qt::FlatCap);
-            pg.shape(stick.createStroke(handle).simplified(), pen);
-            pg.line(circle(loop + QPointF(105, -105), 125), pen);   // a new bubble swelling out of the loop
-            pg.line(arc(loop + QPointF(105, -105), 90, 90, 105, 55), 10);
-            pg.shape(circle(loop, 100), 16);   // a thin wire loop, a film of soap across it
-            pg.line(arc(loop, 72, 72, 105, 55), 10);   // that shines like the bubbles
+        {   // The bottle of soap that blew them, its wand standing in it: a wire
+            // loop on a stick, a new bubble swelling out of the loop.
+            const QPointF loop(335, 690);
+            QPainterPath stick(QPointF(222, 900));
+            stick.lineTo(polar(loop, 90, 122));
+            QPainterPathStroker st;
+            st.setWidth(34);
+            st.setCapStyle(Qt::FlatCap);
+            pg.shape(st.createStroke(stick).simplified(), pen);
+            pg.shape(roundRect(QRectF(160, 850, 124, 70), 16), pen);   // the neck, over the stick's foot
+            pg.shape(roundRect(QRectF(100, 900, 244, 240), 44), pen);
+            for (const auto &[c, r] : {std::pair{QPointF(178, 1062), 36.0}, {QPointF(264, 994), 29.0}, {QPointF(270, 1084), 25.0}}) {
+                pg.line(circle(c, r), 10);   // bubbles printed on the bottle; only the big one has room for a shine
+                if (r > 30) pg.line(arc(c, r * 0.5, r * 0.5, 105, 60), 7);
+            }
+            pg.line(circle(loop + QPointF(110, -95), 122), pen);
+            pg.line(arc(loop + QPointF(110, -95), 88, 88, 105, 55), 10);
+            pg.shape(Groovy::traced([&](double t) {   // a wavy wire loop, like a toy wand's
+                const double a = t * 2 * kPi;
+                return loop + QPointF(std::cos(a), std::sin(a)) * 98 * (1 + 0.06 * std::cos(10 * a));
+            }, 720), 11);
+            pg.line(arc(loop, 66, 66, 105, 55), 10);
         }
         out << pg.finish(); }
     {   // A zig-zag ribbon with round ends woven over three dotted uprights; each
@@ -258,7 +300,7 @@ QList<QImage> scribbles()
         pg.shape(ribbon, pen);
         upright(ups[1]);
         out << pg.finish(); }
-    {   // Shapes in shapes: a big flower in the middle and a ring of other shapes
+    {   // Shapes in shapes: a big flower in the middle and a necklace of other shapes
         // round it, each with smaller shapes of other kinds inside.
         Page pg(kWide, kTall, 2208);
         // A round shape with n lobes (0: a circle), amp how deep they go.
@@ -272,8 +314,11 @@ QList<QImage> scribbles()
         const QList<Kind> kinds{{6, 0.13, -90}, {0, 0, 0}, {3, 0.14, -90}, {4, 0.09, 45}, {5, 0.16, -90}, {8, 0.07, 0}, {3, 0.14, 90}};
         struct Spot { QPointF c; double r; int outer; };
         const QList<Spot> spots{{mid, 290, 0}, {{230, 235}, 165, 2}, {{1370, 235}, 165, 3}, {{230, 965}, 165, 4},
-                                {{1370, 965}, 165, 5}, {{800, 120}, 78, 1}, {{800, 1080}, 78, 6},
+                                {{1370, 965}, 165, 5}, {{800, 132}, 86, 1}, {{800, 1068}, 86, 6},
                                 {{175, 600}, 105, 5}, {{1425, 600}, 105, 2}};
+        // Strung like beads on a cord round the big flower: the cord runs
+        // behind the shapes, from each to the next round the page.
+        pg.line(smoothClosed({spots[5].c, spots[2].c, spots[8].c, spots[4].c, spots[6].c, spots[3].c, spots[7].c, spots[1].c}), pen);
         for (int i = 0; i < spots.size(); ++i) {
             const Spot &s = spots[i];
             // In a two-ring shape the inner ring is kept well inside, so a lobe
@@ -282,7 +327,8 @@ QList<QImage> scribbles()
             const int layers = s.r > 140 ? 3 : 2;   // a third inside a small shape would be too small to fill
             for (int k = 0; k < layers; ++k) {
                 const Kind &kd = kinds[(s.outer + k * 3) % kinds.size()];
-                pg.line(blob(s.c, s.r * ks[k] * (k ? 0.95 : 1.0), kd.n, kd.amp, kd.rot), pen);
+                const QPainterPath b = blob(s.c, s.r * ks[k] * (k ? 0.95 : 1.0), kd.n, kd.amp, kd.rot);
+                if (k == 0) pg.shape(b, pen); else pg.line(b, pen);
             }
         }
         out << pg.finish(); }
