@@ -606,6 +606,12 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
         cup.cubicTo(-45, -205, -115, -205, -120, -150);
         cup.closeSubpath();
         pg.shape(t.map(cup));
+        QPainterPath folds;   // the front petal's edges, down from the notches
+        folds.moveTo(-40, -150);
+        folds.cubicTo(-45, -80, -30, -10, 0, 30);
+        folds.moveTo(40, -150);
+        folds.cubicTo(45, -80, 30, -10, 0, 30);
+        pg.line(t.map(folds), kLine);
     } else if (style == 4) {   // a closed bud, pointed at the top, one petal wrapped round the other
         QPainterPath bud;
         bud.moveTo(0, 35);
@@ -659,8 +665,9 @@ QList<QImage> flowers()
         const double heads[] = {560, 400, 610, 430, 580}, leans[] = {-10, 6, -3, 8, -6}, sizes[] = {1.15, 1.1, 1.2, 1.1, 1.15};
         const int styles[] = {0, 2, 1, 3, 4};
         // Every leaf to the right, into the gap before the next stem, so no two cross.
+        const double xs[] = {150, 450, 745, 1095, 1385};   // the fourth well right of the third's flared back petal
         for (int i = 0; i < 5; ++i)
-            tulip(pg, 150 + i * 300, heads[i], 1060, styles[i], leans[i], sizes[i], false);
+            tulip(pg, xs[i], heads[i], 1060, styles[i], leans[i], sizes[i], false);
         hills(pg, 990, 25, 72);   // drawn over the stems, so they go down into the ground
         Garden::snail(pg, QPointF(565, 1170), 70);   // between two stems, its feelers clear of both
         out << finishedPage(pg); }
@@ -851,41 +858,29 @@ QList<QImage> flowers()
 QList<QImage> groovy()
 {
     QList<QImage> out;
-    {   // A smiling sun that the wavy stripes flow round, top and bottom.
+    {   // A smiling flower sun whose rays swirl out to the page's edges, a big
+        // heart or star riding in every other ray.
         Page pg(kWide, kTall, 801);
         const QPointF c(800, 600);
-        // Each stripe is pushed away from the sun by a smooth bump, squeezed
-        // evenly towards the page edge, so stripes never cross or touch it.
-        const auto bump = [](double dx) { return std::abs(dx) < 700 ? 300 * (1 + std::cos(kPi * dx / 700)) / 2 : 0.0; };
-        const auto stripeY = [&](int i, double x) {
-            const double y = 150 + i * 180 + 35 * std::sin(x / 1600 * 2 * kPi * 1.5 + i * 0.4);
-            const double dy = y - c.y(), h = bump(x - c.x());
-            return c.y() + (dy < 0 ? -1 : 1) * (h + std::abs(dy) * (450 - h) / 450);
-        };
-        for (int i = 0; i < 6; ++i)
-            pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, stripeY(i, x)); }), 12);
-        // A row of motifs along every band, staggered band to band, left out
-        // where the flower squeezes a band too thin for one.
-        for (int band = 0; band <= 6; ++band)
-            for (double x = band % 2 ? 410 : 280; x < kWide - 200; x += 260) {
-                // The lowest top line and the highest bottom line across the motif's middle.
-                double top = 0, bottom = kTall;
-                for (double u = x - 40; u <= x + 40; u += 10) {
-                    if (band > 0) top = std::max(top, stripeY(band - 1, u));
-                    if (band < 6) bottom = std::min(bottom, stripeY(band, u));
-                }
-                const QPointF d(x, (top + bottom) / 2);
-                const double s = std::min(1.0, (bottom - top - 44) / 100);   // a smaller motif where the band narrows, 16 px clear of each line
-                if (s < 0.6 || std::hypot(d.x() - c.x(), d.y() - c.y()) < 260 + 30 + 36) continue;
-                switch ((band + int(x / 260)) % 4) {   // dots, hearts, stars and diamonds taking turns along each band
-                case 0: pg.shape(circle(d, 32 * s), 11); break;
-                case 1: pg.shape(heart(d + QPointF(0, -4 * s), 46 * s), 11); break;
-                case 2: pg.shape(star(d + QPointF(0, 5 * s), 52 * s, 27 * s, 5), 11); break;
-                default: pg.shape(polygon({d + QPointF(0, -44 * s), d + QPointF(34 * s, 0), d + QPointF(0, 44 * s), d + QPointF(-34 * s, 0)}), 11); break;
-                }
+        // Each ray bends the same way as it runs out, so the wedges between turn like a pinwheel.
+        const auto swirl = [](double rho) { return 40 * (rho - 200) / 1000; };
+        // Each leaves the flower from a notch between two petals.
+        for (int k = 0; k < 12; ++k)
+            pg.line(Groovy::traced([&](double t) { const double rho = 200 + t * 1000; return polar(c, rho, k * 30 + swirl(rho)); }), 12);
+        for (int k = 0; k < 6; ++k) {
+            const double rho = k % 3 == 1 ? 470 : 560, a = k * 60 + 15 + swirl(rho);
+            const QPointF d = polar(c, rho, a);
+            switch (k) {   // a different motif in each
+            case 0: pg.shape(heart(d, 140), 12); break;
+            case 1: pg.shape(star(d, 90, 46, 5, a), 12); break;
+            case 2: pg.shape(polygon({d + QPointF(0, -95), d + QPointF(70, 0), d + QPointF(0, 95), d + QPointF(-70, 0)}), 12); break;
+            case 3: pg.shape(heart(d, 125), 12); break;
+            case 4: Groovy::flowerPower(pg, d, 90, 5, a, 0, 0, 0.42, false); break;
+            default: pg.shape(star(d, 88, 50, 6, a), 12); break;
             }
-        Groovy::flowerPower(pg, c, 240, 12, 0, 0, 0, 0.62);   // the sun's rim of round flames
-        face(pg, c, 120, 2);
+        }
+        Groovy::flowerPower(pg, c, 275, 12, 0, 0, 0, 0.6);   // the sun's rim of round flames
+        face(pg, c, 150, 2);
         out << pg.finish(); }
     {   // Peace and love on a T-shirt pegged to a washing line: the peace sign
         // on its chest, a heart and a star on the sleeves, bands at cuffs and hem.
@@ -946,16 +941,32 @@ QList<QImage> groovy()
         pg.shape(heart(t.map(QPointF(1240, 378)), 68), 11);
         pg.shape(star(t.map(QPointF(342, 374)), 56, 27, 5), 11);
         out << pg.finish(); }
-    {   // Flower power: flowers with echo rings round them, like a wallpaper.
+    {   // Flower power growing in the garden: three big flowers with echo rings
+        // on long wavy stems, leaves on the stems, rolling hills over their feet.
         Page pg(kWide, kTall, 803);
-        Groovy::flowerPower(pg, QPointF(430, 430), 220, 8, 0, 2, 55);
-        Groovy::flowerPower(pg, QPointF(1180, 720), 240, 6, 15, 2, 55);
-        // The small ones go without petal lines and with a wide middle, so
-        // every ring is big enough to fill.
-        Groovy::flowerPower(pg, QPointF(1400, 195), 110, 5, -18, 1, 48, 0.42, false);
-        Groovy::flowerPower(pg, QPointF(250, 1000), 110, 7, 10, 1, 48, 0.42, false);
-        Groovy::flowerPower(pg, QPointF(900, 170), 100, 6, 0, 0, 0, 0.42, false);
-        Groovy::flowerPower(pg, QPointF(690, 1040), 100, 5, 20, 0, 0, 0.42, false);
+        const struct { QPointF head; double r; int petals, echoes; double rot, footX, sway; } fl[] = {
+            {{360, 400}, 190, 8, 2, 0, 330, 40}, {{800, 640}, 130, 5, 1, -18, 820, -30}, {{1230, 380}, 200, 6, 2, 15, 1260, -45}};
+        for (const auto &f : fl) {
+            const QPointF top = f.head, foot(f.footX, 1180);
+            QPainterPath stem = Groovy::traced([&](double t) {
+                return QPointF(top.x() + (foot.x() - top.x()) * t + f.sway * std::sin(t * 2 * kPi), top.y() + (foot.y() - top.y()) * t);
+            });
+            const QPointF mid = stem.pointAtPercent(0.62);
+            const double side = f.sway > 0 ? 1 : -1;
+            pg.shape(leaf(mid, mid + QPointF(side * 190, -90), 70), 12);
+            pg.shape(leaf(mid + QPointF(0, 90), mid + QPointF(-side * 170, -10), 64), 12);
+            pg.shape(tube(stem, 40), 12);
+        }
+        QPainterPath hills = Groovy::traced([&](double t) {
+            const double x = -20 + t * 1640;
+            return QPointF(x, 1060 + 40 * std::sin(x / 1600 * 2.5 * kPi + 0.8));
+        });
+        hills.lineTo(1620, 1220);
+        hills.lineTo(-20, 1220);
+        hills.closeSubpath();
+        pg.shape(hills, 12);
+        for (const auto &f : fl)
+            Groovy::flowerPower(pg, f.head, f.r, f.petals, f.rot, f.echoes, 48, f.petals == 5 ? 0.42 : 0.36, f.petals != 5);
         out << pg.finish(); }
     {   // A mirror ball over a disco floor of tiles running away from us, glints and notes round the ball.
         Page pg(kWide, kTall, 804);
