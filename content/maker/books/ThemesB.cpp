@@ -898,10 +898,9 @@ QList<QImage> groovy()
         lawn.closeSubpath();
         pg.shape(lawn, 12);
         {   // The peg basket waiting on the grass: a woven tub under a rolled rim.
-            pg.shape(polygon({QPointF(540, 1060), QPointF(1060, 1060), QPointF(1015, 1190), QPointF(585, 1190)}));
-            pg.line(segment(QPointF(563, 1125), QPointF(1037, 1125)), kLine);
-            for (const double x : {670.0, 800.0, 930.0})
-                pg.line(segment(QPointF(x, 1060), QPointF(x + (x - 800) * -0.09, 1190)), kLine);
+            pg.shape(polygon({QPointF(540, 1060), QPointF(1060, 1060), QPointF(1022, 1160), QPointF(578, 1160)}));
+            for (const double x : {670.0, 800.0, 930.0})   // broad staves, each a good cell
+                pg.line(segment(QPointF(x, 1060), QPointF(x + (x - 800) * -0.08, 1160)), kLine);
             pg.shape(roundRect(QRectF(515, 1028, 570, 54), 27));
         }
         pg.shape(leaf(QPointF(195, 885), QPointF(75, 845), 50));
@@ -1026,7 +1025,7 @@ QList<QImage> groovy()
         pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 760 - 60 * std::sin(x / 1600 * 2.4 * kPi + 2.0)); }), 12);
         pg.shape(QRectF(-20, 925, 1640, 195), 12);   // the tyres stand well inside its far edge
         for (double x = 70; x + 180 < kWide; x += 300)   // the dashes down the middle of the road, all inside the page
-            pg.shape(roundRect(QRectF(x, 1040, 180, 36), 18), 11);
+            pg.shape(roundRect(QRectF(x, 1028, 180, 60), 24), 11);
         QPainterPath body;
         body.moveTo(330, 880);
         body.lineTo(1290, 880);
@@ -1093,16 +1092,28 @@ QList<QImage> groovy()
         pg.shape(belly.intersected(above));
         pg.shape(roundRect(QRectF(230, 900, 200, 44), 20));
         // Short splayed legs with round feet, standing clear of the page's foot.
-        pg.shape(polygon({QPointF(160, 1110), QPointF(235, 1110), QPointF(210, 1186), QPointF(160, 1186)}));   // tall enough to colour below the shelf
-        pg.shape(polygon({QPointF(1365, 1110), QPointF(1440, 1110), QPointF(1440, 1186), QPointF(1390, 1186)}));
-        pg.shape(roundRect(QRectF(100, 1080, 1420, 44), 16));   // the lamp's foot well inside its end
+        pg.shape(polygon({QPointF(160, 1110), QPointF(240, 1110), QPointF(215, 1186), QPointF(160, 1186)}));   // tall enough to colour below the shelf
+        pg.shape(polygon({QPointF(1360, 1110), QPointF(1440, 1110), QPointF(1440, 1186), QPointF(1385, 1186)}));
+        pg.shape(roundRect(QRectF(100, 1080, 1420, 62), 18));   // the lamp's foot well inside its end
         out << pg.finish(); }
-    {   // A big boombox in front of rainbow waves: a handle, push-buttons on
-        // top, a dial, two speakers with rings and a cassette between them.
+    {   // A big boombox standing on the floor on two feet, sound rings
+        // rolling out of its speakers, a handle, push-buttons, a dial and a
+        // cassette between the speakers, notes bouncing over it.
         Page pg(kWide, kTall, 807);
-        const auto waveY = [](double x, double base) { return base - 70 * std::sin(x / 1600 * 2 * kPi * 1.2); };
-        for (const double base : {95.0, 300.0, 540.0, 740.0, 900.0, 1110.0})   // each clear of the box's round corners
-            pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, waveY(x, base)); }), 12);
+        {   // A rug with a wavy stripe, the feet standing on its far edge.
+            const QRectF rug(110, 1060, 1380, 120);
+            pg.shape(roundRect(rug, 30), 12);
+            pg.line(Groovy::traced([&](double t) { const double x = rug.left() + t * rug.width(); return QPointF(x, 1122 + 12 * std::sin(x / 1380 * 6 * kPi)); }), 12);
+        }
+        for (const double x : {330.0, 1130.0})
+            pg.shape(roundRect(QRectF(x, 960, 140, 130), 22), 12);
+        for (const double sx : {-1.0, 1.0}) {   // sound rings round each speaker, open at their ends
+            const QPointF c(800 + sx * 320, 757);
+            for (const double r : {310.0, 375.0, 440.0}) {
+                const double span = 34 - (r - 310) / 10;
+                pg.line(arc(c, r, r, sx < 0 ? 180 - span / 2 : -span / 2, span), 14);
+            }
+        }
         const QRectF body(220, 390, 1160, 610);
         {   // The handle: one thick band, the waves showing through its gap.
             QPainterPath arch(QPointF(460, 460));
@@ -1118,7 +1129,7 @@ QList<QImage> groovy()
             pg.shape(band.createStroke(arch).simplified(), 12);
         }
         // Notes bouncing out of it, each its own size and tilt.
-        for (const auto &[h, s, a] : {std::tuple{QPointF(150, 440), 0.9, -18.0}, std::tuple{QPointF(1440, 250), 1.2, -26.0}, std::tuple{QPointF(1480, 1095), 0.85, -14.0}}) {
+        for (const auto &[h, s, a] : {std::tuple{QPointF(150, 270), 1.0, -18.0}, std::tuple{QPointF(1270, 185), 0.9, -10.0}, std::tuple{QPointF(1450, 320), 1.1, -26.0}}) {
             pg.line(segment(h + QPointF(34 * s, -6 * s), h + QPointF(34 * s, -170 * s)), 14);
             QPainterPath flag(h + QPointF(34 * s, -170 * s));
             flag.cubicTo(h + QPointF(50 * s, -120 * s), h + QPointF(120 * s, -110 * s), h + QPointF(96 * s, -40 * s));
@@ -1129,7 +1140,7 @@ QList<QImage> groovy()
         }
         pg.shape(roundRect(body, 50), 12);
         for (int i = 0; i < 3; ++i)   // push-buttons in a row under the knobs
-            pg.shape(roundRect(QRectF(690 + i * 80, 898, 60, 46), 14), 11);
+            pg.shape(roundRect(QRectF(681 + i * 84, 892, 70, 58), 16), 11);
         pg.shape(roundRect(QRectF(320, 450, 960, 62), 30), 12);   // the dial, a needle across it
         pg.line(segment(QPointF(860, 456), QPointF(860, 506)), 11);
         for (const double x : {480.0, 1120.0}) {
@@ -1150,21 +1161,22 @@ QList<QImage> groovy()
         const QPointF foot(800, 1100);
         for (const double r : {740.0, 660.0, 580.0, 500.0, 420.0})
             pg.line(arc(foot, r, r, 0, 180), 12);
-        const QPointF sun(235, 235);
-        for (int i = 0; i < 8; ++i) {   // round-ended rays growing out from under the disc, each a good cell of its own
-            QPainterPath ray = polygon({sun + QPointF(70, -10), sun + QPointF(178, -34), sun + QPointF(178, 34), sun + QPointF(70, 10)});
-            ray = ray.united(circle(sun + QPointF(178, 0), 34)).simplified();
+        const QPointF sun(240, 240);
+        for (int i = 0; i < 8; ++i) {   // pointed rays, broad where they grow out from under the disc
+            const QPainterPath ray = polygon({sun + QPointF(90, -44), sun + QPointF(245, 0), sun + QPointF(90, 44)});
             pg.shape(rotated(ray, sun, i * 45 + 22.5), 12);
         }
-        pg.shape(circle(sun, 100), 12);
-        pg.shape(circle(sun, 52), 11);
+        pg.shape(circle(sun, 118), 12);
+        face(pg, sun, 115, 2);
         // A 1970s cloud: round puffs (x, y and radius in units of its width) on a flat foot.
         const auto cloud = [&](QPointF at, double w, std::initializer_list<QVector3D> puffs) {
             QPainterPath p = roundRect(QRectF(at.x() - w * 0.42, at.y() - w * 0.16, w * 0.84, w * 0.32), w * 0.16);   // its ends tucked under the side puffs
             for (const QVector3D &q : puffs) p = p.united(circle(at + QPointF(q.x(), q.y()) * w, q.z() * w));
             pg.shape(p.simplified(), 12);
         };
-        cloud(QPointF(1380, 230), 300, {{-0.24, -0.06, 0.22}, {0.04, -0.2, 0.26}, {0.26, -0.04, 0.2}});   // the end puffs sit on the foot, level with its underside
+        cloud(QPointF(1330, 200), 380, {{-0.24, -0.06, 0.22}, {0.04, -0.2, 0.26}, {0.26, -0.04, 0.2}});   // the end puffs sit on the foot, level with its underside
+        cloud(QPointF(225, 760), 390, {{-0.26, -0.02, 0.2}, {-0.06, -0.18, 0.22}, {0.16, -0.2, 0.18}, {0.3, -0.02, 0.17}});   // a smaller one on the rainbow's shoulder
+
         // The stem, the hills over its foot and the rainbow's feet (the bands
         // come down steeply onto them), then leaves and flower.
         pg.shape(roundRect(QRectF(778, 880, 44, 220), 16));
