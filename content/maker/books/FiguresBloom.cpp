@@ -304,7 +304,7 @@ void foxglove(Page &pg, QPointF base, double height, int bells, bool left, doubl
     // Two buds hanging either side near the tip, the stem over their roots.
     for (int k = 0; k < 2; ++k)
         pg.shape(ellipse(base + (top - base) * (0.91 + 0.04 * k) + QPointF((k ? -1 : 1) * sx * 34, 16), 20, 26));
-    pg.shape(Flora::stem(base, top, 34, 0));
+    pg.shape(Flora::stem(base, top, 44, 0));
     pg.shape(ellipse(top + QPointF(0, 6), 18, 26));
 }
 
@@ -317,7 +317,7 @@ void hollyhock(Page &pg, QPointF base, double height, int flowers, int seed, dou
     // Buds crowd the tip; the top flower opens over their feet, so no bare
     // stem is left between them.
     pg.shape(ellipse(top + QPointF(0, 22), 22, 34));
-    pg.shape(Flora::stem(base, top + QPointF(0, 40), 34, 0));
+    pg.shape(Flora::stem(base, top + QPointF(0, 40), 44, 0));
     // Open cups up the stem, turning from side to side, smaller near the top.
     for (int i = 0; i < flowers; ++i) {
         const double f = from + 0.25 + (0.9 - from - 0.25) * i / std::max(1, flowers - 1);

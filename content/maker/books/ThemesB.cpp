@@ -799,22 +799,25 @@ QList<QImage> flowers()
         }
         pg.shape(roundRect(QRectF(k.x() - 42, k.y() - 38, 84, 76), 26));
         out << finishedPage(pg); }
-    {   // Foxgloves and a hollyhock growing tall behind a picket fence.
+    {   // A foxglove, a hollyhock and tall daisies growing behind a picket fence.
         Page pg(kWide, kTall, 707);
         // Each stem rises straight up behind a picket, which hides it down to
         // the ground; leaves and flowers only above the pickets' points.
-        constexpr double spacing = 250, half = 55, point = 770, shoulder = 825;
-        const struct { double x, h; bool fox; int n; } fl[] = {{300, 1060, true, 4}, {800, 1070, false, 3}, {1300, 1020, true, 4}};
-        for (const auto &f : fl) {
-            const double from = (1100.0 - 740) / f.h;   // the leaves just over the pickets' points
-            if (f.fox) Bloom::foxglove(pg, QPointF(f.x, 1100), f.h, f.n, f.x > 800, from);
-            else Bloom::hollyhock(pg, QPointF(f.x, 1100), f.h, f.n, 1, from);
+        constexpr double spacing = 500.0 / 3, half = 46, point = 770, shoulder = 815;
+        Bloom::foxglove(pg, QPointF(300, 1100), 1060, 4, false, (1100.0 - 740) / 1060);
+        Bloom::hollyhock(pg, QPointF(800, 1100), 1070, 3, 1, (1100.0 - 740) / 1070);
+        {   // Tall daisies on the right: a big head on the main stem, a smaller one on a branch.
+            Flora::stemLeaf(pg, QPointF(1300, 735), QPointF(1140, 650), 46);
+            Flora::stemLeaf(pg, QPointF(1300, 700), QPointF(1470, 625), 44);
+            pg.shape(Flora::stem(QPointF(1300, 760), QPointF(1455, 580), 36, -40));
+            pg.shape(Flora::stem(QPointF(1300, 1100), QPointF(1300, 280), 40, 0));
+            Flora::daisy(pg, QPointF(1290, 250), 170, 12, 0, 0.92, 1.25);
+            Flora::daisy(pg, QPointF(1460, 545), 115, 8, 12, 0.85, 1.3);
         }
-        // Rails behind the pickets, running off both sides of the page.
-        pg.shape(roundRect(QRectF(-30, 880, 1660, 44), 8));
-        pg.shape(roundRect(QRectF(-30, 990, 1660, 44), 8));
-        for (int k = 0; k < 7; ++k) {
-            const double x = 50 + k * spacing;
+        // One broad rail behind the pickets, running off both sides of the page.
+        pg.shape(roundRect(QRectF(-30, 900, 1660, 90), 12));
+        for (int k = 0; k < 9; ++k) {   // one in front of each stem, the end ones inside the page
+            const double x = 300 + (k - 1) * spacing;
             pg.shape(polygon({QPointF(x - half, 1110), QPointF(x - half, shoulder), QPointF(x, point), QPointF(x + half, shoulder), QPointF(x + half, 1110)}));
         }
         hills(pg, 1090, 12, 77);
