@@ -701,7 +701,7 @@ QList<QImage> flowers()
                 Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40);
             const double top = (i == 0 || i == 4) ? f.hy + f.r * 0.3 : f.hy;
             if (i == 1)   // straight up the carnation's long calyx, into its foot
-                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy) + QTransform().rotate(-18).map(QPointF(0, 0.6 * 185)), 30, 0));   // slimmer than the calyx's foot
+                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy) + QTransform().rotate(-18).map(QPointF(0, 0.36 * 185)), 30, 0));   // slimmer than the calyx's foot
             else
                 pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, top), 40, (i - 2) * -20));
         }
@@ -822,7 +822,7 @@ QList<QImage> flowers()
         }
         hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
-    {   // Pansies and a marigold growing in a window box on its sill, the window behind them.
+    {   // A pansy, a marigold and a poppy growing in a window box on its sill, the window behind them.
         Page pg(kWide, kTall, 708);
         // Three tall panes under a row of short ones: each flower stands in
         // the middle of its own pane, clear of the frame and the bars.
@@ -840,20 +840,20 @@ QList<QImage> flowers()
         pg.shape(Flora::stem(QPointF(1205, 880), QPointF(1208, 570), 40, 14));
         Bloom::pansy(pg, QPointF(390, 470), 150, -8);
         Bloom::marigold(pg, QPointF(800, 420), 150);
-        Bloom::pansy(pg, QPointF(1210, 480), 140, 10);
+        Flora::poppy(pg, QPointF(1210, 470), 150, 12, 4);
         {   // Soil heaped in the box, over the stems' feet.
             QPainterPath soil(QPointF(262, 870));
-            soil.lineTo(262, 815);
-            for (int k = 0; k < 8; ++k)   // low mounds, each its own height
-                soil.quadTo(262 + (k + 0.5) * 134.5, 785 + (k * 7 % 3) * 9, 262 + (k + 1) * 134.5, 815);
+            soil.lineTo(262, 785);
+            for (int k = 0; k < 8; ++k)   // low mounds, each its own height, well above the box's rim
+                soil.quadTo(262 + (k + 0.5) * 134.5, 735 + (k * 7 % 3) * 9, 262 + (k + 1) * 134.5, 785);
             soil.lineTo(1338, 870);
             soil.closeSubpath();
             pg.shape(soil);
         }
         pg.shape(roundRect(QRectF(260, 880, 1080, 200), 30));
-        pg.shape(roundRect(QRectF(220, 840, 1160, 80), 20));
+        pg.shape(roundRect(QRectF(125, 840, 1350, 80), 20));   // wider than the window, over its foot
         for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 920), QPointF(x, 1080)), kLine);
-        pg.shape(roundRect(QRectF(100, 1080, 1400, 50), 12));   // the sill it stands on
+        pg.shape(roundRect(QRectF(100, 1080, 1400, 72), 14));   // the sill it stands on
         out << finishedPage(pg); }
     return out;
 }
