@@ -1088,6 +1088,17 @@ QList<QImage> groovy()
         pg.shape(leaf(QPointF(330, 840), QPointF(475, 750), 44));
         pg.shape(roundRect(QRectF(308, 640, 44, 300), 16));
         Groovy::flowerPower(pg, QPointF(330, 560), 150, 9, 0);
+        {   // A poster on the wall above, hung on a string from a nail: a heart on a striped ground.
+            const QRectF frame(150, 100, 360, 290);
+            QPainterPath string(frame.topLeft() + QPointF(40, 0));
+            string.lineTo(330, 40);
+            string.lineTo(frame.topRight() + QPointF(-40, 0));
+            pg.line(string, kLine);
+            pg.solid(circle(QPointF(330, 40), 9));
+            pg.shape(roundRect(frame, 14), 12);
+            pg.line(Groovy::traced([&](double t) { const double x = frame.left() + t * frame.width(); return QPointF(x, 332 - 12 * std::sin(t * 3 * kPi)); }), 11);
+            pg.shape(heart(QPointF(330, 192), 105), 12);
+        }
         // A round-bellied pot with a fat rim, standing on a sideboard with splayed legs.
         QPainterPath belly = ellipse(QPointF(330, 1000), 135, 105);
         QPainterPath above;
