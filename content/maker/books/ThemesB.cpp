@@ -681,7 +681,7 @@ QList<QImage> flowers()
         }
         // Straight stems, so each leaf's root lies under its stem; each stem
         // narrower than the petal that hangs over its top.
-        Flora::stemLeaf(pg, QPointF(560, 900), QPointF(260, 760), 80);
+        Flora::stemLeaf(pg, QPointF(560, 910), QPointF(255, 830), 80);   // clear under the lowest petals
         Flora::stemLeaf(pg, QPointF(560, 990), QPointF(860, 870), 80);
         pg.shape(Flora::stem(QPointF(560, 1230), QPointF(560, 500), 48, 0));
         Flora::sunflower(pg, QPointF(560, 450), 370, 18, true);
@@ -737,8 +737,8 @@ QList<QImage> flowers()
         Bloom::morningGlory(pg, QPointF(fl[2].hx, fl[2].hy), fl[2].r, 38);
         // The jug: a round belly, a wide mouth, a looped handle on the right.
         QPainterPath loop;
-        loop.moveTo(1040, 850);
-        loop.cubicTo(1200, 840, 1210, 1010, 1050, 1030);
+        loop.moveTo(1000, 860);   // both ends well inside the belly, so the handle leaves it squarely
+        loop.cubicTo(1215, 815, 1225, 1045, 1020, 1030);
         QPainterPathStroker handle;
         handle.setWidth(38);
         pg.shape(handle.createStroke(loop).simplified());
