@@ -1061,7 +1061,7 @@ QList<QImage> groovy()
         pg.line(segment(QPointF(475, 560), QPointF(475, 860)), 11);   // the front door's back edge
         pg.solid(roundRect(QRectF(395, 688, 60, 26), 13));            // its handle
         Groovy::flowerPower(pg, QPointF(800, 770), 80, 7, 12, 0, 0, 0.42, false);
-        pg.shape(ellipse(QPointF(262, 672), 26, 44), 12);              // the headlamp, clear of the hill behind
+        pg.shape(ellipse(QPointF(300, 738), 26, 40), 12);              // the headlamp, wholly on the nose, under the stripe
         pg.shape(roundRect(QRectF(210, 834, 100, 54), 24), 12);        // bumpers, over the body's foot and clear of the arches
         pg.shape(roundRect(QRectF(1290, 834, 90, 54), 24), 12);
         // A surfboard strapped on the roof, its nose forward.
