@@ -969,6 +969,36 @@ QList<QImage> groovy()
         pg.shape(hills, 12);
         for (const auto &f : fl)
             Groovy::flowerPower(pg, f.head, f.r, f.petals, f.rot, f.echoes, 48, f.petals == 5 ? 0.42 : 0.36, f.petals != 5);
+        {   // A bee on its way from the small flower to the big ones, its looping path dashed behind it.
+            const QPointF b(780, 170);
+            for (int k = 0; k < 4; ++k) {   // the trail: short dashes round a loop down to the small flower
+                const double t0 = 0.1 + k * 0.12;
+                pg.line(Groovy::traced([&](double u) {
+                    const double t = t0 + u * 0.06;
+                    return QPointF(b.x() - 60 - 90 * std::sin(t * 2 * kPi), b.y() + 40 + 200 * t - 70 * std::cos(t * 2 * kPi) + 70);
+                }, 12), 9);
+            }
+            pg.shape(ellipse(b + QPointF(-24, -62), 40, 54), 12);   // wings over its back
+            pg.shape(ellipse(b + QPointF(26, -60), 36, 50), 12);
+            QPainterPath body = ellipse(b, 100, 60);
+            pg.shape(body, 12);
+            pg.painter().save();
+            pg.painter().setClipPath(body);
+            for (const double x : {-42.0, 28.0})
+                pg.solid(roundRect(QRectF(b.x() + x, b.y() - 70, 30, 140), 2));   // two black stripes round it
+            pg.painter().restore();
+            pg.shape(circle(b + QPointF(136, -6), 38), 12);   // its head, eye and smile
+            pg.solid(circle(b + QPointF(146, -14), 7));
+            QPainterPath smile(b + QPointF(138, 12));
+            smile.quadTo(b + QPointF(152, 22), b + QPointF(162, 8));
+            pg.line(smile, 8);
+            for (const double dx : {0.0, 26.0}) {
+                QPainterPath feeler(b + QPointF(124 + dx, -40));
+                feeler.quadTo(b + QPointF(124 + dx, -80), b + QPointF(142 + dx, -92));
+                pg.line(feeler, 9);
+                pg.solid(circle(b + QPointF(142 + dx, -92), 8));
+            }
+        }
         out << pg.finish(); }
     {   // A mirror ball over a disco floor of tiles running away from us, glints and notes round the ball.
         Page pg(kWide, kTall, 804);
