@@ -803,7 +803,7 @@ QList<QImage> flowers()
         Page pg(kWide, kTall, 707);
         // Each stem rises straight up behind a picket, which hides it down to
         // the ground; leaves and flowers only above the pickets' points.
-        constexpr double spacing = 500.0 / 3, half = 46, point = 770, shoulder = 815;
+        constexpr double spacing = 500.0 / 3, half = 46, point = 770;
         Bloom::foxglove(pg, QPointF(300, 1100), 1060, 4, false, (1100.0 - 740) / 1060);
         Bloom::hollyhock(pg, QPointF(800, 1100), 1070, 3, 1, (1100.0 - 740) / 1070);
         {   // Tall daisies on the right: a big head on the main stem, a smaller one on a branch.
@@ -818,7 +818,12 @@ QList<QImage> flowers()
         pg.shape(roundRect(QRectF(-30, 900, 1660, 90), 12));
         for (int k = 0; k < 9; ++k) {   // one in front of each stem, the end ones inside the page
             const double x = 300 + (k - 1) * spacing;
-            pg.shape(polygon({QPointF(x - half, 1110), QPointF(x - half, shoulder), QPointF(x, point), QPointF(x + half, shoulder), QPointF(x + half, 1110)}));
+            QPainterPath picket(QPointF(x - half, 1110));   // round-topped, so a stem meets its top squarely
+            picket.lineTo(x - half, point + half);
+            picket.arcTo(QRectF(x - half, point, 2 * half, 2 * half), 180, -180);
+            picket.lineTo(x + half, 1110);
+            picket.closeSubpath();
+            pg.shape(picket);
         }
         hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
