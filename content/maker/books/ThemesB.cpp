@@ -1015,11 +1015,11 @@ QList<QImage> groovy()
         pg.line(segment(QPointF(-20, back), QPointF(kWide + 20, back)), 12);   // the room's back wall meets the floor
         const auto at = [&](double footX, double y) { return vanish + (QPointF(footX, front) - vanish) * ((y - vanish.y()) / (front - vanish.y())); };
         pg.shape(polygon({at(x0, back), at(x1, back), QPointF(x1, front), QPointF(x0, front)}), 12);
-        for (int i = 1; i < 8; ++i) {
-            const double fx = x0 + i * (x1 - x0) / 8;
+        for (int i = 1; i < 6; ++i) {   // big tiles, few enough to fill without tiring
+            const double fx = x0 + i * (x1 - x0) / 6;
             pg.line(segment(at(fx, back), QPointF(fx, front)), 12);
         }
-        for (const double y : {935.0, 1000.0, 1075.0})
+        for (const double y : {955.0, 1045.0})
             pg.line(segment(at(x0, y), at(x1, y)), 12);
         for (const QPointF g : {QPointF(270, 260), QPointF(1330, 260)})
             pg.shape(star(g, 95, 30, 4, -90), 12);
