@@ -126,16 +126,15 @@ void hibiscus(Page &pg, QPointF c, double r, double tilt)
         pg.shape(t.map(smoothClosed(pts)));
     }
     pg.shape(t.map(circle(O, 0.16)));
-    // The long stamen reaching out over a petal, pollen at its end.
-    const QPointF tip = polar(O, 0.68, -18);
+    // The long stamen along a petal's middle: one stroke ending in a spray
+    // of pollen dots, so it makes no little cells and no round head to read as a bud.
+    const QPointF tip = polar(O, 0.62, -18);
     QPainterPath col;
     col.moveTo(polar(O, 0.12, -18));
-    col.quadTo(polar(O, 0.45, -22), tip);
-    QPainterPathStroker stalk;   // a thin column to colour, not a heavy black stroke
-    stalk.setWidth(0.15);
-    stalk.setCapStyle(Qt::FlatCap);
-    pg.shape(t.map(stalk.createStroke(col)));
-    pg.shape(t.map(circle(tip, 0.12)));   // the pollen head, well inside the petal
+    col.quadTo(polar(O, 0.4, -22), tip);
+    pg.line(t.map(col), kLine);
+    for (int k = 0; k < 5; ++k)
+        pg.solid(t.map(circle(tip + polar(O, k == 2 ? 0.07 : 0.09, -18 + (k - 2) * 42), 0.032)));
     pg.shape(t.map(circle(O, 0.16)));
 }
 
@@ -208,29 +207,30 @@ void calla(Page &pg, QPointF c, double r, double tilt)
 {
     const QTransform t = about(c, tilt, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // A slim vase swelling up from the stem to a round open mouth; behind
-    // the mouth the back of the spathe rises and flares out to a pointed tip.
+    // A slim tube up from the stem that flares wide like a trumpet to an
+    // open mouth; behind the mouth the back rises and curls over to a pointed tip.
+    const auto left = [](QPainterPath &p) { p.cubicTo(-0.16, -0.25, -0.14, -0.7, -0.58, -1.0); };
     QPainterPath spathe;
     spathe.moveTo(0, 0);
-    spathe.cubicTo(-0.3, -0.15, -0.52, -0.6, -0.5, -1.0);
-    spathe.cubicTo(-0.48, -1.38, 0.15, -1.55, 0.66, -1.78);   // the back, up to the tip
-    spathe.cubicTo(0.55, -1.48, 0.46, -1.22, 0.44, -1.0);
-    spathe.cubicTo(0.42, -0.6, 0.25, -0.15, 0, 0);
+    left(spathe);
+    spathe.cubicTo(-0.7, -1.45, 0.1, -1.6, 0.72, -1.82);   // the back, up to the tip
+    spathe.cubicTo(0.62, -1.7, 0.52, -1.45, 0.5, -1.0);
+    spathe.cubicTo(0.14, -0.7, 0.16, -0.25, 0, 0);
     spathe.closeSubpath();
     pg.shape(M(spathe));
     // The mouth: the front lip dips towards us, the inside of the back above it.
     QPainterPath lip;
-    lip.moveTo(-0.5, -1.0);
-    lip.cubicTo(-0.3, -0.78, 0.25, -0.78, 0.44, -1.0);
+    lip.moveTo(-0.58, -1.0);
+    lip.cubicTo(-0.35, -0.8, 0.28, -0.8, 0.5, -1.0);
     QPainterPath mouth = lip;
-    mouth.cubicTo(0.3, -1.25, -0.35, -1.3, -0.5, -1.0);
+    mouth.cubicTo(0.32, -1.26, -0.4, -1.3, -0.58, -1.0);
     mouth.closeSubpath();
     pg.shape(M(mouth));
     pg.shape(M(roundRect(QRectF(-0.09, -1.38, 0.18, 0.66), 0.09)));   // the rod, its foot down in the vase
     // The front of the vase again, over the rod's foot.
     QPainterPath front = lip;
-    front.cubicTo(0.42, -0.6, 0.25, -0.15, 0, 0);
-    front.cubicTo(-0.3, -0.15, -0.52, -0.6, -0.5, -1.0);
+    front.cubicTo(0.14, -0.7, 0.16, -0.25, 0, 0);
+    left(front);
     front.closeSubpath();
     pg.shape(M(front));
 }
@@ -251,9 +251,9 @@ void carnation(Page &pg, QPointF c, double r, double tilt)
         pts << QPointF(0.16, 0.0);
         pg.shape(M(smoothClosed(pts)));
     }
-    // The calyx: a long cup, notched at its top.
+    // The calyx: a short plump cup, notched at its top.
     QPainterPath cup;
-    cup.moveTo(-0.1, 0.7);
+    cup.moveTo(-0.12, 0.42);
     cup.lineTo(-0.22, 0.0);
     cup.lineTo(-0.14, -0.08);
     cup.lineTo(-0.07, 0.02);
@@ -261,7 +261,7 @@ void carnation(Page &pg, QPointF c, double r, double tilt)
     cup.lineTo(0.07, 0.02);
     cup.lineTo(0.14, -0.08);
     cup.lineTo(0.22, 0.0);
-    cup.lineTo(0.1, 0.7);
+    cup.lineTo(0.12, 0.42);
     cup.closeSubpath();
     pg.shape(M(cup));
 }
@@ -304,7 +304,7 @@ void foxglove(Page &pg, QPointF base, double height, int bells, bool left, doubl
     // Two buds hanging either side near the tip, the stem over their roots.
     for (int k = 0; k < 2; ++k)
         pg.shape(ellipse(base + (top - base) * (0.91 + 0.04 * k) + QPointF((k ? -1 : 1) * sx * 34, 16), 20, 26));
-    pg.shape(Flora::stem(base, top, 34, 0));
+    pg.shape(Flora::stem(base, top, 44, 0));
     pg.shape(ellipse(top + QPointF(0, 6), 18, 26));
 }
 
@@ -317,7 +317,7 @@ void hollyhock(Page &pg, QPointF base, double height, int flowers, int seed, dou
     // Buds crowd the tip; the top flower opens over their feet, so no bare
     // stem is left between them.
     pg.shape(ellipse(top + QPointF(0, 22), 22, 34));
-    pg.shape(Flora::stem(base, top + QPointF(0, 40), 34, 0));
+    pg.shape(Flora::stem(base, top + QPointF(0, 40), 44, 0));
     // Open cups up the stem, turning from side to side, smaller near the top.
     for (int i = 0; i < flowers; ++i) {
         const double f = from + 0.25 + (0.9 - from - 0.25) * i / std::max(1, flowers - 1);

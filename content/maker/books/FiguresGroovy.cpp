@@ -1,5 +1,6 @@
 #include "FiguresGroovy.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Draw;
@@ -85,7 +86,8 @@ void lavaLamp(Page &pg, QPointF base, double h, int seed)
         foot.closeSubpath();
     }
     pg.shape(foot);
-    pg.shape(roundRect(QRectF(P(-0.31, 0.06), P(0.31, 0.0)).normalized(), h * 0.02));
+    // The plinth never thinner than a crayon's width, however small the lamp.
+    pg.shape(roundRect(QRectF(P(-0.31, 0.0) - QPointF(0, std::max(0.06 * h, 58.0)), P(0.31, 0.0)).normalized(), h * 0.02));
     QPainterPath glass;
     if (rocket) {
         glass.moveTo(P(-0.08, 0.9));
@@ -142,10 +144,15 @@ void discoBall(Page &pg, QPointF c, double r)
     const auto flat = [](double d) {   // the outer rows flatter, clear of the ball's rim
         return std::abs(d) > 40 ? 0.1 : 0.22;
     };
+    // Each row runs a little past the rim and is cut off by it, so it meets
+    // the rim at a clean angle instead of curling into it.
+    pg.painter().save();
+    pg.painter().setClipPath(ball);
     for (const double d : lats) {
         const auto [at, w] = ring(d);
-        pg.line(arc(at, w, w * flat(d), 180, 180), 12);
+        pg.line(arc(at, w * 1.08, w * flat(d) * 1.08, 180, 180), 12);
     }
+    pg.painter().restore();
     // Meridians only between the outer latitudes; a sphere's meridian seen
     // from the side is half an ellipse r*sin(theta) wide.
     const auto [top, wTop] = ring(-52);

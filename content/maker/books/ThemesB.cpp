@@ -644,6 +644,12 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
         cup.cubicTo(-45, -205, -115, -205, -120, -150);
         cup.closeSubpath();
         pg.shape(t.map(cup));
+        QPainterPath folds;   // the front petal's edges, down from the notches
+        folds.moveTo(-40, -150);
+        folds.cubicTo(-45, -80, -30, -10, 0, 30);
+        folds.moveTo(40, -150);
+        folds.cubicTo(45, -80, 30, -10, 0, 30);
+        pg.line(t.map(folds), kLine);
     } else if (style == 4) {   // a closed bud, pointed at the top, one petal wrapped round the other
         QPainterPath bud;
         bud.moveTo(0, 35);
@@ -697,8 +703,9 @@ QList<QImage> flowers()
         const double heads[] = {560, 400, 610, 430, 580}, leans[] = {-10, 6, -3, 8, -6}, sizes[] = {1.15, 1.1, 1.2, 1.1, 1.15};
         const int styles[] = {0, 2, 1, 3, 4};
         // Every leaf to the right, into the gap before the next stem, so no two cross.
+        const double xs[] = {150, 450, 745, 1095, 1385};   // the fourth well right of the third's flared back petal
         for (int i = 0; i < 5; ++i)
-            tulip(pg, 150 + i * 300, heads[i], 1060, styles[i], leans[i], sizes[i], false);
+            tulip(pg, xs[i], heads[i], 1060, styles[i], leans[i], sizes[i], false);
         hills(pg, 990, 25, 72);   // drawn over the stems, so they go down into the ground
         Garden::snail(pg, QPointF(565, 1170), 70);   // between two stems, its feelers clear of both
         out << finishedPage(pg); }
@@ -712,7 +719,7 @@ QList<QImage> flowers()
         }
         // Straight stems, so each leaf's root lies under its stem; each stem
         // narrower than the petal that hangs over its top.
-        Flora::stemLeaf(pg, QPointF(560, 900), QPointF(260, 760), 80);
+        Flora::stemLeaf(pg, QPointF(560, 910), QPointF(255, 830), 80);   // clear under the lowest petals
         Flora::stemLeaf(pg, QPointF(560, 990), QPointF(860, 870), 80);
         pg.shape(Flora::stem(QPointF(560, 1230), QPointF(560, 500), 48, 0));
         Flora::sunflower(pg, QPointF(560, 450), 370, 18, true);
@@ -732,7 +739,7 @@ QList<QImage> flowers()
                 Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40);
             const double top = (i == 0 || i == 4) ? f.hy + f.r * 0.3 : f.hy;
             if (i == 1)   // straight up the carnation's long calyx, into its foot
-                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy) + QTransform().rotate(-18).map(QPointF(0, 0.6 * 185)), 30, 0));   // slimmer than the calyx's foot
+                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy) + QTransform().rotate(-18).map(QPointF(0, 0.36 * 185)), 30, 0));   // slimmer than the calyx's foot
             else
                 pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, top), 40, (i - 2) * -20));
         }
@@ -768,8 +775,8 @@ QList<QImage> flowers()
         Bloom::morningGlory(pg, QPointF(fl[2].hx, fl[2].hy), fl[2].r, 38);
         // The jug: a round belly, a wide mouth, a looped handle on the right.
         QPainterPath loop;
-        loop.moveTo(1040, 850);
-        loop.cubicTo(1200, 840, 1210, 1010, 1050, 1030);
+        loop.moveTo(1000, 860);   // both ends well inside the belly, so the handle leaves it squarely
+        loop.cubicTo(1215, 815, 1225, 1045, 1020, 1030);
         QPainterPathStroker handle;
         handle.setWidth(38);
         pg.shape(handle.createStroke(loop).simplified());
@@ -830,27 +837,35 @@ QList<QImage> flowers()
         }
         pg.shape(roundRect(QRectF(k.x() - 42, k.y() - 38, 84, 76), 26));
         out << finishedPage(pg); }
-    {   // Foxgloves and a hollyhock growing tall behind a picket fence.
+    {   // A foxglove, a hollyhock and tall daisies growing behind a picket fence.
         Page pg(kWide, kTall, 707);
         // Each stem rises straight up behind a picket, which hides it down to
         // the ground; leaves and flowers only above the pickets' points.
-        constexpr double spacing = 250, half = 55, point = 770, shoulder = 825;
-        const struct { double x, h; bool fox; int n; } fl[] = {{300, 1060, true, 4}, {800, 1070, false, 3}, {1300, 1020, true, 4}};
-        for (const auto &f : fl) {
-            const double from = (1100.0 - 740) / f.h;   // the leaves just over the pickets' points
-            if (f.fox) Bloom::foxglove(pg, QPointF(f.x, 1100), f.h, f.n, f.x > 800, from);
-            else Bloom::hollyhock(pg, QPointF(f.x, 1100), f.h, f.n, 1, from);
+        constexpr double spacing = 500.0 / 3, half = 46, point = 770;
+        Bloom::foxglove(pg, QPointF(300, 1100), 1060, 4, false, (1100.0 - 740) / 1060);
+        Bloom::hollyhock(pg, QPointF(800, 1100), 1070, 3, 1, (1100.0 - 740) / 1070);
+        {   // Tall daisies on the right: a big head on the main stem, a smaller one on a branch.
+            Flora::stemLeaf(pg, QPointF(1300, 735), QPointF(1140, 650), 46);
+            Flora::stemLeaf(pg, QPointF(1300, 700), QPointF(1470, 625), 44);
+            pg.shape(Flora::stem(QPointF(1300, 760), QPointF(1455, 580), 36, -40));
+            pg.shape(Flora::stem(QPointF(1300, 1100), QPointF(1300, 280), 40, 0));
+            Flora::daisy(pg, QPointF(1290, 250), 170, 12, 0, 0.92, 1.25);
+            Flora::daisy(pg, QPointF(1460, 545), 115, 8, 12, 0.85, 1.3);
         }
-        // Rails behind the pickets, running off both sides of the page.
-        pg.shape(roundRect(QRectF(-30, 880, 1660, 44), 8));
-        pg.shape(roundRect(QRectF(-30, 990, 1660, 44), 8));
-        for (int k = 0; k < 7; ++k) {
-            const double x = 50 + k * spacing;
-            pg.shape(polygon({QPointF(x - half, 1110), QPointF(x - half, shoulder), QPointF(x, point), QPointF(x + half, shoulder), QPointF(x + half, 1110)}));
+        // One broad rail behind the pickets, running off both sides of the page.
+        pg.shape(roundRect(QRectF(-30, 900, 1660, 90), 12));
+        for (int k = 0; k < 9; ++k) {   // one in front of each stem, the end ones inside the page
+            const double x = 300 + (k - 1) * spacing;
+            QPainterPath picket(QPointF(x - half, 1110));   // round-topped, so a stem meets its top squarely
+            picket.lineTo(x - half, point + half);
+            picket.arcTo(QRectF(x - half, point, 2 * half, 2 * half), 180, -180);
+            picket.lineTo(x + half, 1110);
+            picket.closeSubpath();
+            pg.shape(picket);
         }
         hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
-    {   // Pansies and a marigold growing in a window box on its sill, the window behind them.
+    {   // A pansy, a marigold and a poppy growing in a window box on its sill, the window behind them.
         Page pg(kWide, kTall, 708);
         // Three tall panes under a row of short ones: each flower stands in
         // the middle of its own pane, clear of the frame and the bars.
@@ -868,20 +883,20 @@ QList<QImage> flowers()
         pg.shape(Flora::stem(QPointF(1205, 880), QPointF(1208, 570), 40, 14));
         Bloom::pansy(pg, QPointF(390, 470), 150, -8);
         Bloom::marigold(pg, QPointF(800, 420), 150);
-        Bloom::pansy(pg, QPointF(1210, 480), 140, 10);
+        Flora::poppy(pg, QPointF(1210, 470), 150, 12, 4);
         {   // Soil heaped in the box, over the stems' feet.
             QPainterPath soil(QPointF(262, 870));
-            soil.lineTo(262, 815);
-            for (int k = 0; k < 8; ++k)   // low mounds, each its own height
-                soil.quadTo(262 + (k + 0.5) * 134.5, 785 + (k * 7 % 3) * 9, 262 + (k + 1) * 134.5, 815);
+            soil.lineTo(262, 785);
+            for (int k = 0; k < 8; ++k)   // low mounds, each its own height, well above the box's rim
+                soil.quadTo(262 + (k + 0.5) * 134.5, 735 + (k * 7 % 3) * 9, 262 + (k + 1) * 134.5, 785);
             soil.lineTo(1338, 870);
             soil.closeSubpath();
             pg.shape(soil);
         }
         pg.shape(roundRect(QRectF(260, 880, 1080, 200), 30));
-        pg.shape(roundRect(QRectF(220, 840, 1160, 80), 20));
+        pg.shape(roundRect(QRectF(125, 840, 1350, 80), 20));   // wider than the window, over its foot
         for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 920), QPointF(x, 1080)), kLine);
-        pg.shape(roundRect(QRectF(100, 1080, 1400, 50), 12));   // the sill it stands on
+        pg.shape(roundRect(QRectF(100, 1080, 1400, 72), 14));   // the sill it stands on
         out << finishedPage(pg); }
     return out;
 }
@@ -889,41 +904,29 @@ QList<QImage> flowers()
 QList<QImage> groovy()
 {
     QList<QImage> out;
-    {   // A smiling sun that the wavy stripes flow round, top and bottom.
+    {   // A smiling flower sun whose rays swirl out to the page's edges, a big
+        // heart or star riding in every other ray.
         Page pg(kWide, kTall, 801);
         const QPointF c(800, 600);
-        // Each stripe is pushed away from the sun by a smooth bump, squeezed
-        // evenly towards the page edge, so stripes never cross or touch it.
-        const auto bump = [](double dx) { return std::abs(dx) < 700 ? 300 * (1 + std::cos(kPi * dx / 700)) / 2 : 0.0; };
-        const auto stripeY = [&](int i, double x) {
-            const double y = 150 + i * 180 + 35 * std::sin(x / 1600 * 2 * kPi * 1.5 + i * 0.4);
-            const double dy = y - c.y(), h = bump(x - c.x());
-            return c.y() + (dy < 0 ? -1 : 1) * (h + std::abs(dy) * (450 - h) / 450);
-        };
-        for (int i = 0; i < 6; ++i)
-            pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, stripeY(i, x)); }), 12);
-        // A row of motifs along every band, staggered band to band, left out
-        // where the flower squeezes a band too thin for one.
-        for (int band = 0; band <= 6; ++band)
-            for (double x = band % 2 ? 410 : 280; x < kWide - 200; x += 260) {
-                // The lowest top line and the highest bottom line across the motif's middle.
-                double top = 0, bottom = kTall;
-                for (double u = x - 40; u <= x + 40; u += 10) {
-                    if (band > 0) top = std::max(top, stripeY(band - 1, u));
-                    if (band < 6) bottom = std::min(bottom, stripeY(band, u));
-                }
-                const QPointF d(x, (top + bottom) / 2);
-                const double s = std::min(1.0, (bottom - top - 44) / 100);   // a smaller motif where the band narrows, 16 px clear of each line
-                if (s < 0.6 || std::hypot(d.x() - c.x(), d.y() - c.y()) < 260 + 30 + 36) continue;
-                switch ((band + int(x / 260)) % 4) {   // dots, hearts, stars and diamonds taking turns along each band
-                case 0: pg.shape(circle(d, 32 * s), 11); break;
-                case 1: pg.shape(heart(d + QPointF(0, -4 * s), 46 * s), 11); break;
-                case 2: pg.shape(star(d + QPointF(0, 5 * s), 52 * s, 27 * s, 5), 11); break;
-                default: pg.shape(polygon({d + QPointF(0, -44 * s), d + QPointF(34 * s, 0), d + QPointF(0, 44 * s), d + QPointF(-34 * s, 0)}), 11); break;
-                }
+        // Each ray bends the same way as it runs out, so the wedges between turn like a pinwheel.
+        const auto swirl = [](double rho) { return 40 * (rho - 200) / 1000; };
+        // Each leaves the flower from a notch between two petals.
+        for (int k = 0; k < 12; ++k)
+            pg.line(Groovy::traced([&](double t) { const double rho = 200 + t * 1000; return polar(c, rho, k * 30 + swirl(rho)); }), 12);
+        for (int k = 0; k < 6; ++k) {
+            const double rho = k % 3 == 1 ? 470 : 560, a = k * 60 + 15 + swirl(rho);
+            const QPointF d = polar(c, rho, a);
+            switch (k) {   // a different motif in each
+            case 0: pg.shape(heart(d, 140), 12); break;
+            case 1: pg.shape(star(d, 90, 46, 5, a), 12); break;
+            case 2: pg.shape(polygon({d + QPointF(0, -95), d + QPointF(70, 0), d + QPointF(0, 95), d + QPointF(-70, 0)}), 12); break;
+            case 3: pg.shape(heart(d, 125), 12); break;
+            case 4: Groovy::flowerPower(pg, d, 90, 5, a, 0, 0, 0.42, false); break;
+            default: pg.shape(star(d, 88, 50, 6, a), 12); break;
             }
-        Groovy::flowerPower(pg, c, 240, 12, 0, 0, 0, 0.62);   // the sun's rim of round flames
-        face(pg, c, 120, 2);
+        }
+        Groovy::flowerPower(pg, c, 275, 12, 0, 0, 0, 0.6);   // the sun's rim of round flames
+        face(pg, c, 150, 2);
         out << pg.finish(); }
     {   // Peace and love on a T-shirt pegged to a washing line: the peace sign
         // on its chest, a heart and a star on the sleeves, bands at cuffs and hem.
@@ -941,10 +944,9 @@ QList<QImage> groovy()
         lawn.closeSubpath();
         pg.shape(lawn, 12);
         {   // The peg basket waiting on the grass: a woven tub under a rolled rim.
-            pg.shape(polygon({QPointF(540, 1060), QPointF(1060, 1060), QPointF(1015, 1190), QPointF(585, 1190)}));
-            pg.line(segment(QPointF(563, 1125), QPointF(1037, 1125)), kLine);
-            for (const double x : {670.0, 800.0, 930.0})
-                pg.line(segment(QPointF(x, 1060), QPointF(x + (x - 800) * -0.09, 1190)), kLine);
+            pg.shape(polygon({QPointF(540, 1060), QPointF(1060, 1060), QPointF(1022, 1160), QPointF(578, 1160)}));
+            for (const double x : {670.0, 800.0, 930.0})   // broad staves, each a good cell
+                pg.line(segment(QPointF(x, 1060), QPointF(x + (x - 800) * -0.08, 1160)), kLine);
             pg.shape(roundRect(QRectF(515, 1028, 570, 54), 27));
         }
         pg.shape(leaf(QPointF(195, 885), QPointF(75, 845), 50));
@@ -984,16 +986,62 @@ QList<QImage> groovy()
         pg.shape(heart(t.map(QPointF(1240, 378)), 68), 11);
         pg.shape(star(t.map(QPointF(342, 374)), 56, 27, 5), 11);
         out << pg.finish(); }
-    {   // Flower power: flowers with echo rings round them, like a wallpaper.
+    {   // Flower power growing in the garden: three big flowers with echo rings
+        // on long wavy stems, leaves on the stems, rolling hills over their feet.
         Page pg(kWide, kTall, 803);
-        Groovy::flowerPower(pg, QPointF(430, 430), 220, 8, 0, 2, 55);
-        Groovy::flowerPower(pg, QPointF(1180, 720), 240, 6, 15, 2, 55);
-        // The small ones go without petal lines and with a wide middle, so
-        // every ring is big enough to fill.
-        Groovy::flowerPower(pg, QPointF(1400, 195), 110, 5, -18, 1, 48, 0.42, false);
-        Groovy::flowerPower(pg, QPointF(250, 1000), 110, 7, 10, 1, 48, 0.42, false);
-        Groovy::flowerPower(pg, QPointF(900, 170), 100, 6, 0, 0, 0, 0.42, false);
-        Groovy::flowerPower(pg, QPointF(690, 1040), 100, 5, 20, 0, 0, 0.42, false);
+        const struct { QPointF head; double r; int petals, echoes; double rot, footX, sway; } fl[] = {
+            {{360, 400}, 190, 8, 2, 0, 330, 40}, {{800, 640}, 130, 5, 1, -18, 820, -30}, {{1230, 380}, 200, 6, 2, 15, 1260, -45}};
+        for (const auto &f : fl) {
+            const QPointF top = f.head, foot(f.footX, 1180);
+            QPainterPath stem = Groovy::traced([&](double t) {
+                return QPointF(top.x() + (foot.x() - top.x()) * t + f.sway * std::sin(t * 2 * kPi), top.y() + (foot.y() - top.y()) * t);
+            });
+            const QPointF mid = stem.pointAtPercent(0.62);
+            const double side = f.sway > 0 ? 1 : -1;
+            pg.shape(leaf(mid, mid + QPointF(side * 190, -90), 70), 12);
+            pg.shape(leaf(mid + QPointF(0, 90), mid + QPointF(-side * 170, -10), 64), 12);
+            pg.shape(tube(stem, 40), 12);
+        }
+        QPainterPath hills = Groovy::traced([&](double t) {
+            const double x = -20 + t * 1640;
+            return QPointF(x, 1060 + 40 * std::sin(x / 1600 * 2.5 * kPi + 0.8));
+        });
+        hills.lineTo(1620, 1220);
+        hills.lineTo(-20, 1220);
+        hills.closeSubpath();
+        pg.shape(hills, 12);
+        for (const auto &f : fl)
+            Groovy::flowerPower(pg, f.head, f.r, f.petals, f.rot, f.echoes, 48, f.petals == 5 ? 0.42 : 0.36, f.petals != 5);
+        {   // A bee on its way from the small flower to the big ones, its looping path dashed behind it.
+            const QPointF b(780, 170);
+            for (int k = 0; k < 4; ++k) {   // the trail: short dashes round a loop down to the small flower
+                const double t0 = 0.1 + k * 0.12;
+                pg.line(Groovy::traced([&](double u) {
+                    const double t = t0 + u * 0.06;
+                    return QPointF(b.x() - 60 - 90 * std::sin(t * 2 * kPi), b.y() + 40 + 200 * t - 70 * std::cos(t * 2 * kPi) + 70);
+                }, 12), 9);
+            }
+            pg.shape(ellipse(b + QPointF(-24, -62), 40, 54), 12);   // wings over its back
+            pg.shape(ellipse(b + QPointF(26, -60), 36, 50), 12);
+            QPainterPath body = ellipse(b, 100, 60);
+            pg.shape(body, 12);
+            pg.painter().save();
+            pg.painter().setClipPath(body);
+            for (const double x : {-42.0, 28.0})
+                pg.solid(roundRect(QRectF(b.x() + x, b.y() - 70, 30, 140), 2));   // two black stripes round it
+            pg.painter().restore();
+            pg.shape(circle(b + QPointF(136, -6), 38), 12);   // its head, eye and smile
+            pg.solid(circle(b + QPointF(146, -14), 7));
+            QPainterPath smile(b + QPointF(138, 12));
+            smile.quadTo(b + QPointF(152, 22), b + QPointF(162, 8));
+            pg.line(smile, 8);
+            for (const double dx : {0.0, 26.0}) {
+                QPainterPath feeler(b + QPointF(124 + dx, -40));
+                feeler.quadTo(b + QPointF(124 + dx, -80), b + QPointF(142 + dx, -92));
+                pg.line(feeler, 9);
+                pg.solid(circle(b + QPointF(142 + dx, -92), 8));
+            }
+        }
         out << pg.finish(); }
     {   // A mirror ball over a disco floor of tiles running away from us, glints and notes round the ball.
         Page pg(kWide, kTall, 804);
@@ -1005,11 +1053,11 @@ QList<QImage> groovy()
         pg.line(segment(QPointF(-20, back), QPointF(kWide + 20, back)), 12);   // the room's back wall meets the floor
         const auto at = [&](double footX, double y) { return vanish + (QPointF(footX, front) - vanish) * ((y - vanish.y()) / (front - vanish.y())); };
         pg.shape(polygon({at(x0, back), at(x1, back), QPointF(x1, front), QPointF(x0, front)}), 12);
-        for (int i = 1; i < 8; ++i) {
-            const double fx = x0 + i * (x1 - x0) / 8;
+        for (int i = 1; i < 6; ++i) {   // big tiles, few enough to fill without tiring
+            const double fx = x0 + i * (x1 - x0) / 6;
             pg.line(segment(at(fx, back), QPointF(fx, front)), 12);
         }
-        for (const double y : {935.0, 1000.0, 1075.0})
+        for (const double y : {955.0, 1045.0})
             pg.line(segment(at(x0, y), at(x1, y)), 12);
         for (const QPointF g : {QPointF(270, 260), QPointF(1330, 260)})
             pg.shape(star(g, 95, 30, 4, -90), 12);
@@ -1053,7 +1101,7 @@ QList<QImage> groovy()
         pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 760 - 60 * std::sin(x / 1600 * 2.4 * kPi + 2.0)); }), 12);
         pg.shape(QRectF(-20, 925, 1640, 195), 12);   // the tyres stand well inside its far edge
         for (double x = 70; x + 180 < kWide; x += 300)   // the dashes down the middle of the road, all inside the page
-            pg.shape(roundRect(QRectF(x, 1040, 180, 36), 18), 11);
+            pg.shape(roundRect(QRectF(x, 1028, 180, 60), 24), 11);
         QPainterPath body;
         body.moveTo(330, 880);
         body.lineTo(1290, 880);
@@ -1086,7 +1134,7 @@ QList<QImage> groovy()
         pg.line(segment(QPointF(475, 560), QPointF(475, 860)), 11);   // the front door's back edge
         pg.solid(roundRect(QRectF(395, 688, 60, 26), 13));            // its handle
         Groovy::flowerPower(pg, QPointF(800, 770), 80, 7, 12, 0, 0, 0.42, false);
-        pg.shape(ellipse(QPointF(262, 672), 26, 44), 12);              // the headlamp, clear of the hill behind
+        pg.shape(ellipse(QPointF(300, 738), 26, 40), 12);              // the headlamp, wholly on the nose, under the stripe
         pg.shape(roundRect(QRectF(210, 834, 100, 54), 24), 12);        // bumpers, over the body's foot and clear of the arches
         pg.shape(roundRect(QRectF(1290, 834, 90, 54), 24), 12);
         // A surfboard strapped on the roof, its nose forward.
@@ -1113,6 +1161,17 @@ QList<QImage> groovy()
         pg.shape(leaf(QPointF(330, 840), QPointF(475, 750), 44));
         pg.shape(roundRect(QRectF(308, 640, 44, 300), 16));
         Groovy::flowerPower(pg, QPointF(330, 560), 150, 9, 0);
+        {   // A poster on the wall above, hung on a string from a nail: a heart on a striped ground.
+            const QRectF frame(150, 100, 360, 290);
+            QPainterPath string(frame.topLeft() + QPointF(40, 0));
+            string.lineTo(330, 40);
+            string.lineTo(frame.topRight() + QPointF(-40, 0));
+            pg.line(string, kLine);
+            pg.solid(circle(QPointF(330, 40), 9));
+            pg.shape(roundRect(frame, 14), 12);
+            pg.line(Groovy::traced([&](double t) { const double x = frame.left() + t * frame.width(); return QPointF(x, 332 - 12 * std::sin(t * 3 * kPi)); }), 11);
+            pg.shape(heart(QPointF(330, 192), 105), 12);
+        }
         // A round-bellied pot with a fat rim, standing on a sideboard with splayed legs.
         QPainterPath belly = ellipse(QPointF(330, 1000), 135, 105);
         QPainterPath above;
@@ -1120,16 +1179,28 @@ QList<QImage> groovy()
         pg.shape(belly.intersected(above));
         pg.shape(roundRect(QRectF(230, 900, 200, 44), 20));
         // Short splayed legs with round feet, standing clear of the page's foot.
-        pg.shape(polygon({QPointF(160, 1110), QPointF(235, 1110), QPointF(210, 1186), QPointF(160, 1186)}));   // tall enough to colour below the shelf
-        pg.shape(polygon({QPointF(1365, 1110), QPointF(1440, 1110), QPointF(1440, 1186), QPointF(1390, 1186)}));
-        pg.shape(roundRect(QRectF(100, 1080, 1420, 44), 16));   // the lamp's foot well inside its end
+        pg.shape(polygon({QPointF(160, 1110), QPointF(240, 1110), QPointF(215, 1186), QPointF(160, 1186)}));   // tall enough to colour below the shelf
+        pg.shape(polygon({QPointF(1360, 1110), QPointF(1440, 1110), QPointF(1440, 1186), QPointF(1385, 1186)}));
+        pg.shape(roundRect(QRectF(100, 1080, 1420, 62), 18));   // the lamp's foot well inside its end
         out << pg.finish(); }
-    {   // A big boombox in front of rainbow waves: a handle, push-buttons on
-        // top, a dial, two speakers with rings and a cassette between them.
+    {   // A big boombox standing on the floor on two feet, sound rings
+        // rolling out of its speakers, a handle, push-buttons, a dial and a
+        // cassette between the speakers, notes bouncing over it.
         Page pg(kWide, kTall, 807);
-        const auto waveY = [](double x, double base) { return base - 70 * std::sin(x / 1600 * 2 * kPi * 1.2); };
-        for (const double base : {95.0, 300.0, 540.0, 740.0, 900.0, 1110.0})   // each clear of the box's round corners
-            pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, waveY(x, base)); }), 12);
+        {   // A rug with a wavy stripe, the feet standing on its far edge.
+            const QRectF rug(110, 1060, 1380, 120);
+            pg.shape(roundRect(rug, 30), 12);
+            pg.line(Groovy::traced([&](double t) { const double x = rug.left() + t * rug.width(); return QPointF(x, 1122 + 12 * std::sin(x / 1380 * 6 * kPi)); }), 12);
+        }
+        for (const double x : {330.0, 1130.0})
+            pg.shape(roundRect(QRectF(x, 960, 140, 130), 22), 12);
+        for (const double sx : {-1.0, 1.0}) {   // sound rings round each speaker, open at their ends
+            const QPointF c(800 + sx * 320, 757);
+            for (const double r : {310.0, 375.0, 440.0}) {
+                const double span = 34 - (r - 310) / 10;
+                pg.line(arc(c, r, r, sx < 0 ? 180 - span / 2 : -span / 2, span), 14);
+            }
+        }
         const QRectF body(220, 390, 1160, 610);
         {   // The handle: one thick band, the waves showing through its gap.
             QPainterPath arch(QPointF(460, 460));
@@ -1145,7 +1216,7 @@ QList<QImage> groovy()
             pg.shape(band.createStroke(arch).simplified(), 12);
         }
         // Notes bouncing out of it, each its own size and tilt.
-        for (const auto &[h, s, a] : {std::tuple{QPointF(150, 440), 0.9, -18.0}, std::tuple{QPointF(1440, 250), 1.2, -26.0}, std::tuple{QPointF(1480, 1095), 0.85, -14.0}}) {
+        for (const auto &[h, s, a] : {std::tuple{QPointF(150, 270), 1.0, -18.0}, std::tuple{QPointF(1270, 185), 0.9, -10.0}, std::tuple{QPointF(1450, 320), 1.1, -26.0}}) {
             pg.line(segment(h + QPointF(34 * s, -6 * s), h + QPointF(34 * s, -170 * s)), 14);
             QPainterPath flag(h + QPointF(34 * s, -170 * s));
             flag.cubicTo(h + QPointF(50 * s, -120 * s), h + QPointF(120 * s, -110 * s), h + QPointF(96 * s, -40 * s));
@@ -1156,7 +1227,7 @@ QList<QImage> groovy()
         }
         pg.shape(roundRect(body, 50), 12);
         for (int i = 0; i < 3; ++i)   // push-buttons in a row under the knobs
-            pg.shape(roundRect(QRectF(690 + i * 80, 898, 60, 46), 14), 11);
+            pg.shape(roundRect(QRectF(681 + i * 84, 892, 70, 58), 16), 11);
         pg.shape(roundRect(QRectF(320, 450, 960, 62), 30), 12);   // the dial, a needle across it
         pg.line(segment(QPointF(860, 456), QPointF(860, 506)), 11);
         for (const double x : {480.0, 1120.0}) {
@@ -1177,21 +1248,22 @@ QList<QImage> groovy()
         const QPointF foot(800, 1100);
         for (const double r : {740.0, 660.0, 580.0, 500.0, 420.0})
             pg.line(arc(foot, r, r, 0, 180), 12);
-        const QPointF sun(235, 235);
-        for (int i = 0; i < 8; ++i) {   // round-ended rays growing out from under the disc, each a good cell of its own
-            QPainterPath ray = polygon({sun + QPointF(70, -10), sun + QPointF(178, -34), sun + QPointF(178, 34), sun + QPointF(70, 10)});
-            ray = ray.united(circle(sun + QPointF(178, 0), 34)).simplified();
+        const QPointF sun(240, 240);
+        for (int i = 0; i < 8; ++i) {   // pointed rays, broad where they grow out from under the disc
+            const QPainterPath ray = polygon({sun + QPointF(90, -44), sun + QPointF(245, 0), sun + QPointF(90, 44)});
             pg.shape(rotated(ray, sun, i * 45 + 22.5), 12);
         }
-        pg.shape(circle(sun, 100), 12);
-        pg.shape(circle(sun, 52), 11);
+        pg.shape(circle(sun, 118), 12);
+        face(pg, sun, 115, 2);
         // A 1970s cloud: round puffs (x, y and radius in units of its width) on a flat foot.
         const auto cloud = [&](QPointF at, double w, std::initializer_list<QVector3D> puffs) {
             QPainterPath p = roundRect(QRectF(at.x() - w * 0.42, at.y() - w * 0.16, w * 0.84, w * 0.32), w * 0.16);   // its ends tucked under the side puffs
             for (const QVector3D &q : puffs) p = p.united(circle(at + QPointF(q.x(), q.y()) * w, q.z() * w));
             pg.shape(p.simplified(), 12);
         };
-        cloud(QPointF(1380, 230), 300, {{-0.24, -0.06, 0.22}, {0.04, -0.2, 0.26}, {0.26, -0.04, 0.2}});   // the end puffs sit on the foot, level with its underside
+        cloud(QPointF(1330, 200), 380, {{-0.24, -0.06, 0.22}, {0.04, -0.2, 0.26}, {0.26, -0.04, 0.2}});   // the end puffs sit on the foot, level with its underside
+        cloud(QPointF(225, 760), 390, {{-0.26, -0.02, 0.2}, {-0.06, -0.18, 0.22}, {0.16, -0.2, 0.18}, {0.3, -0.02, 0.17}});   // a smaller one on the rainbow's shoulder
+
         // The stem, the hills over its foot and the rainbow's feet (the bands
         // come down steeply onto them), then leaves and flower.
         pg.shape(roundRect(QRectF(778, 880, 44, 220), 16));
