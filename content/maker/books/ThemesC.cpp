@@ -779,7 +779,7 @@ QList<QImage> stainedGlass()
         mouth.quadTo(c + QPointF(-285, 40), c + QPointF(-258, 26));
         pg.line(mouth, kLine);
         out << pg.finish(); }
-    {   // A songbird on a leafy branch, the sky behind it leaded in rays from its head.
+    {   // A songbird perched on a leafy branch, in a window of diamond quarries.
         Page pg(kWide, kTall, 1406);
         const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
         QPainterPath bough;   // from the left edge, dipping under the bird, up to the right
@@ -788,28 +788,54 @@ QList<QImage> stainedGlass()
         QPainterPathStroker st;
         st.setWidth(84);
         const QPainterPath branch = st.createStroke(bough).simplified();
-        const QPainterPath body = smoothClosed({QPointF(570, 640), QPointF(690, 500), QPointF(900, 450), QPointF(1040, 540), QPointF(1020, 720),
-                                                QPointF(890, 840), QPointF(710, 850), QPointF(600, 780)});
-        // The tail flicked up behind, its root under the body.
-        const QPainterPath tail = polygon({QPointF(660, 590), QPointF(340, 420), QPointF(390, 520), QPointF(280, 560), QPointF(630, 710)});   // forked
-        const QPainterPath wing = smoothClosed({QPointF(610, 640), QPointF(750, 580), QPointF(860, 620), QPointF(790, 715), QPointF(640, 745)});
-        const QPointF head(1030, 440);
+        // Head and body in one outline: a round crown, a full breast, the belly clear of the bough.
+        const QPainterPath body = smoothClosed({QPointF(600, 660), QPointF(700, 545), QPointF(820, 470), QPointF(900, 370), QPointF(990, 315),
+                                                QPointF(1070, 345), QPointF(1100, 420), QPointF(1085, 505), QPointF(1075, 610), QPointF(1010, 725),
+                                                QPointF(900, 780), QPointF(780, 785), QPointF(665, 745)});
+        // A long forked tail angled down behind, its root under the body.
+        const QPainterPath tail = polygon({QPointF(700, 600), QPointF(350, 660), QPointF(440, 722), QPointF(370, 775), QPointF(690, 730)});
+        // A folded wing: a rounded shoulder and a pointed tip over the tail.
+        const QPainterPath wing = smoothClosed({QPointF(935, 575), QPointF(860, 510), QPointF(740, 520), QPointF(630, 580), QPointF(520, 680),
+                                                QPointF(660, 715), QPointF(800, 740), QPointF(900, 700)});
+        const QPainterPath breast = ellipse(QPointF(1075, 620), 125, 175).intersected(body).simplified();
+        const QPainterPath beak = polygon({QPointF(1080, 385), QPointF(1190, 425), QPointF(1075, 468)});
         QList<Pane> panes{{leaf(QPointF(330, 905), QPointF(190, 700), 120), 2, {QPointF(230, 830), QPointF(275, 750)}},
                           {leaf(QPointF(1300, 860), QPointF(1430, 640), 120), 2, {QPointF(1345, 775), QPointF(1400, 700)}},
                           {leaf(QPointF(1080, 900), QPointF(1200, 1090), 110), 2, {QPointF(1120, 990), QPointF(1170, 1050)}},
-                          {tail, 2, {QPointF(400, 500), QPointF(560, 640)}},
-                          {branch, 4, {QPointF(120, 935), QPointF(560, 890), QPointF(1000, 875), QPointF(1400, 840)}},
-                          {body, 1, {QPointF(950, 560)}},
-                          {ellipse(QPointF(985, 660), 100, 150).intersected(body), 1, {QPointF(975, 680)}},   // the breast, under the chin
-                          {wing, 2, {QPointF(690, 690), QPointF(800, 650)}},                                  // feathers
-                          {circle(head, 125), 1, {head}},
-                          {polygon({head + QPointF(110, -40), head + QPointF(215, 5), head + QPointF(110, 40)}), 1}};   // the beak
-        for (const double x : {760.0, 880.0})   // toes gripping the bough
-            panes << Pane{ellipse(QPointF(x, 868), 50, 30), 1};
-        const QPointF sky(1000, 470);
-        // One pane round the bird's back under the tail, so no lead wedges between body and bough.
-        glassPicture(pg, frame, 0, panes, within(rays(sky, {{360, 9}, {640, 11}}, 8), frame, 60) << QPointF(560, 800));
-        pg.solid(circle(head + QPointF(30, -20), 24));
+                          {tail, 1, {QPointF(450, 700)}},
+                          // The sky between the legs, its sides under them, so no lead runs in between.
+                          {polygon({QPointF(822, 700), QPointF(903, 700), QPointF(908, 845), QPointF(827, 845)}), 1},
+                          {branch, 1, {QPointF(800, 880)}},
+                          {body, 1, {QPointF(900, 560)}},
+                          {breast, 1, {QPointF(1040, 620)}},
+                          {wing, 3, {QPointF(860, 620), QPointF(730, 640), QPointF(600, 670)}},   // rows of feathers
+                          {beak, 1}};
+        QPainterPath bird;
+        for (const Pane &p : panes) bird = bird.united(p.shape);
+        // The sky in diamond quarries, none under the bird or branch, so the leads stop at them.
+        QList<QPointF> sky;
+        for (int j = 0; j < 9; ++j)   // the frame's sides run through the middle of a column of quarries
+            for (int i = 0; i < 6; ++i) {
+                const QPointF q(40 + i * 304 + (j % 2) * 152, -8 + j * 152);
+                if (!bird.intersects(QRectF(q - QPointF(25, 25), QSizeF(50, 50)))) sky << q;
+            }
+        // One pane over the bough's right end, so no lead runs in just above it.
+        glassPicture(pg, frame, 0, panes, sky << QPointF(1500, 760));
+        pg.solid(circle(QPointF(1010, 395), 22));
+        // Short legs down to the bough, toes curled over it, one forward and one back.
+        for (const double x : {820.0, 900.0}) {
+            QPainterPathStroker leg;
+            leg.setWidth(16);
+            leg.setCapStyle(Qt::RoundCap);
+            QPainterPath p;
+            p.moveTo(x, 760);
+            p.lineTo(x + 5, 832);
+            p.moveTo(x + 5, 830);
+            p.quadTo(x + 55, 822, x + 68, 866);
+            p.moveTo(x + 5, 830);
+            p.quadTo(x - 40, 824, x - 50, 862);
+            pg.solid(leg.createStroke(p).subtracted(body));
+        }
         out << pg.finish(); }
     {   // A cat sitting on the sill under the moon, its leads following its shape.
         Page pg(kWide, kTall, 1407);
@@ -974,10 +1000,16 @@ void snowflake(Page &pg, QPointF c)
         return st.createStroke(p);
     };
     QPainterPath arm = stroke(QPointF(0, 0), QPointF(436, 0), 72);
-    for (const auto &[at, len] : {std::pair{215.0, 150.0}, std::pair{318.0, 100.0}})
+    for (const auto &[at, len] : {std::pair{200.0, 105.0}, std::pair{310.0, 80.0}})
         for (const double side : {-1.0, 1.0})
-            arm = arm.united(stroke(QPointF(at, 0), QPointF(at + len * std::cos(55 * kPi / 180), side * len * std::sin(55 * kPi / 180)), 56));
-    arm = arm.united(polygon({QPointF(405, 0), QPointF(462, -58), QPointF(522, 0), QPointF(462, 58)}));   // wide enough to hide the arm's round end
+            arm = arm.united(stroke(QPointF(at, 0), QPointF(at + len * std::cos(60 * kPi / 180), side * len * std::sin(60 * kPi / 180)), 50));
+    QPainterPath plate;   // a six-sided plate at the tip: turned by a sixth it looks the same, so all six tips match
+    for (int k = 0; k < 6; ++k) {
+        const QPointF q = polar(QPointF(455, 0), 60, k * 60);
+        if (k == 0) plate.moveTo(q); else plate.lineTo(q);
+    }
+    plate.closeSubpath();
+    arm = arm.united(plate);
     QPainterPath flake;
     for (int i = 0; i < 6; ++i) {
         QTransform t;
@@ -986,6 +1018,15 @@ void snowflake(Page &pg, QPointF c)
         flake = flake.united(t.map(arm));
     }
     pg.shape(flake.simplified());
+    for (int i = 0; i < 6; ++i) {   // a smaller plate set in each tip
+        QPainterPath inner;
+        for (int k = 0; k < 6; ++k) {
+            const QPointF q = polar(polar(c, 455, i * 60 - 90), 30, i * 60 - 90 + k * 60);
+            if (k == 0) inner.moveTo(q); else inner.lineTo(q);
+        }
+        inner.closeSubpath();
+        pg.shape(inner);
+    }
     QPainterPath hex;
     for (int i = 0; i < 6; ++i) {
         const QPointF q = polar(c, 170, i * 60 - 90);
@@ -993,7 +1034,8 @@ void snowflake(Page &pg, QPointF c)
     }
     hex.closeSubpath();
     pg.shape(hex);
-    pg.shape(circle(c, 80));
+    pg.shape(star(c, 150, 80, 6, -90));   // a star in the hexagon, its points into the corners
+    pg.shape(circle(c, 52));
 }
 
 // A butterfly with matching spots on both wings.
