@@ -601,12 +601,13 @@ QList<QImage> stainedGlass()
         for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 300, 140), 1};
         panes << Pane{circle(c, 115), 1, {c}};   // whole: a lead across it reads as a no-entry sign
         const QPainterPath window = archWindow(QRectF(300, 50, 1000, 1110));
-        // Panes fan out round the flower; below it the glass is laid in calm, even blocks.
+        // Panes fan out round the flower; below it the glass is laid in calm, even blocks,
+        // one each side of the stem under the head, so no lead runs in to the stem there.
         QList<QPointF> sky;
         for (const QPointF p : within(rays(c, {{420, 10}}), window, 60))
             if (p.y() < 700) sky << p;
         sky << QPointF(560, 170) << QPointF(1040, 170) << QPointF(400, 400) << QPointF(1200, 400) << QPointF(400, 620) << QPointF(1200, 620);
-        glassPicture(pg, window, 0, panes, sky << QPointF(420, 800) << QPointF(1180, 770) << QPointF(420, 1070) << QPointF(630, 1090)
+        glassPicture(pg, window, 0, panes, sky << QPointF(720, 730) << QPointF(880, 720) << QPointF(420, 800) << QPointF(1180, 770) << QPointF(420, 1070) << QPointF(630, 1090)
                                                 << QPointF(970, 1090) << QPointF(1180, 1050));
         out << pg.finish(); }
     {   // A rose window set in a square panel: an eight-point star at the heart,
@@ -669,45 +670,51 @@ QList<QImage> stainedGlass()
         glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, within(rays(c, {{560, 14}}, 6), rect(QRectF(40, 40, 1520, 1120)))
                                                  << QPointF(c.x(), 88));   // the band over the glow is one pane, so no short lead runs up to the frame
         out << pg.finish(); }
-    {   // A butterfly of glass: angular forewings and scalloped hind wings,
-        // the leads inside them running out from the body like veins.
+    {   // A butterfly of glass: each wing leaded as one piece with a window of
+        // another colour set in it and a round spot, the same on both sides.
         Page pg(kWide, kTall, 12404);
         const QPointF c(800, 600);
+        const auto shrunk = [](const QPainterPath &p, QPointF about, double k) {
+            QTransform t;
+            t.translate(about.x(), about.y());
+            t.scale(k, k);
+            t.translate(-about.x(), -about.y());
+            return t.map(p);
+        };
+        QList<Pane> panes;
         QPainterPath wings;
-        QList<QPointF> seeds;
         for (double side : {1.0, -1.0}) {
             const auto W = [&](double x, double y) { return c + QPointF(side * x, y); };
-            QPainterPath u;
-            u.moveTo(W(30, -30));
-            u.lineTo(W(600, -470));
-            u.quadTo(W(700, -420), W(650, -150));
-            u.quadTo(W(500, -20), W(30, 20));
-            u.closeSubpath();
-            // The hind wing's shoulder tucks under the forewing, so the two outlines meet in one clean notch.
-            QPainterPath l = smoothClosed({W(30, 0), W(330, -70), W(570, -115), W(600, 150), W(480, 420), W(330, 470), W(200, 430), W(60, 250)});
-            wings = wings.united(u).united(l);
-            // A root pane by the body keeps the veins from closing to a point.
-            seeds << W(150, -60) << W(150, 150);
-            for (const double a : {-31.0, -19.0, -7.0}) seeds << polar(W(0, 0), 470, side > 0 ? a : 180 - a);
-            for (const double a : {15.0, 40.0, 65.0}) seeds << polar(W(0, 0), 340, side > 0 ? a : 180 - a);
+            // The hind wing's top corner tucks under the forewing, so the outline runs on without a notch.
+            const QPainterPath hind = smoothClosed({W(30, 0), W(300, -40), W(530, -50), W(600, 150), W(480, 420), W(330, 470), W(200, 430), W(60, 250)});
+            QPainterPath fore;
+            fore.moveTo(W(40, -40));
+            fore.cubicTo(W(200, -330), W(420, -470), W(600, -470));   // a curved leading edge
+            fore.quadTo(W(700, -420), W(660, -160));
+            fore.quadTo(W(500, -20), W(40, 20));
+            fore.closeSubpath();
+            panes << Pane{hind, 1} << Pane{shrunk(hind, W(340, 200), 0.55), 1}
+                  << Pane{fore, 1} << Pane{shrunk(fore, W(420, -230), 0.55), 1}
+                  << Pane{circle(W(420, -240), 52), 1} << Pane{circle(W(380, 260), 48), 1};
+            wings = wings.united(hind).united(fore);
         }
+        // A plump body: thorax and a short tapering abdomen, and a round head.
+        panes << Pane{smoothClosed({c + QPointF(0, 20), c + QPointF(62, 110), c + QPointF(55, 260), c + QPointF(0, 330), c + QPointF(-55, 260),
+                                    c + QPointF(-62, 110)}), 1}
+              << Pane{ellipse(c + QPointF(0, -60), 62, 110), 1}
+              << Pane{circle(c + QPointF(0, -225), 72), 1};
         const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
         // One pane above the head holds both feelers, so no lead runs through them.
-        glassCells(pg, frame.subtracted(wings).simplified(), rays(c, {{700, 8}, {950, 8}}, 0) << c + QPointF(0, -440));
-        glassCells(pg, wings.simplified(), seeds);
-        // Round spots set in the glass, then a body of three beads and curled feelers.
+        glassPicture(pg, frame, 0, panes, rays(c, {{700, 8}, {950, 8}}, 0) << c + QPointF(0, -440));
         for (double side : {1.0, -1.0}) {
-            // A spot in the middle of a hind-wing pane, clear of the leads.
-            pg.shape(circle(polar(c, 395, side > 0 ? 44 : 136), 40), 16);
             QPainterPath feeler;
-            feeler.moveTo(c + QPointF(side * 20, -260));
+            feeler.moveTo(c + QPointF(side * 25, -285));
             feeler.cubicTo(c + QPointF(side * 40, -380), c + QPointF(side * 130, -430), c + QPointF(side * 190, -400));
             pg.line(feeler, 14);
-            pg.solid(rotated(ellipse(c + QPointF(side * 195, -398), 26, 15), c + QPointF(side * 195, -398), side * 25));   // a club at the tip
+            pg.shape(circle(c + QPointF(side * 205, -396), 32), 12);   // a round tip, big enough to colour
         }
-        pg.shape(smoothClosed({c + QPointF(0, 0), c + QPointF(55, 200), c + QPointF(0, 430), c + QPointF(-55, 200)}), 16);
-        pg.shape(ellipse(c + QPointF(0, -60), 60, 110), 16);
-        pg.shape(circle(c + QPointF(0, -215), 60), 16);
+        pg.solid(circle(c + QPointF(-26, -235), 12));
+        pg.solid(circle(c + QPointF(26, -235), 12));
         out << pg.finish(); }
     {   // An angelfish among bubbles and weed, the water in even rows of panes.
         Page pg(kWide, kTall, 8405);
@@ -755,12 +762,12 @@ QList<QImage> stainedGlass()
             p.closeSubpath();
             return p;
         };
-        QList<Pane> panes{{weed(QPointF(1330, 1170), QPointF(1290, 780), 66, 34, 1.0), 2, {QPointF(1351, 1065), QPointF(1278, 902)}},
-                          {weed(QPointF(190, 1170), QPointF(245, 680), 70, 40, 1.25), 2, {QPointF(239, 1030), QPointF(205, 806)}},
+        QList<Pane> panes{{weed(QPointF(1330, 1170), QPointF(1290, 780), 66, 34, 1.0), 1, {QPointF(1300, 950)}},
+                          {weed(QPointF(190, 1170), QPointF(245, 680), 70, 40, 1.25), 1, {QPointF(220, 900)}},
                           // Leads fan out from the root like a fin's rays.
                           {top, 3, {polar(c + QPointF(60, -170), 240, -150), polar(c + QPointF(60, -170), 260, -105), polar(c + QPointF(60, -170), 250, -62)}},
                           {bottom, 3, {polar(c + QPointF(60, 170), 240, 150), polar(c + QPointF(60, 170), 260, 105), polar(c + QPointF(60, 170), 250, 62)}},
-                          {tail, 2, {c + QPointF(330, 0), c + QPointF(470, 0)}},
+                          {tail, 1, {c + QPointF(400, 0)}},
                           {body, 1},
                           {bar(-70), 1},
                           {bar(130), 1},
@@ -854,7 +861,7 @@ QList<QImage> stainedGlass()
         st.setCapStyle(Qt::RoundCap);
         QList<Pane> panes{{circle(moon, 128).subtracted(circle(moon + QPointF(60, -50), 104)).simplified(), 1},   // a crescent moon, thin at the horns
                           {QPainterPath(rect(QRectF(100, 1050, 1400, 200))), 4, {QPointF(260, 1110), QPointF(560, 1130), QPointF(1000, 1130), QPointF(1330, 1110)}},
-                          {st.createStroke(tail).simplified(), 2, {QPointF(1080, 1080), QPointF(1150, 800)}},
+                          {st.createStroke(tail).simplified(), 1, {QPointF(1200, 950)}},
                           {body, 1}};
         for (double sx : {-1.0, 1.0}) {   // a haunch curving inside each side of the body
             panes << Pane{ellipse(QPointF(700 + sx * 205, 995), 115, 130).intersected(body), 1};
@@ -876,10 +883,10 @@ QList<QImage> stainedGlass()
         glassPicture(pg, window, 0, panes, within(rays(moon, {{300, 7}, {560, 9}}, 10), window, 60) << QPointF(300, 700) << QPointF(330, 950)
                                                    << moon + QPointF(75, -55));
         for (double sx : {-1.0, 1.0}) {
-            pg.solid(ellipse(head + QPointF(sx * 88, -15), 26, 38));
+            pg.solid(ellipse(head + QPointF(sx * 88, -15), 30, 42));
             pg.painter().setPen(Qt::NoPen);   // a glint, so the eyes look alive
             pg.painter().setBrush(Qt::white);
-            pg.painter().drawEllipse(head + QPointF(sx * 88 - 8, -29), 8, 10);
+            pg.painter().drawEllipse(head + QPointF(sx * 88 - 9, -31), 12, 14);
         }
         pg.solid(polygon({head + QPointF(-28, 40), head + QPointF(28, 40), head + QPointF(0, 70)}));
         QPainterPath mouth;
@@ -910,9 +917,9 @@ QList<QImage> stainedGlass()
         QList<Pane> panes{{circle(sunC, 122), 1},
                           {circle(QPointF(1250, 240), 70).united(circle(QPointF(1340, 200), 95)).united(circle(QPointF(1430, 250), 56))
                                .united(roundRect(QRectF(1180, 230, 320, 80), 40)), 1},
-                          {polygon({QPointF(830, 190), QPointF(830, 790), QPointF(505, 790)}), 2, {QPointF(740, 560), QPointF(640, 730)}},
+                          {polygon({QPointF(830, 190), QPointF(830, 790), QPointF(505, 790)}), 1, {QPointF(740, 600)}},
                           {polygon({QPointF(870, 240), QPointF(870, 790), QPointF(1130, 790)}), 1},
-                          {roundRect(QRectF(832, 150, 36, 640), 14), 1},
+                          {roundRect(QRectF(824, 150, 52, 640), 18), 1},   // a mast wide enough to colour
                           {polygon({QPointF(868, 150), QPointF(1000, 185), QPointF(868, 220)}), 1},
                           // The sea in front of the hull, so the boat sits down in the water.
                           {hull, 3, {QPointF(700, 830), QPointF(820, 830), QPointF(940, 830)}},
@@ -922,7 +929,7 @@ QList<QImage> stainedGlass()
             const double a = i * 45 + 22.5;   // none straight up or sideways, where the frame is near
             panes.prepend(Pane{polygon({polar(sunC, 112, a - 18), polar(sunC, 258, a), polar(sunC, 112, a + 18)}), 1});
         }
-        glassPicture(pg, rect(frame), 0, panes, {QPointF(500, 110), QPointF(1010, 90), QPointF(1450, 520), QPointF(170, 640), QPointF(1200, 560), QPointF(560, 420)});
+        glassPicture(pg, rect(frame), 0, panes, {QPointF(500, 110), QPointF(1010, 90), QPointF(1450, 520), QPointF(1200, 560), QPointF(560, 420)});
         for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(650 + i * 170, 826), 30), kLine);   // portholes, clear of the leads
         out << pg.finish(); }
     return out;
