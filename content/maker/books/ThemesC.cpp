@@ -950,7 +950,11 @@ void peacock(Page &pg)
 {
     const double ax = 800;
     const QPointF fan(ax, 760);
-    pg.shape(roundRect(QRectF(470, 1085, 660, 70), 30));   // the step
+    QPainterPath mound;   // a grassy mound, flat enough on top to stand on
+    mound.moveTo(380, 1165);
+    mound.quadTo(800, 1035, 1220, 1165);
+    mound.closeSubpath();
+    pg.shape(mound);
     // Long feathers, widest near the tip, each with an eye; they stay apart all along.
     for (const double a : {-172.0, -151.0, -130.0, -110.0, -70.0, -50.0, -29.0, -8.0}) {   // a wide gap straight up, where the crest stands
         const auto F = [&](double r, double w) { return polar(fan, r, a) + (polar(fan, 1, a + 90) - fan) * w; };
@@ -967,10 +971,10 @@ void peacock(Page &pg)
     leg.setWidth(34);
     leg.setCapStyle(Qt::FlatCap);
     for (const double sx : {-1.0, 1.0}) {
-        pg.shape(leg.createStroke(segment(QPointF(ax + sx * 55, 960), QPointF(ax + sx * 60, 1080))));
-        QPainterPath foot;
-        for (const double dx : {-34.0, 0.0, 34.0}) foot = foot.united(ellipse(QPointF(ax + sx * 60 + dx, 1084), 22, 17));
-        pg.shape(foot.simplified());
+        pg.shape(leg.createStroke(segment(QPointF(ax + sx * 55, 960), QPointF(ax + sx * 60, 1101))));
+        // Three long toes splayed out over the mound, open at their tips.
+        const QPointF ankle(ax + sx * 60, 1101);
+        for (const double dx : {-52.0, 0.0, 52.0}) pg.line(segment(ankle, ankle + QPointF(dx, dx == 0 ? 34 : 22)), kLine);
     }
     // A pear of a body with a long neck, folded wings down its sides.
     pg.shape(smoothClosed({QPointF(ax, 470), QPointF(ax + 52, 560), QPointF(ax + 70, 690), QPointF(ax + 135, 840), QPointF(ax + 105, 960),
@@ -980,10 +984,10 @@ void peacock(Page &pg)
     for (const auto &[x, y] : {std::pair{ax - 32.0, 780.0}, std::pair{ax + 32.0, 780.0}, std::pair{ax - 60.0, 850.0}, std::pair{ax, 850.0}, std::pair{ax + 60.0, 850.0}})
         pg.line(arc(QPointF(x, y), 30, 26, 200, 140), kDetail);
     // The head: round, a crest of three feathers on stalks, eyes and a beak.
-    for (const double dx : {-58.0, 0.0, 58.0}) {   // fanned from one point, the tufts well apart
-        const double top = dx == 0 ? 248 : 276;
-        pg.line(segment(QPointF(ax, 376), QPointF(ax + dx, top + 22)), kDetail);
-        pg.shape(ellipse(QPointF(ax + dx, top), 20, 25));
+    for (const double dx : {-72.0, 0.0, 72.0}) {   // fanned from one point, the tufts well apart
+        const double top = dx == 0 ? 240 : 272;
+        pg.line(segment(QPointF(ax, 376), QPointF(ax + dx, top + 28)), kDetail);
+        pg.shape(ellipse(QPointF(ax + dx, top), 27, 32));
     }
     pg.shape(circle(QPointF(ax, 435), 64));
     for (const double sx : {-1.0, 1.0}) pg.solid(ellipse(QPointF(ax + sx * 27, 427), 11, 14));
@@ -1199,11 +1203,40 @@ void folkHeart(Page &pg, QPointF c)
     pg.solid(mirroredX(beakAndEye, c.x()));
 }
 
-// A king's crown sunk into a plump buttoned cushion, jewels the same on both sides.
+// A king's crown resting on a plump cushion, jewels the same on both sides.
 void crownOnCushion(Page &pg)
 {
     const double ax = 800;
-    // The crown first: the cushion is drawn over its foot, so it sits down in the dip.
+    // The cushion first: pointed corners, sides puffed out, its top pressed
+    // down a little where the crown stands on it.
+    QPainterPath pillow;
+    pillow.moveTo(180, 775);
+    pillow.cubicTo(420, 830, 1180, 830, 1420, 775);
+    pillow.quadTo(1520, 920, 1420, 1070);
+    pillow.cubicTo(1160, 1120, 440, 1120, 180, 1070);
+    pillow.quadTo(80, 920, 180, 775);
+    pillow.closeSubpath();
+    pg.shape(pillow);
+    QPainterPath seam;   // a piped seam round the front, in from the edge
+    seam.moveTo(60, 985);
+    seam.cubicTo(420, 1045, 1180, 1045, 1540, 985);   // runs out to both sides, so the hem is its own band
+    pg.painter().save();
+    pg.painter().setClipPath(pillow);
+    pg.line(seam, kLine);
+    pg.painter().restore();
+    for (const double x : {285.0, 1315.0}) pg.shape(circle(QPointF(x, 890), 36));   // buttons either side of the crown
+    for (const double sx : {-1.0, 1.0}) {   // a tassel at each bottom corner: a knot and a bell-shaped skirt
+        const QPointF k(ax + sx * 620, 1070);
+        QPainterPath skirt;
+        skirt.moveTo(k + QPointF(-22, 0));
+        skirt.cubicTo(k + QPointF(-26, 40), k + QPointF(-58, 50), k + QPointF(-58, 100));
+        skirt.lineTo(k + QPointF(58, 100));
+        skirt.cubicTo(k + QPointF(58, 50), k + QPointF(26, 40), k + QPointF(22, 0));
+        skirt.closeSubpath();
+        pg.shape(skirt);
+        pg.shape(circle(k, 34));
+    }
+    // The crown over the cushion, its band standing on the pressed-down top.
     QPainterPath body;
     body.moveTo(440, 700);
     body.lineTo(410, 300);
@@ -1220,61 +1253,29 @@ void crownOnCushion(Page &pg)
     pg.shape(circle(QPointF(ax, 335), 26));
     mirrorPair(pg, circle(QPointF(560, 610), 42));
     mirrorPair(pg, circle(QPointF(485, 470), 30));
-    pg.shape(roundRect(QRectF(400, 680, 800, 170), 40));                 // band
-    pg.shape(ellipse(QPointF(ax, 740), 80, 40));
-    mirrorPair(pg, circle(QPointF(620, 740), 36));
-    mirrorPair(pg, polygon({QPointF(485, 702), QPointF(515, 740), QPointF(485, 778), QPointF(455, 740)}));
-    // The cushion: puffed at the corners, a dip along the top where the crown
-    // rests, sides drawn in, a piped hem and flowers sewn on its front.
-    QPainterPath pillow;
-    pillow.moveTo(210, 770);
-    pillow.cubicTo(250, 680, 380, 690, 430, 800);
-    pillow.cubicTo(600, 825, 1000, 825, 1170, 800);
-    pillow.cubicTo(1220, 690, 1350, 680, 1390, 770);
-    pillow.quadTo(1330, 900, 1370, 1030);
-    pillow.quadTo(ax, 1120, 230, 1030);
-    pillow.quadTo(270, 900, 210, 770);
-    pg.shape(pillow);
-    QPainterPath hem;   // a band along the bottom, following its curve
-    hem.moveTo(150, 985);
-    hem.quadTo(ax, 1075, 1450, 985);
-    pg.painter().save();
-    pg.painter().setClipPath(pillow);
-    pg.line(hem, kLine);
-    pg.painter().restore();
-    // A four-petal flower with a button at its heart, diamonds and dots either side.
-    for (int i = 0; i < 4; ++i) pg.shape(petal(QPointF(ax, 918), i * 90 + 45, 20, 92, 60));
-    pg.shape(circle(QPointF(ax, 918), 32));
-    mirrorPair(pg, polygon({QPointF(590, 865), QPointF(645, 918), QPointF(590, 971), QPointF(535, 918)}));
-    mirrorPair(pg, circle(QPointF(405, 905), 34));
-    for (const double sx : {-1.0, 1.0}) {   // a tassel at each bottom corner: a knot and a bell-shaped skirt
-        const QPointF k(ax + sx * 570, 1030);
-        QPainterPath skirt;
-        skirt.moveTo(k + QPointF(-20, 0));
-        skirt.cubicTo(k + QPointF(-24, 40), k + QPointF(-52, 60), k + QPointF(-52, 100));
-        skirt.lineTo(k + QPointF(52, 100));
-        skirt.cubicTo(k + QPointF(52, 60), k + QPointF(24, 40), k + QPointF(20, 0));
-        skirt.closeSubpath();
-        pg.shape(skirt);
-        pg.shape(circle(k, 30));
-    }
+    pg.shape(roundRect(QRectF(400, 680, 800, 160), 40));                 // band
+    pg.shape(ellipse(QPointF(ax, 760), 80, 42));
+    mirrorPair(pg, circle(QPointF(620, 760), 36));
+    mirrorPair(pg, polygon({QPointF(485, 722), QPointF(515, 760), QPointF(485, 798), QPointF(455, 760)}));
 }
 
 // A round-eyed owl sitting on a branch, the same on both sides of its beak.
 void owlOnBranch(Page &pg)
 {
     const double ax = 800;
-    pg.shape(roundRect(QRectF(70, 1030, 1460, 76), 38));   // the branch
-    // Sprigs on the branch: a curved stalk each, the leaf at its end.
-    for (const auto &[root, bend, tip, leafTip, w] : {std::tuple{QPointF(250, 1032), QPointF(245, 960), QPointF(195, 925), QPointF(70, 780), 86.0},
-                                                      std::tuple{QPointF(355, 1032), QPointF(350, 960), QPointF(375, 912), QPointF(385, 770), 72.0}}) {
-        QPainterPath stalk;
-        stalk.moveTo(root);
-        stalk.quadTo(bend, tip);
-        pg.line(stalk, kLine);
-        pg.line(mirroredX(stalk, ax), kLine);
-        mirrorPair(pg, leaf(tip, leafTip, w), ax);
+    // Leaves growing straight out of the branch, a vein down each, then the branch over their stalks.
+    for (const auto &[base, tip, w] : {std::tuple{QPointF(250, 1050), QPointF(110, 860), 100.0}, std::tuple{QPointF(370, 1045), QPointF(340, 865), 80.0}}) {
+        mirrorPair(pg, leaf(base, tip, w), ax);
+        QPainterPath vein;
+        vein.moveTo(base);
+        vein.lineTo(base + (tip - base) * 0.8);
+        pg.line(vein, kDetail);
+        pg.line(mirroredX(vein, ax), kDetail);
     }
+    // A knobbly branch, thickest under the owl and thinning to both ends.
+    pg.shape(smoothClosed({QPointF(50, 1052), QPointF(250, 1040), QPointF(430, 1048), QPointF(600, 1030), QPointF(800, 1034), QPointF(1000, 1030),
+                           QPointF(1170, 1048), QPointF(1350, 1040), QPointF(1550, 1052), QPointF(1560, 1090), QPointF(1350, 1100),
+                           QPointF(1150, 1112), QPointF(800, 1116), QPointF(450, 1112), QPointF(250, 1100), QPointF(40, 1090)}));
     mirrorPair(pg, polygon({QPointF(600, 420), QPointF(545, 215), QPointF(720, 330)}), ax);   // ear tufts
     pg.shape(smoothClosed({QPointF(ax, 300), QPointF(1045, 380), QPointF(1125, 650), QPointF(1065, 920), QPointF(ax, 1065),
                            QPointF(535, 920), QPointF(475, 650), QPointF(555, 380)}));
@@ -1293,14 +1294,18 @@ void owlOnBranch(Page &pg)
         pg.solid(circle(QPointF(ax + sx * 118, 505), 40));
         pg.painter().setPen(Qt::NoPen);   // a glint, so the eyes look alive
         pg.painter().setBrush(Qt::white);
-        pg.painter().drawEllipse(QPointF(ax + sx * 118 - 13, 492), 12, 12);
+        pg.painter().drawEllipse(QPointF(ax + sx * 118 - 12, 492), 17, 17);
     }
     pg.shape(polygon({QPointF(ax, 530), QPointF(ax + 40, 590), QPointF(ax, 650), QPointF(ax - 40, 590)}));
-    // Feet gripping the branch: three toes in one outline each.
+    // Feathered feet whose toes curl down over the front of the branch, a dark talon under each.
     for (const double sx : {-1.0, 1.0}) {
         QPainterPath foot;
-        for (const double dx : {-50.0, 0.0, 50.0}) foot = foot.united(ellipse(QPointF(ax + sx * 120 + dx, 1048), 31, 36));   // over the front of the branch, clear of its underside
+        for (const double dx : {-40.0, 0.0, 40.0}) foot = foot.united(roundRect(QRectF(ax + sx * 120 + dx - 22, 985, 44, 85), 22));
         pg.shape(foot.simplified());
+        for (const double dx : {-40.0, 0.0, 40.0}) {
+            const QPointF tip(ax + sx * 120 + dx, 1066);
+            pg.solid(polygon({tip + QPointF(-14, -4), tip + QPointF(14, -4), tip + QPointF(-4, 26)}));
+        }
     }
 }
 
