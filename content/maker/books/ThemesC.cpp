@@ -1185,8 +1185,8 @@ void folkHeart(Page &pg, QPointF c)
     pg.shape(heart(c + QPointF(0, -90), 170));
     pg.shape(heart(c + QPointF(0, -80), 80));
     // A folk bird perched on each lobe of the heart, the two beak to beak over its dip.
-    const double bs = 0.9;
-    const QPointF perch = c + QPointF(-270, -326 - 74 * bs + 12);   // the body's bottom sits down on the lobe's top
+    const double bs = 1.05;
+    const QPointF perch = c + QPointF(-290, -326 - 74 * bs + 12);   // the body's bottom sits down on the lobe's top
     const auto B = [&](double x, double y) { return perch + QPointF(x * bs, y * bs); };
     QPainterPath tail;   // a fanned tail, tipped up
     tail.moveTo(B(-95, 10));
