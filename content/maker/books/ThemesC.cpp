@@ -1184,6 +1184,9 @@ void folkHeart(Page &pg, QPointF c)
     mirrorPair(pg, rotated(cup, tc, 12), c.x());
     pg.shape(heart(c + QPointF(0, -90), 170));
     pg.shape(heart(c + QPointF(0, -80), 80));
+    // A daisy low in each side of the field, between the stem and the border, so the field has more to colour.
+    for (int i = 0; i < 6; ++i) mirrorPair(pg, petal(c + QPointF(-265, 215), i * 60 + 30, 26, 76, 40), c.x());
+    mirrorPair(pg, circle(c + QPointF(-265, 215), 32), c.x());
     // A folk bird perched on each lobe of the heart, the two beak to beak over its dip.
     const double bs = 1.05;
     const QPointF perch = c + QPointF(-290, -326 - 74 * bs + 12);   // the body's bottom sits down on the lobe's top
