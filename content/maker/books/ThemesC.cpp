@@ -661,14 +661,10 @@ QList<QImage> stainedGlass()
         hill2.moveTo(600, 1160);
         hill2.cubicTo(900, 760, 1400, 700, 1560, 1160);
         hill2.closeSubpath();
-        // A round tree on the far hill's shoulder, its trunk going down behind the hill's edge.
-        panes << Pane{roundRect(QRectF(1254, 680, 68, 360), 20), 1, {QPointF(1288, 790)}}
-              << Pane{hill1, 3, {QPointF(250, 1050), QPointF(470, 960), QPointF(700, 1080)}}
-              << Pane{hill2, 3, {QPointF(900, 1080), QPointF(1130, 960), QPointF(1350, 1050)}}
-              << Pane{smoothClosed({QPointF(1288, 490), QPointF(1385, 530), QPointF(1405, 630), QPointF(1345, 710), QPointF(1231, 710),
-                                    QPointF(1171, 630), QPointF(1191, 530)}), 1, {QPointF(1288, 610)}};
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, within(rays(c, {{560, 14}}, 6), rect(QRectF(40, 40, 1520, 1120)))
-                                                 << QPointF(c.x(), 88));   // the band over the glow is one pane, so no short lead runs up to the frame
+        panes << Pane{hill1, 3, {QPointF(250, 1050), QPointF(470, 960), QPointF(700, 1080)}}
+              << Pane{hill2, 3, {QPointF(900, 1080), QPointF(1130, 960), QPointF(1350, 1050)}};
+        // Seeds all on one ring round the sun: the leads between them are its rays, running on out to the frame.
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, rays(c, {{560, 14}}, 6));
         out << pg.finish(); }
     {   // A butterfly of glass: each wing leaded as one piece with a window of
         // another colour set in it and a round spot, the same on both sides.
