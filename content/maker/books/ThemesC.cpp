@@ -893,7 +893,7 @@ QList<QImage> stainedGlass()
         for (const double sx : {-1.0, 1.0})   // whiskers, from clear of the muzzle to short of the face's edge
             for (const double dy : {-14.0, 20.0}) pg.line(segment(head + QPointF(sx * 122, 78 + dy * 0.3), head + QPointF(sx * 195, 66 + dy)), 7);
         for (const double x : {618.0, 782.0})   // toes
-            for (const double dx : {-20.0, 20.0}) pg.line(segment(QPointF(x + dx, 1062), QPointF(x + dx, 1090)), 7);
+            for (const double dx : {-20.0, 20.0}) pg.line(segment(QPointF(x + dx, 1058), QPointF(x + dx, 1078)), 7);   // short of the paw's foot, so they split nothing
         out << pg.finish(); }
     {   // A sailing boat on the waves under the sun: the detailed one.
         Page pg(kWide, kTall, 1408);
