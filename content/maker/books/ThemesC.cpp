@@ -1225,14 +1225,14 @@ void crownOnCushion(Page &pg)
     pg.painter().restore();
     for (const double x : {285.0, 1315.0}) pg.shape(circle(QPointF(x, 890), 36));   // buttons either side of the crown
     for (const double sx : {-1.0, 1.0}) {   // a tassel at each bottom corner: a knot and a bell-shaped skirt
-        const QPointF k(ax + sx * 620, 1070);
+        const QPointF k(ax + sx * 625, 1068);
         QPainterPath skirt;
         skirt.moveTo(k + QPointF(-22, 0));
         skirt.cubicTo(k + QPointF(-26, 40), k + QPointF(-58, 50), k + QPointF(-58, 100));
         skirt.lineTo(k + QPointF(58, 100));
         skirt.cubicTo(k + QPointF(58, 50), k + QPointF(26, 40), k + QPointF(22, 0));
         skirt.closeSubpath();
-        pg.shape(skirt);
+        pg.shape(rotated(skirt, k, -sx * 45));   // swinging out from the corner, so it reads as a tassel and not a foot
         pg.shape(circle(k, 34));
     }
     // The crown over the cushion, its band standing on the pressed-down top.
