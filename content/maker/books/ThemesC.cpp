@@ -795,8 +795,8 @@ QList<QImage> stainedGlass()
         const QPainterPath body = smoothClosed({QPointF(600, 660), QPointF(700, 545), QPointF(820, 470), QPointF(900, 370), QPointF(990, 315),
                                                 QPointF(1070, 345), QPointF(1100, 420), QPointF(1085, 505), QPointF(1075, 610), QPointF(1010, 725),
                                                 QPointF(900, 780), QPointF(780, 785), QPointF(665, 745)});
-        // A long forked tail angled down behind, its root under the body.
-        const QPainterPath tail = polygon({QPointF(700, 600), QPointF(350, 660), QPointF(440, 722), QPointF(370, 775), QPointF(690, 730)});
+        // A long tail fanning out behind, a shallow notch at its end, its root under the body.
+        const QPainterPath tail = polygon({QPointF(700, 600), QPointF(345, 640), QPointF(390, 712), QPointF(365, 790), QPointF(690, 730)});
         // A folded wing: a rounded shoulder and a pointed tip over the tail.
         const QPainterPath wing = smoothClosed({QPointF(935, 575), QPointF(860, 510), QPointF(740, 520), QPointF(630, 580), QPointF(520, 680),
                                                 QPointF(660, 715), QPointF(800, 740), QPointF(900, 700)});
