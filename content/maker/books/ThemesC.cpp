@@ -690,7 +690,7 @@ QList<QImage> stainedGlass()
             fore.quadTo(W(500, -20), W(40, 20));
             fore.closeSubpath();
             panes << Pane{hind, 1} << Pane{shrunk(hind, W(340, 200), 0.55), 1}
-                  << Pane{fore, 1} << Pane{shrunk(fore, W(420, -230), 0.55), 1}
+                  << Pane{fore, 1} << Pane{leaf(W(165, -85), W(585, -385), 180), 1}
                   << Pane{circle(W(420, -240), 52), 1} << Pane{circle(W(380, 260), 48), 1};
             wings = wings.united(hind).united(fore);
         }
