@@ -647,12 +647,13 @@ QList<QImage> stainedGlass()
         for (int i = 0; i < 8; ++i) panes << Pane{petal(c, i * 45, 90, 300, 140), 1};
         panes << Pane{circle(c, 115), 1, {c}};   // whole: a lead across it reads as a no-entry sign
         const QPainterPath window = archWindow(QRectF(300, 50, 1000, 1110));
-        // Panes fan out round the flower; below it the glass is laid in calm, even blocks.
+        // Panes fan out round the flower; below it the glass is laid in calm, even blocks,
+        // one each side of the stem under the head, so no lead runs in to the stem there.
         QList<QPointF> sky;
         for (const QPointF p : within(rays(c, {{420, 10}}), window, 60))
             if (p.y() < 700) sky << p;
         sky << QPointF(560, 170) << QPointF(1040, 170) << QPointF(400, 400) << QPointF(1200, 400) << QPointF(400, 620) << QPointF(1200, 620);
-        glassPicture(pg, window, 0, panes, sky << QPointF(420, 800) << QPointF(1180, 770) << QPointF(420, 1070) << QPointF(630, 1090)
+        glassPicture(pg, window, 0, panes, sky << QPointF(720, 730) << QPointF(880, 720) << QPointF(420, 800) << QPointF(1180, 770) << QPointF(420, 1070) << QPointF(630, 1090)
                                                 << QPointF(970, 1090) << QPointF(1180, 1050));
         out << pg.finish(); }
     {   // A rose window set in a square panel: an eight-point star at the heart,
@@ -706,54 +707,56 @@ QList<QImage> stainedGlass()
         hill2.moveTo(600, 1160);
         hill2.cubicTo(900, 760, 1400, 700, 1560, 1160);
         hill2.closeSubpath();
-        // A round tree on the far hill's shoulder, its trunk going down behind the hill's edge.
-        panes << Pane{roundRect(QRectF(1254, 680, 68, 360), 20), 1, {QPointF(1288, 790)}}
-              << Pane{hill1, 3, {QPointF(250, 1050), QPointF(470, 960), QPointF(700, 1080)}}
-              << Pane{hill2, 3, {QPointF(900, 1080), QPointF(1130, 960), QPointF(1350, 1050)}}
-              << Pane{smoothClosed({QPointF(1288, 490), QPointF(1385, 530), QPointF(1405, 630), QPointF(1345, 710), QPointF(1231, 710),
-                                    QPointF(1171, 630), QPointF(1191, 530)}), 1, {QPointF(1288, 610)}};
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, within(rays(c, {{560, 14}}, 6), rect(QRectF(40, 40, 1520, 1120)))
-                                                 << QPointF(c.x(), 88));   // the band over the glow is one pane, so no short lead runs up to the frame
+        panes << Pane{hill1, 3, {QPointF(250, 1050), QPointF(470, 960), QPointF(700, 1080)}}
+              << Pane{hill2, 3, {QPointF(900, 1080), QPointF(1130, 960), QPointF(1350, 1050)}};
+        // Seeds all on one ring round the sun: the leads between them are its rays, running on out to the frame.
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, rays(c, {{560, 14}}, 6));
         out << pg.finish(); }
-    {   // A butterfly of glass: angular forewings and scalloped hind wings,
-        // the leads inside them running out from the body like veins.
+    {   // A butterfly of glass: each wing leaded as one piece with a window of
+        // another colour set in it and a round spot, the same on both sides.
         Page pg(kWide, kTall, 12404);
         const QPointF c(800, 600);
+        const auto shrunk = [](const QPainterPath &p, QPointF about, double k) {
+            QTransform t;
+            t.translate(about.x(), about.y());
+            t.scale(k, k);
+            t.translate(-about.x(), -about.y());
+            return t.map(p);
+        };
+        QList<Pane> panes;
         QPainterPath wings;
-        QList<QPointF> seeds;
         for (double side : {1.0, -1.0}) {
             const auto W = [&](double x, double y) { return c + QPointF(side * x, y); };
-            QPainterPath u;
-            u.moveTo(W(30, -30));
-            u.lineTo(W(600, -470));
-            u.quadTo(W(700, -420), W(650, -150));
-            u.quadTo(W(500, -20), W(30, 20));
-            u.closeSubpath();
-            // The hind wing's shoulder tucks under the forewing, so the two outlines meet in one clean notch.
-            QPainterPath l = smoothClosed({W(30, 0), W(330, -70), W(570, -115), W(600, 150), W(480, 420), W(330, 470), W(200, 430), W(60, 250)});
-            wings = wings.united(u).united(l);
-            // A root pane by the body keeps the veins from closing to a point.
-            seeds << W(150, -60) << W(150, 150);
-            for (const double a : {-31.0, -19.0, -7.0}) seeds << polar(W(0, 0), 470, side > 0 ? a : 180 - a);
-            for (const double a : {15.0, 40.0, 65.0}) seeds << polar(W(0, 0), 340, side > 0 ? a : 180 - a);
+            // The hind wing's top corner tucks under the forewing, so the outline runs on without a notch.
+            const QPainterPath hind = smoothClosed({W(30, 0), W(300, -40), W(530, -50), W(600, 150), W(480, 420), W(330, 470), W(200, 430), W(60, 250)});
+            QPainterPath fore;
+            fore.moveTo(W(40, -40));
+            fore.cubicTo(W(200, -330), W(420, -470), W(600, -470));   // a curved leading edge
+            fore.quadTo(W(700, -420), W(660, -160));
+            fore.quadTo(W(500, -20), W(40, 20));
+            fore.closeSubpath();
+            panes << Pane{hind, 1} << Pane{shrunk(hind, W(340, 200), 0.55), 1}
+                  << Pane{fore, 1} << Pane{leaf(W(165, -85), W(585, -385), 180), 1}
+                  << Pane{circle(W(420, -240), 52), 1} << Pane{circle(W(380, 260), 48), 1};
+            wings = wings.united(hind).united(fore);
         }
+        // A plump body: thorax and a short tapering abdomen, and a round head.
+        panes << Pane{smoothClosed({c + QPointF(0, 20), c + QPointF(62, 110), c + QPointF(55, 260), c + QPointF(0, 330), c + QPointF(-55, 260),
+                                    c + QPointF(-62, 110)}), 1}
+              << Pane{ellipse(c + QPointF(0, -60), 62, 110), 1}
+              << Pane{circle(c + QPointF(0, -225), 72), 1};
         const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
         // One pane above the head holds both feelers, so no lead runs through them.
-        glassCells(pg, frame.subtracted(wings).simplified(), rays(c, {{700, 8}, {950, 8}}, 0) << c + QPointF(0, -440));
-        glassCells(pg, wings.simplified(), seeds);
-        // Round spots set in the glass, then a body of three beads and curled feelers.
+        glassPicture(pg, frame, 0, panes, rays(c, {{700, 8}, {950, 8}}, 0) << c + QPointF(0, -440));
         for (double side : {1.0, -1.0}) {
-            // A spot in the middle of a hind-wing pane, clear of the leads.
-            pg.shape(circle(polar(c, 395, side > 0 ? 44 : 136), 40), 16);
             QPainterPath feeler;
-            feeler.moveTo(c + QPointF(side * 20, -260));
+            feeler.moveTo(c + QPointF(side * 25, -285));
             feeler.cubicTo(c + QPointF(side * 40, -380), c + QPointF(side * 130, -430), c + QPointF(side * 190, -400));
             pg.line(feeler, 14);
-            pg.solid(rotated(ellipse(c + QPointF(side * 195, -398), 26, 15), c + QPointF(side * 195, -398), side * 25));   // a club at the tip
+            pg.shape(circle(c + QPointF(side * 205, -396), 32), 12);   // a round tip, big enough to colour
         }
-        pg.shape(smoothClosed({c + QPointF(0, 0), c + QPointF(55, 200), c + QPointF(0, 430), c + QPointF(-55, 200)}), 16);
-        pg.shape(ellipse(c + QPointF(0, -60), 60, 110), 16);
-        pg.shape(circle(c + QPointF(0, -215), 60), 16);
+        pg.solid(circle(c + QPointF(-26, -235), 12));
+        pg.solid(circle(c + QPointF(26, -235), 12));
         out << pg.finish(); }
     {   // An angelfish among bubbles and weed, the water in even rows of panes.
         Page pg(kWide, kTall, 8405);
@@ -801,12 +804,12 @@ QList<QImage> stainedGlass()
             p.closeSubpath();
             return p;
         };
-        QList<Pane> panes{{weed(QPointF(1330, 1170), QPointF(1290, 780), 66, 34, 1.0), 2, {QPointF(1351, 1065), QPointF(1278, 902)}},
-                          {weed(QPointF(190, 1170), QPointF(245, 680), 70, 40, 1.25), 2, {QPointF(239, 1030), QPointF(205, 806)}},
+        QList<Pane> panes{{weed(QPointF(1330, 1170), QPointF(1290, 780), 66, 34, 1.0), 1, {QPointF(1300, 950)}},
+                          {weed(QPointF(190, 1170), QPointF(245, 680), 70, 40, 1.25), 1, {QPointF(220, 900)}},
                           // Leads fan out from the root like a fin's rays.
                           {top, 3, {polar(c + QPointF(60, -170), 240, -150), polar(c + QPointF(60, -170), 260, -105), polar(c + QPointF(60, -170), 250, -62)}},
                           {bottom, 3, {polar(c + QPointF(60, 170), 240, 150), polar(c + QPointF(60, 170), 260, 105), polar(c + QPointF(60, 170), 250, 62)}},
-                          {tail, 2, {c + QPointF(330, 0), c + QPointF(470, 0)}},
+                          {tail, 1, {c + QPointF(400, 0)}},
                           {body, 1},
                           {bar(-70), 1},
                           {bar(130), 1},
@@ -825,7 +828,7 @@ QList<QImage> stainedGlass()
         mouth.quadTo(c + QPointF(-285, 40), c + QPointF(-258, 26));
         pg.line(mouth, kLine);
         out << pg.finish(); }
-    {   // A songbird on a leafy branch, the sky behind it leaded in rays from its head.
+    {   // A songbird perched on a leafy branch, in a window of diamond quarries.
         Page pg(kWide, kTall, 1406);
         const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
         QPainterPath bough;   // from the left edge, dipping under the bird, up to the right
@@ -834,28 +837,54 @@ QList<QImage> stainedGlass()
         QPainterPathStroker st;
         st.setWidth(84);
         const QPainterPath branch = st.createStroke(bough).simplified();
-        const QPainterPath body = smoothClosed({QPointF(570, 640), QPointF(690, 500), QPointF(900, 450), QPointF(1040, 540), QPointF(1020, 720),
-                                                QPointF(890, 840), QPointF(710, 850), QPointF(600, 780)});
-        // The tail flicked up behind, its root under the body.
-        const QPainterPath tail = polygon({QPointF(660, 590), QPointF(340, 420), QPointF(390, 520), QPointF(280, 560), QPointF(630, 710)});   // forked
-        const QPainterPath wing = smoothClosed({QPointF(610, 640), QPointF(750, 580), QPointF(860, 620), QPointF(790, 715), QPointF(640, 745)});
-        const QPointF head(1030, 440);
+        // Head and body in one outline: a round crown, a full breast, the belly clear of the bough.
+        const QPainterPath body = smoothClosed({QPointF(600, 660), QPointF(700, 545), QPointF(820, 470), QPointF(900, 370), QPointF(990, 315),
+                                                QPointF(1070, 345), QPointF(1100, 420), QPointF(1085, 505), QPointF(1075, 610), QPointF(1010, 725),
+                                                QPointF(900, 780), QPointF(780, 785), QPointF(665, 745)});
+        // A long tail fanning out behind, a shallow notch at its end, its root under the body.
+        const QPainterPath tail = polygon({QPointF(700, 600), QPointF(345, 640), QPointF(390, 712), QPointF(365, 790), QPointF(690, 730)});
+        // A folded wing: a rounded shoulder and a pointed tip over the tail.
+        const QPainterPath wing = smoothClosed({QPointF(935, 575), QPointF(860, 510), QPointF(740, 520), QPointF(630, 580), QPointF(520, 680),
+                                                QPointF(660, 715), QPointF(800, 740), QPointF(900, 700)});
+        const QPainterPath breast = ellipse(QPointF(1075, 620), 125, 175).intersected(body).simplified();
+        const QPainterPath beak = polygon({QPointF(1080, 385), QPointF(1190, 425), QPointF(1075, 468)});
         QList<Pane> panes{{leaf(QPointF(330, 905), QPointF(190, 700), 120), 2, {QPointF(230, 830), QPointF(275, 750)}},
                           {leaf(QPointF(1300, 860), QPointF(1430, 640), 120), 2, {QPointF(1345, 775), QPointF(1400, 700)}},
                           {leaf(QPointF(1080, 900), QPointF(1200, 1090), 110), 2, {QPointF(1120, 990), QPointF(1170, 1050)}},
-                          {tail, 2, {QPointF(400, 500), QPointF(560, 640)}},
-                          {branch, 4, {QPointF(120, 935), QPointF(560, 890), QPointF(1000, 875), QPointF(1400, 840)}},
-                          {body, 1, {QPointF(950, 560)}},
-                          {ellipse(QPointF(985, 660), 100, 150).intersected(body), 1, {QPointF(975, 680)}},   // the breast, under the chin
-                          {wing, 2, {QPointF(690, 690), QPointF(800, 650)}},                                  // feathers
-                          {circle(head, 125), 1, {head}},
-                          {polygon({head + QPointF(110, -40), head + QPointF(215, 5), head + QPointF(110, 40)}), 1}};   // the beak
-        for (const double x : {760.0, 880.0})   // toes gripping the bough
-            panes << Pane{ellipse(QPointF(x, 868), 50, 30), 1};
-        const QPointF sky(1000, 470);
-        // One pane round the bird's back under the tail, so no lead wedges between body and bough.
-        glassPicture(pg, frame, 0, panes, within(rays(sky, {{360, 9}, {640, 11}}, 8), frame, 60) << QPointF(560, 800));
-        pg.solid(circle(head + QPointF(30, -20), 24));
+                          {tail, 1, {QPointF(450, 700)}},
+                          // The sky between the legs, its sides under them, so no lead runs in between.
+                          {polygon({QPointF(822, 700), QPointF(903, 700), QPointF(908, 845), QPointF(827, 845)}), 1},
+                          {branch, 1, {QPointF(800, 880)}},
+                          {body, 1, {QPointF(900, 560)}},
+                          {breast, 1, {QPointF(1040, 620)}},
+                          {wing, 3, {QPointF(860, 620), QPointF(730, 640), QPointF(600, 670)}},   // rows of feathers
+                          {beak, 1}};
+        QPainterPath bird;
+        for (const Pane &p : panes) bird = bird.united(p.shape);
+        // The sky in diamond quarries, none under the bird or branch, so the leads stop at them.
+        QList<QPointF> sky;
+        for (int j = 0; j < 9; ++j)   // the frame's sides run through the middle of a column of quarries
+            for (int i = 0; i < 6; ++i) {
+                const QPointF q(40 + i * 304 + (j % 2) * 152, -8 + j * 152);
+                if (!bird.intersects(QRectF(q - QPointF(25, 25), QSizeF(50, 50)))) sky << q;
+            }
+        // One pane over the bough's right end, so no lead runs in just above it.
+        glassPicture(pg, frame, 0, panes, sky << QPointF(1500, 760));
+        pg.solid(circle(QPointF(1010, 395), 22));
+        // Short legs down to the bough, toes curled over it, one forward and one back.
+        for (const double x : {820.0, 900.0}) {
+            QPainterPathStroker leg;
+            leg.setWidth(16);
+            leg.setCapStyle(Qt::RoundCap);
+            QPainterPath p;
+            p.moveTo(x, 760);
+            p.lineTo(x + 5, 832);
+            p.moveTo(x + 5, 830);
+            p.quadTo(x + 55, 822, x + 68, 866);
+            p.moveTo(x + 5, 830);
+            p.quadTo(x - 40, 824, x - 50, 862);
+            pg.solid(leg.createStroke(p).subtracted(body));
+        }
         out << pg.finish(); }
     {   // A cat sitting on the sill under the moon, its leads following its shape.
         Page pg(kWide, kTall, 1407);
@@ -874,7 +903,7 @@ QList<QImage> stainedGlass()
         st.setCapStyle(Qt::RoundCap);
         QList<Pane> panes{{circle(moon, 128).subtracted(circle(moon + QPointF(60, -50), 104)).simplified(), 1},   // a crescent moon, thin at the horns
                           {QPainterPath(rect(QRectF(100, 1050, 1400, 200))), 4, {QPointF(260, 1110), QPointF(560, 1130), QPointF(1000, 1130), QPointF(1330, 1110)}},
-                          {st.createStroke(tail).simplified(), 2, {QPointF(1080, 1080), QPointF(1150, 800)}},
+                          {st.createStroke(tail).simplified(), 1, {QPointF(1200, 950)}},
                           {body, 1}};
         for (double sx : {-1.0, 1.0}) {   // a haunch curving inside each side of the body
             panes << Pane{ellipse(QPointF(700 + sx * 205, 995), 115, 130).intersected(body), 1};
@@ -896,10 +925,10 @@ QList<QImage> stainedGlass()
         glassPicture(pg, window, 0, panes, within(rays(moon, {{300, 7}, {560, 9}}, 10), window, 60) << QPointF(300, 700) << QPointF(330, 950)
                                                    << moon + QPointF(75, -55));
         for (double sx : {-1.0, 1.0}) {
-            pg.solid(ellipse(head + QPointF(sx * 88, -15), 26, 38));
+            pg.solid(ellipse(head + QPointF(sx * 88, -15), 30, 42));
             pg.painter().setPen(Qt::NoPen);   // a glint, so the eyes look alive
             pg.painter().setBrush(Qt::white);
-            pg.painter().drawEllipse(head + QPointF(sx * 88 - 8, -29), 8, 10);
+            pg.painter().drawEllipse(head + QPointF(sx * 88 - 9, -31), 12, 14);
         }
         pg.solid(polygon({head + QPointF(-28, 40), head + QPointF(28, 40), head + QPointF(0, 70)}));
         QPainterPath mouth;
@@ -910,7 +939,7 @@ QList<QImage> stainedGlass()
         for (const double sx : {-1.0, 1.0})   // whiskers, from clear of the muzzle to short of the face's edge
             for (const double dy : {-14.0, 20.0}) pg.line(segment(head + QPointF(sx * 122, 78 + dy * 0.3), head + QPointF(sx * 195, 66 + dy)), 7);
         for (const double x : {618.0, 782.0})   // toes
-            for (const double dx : {-20.0, 20.0}) pg.line(segment(QPointF(x + dx, 1062), QPointF(x + dx, 1090)), 7);
+            for (const double dx : {-20.0, 20.0}) pg.line(segment(QPointF(x + dx, 1058), QPointF(x + dx, 1078)), 7);   // short of the paw's foot, so they split nothing
         out << pg.finish(); }
     {   // A sailing boat on the waves under the sun: the detailed one.
         Page pg(kWide, kTall, 1408);
@@ -930,9 +959,9 @@ QList<QImage> stainedGlass()
         QList<Pane> panes{{circle(sunC, 122), 1},
                           {circle(QPointF(1250, 240), 70).united(circle(QPointF(1340, 200), 95)).united(circle(QPointF(1430, 250), 56))
                                .united(roundRect(QRectF(1180, 230, 320, 80), 40)), 1},
-                          {polygon({QPointF(830, 190), QPointF(830, 790), QPointF(505, 790)}), 2, {QPointF(740, 560), QPointF(640, 730)}},
+                          {polygon({QPointF(830, 190), QPointF(830, 790), QPointF(505, 790)}), 1, {QPointF(740, 600)}},
                           {polygon({QPointF(870, 240), QPointF(870, 790), QPointF(1130, 790)}), 1},
-                          {roundRect(QRectF(832, 150, 36, 640), 14), 1},
+                          {roundRect(QRectF(824, 150, 52, 640), 18), 1},   // a mast wide enough to colour
                           {polygon({QPointF(868, 150), QPointF(1000, 185), QPointF(868, 220)}), 1},
                           // The sea in front of the hull, so the boat sits down in the water.
                           {hull, 3, {QPointF(700, 830), QPointF(820, 830), QPointF(940, 830)}},
@@ -942,7 +971,7 @@ QList<QImage> stainedGlass()
             const double a = i * 45 + 22.5;   // none straight up or sideways, where the frame is near
             panes.prepend(Pane{polygon({polar(sunC, 112, a - 18), polar(sunC, 258, a), polar(sunC, 112, a + 18)}), 1});
         }
-        glassPicture(pg, rect(frame), 0, panes, {QPointF(500, 110), QPointF(1010, 90), QPointF(1450, 520), QPointF(170, 640), QPointF(1200, 560), QPointF(560, 420)});
+        glassPicture(pg, rect(frame), 0, panes, {QPointF(500, 110), QPointF(1010, 90), QPointF(1450, 520), QPointF(1200, 560), QPointF(560, 420)});
         for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(650 + i * 170, 826), 30), kLine);   // portholes, clear of the leads
         out << pg.finish(); }
     return out;
@@ -963,7 +992,11 @@ void peacock(Page &pg)
 {
     const double ax = 800;
     const QPointF fan(ax, 760);
-    pg.shape(roundRect(QRectF(470, 1085, 660, 70), 30));   // the step
+    QPainterPath mound;   // a grassy mound, flat enough on top to stand on
+    mound.moveTo(380, 1165);
+    mound.quadTo(800, 1035, 1220, 1165);
+    mound.closeSubpath();
+    pg.shape(mound);
     // Long feathers, widest near the tip, each with an eye; they stay apart all along.
     for (const double a : {-172.0, -151.0, -130.0, -110.0, -70.0, -50.0, -29.0, -8.0}) {   // a wide gap straight up, where the crest stands
         const auto F = [&](double r, double w) { return polar(fan, r, a) + (polar(fan, 1, a + 90) - fan) * w; };
@@ -980,10 +1013,10 @@ void peacock(Page &pg)
     leg.setWidth(34);
     leg.setCapStyle(Qt::FlatCap);
     for (const double sx : {-1.0, 1.0}) {
-        pg.shape(leg.createStroke(segment(QPointF(ax + sx * 55, 960), QPointF(ax + sx * 60, 1080))));
-        QPainterPath foot;
-        for (const double dx : {-34.0, 0.0, 34.0}) foot = foot.united(ellipse(QPointF(ax + sx * 60 + dx, 1084), 22, 17));
-        pg.shape(foot.simplified());
+        pg.shape(leg.createStroke(segment(QPointF(ax + sx * 55, 960), QPointF(ax + sx * 60, 1101))));
+        // Three long toes splayed out over the mound, open at their tips.
+        const QPointF ankle(ax + sx * 60, 1101);
+        for (const double dx : {-52.0, 0.0, 52.0}) pg.line(segment(ankle, ankle + QPointF(dx, dx == 0 ? 34 : 22)), kLine);
     }
     // A pear of a body with a long neck, folded wings down its sides.
     pg.shape(smoothClosed({QPointF(ax, 470), QPointF(ax + 52, 560), QPointF(ax + 70, 690), QPointF(ax + 135, 840), QPointF(ax + 105, 960),
@@ -993,10 +1026,10 @@ void peacock(Page &pg)
     for (const auto &[x, y] : {std::pair{ax - 32.0, 780.0}, std::pair{ax + 32.0, 780.0}, std::pair{ax - 60.0, 850.0}, std::pair{ax, 850.0}, std::pair{ax + 60.0, 850.0}})
         pg.line(arc(QPointF(x, y), 30, 26, 200, 140), kDetail);
     // The head: round, a crest of three feathers on stalks, eyes and a beak.
-    for (const double dx : {-58.0, 0.0, 58.0}) {   // fanned from one point, the tufts well apart
-        const double top = dx == 0 ? 248 : 276;
-        pg.line(segment(QPointF(ax, 376), QPointF(ax + dx, top + 22)), kDetail);
-        pg.shape(ellipse(QPointF(ax + dx, top), 20, 25));
+    for (const double dx : {-72.0, 0.0, 72.0}) {   // fanned from one point, the tufts well apart
+        const double top = dx == 0 ? 240 : 272;
+        pg.line(segment(QPointF(ax, 376), QPointF(ax + dx, top + 28)), kDetail);
+        pg.shape(ellipse(QPointF(ax + dx, top), 27, 32));
     }
     pg.shape(circle(QPointF(ax, 435), 64));
     for (const double sx : {-1.0, 1.0}) pg.solid(ellipse(QPointF(ax + sx * 27, 427), 11, 14));
@@ -1020,10 +1053,16 @@ void snowflake(Page &pg, QPointF c)
         return st.createStroke(p);
     };
     QPainterPath arm = stroke(QPointF(0, 0), QPointF(436, 0), 72);
-    for (const auto &[at, len] : {std::pair{215.0, 150.0}, std::pair{318.0, 100.0}})
+    for (const auto &[at, len] : {std::pair{200.0, 105.0}, std::pair{310.0, 80.0}})
         for (const double side : {-1.0, 1.0})
-            arm = arm.united(stroke(QPointF(at, 0), QPointF(at + len * std::cos(55 * kPi / 180), side * len * std::sin(55 * kPi / 180)), 56));
-    arm = arm.united(polygon({QPointF(405, 0), QPointF(462, -58), QPointF(522, 0), QPointF(462, 58)}));   // wide enough to hide the arm's round end
+            arm = arm.united(stroke(QPointF(at, 0), QPointF(at + len * std::cos(60 * kPi / 180), side * len * std::sin(60 * kPi / 180)), 50));
+    QPainterPath plate;   // a six-sided plate at the tip: turned by a sixth it looks the same, so all six tips match
+    for (int k = 0; k < 6; ++k) {
+        const QPointF q = polar(QPointF(455, 0), 60, k * 60);
+        if (k == 0) plate.moveTo(q); else plate.lineTo(q);
+    }
+    plate.closeSubpath();
+    arm = arm.united(plate);
     QPainterPath flake;
     for (int i = 0; i < 6; ++i) {
         QTransform t;
@@ -1032,6 +1071,15 @@ void snowflake(Page &pg, QPointF c)
         flake = flake.united(t.map(arm));
     }
     pg.shape(flake.simplified());
+    for (int i = 0; i < 6; ++i) {   // a smaller plate set in each tip
+        QPainterPath inner;
+        for (int k = 0; k < 6; ++k) {
+            const QPointF q = polar(polar(c, 455, i * 60 - 90), 30, i * 60 - 90 + k * 60);
+            if (k == 0) inner.moveTo(q); else inner.lineTo(q);
+        }
+        inner.closeSubpath();
+        pg.shape(inner);
+    }
     QPainterPath hex;
     for (int i = 0; i < 6; ++i) {
         const QPointF q = polar(c, 170, i * 60 - 90);
@@ -1039,7 +1087,8 @@ void snowflake(Page &pg, QPointF c)
     }
     hex.closeSubpath();
     pg.shape(hex);
-    pg.shape(circle(c, 80));
+    pg.shape(star(c, 150, 80, 6, -90));   // a star in the hexagon, its points into the corners
+    pg.shape(circle(c, 52));
 }
 
 // A butterfly with matching spots on both wings.
@@ -1177,9 +1226,12 @@ void folkHeart(Page &pg, QPointF c)
     mirrorPair(pg, rotated(cup, tc, 12), c.x());
     pg.shape(heart(c + QPointF(0, -90), 170));
     pg.shape(heart(c + QPointF(0, -80), 80));
+    // A daisy low in each side of the field, between the stem and the border, so the field has more to colour.
+    for (int i = 0; i < 6; ++i) mirrorPair(pg, petal(c + QPointF(-265, 215), i * 60 + 30, 26, 76, 40), c.x());
+    mirrorPair(pg, circle(c + QPointF(-265, 215), 32), c.x());
     // A folk bird perched on each lobe of the heart, the two beak to beak over its dip.
-    const double bs = 0.9;
-    const QPointF perch = c + QPointF(-270, -326 - 74 * bs + 12);   // the body's bottom sits down on the lobe's top
+    const double bs = 1.05;
+    const QPointF perch = c + QPointF(-290, -326 - 74 * bs + 12);   // the body's bottom sits down on the lobe's top
     const auto B = [&](double x, double y) { return perch + QPointF(x * bs, y * bs); };
     QPainterPath tail;   // a fanned tail, tipped up
     tail.moveTo(B(-95, 10));
@@ -1196,11 +1248,40 @@ void folkHeart(Page &pg, QPointF c)
     pg.solid(mirroredX(beakAndEye, c.x()));
 }
 
-// A king's crown sunk into a plump buttoned cushion, jewels the same on both sides.
+// A king's crown resting on a plump cushion, jewels the same on both sides.
 void crownOnCushion(Page &pg)
 {
     const double ax = 800;
-    // The crown first: the cushion is drawn over its foot, so it sits down in the dip.
+    // The cushion first: pointed corners, sides puffed out, its top pressed
+    // down a little where the crown stands on it.
+    QPainterPath pillow;
+    pillow.moveTo(180, 775);
+    pillow.cubicTo(420, 830, 1180, 830, 1420, 775);
+    pillow.quadTo(1520, 920, 1420, 1070);
+    pillow.cubicTo(1160, 1120, 440, 1120, 180, 1070);
+    pillow.quadTo(80, 920, 180, 775);
+    pillow.closeSubpath();
+    pg.shape(pillow);
+    QPainterPath seam;   // a piped seam round the front, in from the edge
+    seam.moveTo(60, 985);
+    seam.cubicTo(420, 1045, 1180, 1045, 1540, 985);   // runs out to both sides, so the hem is its own band
+    pg.painter().save();
+    pg.painter().setClipPath(pillow);
+    pg.line(seam, kLine);
+    pg.painter().restore();
+    for (const double x : {285.0, 1315.0}) pg.shape(circle(QPointF(x, 890), 36));   // buttons either side of the crown
+    for (const double sx : {-1.0, 1.0}) {   // a tassel at each bottom corner: a knot and a bell-shaped skirt
+        const QPointF k(ax + sx * 625, 1068);
+        QPainterPath skirt;
+        skirt.moveTo(k + QPointF(-22, 0));
+        skirt.cubicTo(k + QPointF(-26, 40), k + QPointF(-58, 50), k + QPointF(-58, 100));
+        skirt.lineTo(k + QPointF(58, 100));
+        skirt.cubicTo(k + QPointF(58, 50), k + QPointF(26, 40), k + QPointF(22, 0));
+        skirt.closeSubpath();
+        pg.shape(rotated(skirt, k, -sx * 45));   // swinging out from the corner, so it reads as a tassel and not a foot
+        pg.shape(circle(k, 34));
+    }
+    // The crown over the cushion, its band standing on the pressed-down top.
     QPainterPath body;
     body.moveTo(440, 700);
     body.lineTo(410, 300);
@@ -1217,61 +1298,29 @@ void crownOnCushion(Page &pg)
     pg.shape(circle(QPointF(ax, 335), 26));
     mirrorPair(pg, circle(QPointF(560, 610), 42));
     mirrorPair(pg, circle(QPointF(485, 470), 30));
-    pg.shape(roundRect(QRectF(400, 680, 800, 170), 40));                 // band
-    pg.shape(ellipse(QPointF(ax, 740), 80, 40));
-    mirrorPair(pg, circle(QPointF(620, 740), 36));
-    mirrorPair(pg, polygon({QPointF(485, 702), QPointF(515, 740), QPointF(485, 778), QPointF(455, 740)}));
-    // The cushion: puffed at the corners, a dip along the top where the crown
-    // rests, sides drawn in, a piped hem and flowers sewn on its front.
-    QPainterPath pillow;
-    pillow.moveTo(210, 770);
-    pillow.cubicTo(250, 680, 380, 690, 430, 800);
-    pillow.cubicTo(600, 825, 1000, 825, 1170, 800);
-    pillow.cubicTo(1220, 690, 1350, 680, 1390, 770);
-    pillow.quadTo(1330, 900, 1370, 1030);
-    pillow.quadTo(ax, 1120, 230, 1030);
-    pillow.quadTo(270, 900, 210, 770);
-    pg.shape(pillow);
-    QPainterPath hem;   // a band along the bottom, following its curve
-    hem.moveTo(150, 985);
-    hem.quadTo(ax, 1075, 1450, 985);
-    pg.painter().save();
-    pg.painter().setClipPath(pillow);
-    pg.line(hem, kLine);
-    pg.painter().restore();
-    // A four-petal flower with a button at its heart, diamonds and dots either side.
-    for (int i = 0; i < 4; ++i) pg.shape(petal(QPointF(ax, 918), i * 90 + 45, 20, 92, 60));
-    pg.shape(circle(QPointF(ax, 918), 32));
-    mirrorPair(pg, polygon({QPointF(590, 865), QPointF(645, 918), QPointF(590, 971), QPointF(535, 918)}));
-    mirrorPair(pg, circle(QPointF(405, 905), 34));
-    for (const double sx : {-1.0, 1.0}) {   // a tassel at each bottom corner: a knot and a bell-shaped skirt
-        const QPointF k(ax + sx * 570, 1030);
-        QPainterPath skirt;
-        skirt.moveTo(k + QPointF(-20, 0));
-        skirt.cubicTo(k + QPointF(-24, 40), k + QPointF(-52, 60), k + QPointF(-52, 100));
-        skirt.lineTo(k + QPointF(52, 100));
-        skirt.cubicTo(k + QPointF(52, 60), k + QPointF(24, 40), k + QPointF(20, 0));
-        skirt.closeSubpath();
-        pg.shape(skirt);
-        pg.shape(circle(k, 30));
-    }
+    pg.shape(roundRect(QRectF(400, 680, 800, 160), 40));                 // band
+    pg.shape(ellipse(QPointF(ax, 760), 80, 42));
+    mirrorPair(pg, circle(QPointF(620, 760), 36));
+    mirrorPair(pg, polygon({QPointF(485, 722), QPointF(515, 760), QPointF(485, 798), QPointF(455, 760)}));
 }
 
 // A round-eyed owl sitting on a branch, the same on both sides of its beak.
 void owlOnBranch(Page &pg)
 {
     const double ax = 800;
-    pg.shape(roundRect(QRectF(70, 1030, 1460, 76), 38));   // the branch
-    // Sprigs on the branch: a curved stalk each, the leaf at its end.
-    for (const auto &[root, bend, tip, leafTip, w] : {std::tuple{QPointF(250, 1032), QPointF(245, 960), QPointF(195, 925), QPointF(70, 780), 86.0},
-                                                      std::tuple{QPointF(355, 1032), QPointF(350, 960), QPointF(375, 912), QPointF(385, 770), 72.0}}) {
-        QPainterPath stalk;
-        stalk.moveTo(root);
-        stalk.quadTo(bend, tip);
-        pg.line(stalk, kLine);
-        pg.line(mirroredX(stalk, ax), kLine);
-        mirrorPair(pg, leaf(tip, leafTip, w), ax);
+    // Leaves growing straight out of the branch, a vein down each, then the branch over their stalks.
+    for (const auto &[base, tip, w] : {std::tuple{QPointF(250, 1050), QPointF(110, 860), 100.0}, std::tuple{QPointF(370, 1045), QPointF(340, 865), 80.0}}) {
+        mirrorPair(pg, leaf(base, tip, w), ax);
+        QPainterPath vein;
+        vein.moveTo(base);
+        vein.lineTo(base + (tip - base) * 0.8);
+        pg.line(vein, kDetail);
+        pg.line(mirroredX(vein, ax), kDetail);
     }
+    // A knobbly branch, thickest under the owl and thinning to both ends.
+    pg.shape(smoothClosed({QPointF(50, 1052), QPointF(250, 1040), QPointF(430, 1048), QPointF(600, 1030), QPointF(800, 1034), QPointF(1000, 1030),
+                           QPointF(1170, 1048), QPointF(1350, 1040), QPointF(1550, 1052), QPointF(1560, 1090), QPointF(1350, 1100),
+                           QPointF(1150, 1112), QPointF(800, 1116), QPointF(450, 1112), QPointF(250, 1100), QPointF(40, 1090)}));
     mirrorPair(pg, polygon({QPointF(600, 420), QPointF(545, 215), QPointF(720, 330)}), ax);   // ear tufts
     pg.shape(smoothClosed({QPointF(ax, 300), QPointF(1045, 380), QPointF(1125, 650), QPointF(1065, 920), QPointF(ax, 1065),
                            QPointF(535, 920), QPointF(475, 650), QPointF(555, 380)}));
@@ -1290,14 +1339,18 @@ void owlOnBranch(Page &pg)
         pg.solid(circle(QPointF(ax + sx * 118, 505), 40));
         pg.painter().setPen(Qt::NoPen);   // a glint, so the eyes look alive
         pg.painter().setBrush(Qt::white);
-        pg.painter().drawEllipse(QPointF(ax + sx * 118 - 13, 492), 12, 12);
+        pg.painter().drawEllipse(QPointF(ax + sx * 118 - 12, 492), 17, 17);
     }
     pg.shape(polygon({QPointF(ax, 530), QPointF(ax + 40, 590), QPointF(ax, 650), QPointF(ax - 40, 590)}));
-    // Feet gripping the branch: three toes in one outline each.
+    // Feathered feet whose toes curl down over the front of the branch, a dark talon under each.
     for (const double sx : {-1.0, 1.0}) {
         QPainterPath foot;
-        for (const double dx : {-50.0, 0.0, 50.0}) foot = foot.united(ellipse(QPointF(ax + sx * 120 + dx, 1048), 31, 36));   // over the front of the branch, clear of its underside
+        for (const double dx : {-40.0, 0.0, 40.0}) foot = foot.united(roundRect(QRectF(ax + sx * 120 + dx - 22, 985, 44, 85), 22));
         pg.shape(foot.simplified());
+        for (const double dx : {-40.0, 0.0, 40.0}) {
+            const QPointF tip(ax + sx * 120 + dx, 1066);
+            pg.solid(polygon({tip + QPointF(-14, -4), tip + QPointF(14, -4), tip + QPointF(-4, 26)}));
+        }
     }
 }
 
