@@ -82,7 +82,8 @@ void wing(Page &pg, QPointF root, double s, double side, double lift, int feathe
 
 void halo(Page &pg, QPointF c, double rx, double tilt)
 {
-    const QPainterPath ring = ellipse(c, rx, rx * 0.4).subtracted(ellipse(c, rx * 0.55, rx * 0.2));   // a hole deep enough to fill
+    // A hole only where it is deep enough to fill; a small child's halo is one band.
+    const QPainterPath ring = rx < 110 ? ellipse(c, rx, rx * 0.36) : ellipse(c, rx, rx * 0.4).subtracted(ellipse(c, rx * 0.55, rx * 0.2));
     pg.shape(rotated(ring, c, tilt));
 }
 
@@ -648,12 +649,13 @@ void kneeling(Page &pg, const Child &a, double groundY)
     r.quadTo(P(0.75, g - 0.82), P(0.6, 2.05));             // the lap
     r.cubicTo(P(0.62, 1.7), P(0.6, 1.15), P(0.25, 0.86));  // the chest
     r.closeSubpath();
+    // The near arm goes in under the body, so it comes out of the front of the chest.
+    const QPainterPath nearHand = arm(pg, P(0.25, 1.45), a.rightHand, s, QPointF(0, 1));
     pg.shape(r);
-    const QPainterPath nearHand = arm(pg, P(-0.1, 1.5), a.rightHand, s, QPointF(0, 1));
-    pg.shape(circle(P(-0.12, 1.47), s * 0.3));   // a puffed sleeve round the near shoulder
     if (a.held) a.held();
     pg.shape(nearHand);
-    profileHead(pg, c, s, a.hair, false);
+    hairBack(pg, c, s, a.hair);
+    headFront(pg, c, s, a.hair, a.face);   // turned three-quarters towards the lamb
 }
 
 void trumpeter(Page &pg, QPointF c, double s, double groundY)
