@@ -549,8 +549,9 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
             const QPointF b = P(-0.12, -0.1) + QPointF(std::cos(a), std::sin(a)) * s * 0.95;
             cap = cap.united(leaf(b, b + QPointF(std::cos(a), std::sin(a)) * s * 0.5, s * 0.3));
         }
+    // A small plain ear at the hairline, its back half under the hair, well behind the eye and cheek.
+    pg.shape(ellipse(P(-0.3, 0.22), s * 0.17, s * 0.23));
     pg.shape(cap.simplified());
-    pg.shape(ellipse(P(0.06, 0.2), s * 0.19, s * 0.25));   // the ear, in front of the hairline
     pg.tone(circle(P(0.4, 0.38), s * 0.15), 215);
     if (closed) pg.line(arc(P(0.45, 0.0), s * 0.13, s * 0.08, 200, 140), std::max(7.0, s * 0.07));
     else pg.solid(ellipse(P(0.48, -0.02), s * 0.08, s * 0.12));
@@ -669,7 +670,7 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
                  .united(ellipse(flat, s * 0.4, s * 0.22)).simplified());
     pg.shape(tube(QPointF(c.x() + s * 0.3, groundY - s * 1.2), tap + QPointF(-s * 0.2, s * 0.05), s * 0.44)
                  .united(rotated(ellipse(tap, s * 0.4, s * 0.22), tap, -22)).simplified());
-    const QPointF lips = P(1.02, 0.32), bell = P(3.1, -0.2);
+    const QPointF lips = P(0.95, 0.17), bell = P(3.1, -0.35);   // the lips of the head tipped back
     const QPointF u = unit(bell - lips), n(-u.y(), u.x());
     // The arm comes up from under the trumpet; its hand closes round it.
     const QPointF grip = lips + u * (0.6 * s) + n * s * 0.1;

@@ -203,8 +203,8 @@ QList<QImage> angels()
         a.wingStyle = 0;
         a.wingLift = 14;
         a.wingRoot = 0.95;   // high on her back, spread wide over the arms
-        a.rightHand = a.c + QPointF(a.s * 2.15, a.s * 2.35);
-        a.leftHand = a.c + QPointF(-a.s * 2.05, a.s * 2.45);
+        a.rightHand = a.c + QPointF(a.s * 1.75, a.s * 2.0);
+        a.leftHand = a.c + QPointF(-a.s * 1.6, a.s * 2.15);
         const QPointF wandTip = a.rightHand + QPointF(a.s * 1.15, -a.s * 0.85);
         a.held = [&] { starWand(pg, a.rightHand, wandTip, 62); };
         const QPointF mid = a.c + QPointF(0, a.s * 2);
