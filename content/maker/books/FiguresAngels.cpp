@@ -83,7 +83,7 @@ void wing(Page &pg, QPointF root, double s, double side, double lift, int feathe
 void halo(Page &pg, QPointF c, double rx, double tilt)
 {
     // A hole only where it is deep enough to fill; a small child's halo is one band.
-    const QPainterPath ring = rx < 110 ? ellipse(c, rx, rx * 0.36) : ellipse(c, rx, rx * 0.4).subtracted(ellipse(c, rx * 0.55, rx * 0.2));
+    const QPainterPath ring = rx < 125 ? ellipse(c, rx, rx * 0.36) : ellipse(c, rx, rx * 0.4).subtracted(ellipse(c, rx * 0.55, rx * 0.2));
     pg.shape(rotated(ring, c, tilt));
 }
 

@@ -134,12 +134,13 @@ QList<QImage> angels()
         small.face.mouth = Mouth::Smile;
         small.face.turn = -0.55;
         small.wingStyle = 1;
-        small.wingLift = 12;
+        small.wingLift = 28;
+        small.wingRoot = 1.05;   // high on the back, the feathers clear above the arms
         standOn(small, 950, 950);
         const QPointF clasp(745, 700);   // at her hip: her arm hangs, his reaches across
         big.rightHand = clasp + QPointF(-10, 0);
         small.leftHand = clasp + QPointF(10, 0);
-        big.leftHand = big.c + QPointF(-big.s * 1.45, big.s * 2.6);
+        big.leftHand = big.c + QPointF(-big.s * 1.75, big.s * 2.5);
         big.held = [&] {   // a basket on her arm, the hand round its handle
             const QPointF h = big.leftHand;
             const double rim = h.y() + 100;
@@ -336,8 +337,8 @@ QList<QImage> angels()
         a.wide = 1.12;
         a.hair = Hair::Pigtails;
         a.clothes = Clothes::Robe;
-        a.face.eyes = Eyes::Shiny;
-        a.face.mouth = Mouth::Grin;
+        a.face.eyes = Eyes::Closed;   // laughing, eyes screwed shut
+        a.face.mouth = Mouth::Smile;
         a.face.turn = 0.45;
         a.wingStyle = 1;
         a.wingLift = -5;
@@ -369,13 +370,13 @@ QList<QImage> angels()
             // Four big flowers strung along it, each its own shape of petals.
             for (int i = 1; i <= 4; ++i) {
                 const double t = i / 5.0;
-                const QPointF m = rope.pointAtPercent(t);
+                const QPointF m = rope.pointAtPercent(rope.percentAtLength(rope.length() * t));   // evenly along it
                 const int petals = 5 + i % 2;
                 const double r = 34 + 5 * (i % 3);
                 QPainterPath f;
                 for (int k = 0; k < petals; ++k) {
                     const double ang = 2 * 3.14159265358979 * k / petals + i;
-                    f = f.united(circle(m + QPointF(std::cos(ang), std::sin(ang)) * r * 0.8, r * 0.55));
+                    f = f.united(circle(m + QPointF(std::cos(ang), std::sin(ang)) * r * 0.55, r * 0.7));
                 }
                 pg.shape(f.united(circle(m, r * 0.6)).simplified());
             }
