@@ -219,7 +219,7 @@ QList<QImage> angels()
     }
     {   // Kneeling in the grass to hug a lamb.
         Page pg(kWide, kTall, 105);
-        hill(pg, 860, 20, 0.4);
+        hill(pg, 805, 16, 0.4);   // behind her arm where it crosses the gap between her and the lamb
         puffCloud(pg, QPointF(1230, 230), 500, 190, 5, 2.5);
         // Kneeling beside it, she strokes the lamb's woolly side.
         Child a;
@@ -241,7 +241,7 @@ QList<QImage> angels()
         pg.painter().restore();
         a.rightHand = lc + QPointF(-ls * 0.05, ls * 0.3);    // the near hand flat on its woolly side
         a.leftHand = lc + QPointF(ls * 0.45, -ls * 0.7);     // the far one round its back
-        kneeling(pg, a, 1030);
+        kneeling(pg, a, 1042);   // a little nearer us than the lamb: her hem covers its hind feet
         bellFlower(pg, QPointF(1400, 980), 1170, 80);
         out << pg.finish();
     }
