@@ -265,10 +265,10 @@ QList<QImage> angels()
             pg.line(segment(head + QPointF(k * 0.4, 0), head + QPointF(k * 0.4, -k * 1.6)), 14);
             if (pair) {
                 pg.line(segment(head + QPointF(k * 1.6, -k * 0.25), head + QPointF(k * 1.6, -k * 1.85)), 14);
-                pg.shape(polygon({head + QPointF(k * 0.4, -k * 1.6), head + QPointF(k * 1.6, -k * 1.85), head + QPointF(k * 1.6, -k * 1.45), head + QPointF(k * 0.4, -k * 1.2)}));
+                pg.shape(polygon({head + QPointF(k * 0.4, -k * 1.6), head + QPointF(k * 1.6, -k * 1.85), head + QPointF(k * 1.6, -k * 1.3), head + QPointF(k * 0.4, -k * 1.05)}));
                 pg.shape(rotated(ellipse(head + QPointF(k * 1.2, -k * 0.25), k * 0.48, k * 0.34), head + QPointF(k * 1.2, -k * 0.25), -20));
             } else {
-                pg.shape(leaf(head + QPointF(k * 0.4, -k * 1.55), head + QPointF(k * 1.1, -k * 0.9), k * 0.4));
+                pg.shape(leaf(head + QPointF(k * 0.4, -k * 1.55), head + QPointF(k * 1.2, -k * 0.6), k * 0.58));   // a flag wide enough to colour
             }
             pg.shape(rotated(ellipse(head, k * 0.48, k * 0.34), head, -20));
         };
