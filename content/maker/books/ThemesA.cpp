@@ -220,7 +220,15 @@ QList<QImage> angels()
     {   // Kneeling in the grass to hug a lamb.
         Page pg(kWide, kTall, 105);
         hill(pg, 805, 16, 0.4);   // behind her arm where it crosses the gap between her and the lamb
-        puffCloud(pg, QPointF(1230, 230), 500, 190, 5, 2.5);
+        {   // A sunny day in the field: a round sun, its rays plain strokes that close off nothing.
+            const QPointF sc(1260, 230);
+            pg.shape(circle(sc, 100));
+            for (int i = 0; i < 9; ++i) {
+                const double ang = (i * 40 + 10) * 3.14159265358979 / 180;
+                const QPointF d(std::cos(ang), std::sin(ang));
+                pg.line(segment(sc + d * 128, sc + d * (i % 2 ? 165 : 185)), kLine);
+            }
+        }
         // Kneeling beside it, she strokes the lamb's woolly side.
         Child a;
         a.s = 150;
@@ -327,7 +335,7 @@ QList<QImage> angels()
     {   // Two little ones swinging a flower garland between them on a cloud.
         Page pg(kWide, kTall, 108);
         softCloud(pg, QPointF(330, 150), 300, 130, 3, 0.4);
-        puffCloud(pg, QPointF(1300, 150), 400, 160, 4, 0.3);
+        softCloud(pg, QPointF(1290, 150), 440, 150, 2, 1.3);
         softCloud(pg, QPointF(800, 960), 1400, 300, 3, 2.2);   // they stand on it, their legs in front of its rolls
         // A chubby toddler with pigtails and a tall thin girl with a ponytail, the garland swinging
         // between their hands.
