@@ -764,11 +764,13 @@ void softCloud(Page &pg, QPointF c, double w, double h, int rolls, double phase)
 void puffCloud(Page &pg, QPointF c, double w, double h, int puffs, double phase)
 {
     QPainterPath p = roundRect(QRectF(c.x() - w / 2, c.y() - h * 0.1, w, h * 0.42), h * 0.2);
+    QPainterPath above;   // the puffs stop inside the base, so its flat bottom stays flat
+    above.addRect(QRectF(c.x() - w, c.y() - h * 2, w * 2, h * 2.2));
     for (int i = 0; i < puffs; ++i) {
         const double t = (i + 0.5) / puffs;
         const double r = h * (0.26 + 0.26 * std::sin(kPi * t)) * (1 + 0.12 * std::sin(phase + i * 1.9));
         const double x = c.x() - w / 2 + h * 0.2 + (w - h * 0.4) * t;
-        p = p.united(circle(QPointF(x, c.y() + h * 0.12 - r * 0.55), r));
+        p = p.united(circle(QPointF(x, c.y() + h * 0.12 - r * 0.55), r).intersected(above));
     }
     pg.shape(p.simplified());
 }
