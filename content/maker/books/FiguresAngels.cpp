@@ -82,7 +82,8 @@ void wing(Page &pg, QPointF root, double s, double side, double lift, int feathe
 
 void halo(Page &pg, QPointF c, double rx, double tilt)
 {
-    const QPainterPath ring = ellipse(c, rx, rx * 0.4).subtracted(ellipse(c, rx * 0.55, rx * 0.2));   // a hole deep enough to fill
+    // A hole only where it is deep enough to fill; a small child's halo is one band.
+    const QPainterPath ring = rx < 125 ? ellipse(c, rx, rx * 0.36) : ellipse(c, rx, rx * 0.4).subtracted(ellipse(c, rx * 0.55, rx * 0.2));
     pg.shape(rotated(ring, c, tilt));
 }
 
@@ -548,8 +549,9 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
             const QPointF b = P(-0.12, -0.1) + QPointF(std::cos(a), std::sin(a)) * s * 0.95;
             cap = cap.united(leaf(b, b + QPointF(std::cos(a), std::sin(a)) * s * 0.5, s * 0.3));
         }
+    // A small plain ear at the hairline, its back half under the hair, well behind the eye and cheek.
+    pg.shape(ellipse(P(-0.3, 0.22), s * 0.17, s * 0.23));
     pg.shape(cap.simplified());
-    pg.shape(ellipse(P(0.06, 0.2), s * 0.19, s * 0.25));   // the ear, in front of the hairline
     pg.tone(circle(P(0.4, 0.38), s * 0.15), 215);
     if (closed) pg.line(arc(P(0.45, 0.0), s * 0.13, s * 0.08, 200, 140), std::max(7.0, s * 0.07));
     else pg.solid(ellipse(P(0.48, -0.02), s * 0.08, s * 0.12));
@@ -648,12 +650,13 @@ void kneeling(Page &pg, const Child &a, double groundY)
     r.quadTo(P(0.75, g - 0.82), P(0.6, 2.05));             // the lap
     r.cubicTo(P(0.62, 1.7), P(0.6, 1.15), P(0.25, 0.86));  // the chest
     r.closeSubpath();
+    // The near arm goes in under the body, so it comes out of the front of the chest.
+    const QPainterPath nearHand = arm(pg, P(0.25, 1.45), a.rightHand, s, QPointF(0, 1));
     pg.shape(r);
-    const QPainterPath nearHand = arm(pg, P(-0.1, 1.5), a.rightHand, s, QPointF(0, 1));
-    pg.shape(circle(P(-0.12, 1.47), s * 0.3));   // a puffed sleeve round the near shoulder
     if (a.held) a.held();
     pg.shape(nearHand);
-    profileHead(pg, c, s, a.hair, false);
+    hairBack(pg, c, s, a.hair);
+    headFront(pg, c, s, a.hair, a.face);   // turned three-quarters towards the lamb
 }
 
 void trumpeter(Page &pg, QPointF c, double s, double groundY)
@@ -667,7 +670,7 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
                  .united(ellipse(flat, s * 0.4, s * 0.22)).simplified());
     pg.shape(tube(QPointF(c.x() + s * 0.3, groundY - s * 1.2), tap + QPointF(-s * 0.2, s * 0.05), s * 0.44)
                  .united(rotated(ellipse(tap, s * 0.4, s * 0.22), tap, -22)).simplified());
-    const QPointF lips = P(1.02, 0.32), bell = P(3.1, -0.2);
+    const QPointF lips = P(0.95, 0.17), bell = P(3.1, -0.35);   // the lips of the head tipped back
     const QPointF u = unit(bell - lips), n(-u.y(), u.x());
     // The arm comes up from under the trumpet; its hand closes round it.
     const QPointF grip = lips + u * (0.6 * s) + n * s * 0.1;
@@ -761,11 +764,13 @@ void softCloud(Page &pg, QPointF c, double w, double h, int rolls, double phase)
 void puffCloud(Page &pg, QPointF c, double w, double h, int puffs, double phase)
 {
     QPainterPath p = roundRect(QRectF(c.x() - w / 2, c.y() - h * 0.1, w, h * 0.42), h * 0.2);
+    QPainterPath above;   // the puffs stop inside the base, so its flat bottom stays flat
+    above.addRect(QRectF(c.x() - w, c.y() - h * 2, w * 2, h * 2.2));
     for (int i = 0; i < puffs; ++i) {
         const double t = (i + 0.5) / puffs;
         const double r = h * (0.26 + 0.26 * std::sin(kPi * t)) * (1 + 0.12 * std::sin(phase + i * 1.9));
         const double x = c.x() - w / 2 + h * 0.2 + (w - h * 0.4) * t;
-        p = p.united(circle(QPointF(x, c.y() + h * 0.12 - r * 0.55), r));
+        p = p.united(circle(QPointF(x, c.y() + h * 0.12 - r * 0.55), r).intersected(above));
     }
     pg.shape(p.simplified());
 }

@@ -74,7 +74,7 @@ QList<QImage> angels()
         const double seat = 905;   // the hem on the cloud, the legs hanging over its front edge
         a.c = QPointF(760, seat - a.s * 2.45);
         a.rightHand = a.c + QPointF(a.s * 1.9, -a.s * 0.15);   // waving beside her head
-        a.leftHand = a.c + QPointF(-a.s * 1.65, a.s * 1.95);   // resting on the cloud beside her
+        a.leftHand = a.c + QPointF(-a.s * 1.4, a.s * 1.6);    // resting on the cloud beside her
         // Three balloons on strings from her wrist: a heart, a round one and a long one.
         const QPointF heartAt(1250, 230), roundAt(1450, 420), longAt(1040, 190);
         a.held = [&] {
@@ -128,17 +128,19 @@ QList<QImage> angels()
         small.s = 104;
         small.tall = 0.88;
         small.wide = 1.08;
-        small.hair = Hair::Curls;
-        small.clothes = Clothes::Smock;
+        small.hair = Hair::Tuft;
+        small.clothes = Clothes::Robe;
         small.face.eyes = Eyes::Shiny;
-        small.face.mouth = Mouth::Open;
+        small.face.mouth = Mouth::Smile;
         small.face.turn = -0.55;
-        small.wingStyle = 2;
-        standOn(small, 1060, 950);
-        const QPointF clasp(830, 725);
+        small.wingStyle = 1;
+        small.wingLift = 28;
+        small.wingRoot = 1.05;   // high on the back, the feathers clear above the arms
+        standOn(small, 950, 950);
+        const QPointF clasp(745, 700);   // at her hip: her arm hangs, his reaches across
         big.rightHand = clasp + QPointF(-10, 0);
         small.leftHand = clasp + QPointF(10, 0);
-        big.leftHand = big.c + QPointF(-big.s * 2.25, big.s * 1.9);
+        big.leftHand = big.c + QPointF(-big.s * 1.6, big.s * 2.75);   // hanging at her side
         big.held = [&] {   // a basket on her arm, the hand round its handle
             const QPointF h = big.leftHand;
             const double rim = h.y() + 100;
@@ -202,8 +204,8 @@ QList<QImage> angels()
         a.wingStyle = 0;
         a.wingLift = 14;
         a.wingRoot = 0.95;   // high on her back, spread wide over the arms
-        a.rightHand = a.c + QPointF(a.s * 2.15, a.s * 2.35);
-        a.leftHand = a.c + QPointF(-a.s * 2.05, a.s * 2.45);
+        a.rightHand = a.c + QPointF(a.s * 1.75, a.s * 2.0);
+        a.leftHand = a.c + QPointF(-a.s * 1.6, a.s * 2.15);
         const QPointF wandTip = a.rightHand + QPointF(a.s * 1.15, -a.s * 0.85);
         a.held = [&] { starWand(pg, a.rightHand, wandTip, 62); };
         const QPointF mid = a.c + QPointF(0, a.s * 2);
@@ -217,8 +219,16 @@ QList<QImage> angels()
     }
     {   // Kneeling in the grass to hug a lamb.
         Page pg(kWide, kTall, 105);
-        hill(pg, 860, 20, 0.4);
-        puffCloud(pg, QPointF(1230, 230), 500, 190, 5, 2.5);
+        hill(pg, 805, 16, 0.4);   // behind her arm where it crosses the gap between her and the lamb
+        {   // A sunny day in the field: a round sun, its rays plain strokes that close off nothing.
+            const QPointF sc(1260, 230);
+            pg.shape(circle(sc, 100));
+            for (int i = 0; i < 9; ++i) {
+                const double ang = (i * 40 + 10) * 3.14159265358979 / 180;
+                const QPointF d(std::cos(ang), std::sin(ang));
+                pg.line(segment(sc + d * 128, sc + d * (i % 2 ? 165 : 185)), kLine);
+            }
+        }
         // Kneeling beside it, she strokes the lamb's woolly side.
         Child a;
         a.s = 150;
@@ -230,16 +240,16 @@ QList<QImage> angels()
         a.wingStyle = 1;
         a.wingLift = 8;
         const double ls = 165;
-        const QPointF lc(a.c.x() + a.s * 2.75, 1030 - ls * 1.35);
+        const QPointF lc(a.c.x() + a.s * 2.2, 1030 - ls * 1.35);   // close in, its back behind her lap
         pg.painter().save();   // the lamb looks away to the right, its woolly side to her
         pg.painter().translate(lc);
         pg.painter().scale(-1, 1);
         pg.painter().translate(-lc);
         lamb(pg, lc, ls, 1030);
         pg.painter().restore();
-        a.rightHand = lc + QPointF(-ls * 0.55, -ls * 0.4);   // the near hand flat on its woolly side
-        a.leftHand = lc + QPointF(-ls * 0.05, -ls * 0.78);   // the far one on its back
-        kneeling(pg, a, 1030);
+        a.rightHand = lc + QPointF(-ls * 0.05, ls * 0.3);    // the near hand flat on its woolly side
+        a.leftHand = lc + QPointF(ls * 0.45, -ls * 0.7);     // the far one round its back
+        kneeling(pg, a, 1042);   // a little nearer us than the lamb: her hem covers its hind feet
         bellFlower(pg, QPointF(1400, 980), 1170, 80);
         out << pg.finish();
     }
@@ -263,10 +273,10 @@ QList<QImage> angels()
             pg.line(segment(head + QPointF(k * 0.4, 0), head + QPointF(k * 0.4, -k * 1.6)), 14);
             if (pair) {
                 pg.line(segment(head + QPointF(k * 1.6, -k * 0.25), head + QPointF(k * 1.6, -k * 1.85)), 14);
-                pg.shape(polygon({head + QPointF(k * 0.4, -k * 1.6), head + QPointF(k * 1.6, -k * 1.85), head + QPointF(k * 1.6, -k * 1.45), head + QPointF(k * 0.4, -k * 1.2)}));
+                pg.shape(polygon({head + QPointF(k * 0.4, -k * 1.6), head + QPointF(k * 1.6, -k * 1.85), head + QPointF(k * 1.6, -k * 1.3), head + QPointF(k * 0.4, -k * 1.05)}));
                 pg.shape(rotated(ellipse(head + QPointF(k * 1.2, -k * 0.25), k * 0.48, k * 0.34), head + QPointF(k * 1.2, -k * 0.25), -20));
             } else {
-                pg.shape(leaf(head + QPointF(k * 0.4, -k * 1.55), head + QPointF(k * 1.1, -k * 0.9), k * 0.4));
+                pg.shape(leaf(head + QPointF(k * 0.4, -k * 1.55), head + QPointF(k * 1.2, -k * 0.6), k * 0.58));   // a flag wide enough to colour
             }
             pg.shape(rotated(ellipse(head, k * 0.48, k * 0.34), head, -20));
         };
@@ -310,10 +320,9 @@ QList<QImage> angels()
             pg.line(tip.map(wave(body.y() + 5, body.x() - 104, body.x() + 104, 10, 2)), kDetail);   // a band round the can
             const QPointF dir = spoutEnd - body - QPointF(60, 45);
             pg.shape(tip.map(rotated(ellipse(spoutEnd, 24, 52), spoutEnd, std::atan2(dir.y(), dir.x()) * 180 / kPi)));   // the rose
-            for (int i = 0; i < 3; ++i) {   // drops falling from the rose
-                const QPointF d = rose + QPointF(34 + i * 8, 92 + i * 66);
-                pg.shape(leaf(d + QPointF(0, 28), d + QPointF(0, -28), 38));
-            }
+            // Drops falling from the rose, one above the hill's edge and one below it, clear of it and of each other.
+            for (const QPointF d : {QPointF(rose.x() + 52, 750), QPointF(rose.x() + 46, 880)})
+                pg.shape(leaf(d + QPointF(0, 30), d + QPointF(0, -30), 40));
         };
         childBack(pg, a);
         // The water falls on the nearer flower.
@@ -323,51 +332,65 @@ QList<QImage> angels()
         starFlower(pg, QPointF(660, 1020), 1170, 62, true, 6);
         out << pg.finish();
     }
-    {   // Two friends carrying a big heart through the sky.
+    {   // Two little ones swinging a flower garland between them on a cloud.
         Page pg(kWide, kTall, 108);
         softCloud(pg, QPointF(330, 150), 300, 130, 3, 0.4);
-        puffCloud(pg, QPointF(1300, 150), 400, 160, 4, 0.3);
+        softCloud(pg, QPointF(1290, 150), 440, 150, 2, 1.3);
         softCloud(pg, QPointF(800, 960), 1400, 300, 3, 2.2);   // they stand on it, their legs in front of its rolls
-        const QPointF hc(800, 690);
-        pg.shape(heart(hc, 265));
-        // A small boy singing as he carries it, and a taller girl smiling across at him.
+        // A chubby toddler with pigtails and a tall thin girl with a ponytail, the garland swinging
+        // between their hands.
         Child a;
-        a.s = 108;
-        a.tall = 0.95;
-        a.wide = 1.05;
-        a.hair = Hair::Puffs;
-        a.clothes = Clothes::Tunic;
-        a.cut = 1;
-        a.face.eyes = Eyes::Closed;
-        a.face.mouth = Mouth::Oh;
-        a.face.turn = 0.4;
+        a.s = 98;
+        a.tall = 0.82;
+        a.wide = 1.12;
+        a.hair = Hair::Pigtails;
+        a.clothes = Clothes::Robe;
+        a.face.eyes = Eyes::Closed;   // laughing, eyes screwed shut
+        a.face.mouth = Mouth::Smile;
+        a.face.turn = 0.45;
         a.wingStyle = 1;
-        a.wingLift = 15;
-        standOn(a, 390, 955);
-        a.leftHand = a.c + QPointF(-a.s * 0.5, a.s * 1.7);   // his song book held up in front of him
-        a.held = [&] {
-            const QPointF m = a.leftHand + QPointF(a.s * 0.42, -a.s * 0.12);   // the book's spine
-            for (const double sx : {-1.0, 1.0})
-                pg.shape(polygon({m + QPointF(0, -a.s * 0.32), m + QPointF(sx * a.s * 0.52, -a.s * 0.38), m + QPointF(sx * a.s * 0.52, a.s * 0.24), m + QPointF(0, a.s * 0.3)}));
-        };
-        a.rightHand = hc + QPointF(-190, -70);
-        child(pg, a);
+        a.wingLift = -5;
+        standOn(a, 360, 930);
         Child b;
-        b.s = 104;
-        b.tall = 1.2;
-        b.wide = 0.95;
-        b.hair = Hair::Long;
-        b.clothes = Clothes::Robe;
-        b.cut = 1;
-        b.face.eyes = Eyes::Lashes;
-        b.face.nose = true;
-        b.face.turn = -0.4;
+        b.s = 100;
+        b.tall = 1.3;
+        b.wide = 0.92;
+        b.hair = Hair::Ponytail;
+        b.clothes = Clothes::Tunic;
+        b.face.eyes = Eyes::Dots;
+        b.face.mouth = Mouth::Smile;
+        b.face.freckles = true;
+        b.face.turn = -0.45;
         b.wingStyle = 0;
-        b.wingLift = 4;
-        b.wingRoot = 1.0;   // high on her back, the wings clear above her arms
-        standOn(b, 1210, 972);   // her hem below the roll of the cloud behind her legs
-        b.leftHand = hc + QPointF(165, -115);   // on the heart's shoulder, level with hers: no loop round the robe
-        b.rightHand = b.c + QPointF(b.s * 1.95, b.s * 2.6);   // held out to the side, under the wing, clear of the robe
+        b.wingLift = 10;
+        standOn(b, 1240, 900);
+        a.rightHand = a.c + QPointF(a.s * 1.7, a.s * 0.6);     // held up beside her
+        a.leftHand = a.c + QPointF(-a.s * 1.45, a.s * 2.0);    // out for balance
+        b.leftHand = b.c + QPointF(-b.s * 1.6, b.s * 1.2);     // raised in front of her
+        b.rightHand = b.c + QPointF(b.s * 1.45, b.s * 2.3);    // at her side
+        const QPointF from = a.rightHand, to = b.leftHand;
+        const QPointF dip((from.x() + to.x()) / 2, std::max(from.y(), to.y()) + 260);
+        const auto garland = [&] {
+            QPainterPath rope;
+            rope.moveTo(from);
+            rope.quadTo(dip, to);
+            pg.shape(tube(rope, 22));
+            // Four big flowers strung along it, each its own shape of petals.
+            for (int i = 1; i <= 4; ++i) {
+                const double t = i / 5.0;
+                const QPointF m = rope.pointAtPercent(rope.percentAtLength(rope.length() * t));   // evenly along it
+                const int petals = 5 + i % 2;
+                const double r = 34 + 5 * (i % 3);
+                QPainterPath f;
+                for (int k = 0; k < petals; ++k) {
+                    const double ang = 2 * 3.14159265358979 * k / petals + i;
+                    f = f.united(circle(m + QPointF(std::cos(ang), std::sin(ang)) * r * 0.55, r * 0.7));
+                }
+                pg.shape(f.united(circle(m, r * 0.6)).simplified());
+            }
+        };
+        garland();   // under their arms, the hands closed round its ends
+        child(pg, a);
         child(pg, b);
         out << pg.finish();
     }
