@@ -1600,8 +1600,8 @@ QList<QImage> dragons()
         }
         pg.line(grass, kLine);
         // A wide rainbow, both feet off the sides of the page, high over the dragon.
-        for (int i = 0; i < 3; ++i) {
-            const double r0 = 1060 - i * 80, r1 = r0 - 80;
+        for (int i = 0; i < 4; ++i) {
+            const double r0 = 1060 - i * 66, r1 = r0 - 66;
             const QRectF o(800 - r0, 980 - r0 * 0.85, 2 * r0, 2 * r0 * 0.85), in(800 - r1, 980 - r1 * 0.85, 2 * r1, 2 * r1 * 0.85);
             QPainterPath band;
             band.arcMoveTo(o, 180);
@@ -1662,7 +1662,6 @@ QList<QImage> dragons()
         for (const auto &[c, r] : {std::pair{QPointF(1245, 185), 36.0}, std::pair{QPointF(1350, 295), 30.0}, std::pair{QPointF(1365, 175), 26.0}}) pg.shape(circle(c, r));
         puffCloud(pg, QPointF(1120, 360), 330, 120, 3, 0);
         pg.shape(ellipse(QPointF(800, 1000), 660, 150));
-        pg.shape(ellipse(QPointF(800, 1015), 420, 56));   // well inside the rim, clear of the tail
         curled(pg, QPointF(720, 900), 2.35);
         snores(pg, QPointF(1250, 600), 45, QPointF(45 * 1.3, -45 * 1.4));
         out << finished(pg); }
