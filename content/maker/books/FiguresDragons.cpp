@@ -128,22 +128,33 @@ QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen,
     if (face == 1) {   // two smooth horns curving back, one behind the other
         for (const auto &[b, e, w] : {std::tuple{QPointF(-20, -30), QPointF(-95, -52), 26.0}, std::tuple{QPointF(-4, -38), QPointF(-70, -92), 28.0}})
             pg.shape(t.map(rotated(leaf(b, e, w), QPointF(0, 0), -hornSweep)));
-    } else {   // horn and ear, swept back by each dragon's own amount
-        pg.shape(t.map(rotated(leaf(QPointF(-8, -26), QPointF(-62, -66), 24), QPointF(0, 0), -hornSweep)));
-        pg.shape(t.map(rotated(leaf(QPointF(-28, -10), QPointF(-78, -22), 22), QPointF(0, 0), -hornSweep * 0.6)));
+    } else if (face == 2) {   // two short straight horns, pricked up
+        for (const double deg : {-150.0, -115.0}) {
+            const QPointF b = polar(QPointF(0, 0), 34, deg), d = polar(QPointF(0, 0), 1, deg - hornSweep);
+            const QPointF across(-d.y(), d.x());
+            pg.shape(t.map(polygon({b + across * 14 - d * 8, b + d * 44, b - across * 14 - d * 8})));
+        }
+    } else {   // a sleepy baby's two round nubs
+        for (const double deg : {-120.0, -80.0}) pg.shape(t.map(circle(polar(QPointF(0, 0), 40, deg), 15)));
     }
     const QPainterPath skull = circle(QPointF(0, 0), 42);
     const QPainterPath snout = ellipse(QPointF(tip / 2, face == 1 ? 10 : 12), tip / 2, face == 1 ? 32 : 27);
     pg.shape(t.map(skull.united(snout)));
-    pg.solid(t.map(ellipse(QPointF(tip - 14, 2), 4, 5.5)));
-    pg.tone(t.map(circle(QPointF(14, 20), 12)), 215);
+    if (face == 1) {   // two round nostrils at the end of a long muzzle
+        for (const double dx : {-24.0, -12.0}) pg.solid(t.map(circle(QPointF(tip + dx, 0), 4)));
+    } else {
+        pg.solid(t.map(ellipse(QPointF(tip - 14, 2), 4, 5.5)));
+    }
+    if (face == 0) pg.tone(t.map(circle(QPointF(14, 20), 12)), 215);
     if (eyesClosed) {
         pg.line(t.map(arc(QPointF(8, -10), 13, 9, 200, 140)), kLine);
+    } else if (face == 1) {   // eyes shut in a happy curve, three long lashes
+        pg.line(t.map(arc(QPointF(8, -6), 14, 12, 20, 140)), kLine);
+        for (const double deg : {60.0, 95.0, 130.0}) pg.line(t.map(segment(polar(QPointF(8, -6), 14, -deg), polar(QPointF(8, -6), 26, -deg - 10))), kDetail);
     } else {
-        const double er = face == 2 ? 1.25 : 1;
+        const double er = face == 2 ? 1.15 : 1;
         pg.shape(t.map(ellipse(QPointF(8, -12 * er), 13 * er, 16 * er)));
         pg.solid(t.map(circle(QPointF(12, -10 * er), 8 * er).subtracted(circle(QPointF(15, -14 * er), 3 * er))));
-        if (face == 2) pg.line(t.map(arc(QPointF(8, -22), 18, 14, 30, 120)), kDetail);
     }
     if (mouthOpen) {
         pg.shape(t.map(ellipse(QPointF(tip - 5, 20), 9, 11)));
@@ -973,11 +984,16 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     pg.solid(M(ellipse(h + QPointF(14, -10), 10, 13).subtracted(circle(h + QPointF(17, -14), 4))));
     pg.line(M(arc(h + QPointF(8, -26), 22, 14, 40, 110)), kDetail);   // a raised brow: it is watching the marshmallow
     pg.solid(M(ellipse(h + QPointF(118, 10), 6, 7)));
-    pg.tone(M(circle(h + QPointF(28, 30), 15)), 215);
-    QPainterPath smile;
-    smile.moveTo(h + QPointF(62, 40));
-    smile.quadTo(h + QPointF(95, 54), h + QPointF(122, 36));
+    QPainterPath smile;   // a cheeky tongue poking out of the smile: it can't wait
+    smile.moveTo(h + QPointF(50, 36));
+    smile.quadTo(h + QPointF(85, 54), h + QPointF(122, 38));
+    QPainterPath tongue;
+    tongue.moveTo(h + QPointF(80, 46));
+    tongue.cubicTo(h + QPointF(78, 90), h + QPointF(116, 92), h + QPointF(112, 44));
+    tongue.closeSubpath();
+    pg.shape(M(tongue));
     pg.line(M(smile), kDetail);
+    pg.line(M(segment(h + QPointF(96, 54), h + QPointF(96, 72))), kDetail);
     // The near arm reaching out, its paw round the stick.
     QPainterPath arm;
     arm.moveTo(30, -200);
