@@ -591,25 +591,52 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
         b.translate(-h.x(), -h.y());
         t = b;
         for (const double sx : {-1.0, 1.0}) pg.shape(M(leaf(h + QPointF(sx * 45, -55), h + QPointF(sx * 66, -115), 40)));
-    } else {
+    } else {   // a grown dragon: a crest spike and two long horns curving out and up like a bull's
         pg.shape(M(leaf(h + QPointF(0, -60), h + QPointF(0, -125), 40)));
         for (const double sx : {-1.0, 1.0}) {
-            pg.shape(M(leaf(h + QPointF(sx * 48, -50), h + QPointF(sx * 78, -150), 28)));
-            pg.shape(M(leaf(h + QPointF(sx * 80, -10), h + QPointF(sx * 165, -50), 34)));
+            QPainterPath horn;
+            horn.moveTo(h + QPointF(sx * 60, -45));
+            horn.quadTo(h + QPointF(sx * 150, -60), h + QPointF(sx * 150, -150));
+            pg.shape(M(taper(horn, 44, 12)));
         }
     }
     pg.shape(M(baby ? ellipse(h, 100, 92).united(ellipse(h + QPointF(0, 50), 66, 46)) : ellipse(h, 98, 80).united(ellipse(h + QPointF(0, 52), 76, 48))));
     for (const double sx : {-1.0, 1.0}) {
         const QPointF eye = h + QPointF(sx * 42, -18);
-        pg.shape(M(baby ? ellipse(eye, 24, 28) : ellipse(eye, 21, 25)));
-        pg.solid(M(ellipse(eye + QPointF(sx * 2, 4), 11, 14).subtracted(circle(eye + QPointF(sx * 2 + 4, 0), 4.5))));
-        pg.solid(M(ellipse(h + QPointF(sx * 20, 40), 6, 5)));
-        pg.tone(M(circle(h + QPointF(sx * 74, 26), 14)), 215);
+        if (baby) {   // big round baby eyes
+            pg.shape(M(ellipse(eye, 24, 28)));
+            pg.solid(M(ellipse(eye + QPointF(sx * 2, 4), 11, 14).subtracted(circle(eye + QPointF(sx * 2 + 4, 0), 4.5))));
+            pg.tone(M(circle(h + QPointF(sx * 74, 26), 14)), 215);
+        } else {   // tall eyes looking down at the gem in its paws
+            pg.shape(M(ellipse(eye, 20, 28)));
+            pg.solid(M(ellipse(eye + QPointF(-sx * 3, 12), 12, 13).subtracted(circle(eye + QPointF(-sx * 3 + 4, 8), 4.5))));
+        }
+        // nostrils: round dots on a baby, flared curls on a grown dragon
+        if (baby) pg.solid(M(ellipse(h + QPointF(sx * 20, 40), 6, 5)));
+        else {
+            QPainterPath n;
+            n.moveTo(h + QPointF(sx * 12, 42));
+            n.quadTo(h + QPointF(sx * 24, 28), h + QPointF(sx * 34, 40));
+            pg.line(M(n), kDetail);
+        }
     }
-    QPainterPath grin;
-    grin.moveTo(h + QPointF(-46, 68));
-    grin.cubicTo(h + QPointF(-20, 86), h + QPointF(20, 86), h + QPointF(46, 68));
-    pg.line(M(grin), kDetail);
+    if (baby) {   // a small open smile
+        QPainterPath smile;
+        smile.moveTo(h + QPointF(-34, 66));
+        smile.quadTo(h + QPointF(0, 74), h + QPointF(34, 66));
+        smile.cubicTo(h + QPointF(26, 96), h + QPointF(-26, 96), h + QPointF(-34, 66));
+        smile.closeSubpath();
+        pg.shape(M(smile));
+    } else {   // a wide toothy grin, two fangs hanging over the lower lip
+        QPainterPath grin;
+        grin.moveTo(h + QPointF(-60, 62));
+        grin.quadTo(h + QPointF(0, 76), h + QPointF(60, 62));
+        grin.cubicTo(h + QPointF(44, 98), h + QPointF(-44, 98), h + QPointF(-60, 62));
+        grin.closeSubpath();
+        pg.shape(M(grin));
+        for (const double sx : {-1.0, 1.0})
+            pg.shape(M(polygon({h + QPointF(sx * 18, 69), h + QPointF(sx * 28, 88), h + QPointF(sx * 38, 67)})));
+    }
 }
 
 QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft, const std::function<double(double)> &groundAt)
