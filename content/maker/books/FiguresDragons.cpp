@@ -225,14 +225,6 @@ QPointF side(Page &pg, const Side &d)
     if (frontUnder) leg(pg, t, QPointF(70, 30), d.frontFoot, 50, 40, -1, false);
     // The wing rises from behind the back, so its root is hidden by the body.
     wing(pg, t, QPointF(20, -40), d.wing, d.wingScale, d.wingFingers);
-    if (!d.legs && d.tuckedPaws) {   // lying: the foreleg comes from under the chest, elbow down, paw forward on the grass
-        QPainterPath arm;
-        arm.moveTo(70, 20);
-        arm.lineTo(74, 60);
-        arm.lineTo(128, 64);
-        pg.shape(M(tube(arm, 40).united(ellipse(QPointF(138, 65), 36, 17)).simplified()));
-        for (const double x : {142.0, 160.0}) pg.line(M(segment(QPointF(x, 58), QPointF(x + 2, 74))), kDetail);
-    }
     const QPainterPath body = ellipse(QPointF(0, 0), 105, d.bodyRy).united(taper(neck, 72, 56));
     pg.shape(M(body));
     if (d.legs) stripes(pg, M(ellipse(QPointF(0, 0), 105, d.bodyRy).intersected(ellipse(QPointF(38, d.bodyRy - 20), 82, 44))), d.plateWidth * d.size, 90, kDetail, kLine);
@@ -245,6 +237,13 @@ QPointF side(Page &pg, const Side &d)
     else {   // lying down: the hind leg folded along the body, its foot forward on the grass
         pg.shape(M(rotated(ellipse(QPointF(-50, 25), 44, 42), QPointF(-50, 25), -15).united(ellipse(QPointF(-2, 66), 40, 15)).simplified()));
         for (const double x : {12.0, 26.0}) pg.line(M(segment(QPointF(x, 60), QPointF(x + 2, 74))), kDetail);
+    }
+    if (!d.legs && d.tuckedPaws) {   // lying: the foreleg down the front of the chest, elbow on the grass, paw forward
+        QPainterPath arm;
+        arm.moveTo(82, 0);
+        arm.quadTo(QPointF(86, 62), QPointF(132, 62));
+        pg.shape(M(taper(arm, 58, 34).united(ellipse(QPointF(150, 63), 36, 18)).simplified()));
+        for (const double x : {156.0, 172.0}) pg.line(M(segment(QPointF(x, 56), QPointF(x + 2, 72))), kDetail);
     }
 
     QTransform h = t;
