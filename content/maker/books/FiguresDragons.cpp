@@ -281,31 +281,26 @@ void hatchling(Page &pg, QPointF c, double s)
     }
     const QPainterPath tummy = ellipse(QPointF(0, 10), 92, 100);
     pg.shape(M(tummy));
-    stripes(pg, M(ellipse(QPointF(0, 30), 55, 80).intersected(tummy)), 46 * s / 100, 0, kDetail, kLine);
-    // The head: two nub horns and a crest between them, round eyes over a broad muzzle.
+    pg.shape(M(ellipse(QPointF(0, 30), 55, 80).intersected(tummy)));   // the pale front, its plates hidden in the shell
+    // The head, under its cap of shell: round eyes over a broad muzzle.
     const QPointF hc(0, -150);
-    for (const double sx : {-1.0, 1.0})
-        pg.shape(M(leaf(hc + QPointF(sx * 45, -60), hc + QPointF(sx * 70, -115), 30)));
-    pg.shape(M(leaf(hc + QPointF(0, -70), hc + QPointF(0, -135), 46)));
+    for (const double sx : {-1.0, 1.0})   // two little horns poking out sideways under the cap
+        pg.shape(M(polygon({hc + QPointF(sx * 70, -60), hc + QPointF(sx * 150, -82), hc + QPointF(sx * 90, -20)})));
     // The muzzle is part of the head's outline: wide, bulging below the cheeks.
     pg.shape(M(ellipse(hc, 105, 92).united(ellipse(hc + QPointF(0, 52), 78, 52))));
     for (const double sx : {-1.0, 1.0}) {
         const QPointF eye = hc + QPointF(sx * 40, -18);
         pg.shape(M(ellipse(eye, 22, 27)));
         pg.solid(M(ellipse(eye + QPointF(0, 5), 14, 17).subtracted(circle(eye + QPointF(6, -5), 6))));
-        pg.tone(M(circle(hc + QPointF(sx * 70, 28), 14)), 215);
     }
-    // Nostrils as little curled slits on top of the muzzle, and a wide dragon grin.
+    // Nostrils as little curled slits on top of the muzzle.
     for (const double sx : {-1.0, 1.0}) {
         QPainterPath n;
         n.moveTo(hc + QPointF(sx * 12, 40));
         n.quadTo(hc + QPointF(sx * 22, 30), hc + QPointF(sx * 30, 38));
         pg.line(M(n), kDetail);
     }
-    QPainterPath grin;
-    grin.moveTo(hc + QPointF(-58, 62));
-    grin.cubicTo(hc + QPointF(-30, 88), hc + QPointF(30, 88), hc + QPointF(58, 62));
-    pg.line(M(grin), kDetail);
+    pg.shape(M(ellipse(hc + QPointF(0, 72), 20, 16)));   // a little "oh!" at the big world
 }
 
 void curled(Page &pg, QPointF c, double k)
