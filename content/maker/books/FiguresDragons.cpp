@@ -981,7 +981,7 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
                                             QPointF(95, -130), QPointF(80, -30), QPointF(20, 8)});
     pg.shape(M(body));
     // A pale belly down its front, plates across it.
-    const QPainterPath front = body.intersected(ellipse(QPointF(95, -55), 70, 95));   // from under the arm down
+    const QPainterPath front = body.intersected(ellipse(QPointF(100, -110), 62, 150));   // from the chin down to the thigh
     pg.shape(M(front));
     stripes(pg, M(front), 60 * k, -8, kDetail, kLine);
     // The near hind leg: a round thigh along the log, the shin down to a flat foot on the grass.

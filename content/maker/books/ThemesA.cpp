@@ -1566,8 +1566,8 @@ QList<QImage> dragons()
         pg.line(wave(820, -20, 1620, 10, 1.2, 0.6), kLine);
         // The open chest to one side: its domed lid thrown back, gold heaped above the rim.
         const QRectF chest(1220, 800, 300, 200);
-        pg.shape(polygon({QPointF(chest.left() + 6, chest.top()), QPointF(chest.left() - 30, chest.top() - 170), QPointF(chest.right() + 30, chest.top() - 170), QPointF(chest.right() - 6, chest.top())}));
-        pg.shape(roundRect(QRectF(chest.left() - 44, chest.top() - 215, chest.width() + 88, 60), 26));   // the lid's rounded top, seen from inside
+        pg.shape(roundRect(QRectF(chest.left() - 4, chest.top() - 200, chest.width() + 8, 220), 70));   // the lid standing open behind the gold
+        for (const double f : {0.16, 0.84}) pg.line(segment(QPointF(chest.left() + f * chest.width(), chest.top() - 194), QPointF(chest.left() + f * chest.width(), chest.top() - 60)), kDetail);
         for (const auto &[x, y] : {std::pair{1280.0, 782.0}, std::pair{1370.0, 768.0}, std::pair{1460.0, 782.0}}) pg.shape(ellipse(QPointF(x, y), 56, 46));   // gold heaped up
         pg.shape(roundRect(QRectF(chest.left() - 10, chest.top() - 14, chest.width() + 20, 46), 12));
         pg.shape(QRectF(chest.left(), chest.top() + 32, chest.width(), chest.height() - 32));
@@ -1584,7 +1584,7 @@ QList<QImage> dragons()
         pg.shape(rotated(polygon({QPointF(350, 1080), QPointF(350, 955), QPointF(395, 995), QPointF(435, 930), QPointF(475, 995), QPointF(520, 955), QPointF(520, 1080)}), QPointF(435, 1030), -10));
         pg.shape(rotated(roundRect(QRectF(338, 1025, 194, 70), 12), QPointF(435, 1030), -10));   // its band, a jewel in the middle
         pg.shape(circle(QTransform().translate(435, 1030).rotate(-10).translate(-435, -1030).map(QPointF(435, 1060)), 19));
-        upright(pg, QPointF(690, 610), 1.45, [&](QPointF l, QPointF r) {
+        upright(pg, QPointF(690, 640), 1.45, [&](QPointF l, QPointF r) {
             const QPointF g = (l + r) / 2 + QPointF(0, 30);
             pg.shape(polygon({g + QPointF(-105, -40), g + QPointF(-60, -95), g + QPointF(60, -95), g + QPointF(105, -40), g + QPointF(0, 110)}));
             pg.line(segment(g + QPointF(-105, -40), g + QPointF(105, -40)), kDetail);
