@@ -336,7 +336,7 @@ void curled(Page &pg, QPointF c, double k)
         pg.shape(M(spade));
     }
     pg.shape(M(ellipse(QPointF(0, -50), 150, 90)));
-    wing(pg, t, QPointF(40, -95), -35, 0.85);
+    wing(pg, t, QPointF(40, -95), -35, 0.85, 2);   // folded small, two fingers showing
     pg.shape(M(ellipse(QPointF(-80, -12), 62, 50)));                 // the haunch, leg tucked under
     pg.shape(M(ellipse(QPointF(-60, 33), 34, 13)));                  // its foot
     // The head resting on the front paws at the front.

@@ -1839,7 +1839,7 @@ QList<QImage> dragons()
             pg.shape(ellipse(QPointF(x, 805), 38, 28));
             for (const double dx : {-12.0, 8.0}) pg.line(segment(QPointF(x + dx, 812), QPointF(x + dx, 830)), kDetail);
         }
-        knight(pg, QPointF(1445, 1172), 380);
+        knight(pg, QPointF(1450, 1175), 430);
         out << finished(pg); }
     return out;
 }
