@@ -478,11 +478,10 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     QPainterPath neck;
     neck.moveTo(0, -80);
     neck.lineTo(0, -215);
-    for (const double sx : {-1.0, 1.0}) {   // upper arm out from behind the shoulder, forearm back in to the chest
+    for (const double sx : {-1.0, 1.0}) {   // the arm curves down from the shoulder, the paw tucked in at the chest
         QPainterPath arm;
         arm.moveTo(sx * 60, -70);
-        arm.lineTo(sx * 148, -34);
-        arm.lineTo(sx * 104, 22);
+        arm.quadTo(QPointF(sx * 118, -40), QPointF(sx * 100, 22));
         pg.shape(M(tube(arm, 50)));
     }
     const QPainterPath body = ellipse(QPointF(0, 0), 100, 136);
@@ -499,7 +498,7 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     }
     // The front paws curled in at the chest, the arms bent out at the elbow behind them.
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF paw(sx * 104, 22);
+        const QPointF paw(sx * 100, 22);
         pg.shape(M(circle(paw, 32)));
         for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 14, dy), paw + QPointF(-sx * 28, dy))), kDetail);
     }
@@ -676,13 +675,6 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         const double w = widthAt(f) / 2, h = 30 + 40 * (1 - f), b = 40 - 12 * f;
         pg.shape(polygon({p + n * (w - 16) - u * b, p + n * (w + h) + u * (b * 0.45), p + n * (w - 16) + u * b}));
     }
-    // The tail ends in a spearhead, behind the body.
-    const QPointF tip = spine.pointAtPercent(1), tipDir = unit(tip - spine.pointAtPercent(0.96));
-    {
-        const QPointF side(-tipDir.y(), tipDir.x());
-        const double r = width * 0.3;
-        pg.shape(polygon({tip - tipDir * 10 + side * r * 0.5, tip + side * r * 0.9, tip + tipDir * r * 2, tip - side * r * 0.9, tip - tipDir * 10 - side * r * 0.5}));
-    }
     // Legs where the body dips lowest: two near the front, two near the tail, down to clawed feet.
     QList<double> lows;
     for (int i = 1; i < 99; ++i) {
@@ -712,6 +704,13 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         }
     const QPainterPath body = taper(spine, width, width * 0.45);
     pg.shape(body);
+    // The tail ends in a spearhead over the tail's tip.
+    const QPointF tip = spine.pointAtPercent(1), tipDir = unit(tip - spine.pointAtPercent(0.96));
+    {
+        const QPointF side(-tipDir.y(), tipDir.x());
+        const double r = width * 0.3;
+        pg.shape(polygon({tip - tipDir * 10 + side * r * 0.5, tip + side * r * 0.9, tip + tipDir * r * 2, tip - side * r * 0.9, tip - tipDir * 10 - side * r * 0.5}));
+    }
     // Pale belly plates along the underside only; the back stays smooth.
     {
         QList<QPointF> in, out;
