@@ -1621,7 +1621,7 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
-        horizon(pg, 900, 12, 0.4);
+        horizon(pg, 850, 12, 0.4);   // above the curl of the tail, so its middle stays one area
         pg.shape(circle(QPointF(1010, 170), 105));
         for (const auto &[c, r] : {std::pair{QPointF(975, 140), 32.0}, std::pair{QPointF(1050, 215), 26.0}}) pg.shape(circle(c, r));
         QPainterPath tent;
@@ -1781,7 +1781,7 @@ QList<QImage> dragons()
             tied.lineTo(1450, 40);
             pg.line(tied, kLine);
             for (const double x : {150.0, 1450.0}) {   // a lantern: a ribbed round shade between two caps, clear of the page's edge
-                pg.line(segment(QPointF(x, -20), QPointF(x, 70)), kLine);   // its hanger, the string tied on above the cap
+                pg.line(segment(QPointF(x, 24), QPointF(x, 70)), kLine);   // its hanger, the string tied on above the cap, the strip above left open
                 pg.shape(roundRect(QRectF(x - 42, 62, 84, 52), 14));
                 pg.shape(ellipse(QPointF(x, 222), 105, 120));   // hung low enough that the top cap shows whole
                 pg.line(arc(QPointF(x, 222), 50, 118, 100, 160), kDetail);
