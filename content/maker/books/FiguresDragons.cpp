@@ -546,9 +546,12 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
     tail.moveTo(baby ? 60 : -60, 110);
     if (baby) tail.cubicTo(QPointF(170, 160), QPointF(240, 120), QPointF(225, 10));
     else tail.cubicTo(QPointF(-180, 190), QPointF(-300, 170), QPointF(-320, 60));
-    const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92));
-    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 80, 56)));
+    const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92)), across(-tipDir.y(), tipDir.x());
     pg.shape(M(taper(tail, 80, 26)));
+    {   // a barbed arrowhead over the tail's tip
+        const QPointF b = tail.pointAtPercent(1);
+        pg.shape(M(polygon({b - tipDir * 6 + across * 12, b - tipDir * 18 + across * 42, b + tipDir * 78, b - tipDir * 18 - across * 42, b - tipDir * 6 - across * 12})));
+    }
     const QPainterPath body = baby ? ellipse(QPointF(0, 20), 112, 128) : ellipse(QPointF(0, 0), 118, 140).united(ellipse(QPointF(0, 70), 138, 92));
     pg.shape(M(body));
     pg.shape(M(ellipse(QPointF(0, 22), 70, 112)));
