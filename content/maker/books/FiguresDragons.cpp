@@ -128,22 +128,33 @@ QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen,
     if (face == 1) {   // two smooth horns curving back, one behind the other
         for (const auto &[b, e, w] : {std::tuple{QPointF(-20, -30), QPointF(-95, -52), 26.0}, std::tuple{QPointF(-4, -38), QPointF(-70, -92), 28.0}})
             pg.shape(t.map(rotated(leaf(b, e, w), QPointF(0, 0), -hornSweep)));
-    } else {   // horn and ear, swept back by each dragon's own amount
-        pg.shape(t.map(rotated(leaf(QPointF(-8, -26), QPointF(-62, -66), 24), QPointF(0, 0), -hornSweep)));
-        pg.shape(t.map(rotated(leaf(QPointF(-28, -10), QPointF(-78, -22), 22), QPointF(0, 0), -hornSweep * 0.6)));
+    } else if (face == 2) {   // two short straight horns, pricked up
+        for (const double deg : {-150.0, -115.0}) {
+            const QPointF b = polar(QPointF(0, 0), 34, deg), d = polar(QPointF(0, 0), 1, deg - hornSweep);
+            const QPointF across(-d.y(), d.x());
+            pg.shape(t.map(polygon({b + across * 14 - d * 8, b + d * 44, b - across * 14 - d * 8})));
+        }
+    } else {   // a sleepy baby's two round nubs
+        for (const double deg : {-120.0, -80.0}) pg.shape(t.map(circle(polar(QPointF(0, 0), 40, deg), 15)));
     }
     const QPainterPath skull = circle(QPointF(0, 0), 42);
     const QPainterPath snout = ellipse(QPointF(tip / 2, face == 1 ? 10 : 12), tip / 2, face == 1 ? 32 : 27);
     pg.shape(t.map(skull.united(snout)));
-    pg.solid(t.map(ellipse(QPointF(tip - 14, 2), 4, 5.5)));
-    pg.tone(t.map(circle(QPointF(14, 20), 12)), 215);
+    if (face == 1) {   // two round nostrils at the end of a long muzzle
+        for (const double dx : {-24.0, -12.0}) pg.solid(t.map(circle(QPointF(tip + dx, 0), 4)));
+    } else {
+        pg.solid(t.map(ellipse(QPointF(tip - 14, 2), 4, 5.5)));
+    }
+    if (face == 0) pg.tone(t.map(circle(QPointF(14, 20), 12)), 215);
     if (eyesClosed) {
         pg.line(t.map(arc(QPointF(8, -10), 13, 9, 200, 140)), kLine);
+    } else if (face == 1) {   // eyes shut in a happy curve, three long lashes
+        pg.line(t.map(arc(QPointF(8, -6), 14, 12, 20, 140)), kLine);
+        for (const double deg : {60.0, 95.0, 130.0}) pg.line(t.map(segment(polar(QPointF(8, -6), 14, -deg), polar(QPointF(8, -6), 26, -deg - 10))), kDetail);
     } else {
-        const double er = face == 2 ? 1.25 : 1;
+        const double er = face == 2 ? 1.15 : 1;
         pg.shape(t.map(ellipse(QPointF(8, -12 * er), 13 * er, 16 * er)));
         pg.solid(t.map(circle(QPointF(12, -10 * er), 8 * er).subtracted(circle(QPointF(15, -14 * er), 3 * er))));
-        if (face == 2) pg.line(t.map(arc(QPointF(8, -22), 18, 14, 30, 120)), kDetail);
     }
     if (mouthOpen) {
         pg.shape(t.map(ellipse(QPointF(tip - 5, 20), 9, 11)));
@@ -189,17 +200,10 @@ QPointF side(Page &pg, const Side &d)
         leg(pg, t, QPointF(30, 25), d.farFrontFoot, 52, 38, -1, d.pawsOnly);
         leg(pg, t, QPointF(-95, 15), d.farHindFoot, 56, 40, 1, d.pawsOnly);
     }
-    // The tail, with two spikes along its top and a spade at the tip.
+    // The tail, a spade at its tip.
     QPainterPath tail;
     tail.moveTo(-70, 5);
     tail.cubicTo(QPointF(-130, 30), d.tailBend, d.tailTip);
-    for (const double f : {0.35, 0.65}) {
-        const QPointF p = tail.pointAtPercent(f);
-        const double a = (-tail.angleAtPercent(f) + 90) * kPi / 180;
-        const QPointF out(std::cos(a), std::sin(a));
-        const QPointF up = out.y() < 0 ? out : -out;
-        pg.shape(M(leaf(p - up * 6, p + up * (62 - f * 16), 46 - f * 8)));   // big enough to colour
-    }
     const QPointF tipDir = unit(d.tailTip - tail.pointAtPercent(0.95));
     pg.shape(M(leaf(d.tailTip - tipDir * 8, d.tailTip + tipDir * 50, 40)));
     pg.shape(M(taper(tail, 62, 18)));
@@ -221,14 +225,6 @@ QPointF side(Page &pg, const Side &d)
     if (frontUnder) leg(pg, t, QPointF(70, 30), d.frontFoot, 50, 40, -1, false);
     // The wing rises from behind the back, so its root is hidden by the body.
     wing(pg, t, QPointF(20, -40), d.wing, d.wingScale, d.wingFingers);
-    if (!d.legs && d.tuckedPaws) {   // lying: the foreleg comes from under the chest, elbow down, paw forward on the grass
-        QPainterPath arm;
-        arm.moveTo(70, 20);
-        arm.lineTo(74, 60);
-        arm.lineTo(128, 64);
-        pg.shape(M(tube(arm, 40).united(ellipse(QPointF(138, 65), 36, 17)).simplified()));
-        for (const double x : {142.0, 160.0}) pg.line(M(segment(QPointF(x, 58), QPointF(x + 2, 74))), kDetail);
-    }
     const QPainterPath body = ellipse(QPointF(0, 0), 105, d.bodyRy).united(taper(neck, 72, 56));
     pg.shape(M(body));
     if (d.legs) stripes(pg, M(ellipse(QPointF(0, 0), 105, d.bodyRy).intersected(ellipse(QPointF(38, d.bodyRy - 20), 82, 44))), d.plateWidth * d.size, 90, kDetail, kLine);
@@ -241,6 +237,13 @@ QPointF side(Page &pg, const Side &d)
     else {   // lying down: the hind leg folded along the body, its foot forward on the grass
         pg.shape(M(rotated(ellipse(QPointF(-50, 25), 44, 42), QPointF(-50, 25), -15).united(ellipse(QPointF(-2, 66), 40, 15)).simplified()));
         for (const double x : {12.0, 26.0}) pg.line(M(segment(QPointF(x, 60), QPointF(x + 2, 74))), kDetail);
+    }
+    if (!d.legs && d.tuckedPaws) {   // lying: the foreleg down the front of the chest, elbow on the grass, paw forward
+        QPainterPath arm;
+        arm.moveTo(82, 0);
+        arm.quadTo(QPointF(86, 62), QPointF(132, 62));
+        pg.shape(M(taper(arm, 58, 34).united(ellipse(QPointF(150, 63), 36, 18)).simplified()));
+        for (const double x : {156.0, 172.0}) pg.line(M(segment(QPointF(x, 56), QPointF(x + 2, 72))), kDetail);
     }
 
     QTransform h = t;
@@ -278,31 +281,26 @@ void hatchling(Page &pg, QPointF c, double s)
     }
     const QPainterPath tummy = ellipse(QPointF(0, 10), 92, 100);
     pg.shape(M(tummy));
-    stripes(pg, M(ellipse(QPointF(0, 30), 55, 80).intersected(tummy)), 46 * s / 100, 0, kDetail, kLine);
-    // The head: two nub horns and a crest between them, round eyes over a broad muzzle.
+    pg.shape(M(ellipse(QPointF(0, 30), 55, 80).intersected(tummy)));   // the pale front, its plates hidden in the shell
+    // The head, under its cap of shell: round eyes over a broad muzzle.
     const QPointF hc(0, -150);
-    for (const double sx : {-1.0, 1.0})
-        pg.shape(M(leaf(hc + QPointF(sx * 45, -60), hc + QPointF(sx * 70, -115), 30)));
-    pg.shape(M(leaf(hc + QPointF(0, -70), hc + QPointF(0, -135), 46)));
+    for (const double sx : {-1.0, 1.0})   // two little horns poking out sideways under the cap
+        pg.shape(M(polygon({hc + QPointF(sx * 70, -60), hc + QPointF(sx * 150, -82), hc + QPointF(sx * 90, -20)})));
     // The muzzle is part of the head's outline: wide, bulging below the cheeks.
     pg.shape(M(ellipse(hc, 105, 92).united(ellipse(hc + QPointF(0, 52), 78, 52))));
     for (const double sx : {-1.0, 1.0}) {
         const QPointF eye = hc + QPointF(sx * 40, -18);
         pg.shape(M(ellipse(eye, 22, 27)));
         pg.solid(M(ellipse(eye + QPointF(0, 5), 14, 17).subtracted(circle(eye + QPointF(6, -5), 6))));
-        pg.tone(M(circle(hc + QPointF(sx * 70, 28), 14)), 215);
     }
-    // Nostrils as little curled slits on top of the muzzle, and a wide dragon grin.
+    // Nostrils as little curled slits on top of the muzzle.
     for (const double sx : {-1.0, 1.0}) {
         QPainterPath n;
         n.moveTo(hc + QPointF(sx * 12, 40));
         n.quadTo(hc + QPointF(sx * 22, 30), hc + QPointF(sx * 30, 38));
         pg.line(M(n), kDetail);
     }
-    QPainterPath grin;
-    grin.moveTo(hc + QPointF(-58, 62));
-    grin.cubicTo(hc + QPointF(-30, 88), hc + QPointF(30, 88), hc + QPointF(58, 62));
-    pg.line(M(grin), kDetail);
+    pg.shape(M(ellipse(hc + QPointF(0, 72), 20, 16)));   // a little "oh!" at the big world
 }
 
 void curled(Page &pg, QPointF c, double k)
@@ -318,8 +316,27 @@ void curled(Page &pg, QPointF c, double k)
         const QPointF n = unit(QPointF(std::cos(a) / 150, -std::sin(a) / 90));
         pg.shape(M(leaf(p - n * 10, p + n * 50, 34)));
     }
+    // One tail, its root hidden behind the rump, curled along the rug round the front of the
+    // body and narrowing to a spade that rests just short of the front paws.
+    QPainterPath tail;
+    tail.moveTo(-110, -30);
+    tail.cubicTo(QPointF(-175, 0), QPointF(-165, 50), QPointF(-90, 50));
+    tail.cubicTo(QPointF(-10, 46), QPointF(40, 50), QPointF(82, 48));
+    pg.shape(M(taper(tail, 42, 14)));
+    const QPointF dir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.95));
+    {
+        const QPointF tip = tail.pointAtPercent(1), across(-dir.y(), dir.x());
+        QPainterPath spade;
+        spade.moveTo(tip - dir * 4 + across * 7);
+        spade.lineTo(tip - dir * 12 + across * 26);
+        spade.quadTo(tip + dir * 26 + across * 22, tip + dir * 50);
+        spade.quadTo(tip + dir * 26 - across * 22, tip - dir * 12 - across * 26);
+        spade.lineTo(tip - dir * 4 - across * 7);
+        spade.closeSubpath();
+        pg.shape(M(spade));
+    }
     pg.shape(M(ellipse(QPointF(0, -50), 150, 90)));
-    wing(pg, t, QPointF(40, -95), -35, 0.85);
+    wing(pg, t, QPointF(40, -95), -35, 0.85, 2);   // folded small, two fingers showing
     pg.shape(M(ellipse(QPointF(-80, -12), 62, 50)));                 // the haunch, leg tucked under
     pg.shape(M(ellipse(QPointF(-60, 33), 34, 13)));                  // its foot
     // The head resting on the front paws at the front.
@@ -329,13 +346,6 @@ void curled(Page &pg, QPointF c, double k)
     h.rotate(8);
     h.scale(1.3, 1.3);
     headSide(pg, h, true, false, 0.85);   // a sleepy, short-nosed head
-    // The tail round the front, its spade by the nose.
-    QPainterPath tail;
-    tail.moveTo(-140, -10);
-    tail.cubicTo(QPointF(-170, 84), QPointF(0, 96), QPointF(60, 36));   // its spade stops short of the paws, tipped up
-    const QPointF dir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.9));
-    pg.shape(M(leaf(tail.pointAtPercent(1) - dir * 6, tail.pointAtPercent(1) + dir * 46, 38)));
-    pg.shape(M(taper(tail, 44, 16)));
 }
 
 void puffCloud(Page &pg, QPointF c, double w, double h, int bumps, double lean)
@@ -468,11 +478,10 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     QPainterPath neck;
     neck.moveTo(0, -80);
     neck.lineTo(0, -215);
-    for (const double sx : {-1.0, 1.0}) {   // upper arm out from behind the shoulder, forearm back in to the chest
+    for (const double sx : {-1.0, 1.0}) {   // the arm curves down from the shoulder, the paw tucked in at the chest
         QPainterPath arm;
         arm.moveTo(sx * 60, -70);
-        arm.lineTo(sx * 148, -34);
-        arm.lineTo(sx * 104, 22);
+        arm.quadTo(QPointF(sx * 118, -40), QPointF(sx * 100, 22));
         pg.shape(M(tube(arm, 50)));
     }
     const QPainterPath body = ellipse(QPointF(0, 0), 100, 136);
@@ -489,7 +498,7 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     }
     // The front paws curled in at the chest, the arms bent out at the elbow behind them.
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF paw(sx * 104, 22);
+        const QPointF paw(sx * 100, 22);
         pg.shape(M(circle(paw, 32)));
         for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 14, dy), paw + QPointF(-sx * 28, dy))), kDetail);
     }
@@ -537,9 +546,12 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
     tail.moveTo(baby ? 60 : -60, 110);
     if (baby) tail.cubicTo(QPointF(170, 160), QPointF(240, 120), QPointF(225, 10));
     else tail.cubicTo(QPointF(-180, 190), QPointF(-300, 170), QPointF(-320, 60));
-    const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92));
-    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 80, 56)));
+    const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92)), across(-tipDir.y(), tipDir.x());
     pg.shape(M(taper(tail, 80, 26)));
+    {   // a barbed arrowhead over the tail's tip
+        const QPointF b = tail.pointAtPercent(1);
+        pg.shape(M(polygon({b - tipDir * 6 + across * 12, b - tipDir * 18 + across * 42, b + tipDir * 78, b - tipDir * 18 - across * 42, b - tipDir * 6 - across * 12})));
+    }
     const QPainterPath body = baby ? ellipse(QPointF(0, 20), 112, 128) : ellipse(QPointF(0, 0), 118, 140).united(ellipse(QPointF(0, 70), 138, 92));
     pg.shape(M(body));
     pg.shape(M(ellipse(QPointF(0, 22), 70, 112)));
@@ -575,25 +587,52 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
         b.translate(-h.x(), -h.y());
         t = b;
         for (const double sx : {-1.0, 1.0}) pg.shape(M(leaf(h + QPointF(sx * 45, -55), h + QPointF(sx * 66, -115), 40)));
-    } else {
+    } else {   // a grown dragon: a crest spike and two long horns curving out and up like a bull's
         pg.shape(M(leaf(h + QPointF(0, -60), h + QPointF(0, -125), 40)));
         for (const double sx : {-1.0, 1.0}) {
-            pg.shape(M(leaf(h + QPointF(sx * 48, -50), h + QPointF(sx * 78, -150), 28)));
-            pg.shape(M(leaf(h + QPointF(sx * 80, -10), h + QPointF(sx * 165, -50), 34)));
+            QPainterPath horn;
+            horn.moveTo(h + QPointF(sx * 60, -45));
+            horn.quadTo(h + QPointF(sx * 150, -60), h + QPointF(sx * 150, -150));
+            pg.shape(M(taper(horn, 44, 12)));
         }
     }
     pg.shape(M(baby ? ellipse(h, 100, 92).united(ellipse(h + QPointF(0, 50), 66, 46)) : ellipse(h, 98, 80).united(ellipse(h + QPointF(0, 52), 76, 48))));
     for (const double sx : {-1.0, 1.0}) {
         const QPointF eye = h + QPointF(sx * 42, -18);
-        pg.shape(M(baby ? ellipse(eye, 24, 28) : ellipse(eye, 21, 25)));
-        pg.solid(M(ellipse(eye + QPointF(sx * 2, 4), 11, 14).subtracted(circle(eye + QPointF(sx * 2 + 4, 0), 4.5))));
-        pg.solid(M(ellipse(h + QPointF(sx * 20, 40), 6, 5)));
-        pg.tone(M(circle(h + QPointF(sx * 74, 26), 14)), 215);
+        if (baby) {   // big round baby eyes
+            pg.shape(M(ellipse(eye, 24, 28)));
+            pg.solid(M(ellipse(eye + QPointF(sx * 2, 4), 11, 14).subtracted(circle(eye + QPointF(sx * 2 + 4, 0), 4.5))));
+            pg.tone(M(circle(h + QPointF(sx * 74, 26), 14)), 215);
+        } else {   // tall eyes looking down at the gem in its paws
+            pg.shape(M(ellipse(eye, 20, 28)));
+            pg.solid(M(ellipse(eye + QPointF(-sx * 3, 12), 12, 13).subtracted(circle(eye + QPointF(-sx * 3 + 4, 8), 4.5))));
+        }
+        // nostrils: round dots on a baby, flared curls on a grown dragon
+        if (baby) pg.solid(M(ellipse(h + QPointF(sx * 20, 40), 6, 5)));
+        else {
+            QPainterPath n;
+            n.moveTo(h + QPointF(sx * 12, 42));
+            n.quadTo(h + QPointF(sx * 24, 28), h + QPointF(sx * 34, 40));
+            pg.line(M(n), kDetail);
+        }
     }
-    QPainterPath grin;
-    grin.moveTo(h + QPointF(-46, 68));
-    grin.cubicTo(h + QPointF(-20, 86), h + QPointF(20, 86), h + QPointF(46, 68));
-    pg.line(M(grin), kDetail);
+    if (baby) {   // a small open smile
+        QPainterPath smile;
+        smile.moveTo(h + QPointF(-34, 66));
+        smile.quadTo(h + QPointF(0, 74), h + QPointF(34, 66));
+        smile.cubicTo(h + QPointF(26, 96), h + QPointF(-26, 96), h + QPointF(-34, 66));
+        smile.closeSubpath();
+        pg.shape(M(smile));
+    } else {   // a wide toothy grin, two fangs hanging over the lower lip
+        QPainterPath grin;
+        grin.moveTo(h + QPointF(-60, 62));
+        grin.quadTo(h + QPointF(0, 76), h + QPointF(60, 62));
+        grin.cubicTo(h + QPointF(44, 98), h + QPointF(-44, 98), h + QPointF(-60, 62));
+        grin.closeSubpath();
+        pg.shape(M(grin));
+        for (const double sx : {-1.0, 1.0})
+            pg.shape(M(polygon({h + QPointF(sx * 18, 69), h + QPointF(sx * 28, 88), h + QPointF(sx * 38, 67)})));
+    }
 }
 
 QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft, const std::function<double(double)> &groundAt)
@@ -602,41 +641,101 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         const double a = -spine.angleAtPercent(f) * kPi / 180;
         return QPointF(-std::sin(a), std::cos(a));
     };
-    const double back = normal(0.1).y() < 0 ? 1 : -1;   // the side the fins grow on
+    const auto along = [&](double f) { return unit(spine.pointAtPercent(std::min(1.0, f + 0.01)) - spine.pointAtPercent(std::max(0.0, f - 0.01))); };
+    const double back = normal(0.1).y() < 0 ? 1 : -1;   // the side the crest grows on
     const auto widthAt = [&](double f) { return width * (1 - 0.55 * f); };
-    // Fins along the back, clear of the head, and one broad spade on the tail's end, behind the body.
-    for (double f = 0.25; f < 0.88; f += 0.14) {
-        const QPointF p = spine.pointAtPercent(f), n = normal(f) * back;
-        const double w = widthAt(f);
-        pg.shape(leaf(p + n * (w / 2 - 14), p + n * (w * 0.5 + 40 + width * 0.3 * (1 - f)), 30 + width * 0.2 * (1 - f)));
+    const double len = spine.length();
+    // A small bat wing raised off the shoulders, swept back towards the tail.
+    {
+        const double f = 0.5;
+        const QPointF p = spine.pointAtPercent(f), u = along(f), v = normal(f) * back;
+        const double s = width / 170, w = widthAt(f) / 2;
+        const auto L = [&](double x, double y) { return p + u * (x * s) + v * (w - 20 + y * s); };
+        const QPointF W = L(-20, 210), T1 = L(190, 270), T2 = L(215, 160), T3 = L(165, 70), R2 = L(90, 0);
+        QPainterPath wg;
+        wg.moveTo(L(-40, 0));
+        wg.cubicTo(L(-60, 80), L(-45, 160), W);
+        wg.quadTo(L(80, 300), T1);
+        for (const auto &[a, b] : {std::pair{T1, T2}, std::pair{T2, T3}, std::pair{T3, R2}}) {
+            const QPointF m = (a + b) / 2;
+            wg.quadTo(m + (W - m) * 0.28, b);
+        }
+        wg.closeSubpath();
+        pg.shape(wg);
+        QPainterPath ribs;
+        for (const QPointF e : {T2, T3}) {
+            ribs.moveTo(W);
+            ribs.quadTo((W + e) / 2 + v * (12 * s), e);
+        }
+        pg.line(ribs, kDetail);
     }
-    const QPointF tip = spine.pointAtPercent(1), tipDir = unit(tip - spine.pointAtPercent(0.96));
-    pg.shape(leaf(tip - tipDir * 10, tip + tipDir * width * 0.6, width * 0.46));
-    // Legs where the body dips lowest: two near the front, two near the tail, straight down to the ground.
+    // One row of pointed spines along the ridge of the back, each leaning towards the tail,
+    // their feet overlapping so the crest reads as one saw-tooth edge.
+    const double step = 84 / len;
+    for (double f = 0.12; f < 0.86; f += step) {
+        if (f > 0.4 && f < 0.62) continue;   // the wing stands here
+        const QPointF p = spine.pointAtPercent(f), u = along(f), n = normal(f) * back;
+        const double w = widthAt(f) / 2, h = 30 + 40 * (1 - f), b = 40 - 12 * f;
+        pg.shape(polygon({p + n * (w - 16) - u * b, p + n * (w + h) + u * (b * 0.45), p + n * (w - 16) + u * b}));
+    }
+    // Legs where the body dips lowest: two near the front, two near the tail, down to clawed feet.
     QList<double> lows;
     for (int i = 1; i < 99; ++i) {
         const double f = i / 100.0;
         if (spine.pointAtPercent(f).y() >= spine.pointAtPercent(f - 0.01).y() && spine.pointAtPercent(f).y() > spine.pointAtPercent(f + 0.01).y()) lows << f;
     }
+    const double fwd = faceLeft ? -1 : 1;
     for (const double low : lows)
         for (const double df : {-0.06, 0.06}) {
             const double f = low + df;
             const QPointF p = spine.pointAtPercent(f);
             const double w = std::max(62.0, widthAt(f) * 0.42);   // sturdy enough to stand on
             const double g = groundAt(p.x() + 10);
-            const QPointF ankle(p.x() + 10, g - w * 0.45);
-            pg.shape(tube(p, ankle, w));
-            const QPointF foot(ankle.x() + (faceLeft ? -w * 0.3 : w * 0.3), g - w * 0.42);
+            const QPointF ankle(p.x() + 10, g - w * 0.5);
+            QPainterPath l;   // a thick thigh narrowing to the ankle, the knee bent forward
+            l.moveTo(p);
+            l.quadTo(QPointF(p.x() + fwd * w * 0.5, (p.y() + ankle.y()) / 2), ankle);
+            pg.shape(taper(l, w * 1.5, w * 0.95));
+            const QPointF foot(ankle.x() + fwd * w * 0.25, g - w * 0.38 + 3);
             pg.shape(ellipse(foot, w * 0.95, w * 0.42));
-            for (const double s : {-0.35, 0.0, 0.35}) pg.line(segment(foot + QPointF(w * s + (faceLeft ? -1 : 1) * w * 0.2, w * 0.05), foot + QPointF(w * s * 1.2 + (faceLeft ? -1 : 1) * w * 0.2, w * 0.36)), kDetail);
+            for (const double deg : {-48.0, -18.0, 10.0}) {   // three black claws fanned out in front
+                const double r = deg * kPi / 180;
+                const QPointF base = foot + QPointF(fwd * w * 0.9 * std::cos(r), w * 0.4 * std::sin(r)), dir = unit(QPointF(fwd * std::cos(r), 0.6 * std::sin(r)));
+                const QPointF across(-dir.y(), dir.x());
+                pg.solid(polygon({base - dir * 10 + across * w * 0.15, base + dir * w * 0.55, base - dir * 10 - across * w * 0.15}));
+            }
         }
     const QPainterPath body = taper(spine, width, width * 0.45);
     pg.shape(body);
-    // Scales: bands across the body, far enough apart to colour in.
-    for (double f = 0.08; f < 0.93; f += 0.07) {
-        const QPointF p = spine.pointAtPercent(f), n = normal(f);
-        const double w = widthAt(f) / 2 + 4;
-        pg.line(segment(p - n * w, p + n * w), kDetail);
+    // The tail ends in a spearhead over the tail's tip.
+    const QPointF tip = spine.pointAtPercent(1), tipDir = unit(tip - spine.pointAtPercent(0.96));
+    {
+        const QPointF side(-tipDir.y(), tipDir.x());
+        const double r = width * 0.3;
+        pg.shape(polygon({tip - tipDir * 10 + side * r * 0.5, tip + side * r * 0.9, tip + tipDir * r * 2, tip - side * r * 0.9, tip - tipDir * 10 - side * r * 0.5}));
+    }
+    // Pale belly plates along the underside only; the back stays smooth.
+    {
+        QList<QPointF> in, out;
+        for (int i = 0; i <= 60; ++i) {
+            const double f = 0.04 + 0.9 * i / 60;
+            const QPointF p = spine.pointAtPercent(f), n = normal(f) * -back;
+            const double w = widthAt(f) / 2;
+            in << p + n * (w * 0.25);
+            out << p + n * (w + 20);
+        }
+        QPolygonF poly;
+        for (const QPointF &q : in) poly << q;
+        for (int i = out.size() - 1; i >= 0; --i) poly << out[i];
+        QPainterPath strip;
+        strip.addPolygon(poly);
+        strip.closeSubpath();
+        pg.shape(strip.intersected(body).simplified());
+        for (double f = 0.1; f < 0.92; f += 72 / len) {
+            const QPointF p = spine.pointAtPercent(f), n = normal(f) * -back;
+            const double w = widthAt(f) / 2;
+            pg.line(segment(p + n * (w * 0.25), p + n * (w + 4)), kDetail);
+        }
     }
     // The head at the front end of the spine, looking the way the body comes from.
     QTransform t;
@@ -646,27 +745,33 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     const double k = width / 105;
     t.scale(k, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // One branched antler swept back, clear of the fins; a little beard.
-    {
+    // Two branching antlers swept back, the far one a step behind the near one.
+    for (const QPointF off : {QPointF(-62, 14), QPointF(0, 0)}) {
         QPainterPath beam;
-        beam.moveTo(-4, -30);
-        beam.quadTo(QPointF(-20, -100), QPointF(-75, -150));
-        pg.shape(M(tube(beam, 30).united(tube(QPointF(-28, -100), QPointF(12, -150), 26)).simplified()));
+        beam.moveTo(off + QPointF(-4, -30));
+        beam.quadTo(off + QPointF(-20, -110), off + QPointF(-80, -160));
+        QPainterPath a = tube(beam, 24);
+        for (const auto &[f, e] : {std::pair{0.45, QPointF(30, -150)}, std::pair{0.8, QPointF(-25, -205)}}) {
+            const QPointF b = beam.pointAtPercent(f);
+            a = a.united(tube(b, off + e, 20));
+        }
+        pg.shape(M(a.simplified()));
     }
-    pg.shape(M(leaf(QPointF(26, 30), QPointF(16, 104), 36)));
-    // A round head, a snout rising to a big round nose, an upper lip over a smile.
-    const QPainterPath head = ellipse(QPointF(0, 0), 60, 50).united(smoothClosed({QPointF(20, -38), QPointF(80, -34), QPointF(112, -48), QPointF(142, -28),
-                                                                                 QPointF(146, 4), QPointF(126, 24), QPointF(70, 34), QPointF(20, 40)}));
+    // A long head: round brow, a snout ending in a big nose, the jaw open in a toothy grin.
+    const QPainterPath head = ellipse(QPointF(0, 0), 58, 50).united(smoothClosed({QPointF(20, -40), QPointF(90, -36), QPointF(130, -52), QPointF(162, -30),
+                                                                                 QPointF(160, 2), QPointF(120, 12), QPointF(60, 30), QPointF(20, 44)}));
     pg.shape(M(head));
-    pg.shape(M(ellipse(QPointF(126, -20), 13, 10)));   // the nostril
-    QPainterPath mouth;
-    mouth.moveTo(128, 20);
-    mouth.quadTo(90, 36, 52, 16);
-    pg.line(M(mouth), kDetail);
-    pg.shape(M(ellipse(QPointF(8, -14), 16, 19)));
-    pg.solid(M(circle(QPointF(13, -12), 10).subtracted(circle(QPointF(16, -16), 3.5))));
-    pg.line(M(arc(QPointF(6, -24), 24, 18, 30, 120)), kLine);   // a bushy brow
-    return t.map(QPointF(142, -10));
+    QPainterPath jaw;   // the lower jaw hangs open under the snout
+    jaw.moveTo(40, 28);
+    jaw.quadTo(QPointF(100, 20), QPointF(140, 14));
+    jaw.cubicTo(QPointF(146, 52), QPointF(80, 66), QPointF(30, 42));
+    jaw.closeSubpath();
+    pg.shape(M(jaw));
+    for (const double x : {100.0, 126.0}) pg.shape(M(polygon({QPointF(x - 10, 17), QPointF(x, 40), QPointF(x + 10, 15)})));   // two fangs
+    pg.shape(M(ellipse(QPointF(138, -22), 14, 10)));   // the nostril
+    pg.shape(M(ellipse(QPointF(8, -14), 18, 16)));   // a narrow, bright eye
+    pg.solid(M(ellipse(QPointF(12, -12), 9, 12).subtracted(circle(QPointF(12, -15), 4))));
+    return t.map(QPointF(162, -10));
 }
 
 QPointF strider(Page &pg, QPointF c, double k)
@@ -690,27 +795,20 @@ QPointF strider(Page &pg, QPointF c, double k)
         pg.shape(M(tube(hip, ankle + QPointF(8, -8), 48)));   // its round end stays inside the foot
         foot(ankle, 46);
     }
-    // The tail sweeping up behind, two spikes on it and a spade at its end.
+    // The tail sweeping up behind, a spade at its end.
     QPainterPath tail;
     tail.moveTo(-130, 0);
     tail.cubicTo(QPointF(-240, 50), QPointF(-310, 0), QPointF(-320, -110));
-    for (const double f : {0.74}) {
-        const QPointF p = tail.pointAtPercent(f);
-        const double a = (-tail.angleAtPercent(f) + 90) * kPi / 180;
-        QPointF out(std::cos(a), std::sin(a));
-        if (out.y() > 0) out = -out;
-        pg.shape(M(leaf(p + out * 12, p + out * 64, 44)));
-    }
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.93));
     pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 74, 54)));
     pg.shape(M(taper(tail, 92, 26)));
-    // The wing raised high off the back: a clawed wrist at the front, the skin scalloped between three fingers behind.
+    // The wing raised high off the shoulders: a clawed wrist at the front, the skin scalloped between three fingers behind.
     {
-        const QPointF R1(60, -60), W(95, -250), T1(-60, -300), T2(-150, -215), T3(-150, -120), R2(-60, -62);
+        const QPointF R1(95, -55), W(35, -285), T1(-130, -325), T2(-205, -235), T3(-185, -140), R2(-20, -70);
         QPainterPath w;
         w.moveTo(R1);
-        w.cubicTo(QPointF(120, -120), QPointF(120, -200), W);
-        w.quadTo(QPointF(30, -300), T1);
+        w.cubicTo(QPointF(110, -130), QPointF(80, -230), W);
+        w.quadTo(QPointF(-40, -330), T1);
         for (const auto &[a, b] : {std::pair{T1, T2}, std::pair{T2, T3}, std::pair{T3, R2}}) {
             const QPointF m = (a + b) / 2;
             w.quadTo(m + (W - m) * 0.25, b);
@@ -746,21 +844,30 @@ QPointF strider(Page &pg, QPointF c, double k)
     };
     nearLeg(QPointF(-80, 10), QPointF(-95, 100), 140, QPointF(-125, 150), 62);   // the hind leg pushing off behind
     nearLeg(QPointF(140, 18), QPointF(168, 90), 86, QPointF(185, 150), 56);      // the front leg reaching forward
-    // The head: a round skull, a long rounded snout, a horn swept back and a frilled ear.
+    // The head, calling hello: a long square snout, the jaw dropped open, two curved horns.
     const QPointF h(205, -235);
-    pg.shape(M(leaf(h + QPointF(-20, -30), h + QPointF(-95, -100), 30)));
-    pg.shape(M(leaf(h + QPointF(-35, -5), h + QPointF(-110, -10), 34)));
-    const QPainterPath head = circle(h, 56).united(smoothClosed({h + QPointF(10, -40), h + QPointF(105, -38), h + QPointF(135, -8), h + QPointF(120, 28), h + QPointF(40, 46), h + QPointF(0, 30)}));
-    pg.shape(M(head));
-    pg.shape(M(ellipse(h + QPointF(2, -12), 18, 22)));
-    pg.solid(M(ellipse(h + QPointF(7, -10), 11, 14).subtracted(circle(h + QPointF(11, -15), 4))));
-    pg.solid(M(ellipse(h + QPointF(110, -18), 6, 7)));
-    pg.tone(M(circle(h + QPointF(24, 24), 14)), 215);
-    QPainterPath smile;
-    smile.moveTo(h + QPointF(52, 18));
-    smile.quadTo(h + QPointF(92, 32), h + QPointF(120, 10));
-    pg.line(M(smile), kDetail);
-    return t.map(h + QPointF(140, -5));
+    for (const auto &[b, m, e] : {std::tuple{h + QPointF(15, -42), h + QPointF(25, -120), h + QPointF(-25, -165)}, std::tuple{h + QPointF(-22, -34), h + QPointF(-55, -100), h + QPointF(-115, -112)}}) {
+        QPainterPath horn;
+        horn.moveTo(b);
+        horn.quadTo(m, e);
+        pg.shape(M(taper(horn, 40, 10)));
+    }
+    const QPainterPath head = ellipse(h, 60, 52).united(smoothClosed({h + QPointF(10, -46), h + QPointF(100, -44), h + QPointF(150, -30), h + QPointF(156, 0), h + QPointF(120, 10), h + QPointF(40, 22)}))
+                                  .united(smoothClosed({h + QPointF(20, 20), h + QPointF(120, 14), h + QPointF(132, 48), h + QPointF(80, 72), h + QPointF(25, 52)}));
+    pg.shape(M(head.simplified()));
+    QPainterPath mouth;   // wide open, a tongue inside, two fangs at the top
+    mouth.moveTo(h + QPointF(50, 14));
+    mouth.quadTo(h + QPointF(100, 10), h + QPointF(138, 6));
+    mouth.cubicTo(h + QPointF(128, 44), h + QPointF(95, 54), h + QPointF(70, 46));
+    mouth.quadTo(h + QPointF(52, 36), h + QPointF(50, 14));
+    mouth.closeSubpath();
+    pg.shape(M(mouth));
+    pg.shape(M(ellipse(h + QPointF(88, 40), 26, 11).intersected(mouth)));
+    for (const double x : {78.0, 118.0}) pg.shape(M(polygon({h + QPointF(x - 11, 10), h + QPointF(x, 30), h + QPointF(x + 11, 8)})));
+    pg.shape(M(ellipse(h + QPointF(8, -16), 17, 24)));   // a tall oval eye
+    pg.solid(M(ellipse(h + QPointF(12, -12), 10, 15).subtracted(circle(h + QPointF(13, -17), 4))));
+    pg.solid(M(ellipse(h + QPointF(136, -24), 7, 5)));
+    return t.map(h + QPointF(156, -10));
 }
 void partyBody(Page &pg, const PartyDragon &d)
 {
@@ -876,7 +983,7 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
                                             QPointF(95, -130), QPointF(80, -30), QPointF(20, 8)});
     pg.shape(M(body));
     // A pale belly down its front, plates across it.
-    const QPainterPath front = body.intersected(ellipse(QPointF(95, -55), 70, 95));   // from under the arm down
+    const QPainterPath front = body.intersected(ellipse(QPointF(100, -110), 62, 150));   // from the chin down to the thigh
     pg.shape(M(front));
     stripes(pg, M(front), 60 * k, -8, kDetail, kLine);
     // The near hind leg: a round thigh along the log, the shin down to a flat foot on the grass.
@@ -900,11 +1007,16 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     pg.solid(M(ellipse(h + QPointF(14, -10), 10, 13).subtracted(circle(h + QPointF(17, -14), 4))));
     pg.line(M(arc(h + QPointF(8, -26), 22, 14, 40, 110)), kDetail);   // a raised brow: it is watching the marshmallow
     pg.solid(M(ellipse(h + QPointF(118, 10), 6, 7)));
-    pg.tone(M(circle(h + QPointF(28, 30), 15)), 215);
-    QPainterPath smile;
-    smile.moveTo(h + QPointF(62, 40));
-    smile.quadTo(h + QPointF(95, 54), h + QPointF(122, 36));
+    QPainterPath smile;   // a cheeky tongue poking out of the smile: it can't wait
+    smile.moveTo(h + QPointF(50, 36));
+    smile.quadTo(h + QPointF(85, 54), h + QPointF(122, 38));
+    QPainterPath tongue;
+    tongue.moveTo(h + QPointF(80, 46));
+    tongue.cubicTo(h + QPointF(78, 90), h + QPointF(116, 92), h + QPointF(112, 44));
+    tongue.closeSubpath();
+    pg.shape(M(tongue));
     pg.line(M(smile), kDetail);
+    pg.line(M(segment(h + QPointF(96, 54), h + QPointF(96, 72))), kDetail);
     // The near arm reaching out, its paw round the stick.
     QPainterPath arm;
     arm.moveTo(30, -200);

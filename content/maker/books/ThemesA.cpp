@@ -1595,8 +1595,8 @@ QList<QImage> dragons()
         pg.line(wave(820, -20, 1620, 10, 1.2, 0.6), kLine);
         // The open chest to one side: its domed lid thrown back, gold heaped above the rim.
         const QRectF chest(1220, 800, 300, 200);
-        pg.shape(polygon({QPointF(chest.left() + 6, chest.top()), QPointF(chest.left() - 30, chest.top() - 170), QPointF(chest.right() + 30, chest.top() - 170), QPointF(chest.right() - 6, chest.top())}));
-        pg.shape(roundRect(QRectF(chest.left() - 44, chest.top() - 215, chest.width() + 88, 60), 26));   // the lid's rounded top, seen from inside
+        pg.shape(roundRect(QRectF(chest.left() - 4, chest.top() - 200, chest.width() + 8, 220), 70));   // the lid standing open behind the gold
+        for (const double f : {0.16, 0.84}) pg.line(segment(QPointF(chest.left() + f * chest.width(), chest.top() - 194), QPointF(chest.left() + f * chest.width(), chest.top() - 60)), kDetail);
         for (const auto &[x, y] : {std::pair{1280.0, 782.0}, std::pair{1370.0, 768.0}, std::pair{1460.0, 782.0}}) pg.shape(ellipse(QPointF(x, y), 56, 46));   // gold heaped up
         pg.shape(roundRect(QRectF(chest.left() - 10, chest.top() - 14, chest.width() + 20, 46), 12));
         pg.shape(QRectF(chest.left(), chest.top() + 32, chest.width(), chest.height() - 32));
@@ -1613,7 +1613,7 @@ QList<QImage> dragons()
         pg.shape(rotated(polygon({QPointF(350, 1080), QPointF(350, 955), QPointF(395, 995), QPointF(435, 930), QPointF(475, 995), QPointF(520, 955), QPointF(520, 1080)}), QPointF(435, 1030), -10));
         pg.shape(rotated(roundRect(QRectF(338, 1025, 194, 70), 12), QPointF(435, 1030), -10));   // its band, a jewel in the middle
         pg.shape(circle(QTransform().translate(435, 1030).rotate(-10).translate(-435, -1030).map(QPointF(435, 1060)), 19));
-        upright(pg, QPointF(690, 610), 1.45, [&](QPointF l, QPointF r) {
+        upright(pg, QPointF(690, 640), 1.45, [&](QPointF l, QPointF r) {
             const QPointF g = (l + r) / 2 + QPointF(0, 30);
             pg.shape(polygon({g + QPointF(-105, -40), g + QPointF(-60, -95), g + QPointF(60, -95), g + QPointF(105, -40), g + QPointF(0, 110)}));
             pg.line(segment(g + QPointF(-105, -40), g + QPointF(105, -40)), kDetail);
@@ -1629,8 +1629,8 @@ QList<QImage> dragons()
         }
         pg.line(grass, kLine);
         // A wide rainbow, both feet off the sides of the page, high over the dragon.
-        for (int i = 0; i < 3; ++i) {
-            const double r0 = 1060 - i * 80, r1 = r0 - 80;
+        for (int i = 0; i < 4; ++i) {
+            const double r0 = 1060 - i * 66, r1 = r0 - 66;
             const QRectF o(800 - r0, 980 - r0 * 0.85, 2 * r0, 2 * r0 * 0.85), in(800 - r1, 980 - r1 * 0.85, 2 * r1, 2 * r1 * 0.85);
             QPainterPath band;
             band.arcMoveTo(o, 180);
@@ -1650,7 +1650,7 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
-        horizon(pg, 900, 12, 0.4);
+        horizon(pg, 850, 12, 0.4);   // above the curl of the tail, so its middle stays one area
         pg.shape(circle(QPointF(1010, 170), 105));
         for (const auto &[c, r] : {std::pair{QPointF(975, 140), 32.0}, std::pair{QPointF(1050, 215), 26.0}}) pg.shape(circle(c, r));
         QPainterPath tent;
@@ -1691,7 +1691,6 @@ QList<QImage> dragons()
         for (const auto &[c, r] : {std::pair{QPointF(1245, 185), 36.0}, std::pair{QPointF(1350, 295), 30.0}, std::pair{QPointF(1365, 175), 26.0}}) pg.shape(circle(c, r));
         puffCloud(pg, QPointF(1120, 360), 330, 120, 3, 0);
         pg.shape(ellipse(QPointF(800, 1000), 660, 150));
-        pg.shape(ellipse(QPointF(800, 1015), 420, 56));   // well inside the rim, clear of the tail
         curled(pg, QPointF(720, 900), 2.35);
         snores(pg, QPointF(1250, 600), 45, QPointF(45 * 1.3, -45 * 1.4));
         out << finished(pg); }
@@ -1811,7 +1810,7 @@ QList<QImage> dragons()
             tied.lineTo(1450, 40);
             pg.line(tied, kLine);
             for (const double x : {150.0, 1450.0}) {   // a lantern: a ribbed round shade between two caps, clear of the page's edge
-                pg.line(segment(QPointF(x, -20), QPointF(x, 70)), kLine);   // its hanger, the string tied on above the cap
+                pg.line(segment(QPointF(x, 24), QPointF(x, 70)), kLine);   // its hanger, the string tied on above the cap, the strip above left open
                 pg.shape(roundRect(QRectF(x - 42, 62, 84, 52), 14));
                 pg.shape(ellipse(QPointF(x, 222), 105, 120));   // hung low enough that the top cap shows whole
                 pg.line(arc(QPointF(x, 222), 50, 118, 100, 160), kDetail);
@@ -1869,7 +1868,7 @@ QList<QImage> dragons()
             pg.shape(ellipse(QPointF(x, 805), 38, 28));
             for (const double dx : {-12.0, 8.0}) pg.line(segment(QPointF(x + dx, 812), QPointF(x + dx, 830)), kDetail);
         }
-        knight(pg, QPointF(1445, 1172), 380);
+        knight(pg, QPointF(1450, 1175), 430);
         out << finished(pg); }
     return out;
 }
