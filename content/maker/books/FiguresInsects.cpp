@@ -276,12 +276,13 @@ void fireflyAbove(Page &pg, QPointF c, double s, double rot)
 void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    const double groundY = 0.4, pen = std::max(15.0, s * 0.05);
+    const double groundY = 0.4;
     const QPointF head = P(0.74, -0.1);
     // The load goes first, so the head and jaws close over it.
     if (leafLoad) {
         const QPointF stalk = P(1.1, 0.0), base = P(1.1, -0.3);
-        pg.shape(leaf(base, P(0.2, -1.0), s * 0.42));
+        pg.shape(leaf(base, P(0.12, -1.2), s * 0.46));
+        pg.line(segment(base, P(0.3, -1.06)), kDetail);   // its midrib, stopping short of the tip
         pg.solid(tube(stalk, base, 14));
     } else {
         // A round berry held in the jaws, a small leaf still on its top.
@@ -289,20 +290,17 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
         pg.shape(leaf(berry + QPointF(0, -s * 0.16), berry + QPointF(s * 0.2, -s * 0.4), s * 0.09));
         pg.shape(circle(berry, s * 0.21));
     }
-    // Six legs, all from the chest: bold solid strokes, each bent at the knee, feet on the ground.
-    // The far three first, a little shorter, between the near ones.
-    const double sh = step > 0 ? 0.04 : -0.04;
-    const double far[3][6] = {{0.34, 0.0, 0.5, -0.12, 0.6 - sh, groundY - 0.04}, {0.22, 0.0, 0.2, -0.14, 0.06 + sh, groundY - 0.04},
-                              {0.1, 0.0, -0.14, -0.12, -0.3 - sh, groundY - 0.04}};
-    const double near[3][6] = {{0.36, 0.08, 0.68, -0.04, 0.82 + sh, groundY}, {0.24, 0.1, 0.3, -0.06, 0.3 - sh, groundY},
-                               {0.1, 0.08, -0.08, -0.06, -0.16 + sh, groundY}};
+    // Six legs, all from the chest: outlined limbs bent at the knee, feet on the ground.
+    // The far three first, a little shorter and set between the near ones, so none cross.
+    const double sh = step > 0 ? 0.03 : -0.03, w = std::max(20.0, s * 0.07);
+    const double far[3][6] = {{0.3, 0.1, 0.46, 0.22, 0.55 - sh, groundY - 0.03}, {0.14, 0.1, 0.1, 0.24, 0.06 + sh, groundY - 0.03},
+                              {0.0, 0.08, -0.3, 0.14, -0.52 - sh, groundY - 0.03}};
+    const double near[3][6] = {{0.36, 0.1, 0.62, 0.22, 0.8 + sh, groundY}, {0.22, 0.12, 0.3, 0.26, 0.3 - sh, groundY},
+                               {0.06, 0.1, -0.1, 0.24, -0.28 + sh, groundY}};
     for (const auto *set : {far, near})
         for (int i = 0; i < 3; ++i) {
             const double *k = set[i];
-            QPainterPath leg(P(k[0], k[1]));
-            leg.lineTo(P(k[2], k[3]));
-            leg.lineTo(P(k[4], k[5]));
-            pg.line(leg, pen);
+            pg.shape(band({P(k[0], k[1]), P(k[2], k[3]), P(k[4], k[5])}, w));
         }
     // Rear, waist, chest: three parts that overlap, so they read as one ant.
     pg.shape(rotated(ellipse(P(-0.5, -0.06), s * 0.34, s * 0.25), P(-0.5, -0.06), -14));
@@ -326,41 +324,6 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
     }
     pg.solid(circle(head + QPointF(s * 0.08, -s * 0.06), s * 0.06));
     pg.line(arc(head + QPointF(s * 0.04, s * 0.08), s * 0.08, s * 0.045, 200, 140), 6);
-}
-
-void climbingAnt(Page &pg, QPointF c, double s, double rot)
-{
-    const Frame f(c, s, rot);
-    const auto M = [&](const QPainterPath &p) { return f.t.map(p); };
-    const auto P = [&](double x, double y) { return f.at(x, y); };
-    // The crumb of leaf it carries, held up in its jaws ahead of it.
-    pg.shape(M(leaf(P(0, -0.66), P(0.4, -1.3), s * 0.46)));
-    pg.line(M(segment(P(0.06, -0.8), P(0.3, -1.18))), kDetail);
-    // Six legs from the chest, gripping out to both sides: bold strokes bent at the knee.
-    const double pen = std::max(17.0, s * 0.085);
-    for (const double sx : {-1.0, 1.0})
-        for (const auto &k : {std::array<double, 6>{0.08, -0.14, 0.4, -0.36, 0.52, -0.66}, std::array<double, 6>{0.1, 0.0, 0.5, -0.02, 0.68, 0.18},
-                              std::array<double, 6>{0.08, 0.14, 0.38, 0.36, 0.5, 0.78}}) {
-            QPainterPath leg(P(sx * k[0], k[1]));
-            leg.lineTo(P(sx * k[2], k[3]));
-            leg.lineTo(P(sx * k[4], k[5]));
-            pg.line(M(leg), pen);
-        }
-    // Feelers bent at the elbow, out to the sides of the load.
-    for (const double sx : {-1.0, 1.0}) {
-        QPainterPath fl(P(sx * 0.1, -0.56));
-        fl.lineTo(P(sx * 0.3, -0.72));
-        fl.lineTo(P(sx * 0.5, -0.68));
-        pg.line(M(fl), kLine);
-    }
-    // Round rear, waist, long chest and the head, seen from above.
-    pg.shape(M(ellipse(P(0, 0.78), s * 0.32, s * 0.4)));
-    pg.shape(M(circle(P(0, 0.33), s * 0.14)));
-    pg.shape(M(ellipse(P(0, 0.0), s * 0.17, s * 0.28)));
-    for (const double sx : {-1.0, 1.0}) pg.solid(M(tube(P(sx * 0.1, -0.6), P(sx * 0.03, -0.72), std::max(12.0, s * 0.06))));
-    pg.shape(M(ellipse(P(0, -0.44), s * 0.24, s * 0.21)));
-    for (const double sx : {-1.0, 1.0}) eye(pg, f.t.map(P(sx * 0.1, -0.49)), s * 0.05);
-    pg.line(M(arc(P(0, -0.4), s * 0.09, s * 0.06, 200, 140)), 6);
 }
 
 void dragonflyAbove(Page &pg, QPointF c, double s, double rot)
@@ -408,9 +371,9 @@ void honeybee(Page &pg, QPointF c, double s, double rot)
     const auto P = [&](double x, double y) { return f.at(x, y); };
     // Far wing, short legs tucked under, then the round fuzzy body.
     pg.shape(M(rotated(ellipse(P(0.22, -0.62), s * 0.2, s * 0.34), P(0.22, -0.62), 28)));
-    for (int k = 0; k < 3; ++k) {
-        const double x = -0.14 + k * 0.32;
-        pg.shape(M(tube(P(x, 0.3), P(x - 0.06, 0.62), s * 0.15)));
+    for (int k = 0; k < 3; ++k) {   // each bent at the knee, the feet dangling back in flight
+        const double x = -0.2 + k * 0.3;
+        pg.shape(M(band({P(x, 0.3), P(x - 0.08 + k * 0.02, 0.56), P(x + 0.1, 0.7)}, s * 0.1)));
     }
     pg.solid(M(polygon({P(0.82, -0.07), P(1.04, 0.02), P(0.82, 0.1)})));   // a small dark sting
     const QPainterPath body = M(fuzzyOval(P(0.22, 0.0), s * 0.66, s * 0.5, 16));
@@ -429,9 +392,10 @@ void honeybee(Page &pg, QPointF c, double s, double rot)
         fl.quadTo(head + P(bend.x(), bend.y()), head + P(tip.x(), tip.y()));
         pg.line(M(fl), kLine);
     }
-    pg.shape(M(circle(head, s * 0.3)));
-    pg.solid(M(ellipse(head + P(-0.1, -0.05), s * 0.06, s * 0.08)));
-    pg.line(M(arc(head + P(-0.08, 0.1), s * 0.09, s * 0.05, 200, 140)), 6);
+    // seen side on: longer than tall, the eye and smile towards its front
+    pg.shape(M(rotated(ellipse(head, s * 0.33, s * 0.26), head, 12)));
+    pg.solid(M(ellipse(head + P(-0.15, -0.07), s * 0.055, s * 0.08)));
+    pg.line(M(arc(head + P(-0.2, 0.09), s * 0.07, s * 0.045, 220, 120)), 6);
     // Near wing raised over the back.
     pg.shape(M(rotated(ellipse(P(0.02, -0.66), s * 0.22, s * 0.36), P(0.02, -0.66), -22)));
 }
@@ -443,8 +407,8 @@ void beeAbove(Page &pg, QPointF c, double s, double rot)
     const auto P = [&](double x, double y) { return f.at(x, y); };
     // Four wings out from the chest, the front pair large, a smaller pair tucked behind.
     for (const double sx : {-1.0, 1.0}) {
-        pg.shape(M(rotated(ellipse(P(sx * 0.62, 0.22), s * 0.36, s * 0.2), P(sx * 0.62, 0.22), sx * 28)));
-        pg.shape(M(rotated(ellipse(P(sx * 0.7, -0.28), s * 0.5, s * 0.26), P(sx * 0.7, -0.28), sx * -22)));
+        pg.shape(M(rotated(ellipse(P(sx * 0.56, 0.2), s * 0.36, s * 0.2), P(sx * 0.56, 0.2), sx * 28)));
+        pg.shape(M(rotated(ellipse(P(sx * 0.62, -0.26), s * 0.5, s * 0.26), P(sx * 0.62, -0.26), sx * -22)));
     }
     // A dark sting at the tail, then the furry striped rear seen from above.
     pg.solid(M(polygon({P(-0.08, 0.86), P(0.0, 1.1), P(0.08, 0.86)})));

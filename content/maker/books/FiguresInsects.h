@@ -23,9 +23,6 @@ void longHopper(Draw::Page &pg, QPointF c, double s, double groundY);
 // An ant from the side, facing right: head, chest and round rear, six jointed legs.
 // Its load (a leaf, or a berry) is held up in its jaws above its head; step shifts the legs.
 void carrierAnt(Draw::Page &pg, QPointF c, double s, bool leafLoad, double step);
-// An ant seen from above, climbing head first (up when rot is 0) with a bit of leaf in its jaws;
-// c: the middle of its chest, s: about half its length.
-void climbingAnt(Draw::Page &pg, QPointF c, double s, double rot);
 // A dragonfly seen from above, flying along its body's line; c: its chest, s: its length from nose to tail.
 void dragonflyAbove(Draw::Page &pg, QPointF c, double s, double rot);
 // A honeybee from the side, facing left: a round fuzzy striped body with a small sting, wings raised,

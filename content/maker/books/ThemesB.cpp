@@ -1303,38 +1303,35 @@ QList<QImage> insects()
         BugLife::dragonflyAbove(pg, QPointF(900, 430), 740, -24);   // climbing, so its eyes sit side by side on a slant
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
-        // Ants bringing food home to their hill: one climbs a grass blade, one walks with a berry.
-        hills(pg, 550, 25, 95);   // high enough that the small ant's feelers stay below it
-        {   // a warm sun, its rays loose round it like petals
-            const QPointF sun(250, 210);
-            pg.shape(circle(sun, 105));
-            for (int k = 0; k < 9; ++k) {
-                const double a = (k * 40 + 10) * M_PI / 180;
+        // Two ants marching home to their hill, one with a leaf held high, one with a crumb.
+        hills(pg, 1010, 18, 95);
+        {   // a round sun with short blunt rays
+            const QPointF sun(215, 190);
+            for (int k = 0; k < 10; ++k) {
+                const double a = (k * 36 + 8) * M_PI / 180;
                 const QPointF d(std::cos(a), std::sin(a));
-                pg.shape(leaf(sun + d * 130, sun + d * 200, 40));
+                pg.shape(tube(sun + d * 128, sun + d * 178, 30));
             }
+            pg.shape(circle(sun, 100));
         }
-        QPainterPath hill;
-        hill.moveTo(1350, 1110);
-        hill.cubicTo(1365, 900, 1410, 770, 1470, 770);
-        hill.cubicTo(1530, 770, 1570, 900, 1585, 1110);
-        hill.closeSubpath();
-        pg.shape(hill);
-        pg.solid(ellipse(QPointF(1470, 1050), 50, 36));
-        {   // a broad leaf growing up out of the ground, one ant climbing its face with a bit of leaf
-            pg.solid(polygon({QPointF(340, 1080), QPointF(356, 1080), QPointF(366, 1150), QPointF(330, 1150)}));   // its stalk, into the earth
-            pg.shape(leaf(QPointF(348, 1100), QPointF(400, 440), 300));
-            pg.line(segment(QPointF(350, 1070), QPointF(396, 500)));
-            BugLife::climbingAnt(pg, QPointF(362, 800), 180, 4);
+        {   // the anthill: a broad dome of sand, the way in at its top, grains scattered over it
+            QPainterPath hill(QPointF(1640, 1075));
+            hill.quadTo(1300, 1085, 1100, 1070);   // its foot spread on the ground
+            hill.cubicTo(1190, 760, 1270, 610, 1410, 605);
+            hill.cubicTo(1530, 600, 1600, 680, 1640, 760);
+            hill.closeSubpath();
+            pg.shape(hill);
+            pg.solid(ellipse(QPointF(1410, 635), 60, 18));
+            for (const auto &[c, a] : {std::pair{QPointF(1290, 780), 20.0}, std::pair{QPointF(1500, 730), -10.0}, std::pair{QPointF(1250, 960), 35.0},
+                                       std::pair{QPointF(1400, 870), -25.0}, std::pair{QPointF(1530, 900), 15.0}, std::pair{QPointF(1420, 1010), 0.0}})
+                pg.shape(rotated(ellipse(c, 32, 22), c, a), kDetail);
         }
-        BugLife::carrierAnt(pg, QPointF(830, 1120 - 0.4 * 330), 330, false, 1);   // the other walking home with a berry
+        BugLife::carrierAnt(pg, QPointF(330, 1075 - 0.4 * 330), 330, true, 1);   // the leaf up over its back
+        BugLife::carrierAnt(pg, QPointF(850, 1080 - 0.4 * 180), 180, false, -1);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
-        hills(pg, 1010, 25, 96);
-        // Two pebbles on the ground in front.
-        pg.shape(smoothClosed({QPointF(150, 1110), QPointF(230, 1070), QPointF(330, 1085), QPointF(350, 1135), QPointF(250, 1150), QPointF(160, 1140)}));
-        pg.shape(smoothClosed({QPointF(1310, 1120), QPointF(1370, 1085), QPointF(1440, 1100), QPointF(1450, 1140), QPointF(1360, 1150)}));
+        hills(pg, 885, 8, 96);   // the blade lies on the ground, over its line
         // The blade it stands on: a flat top edge under its feet, curling up to a tip at the right.
         pg.shape(smoothClosed({QPointF(60, 850), QPointF(400, 800), QPointF(800, 792), QPointF(1200, 796), QPointF(1500, 760),
                                QPointF(1560, 730), QPointF(1450, 830), QPointF(1100, 880), QPointF(600, 900), QPointF(150, 890)}));
