@@ -276,13 +276,13 @@ void fireflyAbove(Page &pg, QPointF c, double s, double rot)
 void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    const double groundY = 0.4;
+    const double groundY = 0.55;
     const QPointF head = P(0.74, -0.1);
     // The load goes first, so the head and jaws close over it.
     if (leafLoad) {
-        const QPointF stalk = P(1.1, 0.0), base = P(1.1, -0.3);
-        pg.shape(leaf(base, P(0.12, -1.2), s * 0.46));
-        pg.line(segment(base, P(0.3, -1.06)), kDetail);   // its midrib, stopping short of the tip
+        const QPointF stalk = P(1.02, -0.06), base = P(0.96, -0.4);
+        pg.shape(leaf(base, P(0.0, -1.25), s * 0.46));
+        pg.line(segment(base, P(0.2, -1.1)), kDetail);   // its midrib, stopping short of the tip
         pg.solid(tube(stalk, base, 14));
     } else {
         // A round berry held in the jaws, a small leaf still on its top.
@@ -293,10 +293,10 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
     // Six legs, all from the chest: outlined limbs bent at the knee, feet on the ground.
     // The far three first, a little shorter and set between the near ones, so none cross.
     const double sh = step > 0 ? 0.03 : -0.03, w = std::max(20.0, s * 0.07);
-    const double far[3][6] = {{0.3, 0.1, 0.46, 0.22, 0.55 - sh, groundY - 0.03}, {0.14, 0.1, 0.1, 0.24, 0.06 + sh, groundY - 0.03},
-                              {0.0, 0.08, -0.3, 0.14, -0.52 - sh, groundY - 0.03}};
-    const double near[3][6] = {{0.36, 0.1, 0.62, 0.22, 0.8 + sh, groundY}, {0.22, 0.12, 0.3, 0.26, 0.3 - sh, groundY},
-                               {0.06, 0.1, -0.1, 0.24, -0.28 + sh, groundY}};
+    const double far[3][6] = {{0.34, 0.04, 0.5, 0.28, 0.62 - sh, groundY - 0.03}, {0.14, 0.08, 0.1, 0.32, 0.08 + sh, groundY - 0.03},
+                              {0.0, 0.04, -0.32, 0.23, -0.6 - sh, groundY - 0.03}};
+    const double near[3][6] = {{0.36, 0.1, 0.62, 0.2, 0.86 + sh, groundY}, {0.24, 0.12, 0.34, 0.32, 0.4 - sh, groundY},
+                               {0.04, 0.1, -0.14, 0.3, -0.3 + sh, groundY}};
     for (const auto *set : {far, near})
         for (int i = 0; i < 3; ++i) {
             const double *k = set[i];

@@ -1316,18 +1316,18 @@ QList<QImage> insects()
         }
         {   // the anthill: a broad dome of sand, the way in at its top, grains scattered over it
             QPainterPath hill(QPointF(1640, 1075));
-            hill.quadTo(1300, 1085, 1100, 1070);   // its foot spread on the ground
-            hill.cubicTo(1190, 760, 1270, 610, 1410, 605);
-            hill.cubicTo(1530, 600, 1600, 680, 1640, 760);
+            hill.quadTo(1380, 1085, 1225, 1070);   // its foot spread on the ground
+            hill.cubicTo(1225, 820, 1290, 638, 1470, 635);
+            hill.cubicTo(1560, 632, 1610, 680, 1640, 730);
             hill.closeSubpath();
             pg.shape(hill);
-            pg.solid(ellipse(QPointF(1410, 635), 60, 18));
-            for (const auto &[c, a] : {std::pair{QPointF(1290, 780), 20.0}, std::pair{QPointF(1500, 730), -10.0}, std::pair{QPointF(1250, 960), 35.0},
-                                       std::pair{QPointF(1400, 870), -25.0}, std::pair{QPointF(1530, 900), 15.0}, std::pair{QPointF(1420, 1010), 0.0}})
+            pg.solid(ellipse(QPointF(1475, 665), 55, 17));
+            for (const auto &[c, a] : {std::pair{QPointF(1390, 790), 20.0}, std::pair{QPointF(1560, 760), -10.0}, std::pair{QPointF(1340, 970), 35.0},
+                                       std::pair{QPointF(1470, 890), -25.0}, std::pair{QPointF(1570, 940), 15.0}, std::pair{QPointF(1480, 1020), 0.0}})
                 pg.shape(rotated(ellipse(c, 32, 22), c, a), kDetail);
         }
-        BugLife::carrierAnt(pg, QPointF(330, 1075 - 0.4 * 330), 330, true, 1);   // the leaf up over its back
-        BugLife::carrierAnt(pg, QPointF(850, 1080 - 0.4 * 180), 180, false, -1);
+        BugLife::carrierAnt(pg, QPointF(300, 1075 - 0.55 * 330), 330, true, 1);   // the leaf up over its back
+        BugLife::carrierAnt(pg, QPointF(890, 1080 - 0.55 * 200), 200, false, -1);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
