@@ -74,8 +74,8 @@ void dog(Page &pg, QPointF body, double s)
     // the far legs stand a little behind, clear of the near ones.
     const At p{body, s};
     const QPointF h0 = p(-1.45, -1.15);
-    for (const double x : {-0.62, 1.1}) {   // far legs, each half hidden behind its near leg and standing a step higher
-        pg.shape(tube(p(x, 0.2), p(x, 1.22), s * 0.4).united(ellipse(p(x + 0.05, 1.26), s * 0.26, s * 0.14)).simplified());
+    for (const double x : {-0.3, 1.3}) {   // far legs a stride apart from the near ones, standing a step higher
+        pg.shape(tube(p(x, 0.2), p(x, 1.16), s * 0.4).united(ellipse(p(x, 1.32), s * 0.27, s * 0.15)).simplified());
     }
     QPainterPath tail;
     tail.moveTo(p(1.3, -0.3));
@@ -88,7 +88,7 @@ void dog(Page &pg, QPointF body, double s)
     dogShape = dogShape.united(circle(h0, s * 0.62));
     dogShape = dogShape.united(ellipse(h0 + QPointF(-s * 0.6, s * 0.22), s * 0.46, s * 0.3));   // the muzzle
     for (const double x : {-0.86, 0.72})   // near legs
-        dogShape = dogShape.united(tube(p(x, 0.2), p(x, 1.36), s * 0.42)).united(ellipse(p(x - 0.14, 1.4), s * 0.31, s * 0.15));
+        dogShape = dogShape.united(tube(p(x, 0.2), p(x, 1.26), s * 0.42)).united(ellipse(p(x - 0.1, 1.4), s * 0.31, s * 0.15));   // the leg's round end inside the paw
     pg.shape(dogShape.simplified());
     pg.line(arc(p(0.9, 0.05), s * 0.45, s * 0.5, 10, 160));   // the haunch
     pg.shape(ellipse(p(0.15, -0.1), s * 0.36, s * 0.25));   // a patch on its back
@@ -150,12 +150,13 @@ void rabbit(Page &pg, QPointF body, double s)
         pg.line(leaf(base + (tip - base) * 0.25, tip - (tip - base) * 0.12, s * 0.18));
     }
     pg.shape(circle(p(1.05, 0.35), s * 0.33));   // the tail
-    // Two front legs a step apart, coming down out of the chest below the belly to the ground.
-    pg.shape(tube(p(-0.28, 0.4), p(-0.28, 0.98), s * 0.3).united(ellipse(p(-0.3, 1.04), s * 0.22, s * 0.11)).simplified());
-    pg.shape(tube(p(-0.8, 0.3), p(-0.84, 0.98), s * 0.32).united(ellipse(p(-0.9, 1.04), s * 0.24, s * 0.11)).simplified());
+    // Two plump front legs a step apart under the chest, each ending in one round paw, and the
+    // long hind foot under the haunch: all drawn before the body, so only their lower parts show.
+    for (const auto &[x, w] : {std::pair{-0.22, 0.42}, std::pair{-0.84, 0.44}})
+        pg.shape(tube(p(x, 0.3), p(x, 0.92), s * w).united(ellipse(p(x - 0.06, 1.04), s * 0.24, s * 0.12)).simplified());
+    pg.shape(ellipse(p(0.56, 0.9), s * 0.48, s * 0.26));
     pg.shape(ellipse(p(0, -0.05), s * 1.1, s * 0.88));
     pg.line(arc(p(0.4, 0.3), s * 0.6, s * 0.5, 20, 180));   // the haunch
-    pg.shape(ellipse(p(0.55, 0.93), s * 0.48, s * 0.21));     // the long hind foot under the haunch, clear of the front paws
     pg.shape(circle(h(0, 0), s * 0.75));
     cheeryFace(pg, h(-0.05, 0.08), s * 0.55);
 }

@@ -536,7 +536,14 @@ QList<QImage> animals()
             pg.shape(polygon({QPointF(k.left() - 60, k.top() + 200), ridge, QPointF(k.right() + 60, k.top() + 200),
                               QPointF(k.right() + 20, k.top() + 250), ridge + QPointF(0, 60), QPointF(k.left() - 20, k.top() + 250)}));
         }
-        pg.shape(roundRect(QRectF(k.center().x() - 110, k.top() + 290, 220, 230), 100));
+        {   // a round-topped door, its sides straight down to the floor
+            QPainterPath door(QPointF(k.center().x() - 110, k.bottom()));
+            door.lineTo(k.center().x() - 110, k.top() + 400);
+            door.arcTo(QRectF(k.center().x() - 110, k.top() + 290, 220, 220), 180, -180);
+            door.lineTo(k.center().x() + 110, k.bottom());
+            door.closeSubpath();
+            pg.shape(door);
+        }
         pg.shape(roundRect(QRectF(k.center().x() - 90, k.top() + 200, 180, 60), 10));
         Beasts::dog(pg, QPointF(600, 690), 200);
         {   // A striped ball flying up for the dog to chase, and a puffy cloud.
@@ -555,11 +562,11 @@ QList<QImage> animals()
                 puff = puff.united(circle(c, r));
             pg.shape(puff.simplified());
         }
-        pg.shape(roundRect(QRectF(230, 1085, 260, 70), 35));
-        for (const QPointF e : {QPointF(230, 1095), QPointF(230, 1145), QPointF(490, 1095), QPointF(490, 1145)}) pg.shape(circle(e, 34));
-        pg.painter().setPen(Qt::NoPen);
-        pg.painter().setBrush(Qt::white);
-        pg.painter().drawRoundedRect(QRectF(232, 1091, 256, 58), 25, 25);
+        {   // the bone: one outline round its shaft and knobbly ends
+            QPainterPath bone = roundRect(QRectF(230, 1085, 260, 70), 35);
+            for (const QPointF e : {QPointF(230, 1095), QPointF(230, 1145), QPointF(490, 1095), QPointF(490, 1145)}) bone = bone.united(circle(e, 34));
+            pg.shape(bone.simplified());
+        }
         out << pg.finish();
     }
     {   // A rabbit in the vegetable patch.
