@@ -122,11 +122,11 @@ void lion(Page &pg, QPointF body, double s)
     pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.85, -0.45),
                            p(0.8, 0.4), p(0.62, 1.32), p(-0.6, 1.5)}));   // its front foot tucked inside the leg
     // One broad front leg seen from the side, the far one hidden behind it.
-    pg.shape(tube(p(0.72, 0.1), p(0.8, 1.2), s * 0.62));   // its round end hidden in the paw
+    pg.shape(tube(p(0.76, 0.1), p(0.84, 1.16), s * 0.82));   // a sturdy leg, its round end hidden in the paw
     // One haunch with its paw, well apart from the front paw.
     pg.shape(ellipse(p(-0.65, 0.86), s * 0.72, s * 0.7));     // the haunch, down on the ground
     pg.shape(ellipse(p(-0.2, 1.38), s * 0.42, s * 0.2));      // the hind paw
-    pg.shape(ellipse(p(0.86, 1.4), s * 0.36, s * 0.2));
+    pg.shape(ellipse(p(0.84, 1.4), s * 0.5, s * 0.22));
     const At h{p(0.75, -1.1), s};
     QPainterPath mane = circle(h(0, 0), s * 1.05);
     for (int i = 0; i < 12; ++i) {
@@ -340,11 +340,7 @@ void elephant(Page &pg, QPointF body, double s)
     // the big ear lying over where they join.
     const At p{body, s};
     pg.line(segment(p(-1.25, -0.1), p(-1.5, 0.5)), kLine);
-    {   // a hairy tuft at its end: three round locks splaying out, one outline, big enough to colour
-        QPainterPath tuft = circle(p(-1.5, 0.56), s * 0.13);
-        for (const double a : {-22.0, 0.0, 22.0}) tuft = tuft.united(rotated(ellipse(p(-1.52, 0.78), s * 0.1, s * 0.2), p(-1.5, 0.56), a));
-        pg.shape(tuft.simplified());
-    }
+    pg.shape(leaf(p(-1.5, 0.46), p(-1.6, 0.86), s * 0.24));   // one soft hairy tuft at its end
     for (double x : {-0.5, 0.75}) limb(pg, p(x, 0.3), p(x, 1.35), s * 0.5);
     for (double x : {-0.85, 0.4}) limb(pg, p(x, 0.4), p(x, 1.45), s * 0.52);
     const At h{p(1.05, -0.45), s};

@@ -451,7 +451,7 @@ void palm(Page &pg, QPointF base, double h)
     for (const QPainterPath &r : ribs) pg.line(r, kDetail);
     for (const QPointF d : {QPointF(-44, 12), QPointF(44, 12), QPointF(0, 52)}) pg.shape(circle(top + d, h * 0.05));   // coconuts over the crown's heart
     // A tuft of grass round the foot of the trunk.
-    QPainterPath tuft = roundRect(QRectF(base.x() - 95, base.y() - 14, 190, 30), 15);
+    QPainterPath tuft = ellipse(base + QPointF(0, -2), 102, 20);   // a low round clump, no flat box under it
     for (const double dx : {-80.0, -45.0, -10.0, 30.0, 70.0})
         tuft = tuft.united(leaf(base + QPointF(dx, 8), base + QPointF(dx * 1.6, -95 + std::abs(dx) * 0.4), 34));
     // Filled in low down between the blades, so no pinhole is left where two of them cross.
