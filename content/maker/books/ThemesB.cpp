@@ -1228,20 +1228,23 @@ QList<QImage> insects()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 901);
+        pg.shape(tube(QPointF(185, 1070), QPointF(60, 1175), 40));   // the stalk, its end hidden under the leaf
         pg.shape(leaf(QPointF(150, 1090), QPointF(1520, 150), 600));
-        // One midrib from the stalk end nearly to the tip, under the ladybird; it stops short of
-        // the tip so it opens no needle between the edges.
-        pg.line(segment(QPointF(205, 1052), QPointF(1400, 232)));
-        {   // side veins off the midrib where it shows, reaching towards the tip, stopping short of the edge
-            const QPointF a(205, 1052), d = (QPointF(1400, 232) - a) / std::hypot(1195.0, 820.0);
-            for (const auto &[t, len] : {std::pair{0.08, 230.0}, std::pair{0.8, 280.0}})
-                for (const double turn : {-48.0, 48.0}) {
-                    const double r = turn * M_PI / 180;
-                    const QPointF at = a + d * (t * std::hypot(1195.0, 820.0)), v(d.x() * std::cos(r) - d.y() * std::sin(r), d.x() * std::sin(r) + d.y() * std::cos(r));
-                    QPainterPath vein(at);
-                    vein.quadTo(at + v * len * 0.45 + d * len * 0.05, at + v * len * 0.6 + d * len * 0.45);
-                    pg.line(vein);
-                }
+        // One midrib from the stalk nearly to the tip: it goes in under the shell between the
+        // lower legs and comes out between the head and the upper legs, stopping short of the tip.
+        QPainterPath low(QPointF(190, 1075)), high(QPointF(880, 500));
+        low.quadTo(QPointF(420, 1010), QPointF(640, 880));
+        high.quadTo(QPointF(1000, 380), QPointF(1400, 232));
+        for (const auto &[rib, t, len] : {std::tuple{&low, 0.22, 160.0}, std::tuple{&high, 0.65, 220.0}}) {
+            pg.line(*rib);
+            for (const double turn : {-48.0, 48.0}) {   // side veins towards the tip, short of the edge
+                const QPointF at = rib->pointAtPercent(t);
+                const double a = -rib->angleAtPercent(t) * M_PI / 180, r = turn * M_PI / 180;
+                const QPointF d(std::cos(a), std::sin(a)), v(d.x() * std::cos(r) - d.y() * std::sin(r), d.x() * std::sin(r) + d.y() * std::cos(r));
+                QPainterPath vein(at);
+                vein.quadTo(at + v * len * 0.45 + d * len * 0.05, at + v * len * 0.6 + d * len * 0.45);
+                pg.line(vein);
+            }
         }
         ladybird(pg, QPointF(745, 685), 270);   // the midrib goes in under the shell right where a leg joins it
         out << pg.finish(); }
