@@ -1383,10 +1383,13 @@ QList<QImage> insects()
             pg.line(arc(m + QPointF(-82, -22), 16, 9, 200, 140), kDetail);
             pg.line(arc(m + QPointF(-72, 38), 20, 13, 200, 140), kDetail);
         }
-        BugLife::wildflower(pg, QPointF(200, 1150), 420, 3, 15);   // stems down into the ground laid over them
-        BugLife::wildflower(pg, QPointF(780, 1150), 310, 4, -10);
-        BugLife::wildflower(pg, QPointF(1440, 1150), 380, 5, -15);
-        hills(pg, 1070, 30, 98);
+        {   // tall grass blades growing up from the page's foot, each its own height and lean, none touching
+            struct Blade { double x, tipX, tipY, w; };
+            for (const Blade &b : {Blade{70, 20, 760, 62}, Blade{250, 320, 700, 66}, Blade{450, 430, 870, 56}, Blade{640, 710, 800, 64},
+                                   Blade{860, 840, 900, 56}, Blade{1060, 1010, 850, 64}, Blade{1250, 1310, 850, 60}, Blade{1470, 1530, 730, 66}})
+                pg.shape(leaf(QPointF(b.x, 1290), QPointF(b.tipX, b.tipY), b.w));
+        }
+        hills(pg, 1095, 8, 98);   // the meadow floor, over the blades' feet
         {   // stars in the night sky, each drawn on its own: four, five and six points, fat and thin
             struct Twinkle { QPointF c; double r, inner; int points; double turn; };
             for (const Twinkle &t : {Twinkle{QPointF(120, 120), 56, 0.5, 5, -90}, Twinkle{QPointF(770, 95), 46, 0.42, 4, -90},
