@@ -439,16 +439,15 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     stem.moveTo(base);
     stem.quadTo(base + QPointF(lean * 0.1, -h * 0.5), head);
     // Leaves first, so the stem covers where they join it.
-    if (kind >= 3) {   // the night flowers: one long leaf halfway up, reaching up beside the stem
+    if (kind == 5) {   // the star flower: one long leaf halfway up, reaching up beside the stem
         const QPointF lp = stem.pointAtPercent(0.36);
         const double side = lean >= 0 ? -1 : 1;
         pg.shape(leaf(lp, lp + QPointF(side * h * 0.2, -h * 0.26), h * 0.08));
     } else {
         const QPointF lp = stem.pointAtPercent(0.36);
         pg.shape(leaf(lp, lp + QPointF(h * 0.22, -h * 0.12), h * 0.07));
-        // The coneflower's petals hang low, so its upper leaf sits lower, clear of them.
-        const QPointF up = stem.pointAtPercent(kind == 0 ? 0.4 : 0.52);
-        pg.shape(leaf(up, up + QPointF(-h * 0.2, -h * (kind == 0 ? 0.1 : 0.14)), h * 0.06));
+        const QPointF up = stem.pointAtPercent(0.52);
+        pg.shape(leaf(up, up + QPointF(-h * 0.2, -h * 0.14), h * 0.06));
     }
     // Bluebells hang from the stem's own arch: one band from the ground to the last bell.
     const double sx = lean >= 0 ? 1 : -1;
@@ -456,17 +455,7 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     arch.quadTo(head + QPointF(sx * r * 1.7, -r * 0.8), head + QPointF(sx * r * 2.3, r * 0.5));
     if (kind == 2) stem.quadTo(head + QPointF(sx * r * 1.7, -r * 0.8), head + QPointF(sx * r * 2.3, r * 0.5));
     pg.shape(tube(stem, 38));   // wide enough to colour
-    if (kind == 0) {   // coneflower: petals hanging from a tall cone
-        QPainterPath petals;
-        for (int k = 0; k < 5; ++k) petals = petals.united(petal(head + QPointF(0, r * 0.1), 20 + k * 35, r * 0.25, r * 1.3, r * 0.32));
-        pg.shape(petals.simplified());
-        QPainterPath cone;
-        cone.moveTo(head + QPointF(-r * 0.55, r * 0.4));
-        cone.cubicTo(head + QPointF(-r * 0.55, -r * 0.75), head + QPointF(r * 0.55, -r * 0.75), head + QPointF(r * 0.55, r * 0.4));
-        cone.quadTo(head + QPointF(0, r * 0.75), head + QPointF(-r * 0.55, r * 0.4));
-        cone.closeSubpath();
-        pg.shape(cone);
-    } else if (kind == 1) {   // poppy: four broad petals seen from the front, a dark heart ringed by stamens
+    if (kind == 1) {   // poppy: four broad petals seen from the front, a dark heart ringed by stamens
         QPainterPath petals;
         for (int k = 0; k < 4; ++k) {
             const double a = (45 + k * 90) * M_PI / 180;
@@ -475,10 +464,6 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         pg.shape(petals.simplified());
         pg.shape(circle(head, r * 0.42), kDetail);
         pg.solid(circle(head, r * 0.2));
-    } else if (kind == 3) {   // a bud closed for the night, held in two pointed sepals
-        for (const double side : {-1.0, 1.0})
-            pg.shape(leaf(head + QPointF(0, r * 0.95), head + QPointF(side * r * 0.85, -r * 0.05), r * 0.3));
-        pg.shape(leaf(head + QPointF(0, r * 0.6), head + QPointF(0, -r * 1.2), r * 0.7));
     } else if (kind == 5) {   // a star flower: five pointed petals round a round middle
         QList<QPointF> star;
         for (int k = 0; k < 10; ++k) {
@@ -487,11 +472,6 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         }
         pg.shape(smoothClosed(star));
         pg.shape(circle(head, r * 0.3));
-    } else if (kind == 4) {   // three broad petals round a middle
-        QPainterPath petals;
-        for (int k = 0; k < 3; ++k) petals = petals.united(rotated(ellipse(head + QPointF(0, -r * 0.55), r * 0.5, r * 0.65), head, 60 + k * 120));
-        pg.shape(petals.simplified());
-        pg.shape(circle(head, r * 0.44));   // wide enough to cross the notches between the petals
     } else {   // bluebells hanging along the arch
         // Each bell hangs on its own short stalk from the arch, well apart from the next.
         for (int k = 0; k < 3; ++k) {

@@ -1251,7 +1251,7 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 902);
         // Honeybees at the meadow flowers.
         // The stems go down into the meadow: the ground is laid over their feet.
-        BugLife::wildflower(pg, QPointF(260, 1150), 580, 0, 20);
+        BugLife::wildflower(pg, QPointF(260, 1150), 560, 5, 20);
         BugLife::wildflower(pg, QPointF(720, 1160), 440, 1, -15);
         BugLife::wildflower(pg, QPointF(1130, 1150), 560, 2, 10);
         hills(pg, 1075, 30, 92);
