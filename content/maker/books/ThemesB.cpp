@@ -1317,16 +1317,23 @@ QList<QImage> insects()
             }
             pg.shape(circle(sun, 100));
         }
+        {   // one soft cloud drifting over the hill
+            QPainterPath puff = ellipse(QPointF(1250, 300), 210, 55);
+            for (const auto &[c, r] : {std::pair{QPointF(1120, 270), 70.0}, std::pair{QPointF(1220, 210), 100.0}, std::pair{QPointF(1340, 240), 85.0},
+                                       std::pair{QPointF(1420, 285), 55.0}})
+                puff = puff.united(circle(c, r));
+            pg.shape(puff.simplified());
+        }
         {   // the anthill: a broad dome of sand, the way in at its top, grains scattered over it
             QPainterPath hill(QPointF(1640, 1075));
-            hill.quadTo(1380, 1085, 1225, 1070);   // its foot spread on the ground
-            hill.cubicTo(1225, 820, 1290, 638, 1470, 635);
-            hill.cubicTo(1560, 632, 1610, 680, 1640, 730);
+            hill.quadTo(1400, 1085, 1185, 1070);   // its foot spread on the ground
+            hill.cubicTo(1215, 840, 1320, 715, 1470, 712);
+            hill.cubicTo(1560, 710, 1615, 760, 1640, 800);
             hill.closeSubpath();
             pg.shape(hill);
-            pg.solid(ellipse(QPointF(1475, 665), 55, 17));
-            for (const auto &[c, a] : {std::pair{QPointF(1390, 790), 20.0}, std::pair{QPointF(1560, 760), -10.0}, std::pair{QPointF(1340, 970), 35.0},
-                                       std::pair{QPointF(1470, 890), -25.0}, std::pair{QPointF(1570, 940), 15.0}, std::pair{QPointF(1480, 1020), 0.0}})
+            pg.solid(ellipse(QPointF(1470, 738), 55, 16));
+            for (const auto &[c, a] : {std::pair{QPointF(1330, 900), 20.0}, std::pair{QPointF(1560, 840), -10.0}, std::pair{QPointF(1440, 850), -25.0},
+                                       std::pair{QPointF(1420, 1000), 35.0}, std::pair{QPointF(1570, 990), 15.0}})
                 pg.shape(rotated(ellipse(c, 32, 22), c, a), kDetail);
         }
         BugLife::carrierAnt(pg, QPointF(300, 1075 - 0.55 * 330), 330, true, 1);   // the leaf up over its back
