@@ -28,10 +28,7 @@ void limb(Page &pg, QPointF a, QPointF b, double w) { pg.shape(tube(a, b, w)); }
 
 void cheeryFace(Page &pg, QPointF c, double s)
 {
-    for (const double sx : {-1.0, 1.0}) {
-        pg.tone(circle(c + QPointF(sx * 0.55 * s, 0.22 * s), 0.16 * s), 215);
-        pg.solid(ellipse(c + QPointF(sx * 0.36 * s, -0.08 * s), 0.11 * s, 0.13 * s));
-    }
+    for (const double sx : {-1.0, 1.0}) pg.solid(ellipse(c + QPointF(sx * 0.36 * s, -0.08 * s), 0.11 * s, 0.13 * s));
     pg.line(arc(c + QPointF(0, 0.12 * s), 0.28 * s, 0.22 * s, 200, 140), std::max(5.0, s * 0.06));
 }
 
@@ -200,8 +197,6 @@ void frog(Page &pg, QPointF body, double s)
         eye(pg, p(sx * 0.55, -1.02), s * 0.16);
     }
     pg.line(arc(p(0, -0.6), s * 0.6, s * 0.28, 200, 140));
-    pg.tone(circle(p(-0.72, -0.35), s * 0.12), 215);
-    pg.tone(circle(p(0.72, -0.35), s * 0.12), 215);
 }
 
 void mouse(Page &pg, QPointF body, double s)
@@ -273,7 +268,6 @@ void pig(Page &pg, QPointF head, double s)
     pg.shape(circle(p(0, 0), s));
     for (const double sx : {-1.0, 1.0}) {
         eye(pg, p(sx * 0.35, -0.25), s * 0.1);
-        pg.tone(circle(p(sx * 0.62, 0.2), s * 0.14), 215);
     }
     pg.shape(ellipse(p(0, 0.25), s * 0.42, s * 0.3));
     for (const double sx : {-1.0, 1.0}) pg.solid(ellipse(p(sx * 0.14, 0.25), s * 0.07, s * 0.1));
@@ -397,8 +391,6 @@ void penguin(Page &pg, QPointF feet, double s)
         eye(pg, p(sx * 0.26, -1.78), s * 0.09);
     }
     pg.shape(polygon({p(-0.2, -1.6), p(0, -1.7), p(0.2, -1.6), p(0, -1.34)}));   // beak, roomy enough to colour
-    pg.tone(circle(p(-0.45, -1.45), s * 0.1), 215);
-    pg.tone(circle(p(0.45, -1.45), s * 0.1), 215);
 }
 
 void fish(Page &pg, QPointF c, double s)
