@@ -42,7 +42,7 @@ void cat(Page &pg, QPointF head, double s)
     pg.shape(smoothClosed({p(-0.55, 0.6), p(0.55, 0.6), p(1.05, 1.6), p(1.25, 2.55), p(0.9, 2.95), p(0, 3.0),
                            p(-0.9, 2.95), p(-1.25, 2.55), p(-1.05, 1.6)}));
     for (double sx : {-1.0, 1.0}) {
-        pg.shape(ellipse(p(sx * 0.9, 2.85), s * 0.4, s * 0.2));   // back paws
+        pg.shape(ellipse(p(sx * 1.02, 2.85), s * 0.32, s * 0.19));   // back paws, well apart from the front ones
         pg.line(arc(p(sx * 0.72, 2.45), s * 0.42, s * 0.55, 90, sx < 0 ? 75 : -75));   // haunch
         // Front legs drawn as lines down the chest, so they grow out of the body.
         QPainterPath leg;
@@ -52,8 +52,8 @@ void cat(Page &pg, QPointF head, double s)
         pg.shape(polygon({p(sx * 0.92, -0.25), p(sx * 0.78, -1.3), p(sx * 0.2, -0.86)}));   // ears
     }
     pg.line(segment(p(0, 2.25), p(0, 2.8)), kLine);
-    // Two round front paws side by side, the right one just over the left, the chest line ending under it.
-    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(p(sx * 0.31, 2.88), s * 0.34, s * 0.17));
+    // The two front paws side by side as one shape, the chest line ending in it.
+    pg.shape(ellipse(p(-0.28, 2.88), s * 0.3, s * 0.17).united(ellipse(p(0.28, 2.88), s * 0.3, s * 0.17)).simplified());
     pg.shape(circle(head, s));
     cheeryFace(pg, p(0, 0.1), s * 0.75);
     pg.solid(polygon({p(-0.09, 0.12), p(0.09, 0.12), p(0, 0.22)}));
