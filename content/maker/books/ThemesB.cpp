@@ -1285,8 +1285,7 @@ QList<QImage> insects()
             pg.shape(smoothClosed({top + QPointF(0, 2), top + QPointF(w * 0.55, w * 0.5), top + QPointF(w * 0.68, w * 1.6), top + QPointF(w * 0.5, w * 2.8),
                                    top + QPointF(0, w * 3.2), top + QPointF(-w * 0.5, w * 2.8), top + QPointF(-w * 0.68, w * 1.6), top + QPointF(-w * 0.55, w * 0.5)}));
         };
-        // The far bank only between the reeds, never through their leaves.
-        pg.line(wave(855, 355, 1360, 14, 2), kLine);   // both ends hidden in the inner leaves
+        hills(pg, 895, 10, 94);   // the far bank, right across behind the reeds and well above the pond
         pg.shape(leaf(QPointF(150, 1040), QPointF(20, 760), 50));   // leaves leaning well out from the stems
         cattail(QPointF(170, 1040), QPointF(150, 560), 56);
         cattail(QPointF(230, 1040), QPointF(265, 650), 48);
