@@ -585,14 +585,13 @@ QList<QImage> animals()
             QPainterPath carrot;
             carrot.moveTo(top + QPointF(-f, 30));
             carrot.cubicTo(top + QPointF(-f - 4, -22), top + QPointF(f + 4, -22), top + QPointF(f, 30));
-            carrot.lineTo(top + QPointF(14, 110));   // the tip hidden in the soil
-            carrot.lineTo(top + QPointF(-14, 110));
+            carrot.lineTo(top + QPointF(14, 150));   // the tip hidden in the soil
+            carrot.lineTo(top + QPointF(-14, 150));
             carrot.closeSubpath();
             pg.shape(carrot);
-            pg.line(segment(top + QPointF(-f + (f - 14) * 0.125 - 4, 40), top + QPointF(-f * 0.33, 40)), kDetail);   // a ring on its shoulder, from its edge
             QPainterPath soil;
-            soil.moveTo(top + QPointF(-75, 120));
-            soil.cubicTo(top + QPointF(-60, 50), top + QPointF(60, 50), top + QPointF(75, 120));
+            soil.moveTo(top + QPointF(-80, 165));   // low, so a good length of orange shows above it
+            soil.cubicTo(top + QPointF(-64, 95), top + QPointF(64, 95), top + QPointF(80, 165));
             soil.closeSubpath();
             pg.shape(soil);
         }
