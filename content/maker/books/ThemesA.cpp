@@ -748,7 +748,9 @@ QList<QImage> animals()
             weed.quadTo(x + 15, 340, x + 50, 440);
             weed.cubicTo(x + 110, 700, x - 20, 900, x + 40, 1120);
             weed.closeSubpath();
-            pg.shape(weed);
+            for (const auto &[from, to] : {std::pair{QPointF(x + 10, 900), QPointF(x + 105, 770)}, std::pair{QPointF(x - 15, 700), QPointF(x - 95, 590)}})
+                weed = weed.united(leaf(from, to, 56));   // two leaves, one each side
+            pg.shape(weed.simplified());
         }
         {   // kelp on the right: a wavy stalk with broad blades on alternate sides
             const double x = 1450;
@@ -788,7 +790,7 @@ QList<QImage> animals()
                 const QPointF d(std::cos(a), -std::sin(a));
                 pg.line(segment(foot + d * 40, foot + d * 105));
             }
-            pg.shape(roundRect(QRectF(foot.x() - 50, foot.y() - 34, 100, 52), 18));
+            pg.shape(polygon({foot + QPointF(-58, -34), foot + QPointF(58, -34), foot + QPointF(26, 16), foot + QPointF(-26, 16)}));   // the hinge, narrowing to its point
         }
         out << pg.finish();
     }
