@@ -276,7 +276,7 @@ void fireflyAbove(Page &pg, QPointF c, double s, double rot)
 void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    const double groundY = 0.55;
+    const double groundY = 0.48;
     const QPointF head = P(0.74, -0.1);
     // The load goes first, so the head and jaws close over it.
     if (leafLoad) {
@@ -293,10 +293,10 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
     // Six legs, all from the chest: outlined limbs bent at the knee, feet on the ground.
     // The far three first, a little shorter and set between the near ones, so none cross.
     const double sh = step > 0 ? 0.03 : -0.03, w = std::max(20.0, s * 0.07);
-    const double far[3][6] = {{0.34, 0.04, 0.5, 0.28, 0.62 - sh, groundY - 0.03}, {0.14, 0.08, 0.1, 0.32, 0.08 + sh, groundY - 0.03},
-                              {0.0, 0.04, -0.32, 0.23, -0.6 - sh, groundY - 0.03}};
-    const double near[3][6] = {{0.36, 0.1, 0.62, 0.2, 0.86 + sh, groundY}, {0.24, 0.12, 0.34, 0.32, 0.4 - sh, groundY},
-                               {0.04, 0.1, -0.14, 0.3, -0.3 + sh, groundY}};
+    const double far[3][6] = {{0.32, 0.04, 0.46, 0.24, 0.54 - sh, groundY - 0.03}, {0.14, 0.08, 0.12, 0.28, 0.1 + sh, groundY - 0.03},
+                              {0.0, 0.04, -0.28, 0.2, -0.46 - sh, groundY - 0.03}};
+    const double near[3][6] = {{0.36, 0.1, 0.58, 0.2, 0.74 + sh, groundY}, {0.24, 0.12, 0.32, 0.28, 0.34 - sh, groundY},
+                               {0.04, 0.1, -0.12, 0.26, -0.22 + sh, groundY}};
     for (const auto *set : {far, near})
         for (int i = 0; i < 3; ++i) {
             const double *k = set[i];

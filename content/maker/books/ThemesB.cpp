@@ -1335,8 +1335,8 @@ QList<QImage> insects()
                                        std::pair{QPointF(1420, 1000), 35.0}, std::pair{QPointF(1570, 990), 15.0}})
                 pg.shape(rotated(ellipse(c, 32, 22), c, a), kDetail);
         }
-        BugLife::carrierAnt(pg, QPointF(300, 1075 - 0.55 * 330), 330, true, 1);   // the leaf up over its back
-        BugLife::carrierAnt(pg, QPointF(890, 1080 - 0.55 * 200), 200, false, -1);
+        BugLife::carrierAnt(pg, QPointF(300, 1075 - 0.48 * 330), 330, true, 1);   // the leaf up over its back
+        BugLife::carrierAnt(pg, QPointF(890, 1080 - 0.48 * 200), 200, false, -1);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
