@@ -279,9 +279,6 @@ void duck(Page &pg, QPointF body, double s)
     // Swimming to the left: the bill a real duck's, flat and rounded, growing from the head.
     const At p{body, s};
     const At h{p(-0.75, -0.85), s};
-    pg.shape(smoothClosed({p(-1.05, -0.05), p(-0.7, 0.45), p(0.3, 0.6), p(1.1, 0.3), p(1.45, -0.6), p(0.9, -0.25),
-                           p(0, -0.35), p(-0.7, -0.4)}).united(tube(p(-0.6, -0.15), h(0.05, 0.15), s * 0.5)).simplified());
-    pg.shape(leaf(p(-0.3, 0.12), p(0.9, 0.1), s * 0.36));   // well below the back, so no sliver opens between them
     QPainterPath bill;
     bill.moveTo(h(-0.2, -0.14));   // broad where it grows from the face, a round tip tilted up a little
     bill.cubicTo(h(-0.55, -0.2), h(-0.9, -0.12), h(-1.02, 0.02));
@@ -290,7 +287,10 @@ void duck(Page &pg, QPointF body, double s)
     bill.closeSubpath();
     pg.shape(bill);
     pg.solid(ellipse(h(-0.72, -0.02), s * 0.045, s * 0.028));   // a nostril
-    pg.shape(circle(h(0, 0), s * 0.46));
+    // Body, neck and head in one outline, so the neck flows into both with no stubs of line.
+    pg.shape(smoothClosed({p(-1.05, -0.05), p(-0.7, 0.45), p(0.3, 0.6), p(1.1, 0.3), p(1.45, -0.6), p(0.9, -0.25),
+                           p(0, -0.35), p(-0.7, -0.4)}).united(tube(p(-0.6, -0.15), h(0.05, 0.15), s * 0.5)).united(circle(h(0, 0), s * 0.46)).simplified());
+    pg.shape(leaf(p(-0.3, 0.12), p(0.9, 0.1), s * 0.36));   // well below the back, so no sliver opens between them
     eye(pg, h(-0.12, -0.12), s * 0.08);
 }
 
