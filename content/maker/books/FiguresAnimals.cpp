@@ -28,10 +28,7 @@ void limb(Page &pg, QPointF a, QPointF b, double w) { pg.shape(tube(a, b, w)); }
 
 void cheeryFace(Page &pg, QPointF c, double s)
 {
-    for (const double sx : {-1.0, 1.0}) {
-        pg.tone(circle(c + QPointF(sx * 0.55 * s, 0.22 * s), 0.16 * s), 215);
-        pg.solid(ellipse(c + QPointF(sx * 0.36 * s, -0.08 * s), 0.11 * s, 0.13 * s));
-    }
+    for (const double sx : {-1.0, 1.0}) pg.solid(ellipse(c + QPointF(sx * 0.36 * s, -0.08 * s), 0.11 * s, 0.13 * s));
     pg.line(arc(c + QPointF(0, 0.12 * s), 0.28 * s, 0.22 * s, 200, 140), std::max(5.0, s * 0.06));
 }
 
@@ -45,7 +42,7 @@ void cat(Page &pg, QPointF head, double s)
     pg.shape(smoothClosed({p(-0.55, 0.6), p(0.55, 0.6), p(1.05, 1.6), p(1.25, 2.55), p(0.9, 2.95), p(0, 3.0),
                            p(-0.9, 2.95), p(-1.25, 2.55), p(-1.05, 1.6)}));
     for (double sx : {-1.0, 1.0}) {
-        pg.shape(ellipse(p(sx * 0.9, 2.85), s * 0.4, s * 0.2));   // back paws
+        pg.shape(ellipse(p(sx * 1.02, 2.85), s * 0.32, s * 0.19));   // back paws, well apart from the front ones
         pg.line(arc(p(sx * 0.72, 2.45), s * 0.42, s * 0.55, 90, sx < 0 ? 75 : -75));   // haunch
         // Front legs drawn as lines down the chest, so they grow out of the body.
         QPainterPath leg;
@@ -55,8 +52,8 @@ void cat(Page &pg, QPointF head, double s)
         pg.shape(polygon({p(sx * 0.92, -0.25), p(sx * 0.78, -1.3), p(sx * 0.2, -0.86)}));   // ears
     }
     pg.line(segment(p(0, 2.25), p(0, 2.8)), kLine);
-    // Two round front paws side by side, the right one just over the left, the chest line ending under it.
-    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(p(sx * 0.31, 2.88), s * 0.34, s * 0.17));
+    // The two front paws side by side as one shape, the chest line ending in it.
+    pg.shape(ellipse(p(-0.28, 2.88), s * 0.3, s * 0.17).united(ellipse(p(0.28, 2.88), s * 0.3, s * 0.17)).simplified());
     pg.shape(circle(head, s));
     cheeryFace(pg, p(0, 0.1), s * 0.75);
     pg.solid(polygon({p(-0.09, 0.12), p(0.09, 0.12), p(0, 0.22)}));
@@ -74,8 +71,8 @@ void dog(Page &pg, QPointF body, double s)
     // the far legs stand a little behind, clear of the near ones.
     const At p{body, s};
     const QPointF h0 = p(-1.45, -1.15);
-    for (const double x : {-0.62, 1.1}) {   // far legs, each half hidden behind its near leg and standing a step higher
-        pg.shape(tube(p(x, 0.2), p(x, 1.22), s * 0.4).united(ellipse(p(x + 0.05, 1.26), s * 0.26, s * 0.14)).simplified());
+    for (const double x : {-0.3, 1.3}) {   // far legs a stride apart from the near ones, standing a step higher
+        pg.shape(tube(p(x, 0.2), p(x, 1.16), s * 0.4).united(ellipse(p(x, 1.32), s * 0.27, s * 0.15)).simplified());
     }
     QPainterPath tail;
     tail.moveTo(p(1.3, -0.3));
@@ -88,7 +85,7 @@ void dog(Page &pg, QPointF body, double s)
     dogShape = dogShape.united(circle(h0, s * 0.62));
     dogShape = dogShape.united(ellipse(h0 + QPointF(-s * 0.6, s * 0.22), s * 0.46, s * 0.3));   // the muzzle
     for (const double x : {-0.86, 0.72})   // near legs
-        dogShape = dogShape.united(tube(p(x, 0.2), p(x, 1.36), s * 0.42)).united(ellipse(p(x - 0.14, 1.4), s * 0.31, s * 0.15));
+        dogShape = dogShape.united(tube(p(x, 0.2), p(x, 1.26), s * 0.42)).united(ellipse(p(x - 0.1, 1.4), s * 0.31, s * 0.15));   // the leg's round end inside the paw
     pg.shape(dogShape.simplified());
     pg.line(arc(p(0.9, 0.05), s * 0.45, s * 0.5, 10, 160));   // the haunch
     pg.shape(ellipse(p(0.15, -0.1), s * 0.36, s * 0.25));   // a patch on its back
@@ -122,11 +119,11 @@ void lion(Page &pg, QPointF body, double s)
     pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.85, -0.45),
                            p(0.8, 0.4), p(0.62, 1.32), p(-0.6, 1.5)}));   // its front foot tucked inside the leg
     // One broad front leg seen from the side, the far one hidden behind it.
-    pg.shape(tube(p(0.72, 0.1), p(0.8, 1.2), s * 0.62));   // its round end hidden in the paw
+    pg.shape(tube(p(0.76, 0.1), p(0.84, 1.16), s * 0.82));   // a sturdy leg, its round end hidden in the paw
     // One haunch with its paw, well apart from the front paw.
     pg.shape(ellipse(p(-0.65, 0.86), s * 0.72, s * 0.7));     // the haunch, down on the ground
     pg.shape(ellipse(p(-0.2, 1.38), s * 0.42, s * 0.2));      // the hind paw
-    pg.shape(ellipse(p(0.86, 1.4), s * 0.36, s * 0.2));
+    pg.shape(ellipse(p(0.84, 1.4), s * 0.5, s * 0.22));
     const At h{p(0.75, -1.1), s};
     QPainterPath mane = circle(h(0, 0), s * 1.05);
     for (int i = 0; i < 12; ++i) {
@@ -150,12 +147,13 @@ void rabbit(Page &pg, QPointF body, double s)
         pg.line(leaf(base + (tip - base) * 0.25, tip - (tip - base) * 0.12, s * 0.18));
     }
     pg.shape(circle(p(1.05, 0.35), s * 0.33));   // the tail
-    // Two front legs a step apart, coming down out of the chest below the belly to the ground.
-    pg.shape(tube(p(-0.28, 0.4), p(-0.28, 0.98), s * 0.3).united(ellipse(p(-0.3, 1.04), s * 0.22, s * 0.11)).simplified());
-    pg.shape(tube(p(-0.8, 0.3), p(-0.84, 0.98), s * 0.32).united(ellipse(p(-0.9, 1.04), s * 0.24, s * 0.11)).simplified());
+    // Two plump front legs a step apart under the chest, each ending in one round paw, and the
+    // long hind foot under the haunch: all drawn before the body, so only their lower parts show.
+    for (const auto &[x, w] : {std::pair{-0.22, 0.42}, std::pair{-0.84, 0.44}})
+        pg.shape(tube(p(x, 0.3), p(x, 0.92), s * w).united(ellipse(p(x - 0.06, 1.04), s * 0.24, s * 0.12)).simplified());
+    pg.shape(ellipse(p(0.56, 0.9), s * 0.48, s * 0.26));
     pg.shape(ellipse(p(0, -0.05), s * 1.1, s * 0.88));
     pg.line(arc(p(0.4, 0.3), s * 0.6, s * 0.5, 20, 180));   // the haunch
-    pg.shape(ellipse(p(0.55, 0.93), s * 0.48, s * 0.21));     // the long hind foot under the haunch, clear of the front paws
     pg.shape(circle(h(0, 0), s * 0.75));
     cheeryFace(pg, h(-0.05, 0.08), s * 0.55);
 }
@@ -199,8 +197,6 @@ void frog(Page &pg, QPointF body, double s)
         eye(pg, p(sx * 0.55, -1.02), s * 0.16);
     }
     pg.line(arc(p(0, -0.6), s * 0.6, s * 0.28, 200, 140));
-    pg.tone(circle(p(-0.72, -0.35), s * 0.12), 215);
-    pg.tone(circle(p(0.72, -0.35), s * 0.12), 215);
 }
 
 void mouse(Page &pg, QPointF body, double s)
@@ -272,7 +268,6 @@ void pig(Page &pg, QPointF head, double s)
     pg.shape(circle(p(0, 0), s));
     for (const double sx : {-1.0, 1.0}) {
         eye(pg, p(sx * 0.35, -0.25), s * 0.1);
-        pg.tone(circle(p(sx * 0.62, 0.2), s * 0.14), 215);
     }
     pg.shape(ellipse(p(0, 0.25), s * 0.42, s * 0.3));
     for (const double sx : {-1.0, 1.0}) pg.solid(ellipse(p(sx * 0.14, 0.25), s * 0.07, s * 0.1));
@@ -284,9 +279,6 @@ void duck(Page &pg, QPointF body, double s)
     // Swimming to the left: the bill a real duck's, flat and rounded, growing from the head.
     const At p{body, s};
     const At h{p(-0.75, -0.85), s};
-    pg.shape(smoothClosed({p(-1.05, -0.05), p(-0.7, 0.45), p(0.3, 0.6), p(1.1, 0.3), p(1.45, -0.6), p(0.9, -0.25),
-                           p(0, -0.35), p(-0.7, -0.4)}).united(tube(p(-0.6, -0.15), h(0.05, 0.15), s * 0.5)).simplified());
-    pg.shape(leaf(p(-0.3, 0.12), p(0.9, 0.1), s * 0.36));   // well below the back, so no sliver opens between them
     QPainterPath bill;
     bill.moveTo(h(-0.2, -0.14));   // broad where it grows from the face, a round tip tilted up a little
     bill.cubicTo(h(-0.55, -0.2), h(-0.9, -0.12), h(-1.02, 0.02));
@@ -295,7 +287,10 @@ void duck(Page &pg, QPointF body, double s)
     bill.closeSubpath();
     pg.shape(bill);
     pg.solid(ellipse(h(-0.72, -0.02), s * 0.045, s * 0.028));   // a nostril
-    pg.shape(circle(h(0, 0), s * 0.46));
+    // Body, neck and head in one outline, so the neck flows into both with no stubs of line.
+    pg.shape(smoothClosed({p(-1.05, -0.05), p(-0.7, 0.45), p(0.3, 0.6), p(1.1, 0.3), p(1.45, -0.6), p(0.9, -0.25),
+                           p(0, -0.35), p(-0.7, -0.4)}).united(tube(p(-0.6, -0.15), h(0.05, 0.15), s * 0.5)).united(circle(h(0, 0), s * 0.46)).simplified());
+    pg.shape(leaf(p(-0.3, 0.12), p(0.9, 0.1), s * 0.36));   // well below the back, so no sliver opens between them
     eye(pg, h(-0.12, -0.12), s * 0.08);
 }
 
@@ -339,11 +334,7 @@ void elephant(Page &pg, QPointF body, double s)
     // the big ear lying over where they join.
     const At p{body, s};
     pg.line(segment(p(-1.25, -0.1), p(-1.5, 0.5)), kLine);
-    {   // a hairy tuft at its end: three round locks splaying out, one outline, big enough to colour
-        QPainterPath tuft = circle(p(-1.5, 0.56), s * 0.13);
-        for (const double a : {-22.0, 0.0, 22.0}) tuft = tuft.united(rotated(ellipse(p(-1.52, 0.78), s * 0.1, s * 0.2), p(-1.5, 0.56), a));
-        pg.shape(tuft.simplified());
-    }
+    pg.shape(leaf(p(-1.5, 0.46), p(-1.6, 0.86), s * 0.24));   // one soft hairy tuft at its end
     for (double x : {-0.5, 0.75}) limb(pg, p(x, 0.3), p(x, 1.35), s * 0.5);
     for (double x : {-0.85, 0.4}) limb(pg, p(x, 0.4), p(x, 1.45), s * 0.52);
     const At h{p(1.05, -0.45), s};
@@ -400,8 +391,6 @@ void penguin(Page &pg, QPointF feet, double s)
         eye(pg, p(sx * 0.26, -1.78), s * 0.09);
     }
     pg.shape(polygon({p(-0.2, -1.6), p(0, -1.7), p(0.2, -1.6), p(0, -1.34)}));   // beak, roomy enough to colour
-    pg.tone(circle(p(-0.45, -1.45), s * 0.1), 215);
-    pg.tone(circle(p(0.45, -1.45), s * 0.1), 215);
 }
 
 void fish(Page &pg, QPointF c, double s)

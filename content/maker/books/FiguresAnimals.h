@@ -11,7 +11,7 @@
 namespace Beasts {
 
 // A round face's features, s its radius: solid eyes (no shine small enough to be a speck),
-// a smile, soft cheeks.
+// a smile; no grey cheeks, which would stay as blots under a fill.
 void cheeryFace(Draw::Page &pg, QPointF c, double s);
 
 void cat(Draw::Page &pg, QPointF head, double s);              // sitting, facing us

@@ -276,12 +276,13 @@ void fireflyAbove(Page &pg, QPointF c, double s, double rot)
 void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    const double groundY = 0.4, pen = std::max(15.0, s * 0.05);
+    const double groundY = 0.48;
     const QPointF head = P(0.74, -0.1);
     // The load goes first, so the head and jaws close over it.
     if (leafLoad) {
-        const QPointF stalk = P(1.1, 0.0), base = P(1.1, -0.3);
-        pg.shape(leaf(base, P(0.2, -1.0), s * 0.42));
+        const QPointF stalk = P(1.02, -0.06), base = P(0.96, -0.4);
+        pg.shape(leaf(base, P(0.0, -1.25), s * 0.46));
+        pg.line(segment(base, P(0.2, -1.1)), kDetail);   // its midrib, stopping short of the tip
         pg.solid(tube(stalk, base, 14));
     } else {
         // A round berry held in the jaws, a small leaf still on its top.
@@ -289,20 +290,17 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
         pg.shape(leaf(berry + QPointF(0, -s * 0.16), berry + QPointF(s * 0.2, -s * 0.4), s * 0.09));
         pg.shape(circle(berry, s * 0.21));
     }
-    // Six legs, all from the chest: bold solid strokes, each bent at the knee, feet on the ground.
-    // The far three first, a little shorter, between the near ones.
-    const double sh = step > 0 ? 0.04 : -0.04;
-    const double far[3][6] = {{0.34, 0.0, 0.5, -0.12, 0.6 - sh, groundY - 0.04}, {0.22, 0.0, 0.2, -0.14, 0.06 + sh, groundY - 0.04},
-                              {0.1, 0.0, -0.14, -0.12, -0.3 - sh, groundY - 0.04}};
-    const double near[3][6] = {{0.36, 0.08, 0.68, -0.04, 0.82 + sh, groundY}, {0.24, 0.1, 0.3, -0.06, 0.3 - sh, groundY},
-                               {0.1, 0.08, -0.08, -0.06, -0.16 + sh, groundY}};
+    // Six legs, all from the chest: outlined limbs bent at the knee, feet on the ground.
+    // The far three first, a little shorter and set between the near ones, so none cross.
+    const double sh = step > 0 ? 0.03 : -0.03, w = std::max(20.0, s * 0.07);
+    const double far[3][6] = {{0.32, 0.04, 0.46, 0.24, 0.54 - sh, groundY - 0.03}, {0.14, 0.08, 0.12, 0.28, 0.1 + sh, groundY - 0.03},
+                              {0.0, 0.04, -0.28, 0.2, -0.46 - sh, groundY - 0.03}};
+    const double near[3][6] = {{0.36, 0.1, 0.58, 0.2, 0.74 + sh, groundY}, {0.24, 0.12, 0.32, 0.28, 0.34 - sh, groundY},
+                               {0.04, 0.1, -0.12, 0.26, -0.22 + sh, groundY}};
     for (const auto *set : {far, near})
         for (int i = 0; i < 3; ++i) {
             const double *k = set[i];
-            QPainterPath leg(P(k[0], k[1]));
-            leg.lineTo(P(k[2], k[3]));
-            leg.lineTo(P(k[4], k[5]));
-            pg.line(leg, pen);
+            pg.shape(band({P(k[0], k[1]), P(k[2], k[3]), P(k[4], k[5])}, w));
         }
     // Rear, waist, chest: three parts that overlap, so they read as one ant.
     pg.shape(rotated(ellipse(P(-0.5, -0.06), s * 0.34, s * 0.25), P(-0.5, -0.06), -14));
@@ -326,41 +324,6 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
     }
     pg.solid(circle(head + QPointF(s * 0.08, -s * 0.06), s * 0.06));
     pg.line(arc(head + QPointF(s * 0.04, s * 0.08), s * 0.08, s * 0.045, 200, 140), 6);
-}
-
-void climbingAnt(Page &pg, QPointF c, double s, double rot)
-{
-    const Frame f(c, s, rot);
-    const auto M = [&](const QPainterPath &p) { return f.t.map(p); };
-    const auto P = [&](double x, double y) { return f.at(x, y); };
-    // The crumb of leaf it carries, held up in its jaws ahead of it.
-    pg.shape(M(leaf(P(0, -0.66), P(0.4, -1.3), s * 0.46)));
-    pg.line(M(segment(P(0.06, -0.8), P(0.3, -1.18))), kDetail);
-    // Six legs from the chest, gripping out to both sides: bold strokes bent at the knee.
-    const double pen = std::max(17.0, s * 0.085);
-    for (const double sx : {-1.0, 1.0})
-        for (const auto &k : {std::array<double, 6>{0.08, -0.14, 0.4, -0.36, 0.52, -0.66}, std::array<double, 6>{0.1, 0.0, 0.5, -0.02, 0.68, 0.18},
-                              std::array<double, 6>{0.08, 0.14, 0.38, 0.36, 0.5, 0.78}}) {
-            QPainterPath leg(P(sx * k[0], k[1]));
-            leg.lineTo(P(sx * k[2], k[3]));
-            leg.lineTo(P(sx * k[4], k[5]));
-            pg.line(M(leg), pen);
-        }
-    // Feelers bent at the elbow, out to the sides of the load.
-    for (const double sx : {-1.0, 1.0}) {
-        QPainterPath fl(P(sx * 0.1, -0.56));
-        fl.lineTo(P(sx * 0.3, -0.72));
-        fl.lineTo(P(sx * 0.5, -0.68));
-        pg.line(M(fl), kLine);
-    }
-    // Round rear, waist, long chest and the head, seen from above.
-    pg.shape(M(ellipse(P(0, 0.78), s * 0.32, s * 0.4)));
-    pg.shape(M(circle(P(0, 0.33), s * 0.14)));
-    pg.shape(M(ellipse(P(0, 0.0), s * 0.17, s * 0.28)));
-    for (const double sx : {-1.0, 1.0}) pg.solid(M(tube(P(sx * 0.1, -0.6), P(sx * 0.03, -0.72), std::max(12.0, s * 0.06))));
-    pg.shape(M(ellipse(P(0, -0.44), s * 0.24, s * 0.21)));
-    for (const double sx : {-1.0, 1.0}) eye(pg, f.t.map(P(sx * 0.1, -0.49)), s * 0.05);
-    pg.line(M(arc(P(0, -0.4), s * 0.09, s * 0.06, 200, 140)), 6);
 }
 
 void dragonflyAbove(Page &pg, QPointF c, double s, double rot)
@@ -408,9 +371,9 @@ void honeybee(Page &pg, QPointF c, double s, double rot)
     const auto P = [&](double x, double y) { return f.at(x, y); };
     // Far wing, short legs tucked under, then the round fuzzy body.
     pg.shape(M(rotated(ellipse(P(0.22, -0.62), s * 0.2, s * 0.34), P(0.22, -0.62), 28)));
-    for (int k = 0; k < 3; ++k) {
-        const double x = -0.14 + k * 0.32;
-        pg.shape(M(tube(P(x, 0.3), P(x - 0.06, 0.62), s * 0.15)));
+    for (int k = 0; k < 3; ++k) {   // each bent at the knee, the feet dangling back in flight
+        const double x = -0.2 + k * 0.3;
+        pg.shape(M(band({P(x, 0.3), P(x - 0.08 + k * 0.02, 0.56), P(x + 0.1, 0.7)}, s * 0.1)));
     }
     pg.solid(M(polygon({P(0.82, -0.07), P(1.04, 0.02), P(0.82, 0.1)})));   // a small dark sting
     const QPainterPath body = M(fuzzyOval(P(0.22, 0.0), s * 0.66, s * 0.5, 16));
@@ -429,9 +392,10 @@ void honeybee(Page &pg, QPointF c, double s, double rot)
         fl.quadTo(head + P(bend.x(), bend.y()), head + P(tip.x(), tip.y()));
         pg.line(M(fl), kLine);
     }
-    pg.shape(M(circle(head, s * 0.3)));
-    pg.solid(M(ellipse(head + P(-0.1, -0.05), s * 0.06, s * 0.08)));
-    pg.line(M(arc(head + P(-0.08, 0.1), s * 0.09, s * 0.05, 200, 140)), 6);
+    // seen side on: longer than tall, the eye and smile towards its front
+    pg.shape(M(rotated(ellipse(head, s * 0.33, s * 0.26), head, 12)));
+    pg.solid(M(ellipse(head + P(-0.15, -0.07), s * 0.055, s * 0.08)));
+    pg.line(M(arc(head + P(-0.2, 0.09), s * 0.07, s * 0.045, 220, 120)), 6);
     // Near wing raised over the back.
     pg.shape(M(rotated(ellipse(P(0.02, -0.66), s * 0.22, s * 0.36), P(0.02, -0.66), -22)));
 }
@@ -443,8 +407,8 @@ void beeAbove(Page &pg, QPointF c, double s, double rot)
     const auto P = [&](double x, double y) { return f.at(x, y); };
     // Four wings out from the chest, the front pair large, a smaller pair tucked behind.
     for (const double sx : {-1.0, 1.0}) {
-        pg.shape(M(rotated(ellipse(P(sx * 0.62, 0.22), s * 0.36, s * 0.2), P(sx * 0.62, 0.22), sx * 28)));
-        pg.shape(M(rotated(ellipse(P(sx * 0.7, -0.28), s * 0.5, s * 0.26), P(sx * 0.7, -0.28), sx * -22)));
+        pg.shape(M(rotated(ellipse(P(sx * 0.56, 0.2), s * 0.36, s * 0.2), P(sx * 0.56, 0.2), sx * 28)));
+        pg.shape(M(rotated(ellipse(P(sx * 0.62, -0.26), s * 0.5, s * 0.26), P(sx * 0.62, -0.26), sx * -22)));
     }
     // A dark sting at the tail, then the furry striped rear seen from above.
     pg.solid(M(polygon({P(-0.08, 0.86), P(0.0, 1.1), P(0.08, 0.86)})));
@@ -475,16 +439,15 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     stem.moveTo(base);
     stem.quadTo(base + QPointF(lean * 0.1, -h * 0.5), head);
     // Leaves first, so the stem covers where they join it.
-    if (kind >= 3) {   // the night flowers: one long leaf halfway up, reaching up beside the stem
+    if (kind == 5) {   // the star flower: one long leaf halfway up, reaching up beside the stem
         const QPointF lp = stem.pointAtPercent(0.36);
         const double side = lean >= 0 ? -1 : 1;
         pg.shape(leaf(lp, lp + QPointF(side * h * 0.2, -h * 0.26), h * 0.08));
     } else {
         const QPointF lp = stem.pointAtPercent(0.36);
         pg.shape(leaf(lp, lp + QPointF(h * 0.22, -h * 0.12), h * 0.07));
-        // The coneflower's petals hang low, so its upper leaf sits lower, clear of them.
-        const QPointF up = stem.pointAtPercent(kind == 0 ? 0.4 : 0.52);
-        pg.shape(leaf(up, up + QPointF(-h * 0.2, -h * (kind == 0 ? 0.1 : 0.14)), h * 0.06));
+        const QPointF up = stem.pointAtPercent(0.52);
+        pg.shape(leaf(up, up + QPointF(-h * 0.2, -h * 0.14), h * 0.06));
     }
     // Bluebells hang from the stem's own arch: one band from the ground to the last bell.
     const double sx = lean >= 0 ? 1 : -1;
@@ -492,17 +455,7 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     arch.quadTo(head + QPointF(sx * r * 1.7, -r * 0.8), head + QPointF(sx * r * 2.3, r * 0.5));
     if (kind == 2) stem.quadTo(head + QPointF(sx * r * 1.7, -r * 0.8), head + QPointF(sx * r * 2.3, r * 0.5));
     pg.shape(tube(stem, 38));   // wide enough to colour
-    if (kind == 0) {   // coneflower: petals hanging from a tall cone
-        QPainterPath petals;
-        for (int k = 0; k < 5; ++k) petals = petals.united(petal(head + QPointF(0, r * 0.1), 20 + k * 35, r * 0.25, r * 1.3, r * 0.32));
-        pg.shape(petals.simplified());
-        QPainterPath cone;
-        cone.moveTo(head + QPointF(-r * 0.55, r * 0.4));
-        cone.cubicTo(head + QPointF(-r * 0.55, -r * 0.75), head + QPointF(r * 0.55, -r * 0.75), head + QPointF(r * 0.55, r * 0.4));
-        cone.quadTo(head + QPointF(0, r * 0.75), head + QPointF(-r * 0.55, r * 0.4));
-        cone.closeSubpath();
-        pg.shape(cone);
-    } else if (kind == 1) {   // poppy: four broad petals seen from the front, a dark heart ringed by stamens
+    if (kind == 1) {   // poppy: four broad petals seen from the front, a dark heart ringed by stamens
         QPainterPath petals;
         for (int k = 0; k < 4; ++k) {
             const double a = (45 + k * 90) * M_PI / 180;
@@ -511,10 +464,6 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         pg.shape(petals.simplified());
         pg.shape(circle(head, r * 0.42), kDetail);
         pg.solid(circle(head, r * 0.2));
-    } else if (kind == 3) {   // a bud closed for the night, held in two pointed sepals
-        for (const double side : {-1.0, 1.0})
-            pg.shape(leaf(head + QPointF(0, r * 0.95), head + QPointF(side * r * 0.85, -r * 0.05), r * 0.3));
-        pg.shape(leaf(head + QPointF(0, r * 0.6), head + QPointF(0, -r * 1.2), r * 0.7));
     } else if (kind == 5) {   // a star flower: five pointed petals round a round middle
         QList<QPointF> star;
         for (int k = 0; k < 10; ++k) {
@@ -523,11 +472,6 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         }
         pg.shape(smoothClosed(star));
         pg.shape(circle(head, r * 0.3));
-    } else if (kind == 4) {   // three broad petals round a middle
-        QPainterPath petals;
-        for (int k = 0; k < 3; ++k) petals = petals.united(rotated(ellipse(head + QPointF(0, -r * 0.55), r * 0.5, r * 0.65), head, 60 + k * 120));
-        pg.shape(petals.simplified());
-        pg.shape(circle(head, r * 0.44));   // wide enough to cross the notches between the petals
     } else {   // bluebells hanging along the arch
         // Each bell hangs on its own short stalk from the arch, well apart from the next.
         for (int k = 0; k < 3; ++k) {

@@ -23,9 +23,6 @@ void longHopper(Draw::Page &pg, QPointF c, double s, double groundY);
 // An ant from the side, facing right: head, chest and round rear, six jointed legs.
 // Its load (a leaf, or a berry) is held up in its jaws above its head; step shifts the legs.
 void carrierAnt(Draw::Page &pg, QPointF c, double s, bool leafLoad, double step);
-// An ant seen from above, climbing head first (up when rot is 0) with a bit of leaf in its jaws;
-// c: the middle of its chest, s: about half its length.
-void climbingAnt(Draw::Page &pg, QPointF c, double s, double rot);
 // A dragonfly seen from above, flying along its body's line; c: its chest, s: its length from nose to tail.
 void dragonflyAbove(Draw::Page &pg, QPointF c, double s, double rot);
 // A honeybee from the side, facing left: a round fuzzy striped body with a small sting, wings raised,
@@ -34,8 +31,7 @@ void honeybee(Draw::Page &pg, QPointF c, double s, double rot);
 // A bee in flight seen from above, head first (up when rot is 0), four wings spread, dark bands
 // across its furry rear; c: the middle of its chest, s: about half its length.
 void beeAbove(Draw::Page &pg, QPointF c, double s, double rot);
-// Meadow flowers of this book: 0 a coneflower with drooping petals, 1 a poppy, 2 a stalk of bluebells,
-// 3 a bud closed for the night, 4 a three-petalled wood flower, 5 a five-pointed star flower.
+// Meadow flowers of this book: 1 a poppy, 2 a stalk of bluebells, 5 a five-pointed star flower.
 void wildflower(Draw::Page &pg, QPointF base, double h, int kind, double lean = 0);
 
 } // namespace BugLife

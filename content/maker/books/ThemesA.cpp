@@ -474,7 +474,7 @@ void palm(Page &pg, QPointF base, double h)
     for (const QPainterPath &r : ribs) pg.line(r, kDetail);
     for (const QPointF d : {QPointF(-44, 12), QPointF(44, 12), QPointF(0, 52)}) pg.shape(circle(top + d, h * 0.05));   // coconuts over the crown's heart
     // A tuft of grass round the foot of the trunk.
-    QPainterPath tuft = roundRect(QRectF(base.x() - 95, base.y() - 14, 190, 30), 15);
+    QPainterPath tuft = ellipse(base + QPointF(0, -2), 102, 20);   // a low round clump, no flat box under it
     for (const double dx : {-80.0, -45.0, -10.0, 30.0, 70.0})
         tuft = tuft.united(leaf(base + QPointF(dx, 8), base + QPointF(dx * 1.6, -95 + std::abs(dx) * 0.4), 34));
     // Filled in low down between the blades, so no pinhole is left where two of them cross.
@@ -559,7 +559,14 @@ QList<QImage> animals()
             pg.shape(polygon({QPointF(k.left() - 60, k.top() + 200), ridge, QPointF(k.right() + 60, k.top() + 200),
                               QPointF(k.right() + 20, k.top() + 250), ridge + QPointF(0, 60), QPointF(k.left() - 20, k.top() + 250)}));
         }
-        pg.shape(roundRect(QRectF(k.center().x() - 110, k.top() + 290, 220, 230), 100));
+        {   // a round-topped door, its sides straight down to the floor
+            QPainterPath door(QPointF(k.center().x() - 110, k.bottom()));
+            door.lineTo(k.center().x() - 110, k.top() + 400);
+            door.arcTo(QRectF(k.center().x() - 110, k.top() + 290, 220, 220), 180, -180);
+            door.lineTo(k.center().x() + 110, k.bottom());
+            door.closeSubpath();
+            pg.shape(door);
+        }
         pg.shape(roundRect(QRectF(k.center().x() - 90, k.top() + 200, 180, 60), 10));
         Beasts::dog(pg, QPointF(600, 690), 200);
         {   // A striped ball flying up for the dog to chase, and a puffy cloud.
@@ -578,11 +585,11 @@ QList<QImage> animals()
                 puff = puff.united(circle(c, r));
             pg.shape(puff.simplified());
         }
-        pg.shape(roundRect(QRectF(230, 1085, 260, 70), 35));
-        for (const QPointF e : {QPointF(230, 1095), QPointF(230, 1145), QPointF(490, 1095), QPointF(490, 1145)}) pg.shape(circle(e, 34));
-        pg.painter().setPen(Qt::NoPen);
-        pg.painter().setBrush(Qt::white);
-        pg.painter().drawRoundedRect(QRectF(232, 1091, 256, 58), 25, 25);
+        {   // the bone: one outline round its shaft and knobbly ends
+            QPainterPath bone = roundRect(QRectF(230, 1085, 260, 70), 35);
+            for (const QPointF e : {QPointF(230, 1095), QPointF(230, 1145), QPointF(490, 1095), QPointF(490, 1145)}) bone = bone.united(circle(e, 34));
+            pg.shape(bone.simplified());
+        }
         out << pg.finish();
     }
     {   // A rabbit in the vegetable patch.
@@ -601,14 +608,13 @@ QList<QImage> animals()
             QPainterPath carrot;
             carrot.moveTo(top + QPointF(-f, 30));
             carrot.cubicTo(top + QPointF(-f - 4, -22), top + QPointF(f + 4, -22), top + QPointF(f, 30));
-            carrot.lineTo(top + QPointF(14, 110));   // the tip hidden in the soil
-            carrot.lineTo(top + QPointF(-14, 110));
+            carrot.lineTo(top + QPointF(14, 150));   // the tip hidden in the soil
+            carrot.lineTo(top + QPointF(-14, 150));
             carrot.closeSubpath();
             pg.shape(carrot);
-            pg.line(segment(top + QPointF(-f + (f - 14) * 0.125 - 4, 40), top + QPointF(-f * 0.33, 40)), kDetail);   // a ring on its shoulder, from its edge
             QPainterPath soil;
-            soil.moveTo(top + QPointF(-75, 120));
-            soil.cubicTo(top + QPointF(-60, 50), top + QPointF(60, 50), top + QPointF(75, 120));
+            soil.moveTo(top + QPointF(-80, 165));   // low, so a good length of orange shows above it
+            soil.cubicTo(top + QPointF(-64, 95), top + QPointF(64, 95), top + QPointF(80, 165));
             soil.closeSubpath();
             pg.shape(soil);
         }
@@ -674,7 +680,7 @@ QList<QImage> animals()
         pg.line(segment(door.topRight(), door.bottomLeft()));
         pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
         // The fence stops behind the pig, so its curly tail is drawn against the open yard.
-        fence(pg, 620, 880, {40, 300});   // the far post wholly hidden behind the pig
+        fence(pg, 620, 880, {-10, 105, 300});   // a second post holds the rails up, the last wholly hidden behind the pig
         // A muddy puddle with a wobbly edge for the pig.
         QList<QPointF> mud;
         for (int i = 0; i < 12; ++i) {
@@ -765,7 +771,9 @@ QList<QImage> animals()
             weed.quadTo(x + 15, 340, x + 50, 440);
             weed.cubicTo(x + 110, 700, x - 20, 900, x + 40, 1120);
             weed.closeSubpath();
-            pg.shape(weed);
+            for (const auto &[from, to] : {std::pair{QPointF(x + 10, 900), QPointF(x + 105, 770)}, std::pair{QPointF(x - 15, 700), QPointF(x - 95, 590)}})
+                weed = weed.united(leaf(from, to, 56));   // two leaves, one each side
+            pg.shape(weed.simplified());
         }
         {   // kelp on the right: a wavy stalk with broad blades on alternate sides
             const double x = 1450;
@@ -805,7 +813,7 @@ QList<QImage> animals()
                 const QPointF d(std::cos(a), -std::sin(a));
                 pg.line(segment(foot + d * 40, foot + d * 105));
             }
-            pg.shape(roundRect(QRectF(foot.x() - 50, foot.y() - 34, 100, 52), 18));
+            pg.shape(polygon({foot + QPointF(-58, -34), foot + QPointF(58, -34), foot + QPointF(26, 16), foot + QPointF(-26, 16)}));   // the hinge, narrowing to its point
         }
         out << pg.finish();
     }

@@ -1338,27 +1338,30 @@ QList<QImage> insects()
 {
     QList<QImage> out;
     {   Page pg(kWide, kTall, 901);
+        pg.shape(tube(QPointF(185, 1070), QPointF(60, 1175), 40));   // the stalk, its end hidden under the leaf
         pg.shape(leaf(QPointF(150, 1090), QPointF(1520, 150), 600));
-        // One midrib from the stalk end nearly to the tip, under the ladybird; it stops short of
-        // the tip so it opens no needle between the edges.
-        pg.line(segment(QPointF(205, 1052), QPointF(1400, 232)));
-        {   // side veins off the midrib where it shows, reaching towards the tip, stopping short of the edge
-            const QPointF a(205, 1052), d = (QPointF(1400, 232) - a) / std::hypot(1195.0, 820.0);
-            for (const auto &[t, len] : {std::pair{0.08, 230.0}, std::pair{0.8, 280.0}})
-                for (const double turn : {-48.0, 48.0}) {
-                    const double r = turn * M_PI / 180;
-                    const QPointF at = a + d * (t * std::hypot(1195.0, 820.0)), v(d.x() * std::cos(r) - d.y() * std::sin(r), d.x() * std::sin(r) + d.y() * std::cos(r));
-                    QPainterPath vein(at);
-                    vein.quadTo(at + v * len * 0.45 + d * len * 0.05, at + v * len * 0.6 + d * len * 0.45);
-                    pg.line(vein);
-                }
+        // One midrib from the stalk nearly to the tip: it goes in under the shell between the
+        // lower legs and comes out between the head and the upper legs, stopping short of the tip.
+        QPainterPath low(QPointF(190, 1075)), high(QPointF(880, 500));
+        low.quadTo(QPointF(420, 1010), QPointF(640, 880));
+        high.quadTo(QPointF(1000, 380), QPointF(1400, 232));
+        for (const auto &[rib, t, len] : {std::tuple{&low, 0.22, 160.0}, std::tuple{&high, 0.65, 220.0}}) {
+            pg.line(*rib);
+            for (const double turn : {-48.0, 48.0}) {   // side veins towards the tip, short of the edge
+                const QPointF at = rib->pointAtPercent(t);
+                const double a = -rib->angleAtPercent(t) * M_PI / 180, r = turn * M_PI / 180;
+                const QPointF d(std::cos(a), std::sin(a)), v(d.x() * std::cos(r) - d.y() * std::sin(r), d.x() * std::sin(r) + d.y() * std::cos(r));
+                QPainterPath vein(at);
+                vein.quadTo(at + v * len * 0.45 + d * len * 0.05, at + v * len * 0.6 + d * len * 0.45);
+                pg.line(vein);
+            }
         }
         ladybird(pg, QPointF(745, 685), 270);   // the midrib goes in under the shell right where a leg joins it
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
         // Honeybees at the meadow flowers.
         // The stems go down into the meadow: the ground is laid over their feet.
-        BugLife::wildflower(pg, QPointF(260, 1150), 580, 0, 20);
+        BugLife::wildflower(pg, QPointF(260, 1150), 560, 5, 20);
         BugLife::wildflower(pg, QPointF(720, 1160), 440, 1, -15);
         BugLife::wildflower(pg, QPointF(1130, 1150), 560, 2, 10);
         hills(pg, 1075, 30, 92);
@@ -1392,8 +1395,7 @@ QList<QImage> insects()
             pg.shape(smoothClosed({top + QPointF(0, 2), top + QPointF(w * 0.55, w * 0.5), top + QPointF(w * 0.68, w * 1.6), top + QPointF(w * 0.5, w * 2.8),
                                    top + QPointF(0, w * 3.2), top + QPointF(-w * 0.5, w * 2.8), top + QPointF(-w * 0.68, w * 1.6), top + QPointF(-w * 0.55, w * 0.5)}));
         };
-        // The far bank only between the reeds, never through their leaves.
-        pg.line(wave(855, 355, 1360, 14, 2), kLine);   // both ends hidden in the inner leaves
+        hills(pg, 895, 10, 94);   // the far bank, right across behind the reeds and well above the pond
         pg.shape(leaf(QPointF(150, 1040), QPointF(20, 760), 50));   // leaves leaning well out from the stems
         cattail(QPointF(170, 1040), QPointF(150, 560), 56);
         cattail(QPointF(230, 1040), QPointF(265, 650), 48);
@@ -1413,38 +1415,42 @@ QList<QImage> insects()
         BugLife::dragonflyAbove(pg, QPointF(900, 430), 740, -24);   // climbing, so its eyes sit side by side on a slant
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
-        // Ants bringing food home to their hill: one climbs a grass blade, one walks with a berry.
-        hills(pg, 550, 25, 95);   // high enough that the small ant's feelers stay below it
-        {   // a warm sun, its rays loose round it like petals
-            const QPointF sun(250, 210);
-            pg.shape(circle(sun, 105));
-            for (int k = 0; k < 9; ++k) {
-                const double a = (k * 40 + 10) * M_PI / 180;
+        // Two ants marching home to their hill, one with a leaf held high, one with a crumb.
+        hills(pg, 1010, 18, 95);
+        {   // a round sun with short blunt rays
+            const QPointF sun(215, 190);
+            for (int k = 0; k < 10; ++k) {
+                const double a = (k * 36 + 8) * M_PI / 180;
                 const QPointF d(std::cos(a), std::sin(a));
-                pg.shape(leaf(sun + d * 130, sun + d * 200, 40));
+                pg.shape(tube(sun + d * 128, sun + d * 178, 30));
             }
+            pg.shape(circle(sun, 100));
         }
-        QPainterPath hill;
-        hill.moveTo(1350, 1110);
-        hill.cubicTo(1365, 900, 1410, 770, 1470, 770);
-        hill.cubicTo(1530, 770, 1570, 900, 1585, 1110);
-        hill.closeSubpath();
-        pg.shape(hill);
-        pg.solid(ellipse(QPointF(1470, 1050), 50, 36));
-        {   // a broad leaf growing up out of the ground, one ant climbing its face with a bit of leaf
-            pg.solid(polygon({QPointF(340, 1080), QPointF(356, 1080), QPointF(366, 1150), QPointF(330, 1150)}));   // its stalk, into the earth
-            pg.shape(leaf(QPointF(348, 1100), QPointF(400, 440), 300));
-            pg.line(segment(QPointF(350, 1070), QPointF(396, 500)));
-            BugLife::climbingAnt(pg, QPointF(362, 800), 180, 4);
+        {   // one soft cloud drifting over the hill
+            QPainterPath puff = ellipse(QPointF(1250, 300), 210, 55);
+            for (const auto &[c, r] : {std::pair{QPointF(1120, 270), 70.0}, std::pair{QPointF(1220, 210), 100.0}, std::pair{QPointF(1340, 240), 85.0},
+                                       std::pair{QPointF(1420, 285), 55.0}})
+                puff = puff.united(circle(c, r));
+            pg.shape(puff.simplified());
         }
-        BugLife::carrierAnt(pg, QPointF(830, 1120 - 0.4 * 330), 330, false, 1);   // the other walking home with a berry
+        {   // the anthill: a broad dome of sand, the way in at its top, grains scattered over it
+            QPainterPath hill(QPointF(1640, 1075));
+            hill.quadTo(1400, 1085, 1185, 1070);   // its foot spread on the ground
+            hill.cubicTo(1215, 840, 1320, 715, 1470, 712);
+            hill.cubicTo(1560, 710, 1615, 760, 1640, 800);
+            hill.closeSubpath();
+            pg.shape(hill);
+            pg.solid(ellipse(QPointF(1470, 738), 55, 16));
+            for (const auto &[c, a] : {std::pair{QPointF(1330, 900), 20.0}, std::pair{QPointF(1560, 840), -10.0}, std::pair{QPointF(1440, 850), -25.0},
+                                       std::pair{QPointF(1420, 1000), 35.0}, std::pair{QPointF(1570, 990), 15.0}})
+                pg.shape(rotated(ellipse(c, 32, 22), c, a), kDetail);
+        }
+        BugLife::carrierAnt(pg, QPointF(300, 1075 - 0.48 * 330), 330, true, 1);   // the leaf up over its back
+        BugLife::carrierAnt(pg, QPointF(890, 1080 - 0.48 * 200), 200, false, -1);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
-        hills(pg, 1010, 25, 96);
-        // Two pebbles on the ground in front.
-        pg.shape(smoothClosed({QPointF(150, 1110), QPointF(230, 1070), QPointF(330, 1085), QPointF(350, 1135), QPointF(250, 1150), QPointF(160, 1140)}));
-        pg.shape(smoothClosed({QPointF(1310, 1120), QPointF(1370, 1085), QPointF(1440, 1100), QPointF(1450, 1140), QPointF(1360, 1150)}));
+        hills(pg, 885, 8, 96);   // the blade lies on the ground, over its line
         // The blade it stands on: a flat top edge under its feet, curling up to a tip at the right.
         pg.shape(smoothClosed({QPointF(60, 850), QPointF(400, 800), QPointF(800, 792), QPointF(1200, 796), QPointF(1500, 760),
                                QPointF(1560, 730), QPointF(1450, 830), QPointF(1100, 880), QPointF(600, 900), QPointF(150, 890)}));
@@ -1493,10 +1499,13 @@ QList<QImage> insects()
             pg.line(arc(m + QPointF(-82, -22), 16, 9, 200, 140), kDetail);
             pg.line(arc(m + QPointF(-72, 38), 20, 13, 200, 140), kDetail);
         }
-        BugLife::wildflower(pg, QPointF(200, 1150), 420, 3, 15);   // stems down into the ground laid over them
-        BugLife::wildflower(pg, QPointF(780, 1150), 310, 4, -10);
-        BugLife::wildflower(pg, QPointF(1440, 1150), 380, 5, -15);
-        hills(pg, 1070, 30, 98);
+        {   // tall grass blades growing up from the page's foot, each its own height and lean, none touching
+            struct Blade { double x, tipX, tipY, w; };
+            for (const Blade &b : {Blade{70, 20, 760, 62}, Blade{250, 320, 700, 66}, Blade{450, 430, 870, 56}, Blade{640, 710, 800, 64},
+                                   Blade{860, 840, 900, 56}, Blade{1060, 1010, 850, 64}, Blade{1250, 1310, 850, 60}, Blade{1470, 1530, 730, 66}})
+                pg.shape(leaf(QPointF(b.x, 1290), QPointF(b.tipX, b.tipY), b.w));
+        }
+        hills(pg, 1095, 8, 98);   // the meadow floor, over the blades' feet
         {   // stars in the night sky, each drawn on its own: four, five and six points, fat and thin
             struct Twinkle { QPointF c; double r, inner; int points; double turn; };
             for (const Twinkle &t : {Twinkle{QPointF(120, 120), 56, 0.5, 5, -90}, Twinkle{QPointF(770, 95), 46, 0.42, 4, -90},
