@@ -12,6 +12,15 @@ double rad(double deg) { return deg * kPi / 180.0; }
 
 QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(rad(deg)), r * std::sin(rad(deg))); }
 
+QTransform placing(QPointF at, double deg, double sx, double sy)
+{
+    QTransform t;
+    t.translate(at.x(), at.y());
+    t.rotate(deg);
+    t.scale(sx, sy);
+    return t;
+}
+
 Page::Page(int width, int height, quint32 seed)
     : m_image(width, height, QImage::Format_RGB32), m_rng(seed)
 {
@@ -343,9 +352,7 @@ void tree(Page &pg, QPointF base, double h)
 void butterfly(Page &pg, QPointF c, double s, double rot, int style)
 {
     // Built upright around the origin, then turned.
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(rot);
+    QTransform t = placing(c, rot);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     QPainterPath upper, lower;
     upper.moveTo(0, -0.05 * s);
@@ -1154,9 +1161,7 @@ std::pair<QPointF, QPointF> dragon(Page &pg, QPointF c, const Dragon &d)
     const double D = kDetail;
     const bool fly = d.pose == DragonPose::Fly;
     const bool baby = d.baby;
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(d.tilt);
+    QTransform t = placing(c, d.tilt);
     if (d.tailLeft) t.scale(-1, 1);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // A baby's head is big for its body.

@@ -66,6 +66,9 @@ QPainterPath roundRect(QRectF r, double radius);
 QPainterPath polygon(std::initializer_list<QPointF> pts);
 // The point r away from c at an angle in degrees (0 to the right, 90 down).
 QPointF polar(QPointF c, double r, double deg);
+// Where a figure drawn round (0, 0) lands: moved to `at`, turned by `deg`, then scaled.
+QTransform placing(QPointF at, double deg, double sx, double sy);
+inline QTransform placing(QPointF at, double deg, double s = 1) { return placing(at, deg, s, s); }
 QPainterPath smoothClosed(const QList<QPointF> &pts);   // closed Catmull-Rom loop
 QPainterPath arc(QPointF c, double rx, double ry, double startDeg, double spanDeg);
 QPainterPath segment(QPointF a, QPointF b);

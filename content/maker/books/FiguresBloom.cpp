@@ -12,10 +12,7 @@ namespace {
 
 QTransform about(QPointF c, double deg, double s)
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(deg);
-    t.scale(s, s);
+    QTransform t = placing(c, deg, s);
     return t;
 }
 

@@ -293,10 +293,7 @@ QPainterPath panel(const QPainterPath &wing, double k, double shiftX = 0)
 
 void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, bool withFace, double farScale, double raise = 0)
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(rot);
-    t.scale(s, s);
+    QTransform t = placing(c, rot, s);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     const auto wingWithin = [&](const QPainterPath &wing, const std::function<void()> &inside) {
         pg.shape(M(wing));
@@ -367,9 +364,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
                     pg.shape(M(heart(at, sp.r * 1.05)), kDetail);
                     break;
                 case Marks::Border: {   // an edge band all round the wing
-                    QTransform in;
-                    in.translate(side * 0.06, 0);
-                    in.scale(0.6, 0.6);
+                    QTransform in = placing(QPointF(side * 0.06, 0), 0, 0.6);
                     pg.shape(M(in.map(wing)), kDetail);
                     break;
                 }
@@ -483,9 +478,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     if (farScale != 1) {   // the near wings over the body
         for (const bool isUpper : {false, true}) {
             const QPainterPath wing = isUpper ? upperWing(kind) : lowerWing(kind);
-            QTransform shift;
-            shift.translate(0.04, 0);
-            shift.rotate(-raise * (isUpper ? 1 : 0.6));
+            QTransform shift = placing(QPointF(0.04, 0), -raise * (isUpper ? 1 : 0.6));
             const QPainterPath w = shift.map(wing);
             wingWithin(w, [&] {
                 const Spot sp = isUpper ? upperSpot(kind) : lowerSpot(kind);
@@ -597,10 +590,7 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
     // head is tipped back, so no two flowers on a page or in the book repeat.
     const double mid = 0.24 + 0.07 * vb;
     const double squash = 1 - 0.13 * vc;
-    QTransform t;
-    t.translate(head.x(), head.y());
-    t.rotate(tilt);
-    t.scale(r, r * (kind == Meadow::Coneflower ? 1 : squash));
+    QTransform t = placing(head, tilt, r, r * (kind == Meadow::Coneflower ? 1 : squash));
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // The middle: plain, ringed, or dotted with seeds.
     const auto middle = [&](double rr) {
@@ -745,10 +735,7 @@ namespace {
 void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, double open,
               const QList<QPointF> &feet, QPointF sip, int pattern)
 {
-    QTransform t;
-    t.translate(thorax.x(), thorax.y());
-    t.rotate(tilt);
-    t.scale(facing * s, s);
+    QTransform t = placing(thorax, tilt, facing * s, s);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     const auto V = [&](QPointF d) { return t.map(d) - t.map(QPointF(0, 0)); };   // a direction on the page
     // Legs first, their roots under the thorax: each bends up at its knee, and

@@ -72,10 +72,7 @@ QPainterPath wingPath(QPainterPath *ribs, int fingers)
 
 void wing(Page &pg, const QTransform &t, QPointF root, double deg, double scale, int fingers = 3)
 {
-    QTransform w;
-    w.translate(root.x(), root.y());
-    w.rotate(deg);
-    w.scale(scale, scale);
+    QTransform w = placing(root, deg, scale);
     QPainterPath ribs;
     const QPainterPath shape = wingPath(&ribs, fingers);
     pg.shape(t.map(w.map(shape)));
@@ -255,9 +252,7 @@ QPointF side(Page &pg, const Side &d)
 
 void hatchling(Page &pg, QPointF c, double s)
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.scale(s / 100, s / 100);
+    QTransform t = placing(c, 0, s / 100);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // Stubby wings behind the shoulders, arms up to say hello.
     for (const double sx : {-1.0, 1.0}) {
@@ -305,9 +300,7 @@ void hatchling(Page &pg, QPointF c, double s)
 
 void curled(Page &pg, QPointF c, double k)
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.scale(k, k);
+    QTransform t = placing(c, 0, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // Spikes along the round back, behind the body.
     for (const double deg : {58.0, 88.0, 118.0}) {
@@ -441,10 +434,7 @@ void firTree(Page &pg, QPointF base, double h, int tiers, double spread)
 
 void soaring(Page &pg, QPointF c, double k, double tilt)
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(tilt);
-    t.scale(k, k);
+    QTransform t = placing(c, tilt, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // Both wings spread out from the shoulders, three panels each between the fingers.
     for (const double sx : {-1.0, 1.0}) {
@@ -529,9 +519,7 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
 
 void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QPointF)> &hug, bool baby)
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.scale(k, k);
+    QTransform t = placing(c, 0, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // Folded wings rising behind the shoulders.
     for (const double sx : {-1.0, 1.0}) {
@@ -776,9 +764,7 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
 
 QPointF strider(Page &pg, QPointF c, double k)
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.scale(k, k);
+    QTransform t = placing(c, 0, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // A foot flat on the ground, round toes forward, two claw marks.
     const auto foot = [&](QPointF ankle, double w) {
@@ -871,9 +857,7 @@ QPointF strider(Page &pg, QPointF c, double k)
 }
 void partyBody(Page &pg, const PartyDragon &d)
 {
-    QTransform t;
-    t.translate(d.c.x(), d.c.y());
-    t.scale(d.k, d.k);
+    QTransform t = placing(d.c, 0, d.k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // Wings like fans behind the shoulders, three round-tipped ribs each.
     for (const double sx : {-1.0, 1.0}) {
@@ -949,9 +933,7 @@ void partyBody(Page &pg, const PartyDragon &d)
 
 void partyPaws(Page &pg, const PartyDragon &d)
 {
-    QTransform t;
-    t.translate(d.c.x(), d.c.y());
-    t.scale(d.k, d.k);
+    QTransform t = placing(d.c, 0, d.k);
     for (const double sx : {-1.0, 1.0}) {   // round hands gripping the table's front edge, fingers over it
         const QPointF p(sx * 165, 140);
         pg.shape(t.map(ellipse(p, 44, 36)));
@@ -961,9 +943,7 @@ void partyPaws(Page &pg, const PartyDragon &d)
 
 void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)> &held)
 {
-    QTransform t;
-    t.translate(seat.x(), seat.y());
-    t.scale(k, k);
+    QTransform t = placing(seat, 0, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // The tail hangs down behind the log and curls up on the grass.
     QPainterPath tail;
@@ -1030,9 +1010,7 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
 
 void knight(Page &pg, QPointF feet, double h)
 {
-    QTransform t;
-    t.translate(feet.x(), feet.y());
-    t.scale(h / 300, h / 300);
+    QTransform t = placing(feet, 0, h / 300);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // Legs in armour, boots on the grass.
     for (const double sx : {-1.0, 1.0}) {

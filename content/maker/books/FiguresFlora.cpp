@@ -14,10 +14,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 QTransform about(QPointF c, double deg, double sx = 1, double sy = 1)
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(deg);
-    t.scale(sx, sy);
+    QTransform t = placing(c, deg, sx, sy);
     return t;
 }
 

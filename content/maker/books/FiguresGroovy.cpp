@@ -56,9 +56,7 @@ void peace(Page &pg, QPointF c, double r)
     for (const double a : {45.0, 135.0}) {   // the legs, down left and down right
         QPainterPath leg;
         leg.addRect(QRectF(0, -bar, r, 2 * bar));
-        QTransform t;
-        t.translate(c.x(), c.y());
-        t.rotate(a);
+        QTransform t = placing(c, a);
         bars = bars.united(t.map(leg));
     }
     QPainterPath disc;

@@ -263,10 +263,7 @@ void grip(Page &pg, const Drawn &d, bool left, QPointF handle)
     a /= std::hypot(a.x(), a.y());
     // Local x runs along the handle, local y towards the knuckles (away from the wrist).
     double ny = -a.y() * f.x() + a.x() * f.y() >= 0 ? 1 : -1;
-    QTransform t;
-    t.translate(h.x(), h.y());
-    t.rotate(std::atan2(a.y(), a.x()) * 180 / M_PI);
-    t.scale(1, ny);
+    QTransform t = placing(h, std::atan2(a.y(), a.x()) * 180 / M_PI, 1, ny);
     const int n = d.fingers;
     const double pitch = r * 1.84 / n;   // the fingers share the fist's width
     QPainterPath fist;
@@ -449,10 +446,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         // No two people share a last: length, height and the strap's place vary with who wears them.
         const double vary = std::fmod(H * 0.618 + int(b.hair) * 0.37 + int(b.legs) * 0.21, 1.0);
         const double Lh = shoeL * (1.0 + 0.3 * vary), Hh = shoeH * (1.08 - 0.16 * vary);
-        QTransform t;
-        t.translate(at.x(), at.y());
-        t.rotate(turn);
-        t.scale(toe, 1);
+        QTransform t = placing(at, turn, toe, 1);
         const auto P = [&](double u, double v) { return QPointF(u * Lh, v * Hh); };
         const bool low = b.shoes == Shoes::Slippers;
         QPainterPath sh;

@@ -224,9 +224,7 @@ void sleepyMoon(Page &pg, QPointF c, double r)
 
 void comet(Page &pg, QPointF head, double r, double deg)
 {
-    QTransform t;
-    t.translate(head.x(), head.y());
-    t.rotate(deg);
+    QTransform t = placing(head, deg);
     QPainterPath tail;   // widening away from the head, ending in three round tongues
     tail.moveTo(0, -r * 0.95);
     tail.cubicTo(r * 2, -r * 1.3, r * 4, -r * 1.8, r * 6.0, -r * 1.9);
@@ -318,10 +316,7 @@ void station(Page &pg, QPointF c, double s)
 
 void spacewalker(Page &pg, QPointF c, double s, double deg)
 {
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(deg);
-    t.scale(s, s);
+    QTransform t = placing(c, deg, s);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // Legs bent a little, as if swimming; arms out, one reaching up.
     QPainterPath legL, legR, armL, armR;

@@ -1103,10 +1103,7 @@ QList<QImage> butterflies()
         for (const auto &[x, r, turn] : {std::tuple{440.0, 100.0, 8.0}, std::tuple{860.0, 84.0, -14.0}}) {
             const QPointF c(x, twigY(x) - r * 0.45);
             for (int k = 0; k < 5; ++k) {
-                QTransform pt;
-                pt.translate(c.x(), c.y());
-                pt.rotate(turn + k * 72);
-                pt.scale(r, r);
+                QTransform pt = placing(c, turn + k * 72, r);
                 pg.shape(pt.map(smoothClosed({QPointF(0.15, 0), QPointF(0.45, -0.42), QPointF(0.9, -0.4), QPointF(1.0, -0.16),
                                               QPointF(0.84, 0), QPointF(1.0, 0.16), QPointF(0.9, 0.4), QPointF(0.45, 0.42)})));
             }

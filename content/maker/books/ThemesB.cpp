@@ -595,10 +595,7 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
     band.setWidth(44);
     band.setCapStyle(Qt::FlatCap);
     pg.shape(band.createStroke(spine).simplified());
-    QTransform t;
-    t.translate(base.x(), base.y());
-    t.rotate(lean);
-    t.scale(k, k);
+    QTransform t = placing(base, lean, k);
     if (style == 1) {   // opening: two petals flaring out behind a broad pointed front one
         for (const double sx : {-1.0, 1.0}) {
             QPainterPath p;

@@ -1065,9 +1065,7 @@ void snowflake(Page &pg, QPointF c)
     arm = arm.united(plate);
     QPainterPath flake;
     for (int i = 0; i < 6; ++i) {
-        QTransform t;
-        t.translate(c.x(), c.y());
-        t.rotate(i * 60 - 90);
+        QTransform t = placing(c, i * 60 - 90);
         flake = flake.united(t.map(arm));
     }
     pg.shape(flake.simplified());
