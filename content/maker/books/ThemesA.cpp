@@ -370,13 +370,23 @@ QList<QImage> angels()
         b.rightHand = b.c + QPointF(b.s * 1.45, b.s * 2.3);    // at her side
         const QPointF from = a.rightHand, to = b.leftHand;
         const QPointF dip((from.x() + to.x()) / 2, std::max(from.y(), to.y()) + 260);
-        const auto garland = [&] {
-            QPainterPath rope;
-            rope.moveTo(from);
-            rope.quadTo(dip, to);
-            pg.shape(tube(rope, 22));
+        QPainterPath rope;
+        rope.moveTo(from);
+        rope.quadTo(dip, to);
+        const auto garland = [&](int firstFlower, double fromT) {
+            if (fromT <= 0) {
+                pg.shape(tube(rope, 22));
+            } else {   // only the far end again, over the other one's wing, the seam under a flower
+                QPainterPath end;
+                for (int k = 0; k <= 24; ++k) {
+                    const double t = fromT + (1 - fromT) * k / 24.0;
+                    const QPointF p = rope.pointAtPercent(rope.percentAtLength(rope.length() * t));
+                    if (k == 0) end.moveTo(p); else end.lineTo(p);
+                }
+                pg.shape(tube(end, 22));
+            }
             // Four big flowers strung along it, each its own shape of petals.
-            for (int i = 1; i <= 4; ++i) {
+            for (int i = firstFlower; i <= 4; ++i) {
                 const double t = i / 5.0;
                 const QPointF m = rope.pointAtPercent(rope.percentAtLength(rope.length() * t));   // evenly along it
                 const int petals = 5 + i % 2;
@@ -389,7 +399,8 @@ QList<QImage> angels()
                 pg.shape(f.united(circle(m, r * 0.6)).simplified());
             }
         };
-        garland();   // under their arms, the hands closed round its ends
+        a.held = [&] { garland(1, 0); };     // over her wing, under her arm: her hand closes round its end
+        b.held = [&] { garland(4, 0.8); };   // its other end again, over the tall girl's wing
         child(pg, a);
         child(pg, b);
         out << pg.finish();
