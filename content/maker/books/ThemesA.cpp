@@ -97,7 +97,7 @@ QList<QImage> angels()
         pg.shape(circle(moon, 150));
         for (const double sx : {-1.0, 1.0}) pg.line(arc(moon + QPointF(sx * 50, -10), 24, 16, 200, 140), 8);
         pg.line(arc(moon + QPointF(0, 45), 40, 24, 200, 140), 8);
-        softCloud(pg, QPointF(330, 230), 300, 150, 2, 2.0);   // a small round two-roll cloud
+        puffCloud(pg, QPointF(330, 230), 260, 180, 3, 0.3);   // a small round puff
         // A few big stars of the night, each its own size and tilt, clear of the moon and the cloud.
         for (const auto &[x, y, r, deg] : {std::tuple{680.0, 150.0, 62.0, -84.0}, std::tuple{930.0, 400.0, 50.0, -98.0},
                                            std::tuple{1500.0, 560.0, 48.0, -90.0}, std::tuple{110.0, 380.0, 46.0, -76.0},
@@ -164,13 +164,14 @@ QList<QImage> angels()
         pg.shape(ellipse(clasp, 46, 38));   // two hands holding, one round shape over both
         // Flowers well below the hill's edge, their stems ending in the grass.
         for (const auto &[x, y, r] : {std::tuple{200.0, 960.0, 80.0}, std::tuple{1380.0, 980.0, 85.0}})
-            starFlower(pg, QPointF(x, y), y + 190, r, x > 800, x > 800 ? 7 : 5);   // two different flowers
+            if (x > 800) starFlower(pg, QPointF(x, y), y + 190, r, true, 7);
+            else starFlower(pg, QPointF(x, y), y + 190, r * 0.9, false, 8);   // two different flowers
         out << pg.finish();
     }
     {   // Flying over the hills with a star wand.
         Page pg(kWide, kTall, 104);
         hill(pg, 1040, 24, 0.7);   // behind the cottage walls, well under their roofs
-        puffCloud(pg, QPointF(260, 200), 380, 170, 4, 1.5);
+        puffCloud(pg, QPointF(260, 200), 440, 150, 5, 0.7);
         softCloud(pg, QPointF(1450, 700), 280, 130, 3, 2.6);
         // The village below: two cottages and a round tree on the hill.
         const auto cottage = [&](QPointF base, double w, double h, bool roundWindow) {
@@ -334,7 +335,7 @@ QList<QImage> angels()
     }
     {   // Two little ones swinging a flower garland between them on a cloud.
         Page pg(kWide, kTall, 108);
-        softCloud(pg, QPointF(330, 150), 300, 130, 3, 0.4);
+        softCloud(pg, QPointF(330, 150), 480, 120, 4, 1.9);
         softCloud(pg, QPointF(1290, 150), 440, 150, 2, 1.3);
         softCloud(pg, QPointF(800, 960), 1400, 300, 3, 2.2);   // they stand on it, their legs in front of its rolls
         // A chubby toddler with pigtails and a tall thin girl with a ponytail, the garland swinging
