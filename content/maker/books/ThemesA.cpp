@@ -74,7 +74,7 @@ QList<QImage> angels()
         const double seat = 905;   // the hem on the cloud, the legs hanging over its front edge
         a.c = QPointF(760, seat - a.s * 2.45);
         a.rightHand = a.c + QPointF(a.s * 1.9, -a.s * 0.15);   // waving beside her head
-        a.leftHand = a.c + QPointF(-a.s * 1.4, a.s * 1.6);    // resting on the cloud beside her
+        a.leftHand = a.c + QPointF(-a.s * 1.35, a.s * 2.35);   // down on the cloud beside her, as long as the waving arm
         // Three balloons on strings from her wrist: a heart, a round one and a long one.
         const QPointF heartAt(1250, 230), roundAt(1450, 420), longAt(1040, 190);
         a.held = [&] {
