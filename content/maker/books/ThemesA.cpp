@@ -248,8 +248,8 @@ QList<QImage> angels()
         pg.painter().translate(-lc);
         lamb(pg, lc, ls, 1030);
         pg.painter().restore();
-        a.rightHand = lc + QPointF(-ls * 0.05, ls * 0.3);    // the near hand flat on its woolly side
-        a.leftHand = lc + QPointF(ls * 0.45, -ls * 0.7);     // the far one round its back
+        a.rightHand = lc + QPointF(-ls * 0.3, ls * 0.45);    // the near hand flat low on its woolly side
+        a.leftHand = lc + QPointF(ls * 0.35, -ls * 0.75);    // the far one round its back
         kneeling(pg, a, 1042);   // a little nearer us than the lamb: her hem covers its hind feet
         bellFlower(pg, QPointF(1400, 980), 1170, 80);
         out << pg.finish();
