@@ -205,8 +205,8 @@ QList<QImage> angels()
         a.wingStyle = 0;
         a.wingLift = 14;
         a.wingRoot = 0.95;   // high on her back, spread wide over the arms
-        a.rightHand = a.c + QPointF(a.s * 1.75, a.s * 2.0);
-        a.leftHand = a.c + QPointF(-a.s * 1.6, a.s * 2.15);
+        a.rightHand = a.c + QPointF(a.s * 2.3, a.s * 1.5);    // reaching ahead with the wand
+        a.leftHand = a.c + QPointF(-a.s * 2.2, a.s * 1.5);    // held out behind for balance
         const QPointF wandTip = a.rightHand + QPointF(a.s * 1.15, -a.s * 0.85);
         a.held = [&] { starWand(pg, a.rightHand, wandTip, 62); };
         const QPointF mid = a.c + QPointF(0, a.s * 2);
