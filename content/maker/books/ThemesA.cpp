@@ -368,7 +368,7 @@ QList<QImage> angels()
         a.rightHand = a.c + QPointF(a.s * 1.7, a.s * 0.6);     // held up beside her
         a.leftHand = a.c + QPointF(-a.s * 1.45, a.s * 2.0);    // out for balance
         b.leftHand = b.c + QPointF(-b.s * 1.6, b.s * 1.2);     // raised in front of her
-        b.rightHand = b.c + QPointF(b.s * 1.45, b.s * 2.3);    // at her side
+        b.rightHand = b.c + QPointF(b.s * 1.6, b.s * 3.0);     // hanging at her side
         const QPointF from = a.rightHand, to = b.leftHand;
         const QPointF dip((from.x() + to.x()) / 2, std::max(from.y(), to.y()) + 260);
         QPainterPath rope;
