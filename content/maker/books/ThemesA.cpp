@@ -140,7 +140,7 @@ QList<QImage> angels()
         const QPointF clasp(745, 700);   // at her hip: her arm hangs, his reaches across
         big.rightHand = clasp + QPointF(-10, 0);
         small.leftHand = clasp + QPointF(10, 0);
-        big.leftHand = big.c + QPointF(-big.s * 1.6, big.s * 2.75);   // hanging at her side
+        big.leftHand = big.c + QPointF(-big.s * 1.95, big.s * 2.75);   // held a little out from her side
         big.held = [&] {   // a basket on her arm, the hand round its handle
             const QPointF h = big.leftHand;
             const double rim = h.y() + 100;
