@@ -657,14 +657,13 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         }
         pg.line(ribs, kDetail);
     }
-    // One row of pointed spines along the ridge of the back, each leaning towards the tail,
-    // their feet overlapping so the crest reads as one saw-tooth edge.
-    const double step = 84 / len;
-    for (double f = 0.12; f < 0.86; f += step) {
-        if (f > 0.4 && f < 0.62) continue;   // the wing stands here
+    // A few even, well spaced spines along the ridge of the back, each leaning towards the tail.
+    const double step = 150 / len;
+    for (double f = 0.2; f < 0.86; f += step) {
+        if (f > 0.38 && f < 0.64) continue;   // the wing stands here
         const QPointF p = spine.pointAtPercent(f), u = along(f), n = normal(f) * back;
-        const double w = widthAt(f) / 2, h = 30 + 40 * (1 - f), b = 40 - 12 * f;
-        pg.shape(polygon({p + n * (w - 16) - u * b, p + n * (w + h) + u * (b * 0.45), p + n * (w - 16) + u * b}));
+        const double w = widthAt(f) / 2, h = 46, b = 34;
+        pg.shape(polygon({p + n * (w - 16) - u * b, p + n * (w + h) + u * (b * 0.3), p + n * (w - 16) + u * b}));
     }
     // Legs where the body dips lowest: two near the front, two near the tail, down to clawed feet.
     QList<double> lows;
@@ -686,12 +685,6 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
             pg.shape(taper(l, w * 1.5, w * 0.95));
             const QPointF foot(ankle.x() + fwd * w * 0.25, g - w * 0.38 + 3);
             pg.shape(ellipse(foot, w * 0.95, w * 0.42));
-            for (const double deg : {-48.0, -18.0, 10.0}) {   // three black claws fanned out in front
-                const double r = deg * kPi / 180;
-                const QPointF base = foot + QPointF(fwd * w * 0.9 * std::cos(r), w * 0.4 * std::sin(r)), dir = unit(QPointF(fwd * std::cos(r), 0.6 * std::sin(r)));
-                const QPointF across(-dir.y(), dir.x());
-                pg.solid(polygon({base - dir * 10 + across * w * 0.15, base + dir * w * 0.55, base - dir * 10 - across * w * 0.15}));
-            }
         }
     const QPainterPath body = taper(spine, width, width * 0.45);
     pg.shape(body);
@@ -733,17 +726,12 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     const double k = width / 105;
     t.scale(k, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Two branching antlers swept back, the far one a step behind the near one.
-    for (const QPointF off : {QPointF(-62, 14), QPointF(0, 0)}) {
-        QPainterPath beam;
-        beam.moveTo(off + QPointF(-4, -30));
-        beam.quadTo(off + QPointF(-20, -110), off + QPointF(-80, -160));
-        QPainterPath a = tube(beam, 24);
-        for (const auto &[f, e] : {std::pair{0.45, QPointF(30, -150)}, std::pair{0.8, QPointF(-25, -205)}}) {
-            const QPointF b = beam.pointAtPercent(f);
-            a = a.united(tube(b, off + e, 20));
-        }
-        pg.shape(M(a.simplified()));
+    // Two simple horns rising off the brow, swept back.
+    for (const auto &[x0, lean] : {std::pair{-30.0, -52.0}, std::pair{12.0, -40.0}}) {
+        QPainterPath horn;
+        horn.moveTo(x0, -30);
+        horn.quadTo(QPointF(x0 - 4, -85), QPointF(x0 + lean, -112));
+        pg.shape(M(taper(horn, 34, 12)));
     }
     // A long head: round brow, a snout ending in a big nose, the jaw open in a toothy grin.
     const QPainterPath head = ellipse(QPointF(0, 0), 58, 50).united(smoothClosed({QPointF(20, -40), QPointF(90, -36), QPointF(130, -52), QPointF(162, -30),

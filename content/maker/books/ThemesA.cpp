@@ -1633,10 +1633,10 @@ QList<QImage> dragons()
             if (x == -20) grass.moveTo(x, ground(x)); else grass.lineTo(x, ground(x));
         }
         pg.line(grass, kLine);
-        // A wide rainbow, both feet off the sides of the page, high over the dragon.
+        // A rainbow high over the dragon, each foot resting on a cloud.
         for (int i = 0; i < 4; ++i) {
-            const double r0 = 1060 - i * 66, r1 = r0 - 66;
-            const QRectF o(800 - r0, 980 - r0 * 0.85, 2 * r0, 2 * r0 * 0.85), in(800 - r1, 980 - r1 * 0.85, 2 * r1, 2 * r1 * 0.85);
+            const double r0 = 700 - i * 55, r1 = r0 - 55;
+            const QRectF o(800 - r0, 530 - r0 * 0.75, 2 * r0, 2 * r0 * 0.75), in(800 - r1, 530 - r1 * 0.75, 2 * r1, 2 * r1 * 0.75);
             QPainterPath band;
             band.arcMoveTo(o, 180);
             band.arcTo(o, 180, -180);
@@ -1644,6 +1644,8 @@ QList<QImage> dragons()
             band.closeSubpath();
             pg.shape(band);
         }
+        puffCloud(pg, QPointF(200, 545), 360, 140, 4, -4);
+        puffCloud(pg, QPointF(1385, 540), 350, 130, 5, 3);
         QPainterPath spine;   // a long dragon wandering along, its head down to the tulips
         spine.moveTo(400, 800);
         spine.cubicTo(560, 760, 600, 930, 780, 935);
@@ -1651,7 +1653,7 @@ QList<QImage> dragons()
         spine.cubicTo(1230, 800, 1200, 960, 1330, 960);
         spine.cubicTo(1420, 960, 1440, 890, 1470, 840);
         eastern(pg, spine, 190, true, ground);
-        tulip(pg, QPointF(170, 955), 1120, 80, false, 4);   // just under its nose
+        tulip(pg, QPointF(140, 1005), 1120, 64, true, 3);   // below its nose, clear of the jaw
         out << finished(pg); }
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
