@@ -142,7 +142,6 @@ QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen,
     } else {
         pg.solid(t.map(ellipse(QPointF(tip - 14, 2), 4, 5.5)));
     }
-    if (face == 0) pg.tone(t.map(circle(QPointF(14, 20), 12)), 215);
     if (eyesClosed) {
         pg.line(t.map(arc(QPointF(8, -10), 13, 9, 200, 140)), kLine);
     } else if (face == 1) {   // eyes shut in a happy curve, three long lashes
@@ -590,7 +589,6 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
         if (baby) {   // big round baby eyes
             pg.shape(M(ellipse(eye, 24, 28)));
             pg.solid(M(ellipse(eye + QPointF(sx * 2, 4), 11, 14).subtracted(circle(eye + QPointF(sx * 2 + 4, 0), 4.5))));
-            pg.tone(M(circle(h + QPointF(sx * 74, 26), 14)), 215);
         } else {   // tall eyes looking down at the gem in its paws
             pg.shape(M(ellipse(eye, 20, 28)));
             pg.solid(M(ellipse(eye + QPointF(-sx * 3, 12), 12, 13).subtracted(circle(eye + QPointF(-sx * 3 + 4, 8), 4.5))));
@@ -893,7 +891,6 @@ void partyBody(Page &pg, const PartyDragon &d)
     for (const double sx : {-1.0, 1.0}) {
         pg.line(M(arc(h + QPointF(sx * 50, -18), 22, 16, 20, 140)), kLine);   // happy shut eyes
         pg.shape(M(ellipse(h + QPointF(sx * 28, 30), 14, 11)));
-        pg.tone(M(circle(h + QPointF(sx * 88, 20), 16)), 215);
     }
     QPainterPath mouth;   // laughing wide open
     mouth.moveTo(h + QPointF(-52, 62));
