@@ -313,7 +313,7 @@ void curled(Page &pg, QPointF c, double k)
     QPainterPath tail;
     tail.moveTo(-110, -30);
     tail.cubicTo(QPointF(-175, 0), QPointF(-165, 50), QPointF(-90, 50));
-    tail.cubicTo(QPointF(-10, 46), QPointF(40, 50), QPointF(82, 48));
+    tail.cubicTo(QPointF(-10, 54), QPointF(30, 64), QPointF(62, 66));   // well below the belly, short of the paws
     pg.shape(M(taper(tail, 42, 14)));
     const QPointF dir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.95));
     {
