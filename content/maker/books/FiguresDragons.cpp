@@ -770,7 +770,7 @@ QPointF strider(Page &pg, QPointF c, double k)
     // The tail sweeping up behind, a spade at its end.
     QPainterPath tail;
     tail.moveTo(-130, 0);
-    tail.cubicTo(QPointF(-240, 50), QPointF(-310, 0), QPointF(-320, -110));
+    tail.cubicTo(QPointF(-250, 110), QPointF(-320, 40), QPointF(-320, -110));   // its underside resting on the grass
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.93));
     pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 74, 54)));
     pg.shape(M(taper(tail, 92, 26)));
@@ -827,15 +827,13 @@ QPointF strider(Page &pg, QPointF c, double k)
     const QPainterPath head = ellipse(h, 60, 52).united(smoothClosed({h + QPointF(10, -46), h + QPointF(100, -44), h + QPointF(150, -30), h + QPointF(156, 0), h + QPointF(120, 10), h + QPointF(40, 22)}))
                                   .united(smoothClosed({h + QPointF(20, 20), h + QPointF(120, 14), h + QPointF(132, 48), h + QPointF(80, 72), h + QPointF(25, 52)}));
     pg.shape(M(head.simplified()));
-    QPainterPath mouth;   // wide open, a tongue inside, two fangs at the top
+    QPainterPath mouth;   // wide open in one simple shape
     mouth.moveTo(h + QPointF(50, 14));
     mouth.quadTo(h + QPointF(100, 10), h + QPointF(138, 6));
     mouth.cubicTo(h + QPointF(128, 44), h + QPointF(95, 54), h + QPointF(70, 46));
     mouth.quadTo(h + QPointF(52, 36), h + QPointF(50, 14));
     mouth.closeSubpath();
     pg.shape(M(mouth));
-    pg.shape(M(ellipse(h + QPointF(88, 40), 26, 11).intersected(mouth)));
-    for (const double x : {78.0, 118.0}) pg.shape(M(polygon({h + QPointF(x - 11, 10), h + QPointF(x, 30), h + QPointF(x + 11, 8)})));
     pg.shape(M(ellipse(h + QPointF(8, -16), 17, 24)));   // a tall oval eye
     pg.solid(M(ellipse(h + QPointF(12, -12), 10, 15).subtracted(circle(h + QPointF(13, -17), 4))));
     pg.solid(M(ellipse(h + QPointF(136, -24), 7, 5)));
