@@ -530,7 +530,7 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
     // The tail curls round on the ground, its spade turned up: to the left, or a
     // baby's short one to the right, clear of the paw it holds out.
     QPainterPath tail;
-    tail.moveTo(baby ? 60 : -60, 110);
+    tail.moveTo(baby ? 60 : -60, baby ? 110 : 70);   // its root tucked up behind the belly
     if (baby) tail.cubicTo(QPointF(170, 165), QPointF(228, 128), QPointF(206, 16));   // its tip well in from the page edge
     else tail.cubicTo(QPointF(-180, 190), QPointF(-300, 170), QPointF(-320, 60));
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92)), across(-tipDir.y(), tipDir.x());
