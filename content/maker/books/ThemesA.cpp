@@ -1688,7 +1688,7 @@ QList<QImage> dragons()
         pg.shape(ellipse(fire + QPointF(0, -135), 45, 80));
         const QPointF mallow = fire + QPointF(40, -410);
         camper(pg, QPointF(520, 870), 1.45, [&](QPointF paw) {
-            pg.shape(tube(paw - (mallow - paw) * 0.1, mallow, 26));   // a stick wide enough to colour
+            pg.shape(tube(paw - (mallow - paw) * 0.1, mallow, 38));   // a stick wide enough to colour
             pg.shape(roundRect(QRectF(mallow.x() - 30, mallow.y() - 36, 60, 72), 18));
         });
         out << finished(pg); }
