@@ -142,7 +142,6 @@ QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen,
     } else {
         pg.solid(t.map(ellipse(QPointF(tip - 14, 2), 4, 5.5)));
     }
-    if (face == 0) pg.tone(t.map(circle(QPointF(14, 20), 12)), 215);
     if (eyesClosed) {
         pg.line(t.map(arc(QPointF(8, -10), 13, 9, 200, 140)), kLine);
     } else if (face == 1) {   // eyes shut in a happy curve, three long lashes
@@ -314,7 +313,7 @@ void curled(Page &pg, QPointF c, double k)
     QPainterPath tail;
     tail.moveTo(-110, -30);
     tail.cubicTo(QPointF(-175, 0), QPointF(-165, 50), QPointF(-90, 50));
-    tail.cubicTo(QPointF(-10, 46), QPointF(40, 50), QPointF(82, 48));
+    tail.cubicTo(QPointF(-10, 54), QPointF(30, 64), QPointF(62, 66));   // well below the belly, short of the paws
     pg.shape(M(taper(tail, 42, 14)));
     const QPointF dir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.95));
     {
@@ -531,8 +530,8 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
     // The tail curls round on the ground, its spade turned up: to the left, or a
     // baby's short one to the right, clear of the paw it holds out.
     QPainterPath tail;
-    tail.moveTo(baby ? 60 : -60, 110);
-    if (baby) tail.cubicTo(QPointF(170, 160), QPointF(240, 120), QPointF(225, 10));
+    tail.moveTo(baby ? 60 : -60, baby ? 110 : 70);   // its root tucked up behind the belly
+    if (baby) tail.cubicTo(QPointF(170, 165), QPointF(228, 128), QPointF(206, 16));   // its tip well in from the page edge
     else tail.cubicTo(QPointF(-180, 190), QPointF(-300, 170), QPointF(-320, 60));
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92)), across(-tipDir.y(), tipDir.x());
     pg.shape(M(taper(tail, 80, 26)));
@@ -590,7 +589,6 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
         if (baby) {   // big round baby eyes
             pg.shape(M(ellipse(eye, 24, 28)));
             pg.solid(M(ellipse(eye + QPointF(sx * 2, 4), 11, 14).subtracted(circle(eye + QPointF(sx * 2 + 4, 0), 4.5))));
-            pg.tone(M(circle(h + QPointF(sx * 74, 26), 14)), 215);
         } else {   // tall eyes looking down at the gem in its paws
             pg.shape(M(ellipse(eye, 20, 28)));
             pg.solid(M(ellipse(eye + QPointF(-sx * 3, 12), 12, 13).subtracted(circle(eye + QPointF(-sx * 3 + 4, 8), 4.5))));
@@ -657,14 +655,13 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         }
         pg.line(ribs, kDetail);
     }
-    // One row of pointed spines along the ridge of the back, each leaning towards the tail,
-    // their feet overlapping so the crest reads as one saw-tooth edge.
-    const double step = 84 / len;
-    for (double f = 0.12; f < 0.86; f += step) {
-        if (f > 0.4 && f < 0.62) continue;   // the wing stands here
+    // A few even, well spaced spines along the ridge of the back, each leaning towards the tail.
+    const double step = 150 / len;
+    for (double f = 0.2; f < 0.86; f += step) {
+        if (f > 0.38 && f < 0.64) continue;   // the wing stands here
         const QPointF p = spine.pointAtPercent(f), u = along(f), n = normal(f) * back;
-        const double w = widthAt(f) / 2, h = 30 + 40 * (1 - f), b = 40 - 12 * f;
-        pg.shape(polygon({p + n * (w - 16) - u * b, p + n * (w + h) + u * (b * 0.45), p + n * (w - 16) + u * b}));
+        const double w = widthAt(f) / 2, h = 46, b = 34;
+        pg.shape(polygon({p + n * (w - 16) - u * b, p + n * (w + h) + u * (b * 0.3), p + n * (w - 16) + u * b}));
     }
     // Legs where the body dips lowest: two near the front, two near the tail, down to clawed feet.
     QList<double> lows;
@@ -686,12 +683,6 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
             pg.shape(taper(l, w * 1.5, w * 0.95));
             const QPointF foot(ankle.x() + fwd * w * 0.25, g - w * 0.38 + 3);
             pg.shape(ellipse(foot, w * 0.95, w * 0.42));
-            for (const double deg : {-48.0, -18.0, 10.0}) {   // three black claws fanned out in front
-                const double r = deg * kPi / 180;
-                const QPointF base = foot + QPointF(fwd * w * 0.9 * std::cos(r), w * 0.4 * std::sin(r)), dir = unit(QPointF(fwd * std::cos(r), 0.6 * std::sin(r)));
-                const QPointF across(-dir.y(), dir.x());
-                pg.solid(polygon({base - dir * 10 + across * w * 0.15, base + dir * w * 0.55, base - dir * 10 - across * w * 0.15}));
-            }
         }
     const QPainterPath body = taper(spine, width, width * 0.45);
     pg.shape(body);
@@ -733,17 +724,12 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     const double k = width / 105;
     t.scale(k, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Two branching antlers swept back, the far one a step behind the near one.
-    for (const QPointF off : {QPointF(-62, 14), QPointF(0, 0)}) {
-        QPainterPath beam;
-        beam.moveTo(off + QPointF(-4, -30));
-        beam.quadTo(off + QPointF(-20, -110), off + QPointF(-80, -160));
-        QPainterPath a = tube(beam, 24);
-        for (const auto &[f, e] : {std::pair{0.45, QPointF(30, -150)}, std::pair{0.8, QPointF(-25, -205)}}) {
-            const QPointF b = beam.pointAtPercent(f);
-            a = a.united(tube(b, off + e, 20));
-        }
-        pg.shape(M(a.simplified()));
+    // Two simple horns rising off the brow, swept back.
+    for (const auto &[x0, lean] : {std::pair{-30.0, -52.0}, std::pair{12.0, -40.0}}) {
+        QPainterPath horn;
+        horn.moveTo(x0, -30);
+        horn.quadTo(QPointF(x0 - 4, -85), QPointF(x0 + lean, -112));
+        pg.shape(M(taper(horn, 34, 12)));
     }
     // A long head: round brow, a snout ending in a big nose, the jaw open in a toothy grin.
     const QPainterPath head = ellipse(QPointF(0, 0), 58, 50).united(smoothClosed({QPointF(20, -40), QPointF(90, -36), QPointF(130, -52), QPointF(162, -30),
@@ -784,7 +770,7 @@ QPointF strider(Page &pg, QPointF c, double k)
     // The tail sweeping up behind, a spade at its end.
     QPainterPath tail;
     tail.moveTo(-130, 0);
-    tail.cubicTo(QPointF(-240, 50), QPointF(-310, 0), QPointF(-320, -110));
+    tail.cubicTo(QPointF(-250, 110), QPointF(-320, 40), QPointF(-320, -110));   // its underside resting on the grass
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.93));
     pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 74, 54)));
     pg.shape(M(taper(tail, 92, 26)));
@@ -841,15 +827,13 @@ QPointF strider(Page &pg, QPointF c, double k)
     const QPainterPath head = ellipse(h, 60, 52).united(smoothClosed({h + QPointF(10, -46), h + QPointF(100, -44), h + QPointF(150, -30), h + QPointF(156, 0), h + QPointF(120, 10), h + QPointF(40, 22)}))
                                   .united(smoothClosed({h + QPointF(20, 20), h + QPointF(120, 14), h + QPointF(132, 48), h + QPointF(80, 72), h + QPointF(25, 52)}));
     pg.shape(M(head.simplified()));
-    QPainterPath mouth;   // wide open, a tongue inside, two fangs at the top
+    QPainterPath mouth;   // wide open in one simple shape
     mouth.moveTo(h + QPointF(50, 14));
     mouth.quadTo(h + QPointF(100, 10), h + QPointF(138, 6));
     mouth.cubicTo(h + QPointF(128, 44), h + QPointF(95, 54), h + QPointF(70, 46));
     mouth.quadTo(h + QPointF(52, 36), h + QPointF(50, 14));
     mouth.closeSubpath();
     pg.shape(M(mouth));
-    pg.shape(M(ellipse(h + QPointF(88, 40), 26, 11).intersected(mouth)));
-    for (const double x : {78.0, 118.0}) pg.shape(M(polygon({h + QPointF(x - 11, 10), h + QPointF(x, 30), h + QPointF(x + 11, 8)})));
     pg.shape(M(ellipse(h + QPointF(8, -16), 17, 24)));   // a tall oval eye
     pg.solid(M(ellipse(h + QPointF(12, -12), 10, 15).subtracted(circle(h + QPointF(13, -17), 4))));
     pg.solid(M(ellipse(h + QPointF(136, -24), 7, 5)));
@@ -905,7 +889,6 @@ void partyBody(Page &pg, const PartyDragon &d)
     for (const double sx : {-1.0, 1.0}) {
         pg.line(M(arc(h + QPointF(sx * 50, -18), 22, 16, 20, 140)), kLine);   // happy shut eyes
         pg.shape(M(ellipse(h + QPointF(sx * 28, 30), 14, 11)));
-        pg.tone(M(circle(h + QPointF(sx * 88, 20), 16)), 215);
     }
     QPainterPath mouth;   // laughing wide open
     mouth.moveTo(h + QPointF(-52, 62));

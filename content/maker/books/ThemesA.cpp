@@ -1621,15 +1621,16 @@ QList<QImage> dragons()
         for (const double f : {0.16, 0.84}) pg.line(segment(QPointF(chest.left() + f * chest.width(), chest.top() + 32), QPointF(chest.left() + f * chest.width(), chest.bottom())), kDetail);
         QPainterPath heap;
         heap.moveTo(90, 1195);
-        heap.cubicTo(250, 720, 1120, 720, 1240, 1195);
+        heap.cubicTo(250, 690, 1120, 690, 1240, 1195);   // its top hidden behind the belly
         heap.closeSubpath();
         pg.shape(heap);
         for (const QPointF c : {QPointF(260, 1110), QPointF(1040, 1120), QPointF(930, 1000), QPointF(1390, 1110), QPointF(1510, 1150), QPointF(640, 1110)})
             pg.shape(ellipse(c, 50, 28));
-        // A crown tumbled on the heap.
-        pg.shape(rotated(polygon({QPointF(350, 1080), QPointF(350, 955), QPointF(395, 995), QPointF(435, 930), QPointF(475, 995), QPointF(520, 955), QPointF(520, 1080)}), QPointF(435, 1030), -10));
-        pg.shape(rotated(roundRect(QRectF(338, 1025, 194, 70), 12), QPointF(435, 1030), -10));   // its band, a jewel in the middle
-        pg.shape(circle(QTransform().translate(435, 1030).rotate(-10).translate(-435, -1030).map(QPointF(435, 1060)), 19));
+        // A crown tumbled on the heap, well below the foot.
+        const QTransform low = QTransform::fromTranslate(-10, 28);
+        pg.shape(low.map(rotated(polygon({QPointF(350, 1080), QPointF(350, 955), QPointF(395, 995), QPointF(435, 930), QPointF(475, 995), QPointF(520, 955), QPointF(520, 1080)}), QPointF(435, 1030), -10)));
+        pg.shape(low.map(rotated(roundRect(QRectF(338, 1025, 194, 70), 12), QPointF(435, 1030), -10)));   // its band, a jewel in the middle
+        pg.shape(low.map(circle(QTransform().translate(435, 1030).rotate(-10).translate(-435, -1030).map(QPointF(435, 1060)), 19)));
         upright(pg, QPointF(690, 640), 1.45, [&](QPointF l, QPointF r) {
             const QPointF g = (l + r) / 2 + QPointF(0, 30);
             pg.shape(polygon({g + QPointF(-105, -40), g + QPointF(-60, -95), g + QPointF(60, -95), g + QPointF(105, -40), g + QPointF(0, 110)}));
@@ -1645,10 +1646,10 @@ QList<QImage> dragons()
             if (x == -20) grass.moveTo(x, ground(x)); else grass.lineTo(x, ground(x));
         }
         pg.line(grass, kLine);
-        // A wide rainbow, both feet off the sides of the page, high over the dragon.
+        // A rainbow high over the dragon, each foot resting on a cloud.
         for (int i = 0; i < 4; ++i) {
-            const double r0 = 1060 - i * 66, r1 = r0 - 66;
-            const QRectF o(800 - r0, 980 - r0 * 0.85, 2 * r0, 2 * r0 * 0.85), in(800 - r1, 980 - r1 * 0.85, 2 * r1, 2 * r1 * 0.85);
+            const double r0 = 700 - i * 55, r1 = r0 - 55;
+            const QRectF o(800 - r0, 530 - r0 * 0.75, 2 * r0, 2 * r0 * 0.75), in(800 - r1, 530 - r1 * 0.75, 2 * r1, 2 * r1 * 0.75);
             QPainterPath band;
             band.arcMoveTo(o, 180);
             band.arcTo(o, 180, -180);
@@ -1656,6 +1657,8 @@ QList<QImage> dragons()
             band.closeSubpath();
             pg.shape(band);
         }
+        puffCloud(pg, QPointF(200, 545), 360, 140, 4, -4);
+        puffCloud(pg, QPointF(1385, 540), 350, 130, 5, 3);
         QPainterPath spine;   // a long dragon wandering along, its head down to the tulips
         spine.moveTo(400, 800);
         spine.cubicTo(560, 760, 600, 930, 780, 935);
@@ -1663,7 +1666,7 @@ QList<QImage> dragons()
         spine.cubicTo(1230, 800, 1200, 960, 1330, 960);
         spine.cubicTo(1420, 960, 1440, 890, 1470, 840);
         eastern(pg, spine, 190, true, ground);
-        tulip(pg, QPointF(170, 955), 1120, 80, false, 4);   // just under its nose
+        tulip(pg, QPointF(140, 1005), 1120, 64, true, 3);   // below its nose, clear of the jaw
         out << finished(pg); }
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
@@ -1697,7 +1700,7 @@ QList<QImage> dragons()
         pg.shape(ellipse(fire + QPointF(0, -135), 45, 80));
         const QPointF mallow = fire + QPointF(40, -410);
         camper(pg, QPointF(520, 870), 1.45, [&](QPointF paw) {
-            pg.shape(tube(paw - (mallow - paw) * 0.1, mallow, 26));   // a stick wide enough to colour
+            pg.shape(tube(paw - (mallow - paw) * 0.1, mallow, 38));   // a stick wide enough to colour
             pg.shape(roundRect(QRectF(mallow.x() - 30, mallow.y() - 36, 60, 72), 18));
         });
         out << finished(pg); }
