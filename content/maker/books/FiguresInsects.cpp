@@ -300,8 +300,8 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
     }
     // Rear, waist, chest: three parts that overlap, so they read as one ant.
     if (small) {   // a round pea of a rear, a thin waist and a short chest
-        pg.shape(circle(P(-0.46, -0.12), s * 0.3));
-        pg.shape(ellipse(P(-0.12, -0.02), s * 0.09, s * 0.07));
+        pg.shape(circle(P(-0.42, -0.08), s * 0.28));
+        pg.shape(ellipse(P(-0.12, -0.01), s * 0.11, s * 0.08));
         pg.shape(rotated(ellipse(P(0.2, 0.0), s * 0.22, s * 0.14), P(0.2, 0.0), 6));
     } else {
         pg.shape(rotated(ellipse(P(-0.5, -0.06), s * 0.34, s * 0.25), P(-0.5, -0.06), -14));
@@ -418,7 +418,7 @@ void beeAbove(Page &pg, QPointF c, double s, double rot)
     pg.shape(rear);
     pg.painter().save();
     pg.painter().setClipPath(rear);
-    for (const double y : {0.3, 0.62}) pg.solid(M(QPainterPath(roundRect(QRectF(P(-0.6, y), P(0.6, y + 0.14)), 2))));
+    for (const double y : {0.3, 0.62}) pg.shape(M(QPainterPath(roundRect(QRectF(P(-0.6, y), P(0.6, y + 0.14)), 2))), kDetail);   // bands to colour
     pg.painter().restore();
     pg.line(rear, kLine);
     // The round furry chest, the head in front with feelers curling out.
@@ -456,6 +456,25 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     QPainterPath arch(head);
     arch.quadTo(head + QPointF(sx * r * 1.7, -r * 0.8), head + QPointF(sx * r * 2.3, r * 0.5));
     if (kind == 2) stem.quadTo(head + QPointF(sx * r * 1.7, -r * 0.8), head + QPointF(sx * r * 2.3, r * 0.5));
+    // The bells go first, so the stem covers the tops of their stalks.
+    if (kind == 2) {
+        // Each bell hangs on its own short stalk from the arch, well apart from the next.
+        for (int k = 0; k < 3; ++k) {
+            const QPointF on = arch.pointAtPercent(0.36 + k * 0.32);
+            const double q = r * (0.58 + k * 0.06);
+            const QPointF b = on + QPointF(0, r * 0.5);   // hung low enough that the stalk leaves open room both sides
+            QPainterPath stalk(on);
+            stalk.quadTo(on + QPointF(sx * r * 0.08, r * 0.15), b);
+            pg.line(stalk, kLine);
+            QPainterPath bell;
+            bell.moveTo(b + QPointF(-q * 0.2, -q * 0.05));
+            bell.cubicTo(b + QPointF(-q * 0.45, q * 0.1), b + QPointF(-q * 0.4, q * 0.6), b + QPointF(-q * 0.55, q * 0.75));
+            bell.quadTo(b + QPointF(0, q * 0.6), b + QPointF(q * 0.55, q * 0.75));
+            bell.cubicTo(b + QPointF(q * 0.4, q * 0.6), b + QPointF(q * 0.45, q * 0.1), b + QPointF(q * 0.2, -q * 0.05));
+            bell.closeSubpath();
+            pg.shape(bell);
+        }
+    }
     pg.shape(tube(stem, 38));   // wide enough to colour
     if (kind == 1) {   // poppy: four broad petals seen from the front, a dark heart ringed by stamens
         QPainterPath petals;
@@ -474,23 +493,6 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         }
         pg.shape(smoothClosed(star));
         pg.shape(circle(head, r * 0.3));
-    } else {   // bluebells hanging along the arch
-        // Each bell hangs on its own short stalk from the arch, well apart from the next.
-        for (int k = 0; k < 3; ++k) {
-            const QPointF on = arch.pointAtPercent(0.36 + k * 0.32);
-            const double q = r * (0.58 + k * 0.06);
-            const QPointF b = on + QPointF(0, r * 0.5);   // hung low enough that the stalk leaves open room both sides
-            QPainterPath stalk(on);
-            stalk.quadTo(on + QPointF(sx * r * 0.08, r * 0.15), b);
-            pg.line(stalk, kLine);
-            QPainterPath bell;
-            bell.moveTo(b + QPointF(-q * 0.2, -q * 0.05));
-            bell.cubicTo(b + QPointF(-q * 0.45, q * 0.1), b + QPointF(-q * 0.4, q * 0.6), b + QPointF(-q * 0.55, q * 0.75));
-            bell.quadTo(b + QPointF(0, q * 0.6), b + QPointF(q * 0.55, q * 0.75));
-            bell.cubicTo(b + QPointF(q * 0.4, q * 0.6), b + QPointF(q * 0.45, q * 0.1), b + QPointF(q * 0.2, -q * 0.05));
-            bell.closeSubpath();
-            pg.shape(bell);
-        }
     }
 }
 

@@ -1397,7 +1397,7 @@ QList<QImage> insects()
         cattail(QPointF(170, 1040), QPointF(150, 560), 56);
         cattail(QPointF(230, 1040), QPointF(265, 650), 48);
         pg.shape(leaf(QPointF(250, 1040), QPointF(390, 800), 46));
-        pg.shape(leaf(QPointF(1450, 1040), QPointF(1320, 770), 48));
+        pg.shape(leaf(QPointF(1422, 1040), QPointF(1290, 770), 48));   // clear of its stem
         cattail(QPointF(1470, 1040), QPointF(1480, 500), 62);
         pg.shape(leaf(QPointF(1478, 1062), QPointF(1585, 735), 48));   // its foot in the water, hidden by the pond
         QPainterPath pond = ellipse(QPointF(800, 1060), 700, 108);
