@@ -292,8 +292,8 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
     const double sh = step > 0 ? 0.03 : -0.03, w = std::max(20.0, s * 0.07);
     const double legs[2][3][6] = {{{0.36, 0.1, 0.62, 0.2, 0.9 + sh, groundY}, {0.22, 0.12, 0.26, 0.3, 0.26 - sh, groundY},
                                    {0.06, 0.1, -0.22, 0.24, -0.5 + sh, groundY}},
-                                  {{0.34, 0.1, 0.7, 0.14, 0.98, groundY}, {0.2, 0.12, 0.14, 0.32, 0.2, groundY},
-                                   {0.04, 0.1, -0.34, 0.2, -0.62, groundY}}};
+                                  {{0.34, 0.1, 0.62, 0.3, 0.94, groundY}, {0.2, 0.12, 0.1, 0.32, 0.16, groundY},
+                                   {0.04, 0.1, -0.3, 0.3, -0.58, groundY}}};
     for (int i = 0; i < 3; ++i) {
         const double *k = legs[small ? 1 : 0][i];
         pg.shape(band({P(k[0], k[1]), P(k[2], k[3]), P(k[4], k[5])}, w));
