@@ -1451,7 +1451,7 @@ QList<QImage> insects()
         // The blade it stands on: a flat top edge under its feet, curling up to a tip at the right.
         pg.shape(smoothClosed({QPointF(60, 850), QPointF(400, 800), QPointF(800, 792), QPointF(1200, 796), QPointF(1500, 760),
                                QPointF(1560, 730), QPointF(1450, 830), QPointF(1100, 880), QPointF(600, 900), QPointF(150, 890)}));
-        BugLife::longHopper(pg, QPointF(800, 530), 520, 800);
+        BugLife::longHopper(pg, QPointF(800, 530), 520, 785);   // feet centred on the blade's top edge
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 907);
         // A horned beetle climbing over a log by two toadstools.
