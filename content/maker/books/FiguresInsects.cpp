@@ -276,9 +276,9 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
     const QPointF head = P(0.74, -0.1);
     // The load goes first, so the head and jaws close over it.
     if (leafLoad) {
-        const QPointF stalk = P(1.02, -0.06), base = P(0.96, -0.4);
-        pg.shape(leaf(base, P(0.0, -1.25), s * 0.46));
-        pg.line(segment(base, P(0.2, -1.1)), kDetail);   // its midrib, stopping short of the tip
+        const QPointF stalk = P(1.02, -0.06), base = P(1.0, -0.68);   // held high, clear of the feelers
+        pg.shape(leaf(base, P(0.04, -1.53), s * 0.46));
+        pg.line(segment(base, P(0.24, -1.38)), kDetail);   // its midrib, stopping short of the tip
         pg.solid(tube(stalk, base, 14));
     } else {
         // A round berry held in the jaws, a small leaf still on its top.
