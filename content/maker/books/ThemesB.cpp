@@ -1373,8 +1373,7 @@ QList<QImage> insects()
             lf.cubicTo(1250, 1080, 450, 1160, 30, 930);
             lf.closeSubpath();
             pg.shape(lf);
-            // Its midrib, showing only at the two ends: it runs on under the caterpillar, clear of its feet.
-            pg.line(segment(QPointF(95, 936), QPointF(215, 918)));
+            // Its midrib, showing only past the caterpillar's head, out towards the tip.
             QPainterPath rib(QPointF(1320, 880));
             rib.quadTo(QPointF(1410, 858), QPointF(1480, 826));
             pg.line(rib);
