@@ -192,10 +192,6 @@ void longHopper(Page &pg, QPointF c, double s, double groundY)
         f.cubicTo(P(0.78 + k, -0.62), P(0.45 + k * 2, -0.82), P(0.0 + k * 3, -0.78 - k));
         pg.line(f, kLine);
     }
-    // The far legs, peeping out behind the near ones: front, middle and the far hind shin.
-    pg.shape(band({P(0.54, 0.08), P(0.8, 0.28), P(0.98, g), P(1.06, g)}, lw));
-    pg.shape(band({P(0.48, 0.08), P(0.5, 0.3), P(0.38, g), P(0.46, g)}, lw));
-    pg.shape(band({P(-0.3, 0.0), P(-0.14, g), P(-0.3, g)}, lw));
     // The long body behind the chest, ringed, tapering to a blunt tail.
     const QPainterPath body = smoothClosed({P(0.45, -0.17), P(0.0, -0.19), P(-0.5, -0.15), P(-0.86, -0.06), P(-0.92, 0.03),
                                             P(-0.82, 0.1), P(-0.4, 0.15), P(0.0, 0.17), P(0.45, 0.15)});
@@ -208,8 +204,8 @@ void longHopper(Page &pg, QPointF c, double s, double groundY)
     // The folded wing lying along the back, from the chest to the tail.
     pg.shape(smoothClosed({P(0.42, -0.2), P(0.0, -0.22), P(-0.5, -0.18), P(-0.9, -0.06), P(-0.6, 0.0), P(0.0, 0.0), P(0.42, -0.02)}));
     // Near front and middle legs, bent at the knee, their tops under the chest.
-    pg.shape(band({P(0.52, 0.1), P(0.68, 0.32), P(0.8, g), P(0.88, g)}, lw));
-    pg.shape(band({P(0.4, 0.1), P(0.28, 0.32), P(0.16, g), P(0.24, g)}, lw));
+    pg.shape(band({P(0.58, 0.1), P(0.74, 0.3), P(0.84, g), P(0.92, g)}, lw));
+    pg.shape(band({P(0.44, 0.12), P(0.4, 0.32), P(0.3, g), P(0.38, g)}, lw));
     // The chest (a saddle behind the head), then the head: tall, with a big eye and a smile.
     pg.shape(smoothClosed({P(0.34, -0.3), P(0.66, -0.3), P(0.72, 0.0), P(0.64, 0.17), P(0.4, 0.2), P(0.32, 0.0)}));
     const QPointF head = P(0.84, -0.08);
@@ -218,7 +214,7 @@ void longHopper(Page &pg, QPointF c, double s, double groundY)
     pg.line(arc(head + QPointF(s * 0.05, s * 0.09), s * 0.07, s * 0.05, 200, 140), 6);
     // The big jumping leg from the back of the chest: the shin folded down from the knee to the
     // ground, then the thick thigh over it, up and back to a knee above the wing, striped like a drumstick.
-    const QPointF hip = P(0.36, 0.02), knee = P(-0.56, -0.4);
+    const QPointF hip = P(0.34, 0.06), knee = P(-0.5, -0.3);
     pg.shape(band({knee, P(-0.32, g), P(-0.5, g)}, lw));
     const QPainterPath th = thigh(hip, knee, s * 0.21, s * 0.08);
     pg.shape(th);
@@ -280,9 +276,9 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
     const QPointF head = P(0.74, -0.1);
     // The load goes first, so the head and jaws close over it.
     if (leafLoad) {
-        const QPointF stalk = P(1.02, -0.06), base = P(0.96, -0.4);
-        pg.shape(leaf(base, P(0.0, -1.25), s * 0.46));
-        pg.line(segment(base, P(0.2, -1.1)), kDetail);   // its midrib, stopping short of the tip
+        const QPointF stalk = P(1.02, -0.06), base = P(1.0, -0.68);   // held high, clear of the feelers
+        pg.shape(leaf(base, P(0.04, -1.53), s * 0.46));
+        pg.line(segment(base, P(0.24, -1.38)), kDetail);   // its midrib, stopping short of the tip
         pg.solid(tube(stalk, base, 14));
     } else {
         // A round berry held in the jaws, a small leaf still on its top.
@@ -290,22 +286,28 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
         pg.shape(leaf(berry + QPointF(0, -s * 0.16), berry + QPointF(s * 0.2, -s * 0.4), s * 0.09));
         pg.shape(circle(berry, s * 0.21));
     }
-    // Six legs, all from the chest: outlined limbs bent at the knee, feet on the ground.
-    // The far three first, a little shorter and set between the near ones, so none cross.
+    // The near three legs, all from the chest, spread well apart so none cross;
+    // the small ant strides with its legs splayed wider.
+    const bool small = !leafLoad;
     const double sh = step > 0 ? 0.03 : -0.03, w = std::max(20.0, s * 0.07);
-    const double far[3][6] = {{0.32, 0.04, 0.46, 0.24, 0.54 - sh, groundY - 0.03}, {0.14, 0.08, 0.12, 0.28, 0.1 + sh, groundY - 0.03},
-                              {0.0, 0.04, -0.28, 0.2, -0.46 - sh, groundY - 0.03}};
-    const double near[3][6] = {{0.36, 0.1, 0.58, 0.2, 0.74 + sh, groundY}, {0.24, 0.12, 0.32, 0.28, 0.34 - sh, groundY},
-                               {0.04, 0.1, -0.12, 0.26, -0.22 + sh, groundY}};
-    for (const auto *set : {far, near})
-        for (int i = 0; i < 3; ++i) {
-            const double *k = set[i];
-            pg.shape(band({P(k[0], k[1]), P(k[2], k[3]), P(k[4], k[5])}, w));
-        }
+    const double legs[2][3][6] = {{{0.36, 0.1, 0.62, 0.2, 0.9 + sh, groundY}, {0.22, 0.12, 0.26, 0.3, 0.26 - sh, groundY},
+                                   {0.06, 0.1, -0.22, 0.24, -0.5 + sh, groundY}},
+                                  {{0.34, 0.1, 0.62, 0.3, 0.94, groundY}, {0.2, 0.12, 0.1, 0.32, 0.16, groundY},
+                                   {0.04, 0.1, -0.3, 0.3, -0.58, groundY}}};
+    for (int i = 0; i < 3; ++i) {
+        const double *k = legs[small ? 1 : 0][i];
+        pg.shape(band({P(k[0], k[1]), P(k[2], k[3]), P(k[4], k[5])}, w));
+    }
     // Rear, waist, chest: three parts that overlap, so they read as one ant.
-    pg.shape(rotated(ellipse(P(-0.5, -0.06), s * 0.34, s * 0.25), P(-0.5, -0.06), -14));
-    pg.shape(circle(P(-0.12, 0.0), s * 0.1));
-    pg.shape(rotated(ellipse(P(0.22, 0.0), s * 0.26, s * 0.15), P(0.22, 0.0), -8));
+    if (small) {   // a round pea of a rear, a thin waist and a short chest
+        pg.shape(circle(P(-0.42, -0.08), s * 0.28));
+        pg.shape(ellipse(P(-0.12, -0.01), s * 0.11, s * 0.08));
+        pg.shape(rotated(ellipse(P(0.2, 0.0), s * 0.22, s * 0.14), P(0.2, 0.0), 6));
+    } else {
+        pg.shape(rotated(ellipse(P(-0.5, -0.06), s * 0.34, s * 0.25), P(-0.5, -0.06), -14));
+        pg.shape(circle(P(-0.12, 0.0), s * 0.1));
+        pg.shape(rotated(ellipse(P(0.22, 0.0), s * 0.26, s * 0.15), P(0.22, 0.0), -8));
+    }
     // Short feelers bent back over the head, clear of the load.
     for (const double k : {0.0, 0.12}) {
         QPainterPath f;
@@ -313,7 +315,7 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
         f.quadTo(head + QPointF(s * (0.0 + k), -s * 0.42), head + QPointF(s * (-0.16 + k), -s * 0.46));
         pg.line(f, kLine);
     }
-    pg.shape(ellipse(head, s * 0.26, s * 0.24));
+    pg.shape(small ? circle(head, s * 0.28) : ellipse(head, s * 0.26, s * 0.24));
     // Two short dark jaws closed on the load.
     for (const double sy : {-1.0, 1.0}) {
         QPainterPath jaw;
@@ -416,7 +418,7 @@ void beeAbove(Page &pg, QPointF c, double s, double rot)
     pg.shape(rear);
     pg.painter().save();
     pg.painter().setClipPath(rear);
-    for (const double y : {0.3, 0.62}) pg.solid(M(QPainterPath(roundRect(QRectF(P(-0.6, y), P(0.6, y + 0.14)), 2))));
+    for (const double y : {0.3, 0.62}) pg.shape(M(QPainterPath(roundRect(QRectF(P(-0.6, y), P(0.6, y + 0.14)), 2))), kDetail);   // bands to colour
     pg.painter().restore();
     pg.line(rear, kLine);
     // The round furry chest, the head in front with feelers curling out.
@@ -454,6 +456,25 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     QPainterPath arch(head);
     arch.quadTo(head + QPointF(sx * r * 1.7, -r * 0.8), head + QPointF(sx * r * 2.3, r * 0.5));
     if (kind == 2) stem.quadTo(head + QPointF(sx * r * 1.7, -r * 0.8), head + QPointF(sx * r * 2.3, r * 0.5));
+    // The bells go first, so the stem covers the tops of their stalks.
+    if (kind == 2) {
+        // Each bell hangs on its own short stalk from the arch, well apart from the next.
+        for (int k = 0; k < 3; ++k) {
+            const QPointF on = arch.pointAtPercent(0.36 + k * 0.32);
+            const double q = r * (0.58 + k * 0.06);
+            const QPointF b = on + QPointF(0, r * 0.5);   // hung low enough that the stalk leaves open room both sides
+            QPainterPath stalk(on);
+            stalk.quadTo(on + QPointF(sx * r * 0.08, r * 0.15), b);
+            pg.line(stalk, kLine);
+            QPainterPath bell;
+            bell.moveTo(b + QPointF(-q * 0.2, -q * 0.05));
+            bell.cubicTo(b + QPointF(-q * 0.45, q * 0.1), b + QPointF(-q * 0.4, q * 0.6), b + QPointF(-q * 0.55, q * 0.75));
+            bell.quadTo(b + QPointF(0, q * 0.6), b + QPointF(q * 0.55, q * 0.75));
+            bell.cubicTo(b + QPointF(q * 0.4, q * 0.6), b + QPointF(q * 0.45, q * 0.1), b + QPointF(q * 0.2, -q * 0.05));
+            bell.closeSubpath();
+            pg.shape(bell);
+        }
+    }
     pg.shape(tube(stem, 38));   // wide enough to colour
     if (kind == 1) {   // poppy: four broad petals seen from the front, a dark heart ringed by stamens
         QPainterPath petals;
@@ -472,23 +493,6 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         }
         pg.shape(smoothClosed(star));
         pg.shape(circle(head, r * 0.3));
-    } else {   // bluebells hanging along the arch
-        // Each bell hangs on its own short stalk from the arch, well apart from the next.
-        for (int k = 0; k < 3; ++k) {
-            const QPointF on = arch.pointAtPercent(0.36 + k * 0.32);
-            const double q = r * (0.58 + k * 0.06);
-            const QPointF b = on + QPointF(0, r * 0.5);   // hung low enough that the stalk leaves open room both sides
-            QPainterPath stalk(on);
-            stalk.quadTo(on + QPointF(sx * r * 0.08, r * 0.15), b);
-            pg.line(stalk, kLine);
-            QPainterPath bell;
-            bell.moveTo(b + QPointF(-q * 0.2, -q * 0.05));
-            bell.cubicTo(b + QPointF(-q * 0.45, q * 0.1), b + QPointF(-q * 0.4, q * 0.6), b + QPointF(-q * 0.55, q * 0.75));
-            bell.quadTo(b + QPointF(0, q * 0.6), b + QPointF(q * 0.55, q * 0.75));
-            bell.cubicTo(b + QPointF(q * 0.4, q * 0.6), b + QPointF(q * 0.45, q * 0.1), b + QPointF(q * 0.2, -q * 0.05));
-            bell.closeSubpath();
-            pg.shape(bell);
-        }
     }
 }
 

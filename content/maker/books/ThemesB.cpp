@@ -1373,8 +1373,7 @@ QList<QImage> insects()
             lf.cubicTo(1250, 1080, 450, 1160, 30, 930);
             lf.closeSubpath();
             pg.shape(lf);
-            // Its midrib, showing only at the two ends: it runs on under the caterpillar, clear of its feet.
-            pg.line(segment(QPointF(95, 936), QPointF(215, 918)));
+            // Its midrib, showing only past the caterpillar's head, out towards the tip.
             QPainterPath rib(QPointF(1320, 880));
             rib.quadTo(QPointF(1410, 858), QPointF(1480, 826));
             pg.line(rib);
@@ -1397,7 +1396,7 @@ QList<QImage> insects()
         cattail(QPointF(170, 1040), QPointF(150, 560), 56);
         cattail(QPointF(230, 1040), QPointF(265, 650), 48);
         pg.shape(leaf(QPointF(250, 1040), QPointF(390, 800), 46));
-        pg.shape(leaf(QPointF(1450, 1040), QPointF(1320, 770), 48));
+        pg.shape(leaf(QPointF(1422, 1040), QPointF(1290, 770), 48));   // clear of its stem
         cattail(QPointF(1470, 1040), QPointF(1480, 500), 62);
         pg.shape(leaf(QPointF(1478, 1062), QPointF(1585, 735), 48));   // its foot in the water, hidden by the pond
         QPainterPath pond = ellipse(QPointF(800, 1060), 700, 108);
@@ -1413,7 +1412,7 @@ QList<QImage> insects()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
         // Two ants marching home to their hill, one with a leaf held high, one with a crumb.
-        hills(pg, 1010, 18, 95);
+        hills(pg, 1098, 8, 95);   // the ground line below the ants' feet
         {   // a round sun with short blunt rays
             const QPointF sun(215, 190);
             for (int k = 0; k < 10; ++k) {
@@ -1431,27 +1430,27 @@ QList<QImage> insects()
             pg.shape(puff.simplified());
         }
         {   // the anthill: a broad dome of sand, the way in at its top, grains scattered over it
-            QPainterPath hill(QPointF(1640, 1075));
-            hill.quadTo(1400, 1085, 1185, 1070);   // its foot spread on the ground
-            hill.cubicTo(1215, 840, 1320, 715, 1470, 712);
-            hill.cubicTo(1560, 710, 1615, 760, 1640, 800);
+            QPainterPath hill(QPointF(1565, 1100));
+            hill.quadTo(1370, 1112, 1170, 1100);   // its foot spread on the ground, clear of the page edge
+            hill.cubicTo(1200, 850, 1300, 716, 1400, 714);
+            hill.cubicTo(1490, 712, 1560, 850, 1565, 1100);
             hill.closeSubpath();
             pg.shape(hill);
-            pg.solid(ellipse(QPointF(1470, 738), 55, 16));
-            for (const auto &[c, a] : {std::pair{QPointF(1330, 900), 20.0}, std::pair{QPointF(1560, 840), -10.0}, std::pair{QPointF(1440, 850), -25.0},
-                                       std::pair{QPointF(1420, 1000), 35.0}, std::pair{QPointF(1570, 990), 15.0}})
+            pg.solid(ellipse(QPointF(1395, 740), 50, 15));
+            for (const auto &[c, a] : {std::pair{QPointF(1300, 900), 20.0}, std::pair{QPointF(1470, 860), -10.0}, std::pair{QPointF(1390, 830), -25.0},
+                                       std::pair{QPointF(1380, 1010), 35.0}, std::pair{QPointF(1490, 990), 15.0}})
                 pg.shape(rotated(ellipse(c, 32, 22), c, a), kDetail);
         }
         BugLife::carrierAnt(pg, QPointF(300, 1075 - 0.48 * 330), 330, true, 1);   // the leaf up over its back
-        BugLife::carrierAnt(pg, QPointF(890, 1080 - 0.48 * 200), 200, false, -1);
+        BugLife::carrierAnt(pg, QPointF(840, 1080 - 0.48 * 200), 200, false, -1);
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
-        hills(pg, 885, 8, 96);   // the blade lies on the ground, over its line
+        hills(pg, 975, 8, 96);   // the ground runs well below the blade, so no thin strip between them
         // The blade it stands on: a flat top edge under its feet, curling up to a tip at the right.
         pg.shape(smoothClosed({QPointF(60, 850), QPointF(400, 800), QPointF(800, 792), QPointF(1200, 796), QPointF(1500, 760),
                                QPointF(1560, 730), QPointF(1450, 830), QPointF(1100, 880), QPointF(600, 900), QPointF(150, 890)}));
-        BugLife::longHopper(pg, QPointF(800, 530), 520, 800);
+        BugLife::longHopper(pg, QPointF(800, 530), 520, 785);   // feet centred on the blade's top edge
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 907);
         // A horned beetle climbing over a log by two toadstools.
