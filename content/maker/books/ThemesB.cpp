@@ -1568,7 +1568,7 @@ QList<QImage> people()
         Outings::parkTree(pg, QPointF(1000, 720), 250, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
         Body mum; mum.age = Age::Adult; mum.pose = Pose::Kneel; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Skirt; mum.eyes = Eyes::Lashes; mum.mouth = Mouth::Smile;
-        mum.left = {34, -8}; mum.right = {60, 70, true};
+        mum.left = {12, -55}; mum.right = {60, 70, true};
         const Drawn m = person(pg, QPointF(450, 1095), mum);
         // A sandwich in her raised hand.
         {
@@ -1972,7 +1972,7 @@ QList<QImage> people()
             pg.shape(crown.simplified());
         }
         Body gp; gp.age = Age::Elder; gp.height = 860; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
-        gp.hat = Hat::Flat; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Trainers;
+        gp.hat = Hat::Flat; gp.build = 1.05; gp.top = Top::Cardigan; gp.left = {35, 15, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Trainers;
         const Drawn g = person(pg, QPointF(1090, 1130), gp);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 30, 1130);
@@ -1983,7 +1983,7 @@ QList<QImage> people()
         stick.quadTo(g.rightHand + QPointF(78, -95), g.rightHand + QPointF(78, -58));
         pg.shape(tube(stick, 34));
         grip(pg, g, false, QPointF(0, 1));
-        const QPointF collar = Outings::dachshund(pg, QPointF(640, 985), 100);
+        const QPointF collar = Outings::dachshund(pg, QPointF(570, 985), 100);
         QPainterPath leash;
         leash.moveTo(g.leftHand);
         leash.quadTo(QPointF((g.leftHand.x() + collar.x()) / 2, std::min(g.leftHand.y(), collar.y()) - 40), collar);
