@@ -1646,10 +1646,13 @@ QList<QImage> people()
         sea.closeSubpath();
         pg.shape(sea);
         // A little sailing boat sitting in the water.
-        pg.line(segment(QPointF(1090, 545), QPointF(1090, 370)), kLine);
-        pg.shape(polygon({QPointF(1102, 380), QPointF(1102, 520), QPointF(1210, 520)}));
-        pg.shape(polygon({QPointF(1078, 400), QPointF(1078, 520), QPointF(1000, 520)}));
-        pg.shape(polygon({QPointF(960, 535), QPointF(1230, 535), QPointF(1190, 595), QPointF(1000, 595)}));
+        {
+            const QPointF o(190, 0);   // well out to sea, clear of the girl's waving hand
+            pg.line(segment(o + QPointF(1090, 545), o + QPointF(1090, 370)), kLine);
+            pg.shape(polygon({o + QPointF(1102, 380), o + QPointF(1102, 520), o + QPointF(1210, 520)}));
+            pg.shape(polygon({o + QPointF(1078, 400), o + QPointF(1078, 520), o + QPointF(1000, 520)}));
+            pg.shape(polygon({o + QPointF(960, 535), o + QPointF(1230, 535), o + QPointF(1190, 595), o + QPointF(1000, 595)}));
+        }
         // A striped parasol, its canopy well below the sea's edge, its pole in the sand.
         {
             const QPointF top(185, 700);
@@ -1665,7 +1668,7 @@ QList<QImage> people()
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
         Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Collar; girl.eyes = Eyes::Lashes; girl.mouth = Mouth::Teeth;
-        girl.left = {68, -52, true}; girl.right = {84, 62};
+        girl.left = {68, -52, true}; girl.right = {84, 62}; girl.shoes = Shoes::Slippers;
         const Drawn g = person(pg, QPointF(690, 1130), girl);
         // She leans on her spade at her side, her fist round its T grip, its blade pushed into the sand.
         const QPointF top = g.leftHand, blade(g.leftHand.x() - 70, 1040);
@@ -1727,7 +1730,7 @@ QList<QImage> people()
             pg.shape(c);
             pg.shape(roundRect(QRectF(800 + sx * 248 - 26, 250, 52, 40), 14), kDetail);
         }
-        pg.shape(roundRect(QRectF(510, 66, 580, 30), 12));   // the rail, over the window's top
+        pg.shape(roundRect(QRectF(510, 52, 580, 50), 18));   // the rail, over the window's top
         {   // a shelf with three jars of different sizes
             pg.shape(roundRect(QRectF(1140, 300, 390, 48), 12));
             const double hs[] = {130, 100, 150}, ws[] = {100, 110, 90};
@@ -1739,8 +1742,8 @@ QList<QImage> people()
                 jx += ws[i] + 22;
             }
         }
-        Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron; dad.eyes = Eyes::Dots; dad.mouth = Mouth::Smile;
-        dad.left = {50, 85, true}; dad.right = {52, -62, true}; dad.build = 1.15; dad.shoes = Shoes::Round;   // a wooden spoon held up, stirring with the other
+        Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.moustache = true; dad.top = Top::Apron; dad.eyes = Eyes::Dots; dad.mouth = Mouth::Smile;
+        dad.left = {50, 85, true}; dad.right = {52, -62, true}; dad.build = 1.15; dad.shoes = Shoes::Boots;   // a wooden spoon held up, stirring with the other
         Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.shoes = Shoes::Trainers; kid.left = {58, -42, true}; kid.right = {58, -42, true}; kid.eyes = Eyes::Ovals; kid.mouth = Mouth::Teeth;
 
         const Drawn dh = person(pg, QPointF(400, 1150), dad);
