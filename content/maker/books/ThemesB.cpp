@@ -1953,7 +1953,7 @@ QList<QImage> people()
         for (int i = 0; i < 4; ++i) pg.shape(circle(pc + QPointF(-80 + i * 48, -25 + (i % 2) * 22), 20), kDetail);
         grip(pg, b, true);
         // Paint pots on the floor.
-        for (const QRectF &pot : {QRectF(430, 1040, 90, 130), QRectF(1040, 1090, 140, 80), QRectF(1450, 1070, 110, 100)}) {
+        for (const QRectF &pot : {QRectF(430, 1040, 90, 130), QRectF(985, 1090, 130, 80), QRectF(1450, 1070, 110, 100)}) {
             pg.shape(roundRect(pot, 14));
             pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), pot.width() / 2, 16), kDetail);
         }
