@@ -926,7 +926,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Hat::SunHat:
         pg.shape(U(capAbove(c + QPointF(0, -ry * 0.35), rx * 0.95, ry * 0.95, hc.y() - ry * 0.55)));
         pg.shape(U(ellipse(c + QPointF(0, -ry * 0.6), rx * 1.9, ry * 0.28)));
-        pg.shape(U(roundRect(QRectF(c.x() - rx * 0.88, c.y() - ry * 1.0, rx * 1.76, ry * 0.3), ry * 0.1)), kDetail);
+        pg.shape(U(roundRect(QRectF(c.x() - rx * 0.88, c.y() - ry * 1.1, rx * 1.76, ry * 0.42), ry * 0.14)), kDetail);
         break;
     case Hat::Chef: {   // a tall toque billowing out over its band
         QList<QPointF> pts;
@@ -944,7 +944,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Hat::Beanie: {
         pg.shape(U(circle(c + QPointF(0, -ry * 1.42), rx * 0.32)));
         pg.shape(U(capAbove(c, rx * 1.07, ry * 1.15, hc.y() - ry * 0.5)));
-        const QPainterPath band = roundRect(QRectF(c.x() - rx * 1.12, c.y() - ry * 0.66, rx * 2.24, ry * 0.34), ry * 0.14);
+        const QPainterPath band = roundRect(QRectF(c.x() - rx * 1.12, c.y() - ry * 0.78, rx * 2.24, ry * 0.46), ry * 0.18);
         pg.shape(U(band));
         break; }
     case Hat::Flat: {
