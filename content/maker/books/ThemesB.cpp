@@ -1611,7 +1611,7 @@ QList<QImage> people()
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
         Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Mop; girl.legs = Legs::Trousers; girl.top = Top::Plain; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Open;
-        girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.freckles = true;
+        girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.freckles = true; girl.shoes = Shoes::Boots;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
         for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 730)), 9);
