@@ -34,9 +34,9 @@ QPointF dachshund(Page &pg, QPointF c, double s)
         pg.shape(l.united(paw).simplified());
     };
     leg(-1.0, 0.05, 0.44);
-    leg(1.05, 0.18, 0.46);
+    leg(0.85, 0.12, 0.46);
     leg(-1.9, 0.02, 0.5);
-    leg(1.85, 0.2, 0.52);
+    leg(2.0, 0.2, 0.52);
     QPainterPath tail;
     tail.moveTo(P(2.2, -0.35));
     tail.quadTo(P(2.75, -0.5), P(2.9, -1.25));
@@ -178,9 +178,9 @@ void kite(Page &pg, QPointF top, double s)
     const QPointF bottom = top + QPointF(0, s * 1.6);
     QPainterPath tail;
     tail.moveTo(bottom);
-    tail.cubicTo(bottom + QPointF(s * 0.25, s * 0.4), bottom + QPointF(-s * 0.3, s * 0.8), bottom + QPointF(-s * 0.1, s * 1.3));
+    tail.cubicTo(bottom + QPointF(s * 0.25, s * 0.3), bottom + QPointF(-s * 0.3, s * 0.55), bottom + QPointF(-s * 0.1, s * 0.9));
     pg.line(tail, kLine);
-    for (double at : {0.34, 0.67, 1.0}) {
+    for (double at : {0.5, 1.0}) {
         const QPointF p = tail.pointAtPercent(at);
         for (double sx : {-1.0, 1.0})
             pg.shape(polygon({p, p + QPointF(sx * s * 0.25, -s * 0.14), p + QPointF(sx * s * 0.25, s * 0.14)}));
@@ -524,7 +524,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     }
     // The leg the body turns from goes first.
     if (b.pose == Pose::Kneel) {
-        for (const Leg &g : legs) pg.shape(taper(g.hip + QPointF(0, -legW * 0.3), (g.hip + g.knee) / 2, g.knee, legW * 1.4, legW * 1.45));
+        QPainterPath lap;   // both knees under one smooth hem-line, not two balls
+        for (const Leg &g : legs) lap = lap.united(taper(g.hip + QPointF(0, -legW * 0.3), (g.hip + g.knee) / 2, g.knee, legW * 1.4, legW * 1.45));
+        const QRectF r = lap.boundingRect();
+        pg.shape(roundRect(r, r.height() * 0.45));
     } else if (b.pose == Pose::Run || b.pose == Pose::Walk) {
         drawLeg(legs[s > 0 ? 0 : 1]);
         drawLeg(legs[s > 0 ? 1 : 0]);
@@ -544,7 +547,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     pg.shape(U(roundRect(QRectF(x - rx * 0.35, hc.y() + ry * 0.6, rx * 0.7, shoulderY - hc.y() - ry * 0.6 + H * 0.03), rx * 0.1)));
     // A skirt starts at the waist and flares to the knees; a dress's under the bodice.
     const double waistY = hipY - torsoLen * 0.18;
-    const double hemY = b.pose == Pose::Kneel ? hipY + legW * 0.4 : (b.pose == Pose::Sit || b.pose == Pose::Splay) ? hipY + legW * 0.8 : hipY + L * 0.42;
+    const double hemY = b.pose == Pose::Kneel ? hipY + legW * 1.35 : (b.pose == Pose::Sit || b.pose == Pose::Splay) ? hipY + legW * 0.8 : hipY + L * 0.42;
     const double flare = hw * 1.8;
     const QPainterPath skirt = [&] {
         QPainterPath p;
@@ -923,7 +926,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Hat::SunHat:
         pg.shape(U(capAbove(c + QPointF(0, -ry * 0.35), rx * 0.95, ry * 0.95, hc.y() - ry * 0.55)));
         pg.shape(U(ellipse(c + QPointF(0, -ry * 0.6), rx * 1.9, ry * 0.28)));
-        pg.shape(U(roundRect(QRectF(c.x() - rx * 0.88, c.y() - ry * 1.0, rx * 1.76, ry * 0.3), ry * 0.1)), kDetail);
+        pg.shape(U(roundRect(QRectF(c.x() - rx * 0.88, c.y() - ry * 1.1, rx * 1.76, ry * 0.42), ry * 0.14)), kDetail);
         break;
     case Hat::Chef: {   // a tall toque billowing out over its band
         QList<QPointF> pts;
@@ -941,7 +944,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Hat::Beanie: {
         pg.shape(U(circle(c + QPointF(0, -ry * 1.42), rx * 0.32)));
         pg.shape(U(capAbove(c, rx * 1.07, ry * 1.15, hc.y() - ry * 0.5)));
-        const QPainterPath band = roundRect(QRectF(c.x() - rx * 1.12, c.y() - ry * 0.66, rx * 2.24, ry * 0.34), ry * 0.14);
+        const QPainterPath band = roundRect(QRectF(c.x() - rx * 1.12, c.y() - ry * 0.78, rx * 2.24, ry * 0.46), ry * 0.18);
         pg.shape(U(band));
         break; }
     case Hat::Flat: {

@@ -1567,7 +1567,7 @@ QList<QImage> people()
         Outings::parkTree(pg, QPointF(1000, 720), 250, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
         Body mum; mum.age = Age::Adult; mum.pose = Pose::Kneel; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Skirt; mum.eyes = Eyes::Lashes; mum.mouth = Mouth::Smile;
-        mum.left = {34, -8}; mum.right = {60, 70, true};
+        mum.left = {12, -55}; mum.right = {60, 70, true};
         const Drawn m = person(pg, QPointF(450, 1095), mum);
         // A sandwich in her raised hand.
         {
@@ -1610,7 +1610,7 @@ QList<QImage> people()
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
         Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Mop; girl.legs = Legs::Trousers; girl.top = Top::Plain; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Open;
-        girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.freckles = true;
+        girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.freckles = true; girl.shoes = Shoes::Boots;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
         for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 730)), 9);
@@ -1645,10 +1645,13 @@ QList<QImage> people()
         sea.closeSubpath();
         pg.shape(sea);
         // A little sailing boat sitting in the water.
-        pg.line(segment(QPointF(1090, 545), QPointF(1090, 370)), kLine);
-        pg.shape(polygon({QPointF(1102, 380), QPointF(1102, 520), QPointF(1210, 520)}));
-        pg.shape(polygon({QPointF(1078, 400), QPointF(1078, 520), QPointF(1000, 520)}));
-        pg.shape(polygon({QPointF(960, 535), QPointF(1230, 535), QPointF(1190, 595), QPointF(1000, 595)}));
+        {
+            const QPointF o(190, 0);   // well out to sea, clear of the girl's waving hand
+            pg.line(segment(o + QPointF(1090, 545), o + QPointF(1090, 370)), kLine);
+            pg.shape(polygon({o + QPointF(1102, 380), o + QPointF(1102, 520), o + QPointF(1210, 520)}));
+            pg.shape(polygon({o + QPointF(1078, 400), o + QPointF(1078, 520), o + QPointF(1000, 520)}));
+            pg.shape(polygon({o + QPointF(960, 535), o + QPointF(1230, 535), o + QPointF(1190, 595), o + QPointF(1000, 595)}));
+        }
         // A striped parasol, its canopy well below the sea's edge, its pole in the sand.
         {
             const QPointF top(185, 700);
@@ -1664,7 +1667,7 @@ QList<QImage> people()
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
         Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Collar; girl.eyes = Eyes::Lashes; girl.mouth = Mouth::Teeth;
-        girl.left = {68, -52, true}; girl.right = {84, 62};
+        girl.left = {68, -52, true}; girl.right = {84, 62}; girl.shoes = Shoes::Slippers;
         const Drawn g = person(pg, QPointF(690, 1130), girl);
         // She leans on her spade at her side, her fist round its T grip, its blade pushed into the sand.
         const QPointF top = g.leftHand, blade(g.leftHand.x() - 70, 1040);
@@ -1726,7 +1729,7 @@ QList<QImage> people()
             pg.shape(c);
             pg.shape(roundRect(QRectF(800 + sx * 248 - 26, 250, 52, 40), 14), kDetail);
         }
-        pg.shape(roundRect(QRectF(510, 66, 580, 30), 12));   // the rail, over the window's top
+        pg.shape(roundRect(QRectF(510, 52, 580, 50), 18));   // the rail, over the window's top
         {   // a shelf with three jars of different sizes
             pg.shape(roundRect(QRectF(1140, 300, 390, 48), 12));
             const double hs[] = {130, 100, 150}, ws[] = {100, 110, 90};
@@ -1738,8 +1741,8 @@ QList<QImage> people()
                 jx += ws[i] + 22;
             }
         }
-        Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.beard = true; dad.top = Top::Apron; dad.eyes = Eyes::Dots; dad.mouth = Mouth::Smile;
-        dad.left = {50, 85, true}; dad.right = {52, -62, true}; dad.build = 1.15; dad.shoes = Shoes::Round;   // a wooden spoon held up, stirring with the other
+        Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.moustache = true; dad.top = Top::Apron; dad.eyes = Eyes::Dots; dad.mouth = Mouth::Smile;
+        dad.left = {50, 85, true}; dad.right = {52, -62, true}; dad.build = 1.15; dad.shoes = Shoes::Boots;   // a wooden spoon held up, stirring with the other
         Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.shoes = Shoes::Trainers; kid.left = {58, -42, true}; kid.right = {58, -42, true}; kid.eyes = Eyes::Ovals; kid.mouth = Mouth::Teeth;
 
         const Drawn dh = person(pg, QPointF(400, 1150), dad);
@@ -1949,7 +1952,7 @@ QList<QImage> people()
         for (int i = 0; i < 4; ++i) pg.shape(circle(pc + QPointF(-80 + i * 48, -25 + (i % 2) * 22), 20), kDetail);
         grip(pg, b, true);
         // Paint pots on the floor.
-        for (const QRectF &pot : {QRectF(430, 1040, 90, 130), QRectF(1040, 1090, 140, 80), QRectF(1450, 1070, 110, 100)}) {
+        for (const QRectF &pot : {QRectF(430, 1040, 90, 130), QRectF(985, 1090, 130, 80), QRectF(1450, 1070, 110, 100)}) {
             pg.shape(roundRect(pot, 14));
             pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), pot.width() / 2, 16), kDetail);
         }
@@ -1971,7 +1974,7 @@ QList<QImage> people()
             pg.shape(crown.simplified());
         }
         Body gp; gp.age = Age::Elder; gp.height = 860; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
-        gp.hat = Hat::Flat; gp.build = 1.25; gp.top = Top::Vest; gp.left = {35, 15, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Trainers;
+        gp.hat = Hat::Flat; gp.build = 1.05; gp.top = Top::Cardigan; gp.left = {35, 15, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Trainers;
         const Drawn g = person(pg, QPointF(1090, 1130), gp);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 30, 1130);
@@ -1982,7 +1985,7 @@ QList<QImage> people()
         stick.quadTo(g.rightHand + QPointF(78, -95), g.rightHand + QPointF(78, -58));
         pg.shape(tube(stick, 34));
         grip(pg, g, false, QPointF(0, 1));
-        const QPointF collar = Outings::dachshund(pg, QPointF(640, 985), 100);
+        const QPointF collar = Outings::dachshund(pg, QPointF(570, 985), 100);
         QPainterPath leash;
         leash.moveTo(g.leftHand);
         leash.quadTo(QPointF((g.leftHand.x() + collar.x()) / 2, std::min(g.leftHand.y(), collar.y()) - 40), collar);
