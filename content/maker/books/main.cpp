@@ -89,7 +89,8 @@ int sealGaps(QImage &page)
 }
 
 // The cover page, softly coloured, as a small picture.
-QByteArray thumbnail(const QImage &page, const QList<CoverFill> &fills)
+// A colour point that misses its area leaves that part of the cover white, so it counts as a failure.
+QByteArray thumbnail(const QImage &page, const QList<CoverFill> &fills, QStringList &misses)
 {
     const QImage outline = PageOutline::make(page);
     const int w = page.width(), h = page.height();
@@ -103,7 +104,7 @@ QByteArray thumbnail(const QImage &page, const QList<CoverFill> &fills)
     for (const CoverFill &f : fills) {
         const int a = QRect(0, 0, w, h).contains(f.at) ? areas.label[size_t(f.at.y()) * w + f.at.x()] : 0;
         if (a) chosen[a] = 0xFF000000 | f.colour;
-        else std::fprintf(stderr, "cover colour at (%d, %d) is not in a white area\n", f.at.x(), f.at.y());
+        else misses << QStringLiteral("  cover colour at (%1, %2) is not in a white area").arg(f.at.x()).arg(f.at.y());
     }
     for (int y = 0; y < h; ++y) {
         const uchar *g = page.constScanLine(y);
@@ -196,7 +197,10 @@ int main(int argc, char **argv)
                     }
                 }
             }
-            book.thumbnail = thumbnail(pages.value(recipe.cover, pages.value(0)), recipe.coverFills);
+            QStringList misses;
+            book.thumbnail = thumbnail(pages.value(recipe.cover, pages.value(0)), recipe.coverFills, misses);
+            failures += int(misses.size());
+            notes << misses;
             const QString problem = BookFile::check(book);
             QByteArray file = problem.isEmpty() ? BookFile::assemble(book) : QByteArray();
             QSaveFile out(content.filePath(QStringLiteral("Resources/") + recipe.file));
