@@ -581,10 +581,7 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
     QPainterPath spine;
     spine.moveTo(foot);
     spine.quadTo(QPointF(foot.x(), (foot.y() + head.y()) / 2), head);
-    QPainterPathStroker band;
-    band.setWidth(std::clamp(r * 0.3, 40.0, 52.0));
-    band.setCapStyle(Qt::FlatCap);
-    pg.shape(band.createStroke(spine).simplified());
+    pg.shape(band(spine, std::clamp(r * 0.3, 40.0, 52.0)));
 
     // The variant picks the petal count, the middle's size and how far the
     // head is tipped back, so no two flowers on a page or in the book repeat.
@@ -969,10 +966,7 @@ void bluebellArch(Page &pg, QPointF base, double h, int bells)
         bell.closeSubpath();
         pg.shape(bell);
     }
-    QPainterPathStroker band;
-    band.setWidth(std::max(24.0, h * 0.045));
-    band.setCapStyle(Qt::FlatCap);
-    pg.shape(band.createStroke(mid).simplified());
+    pg.shape(band(mid, std::max(24.0, h * 0.045)));
     const QPointF tip = mid.pointAtPercent(1);   // a closed bud over the stem's cut end
     pg.shape(ellipse(tip + QPointF(h * 0.01, h * 0.04), h * 0.04, h * 0.06));
 }

@@ -1,4 +1,5 @@
 #include "FiguresFlora.h"
+#include "Tube.h"
 
 #include <QRandomGenerator>
 
@@ -198,10 +199,7 @@ void bluebells(Page &pg, QPointF base, double size, int bells, bool left)
         bell.closeSubpath();
         pg.shape(bell);
     }
-    QPainterPathStroker band;
-    band.setWidth(std::max(24.0, size * 0.045));
-    band.setCapStyle(Qt::FlatCap);
-    pg.shape(band.createStroke(mid).simplified());
+    pg.shape(band(mid, std::max(24.0, size * 0.045)));
     const QPointF tip = mid.pointAtPercent(1);   // a closed bud over the stem's cut end
     pg.shape(ellipse(tip + QPointF(sx * size * 0.006, size * 0.032), size * 0.035, size * 0.05));
 }

@@ -591,10 +591,7 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
         }
     }
     pg.shape(leaf(root, root + QPointF(side * tipX[v] * k, -tipY[v] * k), width[v] * k));
-    QPainterPathStroker band;
-    band.setWidth(44);
-    band.setCapStyle(Qt::FlatCap);
-    pg.shape(band.createStroke(spine).simplified());
+    pg.shape(band(spine, 44));
     QTransform t = placing(base, lean, k);
     if (style == 1) {   // opening: two petals flaring out behind a broad pointed front one
         for (const double sx : {-1.0, 1.0}) {

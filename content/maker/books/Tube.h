@@ -19,3 +19,12 @@ inline QPainterPath tube(QPointF from, QPointF to, double width)
     c.lineTo(to);
     return tube(c, width);
 }
+
+// The same band cut square at its ends: a stem that stops where it grows from.
+inline QPainterPath band(const QPainterPath &centre, double width)
+{
+    QPainterPathStroker st;
+    st.setWidth(width);
+    st.setCapStyle(Qt::FlatCap);
+    return st.createStroke(centre).simplified();
+}
