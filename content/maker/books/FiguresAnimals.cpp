@@ -71,7 +71,7 @@ void dog(Page &pg, QPointF body, double s)
     // the far legs stand a little behind, clear of the near ones.
     const At p{body, s};
     const QPointF h0 = p(-1.45, -1.15);
-    for (const double x : {-0.3, 1.3}) {   // far legs a stride apart from the near ones, standing a step higher
+    for (const double x : {-0.05, 1.36}) {   // far legs a clear stride from the near ones (no sliver between), a step higher
         pg.shape(tube(p(x, 0.2), p(x, 1.16), s * 0.4).united(ellipse(p(x, 1.32), s * 0.27, s * 0.15)).simplified());
     }
     QPainterPath tail;

@@ -64,10 +64,11 @@ void heartFriend(Page &pg, QPointF c, double s)
     for (double sx : {-1.0, 1.0}) {
         pg.shape(tube(P(sx * 0.18, 0.6), P(sx * 0.26, 1.05), s * 0.1));
         pg.shape(ellipse(P(sx * 0.32, 1.08), s * 0.16, s * 0.08));
-        QPainterPath arm;   // a soft bent arm, not a plank
-        arm.moveTo(P(sx * 0.72, 0.1));
-        arm.quadTo(P(sx * 1.12, sx < 0 ? 0.12 : 0.02), P(sx * 1.12, sx < 0 ? -0.3 : 0.3));
-        pg.shape(tube(arm, s * 0.2));
+        QPainterPath arm;   // shoulder, a round elbow, forearm to the hand: the raised one bent up, the other held out
+        arm.moveTo(P(sx * 0.78, 0.12));
+        if (sx < 0) arm.cubicTo(P(-1.0, 0.24), P(-1.16, 0.16), P(-1.15, -0.3));
+        else arm.cubicTo(P(0.95, 0.2), P(1.1, 0.22), P(1.15, 0.34));
+        pg.shape(tube(arm, s * 0.13));
         const QPointF hand = P(sx * 1.15, sx < 0 ? -0.34 : 0.34);   // a mitten: the thumb part of one outline, no cell of its own
         pg.shape(circle(hand, s * 0.1).united(circle(hand + QPointF(s * 0.075, -s * 0.07), s * 0.055)).simplified());
     }

@@ -270,32 +270,65 @@ QList<QImage> everydayThings()
         pg.shape(roundRect(QRectF(160, 960, 60, 210), 10));
         pg.shape(roundRect(QRectF(1380, 960, 60, 210), 10));
         pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
-        for (const double x : {470.0, 850.0}) {   // a pair of slippers under the table, their soles on the floor
-            const double y = 1156, k = 1.35;
-            const auto S = [&](double dx, double dy) { return QPointF(x + dx * k, y + dy * k); };
-            QPainterPath slipper;
-            slipper.moveTo(S(0, 0));
-            slipper.lineTo(S(210, 0));
-            slipper.cubicTo(S(250, 0), S(250, -58), S(200, -66));
-            slipper.cubicTo(S(160, -80), S(110, -80), S(80, -68));
-            slipper.lineTo(S(24, -68));
-            slipper.cubicTo(S(2, -68), S(-6, -30), S(0, 0));
-            slipper.closeSubpath();
-            pg.shape(slipper);
-            pg.shape(circle(S(150, -80), 36));   // a pompom on the toe
+        {   // Under the table the cat sleeps curled on an oval rug, nose on its tail.
+            pg.shape(ellipse(QPointF(800, 1150), 470, 38));   // the rug lies on the floor line
+            QPainterPath body;   // a loaf curled round to the right, its back to the left
+            body.moveTo(560, 1140);
+            body.cubicTo(520, 1060, 600, 985, 740, 985);
+            body.cubicTo(860, 985, 950, 1010, 985, 1060);
+            body.lineTo(985, 1140);
+            body.closeSubpath();
+            pg.shape(body);
+            QPainterPath haunch;   // the hind leg folded along the side
+            haunch.moveTo(600, 1138);
+            haunch.cubicTo(600, 1070, 700, 1050, 760, 1090);
+            pg.line(haunch, kLine);
+            const QPointF h(985, 1080);   // the head laid down at the front, chin on the paws
+            for (const double sx : {-1.0, 1.0}) {   // ears, part of the head's outline
+                const QPointF base = h + QPointF(sx * 44, -50);
+                pg.shape(polygon({base + QPointF(-34, 14), base + QPointF(sx * 10, -52), base + QPointF(34, 14)}));
+            }
+            pg.shape(ellipse(h, 88, 70));
+            for (const double sx : {-1.0, 1.0})   // eyes shut tight
+                pg.line(arc(h + QPointF(sx * 36, -6), 20, 13, 200, 140), kLine);
+            pg.solid(polygon({h + QPointF(-12, 14), h + QPointF(12, 14), h + QPointF(0, 28)}));
+            pg.line(arc(h + QPointF(-10, 30), 10, 9, 180, 180), kDetail);
+            pg.line(arc(h + QPointF(10, 30), 10, 9, 180, 180), kDetail);
+            for (const double sx : {-1.0, 1.0})   // whiskers, clear of the outline
+                for (const double dy : {16.0, 32.0})
+                    pg.line(segment(h + QPointF(sx * 40, dy), h + QPointF(sx * 74, dy + (dy - 24) * 0.6)), 6);
+            QPainterPath tail;   // wrapped round the front of the body, its tip by the chin
+            tail.moveTo(604, 1136);   // out from under the folded hind leg
+            tail.cubicTo(680, 1156, 800, 1154, 880, 1130);
+            pg.shape(tube(tail, 44));
+            for (const double x : {900.0, 1064.0})   // two front paws under the chin
+                pg.shape(ellipse(QPointF(x, 1134), 42, 20));
+            // A ball of wool rolled away from her, its loose end trailing on the rug.
+            const QPointF wool(420, 1096);
+            QPainterPath end;
+            end.moveTo(wool + QPointF(40, 40));
+            end.cubicTo(QPointF(490, 1165), QPointF(520, 1130), QPointF(566, 1160));
+            pg.line(end, kDetail);
+            pg.shape(circle(wool, 56));
+            pg.line(arc(wool + QPointF(-70, 10), 88, 88, -40, 80), kDetail);
+            pg.line(arc(wool + QPointF(60, -10), 80, 80, 145, 70), kDetail);
         }
         teapot(pg, QPointF(560, 662), 300);   // standing on the table top
         cup(pg, QPointF(1200, 712), 200);
-        {   // A little picture on the wall: a sun over a hill in a wide frame.
-            const QRectF frame(1180, 60, 340, 250), inner = frame.adjusted(34, 34, -34, -34);
-            pg.shape(roundRect(frame, 16));
-            pg.shape(inner);
-            QPainterPath hill;
-            hill.moveTo(inner.bottomLeft());
-            hill.quadTo(QPointF(inner.center().x(), inner.top() + 40), inner.bottomRight());
-            hill.closeSubpath();
-            pg.shape(hill);
-            pg.shape(circle(QPointF(inner.left() + 62, inner.top() + 52), 30));
+        {   // A round picture on the wall, hung from a nail: a sailing boat on the sea.
+            const QPointF c(1350, 200);
+            pg.line(polygon({c + QPointF(-70, -100), c + QPointF(0, -160), c + QPointF(70, -100)}), kDetail);   // its cord
+            pg.solid(circle(c + QPointF(0, -160), 9));
+            pg.shape(circle(c, 130));
+            pg.shape(circle(c, 98));
+            QPainterPath sea;   // a wavy sea line, its ends on the inner rim
+            sea.moveTo(c + QPointF(-94, 28));
+            sea.cubicTo(c + QPointF(-50, 8), c + QPointF(-20, 52), c + QPointF(20, 32));
+            sea.cubicTo(c + QPointF(50, 16), c + QPointF(76, 44), c + QPointF(94, 28));
+            pg.line(sea, kDetail);
+            pg.shape(polygon({c + QPointF(-58, 18), c + QPointF(58, 18), c + QPointF(36, 48), c + QPointF(-36, 48)}), kDetail);   // hull
+            pg.shape(polygon({c + QPointF(-6, 10), c + QPointF(-6, -72), c + QPointF(-52, 10)}), kDetail);   // sails either side of the mast
+            pg.shape(polygon({c + QPointF(4, 10), c + QPointF(4, -62), c + QPointF(50, 10)}), kDetail);
         }
         for (int i = 0; i < 2; ++i) {
             QPainterPath steam;
