@@ -69,8 +69,8 @@ QPainterPath planet(Page &pg, QPointF c, double r, Look look, double tilt)
         const bool wide = look == Look::WideRing;
         // The hole is wider than the planet, so the ring's inner edge leaves the
         // planet's outline on both sides and goes round behind it unbroken.
-        const QPainterPath outer = rotated(ellipse(c, r * (wide ? 2.15 : 1.8), r * (wide ? 0.66 : 0.45)), c, tilt);
-        const QPainterPath band = outer.subtracted(rotated(ellipse(c, r * (wide ? 1.55 : 1.3), r * (wide ? 0.3 : 0.25)), c, tilt));
+        const QPainterPath outer = rotated(ellipse(c, r * (wide ? 2.15 : 1.8), r * (wide ? 0.7 : 0.45)), c, tilt);
+        const QPainterPath band = outer.subtracted(rotated(ellipse(c, r * (wide ? 1.5 : 1.3), r * (wide ? 0.38 : 0.25)), c, tilt));   // the wide hole is tall enough that its ends are cells to fill
         pg.shape(band);
         pg.shape(disc);
         // Only the part crossing in front of the planet is redrawn (clipped just

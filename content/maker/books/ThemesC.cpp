@@ -486,16 +486,16 @@ QList<QImage> space()
                 puff = puff.united(circle(QPointF(x, y), r));
             pg.shape(puff.simplified().intersected(earth));
         }
-        station(pg, QPointF(900, 440), 165);
+        station(pg, QPointF(960, 440), 165);
         {   // A spacewalker out on a line from the end of the truss, holding on to it.
             QPainterPath line;
-            line.moveTo(320, 445);
-            line.cubicTo(250, 470, 190, 520, 137, 593);
+            line.moveTo(390, 445);
+            line.cubicTo(300, 460, 132, 455, 100, 507);
             pg.line(line, kLine);
-            spacewalker(pg, QPointF(215, 720), 100, 15);
+            spacewalker(pg, QPointF(200, 690), 138, 15);
         }
         planet(pg, QPointF(1370, 960), 130, Look::Spots, 0);
-        stars(pg, 5, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(560, 1760), 880}, {QPointF(1370, 960), 155}, {QPointF(215, 700), 230}}, {QRectF(320, 40, 1160, 760)}));
+        stars(pg, 5, QRectF(50, 50, 1500, 1100), clearOf({{QPointF(560, 1760), 880}, {QPointF(1370, 960), 155}, {QPointF(200, 690), 300}}, {QRectF(380, 40, 1160, 760)}));
         out << pg.finish(); }
     return out;
 }
