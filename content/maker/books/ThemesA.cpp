@@ -1509,23 +1509,27 @@ QList<QImage> cuteThings()
     {   // A snail on a big leaf.
         Page pg(kWide, kTall, 407);
         pg.line(wave(1150, -20, 1620, 10, 2), kLine);   // the ground
-        {   // The leaf's stalk, bending up out of the ground to its base.
+        {   // The leaf's stalk, bending up out of the ground to its base: its foot rests on the ground line.
             QPainterPath stalk;
-            stalk.moveTo(250, 1230);
-            stalk.cubicTo(240, 1150, 140, 1100, 95, 1030);
+            stalk.moveTo(215, 1146);
+            stalk.cubicTo(200, 1100, 140, 1080, 95, 1030);
             pg.shape(tube(stalk, 40));
         }
         const QPainterPath l = leaf(QPointF(70, 1020), QPointF(1530, 790), 250);
         pg.shape(l);
         pg.painter().save();
         pg.painter().setClipPath(l);
-        // The midrib, and veins running out from it towards the tip on both sides.
-        const QPointF m0(180, 1032), m1(1380, 845);   // a little below the leaf's axis: room above it for the snail
-        pg.line(segment(m0, m1), kLine);
-        const QPointF along = (m1 - m0) / std::hypot(m1.x() - m0.x(), m1.y() - m0.y());
-        const QPointF across(along.y(), -along.x());
+        // The midrib runs from the leaf's base right to its tip, bowed a little below the axis to leave the
+        // snail room above it; veins run out from it towards the tip on the lower side.
+        QPainterPath rib;
+        rib.moveTo(60, 1022);
+        rib.quadTo(800, 975, 1540, 788);
+        pg.line(rib, kLine);
         for (int k = 1; k < 6; ++k) {   // veins below the midrib only: the snail sits on the upper half
-            const QPointF m = m0 + (m1 - m0) * (k / 6.0);
+            const double t = k / 6.0;
+            const QPointF m = rib.pointAtPercent(t);
+            const double a = rib.angleAtPercent(t) * kPi / 180;
+            const QPointF along(std::cos(a), -std::sin(a)), across(along.y(), -along.x());
             pg.line(segment(m, m + along * 160 - across * 260), kLine);
         }
         pg.painter().restore();
