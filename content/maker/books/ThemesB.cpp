@@ -381,10 +381,10 @@ QList<QImage> everydayThings()
         }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 604);
-        // The road: its far edge runs behind the wheels, the near edge below them.
+        // The road: its far edge runs behind the wheels, its near side off the bottom of the page
+        // (an edge line down there would only leave a thin strip); painted dashes to colour.
         pg.line(segment(QPointF(-20, 990), QPointF(1620, 990)), kLine);
-        pg.line(segment(QPointF(-20, 1140), QPointF(1620, 1140)), kLine);
-        for (int i = 0; i < 5; ++i) pg.solid(roundRect(QRectF(40 + i * 340, 1098, 170, 18), 9));   // dashes clear of the tyres
+        for (int i = 0; i < 5; ++i) pg.shape(roundRect(QRectF(40 + i * 340, 1110, 190, 40), 16));   // dashes clear of the tyres
         car(pg, QPointF(800, 760), 560);
         // The door edges run right from the body's top to its bottom, clipped to it.
         pg.painter().save();
@@ -396,7 +396,7 @@ QList<QImage> everydayThings()
             const QRectF bag(650, 200, 330, 140);
             pg.shape(roundRect(QRectF(bag.center().x() - 40, bag.top() - 60, 130, 84), 24));   // the handle, a solid grip
             pg.shape(roundRect(bag, 22));
-            pg.shape(roundRect(QRectF(bag.left() + 64, bag.top(), 56, bag.height()), 6), kDetail);   // a strap round it
+            pg.shape(roundRect(QRectF(bag.left() + 58, bag.top(), 72, bag.height()), 6), kDetail);   // a strap round it
             pg.shape(circle(QPointF(bag.right() - 90, bag.center().y()), 38), kDetail);   // a sticker
         }
         flatCloud(pg, QPointF(330, 300), 420, 150, {0.55, 0.75, 0.5});
