@@ -334,7 +334,7 @@ void elephant(Page &pg, QPointF body, double s)
     // the big ear lying over where they join.
     const At p{body, s};
     pg.line(segment(p(-1.25, -0.1), p(-1.5, 0.5)), kLine);
-    pg.shape(leaf(p(-1.5, 0.46), p(-1.6, 0.86), s * 0.24));   // one soft hairy tuft at its end
+    pg.shape(leaf(p(-1.5, 0.42), p(-1.62, 0.95), s * 0.34));   // one soft hairy tuft at its end, big enough to fill
     for (double x : {-0.5, 0.75}) limb(pg, p(x, 0.3), p(x, 1.35), s * 0.5);
     for (double x : {-0.85, 0.4}) limb(pg, p(x, 0.4), p(x, 1.45), s * 0.52);
     const At h{p(1.05, -0.45), s};

@@ -692,7 +692,7 @@ QList<QImage> animals()
         pg.line(segment(door.topRight(), door.bottomLeft()));
         pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
         // The fence stops behind the pig, so its curly tail is drawn against the open yard.
-        fence(pg, 620, 880, {-10, 105, 300});   // a second post holds the rails up, the last wholly hidden behind the pig
+        fence(pg, 620, 895, {-10, 150, 300});   // the second post half behind the pig (no sliver of yard beside it), the last wholly hidden
         // A muddy puddle with a wobbly edge for the pig.
         QList<QPointF> mud;
         for (int i = 0; i < 12; ++i) {
