@@ -1455,7 +1455,7 @@ QList<QImage> cuteThings()
         mushroomHouse(pg, QPointF(460, 1070), 320);
         bellHouse(pg, QPointF(1200, 1075), 250);
         bush(pg, QPointF(110, 1150), 200, {0.22, 0.3});
-        meadowFlower(pg, QPointF(852, 880), 74, 2, 1150, 1);   // head and leaf both clear of the horizon, the stem planted in the grass
+        meadowFlower(pg, QPointF(852, 880), 74, 2, 1085, 1);   // head and leaf both clear of the horizon, the stem planted in the grass, not run off the page
         bush(pg, QPointF(1440, 1150), 220, {0.2, 0.28, 0.22});
         Sweet::bird(pg, QPointF(930, 260), 90);
         out << pg.finish(); }
