@@ -101,16 +101,32 @@ void cup(Page &pg, QPointF c, double s)
 
 void house(Page &pg, QPointF base, double s)
 {
+    // A cottage: shutters and a window box at each window, an arched door with a round pane.
     pg.shape(roundRect(QRectF(base.x() + s * 0.35, base.y() - s * 1.75, s * 0.25, s * 0.5), 4));
     pg.shape(roundRect(QRectF(base.x() - s * 0.8, base.y() - s * 1.2, s * 1.6, s * 1.2), 4));
     pg.shape(polygon({base + QPointF(-s, -s * 1.15), base + QPointF(0, -s * 2.0), base + QPointF(s, -s * 1.15)}));
-    pg.shape(roundRect(QRectF(base.x() - s * 0.2, base.y() - s * 0.7, s * 0.4, s * 0.7), 6));
-    pg.shape(circle(base + QPointF(s * 0.1, -s * 0.35), s * 0.065), kDetail);   // a knob big enough to colour
+    QPainterPath door;
+    const double dw = s * 0.2, dTop = base.y() - s * 0.72;
+    door.moveTo(base.x() - dw, base.y());
+    door.lineTo(base.x() - dw, dTop + dw);
+    door.arcTo(QRectF(base.x() - dw, dTop, 2 * dw, 2 * dw), 180, -180);
+    door.lineTo(base.x() + dw, base.y());
+    door.closeSubpath();
+    pg.shape(door);
+    pg.shape(circle(QPointF(base.x(), dTop + dw * 1.05), s * 0.085), kDetail);   // a round pane
+    pg.shape(circle(base + QPointF(s * 0.11, -s * 0.3), s * 0.055), kDetail);    // a knob big enough to colour
     for (double dx : {-1.0, 1.0}) {
-        const QRectF w(base.x() + dx * s * 0.52 - s * 0.16, base.y() - s * 0.95, s * 0.32, s * 0.32);
+        const QRectF w(base.x() + dx * s * 0.52 - s * 0.14, base.y() - s * 0.98, s * 0.28, s * 0.3);
+        for (const double side : {-1.0, 1.0})   // shutters folded back against the wall
+            pg.shape(roundRect(QRectF(side < 0 ? w.left() - s * 0.11 : w.right(), w.top(), s * 0.11, w.height()), 4));
         pg.shape(roundRect(w, 4));
         pg.line(segment(QPointF(w.center().x(), w.top()), QPointF(w.center().x(), w.bottom())));
         pg.line(segment(QPointF(w.left(), w.center().y()), QPointF(w.right(), w.center().y())));
+        // A window box with a bushy plant in it: one bumpy outline, no pockets between the bumps.
+        QPainterPath plant;
+        for (int i = 0; i < 3; ++i) plant = plant.united(circle(QPointF(w.left() + w.width() * (0.12 + 0.38 * i), w.bottom() + s * 0.055), s * 0.075));
+        pg.shape(plant.simplified());
+        pg.shape(roundRect(QRectF(w.left() - s * 0.06, w.bottom() + s * 0.085, w.width() + s * 0.12, s * 0.11), 6));
     }
     pg.shape(circle(base + QPointF(0, -s * 1.45), s * 0.16));
 }
@@ -341,6 +357,15 @@ QList<QImage> everydayThings()
         flatCloud(pg, QPointF(300, 250), 360, 170, {0.45, 0.7, 0.55});
         flatCloud(pg, QPointF(1080, 170), 280, 130, {0.6, 0.5});
         hills(pg, 1000, 30, 63);
+        {   // A path from the door winding down to the front of the page, wider as it comes near.
+            QPainterPath path;
+            path.moveTo(560, 1000);
+            path.cubicTo(560, 1080, 440, 1110, 430, 1215);
+            path.lineTo(800, 1215);
+            path.cubicTo(760, 1120, 720, 1070, 720, 1000);
+            path.closeSubpath();
+            pg.shape(path);
+        }
         house(pg, QPointF(640, 1010), 420);
         firTree(pg, QPointF(1380, 1020), 560);
         {   // A sunflower by the house: pointed petals round a big middle, two leaves.
