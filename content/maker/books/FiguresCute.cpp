@@ -135,11 +135,11 @@ void jellyfish(Page &pg, QPointF c, double s)
 {
     // Three broad wavy ribbons, wide enough for a crayon.
     for (int i = 0; i < 3; ++i) {
-        const double x = (-0.42 + i * 0.42) * s;
+        const double x = (-0.5 + i * 0.5) * s;   // apart enough that the sea between them is no sliver
         QPainterPath t;
         t.moveTo(c + QPointF(x, s * 0.1));
         t.cubicTo(c + QPointF(x + s * 0.18, s * 0.45), c + QPointF(x - s * 0.18, s * 0.7), c + QPointF(x + s * 0.05, s * 1.05));
-        pg.shape(tube(t, s * 0.24));
+        pg.shape(tube(t, s * 0.27));
     }
     QPainterPath bell;
     bell.moveTo(c + QPointF(-s * 0.75, s * 0.15));

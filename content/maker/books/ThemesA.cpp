@@ -1504,7 +1504,7 @@ QList<QImage> cuteThings()
             m.cubicTo(b + QPointF(35, -22) * k, b + QPointF(70, -10) * k, b + QPointF(85, 18) * k);
             pg.line(m, kLine);
         }
-        Sweet::jellyfish(pg, QPointF(1340, 860), 175);
+        Sweet::jellyfish(pg, QPointF(1390, 880), 190);
         out << pg.finish(); }
     {   // A snail on a big leaf.
         Page pg(kWide, kTall, 407);
