@@ -58,7 +58,7 @@ void rocket(Page &pg, QPointF c, double s)
     pg.shape(M(body));
     linesInside(pg, M(body), {M(arc(QPointF(0, -s * 0.7), s, s * 0.18, 180, 180))});
     pg.shape(M(circle(QPointF(0, -s * 0.08), s * 0.3)));
-    pg.shape(M(circle(QPointF(0, -s * 0.08), s * 0.19)));
+    pg.line(M(arc(QPointF(0, -s * 0.08), s * 0.19, s * 0.19, 100, 70)), kDetail);   // a shine on the glass: one porthole, no thin ring round it
     pg.shape(M(roundRect(QRectF(-s * 0.12, s * 0.45, s * 0.24, s * 0.55), s * 0.1)));   // the fin facing us
 }
 
@@ -93,9 +93,9 @@ QPainterPath planet(Page &pg, QPointF c, double r, Look look, double tilt)
                                rotated(wave(c.y() + r * 0.46, c.x() - r, c.x() + r, r * 0.06, 1.5, 2.4), c, tilt)});
         break;
     case Look::Storm:
-        linesInside(pg, disc, {rotated(wave(c.y() - r * 0.4, c.x() - r, c.x() + r, r * 0.05, 1), c, tilt),
-                               rotated(wave(c.y() + r * 0.2, c.x() - r, c.x() + r, r * 0.05, 1, 2), c, tilt)});
-        pg.shape(rotated(ellipse(c + QPointF(r * 0.2, r * 0.2), std::max(r * 0.32, 48.0), std::max(r * 0.19, 32.0)), c, tilt));
+        linesInside(pg, disc, {rotated(wave(c.y() - r * 0.5, c.x() - r, c.x() + r, r * 0.05, 1), c, tilt),
+                               rotated(wave(c.y() + r * 0.28, c.x() - r, c.x() + r, r * 0.05, 1, 2), c, tilt)});
+        pg.shape(rotated(ellipse(c + QPointF(-r * 0.05, -r * 0.11), std::max(r * 0.3, 48.0), std::max(r * 0.16, 32.0)), c, tilt));   // the storm between the bands, not on one
         break;
     case Look::Spots: {   // sizes and places drawn from the page's own dice
         QList<QPair<QPointF, double>> spots;
@@ -172,7 +172,7 @@ void asteroid(Page &pg, QPointF c, double r, int seed)
     pg.shape(rotated(smoothClosed(pts), c, turn));
     // One big crater low down and a smaller one high up, so they never pair up like eyes.
     pg.shape(rotated(ellipse(c + QPointF(-r * 0.42, r * 0.16), r * 0.38, r * 0.3), c, turn));
-    pg.shape(rotated(ellipse(c + QPointF(r * 0.52, -r * 0.2), r * 0.25, r * 0.2), c, turn));
+    pg.shape(rotated(ellipse(c + QPointF(r * 0.5, -r * 0.22), r * 0.28, r * 0.24), c, turn));   // big enough to fill
 }
 
 void boulder(Page &pg, QPointF base, double w, double h, int seed)
