@@ -192,36 +192,40 @@ void longHopper(Page &pg, QPointF c, double s, double groundY)
         f.cubicTo(P(0.78 + k, -0.62), P(0.45 + k * 2, -0.82), P(0.0 + k * 3, -0.78 - k));
         pg.line(f, kLine);
     }
-    // The long body behind the chest, ringed, tapering to a blunt tail.
+    // The long body behind the chest, tapering to a blunt tail.
     const QPainterPath body = smoothClosed({P(0.45, -0.17), P(0.0, -0.19), P(-0.5, -0.15), P(-0.86, -0.06), P(-0.92, 0.03),
                                             P(-0.82, 0.1), P(-0.4, 0.15), P(0.0, 0.17), P(0.45, 0.15)});
     pg.shape(body);
+    // Rings only on the tail end, past the knee, where the body shows between wing and thigh.
     pg.painter().save();
     pg.painter().setClipPath(body);
-    for (const double x : {0.05, -0.2, -0.62, -0.78}) pg.line(arc(P(x - 0.05, 0.0), s * 0.05, s * 0.2, -90, 180), kDetail);
+    for (const double x : {-0.7, -0.82}) pg.line(arc(P(x - 0.05, 0.0), s * 0.05, s * 0.2, -90, 180), kDetail);
     pg.painter().restore();
     pg.line(body, kLine);
-    // The folded wing lying along the back, from the chest to the tail.
-    pg.shape(smoothClosed({P(0.42, -0.2), P(0.0, -0.22), P(-0.5, -0.18), P(-0.9, -0.06), P(-0.6, 0.0), P(0.0, 0.0), P(0.42, -0.02)}));
-    // Near front and middle legs, bent at the knee, their tops under the chest.
-    pg.shape(band({P(0.58, 0.1), P(0.74, 0.3), P(0.84, g), P(0.92, g)}, lw));
-    pg.shape(band({P(0.44, 0.12), P(0.4, 0.32), P(0.3, g), P(0.38, g)}, lw));
+    // The folded wing lying high along the back, from the chest to just past the tail; its lower
+    // edge runs well above the thigh so the body shows as one band between them.
+    pg.shape(smoothClosed({P(0.42, -0.24), P(0.0, -0.3), P(-0.5, -0.27), P(-0.98, -0.16), P(-0.7, -0.13), P(0.0, -0.14), P(0.42, -0.14)}));
+    pg.line(segment(P(0.3, -0.22), P(-0.7, -0.2)), kDetail);   // one vein down its length
+    // Near front and middle legs, bent at the knee, their tops under the chest, in front of the hip.
+    pg.shape(band({P(0.62, 0.1), P(0.78, 0.3), P(0.86, g), P(0.96, g)}, lw));
+    pg.shape(band({P(0.54, 0.12), P(0.52, 0.32), P(0.44, g), P(0.54, g)}, lw));
     // The chest (a saddle behind the head), then the head: tall, with a big eye and a smile.
     pg.shape(smoothClosed({P(0.34, -0.3), P(0.66, -0.3), P(0.72, 0.0), P(0.64, 0.17), P(0.4, 0.2), P(0.32, 0.0)}));
     const QPointF head = P(0.84, -0.08);
     pg.shape(rotated(ellipse(head, s * 0.17, s * 0.23), head, -18));
     pupilEye(pg, head + QPointF(s * 0.02, -s * 0.08), s * 0.075, QPointF(0.6, 0));
     pg.line(arc(head + QPointF(s * 0.05, s * 0.09), s * 0.07, s * 0.05, 200, 140), 6);
-    // The big jumping leg from the back of the chest: the shin folded down from the knee to the
-    // ground, then the thick thigh over it, up and back to a knee above the wing, striped like a drumstick.
-    const QPointF hip = P(0.34, 0.06), knee = P(-0.5, -0.3);
-    pg.shape(band({knee, P(-0.32, g), P(-0.5, g)}, lw));
-    const QPainterPath th = thigh(hip, knee, s * 0.21, s * 0.08);
+    // The big jumping leg from the back of the chest: a thick thigh lying low along the side of the
+    // body back to a knee near the tail, striped like a drumstick, and the shin folded under it down
+    // to a foot on the ground. It never reaches the wing.
+    const QPointF hip = P(0.32, 0.12), knee = P(-0.64, 0.08);
+    pg.shape(band({knee, P(-0.4, g), P(-0.24, g)}, lw));
+    const QPainterPath th = thigh(hip, knee, s * 0.21, s * 0.09);
     pg.shape(th);
     pg.painter().save();
     pg.painter().setClipPath(th);
     const QPointF d = (knee - hip) / std::hypot((knee - hip).x(), (knee - hip).y()), n(-d.y(), d.x());
-    for (const double t : {0.3, 0.52, 0.74}) {
+    for (const double t : {0.3, 0.55}) {
         const QPointF m = hip + (knee - hip) * t;
         QPainterPath v(m + n * s * 0.16 - d * s * 0.09);
         v.lineTo(m);
@@ -269,45 +273,25 @@ void fireflyAbove(Page &pg, QPointF c, double s, double rot)
     for (const double sx : {-1.0, 1.0}) eye(pg, f.t.map(P(sx * 0.09, -0.64)), s * 0.04);
 }
 
-void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
+void carrierAnt(Page &pg, QPointF c, double s)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
     const double groundY = 0.48;
     const QPointF head = P(0.74, -0.1);
-    // The load goes first, so the head and jaws close over it.
-    if (leafLoad) {
-        const QPointF stalk = P(1.02, -0.06), base = P(1.0, -0.68);   // held high, clear of the feelers
-        pg.shape(leaf(base, P(0.04, -1.53), s * 0.46));
-        pg.line(segment(base, P(0.24, -1.38)), kDetail);   // its midrib, stopping short of the tip
-        pg.solid(tube(stalk, base, 14));
-    } else {
-        // A round berry held in the jaws, a small leaf still on its top.
-        const QPointF berry = P(1.33, -0.02);   // clear of the head, the jaw tips just round its edge
-        pg.shape(leaf(berry + QPointF(0, -s * 0.16), berry + QPointF(s * 0.2, -s * 0.4), s * 0.09));
-        pg.shape(circle(berry, s * 0.21));
-    }
-    // The near three legs, all from the chest, spread well apart so none cross;
-    // the small ant strides with its legs splayed wider.
-    const bool small = !leafLoad;
-    const double sh = step > 0 ? 0.03 : -0.03, w = std::max(20.0, s * 0.07);
-    const double legs[2][3][6] = {{{0.36, 0.1, 0.62, 0.2, 0.9 + sh, groundY}, {0.22, 0.12, 0.26, 0.3, 0.26 - sh, groundY},
-                                   {0.06, 0.1, -0.22, 0.24, -0.5 + sh, groundY}},
-                                  {{0.34, 0.1, 0.62, 0.3, 0.94, groundY}, {0.2, 0.12, 0.1, 0.32, 0.16, groundY},
-                                   {0.04, 0.1, -0.3, 0.3, -0.58, groundY}}};
-    for (int i = 0; i < 3; ++i) {
-        const double *k = legs[small ? 1 : 0][i];
+    // The leaf goes first, so the head and jaws close over its stalk; it is held high, clear of the feelers.
+    const QPointF stalk = P(1.02, -0.06), base = P(1.0, -0.68);
+    pg.shape(leaf(base, P(0.04, -1.53), s * 0.46));
+    pg.line(segment(base, P(0.24, -1.38)), kDetail);   // its midrib, stopping short of the tip
+    pg.solid(tube(stalk, base, 14));
+    // The near three legs, all from the chest, spread well apart so none cross, wide enough to colour.
+    const double w = std::max(20.0, s * 0.085);
+    for (const auto &k : {std::array{0.36, 0.1, 0.65, 0.2, 0.93, groundY}, std::array{0.22, 0.12, 0.26, 0.3, 0.24, groundY},
+                          std::array{0.06, 0.1, -0.22, 0.24, -0.52, groundY}})
         pg.shape(band({P(k[0], k[1]), P(k[2], k[3]), P(k[4], k[5])}, w));
-    }
     // Rear, waist, chest: three parts that overlap, so they read as one ant.
-    if (small) {   // a round pea of a rear, a thin waist and a short chest
-        pg.shape(circle(P(-0.42, -0.08), s * 0.28));
-        pg.shape(ellipse(P(-0.12, -0.01), s * 0.11, s * 0.08));
-        pg.shape(rotated(ellipse(P(0.2, 0.0), s * 0.22, s * 0.14), P(0.2, 0.0), 6));
-    } else {
-        pg.shape(rotated(ellipse(P(-0.5, -0.06), s * 0.34, s * 0.25), P(-0.5, -0.06), -14));
-        pg.shape(circle(P(-0.12, 0.0), s * 0.1));
-        pg.shape(rotated(ellipse(P(0.22, 0.0), s * 0.26, s * 0.15), P(0.22, 0.0), -8));
-    }
+    pg.shape(rotated(ellipse(P(-0.5, -0.06), s * 0.34, s * 0.25), P(-0.5, -0.06), -14));
+    pg.shape(circle(P(-0.12, 0.0), s * 0.1));
+    pg.shape(rotated(ellipse(P(0.22, 0.0), s * 0.26, s * 0.15), P(0.22, 0.0), -8));
     // Short feelers bent back over the head, clear of the load.
     for (const double k : {0.0, 0.12}) {
         QPainterPath f;
@@ -315,8 +299,8 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
         f.quadTo(head + QPointF(s * (0.0 + k), -s * 0.42), head + QPointF(s * (-0.16 + k), -s * 0.46));
         pg.line(f, kLine);
     }
-    pg.shape(small ? circle(head, s * 0.28) : ellipse(head, s * 0.26, s * 0.24));
-    // Two short dark jaws closed on the load.
+    pg.shape(ellipse(head, s * 0.26, s * 0.24));
+    // Two short dark jaws closed on the stalk.
     for (const double sy : {-1.0, 1.0}) {
         QPainterPath jaw;
         const QPointF j0 = head + QPointF(s * 0.2, sy * s * 0.08 + s * 0.05);

@@ -21,8 +21,8 @@ void butterfly(Draw::Page &pg, QPointF c, double s, double rot);
 // groundY: where its feet stand.
 void longHopper(Draw::Page &pg, QPointF c, double s, double groundY);
 // An ant from the side, facing right: head, chest and round rear, six jointed legs.
-// Its load (a leaf, or a berry) is held up in its jaws above its head; step shifts the legs.
-void carrierAnt(Draw::Page &pg, QPointF c, double s, bool leafLoad, double step);
+// A leaf is held up in its jaws, high over its back.
+void carrierAnt(Draw::Page &pg, QPointF c, double s);
 // A dragonfly seen from above, flying along its body's line; c: its chest, s: its length from nose to tail.
 void dragonflyAbove(Draw::Page &pg, QPointF c, double s, double rot);
 // A honeybee from the side, facing left: a round fuzzy striped body with a small sting, wings raised,

@@ -1380,22 +1380,26 @@ QList<QImage> insects()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 904);
         // A dragonfly skims the pond, reeds and lily pads below.
-        // Reeds growing out of the water's edge, behind the pond: a clump of three
-        // on the left, a single tall one with its leaves on the right.
-        auto cattail = [&](QPointF base, QPointF top, double w) {
-            pg.line(segment(base, top + QPointF(0, -40)), 12);
+        // Reeds standing on the far bank behind the pond: a clump of two on the left, a single
+        // tall one on the right, each between its own leaves. Every stem and leaf grows up out of
+        // the bank line itself, so none of them cut the strip of bank above the water into pieces.
+        hills(pg, 895, 10, 94);
+        const auto bank = [&](double x) { return hillsY(pg, x, 895, 10, 94); };
+        auto cattail = [&](double x, QPointF top, double w) {
+            pg.line(segment(QPointF(x, bank(x)), top + QPointF(0, -40)), 12);
             // a plump velvet head, fullest in the middle, the stalk's tip poking out of its top
             pg.shape(smoothClosed({top + QPointF(0, 2), top + QPointF(w * 0.55, w * 0.5), top + QPointF(w * 0.68, w * 1.6), top + QPointF(w * 0.5, w * 2.8),
                                    top + QPointF(0, w * 3.2), top + QPointF(-w * 0.5, w * 2.8), top + QPointF(-w * 0.68, w * 1.6), top + QPointF(-w * 0.55, w * 0.5)}));
         };
-        hills(pg, 895, 10, 94);   // the far bank, right across behind the reeds and well above the pond
-        pg.shape(leaf(QPointF(150, 1040), QPointF(20, 760), 50));   // leaves leaning well out from the stems
-        cattail(QPointF(170, 1040), QPointF(150, 560), 56);
-        cattail(QPointF(230, 1040), QPointF(265, 650), 48);
-        pg.shape(leaf(QPointF(250, 1040), QPointF(390, 800), 46));
-        pg.shape(leaf(QPointF(1422, 1040), QPointF(1290, 770), 48));   // clear of its stem
-        cattail(QPointF(1470, 1040), QPointF(1480, 500), 62);
-        pg.shape(leaf(QPointF(1478, 1062), QPointF(1585, 735), 48));   // its foot in the water, hidden by the pond
+        // a leaf's foot sits in the bank line, so the line meets its sides cleanly
+        auto reedLeaf = [&](double x, QPointF tip, double w) { pg.shape(leaf(QPointF(x, bank(x) + 5), tip, w)); };
+        reedLeaf(145, QPointF(55, 690), 52);
+        cattail(185, QPointF(160, 500), 56);
+        cattail(245, QPointF(285, 600), 48);
+        reedLeaf(285, QPointF(420, 720), 46);
+        reedLeaf(1432, QPointF(1300, 700), 48);
+        cattail(1470, QPointF(1480, 450), 62);
+        reedLeaf(1508, QPointF(1540, 640), 46);
         QPainterPath pond = ellipse(QPointF(800, 1060), 700, 108);
         pg.shape(pond);
         pg.line(wave(1050, 420, 700, 10, 2), kDetail);
@@ -1408,16 +1412,16 @@ QList<QImage> insects()
         BugLife::dragonflyAbove(pg, QPointF(900, 430), 740, -24);   // climbing, so its eyes sit side by side on a slant
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
-        // Two ants marching home to their hill, one with a leaf held high, one with a crumb.
-        hills(pg, 1098, 8, 95);   // the ground line below the ants' feet
-        {   // a round sun with short blunt rays
-            const QPointF sun(215, 190);
-            for (int k = 0; k < 10; ++k) {
-                const double a = (k * 36 + 8) * M_PI / 180;
+        // A big ant marching home to its hill with a leaf held high.
+        hills(pg, 1098, 8, 95);   // the ground line below the ant's feet
+        {   // a round sun with a few fat blunt rays
+            const QPointF sun(250, 240);
+            for (int k = 0; k < 7; ++k) {
+                const double a = (k * 360.0 / 7 + 14) * M_PI / 180;
                 const QPointF d(std::cos(a), std::sin(a));
-                pg.shape(tube(sun + d * 128, sun + d * 178, 30));
+                pg.shape(tube(sun + d * 150, sun + d * 190, 56));
             }
-            pg.shape(circle(sun, 100));
+            pg.shape(circle(sun, 96));
         }
         {   // one soft cloud drifting over the hill
             QPainterPath puff = ellipse(QPointF(1250, 300), 210, 55);
@@ -1426,7 +1430,7 @@ QList<QImage> insects()
                 puff = puff.united(circle(c, r));
             pg.shape(puff.simplified());
         }
-        {   // the anthill: a broad dome of sand, the way in at its top, grains scattered over it
+        {   // the anthill: a broad dome of sand, the way in at its top, three big pebbles on it
             QPainterPath hill(QPointF(1565, 1100));
             hill.quadTo(1370, 1112, 1170, 1100);   // its foot spread on the ground, clear of the page edge
             hill.cubicTo(1200, 850, 1300, 716, 1400, 714);
@@ -1434,12 +1438,10 @@ QList<QImage> insects()
             hill.closeSubpath();
             pg.shape(hill);
             pg.solid(ellipse(QPointF(1395, 740), 50, 15));
-            for (const auto &[c, a] : {std::pair{QPointF(1300, 900), 20.0}, std::pair{QPointF(1470, 860), -10.0}, std::pair{QPointF(1390, 830), -25.0},
-                                       std::pair{QPointF(1380, 1010), 35.0}, std::pair{QPointF(1490, 990), 15.0}})
-                pg.shape(rotated(ellipse(c, 32, 22), c, a), kDetail);
+            for (const auto &[c, a] : {std::pair{QPointF(1310, 930), 20.0}, std::pair{QPointF(1460, 870), -10.0}, std::pair{QPointF(1440, 1020), 12.0}})
+                pg.shape(rotated(ellipse(c, 48, 32), c, a));
         }
-        BugLife::carrierAnt(pg, QPointF(300, 1075 - 0.48 * 330), 330, true, 1);   // the leaf up over its back
-        BugLife::carrierAnt(pg, QPointF(840, 1080 - 0.48 * 200), 200, false, -1);
+        BugLife::carrierAnt(pg, QPointF(560, 1092 - 0.48 * 420), 420);   // the leaf up over its back
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
         // A grasshopper resting on a long blade of grass.
