@@ -122,8 +122,12 @@ void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
     else pg.shape(M(rotated(ellipse(P(0.25, -0.5), s * 0.5, s * 0.22), P(0.0, -0.2), -25)));
     // Head with feelers.
     const QPointF head = P(-0.6, 0.0);
-    pg.line(M(segment(head + P(-0.05, -0.15), head + P(-0.35, -0.6))), kLine);
-    pg.line(M(segment(head + P(0.05, -0.17), head + P(-0.1, -0.65))), kLine);
+    // Feelers arching forward from the top of the head, each with its own bend.
+    for (const auto &[root, bend, tip] : {std::tuple{P(-0.08, -0.14), P(-0.22, -0.4), P(-0.5, -0.42)}, std::tuple{P(0.02, -0.18), P(-0.05, -0.5), P(-0.32, -0.62)}}) {
+        QPainterPath fl(head + root);
+        fl.quadTo(head + bend, head + tip);
+        pg.line(M(fl), kLine);
+    }
     pg.shape(M(circle(head, s * 0.22)));
     eye(pg, t.map(head + P(-0.07, -0.04)), s * 0.06);
     pg.line(M(arc(head + P(-0.06, 0.06), s * 0.08, s * 0.06, 200, 140)), 6);
@@ -289,9 +293,9 @@ void carrierAnt(Page &pg, QPointF c, double s)
                           std::array{0.06, 0.1, -0.22, 0.24, -0.52, groundY}})
         pg.shape(band({P(k[0], k[1]), P(k[2], k[3]), P(k[4], k[5])}, w));
     // Rear, waist, chest: three parts that overlap, so they read as one ant.
-    pg.shape(rotated(ellipse(P(-0.5, -0.06), s * 0.34, s * 0.25), P(-0.5, -0.06), -14));
+    pg.shape(rotated(ellipse(P(-0.46, -0.06), s * 0.3, s * 0.22), P(-0.46, -0.06), -14));
     pg.shape(circle(P(-0.12, 0.0), s * 0.1));
-    pg.shape(rotated(ellipse(P(0.22, 0.0), s * 0.26, s * 0.15), P(0.22, 0.0), -8));
+    pg.shape(rotated(ellipse(P(0.22, -0.01), s * 0.28, s * 0.18), P(0.22, -0.01), -8));
     // Short feelers bent back over the head, clear of the load.
     for (const double k : {0.0, 0.12}) {
         QPainterPath f;

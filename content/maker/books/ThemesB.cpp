@@ -1414,14 +1414,15 @@ QList<QImage> insects()
     {   Page pg(kWide, kTall, 905);
         // A big ant marching home to its hill with a leaf held high.
         hills(pg, 1098, 8, 95);   // the ground line below the ant's feet
-        {   // a round sun with a few fat blunt rays
-            const QPointF sun(250, 240);
-            for (int k = 0; k < 7; ++k) {
-                const double a = (k * 360.0 / 7 + 14) * M_PI / 180;
-                const QPointF d(std::cos(a), std::sin(a));
-                pg.shape(tube(sun + d * 150, sun + d * 190, 56));
+        {   // a round sun in a wavy ring of light
+            const QPointF sun(250, 230);
+            QList<QPointF> ring;
+            for (int k = 0; k < 24; ++k) {
+                const double a = k * 15 * M_PI / 180;
+                ring << sun + QPointF(std::cos(a), std::sin(a)) * (k % 2 ? 150.0 : 178.0);
             }
-            pg.shape(circle(sun, 96));
+            pg.shape(smoothClosed(ring));
+            pg.shape(circle(sun, 100));
         }
         {   // one soft cloud drifting over the hill
             QPainterPath puff = ellipse(QPointF(1250, 300), 210, 55);
@@ -1444,12 +1445,36 @@ QList<QImage> insects()
         BugLife::carrierAnt(pg, QPointF(560, 1092 - 0.48 * 420), 420);   // the leaf up over its back
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
-        // A grasshopper resting on a long blade of grass.
-        hills(pg, 975, 8, 96);   // the ground runs well below the blade, so no thin strip between them
-        // The blade it stands on: a flat top edge under its feet, curling up to a tip at the right.
-        pg.shape(smoothClosed({QPointF(60, 850), QPointF(400, 800), QPointF(800, 792), QPointF(1200, 796), QPointF(1500, 760),
-                               QPointF(1560, 730), QPointF(1450, 830), QPointF(1100, 880), QPointF(600, 900), QPointF(150, 890)}));
-        BugLife::longHopper(pg, QPointF(800, 530), 520, 785);   // feet centred on the blade's top edge
+        // A grasshopper in the meadow between a tall daisy and a crocus.
+        hills(pg, 1075, 4, 96);   // nearly level, so all six feet stand on it
+        const auto ground = [&](double x) { return hillsY(pg, x, 1075, 4, 96); };
+        {   // the daisy on the left: broad round-tipped petals round a big middle, two leaves low on its stem
+            const QPointF head(220, 370);
+            pg.line(segment(QPointF(220, ground(220)), head), 14);
+            pg.shape(leaf(QPointF(220, 930), QPointF(70, 810), 54));
+            pg.shape(leaf(QPointF(220, 1010), QPointF(360, 910), 50));
+            for (int k = 0; k < 8; ++k) {
+                const double deg = k * 45 - 90, a = deg * M_PI / 180;
+                const QPointF at = head + QPointF(std::cos(a), std::sin(a)) * 112;
+                pg.shape(rotated(ellipse(at, 62, 42), at, deg));
+            }
+            pg.shape(circle(head, 72));
+        }
+        {   // a crocus at the right: a cup of three pointed petals on a straight stalk, one long leaf
+            const QPointF base(1500, 560);
+            pg.line(segment(QPointF(1500, ground(1500)), base), 12);
+            pg.shape(leaf(QPointF(1500, 1040), QPointF(1440, 790), 46));
+            QPainterPath cup(base);
+            cup.cubicTo(base + QPointF(-70, -10), base + QPointF(-80, -100), base + QPointF(-62, -170));
+            cup.quadTo(base + QPointF(-42, -120), base + QPointF(-24, -112));
+            cup.quadTo(base + QPointF(-14, -170), base + QPointF(0, -190));
+            cup.quadTo(base + QPointF(14, -170), base + QPointF(24, -112));
+            cup.quadTo(base + QPointF(42, -120), base + QPointF(62, -170));
+            cup.cubicTo(base + QPointF(80, -100), base + QPointF(70, -10), base);
+            cup.closeSubpath();
+            pg.shape(cup);
+        }
+        BugLife::longHopper(pg, QPointF(850, 800), 540, ground(850) - 30);   // the feet resting on the grass line
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 907);
         // A horned beetle climbing over a log by two toadstools.
@@ -1496,7 +1521,7 @@ QList<QImage> insects()
         }
         {   // tall grass blades growing up from the page's foot, each its own height and lean, none touching
             struct Blade { double x, tipX, tipY, w; };
-            for (const Blade &b : {Blade{70, 20, 760, 62}, Blade{250, 320, 700, 66}, Blade{450, 430, 870, 56}, Blade{640, 710, 800, 64},
+            for (const Blade &b : {Blade{100, 60, 760, 62}, Blade{250, 320, 700, 66}, Blade{450, 430, 870, 56}, Blade{640, 710, 800, 64},
                                    Blade{860, 840, 900, 56}, Blade{1060, 1010, 850, 64}, Blade{1250, 1310, 850, 60}, Blade{1470, 1530, 730, 66}})
                 pg.shape(leaf(QPointF(b.x, 1290), QPointF(b.tipX, b.tipY), b.w));
         }
@@ -1504,8 +1529,8 @@ QList<QImage> insects()
         {   // stars in the night sky, each drawn on its own: four, five and six points, fat and thin
             struct Twinkle { QPointF c; double r, inner; int points; double turn; };
             for (const Twinkle &t : {Twinkle{QPointF(120, 120), 56, 0.5, 5, -90}, Twinkle{QPointF(770, 95), 46, 0.42, 4, -90},
-                                     Twinkle{QPointF(1010, 190), 40, 0.55, 6, -80}, Twinkle{QPointF(1490, 580), 50, 0.52, 6, -70},
-                                     Twinkle{QPointF(110, 640), 42, 0.45, 4, -45}, Twinkle{QPointF(1170, 80), 36, 0.5, 5, -100}})
+                                     Twinkle{QPointF(1010, 190), 48, 0.55, 6, -80}, Twinkle{QPointF(1490, 580), 50, 0.52, 6, -70},
+                                     Twinkle{QPointF(110, 640), 46, 0.5, 4, -45}, Twinkle{QPointF(1170, 85), 46, 0.5, 5, -100}})
                 pg.shape(star(t.c, t.r, t.r * t.inner, t.points, t.turn));
         }
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
