@@ -41,41 +41,38 @@ void eye(Page &pg, QPointF c, double r)
 
 } // namespace
 
-void beetle(Page &pg, QPointF c, double s)
+void beetle(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    // Six legs, three a side, each with a bend.
-    for (double sx : {-1.0, 1.0}) {
-        // Legs as wide as a crayon tip, so each can be coloured inside its lines.
-        pg.shape(band({P(sx * 0.3, -0.45), P(sx * 0.85, -0.56), P(sx * 0.97, -0.86)}, s * 0.14));   // out from under the shield, clear of the wing cases
-        pg.shape(band({P(sx * 0.45, 0.05), P(sx * 0.95, 0.1), P(sx * 1.1, 0.4)}, s * 0.14));
-        pg.shape(band({P(sx * 0.4, 0.4), P(sx * 0.8, 0.7), P(sx * 0.8, 1.05)}, s * 0.14));
-        QPainterPath feeler;
-        feeler.moveTo(P(sx * 0.12, -0.95));
-        feeler.quadTo(P(sx * 0.35, -1.15), P(sx * 0.45, -1.05));
-        pg.line(feeler, kLine);
+    const double w = s * 0.1, g = (groundY - c.y()) / s - w / s / 2;   // feet resting on the ground line
+    // The near three legs, each bent at the knee, spread so none cross; their tops hide under the body.
+    pg.shape(band({P(0.42, 0.1), P(0.7, 0.34), P(0.8, g), P(0.92, g)}, w));
+    pg.shape(band({P(0.0, 0.2), P(0.16, 0.44), P(0.1, g), P(0.22, g)}, w));
+    pg.shape(band({P(-0.42, 0.2), P(-0.64, 0.44), P(-0.72, g), P(-0.84, g)}, w));
+    // The domed wing cases, the edge of the near one curving along its side.
+    const QPainterPath shell = smoothClosed({P(-0.95, 0.12), P(-0.85, -0.3), P(-0.5, -0.6), P(0.0, -0.68), P(0.3, -0.52), P(0.38, -0.1),
+                                             P(0.3, 0.26), P(-0.3, 0.32), P(-0.8, 0.28)});
+    pg.shape(shell);
+    QPainterPath edge(P(0.22, -0.44));
+    edge.cubicTo(P(-0.1, -0.3), P(-0.6, -0.2), P(-0.86, 0.06));
+    pg.line(edge, kDetail);
+    // The shield over its chest, then the head with its one stout horn curving up and forward.
+    pg.shape(rotated(ellipse(P(0.5, -0.08), s * 0.24, s * 0.3), P(0.5, -0.08), 10));
+    QPainterPath horn(P(0.8, 0.0));
+    horn.cubicTo(P(0.92, -0.2), P(0.99, -0.42), P(0.95, -0.66));
+    horn.cubicTo(P(1.1, -0.46), P(1.12, -0.16), P(0.98, 0.04));
+    horn.closeSubpath();
+    pg.shape(horn);
+    // Two short feelers from under the horn, then the head over their roots.
+    for (const double k : {0.0, 0.08}) {
+        QPainterPath f(P(0.94 + k * 0.4, 0.12));
+        f.quadTo(P(1.12 + k, 0.16 + k), P(1.18 + k, 0.06 + k));
+        pg.line(f, kLine);
     }
-    // The horn, its root hidden in the front of the head, then the head, the shield behind it
-    // and the two wing cases.
-    {   // one stout horn pointing straight ahead, like a rhinoceros beetle's
-        QPainterPath horn;
-        horn.moveTo(P(-0.13, -0.88));
-        horn.quadTo(P(-0.11, -1.3), P(0.0, -1.5));
-        horn.quadTo(P(0.11, -1.3), P(0.13, -0.88));
-        horn.closeSubpath();
-        pg.shape(horn);
-    }
-    pg.shape(ellipse(P(0, -0.85), s * 0.3, s * 0.22));
-    pg.shape(smoothClosed({P(-0.5, -0.55), P(0, -0.78), P(0.5, -0.55), P(0.55, -0.3), P(0, -0.22), P(-0.55, -0.3)}));
-    for (double sx : {-1.0, 1.0}) {
-        QPainterPath wing;
-        wing.moveTo(P(0, -0.3));
-        wing.cubicTo(P(sx * 0.8, -0.35), P(sx * 0.75, 0.7), P(0, 1.0));
-        wing.closeSubpath();
-        pg.shape(wing);
-        pg.line(arc(P(sx * 0.28, 0.25), s * 0.12, s * 0.35, sx < 0 ? 100 : -80, 160), kDetail);
-    }
-    for (double sx : {-1.0, 1.0}) eye(pg, P(sx * 0.19, -0.83), s * 0.06);
+    const QPointF head = P(0.84, 0.1);
+    pg.shape(ellipse(head, s * 0.2, s * 0.17));
+    eye(pg, head + QPointF(s * 0.05, -s * 0.04), s * 0.05);
+    pg.line(arc(head + QPointF(s * 0.03, s * 0.06), s * 0.07, s * 0.045, 200, 140), 6);
 }
 
 void firefly(Page &pg, QPointF c, double s, double rot, bool spread)

@@ -1477,7 +1477,7 @@ QList<QImage> insects()
         BugLife::longHopper(pg, QPointF(850, 800), 540, ground(850) - 30);   // the feet resting on the grass line
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 907);
-        // A horned beetle climbing over a log by two toadstools.
+        // A horned beetle walking along a log by two toadstools.
         hills(pg, 980, 20, 97);
         // The log ends well short of the toadstools, so none of them overlap.
         pg.shape(roundRect(QRectF(320, 780, 930, 260), 120));
@@ -1503,13 +1503,13 @@ QList<QImage> insects()
             const double x = 1460;
             pg.shape(roundRect(QRectF(x - 24, 880, 48, 200), 18));
             QPainterPath cap;
-            cap.moveTo(x - 120, 905);
-            cap.cubicTo(x - 125, 760, x + 125, 760, x + 120, 905);
-            cap.quadTo(x, 870, x - 120, 905);
+            cap.moveTo(x - 115, 905);
+            cap.cubicTo(x - 125, 700, x + 125, 700, x + 115, 905);
+            cap.quadTo(x, 872, x - 115, 905);
             cap.closeSubpath();
             pg.shape(cap);
         }
-        BugLife::beetle(pg, QPointF(800, 466), 280);   // its feet on the top of the log
+        BugLife::beetle(pg, QPointF(740, 780 - 0.74 * 420), 420, 780);   // walking along the top of the log
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
         // Fireflies at night over the meadow, their tails aglow.
