@@ -107,12 +107,7 @@ void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
     // The rear tapers to its lamp, the last segments marked off by a curve.
     const QPainterPath rear = M(smoothClosed({P(-0.05, -0.18), P(0.5, -0.22), P(0.95, -0.12), P(1.05, 0.04), P(0.95, 0.18), P(0.5, 0.24), P(-0.05, 0.2)}));
     pg.shape(rear);
-    pg.line(M(arc(P(0.72, 0.02), s * 0.1, s * 0.22, 90, 180)), kDetail);
-    pg.painter().save();   // rings round the body ahead of the lamp
-    pg.painter().setClipPath(rear);
-    for (const double x : {0.28, 0.5}) pg.line(M(arc(P(x, 0.02), s * 0.08, s * 0.3, 90, 180)), kDetail);
-    pg.painter().restore();
-    pg.line(rear, kLine);
+    pg.line(M(arc(P(0.72, 0.02), s * 0.1, s * 0.22, 90, 180)), kDetail);   // the lamp marked off at its end
     pg.shape(M(ellipse(P(-0.25, -0.02), s * 0.28, s * 0.22)));
     // Near wing.
     if (spread) pg.shape(M(rotated(ellipse(P(0.05, -0.55), s * 0.42, s * 0.19), P(-0.05, -0.2), -100)));

@@ -1314,7 +1314,7 @@ void caterpillar(Page &pg, QPointF tail, double s, int n)
 {
     for (int i = 0; i < n; ++i) {
         const QPointF c = tail + QPointF(i * s * 1.3, -std::abs(std::sin(i * 0.9)) * s * 0.5);
-        pg.shape(ellipse(c + QPointF(0, s * 0.9), s * 0.3, s * 0.2));   // feet showing enough below each ring to colour
+        pg.shape(tube(c + QPointF(-s * 0.05, s * 0.6), c + QPointF(s * 0.06, s * 0.96), s * 0.34));   // a stubby leg under each ring, big enough to colour
         pg.shape(circle(c, s * 0.8));
     }
     const QPointF h = tail + QPointF(n * s * 1.3, -s * 0.4);
@@ -1336,8 +1336,8 @@ QList<QImage> insects()
         pg.shape(leaf(QPointF(150, 1090), QPointF(1520, 150), 600));
         // One midrib from the stalk nearly to the tip: it goes in under the shell between the
         // lower legs and comes out between the head and the upper legs, stopping short of the tip.
-        QPainterPath low(QPointF(190, 1075)), high(QPointF(880, 500));
-        low.quadTo(QPointF(420, 1010), QPointF(640, 880));
+        QPainterPath low(QPointF(150, 1090)), high(QPointF(880, 500));
+        low.quadTo(QPointF(400, 1018), QPointF(640, 880));
         high.quadTo(QPointF(1000, 380), QPointF(1400, 232));
         for (const auto &[rib, t, len] : {std::tuple{&low, 0.22, 160.0}, std::tuple{&high, 0.65, 220.0}}) {
             pg.line(*rib);
@@ -1366,13 +1366,13 @@ QList<QImage> insects()
         {   // a broad leaf whose top edge runs hidden through the middle of the caterpillar
             QPainterPath lf;
             lf.moveTo(30, 930);
-            lf.cubicTo(300, 780, 1200, 770, 1575, 800);
-            lf.cubicTo(1250, 1080, 450, 1160, 30, 930);
+            lf.cubicTo(300, 780, 1200, 740, 1575, 770);
+            lf.cubicTo(1350, 1120, 450, 1170, 30, 930);
             lf.closeSubpath();
             pg.shape(lf);
-            // Its midrib, showing only past the caterpillar's head, out towards the tip.
-            QPainterPath rib(QPointF(1320, 880));
-            rib.quadTo(QPointF(1410, 858), QPointF(1480, 826));
+            // Its midrib, out from under the caterpillar's head towards the tip.
+            QPainterPath rib(QPointF(1300, 885));
+            rib.quadTo(QPointF(1420, 845), QPointF(1505, 792));
             pg.line(rib);
         }
         caterpillar(pg, QPointF(260, 830), 150, 5);
@@ -1519,11 +1519,25 @@ QList<QImage> insects()
             pg.line(arc(m + QPointF(-82, -22), 16, 9, 200, 140), kDetail);
             pg.line(arc(m + QPointF(-72, 38), 20, 13, 200, 140), kDetail);
         }
-        {   // tall grass blades growing up from the page's foot, each its own height and lean, none touching
-            struct Blade { double x, tipX, tipY, w; };
-            for (const Blade &b : {Blade{100, 60, 760, 62}, Blade{250, 320, 700, 66}, Blade{450, 430, 870, 56}, Blade{640, 710, 800, 64},
-                                   Blade{860, 840, 900, 56}, Blade{1060, 1010, 850, 64}, Blade{1250, 1310, 850, 60}, Blade{1470, 1530, 730, 66}})
-                pg.shape(leaf(QPointF(b.x, 1290), QPointF(b.tipX, b.tipY), b.w));
+        {   // grass blades growing up from the page's foot, each its own height, width and curve, none touching:
+            // each rises straight from the ground, then bends over towards its tip
+            struct Blade { double x, w; QPointF tip; };
+            for (const Blade &b : {Blade{110, 96, QPointF(200, 730)}, Blade{300, 80, QPointF(250, 830)}, Blade{480, 104, QPointF(640, 700)},
+                                   Blade{775, 78, QPointF(735, 890)}, Blade{940, 90, QPointF(1030, 880)}, Blade{1210, 84, QPointF(1130, 870)},
+                                   Blade{1430, 100, QPointF(1535, 700)}}) {
+                const QPointF root(b.x, 1160), bendAt(b.x, b.tip.y() + (1160 - b.tip.y()) * 0.4);
+                QList<QPointF> left, right;
+                for (int i = 0; i <= 16; ++i) {
+                    const double t = i / 16.0, u = 1 - t;
+                    const QPointF at = root * u * u + bendAt * 2 * u * t + b.tip * t * t;
+                    const QPointF dir = (bendAt - root) * 2 * u + (b.tip - bendAt) * 2 * t;
+                    const QPointF n = QPointF(-dir.y(), dir.x()) / std::hypot(dir.x(), dir.y());
+                    const double half = std::max(7.0, b.w / 2 * std::pow(u, 0.5));   // full most of the way, blunt at the tip
+                    left << at + n * half;
+                    right.prepend(at - n * half);
+                }
+                pg.shape(smoothClosed(left + right));
+            }
         }
         hills(pg, 1095, 8, 98);   // the meadow floor, over the blades' feet
         {   // stars in the night sky, each drawn on its own: four, five and six points, fat and thin
