@@ -421,15 +421,15 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     stem.moveTo(base);
     stem.quadTo(base + QPointF(lean * 0.1, -h * 0.5), head);
     // Leaves first, so the stem covers where they join it.
-    if (kind == 5) {   // the star flower: one long leaf halfway up, reaching up beside the stem
+    if (kind == 5) {   // the primrose: one long leaf halfway up, reaching up beside the stem
         const QPointF lp = stem.pointAtPercent(0.36);
         const double side = lean >= 0 ? -1 : 1;
         pg.shape(leaf(lp, lp + QPointF(side * h * 0.2, -h * 0.26), h * 0.08));
     } else {
         const QPointF lp = stem.pointAtPercent(0.36);
-        pg.shape(leaf(lp, lp + QPointF(h * 0.22, -h * 0.12), h * 0.07));
-        const QPointF up = stem.pointAtPercent(0.52);
-        pg.shape(leaf(up, up + QPointF(-h * 0.2, -h * 0.14), h * 0.06));
+        pg.shape(leaf(lp, lp + QPointF(h * 0.3, -h * 0.15), h * 0.095));
+        const QPointF up = stem.pointAtPercent(0.54);
+        pg.shape(leaf(up, up + QPointF(-h * 0.27, -h * 0.17), h * 0.085));
     }
     // Bluebells hang from the stem's own arch: one band from the ground to the last bell.
     const double sx = lean >= 0 ? 1 : -1;
@@ -465,14 +465,17 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         pg.shape(petals.simplified());
         pg.shape(circle(head, r * 0.42), kDetail);
         pg.solid(circle(head, r * 0.2));
-    } else if (kind == 5) {   // a star flower: five pointed petals round a round middle
-        QList<QPointF> star;
-        for (int k = 0; k < 10; ++k) {
-            const double a = (-90 + k * 36) * M_PI / 180, rr = r * (k % 2 ? 0.45 : 1.0);
-            star << head + QPointF(std::cos(a), std::sin(a)) * rr;
+    } else if (kind == 5) {   // a primrose: five broad petals, each with a notch in its tip, round a round middle
+        for (int k = 0; k < 5; ++k) {
+            const double a = (-90 + k * 72) * M_PI / 180;
+            const QPointF d(std::cos(a), std::sin(a)), side(-d.y(), d.x());
+            QList<QPointF> petal;
+            for (const QPointF &q : {QPointF(0.2, 0), QPointF(0.5, -0.4), QPointF(0.92, -0.4), QPointF(1.05, -0.16), QPointF(0.86, 0),
+                                     QPointF(1.05, 0.16), QPointF(0.92, 0.4), QPointF(0.5, 0.4)})
+                petal << head + (d * q.x() + side * q.y()) * r;
+            pg.shape(smoothClosed(petal));
         }
-        pg.shape(smoothClosed(star));
-        pg.shape(circle(head, r * 0.3));
+        pg.shape(circle(head, r * 0.32));
     }
 }
 

@@ -31,7 +31,7 @@ void honeybee(Draw::Page &pg, QPointF c, double s, double rot);
 // A bee in flight seen from above, head first (up when rot is 0), four wings spread, dark bands
 // across its furry rear; c: the middle of its chest, s: about half its length.
 void beeAbove(Draw::Page &pg, QPointF c, double s, double rot);
-// Meadow flowers of this book: 1 a poppy, 2 a stalk of bluebells, 5 a five-pointed star flower.
+// Meadow flowers of this book: 1 a poppy, 2 a stalk of bluebells, 5 a primrose.
 void wildflower(Draw::Page &pg, QPointF base, double h, int kind, double lean = 0);
 
 } // namespace BugLife
