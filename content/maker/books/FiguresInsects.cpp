@@ -326,8 +326,8 @@ void dragonflyAbove(Page &pg, QPointF c, double s, double rot)
     pg.shape(M(tail));
     for (const double x : {-0.54, -0.4, -0.26, -0.13}) pg.line(M(segment(P(x, -0.035), P(x, 0.035))), kDetail);
     pg.shape(M(ellipse(P(0.08, 0), s * 0.11, s * 0.07)));
-    for (const double sy : {-1.0, 1.0}) pg.shape(M(circle(P(0.24, sy * 0.055), s * 0.065)));
-    for (const double sy : {-1.0, 1.0}) pg.solid(M(circle(P(0.26, sy * 0.06), s * 0.028)));
+    for (const double sy : {-1.0, 1.0}) pg.shape(M(circle(P(0.24, sy * 0.058), s * 0.07)));
+    for (const double sy : {-1.0, 1.0}) pg.solid(M(circle(P(0.262, sy * 0.064), s * 0.03)));
 }
 
 namespace {

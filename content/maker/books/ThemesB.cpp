@@ -1438,7 +1438,17 @@ QList<QImage> insects()
             hill.cubicTo(1490, 712, 1560, 850, 1565, 1100);
             hill.closeSubpath();
             pg.shape(hill);
-            pg.solid(ellipse(QPointF(1395, 740), 50, 15));
+            // a second ant peeping out of the way in, waiting for the leaf
+            const QPointF peep(1395, 735);
+            for (const double sx : {-1.0, 1.0}) {
+                QPainterPath f(peep + QPointF(sx * 18, -38));
+                f.quadTo(peep + QPointF(sx * 30, -80), peep + QPointF(sx * 62, -84));
+                pg.line(f, kLine);
+            }
+            pg.shape(circle(peep, 46));
+            for (const double sx : {-1.0, 1.0}) pg.solid(circle(peep + QPointF(sx * 16, -8), 8));
+            pg.line(arc(peep + QPointF(0, 8), 14, 9, 200, 140), 6);
+            pg.solid(ellipse(QPointF(1395, 778), 64, 18));
             for (const auto &[c, a] : {std::pair{QPointF(1310, 930), 20.0}, std::pair{QPointF(1460, 870), -10.0}, std::pair{QPointF(1440, 1020), 12.0}})
                 pg.shape(rotated(ellipse(c, 48, 32), c, a));
         }
