@@ -398,7 +398,7 @@ void beeAbove(Page &pg, QPointF c, double s, double rot)
     pg.shape(rear);
     pg.painter().save();
     pg.painter().setClipPath(rear);
-    for (const double y : {0.3, 0.62}) pg.shape(M(QPainterPath(roundRect(QRectF(P(-0.6, y), P(0.6, y + 0.14)), 2))), kDetail);   // bands to colour
+    for (const double y : {0.22, 0.56}) pg.shape(M(QPainterPath(roundRect(QRectF(P(-0.6, y), P(0.6, y + 0.17)), 2))), kDetail);   // bands to colour, wide as the gaps
     pg.painter().restore();
     pg.line(rear, kLine);
     // The round furry chest, the head in front with feelers curling out.

@@ -1364,7 +1364,7 @@ QList<QImage> insects()
         BugLife::wildflower(pg, QPointF(1130, 1150), 560, 2, 10);
         hills(pg, 1075, 30, 92);
         BugLife::honeybee(pg, QPointF(560, 330), 290, -8);
-        BugLife::beeAbove(pg, QPointF(1250, 220), 170, 30);   // a second bee seen from above, flying off
+        BugLife::beeAbove(pg, QPointF(1250, 235), 190, 30);   // a second bee seen from above, flying off
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
         {   // a broad leaf whose top edge runs hidden through the middle of the caterpillar
