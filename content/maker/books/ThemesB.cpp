@@ -1371,7 +1371,7 @@ QList<QImage> insects()
             QPainterPath lf;
             lf.moveTo(30, 930);
             lf.cubicTo(300, 780, 1200, 740, 1575, 770);
-            lf.cubicTo(1350, 1120, 450, 1170, 30, 930);
+            lf.cubicTo(1350, 1120, 420, 1215, 30, 930);
             lf.closeSubpath();
             pg.shape(lf);
             // Its midrib, out from under the caterpillar's head towards the tip.
@@ -1407,7 +1407,7 @@ QList<QImage> insects()
         QPainterPath pond = ellipse(QPointF(800, 1060), 700, 108);
         pg.shape(pond);
         pg.line(wave(1050, 420, 700, 10, 2), kDetail);
-        pg.line(wave(1130, 900, 1240, 10, 2), kDetail);
+        pg.line(wave(1112, 880, 1190, 10, 2), kDetail);
         for (const auto &[c, r] : {std::pair{QPointF(1040, 1030), 90.0}, std::pair{QPointF(560, 1110), 70.0}}) {
             QPainterPath pad = ellipse(c, r, r * 0.42);
             pad = pad.subtracted(polygon({c, c + QPointF(r * 1.2, -r * 0.25), c + QPointF(r * 1.2, r * 0.1)}));
@@ -1474,10 +1474,10 @@ QList<QImage> insects()
             }
             pg.shape(circle(head, 72));
         }
-        {   // a crocus at the right: a cup of three pointed petals on a straight stalk, one long leaf
+        {   // a crocus at the right: a cup of three pointed petals on a straight stalk, one long leaf beside it
             const QPointF base(1500, 560);
             pg.line(segment(QPointF(1500, ground(1500)), base), 12);
-            pg.shape(leaf(QPointF(1500, 1040), QPointF(1440, 790), 46));
+            pg.shape(leaf(QPointF(1448, ground(1448) + 4), QPointF(1402, 860), 44));   // growing from the ground beside the stalk
             QPainterPath cup(base);
             cup.cubicTo(base + QPointF(-70, -10), base + QPointF(-80, -100), base + QPointF(-62, -170));
             cup.quadTo(base + QPointF(-42, -120), base + QPointF(-24, -112));
