@@ -1510,12 +1510,12 @@ QList<QImage> insects()
             cap.cubicTo(x - h * 0.55, 1060 - h * 1.25, x + h * 0.55, 1060 - h * 1.25, x + h * 0.55, 1060 - h * 0.55);
             cap.closeSubpath();
             pg.shape(cap);
-            pg.shape(circle(QPointF(x - h * 0.2, 1060 - h * 0.82), h * 0.13), kDetail);
-            pg.shape(circle(QPointF(x + h * 0.24, 1060 - h * 0.78), h * 0.11), kDetail);
+            pg.shape(circle(QPointF(x - h * 0.2, 1060 - h * 0.8), h * 0.15), kDetail);
+            pg.shape(circle(QPointF(x + h * 0.25, 1060 - h * 0.77), h * 0.13), kDetail);
         }
         {   // a tall thin one with a round dome of a cap on the right
             const double x = 1460;
-            pg.shape(roundRect(QRectF(x - 24, 880, 48, 200), 18));
+            pg.shape(roundRect(QRectF(x - 30, 880, 60, 200), 22));
             QPainterPath cap;
             cap.moveTo(x - 115, 905);
             cap.cubicTo(x - 125, 700, x + 125, 700, x + 115, 905);
