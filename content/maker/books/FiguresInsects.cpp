@@ -107,7 +107,11 @@ void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
     // The rear tapers to its lamp, the last segments marked off by a curve.
     const QPainterPath rear = M(smoothClosed({P(-0.05, -0.18), P(0.5, -0.22), P(0.95, -0.12), P(1.05, 0.04), P(0.95, 0.18), P(0.5, 0.24), P(-0.05, 0.2)}));
     pg.shape(rear);
-    pg.line(M(arc(P(0.72, 0.02), s * 0.1, s * 0.22, 90, 180)), kDetail);   // the lamp marked off at its end
+    pg.painter().save();   // the lamp marked off at its end, the mark kept inside the body
+    pg.painter().setClipPath(rear);
+    pg.line(M(arc(P(0.72, 0.02), s * 0.1, s * 0.26, 90, 180)), kDetail);
+    pg.painter().restore();
+    pg.line(rear, kLine);
     pg.shape(M(ellipse(P(-0.25, -0.02), s * 0.28, s * 0.22)));
     // Near wing.
     if (spread) pg.shape(M(rotated(ellipse(P(0.05, -0.55), s * 0.42, s * 0.19), P(-0.05, -0.2), -100)));
