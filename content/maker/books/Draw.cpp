@@ -291,15 +291,20 @@ void sun(Page &pg, QPointF c, double r, bool withFace)
 
 void cloudShape(Page &pg, QPointF c, double w, double h) { pg.shape(cloud(c, w, h)); }
 
+double hillsY(const Page &pg, double x, double y, double amp, int seed)
+{
+    const double w = pg.width(), ph = seed * 1.7;
+    return y - amp * (0.6 * std::sin(ph + x / w * 5.0) + 0.4 * std::sin(ph * 2 + x / w * 11.0));
+}
+
 void hills(Page &pg, double y, double amp, int seed)
 {
     QPainterPath p;
     const double w = pg.width();
     p.moveTo(-20, y);
-    const double ph = seed * 1.7;
     for (int i = 0; i <= 100; ++i) {
         const double x = w * i / 100.0;
-        p.lineTo(x, y - amp * (0.6 * std::sin(ph + x / w * 5.0) + 0.4 * std::sin(ph * 2 + x / w * 11.0)));
+        p.lineTo(x, hillsY(pg, x, y, amp, seed));
     }
     p.lineTo(w + 20, y);
     p.lineTo(w + 20, pg.height() + 20);

@@ -81,6 +81,8 @@ void stemFlower(Page &pg, QPointF head, double groundY, double r, int petals, in
 void sun(Page &pg, QPointF c, double r, bool withFace = true);
 void cloudShape(Page &pg, QPointF c, double w, double h);
 void hills(Page &pg, double y, double amp, int seed);
+// The height of that hill line at x, for things that stand on it.
+double hillsY(const Page &pg, double x, double y, double amp, int seed);
 // Sun, clouds and hills behind a picture.
 void scene(Page &pg, double groundY, int seed, bool sunOn = true);
 void grassTufts(Page &pg, double y, int count);

@@ -41,41 +41,38 @@ void eye(Page &pg, QPointF c, double r)
 
 } // namespace
 
-void beetle(Page &pg, QPointF c, double s)
+void beetle(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    // Six legs, three a side, each with a bend.
-    for (double sx : {-1.0, 1.0}) {
-        // Legs as wide as a crayon tip, so each can be coloured inside its lines.
-        pg.shape(band({P(sx * 0.3, -0.45), P(sx * 0.85, -0.56), P(sx * 0.97, -0.86)}, s * 0.14));   // out from under the shield, clear of the wing cases
-        pg.shape(band({P(sx * 0.45, 0.05), P(sx * 0.95, 0.1), P(sx * 1.1, 0.4)}, s * 0.14));
-        pg.shape(band({P(sx * 0.4, 0.4), P(sx * 0.8, 0.7), P(sx * 0.8, 1.05)}, s * 0.14));
-        QPainterPath feeler;
-        feeler.moveTo(P(sx * 0.12, -0.95));
-        feeler.quadTo(P(sx * 0.35, -1.15), P(sx * 0.45, -1.05));
-        pg.line(feeler, kLine);
+    const double w = s * 0.1, g = (groundY - c.y()) / s - w / s / 2;   // feet resting on the ground line
+    // The near three legs, each bent at the knee, spread so none cross; their tops hide under the body.
+    pg.shape(band({P(0.42, 0.1), P(0.7, 0.34), P(0.8, g), P(0.92, g)}, w));
+    pg.shape(band({P(0.0, 0.2), P(0.16, 0.44), P(0.1, g), P(0.22, g)}, w));
+    pg.shape(band({P(-0.42, 0.2), P(-0.64, 0.44), P(-0.72, g), P(-0.84, g)}, w));
+    // The domed wing cases, the edge of the near one curving along its side.
+    const QPainterPath shell = smoothClosed({P(-0.95, 0.12), P(-0.85, -0.3), P(-0.5, -0.6), P(0.0, -0.68), P(0.3, -0.52), P(0.38, -0.1),
+                                             P(0.3, 0.26), P(-0.3, 0.32), P(-0.8, 0.28)});
+    pg.shape(shell);
+    QPainterPath edge(P(0.22, -0.44));
+    edge.cubicTo(P(-0.1, -0.3), P(-0.6, -0.2), P(-0.86, 0.06));
+    pg.line(edge, kDetail);
+    // The shield over its chest, then the head with its one stout horn curving up and forward.
+    pg.shape(rotated(ellipse(P(0.5, -0.08), s * 0.24, s * 0.3), P(0.5, -0.08), 10));
+    QPainterPath horn(P(0.8, 0.0));
+    horn.cubicTo(P(0.92, -0.2), P(0.99, -0.42), P(0.95, -0.66));
+    horn.cubicTo(P(1.1, -0.46), P(1.12, -0.16), P(0.98, 0.04));
+    horn.closeSubpath();
+    pg.shape(horn);
+    // Two short feelers from under the horn, then the head over their roots.
+    for (const double k : {0.0, 0.08}) {
+        QPainterPath f(P(0.94 + k * 0.4, 0.12));
+        f.quadTo(P(1.12 + k, 0.16 + k), P(1.18 + k, 0.06 + k));
+        pg.line(f, kLine);
     }
-    // The horn, its root hidden in the front of the head, then the head, the shield behind it
-    // and the two wing cases.
-    {   // one stout horn pointing straight ahead, like a rhinoceros beetle's
-        QPainterPath horn;
-        horn.moveTo(P(-0.13, -0.88));
-        horn.quadTo(P(-0.11, -1.3), P(0.0, -1.5));
-        horn.quadTo(P(0.11, -1.3), P(0.13, -0.88));
-        horn.closeSubpath();
-        pg.shape(horn);
-    }
-    pg.shape(ellipse(P(0, -0.85), s * 0.3, s * 0.22));
-    pg.shape(smoothClosed({P(-0.5, -0.55), P(0, -0.78), P(0.5, -0.55), P(0.55, -0.3), P(0, -0.22), P(-0.55, -0.3)}));
-    for (double sx : {-1.0, 1.0}) {
-        QPainterPath wing;
-        wing.moveTo(P(0, -0.3));
-        wing.cubicTo(P(sx * 0.8, -0.35), P(sx * 0.75, 0.7), P(0, 1.0));
-        wing.closeSubpath();
-        pg.shape(wing);
-        pg.line(arc(P(sx * 0.28, 0.25), s * 0.12, s * 0.35, sx < 0 ? 100 : -80, 160), kDetail);
-    }
-    for (double sx : {-1.0, 1.0}) eye(pg, P(sx * 0.19, -0.83), s * 0.06);
+    const QPointF head = P(0.84, 0.1);
+    pg.shape(ellipse(head, s * 0.2, s * 0.17));
+    eye(pg, head + QPointF(s * 0.05, -s * 0.04), s * 0.05);
+    pg.line(arc(head + QPointF(s * 0.03, s * 0.06), s * 0.07, s * 0.045, 200, 140), 6);
 }
 
 void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
@@ -110,10 +107,9 @@ void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
     // The rear tapers to its lamp, the last segments marked off by a curve.
     const QPainterPath rear = M(smoothClosed({P(-0.05, -0.18), P(0.5, -0.22), P(0.95, -0.12), P(1.05, 0.04), P(0.95, 0.18), P(0.5, 0.24), P(-0.05, 0.2)}));
     pg.shape(rear);
-    pg.line(M(arc(P(0.72, 0.02), s * 0.1, s * 0.22, 90, 180)), kDetail);
-    pg.painter().save();   // rings round the body ahead of the lamp
+    pg.painter().save();   // the lamp marked off at its end, the mark kept inside the body
     pg.painter().setClipPath(rear);
-    for (const double x : {0.28, 0.5}) pg.line(M(arc(P(x, 0.02), s * 0.08, s * 0.3, 90, 180)), kDetail);
+    pg.line(M(arc(P(0.72, 0.02), s * 0.1, s * 0.26, 90, 180)), kDetail);
     pg.painter().restore();
     pg.line(rear, kLine);
     pg.shape(M(ellipse(P(-0.25, -0.02), s * 0.28, s * 0.22)));
@@ -122,8 +118,12 @@ void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
     else pg.shape(M(rotated(ellipse(P(0.25, -0.5), s * 0.5, s * 0.22), P(0.0, -0.2), -25)));
     // Head with feelers.
     const QPointF head = P(-0.6, 0.0);
-    pg.line(M(segment(head + P(-0.05, -0.15), head + P(-0.35, -0.6))), kLine);
-    pg.line(M(segment(head + P(0.05, -0.17), head + P(-0.1, -0.65))), kLine);
+    // Feelers arching forward from the top of the head, each with its own bend.
+    for (const auto &[root, bend, tip] : {std::tuple{P(-0.08, -0.14), P(-0.22, -0.4), P(-0.5, -0.42)}, std::tuple{P(0.02, -0.18), P(-0.05, -0.5), P(-0.32, -0.62)}}) {
+        QPainterPath fl(head + root);
+        fl.quadTo(head + bend, head + tip);
+        pg.line(M(fl), kLine);
+    }
     pg.shape(M(circle(head, s * 0.22)));
     eye(pg, t.map(head + P(-0.07, -0.04)), s * 0.06);
     pg.line(M(arc(head + P(-0.06, 0.06), s * 0.08, s * 0.06, 200, 140)), 6);
@@ -192,36 +192,40 @@ void longHopper(Page &pg, QPointF c, double s, double groundY)
         f.cubicTo(P(0.78 + k, -0.62), P(0.45 + k * 2, -0.82), P(0.0 + k * 3, -0.78 - k));
         pg.line(f, kLine);
     }
-    // The long body behind the chest, ringed, tapering to a blunt tail.
+    // The long body behind the chest, tapering to a blunt tail.
     const QPainterPath body = smoothClosed({P(0.45, -0.17), P(0.0, -0.19), P(-0.5, -0.15), P(-0.86, -0.06), P(-0.92, 0.03),
                                             P(-0.82, 0.1), P(-0.4, 0.15), P(0.0, 0.17), P(0.45, 0.15)});
     pg.shape(body);
+    // Rings only on the tail end, past the knee, where the body shows between wing and thigh.
     pg.painter().save();
     pg.painter().setClipPath(body);
-    for (const double x : {0.05, -0.2, -0.62, -0.78}) pg.line(arc(P(x - 0.05, 0.0), s * 0.05, s * 0.2, -90, 180), kDetail);
+    for (const double x : {-0.7, -0.82}) pg.line(arc(P(x - 0.05, 0.0), s * 0.05, s * 0.2, -90, 180), kDetail);
     pg.painter().restore();
     pg.line(body, kLine);
-    // The folded wing lying along the back, from the chest to the tail.
-    pg.shape(smoothClosed({P(0.42, -0.2), P(0.0, -0.22), P(-0.5, -0.18), P(-0.9, -0.06), P(-0.6, 0.0), P(0.0, 0.0), P(0.42, -0.02)}));
-    // Near front and middle legs, bent at the knee, their tops under the chest.
-    pg.shape(band({P(0.58, 0.1), P(0.74, 0.3), P(0.84, g), P(0.92, g)}, lw));
-    pg.shape(band({P(0.44, 0.12), P(0.4, 0.32), P(0.3, g), P(0.38, g)}, lw));
+    // The folded wing lying high along the back, from the chest to just past the tail; its lower
+    // edge runs well above the thigh so the body shows as one band between them.
+    pg.shape(smoothClosed({P(0.42, -0.24), P(0.0, -0.3), P(-0.5, -0.27), P(-0.98, -0.16), P(-0.7, -0.13), P(0.0, -0.14), P(0.42, -0.14)}));
+    pg.line(segment(P(0.3, -0.22), P(-0.7, -0.2)), kDetail);   // one vein down its length
+    // Near front and middle legs, bent at the knee, their tops under the chest, in front of the hip.
+    pg.shape(band({P(0.62, 0.1), P(0.78, 0.3), P(0.86, g), P(0.96, g)}, lw));
+    pg.shape(band({P(0.54, 0.12), P(0.52, 0.32), P(0.44, g), P(0.54, g)}, lw));
     // The chest (a saddle behind the head), then the head: tall, with a big eye and a smile.
     pg.shape(smoothClosed({P(0.34, -0.3), P(0.66, -0.3), P(0.72, 0.0), P(0.64, 0.17), P(0.4, 0.2), P(0.32, 0.0)}));
     const QPointF head = P(0.84, -0.08);
     pg.shape(rotated(ellipse(head, s * 0.17, s * 0.23), head, -18));
     pupilEye(pg, head + QPointF(s * 0.02, -s * 0.08), s * 0.075, QPointF(0.6, 0));
     pg.line(arc(head + QPointF(s * 0.05, s * 0.09), s * 0.07, s * 0.05, 200, 140), 6);
-    // The big jumping leg from the back of the chest: the shin folded down from the knee to the
-    // ground, then the thick thigh over it, up and back to a knee above the wing, striped like a drumstick.
-    const QPointF hip = P(0.34, 0.06), knee = P(-0.5, -0.3);
-    pg.shape(band({knee, P(-0.32, g), P(-0.5, g)}, lw));
-    const QPainterPath th = thigh(hip, knee, s * 0.21, s * 0.08);
+    // The big jumping leg from the back of the chest: a thick thigh lying low along the side of the
+    // body back to a knee near the tail, striped like a drumstick, and the shin folded under it down
+    // to a foot on the ground. It never reaches the wing.
+    const QPointF hip = P(0.32, 0.12), knee = P(-0.64, 0.08);
+    pg.shape(band({knee, P(-0.4, g), P(-0.24, g)}, lw));
+    const QPainterPath th = thigh(hip, knee, s * 0.21, s * 0.09);
     pg.shape(th);
     pg.painter().save();
     pg.painter().setClipPath(th);
     const QPointF d = (knee - hip) / std::hypot((knee - hip).x(), (knee - hip).y()), n(-d.y(), d.x());
-    for (const double t : {0.3, 0.52, 0.74}) {
+    for (const double t : {0.3, 0.55}) {
         const QPointF m = hip + (knee - hip) * t;
         QPainterPath v(m + n * s * 0.16 - d * s * 0.09);
         v.lineTo(m);
@@ -269,45 +273,25 @@ void fireflyAbove(Page &pg, QPointF c, double s, double rot)
     for (const double sx : {-1.0, 1.0}) eye(pg, f.t.map(P(sx * 0.09, -0.64)), s * 0.04);
 }
 
-void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
+void carrierAnt(Page &pg, QPointF c, double s)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
     const double groundY = 0.48;
     const QPointF head = P(0.74, -0.1);
-    // The load goes first, so the head and jaws close over it.
-    if (leafLoad) {
-        const QPointF stalk = P(1.02, -0.06), base = P(1.0, -0.68);   // held high, clear of the feelers
-        pg.shape(leaf(base, P(0.04, -1.53), s * 0.46));
-        pg.line(segment(base, P(0.24, -1.38)), kDetail);   // its midrib, stopping short of the tip
-        pg.solid(tube(stalk, base, 14));
-    } else {
-        // A round berry held in the jaws, a small leaf still on its top.
-        const QPointF berry = P(1.33, -0.02);   // clear of the head, the jaw tips just round its edge
-        pg.shape(leaf(berry + QPointF(0, -s * 0.16), berry + QPointF(s * 0.2, -s * 0.4), s * 0.09));
-        pg.shape(circle(berry, s * 0.21));
-    }
-    // The near three legs, all from the chest, spread well apart so none cross;
-    // the small ant strides with its legs splayed wider.
-    const bool small = !leafLoad;
-    const double sh = step > 0 ? 0.03 : -0.03, w = std::max(20.0, s * 0.07);
-    const double legs[2][3][6] = {{{0.36, 0.1, 0.62, 0.2, 0.9 + sh, groundY}, {0.22, 0.12, 0.26, 0.3, 0.26 - sh, groundY},
-                                   {0.06, 0.1, -0.22, 0.24, -0.5 + sh, groundY}},
-                                  {{0.34, 0.1, 0.62, 0.3, 0.94, groundY}, {0.2, 0.12, 0.1, 0.32, 0.16, groundY},
-                                   {0.04, 0.1, -0.3, 0.3, -0.58, groundY}}};
-    for (int i = 0; i < 3; ++i) {
-        const double *k = legs[small ? 1 : 0][i];
+    // The leaf goes first, so the head and jaws close over its stalk; it is held high, clear of the feelers.
+    const QPointF stalk = P(1.02, -0.06), base = P(1.0, -0.68);
+    pg.shape(leaf(base, P(0.04, -1.53), s * 0.46));
+    pg.line(segment(base, P(0.24, -1.38)), kDetail);   // its midrib, stopping short of the tip
+    pg.solid(tube(stalk, base, 14));
+    // The near three legs, all from the chest, spread well apart so none cross, wide enough to colour.
+    const double w = std::max(20.0, s * 0.085);
+    for (const auto &k : {std::array{0.36, 0.1, 0.65, 0.2, 0.93, groundY}, std::array{0.22, 0.12, 0.26, 0.3, 0.24, groundY},
+                          std::array{0.06, 0.1, -0.22, 0.24, -0.52, groundY}})
         pg.shape(band({P(k[0], k[1]), P(k[2], k[3]), P(k[4], k[5])}, w));
-    }
     // Rear, waist, chest: three parts that overlap, so they read as one ant.
-    if (small) {   // a round pea of a rear, a thin waist and a short chest
-        pg.shape(circle(P(-0.42, -0.08), s * 0.28));
-        pg.shape(ellipse(P(-0.12, -0.01), s * 0.11, s * 0.08));
-        pg.shape(rotated(ellipse(P(0.2, 0.0), s * 0.22, s * 0.14), P(0.2, 0.0), 6));
-    } else {
-        pg.shape(rotated(ellipse(P(-0.5, -0.06), s * 0.34, s * 0.25), P(-0.5, -0.06), -14));
-        pg.shape(circle(P(-0.12, 0.0), s * 0.1));
-        pg.shape(rotated(ellipse(P(0.22, 0.0), s * 0.26, s * 0.15), P(0.22, 0.0), -8));
-    }
+    pg.shape(rotated(ellipse(P(-0.46, -0.06), s * 0.3, s * 0.22), P(-0.46, -0.06), -14));
+    pg.shape(circle(P(-0.12, 0.0), s * 0.1));
+    pg.shape(rotated(ellipse(P(0.22, -0.01), s * 0.28, s * 0.18), P(0.22, -0.01), -8));
     // Short feelers bent back over the head, clear of the load.
     for (const double k : {0.0, 0.12}) {
         QPainterPath f;
@@ -315,8 +299,8 @@ void carrierAnt(Page &pg, QPointF c, double s, bool leafLoad, double step)
         f.quadTo(head + QPointF(s * (0.0 + k), -s * 0.42), head + QPointF(s * (-0.16 + k), -s * 0.46));
         pg.line(f, kLine);
     }
-    pg.shape(small ? circle(head, s * 0.28) : ellipse(head, s * 0.26, s * 0.24));
-    // Two short dark jaws closed on the load.
+    pg.shape(ellipse(head, s * 0.26, s * 0.24));
+    // Two short dark jaws closed on the stalk.
     for (const double sy : {-1.0, 1.0}) {
         QPainterPath jaw;
         const QPointF j0 = head + QPointF(s * 0.2, sy * s * 0.08 + s * 0.05);
@@ -346,8 +330,8 @@ void dragonflyAbove(Page &pg, QPointF c, double s, double rot)
     pg.shape(M(tail));
     for (const double x : {-0.54, -0.4, -0.26, -0.13}) pg.line(M(segment(P(x, -0.035), P(x, 0.035))), kDetail);
     pg.shape(M(ellipse(P(0.08, 0), s * 0.11, s * 0.07)));
-    for (const double sy : {-1.0, 1.0}) pg.shape(M(circle(P(0.24, sy * 0.055), s * 0.065)));
-    for (const double sy : {-1.0, 1.0}) pg.solid(M(circle(P(0.26, sy * 0.06), s * 0.028)));
+    for (const double sy : {-1.0, 1.0}) pg.shape(M(circle(P(0.24, sy * 0.058), s * 0.07)));
+    for (const double sy : {-1.0, 1.0}) pg.solid(M(circle(P(0.262, sy * 0.064), s * 0.03)));
 }
 
 namespace {
@@ -418,7 +402,7 @@ void beeAbove(Page &pg, QPointF c, double s, double rot)
     pg.shape(rear);
     pg.painter().save();
     pg.painter().setClipPath(rear);
-    for (const double y : {0.3, 0.62}) pg.shape(M(QPainterPath(roundRect(QRectF(P(-0.6, y), P(0.6, y + 0.14)), 2))), kDetail);   // bands to colour
+    for (const double y : {0.22, 0.56}) pg.shape(M(QPainterPath(roundRect(QRectF(P(-0.6, y), P(0.6, y + 0.17)), 2))), kDetail);   // bands to colour, wide as the gaps
     pg.painter().restore();
     pg.line(rear, kLine);
     // The round furry chest, the head in front with feelers curling out.
@@ -441,15 +425,15 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     stem.moveTo(base);
     stem.quadTo(base + QPointF(lean * 0.1, -h * 0.5), head);
     // Leaves first, so the stem covers where they join it.
-    if (kind == 5) {   // the star flower: one long leaf halfway up, reaching up beside the stem
+    if (kind == 5) {   // the primrose: one long leaf halfway up, reaching up beside the stem
         const QPointF lp = stem.pointAtPercent(0.36);
         const double side = lean >= 0 ? -1 : 1;
         pg.shape(leaf(lp, lp + QPointF(side * h * 0.2, -h * 0.26), h * 0.08));
     } else {
         const QPointF lp = stem.pointAtPercent(0.36);
-        pg.shape(leaf(lp, lp + QPointF(h * 0.22, -h * 0.12), h * 0.07));
-        const QPointF up = stem.pointAtPercent(0.52);
-        pg.shape(leaf(up, up + QPointF(-h * 0.2, -h * 0.14), h * 0.06));
+        pg.shape(leaf(lp, lp + QPointF(h * 0.3, -h * 0.15), h * 0.095));
+        const QPointF up = stem.pointAtPercent(0.54);
+        pg.shape(leaf(up, up + QPointF(-h * 0.27, -h * 0.17), h * 0.085));
     }
     // Bluebells hang from the stem's own arch: one band from the ground to the last bell.
     const double sx = lean >= 0 ? 1 : -1;
@@ -485,14 +469,17 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
         pg.shape(petals.simplified());
         pg.shape(circle(head, r * 0.42), kDetail);
         pg.solid(circle(head, r * 0.2));
-    } else if (kind == 5) {   // a star flower: five pointed petals round a round middle
-        QList<QPointF> star;
-        for (int k = 0; k < 10; ++k) {
-            const double a = (-90 + k * 36) * M_PI / 180, rr = r * (k % 2 ? 0.45 : 1.0);
-            star << head + QPointF(std::cos(a), std::sin(a)) * rr;
+    } else if (kind == 5) {   // a primrose: five broad petals, each with a notch in its tip, round a round middle
+        for (int k = 0; k < 5; ++k) {
+            const double a = (-90 + k * 72) * M_PI / 180;
+            const QPointF d(std::cos(a), std::sin(a)), side(-d.y(), d.x());
+            QList<QPointF> petal;
+            for (const QPointF &q : {QPointF(0.2, 0), QPointF(0.5, -0.4), QPointF(0.92, -0.4), QPointF(1.05, -0.16), QPointF(0.86, 0),
+                                     QPointF(1.05, 0.16), QPointF(0.92, 0.4), QPointF(0.5, 0.4)})
+                petal << head + (d * q.x() + side * q.y()) * r;
+            pg.shape(smoothClosed(petal));
         }
-        pg.shape(smoothClosed(star));
-        pg.shape(circle(head, r * 0.3));
+        pg.shape(circle(head, r * 0.32));
     }
 }
 

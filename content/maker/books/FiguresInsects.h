@@ -5,8 +5,8 @@
 
 namespace BugLife {
 
-// A horned beetle seen from above, head up; c: the middle of its back, s: half its length.
-void beetle(Draw::Page &pg, QPointF c, double s);
+// A horned beetle from the side, facing right, standing on groundY; c: the middle of its back, s: half its length.
+void beetle(Draw::Page &pg, QPointF c, double s, double groundY);
 // A firefly from the side, facing left, wings up and its tail glowing; c: the middle of its body.
 // spread: in flight, wings lifted forward and legs tucked.
 void firefly(Draw::Page &pg, QPointF c, double s, double rot, bool spread = false);
@@ -21,8 +21,8 @@ void butterfly(Draw::Page &pg, QPointF c, double s, double rot);
 // groundY: where its feet stand.
 void longHopper(Draw::Page &pg, QPointF c, double s, double groundY);
 // An ant from the side, facing right: head, chest and round rear, six jointed legs.
-// Its load (a leaf, or a berry) is held up in its jaws above its head; step shifts the legs.
-void carrierAnt(Draw::Page &pg, QPointF c, double s, bool leafLoad, double step);
+// A leaf is held up in its jaws, high over its back.
+void carrierAnt(Draw::Page &pg, QPointF c, double s);
 // A dragonfly seen from above, flying along its body's line; c: its chest, s: its length from nose to tail.
 void dragonflyAbove(Draw::Page &pg, QPointF c, double s, double rot);
 // A honeybee from the side, facing left: a round fuzzy striped body with a small sting, wings raised,
@@ -31,7 +31,7 @@ void honeybee(Draw::Page &pg, QPointF c, double s, double rot);
 // A bee in flight seen from above, head first (up when rot is 0), four wings spread, dark bands
 // across its furry rear; c: the middle of its chest, s: about half its length.
 void beeAbove(Draw::Page &pg, QPointF c, double s, double rot);
-// Meadow flowers of this book: 1 a poppy, 2 a stalk of bluebells, 5 a five-pointed star flower.
+// Meadow flowers of this book: 1 a poppy, 2 a stalk of bluebells, 5 a primrose.
 void wildflower(Draw::Page &pg, QPointF base, double h, int kind, double lean = 0);
 
 } // namespace BugLife

@@ -1372,7 +1372,7 @@ void caterpillar(Page &pg, QPointF tail, double s, int n)
 {
     for (int i = 0; i < n; ++i) {
         const QPointF c = tail + QPointF(i * s * 1.3, -std::abs(std::sin(i * 0.9)) * s * 0.5);
-        pg.shape(ellipse(c + QPointF(0, s * 0.9), s * 0.3, s * 0.2));   // feet showing enough below each ring to colour
+        pg.shape(tube(c + QPointF(-s * 0.05, s * 0.6), c + QPointF(s * 0.06, s * 0.93), s * 0.4));   // a stubby leg under each ring, big enough to colour
         pg.shape(circle(c, s * 0.8));
     }
     const QPointF h = tail + QPointF(n * s * 1.3, -s * 0.4);
@@ -1394,8 +1394,8 @@ QList<QImage> insects()
         pg.shape(leaf(QPointF(150, 1090), QPointF(1520, 150), 600));
         // One midrib from the stalk nearly to the tip: it goes in under the shell between the
         // lower legs and comes out between the head and the upper legs, stopping short of the tip.
-        QPainterPath low(QPointF(190, 1075)), high(QPointF(880, 500));
-        low.quadTo(QPointF(420, 1010), QPointF(640, 880));
+        QPainterPath low(QPointF(150, 1090)), high(QPointF(880, 500));
+        low.quadTo(QPointF(400, 1018), QPointF(640, 880));
         high.quadTo(QPointF(1000, 380), QPointF(1400, 232));
         for (const auto &[rib, t, len] : {std::tuple{&low, 0.22, 160.0}, std::tuple{&high, 0.65, 220.0}}) {
             pg.line(*rib);
@@ -1409,6 +1409,10 @@ QList<QImage> insects()
             }
         }
         ladybird(pg, QPointF(745, 685), 270);   // the midrib goes in under the shell right where a leg joins it
+        // Two fat dewdrops resting on the leaf, pointed ends up.
+        for (const auto &[c, r] : {std::pair{QPointF(1255, 750), 56.0}, std::pair{QPointF(285, 885), 46.0}})
+            pg.shape(smoothClosed({c + QPointF(0, -r * 1.9), c + QPointF(r * 0.55, -r * 0.9), c + QPointF(r, 0), c + QPointF(r * 0.7, r * 0.72),
+                                   c + QPointF(0, r), c + QPointF(-r * 0.7, r * 0.72), c + QPointF(-r, 0), c + QPointF(-r * 0.55, -r * 0.9)}));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 902);
         // Honeybees at the meadow flowers.
@@ -1418,19 +1422,19 @@ QList<QImage> insects()
         BugLife::wildflower(pg, QPointF(1130, 1150), 560, 2, 10);
         hills(pg, 1075, 30, 92);
         BugLife::honeybee(pg, QPointF(560, 330), 290, -8);
-        BugLife::beeAbove(pg, QPointF(1250, 220), 170, 30);   // a second bee seen from above, flying off
+        BugLife::beeAbove(pg, QPointF(1250, 235), 190, 30);   // a second bee seen from above, flying off
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
         {   // a broad leaf whose top edge runs hidden through the middle of the caterpillar
             QPainterPath lf;
             lf.moveTo(30, 930);
-            lf.cubicTo(300, 780, 1200, 770, 1575, 800);
-            lf.cubicTo(1250, 1080, 450, 1160, 30, 930);
+            lf.cubicTo(300, 780, 1200, 740, 1575, 770);
+            lf.cubicTo(1350, 1120, 420, 1215, 30, 930);
             lf.closeSubpath();
             pg.shape(lf);
-            // Its midrib, showing only past the caterpillar's head, out towards the tip.
-            QPainterPath rib(QPointF(1320, 880));
-            rib.quadTo(QPointF(1410, 858), QPointF(1480, 826));
+            // Its midrib, out from under the caterpillar's head towards the tip.
+            QPainterPath rib(QPointF(1300, 885));
+            rib.quadTo(QPointF(1420, 845), QPointF(1505, 792));
             pg.line(rib);
         }
         caterpillar(pg, QPointF(260, 830), 150, 5);
@@ -1438,26 +1442,30 @@ QList<QImage> insects()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 904);
         // A dragonfly skims the pond, reeds and lily pads below.
-        // Reeds growing out of the water's edge, behind the pond: a clump of three
-        // on the left, a single tall one with its leaves on the right.
-        auto cattail = [&](QPointF base, QPointF top, double w) {
-            pg.line(segment(base, top + QPointF(0, -40)), 12);
+        // Reeds standing on the far bank behind the pond: a clump of two on the left, a single
+        // tall one on the right, each between its own leaves. Every stem and leaf grows up out of
+        // the bank line itself, so none of them cut the strip of bank above the water into pieces.
+        hills(pg, 895, 10, 94);
+        const auto bank = [&](double x) { return hillsY(pg, x, 895, 10, 94); };
+        auto cattail = [&](double x, QPointF top, double w) {
+            pg.line(segment(QPointF(x, bank(x)), top + QPointF(0, -40)), 12);
             // a plump velvet head, fullest in the middle, the stalk's tip poking out of its top
             pg.shape(smoothClosed({top + QPointF(0, 2), top + QPointF(w * 0.55, w * 0.5), top + QPointF(w * 0.68, w * 1.6), top + QPointF(w * 0.5, w * 2.8),
                                    top + QPointF(0, w * 3.2), top + QPointF(-w * 0.5, w * 2.8), top + QPointF(-w * 0.68, w * 1.6), top + QPointF(-w * 0.55, w * 0.5)}));
         };
-        hills(pg, 895, 10, 94);   // the far bank, right across behind the reeds and well above the pond
-        pg.shape(leaf(QPointF(150, 1040), QPointF(20, 760), 50));   // leaves leaning well out from the stems
-        cattail(QPointF(170, 1040), QPointF(150, 560), 56);
-        cattail(QPointF(230, 1040), QPointF(265, 650), 48);
-        pg.shape(leaf(QPointF(250, 1040), QPointF(390, 800), 46));
-        pg.shape(leaf(QPointF(1422, 1040), QPointF(1290, 770), 48));   // clear of its stem
-        cattail(QPointF(1470, 1040), QPointF(1480, 500), 62);
-        pg.shape(leaf(QPointF(1478, 1062), QPointF(1585, 735), 48));   // its foot in the water, hidden by the pond
+        // a leaf's foot sits in the bank line, so the line meets its sides cleanly
+        auto reedLeaf = [&](double x, QPointF tip, double w) { pg.shape(leaf(QPointF(x, bank(x) + 5), tip, w)); };
+        reedLeaf(145, QPointF(55, 690), 52);
+        cattail(185, QPointF(160, 500), 56);
+        cattail(245, QPointF(285, 600), 48);
+        reedLeaf(285, QPointF(420, 720), 46);
+        reedLeaf(1432, QPointF(1300, 700), 48);
+        cattail(1470, QPointF(1480, 450), 62);
+        reedLeaf(1508, QPointF(1540, 640), 46);
         QPainterPath pond = ellipse(QPointF(800, 1060), 700, 108);
         pg.shape(pond);
         pg.line(wave(1050, 420, 700, 10, 2), kDetail);
-        pg.line(wave(1130, 900, 1240, 10, 2), kDetail);
+        pg.line(wave(1112, 880, 1190, 10, 2), kDetail);
         for (const auto &[c, r] : {std::pair{QPointF(1040, 1030), 90.0}, std::pair{QPointF(560, 1110), 70.0}}) {
             QPainterPath pad = ellipse(c, r, r * 0.42);
             pad = pad.subtracted(polygon({c, c + QPointF(r * 1.2, -r * 0.25), c + QPointF(r * 1.2, r * 0.1)}));
@@ -1466,15 +1474,16 @@ QList<QImage> insects()
         BugLife::dragonflyAbove(pg, QPointF(900, 430), 740, -24);   // climbing, so its eyes sit side by side on a slant
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
-        // Two ants marching home to their hill, one with a leaf held high, one with a crumb.
-        hills(pg, 1098, 8, 95);   // the ground line below the ants' feet
-        {   // a round sun with short blunt rays
-            const QPointF sun(215, 190);
-            for (int k = 0; k < 10; ++k) {
-                const double a = (k * 36 + 8) * M_PI / 180;
-                const QPointF d(std::cos(a), std::sin(a));
-                pg.shape(tube(sun + d * 128, sun + d * 178, 30));
+        // A big ant marching home to its hill with a leaf held high.
+        hills(pg, 1098, 8, 95);   // the ground line below the ant's feet
+        {   // a round sun in a wavy ring of light
+            const QPointF sun(250, 230);
+            QList<QPointF> ring;
+            for (int k = 0; k < 24; ++k) {
+                const double a = k * 15 * M_PI / 180;
+                ring << sun + QPointF(std::cos(a), std::sin(a)) * (k % 2 ? 150.0 : 178.0);
             }
+            pg.shape(smoothClosed(ring));
             pg.shape(circle(sun, 100));
         }
         {   // one soft cloud drifting over the hill
@@ -1484,31 +1493,63 @@ QList<QImage> insects()
                 puff = puff.united(circle(c, r));
             pg.shape(puff.simplified());
         }
-        {   // the anthill: a broad dome of sand, the way in at its top, grains scattered over it
+        {   // the anthill: a broad dome of sand, the way in at its top, three big pebbles on it
             QPainterPath hill(QPointF(1565, 1100));
             hill.quadTo(1370, 1112, 1170, 1100);   // its foot spread on the ground, clear of the page edge
             hill.cubicTo(1200, 850, 1300, 716, 1400, 714);
             hill.cubicTo(1490, 712, 1560, 850, 1565, 1100);
             hill.closeSubpath();
             pg.shape(hill);
-            pg.solid(ellipse(QPointF(1395, 740), 50, 15));
-            for (const auto &[c, a] : {std::pair{QPointF(1300, 900), 20.0}, std::pair{QPointF(1470, 860), -10.0}, std::pair{QPointF(1390, 830), -25.0},
-                                       std::pair{QPointF(1380, 1010), 35.0}, std::pair{QPointF(1490, 990), 15.0}})
-                pg.shape(rotated(ellipse(c, 32, 22), c, a), kDetail);
+            // a second ant peeping out of the way in, waiting for the leaf
+            const QPointF peep(1395, 735);
+            for (const double sx : {-1.0, 1.0}) {
+                QPainterPath f(peep + QPointF(sx * 18, -38));
+                f.quadTo(peep + QPointF(sx * 30, -80), peep + QPointF(sx * 62, -84));
+                pg.line(f, kLine);
+            }
+            pg.shape(circle(peep, 46));
+            for (const double sx : {-1.0, 1.0}) pg.solid(circle(peep + QPointF(sx * 16, -8), 8));
+            pg.line(arc(peep + QPointF(0, 8), 14, 9, 200, 140), 6);
+            pg.solid(ellipse(QPointF(1395, 778), 64, 18));
+            for (const auto &[c, a] : {std::pair{QPointF(1310, 930), 20.0}, std::pair{QPointF(1460, 870), -10.0}, std::pair{QPointF(1440, 1020), 12.0}})
+                pg.shape(rotated(ellipse(c, 48, 32), c, a));
         }
-        BugLife::carrierAnt(pg, QPointF(300, 1075 - 0.48 * 330), 330, true, 1);   // the leaf up over its back
-        BugLife::carrierAnt(pg, QPointF(840, 1080 - 0.48 * 200), 200, false, -1);
+        BugLife::carrierAnt(pg, QPointF(560, 1092 - 0.48 * 420), 420);   // the leaf up over its back
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 906);
-        // A grasshopper resting on a long blade of grass.
-        hills(pg, 975, 8, 96);   // the ground runs well below the blade, so no thin strip between them
-        // The blade it stands on: a flat top edge under its feet, curling up to a tip at the right.
-        pg.shape(smoothClosed({QPointF(60, 850), QPointF(400, 800), QPointF(800, 792), QPointF(1200, 796), QPointF(1500, 760),
-                               QPointF(1560, 730), QPointF(1450, 830), QPointF(1100, 880), QPointF(600, 900), QPointF(150, 890)}));
-        BugLife::longHopper(pg, QPointF(800, 530), 520, 785);   // feet centred on the blade's top edge
+        // A grasshopper in the meadow between a tall daisy and a crocus.
+        hills(pg, 1075, 4, 96);   // nearly level, so all six feet stand on it
+        const auto ground = [&](double x) { return hillsY(pg, x, 1075, 4, 96); };
+        {   // the daisy on the left: broad round-tipped petals round a big middle, two leaves low on its stem
+            const QPointF head(220, 370);
+            pg.line(segment(QPointF(220, ground(220)), head), 14);
+            pg.shape(leaf(QPointF(220, 930), QPointF(70, 810), 54));
+            pg.shape(leaf(QPointF(220, 1010), QPointF(360, 910), 50));
+            for (int k = 0; k < 8; ++k) {
+                const double deg = k * 45 - 90, a = deg * M_PI / 180;
+                const QPointF at = head + QPointF(std::cos(a), std::sin(a)) * 112;
+                pg.shape(rotated(ellipse(at, 62, 42), at, deg));
+            }
+            pg.shape(circle(head, 72));
+        }
+        {   // a crocus at the right: a cup of three pointed petals on a straight stalk, one long leaf beside it
+            const QPointF base(1500, 560);
+            pg.line(segment(QPointF(1500, ground(1500)), base), 12);
+            pg.shape(leaf(QPointF(1448, ground(1448) + 4), QPointF(1402, 860), 44));   // growing from the ground beside the stalk
+            QPainterPath cup(base);
+            cup.cubicTo(base + QPointF(-70, -10), base + QPointF(-80, -100), base + QPointF(-62, -170));
+            cup.quadTo(base + QPointF(-42, -120), base + QPointF(-24, -112));
+            cup.quadTo(base + QPointF(-14, -170), base + QPointF(0, -190));
+            cup.quadTo(base + QPointF(14, -170), base + QPointF(24, -112));
+            cup.quadTo(base + QPointF(42, -120), base + QPointF(62, -170));
+            cup.cubicTo(base + QPointF(80, -100), base + QPointF(70, -10), base);
+            cup.closeSubpath();
+            pg.shape(cup);
+        }
+        BugLife::longHopper(pg, QPointF(850, 800), 540, ground(850) - 30);   // the feet resting on the grass line
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 907);
-        // A horned beetle climbing over a log by two toadstools.
+        // A horned beetle walking along a log by two toadstools.
         hills(pg, 980, 20, 97);
         // The log ends well short of the toadstools, so none of them overlap.
         pg.shape(roundRect(QRectF(320, 780, 930, 260), 120));
@@ -1527,20 +1568,20 @@ QList<QImage> insects()
             cap.cubicTo(x - h * 0.55, 1060 - h * 1.25, x + h * 0.55, 1060 - h * 1.25, x + h * 0.55, 1060 - h * 0.55);
             cap.closeSubpath();
             pg.shape(cap);
-            pg.shape(circle(QPointF(x - h * 0.2, 1060 - h * 0.82), h * 0.13), kDetail);
-            pg.shape(circle(QPointF(x + h * 0.24, 1060 - h * 0.78), h * 0.11), kDetail);
+            pg.shape(circle(QPointF(x - h * 0.2, 1060 - h * 0.8), h * 0.15), kDetail);
+            pg.shape(circle(QPointF(x + h * 0.25, 1060 - h * 0.77), h * 0.13), kDetail);
         }
         {   // a tall thin one with a round dome of a cap on the right
             const double x = 1460;
-            pg.shape(roundRect(QRectF(x - 24, 880, 48, 200), 18));
+            pg.shape(roundRect(QRectF(x - 30, 880, 60, 200), 22));
             QPainterPath cap;
-            cap.moveTo(x - 120, 905);
-            cap.cubicTo(x - 125, 760, x + 125, 760, x + 120, 905);
-            cap.quadTo(x, 870, x - 120, 905);
+            cap.moveTo(x - 115, 905);
+            cap.cubicTo(x - 125, 700, x + 125, 700, x + 115, 905);
+            cap.quadTo(x, 872, x - 115, 905);
             cap.closeSubpath();
             pg.shape(cap);
         }
-        BugLife::beetle(pg, QPointF(800, 466), 280);   // its feet on the top of the log
+        BugLife::beetle(pg, QPointF(740, 780 - 0.74 * 420), 420, 780);   // walking along the top of the log
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
         // Fireflies at night over the meadow, their tails aglow.
@@ -1550,18 +1591,32 @@ QList<QImage> insects()
             pg.line(arc(m + QPointF(-82, -22), 16, 9, 200, 140), kDetail);
             pg.line(arc(m + QPointF(-72, 38), 20, 13, 200, 140), kDetail);
         }
-        {   // tall grass blades growing up from the page's foot, each its own height and lean, none touching
-            struct Blade { double x, tipX, tipY, w; };
-            for (const Blade &b : {Blade{70, 20, 760, 62}, Blade{250, 320, 700, 66}, Blade{450, 430, 870, 56}, Blade{640, 710, 800, 64},
-                                   Blade{860, 840, 900, 56}, Blade{1060, 1010, 850, 64}, Blade{1250, 1310, 850, 60}, Blade{1470, 1530, 730, 66}})
-                pg.shape(leaf(QPointF(b.x, 1290), QPointF(b.tipX, b.tipY), b.w));
+        {   // grass blades growing up from the page's foot, each its own height, width and curve, none touching:
+            // each rises straight from the ground, then bends over towards its tip
+            struct Blade { double x, w; QPointF tip; };
+            for (const Blade &b : {Blade{110, 96, QPointF(200, 730)}, Blade{300, 80, QPointF(250, 830)}, Blade{480, 104, QPointF(640, 700)},
+                                   Blade{775, 78, QPointF(735, 890)}, Blade{940, 90, QPointF(1030, 880)}, Blade{1210, 84, QPointF(1130, 870)},
+                                   Blade{1430, 100, QPointF(1535, 700)}}) {
+                const QPointF root(b.x, 1160), bendAt(b.x, b.tip.y() + (1160 - b.tip.y()) * 0.4);
+                QList<QPointF> left, right;
+                for (int i = 0; i <= 16; ++i) {
+                    const double t = i / 16.0, u = 1 - t;
+                    const QPointF at = root * u * u + bendAt * 2 * u * t + b.tip * t * t;
+                    const QPointF dir = (bendAt - root) * 2 * u + (b.tip - bendAt) * 2 * t;
+                    const QPointF n = QPointF(-dir.y(), dir.x()) / std::hypot(dir.x(), dir.y());
+                    const double half = std::max(7.0, b.w / 2 * std::pow(u, 0.5));   // full most of the way, blunt at the tip
+                    left << at + n * half;
+                    right.prepend(at - n * half);
+                }
+                pg.shape(smoothClosed(left + right));
+            }
         }
         hills(pg, 1095, 8, 98);   // the meadow floor, over the blades' feet
         {   // stars in the night sky, each drawn on its own: four, five and six points, fat and thin
             struct Twinkle { QPointF c; double r, inner; int points; double turn; };
             for (const Twinkle &t : {Twinkle{QPointF(120, 120), 56, 0.5, 5, -90}, Twinkle{QPointF(770, 95), 46, 0.42, 4, -90},
-                                     Twinkle{QPointF(1010, 190), 40, 0.55, 6, -80}, Twinkle{QPointF(1490, 580), 50, 0.52, 6, -70},
-                                     Twinkle{QPointF(110, 640), 42, 0.45, 4, -45}, Twinkle{QPointF(1170, 80), 36, 0.5, 5, -100}})
+                                     Twinkle{QPointF(1010, 190), 48, 0.55, 6, -80}, Twinkle{QPointF(1490, 580), 50, 0.52, 6, -70},
+                                     Twinkle{QPointF(110, 640), 46, 0.5, 4, -45}, Twinkle{QPointF(1170, 85), 46, 0.5, 5, -100}})
                 pg.shape(star(t.c, t.r, t.r * t.inner, t.points, t.turn));
         }
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
