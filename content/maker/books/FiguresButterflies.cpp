@@ -536,6 +536,37 @@ void caterpillar(Page &pg, QPointF tail, QPointF head, double r, int segments)
     face(pg, h, r * 0.95, 0);
 }
 
+void bentLeaf(Page &pg, QPointF root, QPointF tip, double width, double bend, double roundness)
+{
+    // The spine curves off the straight line by bend (a share of the length);
+    // the edges follow it, broadest a little past the middle.
+    const QPointF d = tip - root;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF nrm(-d.y() / len, d.x() / len);
+    const QPointF ctl = root + d * 0.5 + nrm * bend * len;
+    const auto spine = [&](double u) { return root * (1 - u) * (1 - u) + ctl * 2 * u * (1 - u) + tip * u * u; };
+    const auto across = [&](double u) {
+        const QPointF tg = (ctl - root) * 2 * (1 - u) + (tip - ctl) * 2 * u;
+        const double l = std::hypot(tg.x(), tg.y());
+        return QPointF(-tg.y() / l, tg.x() / l);
+    };
+    // broadest before the middle, narrowing to a point at the tip
+    const QList<double> us = {0.1, 0.28, 0.46, 0.64, 0.8, 0.92};
+    const auto half = [&](double u) { return width * std::pow(std::sin(kPi * std::pow(u, 0.85)), roundness); };
+    QList<QPointF> pts{root};
+    for (const double u : us)
+        pts << spine(u) + across(u) * half(u);
+    pts << tip;
+    for (auto it = us.crbegin(); it != us.crend(); ++it)
+        pts << spine(*it) - across(*it) * half(*it);
+    pg.shape(smoothClosed(pts));
+    QPainterPath rib;   // the midrib along the curve, from clear of the stem to short of the tip
+    rib.moveTo(spine(0.22));
+    for (double u = 0.3; u <= 0.76; u += 0.08)
+        rib.lineTo(spine(u));
+    pg.line(rib, kDetail);
+}
+
 void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, double tilt, int variant)
 {
     // The variant picks the petal count and shape, the middle's markings and
@@ -560,14 +591,15 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
             const QPointF root = up(f);
             const double len = std::clamp(stemLen * 0.36, 110.0, 160.0);
             const double lift = kind == Meadow::Coneflower ? 0.5 : 0.6;
-            Flora::stemLeaf(pg, root, root + QPointF(side * len, -len * lift), kind == Meadow::Coneflower ? 50 : 66);
+            bentLeaf(pg, root, root + QPointF(side * len, -len * lift), kind == Meadow::Coneflower ? 38 : 52,
+                     side * (kind == Meadow::Coneflower ? 0.12 : -0.1), kind == Meadow::Coneflower ? 1.4 : 0.7);   // a lance or a broad oval
         }
     } else if (kind == Meadow::Poppy) {   // one long leaf low along the ground
         const QPointF root = foot + QPointF(0, -50);
-        Flora::stemLeaf(pg, root, root + QPointF(sideOne * 210, -80), 60);
+        bentLeaf(pg, root, root + QPointF(sideOne * 220, -150), 48, sideOne * 0.16, 1.0);   // drooping at its tip
     }
     for (const double side : {-1.0, 1.0}) {
-        if (kind != Meadow::Buttercup && kind != Meadow::Lupin)
+        if (kind != Meadow::Buttercup)   // a lupin's hand-shaped leaves are the page's to place
             break;
         const double k = side > 0 ? 1.1 - 0.12 * vb : 0.7 + 0.13 * va;
         const QPointF tip = foot + QPointF(side * reach * k, -tall * k);
@@ -645,21 +677,29 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
         break;
     }
     case Meadow::Coneflower: {
-        const int n = 5;   // odd, so the middle petal hangs over the stem
-        const double spread = 110 + 20 * va;
-        for (const int i : {0, 4, 1, 3, 2}) {   // long petals hanging down and out, the middle one in front
+        // Seen from the side: a tall cone with many narrow petals hanging down
+        // and out from under it, like a skirt.
+        const int n = 7 + 2 * (va % 2);   // odd, so the middle petal hangs over the stem
+        const double spread = 150 + 14 * va;
+        QList<int> order;   // the outer petals first, the middle one last, in front
+        for (int k = 0; k < n / 2; ++k)
+            order << k << n - 1 - k;
+        order << n / 2;
+        for (const int i : order) {
             const double a = 90 - spread / 2 + i * spread / (n - 1);
-            pg.shape(M(petal(QPointF(0, 0.05), a, 0.02, 0.95 + 0.12 * vc, 0.34 + 0.06 * vb)));   // broad, so neighbours overlap down past the dome
+            const double len = (0.95 + 0.1 * vc) * (1 - 0.12 * std::abs(i - n / 2) / (n / 2));   // the side ones seen end on, shorter
+            pg.shape(M(petal(QPointF(0, 0.08), a, 0.05, len, 0.17 + 0.03 * vb)));
         }
-        QPainterPath dome;   // the cone: a dome on a flat base, taller or lower
-        const double top = -0.3 - 0.5 * mid;
-        dome.moveTo(-0.42, 0.12);
-        dome.cubicTo(-0.48, top, 0.48, top, 0.42, 0.12);
-        dome.quadTo(0, 0.5, -0.42, 0.12);   // a deep round base, over the petals' crowded roots
-        dome.closeSubpath();
-        pg.shape(M(dome));
+        const double top = -0.34 - 0.2 * mid;   // the cone's tip
+        QPainterPath cone;
+        cone.moveTo(-0.4, 0.12);
+        cone.cubicTo(-0.42, top * 0.4, -0.18, top, 0, top);
+        cone.cubicTo(0.18, top, 0.42, top * 0.4, 0.4, 0.12);
+        cone.quadTo(0, 0.36, -0.4, 0.12);   // a round base over the petals' crowded roots
+        cone.closeSubpath();
+        pg.shape(M(cone));
         if (vc == 1)
-            pg.line(M(arc(QPointF(0, 0.1), 0.42, 0.2, 200, 140)), kDetail);
+            pg.line(M(arc(QPointF(0, 0.1), 0.4, 0.16, 200, 140)), kDetail);
         break;
     }
     case Meadow::Poppy: {
@@ -688,39 +728,25 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
         break;
     }
     case Meadow::Lupin: {
-        // One tapering spike with bumpy sides, the rows of florets marked by
-        // lines across it that sag like cups.
+        // A tapering spike of pea flowers: pairs of round florets, the lower
+        // ones over the ones above, narrowing up to a bud at the tip.
         const int rows = 4 + va % 2;
-        const double bot = 0.85, top = -1.15;
-        const auto half = [&](double y) { return 0.14 + (0.3 + 0.05 * vb + 0.1 * va) * (y - top) / (bot - top); };
-        const auto yAt = [&](int i) { return bot - i * (bot - top) / rows; };
-        QPainterPath spike;
-        spike.moveTo(-half(bot), bot);
-        for (int i = 0; i < rows; ++i) {   // up the left side, a bump a row
-            const double y0 = yAt(i), y1 = yAt(i + 1), ym = (y0 + y1) / 2;
-            spike.quadTo(-half(ym) - 0.16, ym, -half(y1), y1);
+        const double bot = 0.85, top = -1.05;
+        const auto half = [&](double y) { return 0.2 + (0.22 + 0.05 * vb + 0.06 * va) * (y - top) / (bot - top); };
+        const double rowH = (bot - top) / rows;
+        pg.shape(M(Draw::ellipse(QPointF(0, top - rowH * 0.1), half(top) * 0.75, rowH * 0.7)));   // the bud
+        for (int i = rows - 1; i >= 0; --i) {
+            const double y = bot - (i + 0.5) * rowH, w = half(y);
+            const double lean = (i % 2 ? 1 : -1) * 0.04;   // each row set a little off the last, as they grow round the spike
+            for (const double side : {-1.0, 1.0}) {
+                const QPointF at(side * w * 0.5 + lean, y);
+                QTransform ft;
+                ft.translate(at.x(), at.y());
+                ft.rotate(side * 16);
+                pg.shape(M(ft.map(Draw::ellipse(QPointF(0, 0), w * 0.62, rowH * 0.66))));
+            }
         }
-        spike.cubicTo(-half(top) - 0.05, top - 0.28, half(top) + 0.05, top - 0.28, half(top), top);
-        for (int i = rows; i > 0; --i) {   // down the right side
-            const double y0 = yAt(i), y1 = yAt(i - 1), ym = (y0 + y1) / 2;
-            spike.quadTo(half(ym) + 0.16, ym, half(y1), y1);
-        }
-        spike.quadTo(0, bot + 0.2, -half(bot), bot);
-        spike.closeSubpath();
-        pg.shape(M(spike));
-        pg.painter().save();
-        pg.painter().setClipPath(M(spike));
-        for (int i = 1; i < rows; ++i) {
-            const double y = yAt(i), w = half(y) + 0.2;
-            QPainterPath cupLine;
-            cupLine.moveTo(-w, y - 0.04);
-            cupLine.quadTo(0, y + 0.22, w, y - 0.04);
-            pg.line(M(cupLine), kDetail);
-        }
-        pg.painter().restore();
-        pg.line(M(spike), kLine);
-        break;
-    }
+        break;    }
     }
 }
 
@@ -728,7 +754,7 @@ namespace {
 
 // Seen from the side with the wings shut over the back (open 0) or parted in
 // flight (open: degrees between the near and the far pair). Facing +1 looks
-// right; feet: where the legs grip, or none for legs tucked up in flight.
+// right; feet: where the legs grip, or none in flight.
 void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, double open,
               const QList<QPointF> &feet, QPointF sip, int pattern)
 {
@@ -745,16 +771,10 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
         leg.moveTo(r);
         if (i < feet.size()) {
             const QPointF f = feet[i];
-            // the thigh out and up from the body, the shin bent back down to the foot
-            const QPointF knee = r + (f - r) * 0.5 + V(QPointF(out == 0 ? -0.06 : out * 0.12, -0.02));
-            leg.lineTo(knee);
-            leg.lineTo(f);
-            leg.lineTo(f + V(QPointF(out == 0 ? 0.05 : out * 0.05, out == 0 ? 0.01 : 0.035)));   // the outer feet hook down round what they hold
-        } else if (feet.isEmpty() && s >= 300) {   // in flight, folded under the body (a small one's would be a scribble)
-            const QPointF knee = t.map(roots[i] + QPointF(out * 0.04 + 0.04, 0.06));   // drawn up close, the feet pointing back
-            leg.lineTo(knee);
-            leg.lineTo(knee + V(QPointF(-0.08, 0.012)));
-        } else {
+            // one smooth bend out from the body down to the foot, no stool-like corners
+            const QPointF knee = r + (f - r) * 0.5 + V(QPointF(out == 0 ? -0.05 : out * 0.1, -0.03));
+            leg.quadTo(knee, f);
+        } else {   // in flight they fold flat under the body, out of sight
             continue;
         }
         pg.line(leg, 7);

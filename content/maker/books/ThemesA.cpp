@@ -926,57 +926,18 @@ QList<QImage> animals()
 
 namespace {
 
-// A thistle: a stem with spiky leaves, a round bud in rows of bracts,
-// and a tuft of narrow petals on top.
-// style: 0 a fringed brush, 1 a wide fan of deep spikes on a round bud, 2 a
-// tall narrow brush on a broad bud, its leaves held low; so no two look stamped.
-void thistle(Page &pg, QPointF head, double groundY, double r, double tilt, int style)
+// A lupin's leaf: a hand of long leaflets fanning from the top of its stalk,
+// which leaves the stem at root. n leaflets spread over fan degrees about turn
+// (0 points straight up); a round hub covers their crowded roots.
+void handLeaf(Page &pg, QPointF root, QPointF hub, double r, int n, double turn, double fan)
 {
-    const double leafAngle = style == 1 ? 18 : style == 2 ? 20 : 28;
-    const int spikes = style == 1 ? 8 : style == 2 ? 10 : 12;
-    const double spread = style == 1 ? 46 : style == 2 ? 30 : 36;
-    const double shortLen = style == 1 ? 1.1 : style == 2 ? 1.45 : 1.32, longLen = style == 1 ? 1.58 : style == 2 ? 1.64 : 1.5;
-    const double budW = style == 1 ? 0.56 : style == 2 ? 0.7 : 0.62, budH = style == 1 ? 0.56 : style == 2 ? 0.42 : 0.48;
-    for (double side : {-1.0, 1.0}) {
-        const double y = std::max(groundY - (groundY - head.y()) * (side < 0 ? 0.22 : 0.38), head.y() + r * 1.45);   // clear of the bud
-        const double x = head.x() - tilt * 0.5;
-        // A long leaf rising from the stem, its edges waving in rounded lobes.
-        const QPointF along = QPointF(side * std::cos(qDegreesToRadians(leafAngle)), -std::sin(qDegreesToRadians(leafAngle))) * r * 1.45;
-        const QPointF across = QPointF(along.y() * side, -along.x() * side) * 0.7;   // towards the leaf's upper edge
-        const auto L = [&](double u, double v) { return QPointF(x, y) + along * u + across * v; };
-        pg.shape(smoothClosed({L(0, 0.1), L(0.3, 0.3), L(0.48, 0.2), L(0.68, 0.3), L(1.0, 0.0),
-                               L(0.7, -0.22), L(0.5, -0.12), L(0.3, -0.24), L(0, -0.1)}));
+    pg.line(segment(root, hub), kLine);
+    for (int i = 0; i < n; ++i) {
+        const double a = turn - 90 + (i - (n - 1) / 2.0) * fan / (n - 1);
+        const QPointF tip = polar(hub, r * (i == 0 || i == n - 1 ? 0.78 : 1.0), a);
+        pg.shape(leaf(hub, tip, r * 0.24));
     }
-    // The stem over the leaves' roots, so each leaf grows out of it.
-    pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), std::max(r * 0.26, 46.0), tilt));
-    QList<QPointF> crown;   // the purple tuft: florets fanning out from the bud's top
-    const QPointF root = head + QPointF(0, r * 0.5);   // a brush flaring out of the bud, its top a fringe
-    crown << head + QPointF(-r * 0.42, r * 0.1);
-    for (int i = 0; i <= spikes; ++i) {
-        const double a = qDegreesToRadians(-spread + i * 2 * spread / spikes);
-        const double len = r * (i % 2 ? shortLen : longLen);
-        crown << root + QPointF(std::sin(a) * len, -std::cos(a) * len);
-    }
-    crown << head + QPointF(r * 0.42, r * 0.1);
-    QPainterPath tuft;
-    tuft.addPolygon(QPolygonF(crown));
-    tuft.closeSubpath();
-    pg.shape(tuft);
-    const QPainterPath bud = ellipse(head + QPointF(0, r * 0.3), r * budW, r * budH);
-    pg.shape(bud);
-    pg.painter().save();
-    pg.painter().setClipPath(bud);
-    // Rows of bracts, each a scallop; a small bud has room for one row.
-    const QList<std::pair<double, int>> rows = r >= 140 ? QList<std::pair<double, int>>{{0.12, 3}, {0.46, 2}} : QList<std::pair<double, int>>{{0.32, 2}};
-    for (const auto &[y, n] : rows) {
-        QPainterPath row;
-        const double w = 1.3 * r / n;
-        row.moveTo(head + QPointF(-w * n / 2, y * r));
-        for (int k = 0; k < n; ++k)
-            row.quadTo(head + QPointF(-w * n / 2 + w * (k + 0.5), y * r - r * 0.3), head + QPointF(-w * n / 2 + w * (k + 1), y * r));
-        pg.line(row, kDetail);
-    }
-    pg.painter().restore();
+    pg.solid(circle(hub, 12));
 }
 
 // The page with its unfillable specks inked.
@@ -1014,16 +975,22 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, 1);
         hills(pg, 1090, 15, 32);
         Butterflies::restingSide(pg, QPointF(1126, 470), 300, -1, 0,
-                                 {QPointF(1066, 592), QPointF(1116, 578), QPointF(1170, 588)}, QPointF(), 0);
+                                 {QPointF(1086, 562), QPointF(1118, 551), QPointF(1156, 560)}, QPointF(), 0);
         Butterflies::flying(pg, QPointF(560, 320), 230, -12, Butterflies::Kind::Scallop, Marks::Spots, 1, 18);
         out << finished(pg); }
-    {   // A swallowtail sweeping past a pair of thistles, seen at an angle.
+    {   // A swallowtail gliding over a stand of lupins, their leaves spread like hands.
         Page pg(kWide, kTall, 303);
-        thistle(pg, QPointF(330, 600), 1060, 175, 6, 0);
-        thistle(pg, QPointF(1370, 800), 1060, 120, -8, 1);
-        thistle(pg, QPointF(710, 840), 1060, 105, 4, 2);
+        // Leaves first, their stalks' roots under the stems drawn over them.
+        handLeaf(pg, QPointF(322, 900), QPointF(170, 850), 150, 5, -45, 110);
+        handLeaf(pg, QPointF(330, 990), QPointF(460, 950), 120, 5, 55, 100);
+        handLeaf(pg, QPointF(684, 1000), QPointF(810, 960), 110, 4, 50, 90);
+        handLeaf(pg, QPointF(1352, 930), QPointF(1210, 880), 140, 5, -50, 100);
+        handLeaf(pg, QPointF(1358, 1000), QPointF(1480, 960), 110, 4, 60, 90);
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(330, 560), 1060, 230, -3, mv(Meadow::Lupin));
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(680, 820), 1060, 140, 4, mv(Meadow::Lupin));
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(1360, 660), 1060, 190, -5, mv(Meadow::Lupin));
         hills(pg, 1060, 20, 33);
-        Butterflies::butterfly(pg, QPointF(950, 446), 330, -16, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above
+        Butterflies::butterfly(pg, QPointF(990, 380), 330, -6, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above
         out << finished(pg); }
     {   // From egg to butterfly on a milkweed: eggs on a leaf, a caterpillar
         // eating, a chrysalis hanging, and the monarch that came out of one.
@@ -1067,7 +1034,7 @@ QList<QImage> butterflies()
         out << finished(pg); }
     {   // A morpho flying low over a pond with lily pads, a water lily and bulrushes.
         Page pg(kWide, kTall, 306);
-        hills(pg, 900, 15, 36);   // the far bank, clear above the pond
+        hills(pg, 820, 15, 36);   // the far bank, well back from the pond
         // Bulrushes at the water's edge, their feet hidden by the pond drawn over them;
         // a clump of blades round each pair hides the far bank behind it.
         for (const auto &[a, b, up] : {std::tuple{150.0, 250.0, 0.0}, std::tuple{1340.0, 1430.0, 30.0}}) {
@@ -1092,24 +1059,26 @@ QList<QImage> butterflies()
                 pg.shape(leaf(c + QPointF(0, 14), polar(c + QPointF(0, 14), 140, a), 56));
             pg.shape(ellipse(c + QPointF(0, 20), 88, 34));
         }
-        Butterflies::flyingSide(pg, QPointF(720, 540), 420, 1, 12, 36, 2);   // gliding down to the water lily
+        Butterflies::flyingSide(pg, QPointF(720, 530), 420, 1, 18, 36, 2);   // gliding down to the water lily
         out << finished(pg); }
-    {   // Tiny blues round the bluebells; in the middle one basks on a tall cosmos, wings spread flat.
+    {   // A tiny blue down to the bluebells; a second one over the cosmos, wings up mid-beat.
         Page pg(kWide, kTall, 307);
         Butterflies::bluebellArch(pg, QPointF(140, 1100), 590, 3);
-        Flora::onStem(pg, Flora::Kind::Daisy, QPointF(880, 760), 1080, 180, 0, 3);   // a tall ox-eye daisy
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(860, 700), 1080, 170, 4, 17);   // round-tipped, unlike the toothed one earlier
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
-        Butterflies::butterfly(pg, QPointF(880, 505), 180, 0, Butterflies::Kind::BigHind, Marks::Border);   // seen from above, settling on the top petals
-        Butterflies::butterfly(pg, QPointF(400, 290), 200, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
-        Butterflies::flyingSide(pg, QPointF(1300, 340), 230, -1, 16, 36, 3);
+        Butterflies::butterfly(pg, QPointF(400, 290), 200, -28, Butterflies::Kind::Blue, Marks::Border);   // down to the bells
+        Butterflies::butterfly(pg, QPointF(1210, 300), 220, -24, Butterflies::Kind::Longtail, Marks::Spots);   // coming down to the cosmos
         out << finished(pg); }
     {   // Two friends at a leafy twig: one settled on it, one coming to join it.
         Page pg(kWide, kTall, 308);
         // Leaves first, their bases tucked under the twig drawn over them.
         const auto twigY = [](double x) { return 1000 - 220 * (x + 30) / 1660; };
-        for (const auto &[x, up] : {std::pair{120.0, -1.0}, {340.0, 1.0}, {580.0, -1.0}, {820.0, 1.0}, {1380.0, 1.0}})
-            pg.shape(leaf(QPointF(x, twigY(x)), QPointF(x + 150, twigY(x) + up * 210), 120));
+        // Each bows its own way, broad or slim, so none is a copy of its neighbour.
+        for (const auto &[x, up, w, bend, round] : {std::tuple{120.0, -1.0, 78.0, 0.14, 0.6}, {340.0, 1.0, 70.0, -0.1, 0.9},
+                                                    {580.0, -1.0, 64.0, -0.16, 1.2}, {820.0, 1.0, 80.0, 0.12, 0.7},
+                                                    {1380.0, 1.0, 72.0, -0.14, 1.0}})
+            Butterflies::bentLeaf(pg, QPointF(x, twigY(x)), QPointF(x + 150, twigY(x) + up * 230), w, bend, round);
         pg.shape(Flora::stem(QPointF(-30, 1000), QPointF(1630, 780), 34, 0));
         // Blossoms sitting on the twig: five petals, each notched at its tip, round a plain middle.
         for (const auto &[x, r, turn] : {std::tuple{440.0, 100.0, 8.0}, std::tuple{860.0, 84.0, -14.0}}) {
@@ -1122,7 +1091,7 @@ QList<QImage> butterflies()
             pg.shape(circle(c, r * 0.32));
         }
         Butterflies::butterfly(pg, QPointF(1170, 628), 250, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
-        Butterflies::flying(pg, QPointF(470, 400), 250, -26, Butterflies::Kind::Heart, Marks::Hearts, 1, -16);   // on the down-beat
+        Butterflies::flying(pg, QPointF(470, 400), 260, -26, Butterflies::Kind::Glider, Marks::Border, 1, -16);   // on the down-beat
         out << finished(pg); }
     return out;
 }
