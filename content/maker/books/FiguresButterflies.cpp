@@ -172,15 +172,13 @@ QPainterPath lowerWing(Kind kind)
         p.cubicTo(0.6, 0.02, 0.82, 0.35, 0.62, 0.6);
         p.cubicTo(0.45, 0.78, 0.12, 0.6, 0, 0.15);
         break;
-    case Kind::Luna:   // a long ribbon tail sweeping in under the body, the two tips curling in to meet
+    case Kind::Luna:   // a long ribbon tail, waisted, its paddle turning out away from the other's
         p.moveTo(0, 0.06);
-        p.cubicTo(0.55, 0.02, 0.8, 0.28, 0.62, 0.5);
-        p.cubicTo(0.5, 0.7, 0.38, 0.86, 0.34, 1.02);
-        p.cubicTo(0.3, 1.2, 0.2, 1.36, 0.06, 1.4);
-        p.cubicTo(0.0, 1.41, 0.02, 1.34, 0.06, 1.28);
-        p.cubicTo(0.1, 1.2, 0.14, 1.12, 0.15, 1.0);
-        p.cubicTo(0.18, 0.8, 0.18, 0.62, 0.11, 0.48);
-        p.cubicTo(0.06, 0.38, 0.02, 0.3, 0, 0.2);
+        p.cubicTo(0.55, 0.02, 0.8, 0.28, 0.7, 0.48);
+        p.cubicTo(0.62, 0.66, 0.56, 0.9, 0.64, 1.08);
+        p.cubicTo(0.7, 1.22, 0.52, 1.3, 0.45, 1.17);
+        p.cubicTo(0.4, 1.0, 0.36, 0.7, 0.14, 0.52);
+        p.cubicTo(0.06, 0.42, 0.02, 0.3, 0, 0.2);
         break;
     case Kind::Round:
         p.cubicTo(0.6, 0.05, 0.85, 0.45, 0.6, 0.7);

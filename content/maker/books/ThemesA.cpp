@@ -998,10 +998,12 @@ QList<QImage> butterflies()
         // Leaves from the stalk, their roots under it; a last pair at the top hides its tip.
         pg.shape(leaf(QPointF(522, 935), QPointF(130, 860), 170));      // eggs
         pg.shape(leaf(QPointF(526, 705), QPointF(930, 640), 190));      // caterpillar
-        pg.shape(leaf(QPointF(527, 372), QPointF(120, 300), 160));      // chrysalis underneath
-        pg.shape(Flora::stem(QPointF(520, 1150), QPointF(528, 330), 40, 20));
-        pg.shape(leaf(QPointF(520, 345), QPointF(830, 200), 130));
-        pg.shape(leaf(QPointF(536, 345), QPointF(430, 110), 100));
+        pg.shape(leaf(QPointF(527, 470), QPointF(120, 390), 150));      // chrysalis underneath
+        // Higher up, leaves each at its own height and a pair of young ones at the tip.
+        Butterflies::bentLeaf(pg, QPointF(530, 390), QPointF(800, 300), 64, -0.12, 0.8);
+        pg.shape(Flora::stem(QPointF(520, 1150), QPointF(534, 250), 40, 20));
+        Butterflies::bentLeaf(pg, QPointF(534, 266), QPointF(420, 110), 44, 0.1, 1.2);   // over the stem's end
+        Butterflies::bentLeaf(pg, QPointF(534, 266), QPointF(630, 110), 40, -0.12, 1.2);
         hills(pg, 1130, 12, 34);   // over the stalk's foot, so it grows from the ground
         for (const QPointF &e : {QPointF(300, 886), QPointF(372, 900), QPointF(228, 876)})
             pg.shape(ellipse(e, 26, 34));
@@ -1011,8 +1013,8 @@ QList<QImage> butterflies()
             spine.quadTo(740, 652, 850, 668);
             Butterflies::stripedCaterpillar(pg, spine, 30);
         }
-        Butterflies::chrysalis(pg, QPointF(300, 405), 190);
-        Butterflies::butterfly(pg, QPointF(1210, 470), 300, -14, Butterflies::Kind::Monarch, Marks::Veined);   // turned back to the plant it grew up on
+        Butterflies::chrysalis(pg, QPointF(300, 500), 190);
+        Butterflies::butterfly(pg, QPointF(1210, 470), 300, -14, Butterflies::Kind::Monarch, Marks::Border);   // turned back to the plant it grew up on
         out << finished(pg); }
     {   // A luna moth at night by a lantern, a small moth at the light, the full moon behind.
         Page pg(kWide, kTall, 305);
@@ -1021,7 +1023,7 @@ QList<QImage> butterflies()
         pg.shape(circle(QPointF(235, 235), 26), kDetail);
         Butterflies::lantern(pg, QPointF(1180, 560), 200);
         Butterflies::butterfly(pg, QPointF(600, 560), 350, -10, Butterflies::Kind::Luna, Marks::Eyes);
-        Butterflies::flying(pg, QPointF(1404, 894), 160, -14, Butterflies::Kind::Moth, Marks::Plain, 1, -22);   // wings swept back, darting to the light
+        Butterflies::butterfly(pg, QPointF(1430, 860), 170, -36, Butterflies::Kind::Moth, Marks::Plain);   // flying in to the light
         // Night grass: tufts of long blades, leaning each its own way.
         for (const auto &[x, lean, n, fan, w] : {std::tuple{190.0, -6.0, 4, 22.0, 44.0}, std::tuple{1060.0, 2.0, 3, 30.0, 56.0}}) {
             for (int b = 0; b < n; ++b) {
@@ -1067,7 +1069,7 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Cosmos, QPointF(860, 700), 1080, 170, 4, 17);   // round-tipped, unlike the toothed one earlier
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, mv(Meadow::Buttercup));
         hills(pg, 1080, 20, 37);
-        Butterflies::butterfly(pg, QPointF(400, 290), 200, -28, Butterflies::Kind::Blue, Marks::Border);   // down to the bells
+        Butterflies::butterfly(pg, QPointF(400, 290), 200, -28, Butterflies::Kind::Blue, Marks::Plain);   // down to the bells
         Butterflies::butterfly(pg, QPointF(1210, 300), 220, -24, Butterflies::Kind::Longtail, Marks::Spots);   // coming down to the cosmos
         out << finished(pg); }
     {   // Two friends at a leafy twig: one settled on it, one coming to join it.
