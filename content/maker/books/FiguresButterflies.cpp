@@ -427,8 +427,25 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         QPainterPath ant;
         ant.moveTo(side * 0.03, -0.3);
         ant.quadTo(side * 0.03, -0.66, tip.x(), tip.y());
-        pg.line(M(ant), kDetail);
-        pg.solid(M(circle(tip, 14 / s)));
+        // Each kind ends its feelers its own way: a round knob, a long club, or a tip curled outwards.
+        switch (int(kind) % 3) {
+        case 0:
+            pg.line(M(ant), kDetail);
+            pg.solid(M(circle(tip, 14 / s)));
+            break;
+        case 1: {
+            pg.line(M(ant), kDetail);
+            const QPointF d = t.map(tip) - t.map(QPointF(side * 0.03, -0.66));
+            const double deg = std::atan2(d.y(), d.x()) * 180 / kPi;
+            pg.solid(rotated(Draw::ellipse(t.map(tip), 20, 9), t.map(tip), deg));
+            break;
+        }
+        default:
+            ant.quadTo(tip.x() + side * 0.1, tip.y() - 0.04, tip.x() + side * 0.09, tip.y() + 0.05);
+            pg.line(M(ant), kDetail);
+            pg.solid(M(circle(QPointF(tip.x() + side * 0.09, tip.y() + 0.05), 10 / s)));
+            break;
+        }
     }
     // Body: a long abdomen, a round thorax and the head. A moth's is fat and furry.
     if (moth) {
@@ -451,7 +468,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         pg.shape(M(belly));
         // No band narrower than a crayon's width.
         // A slim abdomen stays whole: its bands would be too small to fill.
-        const int rings = 2 * bellyW[int(kind)] * s < 46 ? 0 : std::min((int(kind) * 2 + int(marks)) % 5, int(2 * bellyH[int(kind)] * s / 50) - 1);
+        const int rings = 2 * bellyW[int(kind)] * s < 46 ? 0 : std::min((int(kind) * 2 + int(marks)) % 5, int(2 * bellyH[int(kind)] * s / 62) - 1);
         pg.painter().save();
         pg.painter().setClipPath(M(belly));
         // Spaced evenly from under the thorax to the tail, so no band is a sliver against the thorax.
@@ -599,7 +616,7 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
     for (const double side : {-1.0, 1.0}) {
         if (kind != Meadow::Buttercup)   // a lupin's hand-shaped leaves are the page's to place
             break;
-        const double k = side > 0 ? 1.1 - 0.12 * vb : 0.7 + 0.13 * va;
+        const double k = side > 0 ? 1.1 - 0.12 * vb : 0.88 + 0.1 * va;   // never so low that the ground cuts a pocket off its root
         const QPointF tip = foot + QPointF(side * reach * k, -tall * k);
         QPainterPath blade;
         blade.moveTo(foot + QPointF(-side * 6, 0));

@@ -934,8 +934,8 @@ void handLeaf(Page &pg, QPointF root, QPointF hub, double r, int n, double turn,
     pg.line(segment(root, hub), kLine);
     for (int i = 0; i < n; ++i) {
         const double a = turn - 90 + (i - (n - 1) / 2.0) * fan / (n - 1);
-        const QPointF tip = polar(hub, r * (i == 0 || i == n - 1 ? 0.78 : 1.0), a);
-        pg.shape(leaf(hub, tip, r * 0.24));
+        const QPointF tip = polar(hub, r * (i == 0 || i == n - 1 ? 0.8 : 1.0), a);
+        pg.shape(leaf(hub, tip, r * 0.24));   // narrow enough at fan / (n - 1) apart that neighbours never overlap
     }
     pg.solid(circle(hub, 12));
 }
@@ -964,7 +964,7 @@ QList<QImage> butterflies()
     {   // One big friendly butterfly over two buttercups.
         Page pg(kWide, kTall, 301);
         Butterflies::butterfly(pg, QPointF(800, 590), 560, 0, Butterflies::Kind::Round, Marks::Border, true);
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(190, 850), 1130, 150, -8, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(190, 850), 1130, 150, -8, 3);   // heart-shaped petals
         Butterflies::meadow(pg, Meadow::Poppy, QPointF(1410, 850), 1130, 150, 8, mv(Meadow::Poppy));
         hills(pg, 1130, 12, 31);
         out << finished(pg); }
@@ -981,11 +981,11 @@ QList<QImage> butterflies()
     {   // A swallowtail gliding over a stand of lupins, their leaves spread like hands.
         Page pg(kWide, kTall, 303);
         // Leaves first, their stalks' roots under the stems drawn over them.
-        handLeaf(pg, QPointF(322, 900), QPointF(170, 850), 150, 5, -45, 110);
-        handLeaf(pg, QPointF(330, 990), QPointF(460, 950), 120, 5, 55, 100);
-        handLeaf(pg, QPointF(684, 1000), QPointF(810, 960), 110, 4, 50, 90);
-        handLeaf(pg, QPointF(1352, 930), QPointF(1210, 880), 140, 5, -50, 100);
-        handLeaf(pg, QPointF(1358, 1000), QPointF(1480, 960), 110, 4, 60, 90);
+        handLeaf(pg, QPointF(322, 900), QPointF(170, 850), 150, 5, -45, 160);
+        handLeaf(pg, QPointF(330, 990), QPointF(460, 950), 120, 4, 55, 120);
+        handLeaf(pg, QPointF(684, 1000), QPointF(810, 960), 110, 4, 50, 120);
+        handLeaf(pg, QPointF(1352, 930), QPointF(1210, 880), 140, 5, -50, 160);
+        handLeaf(pg, QPointF(1358, 1000), QPointF(1480, 960), 110, 4, 60, 120);
         Butterflies::meadow(pg, Meadow::Lupin, QPointF(330, 560), 1060, 230, -3, mv(Meadow::Lupin));
         Butterflies::meadow(pg, Meadow::Lupin, QPointF(680, 820), 1060, 140, 4, mv(Meadow::Lupin));
         Butterflies::meadow(pg, Meadow::Lupin, QPointF(1360, 660), 1060, 190, -5, mv(Meadow::Lupin));
