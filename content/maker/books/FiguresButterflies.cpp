@@ -488,8 +488,21 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     const double headR = withFace ? 0.14 : std::max(0.095, 22.0 / s);   // a small one's head still big enough to fill
     const QPointF head(0, -0.24 - headR * 0.7);
     pg.shape(M(circle(head, headR)));
-    if (withFace)
-        face(pg, t.map(head), headR * s * 0.85, 1);
+    if (withFace) {   // a butterfly's own face: big tall eyes looking up with a shine, and a small grin
+        const QPointF hc = t.map(head);
+        const double fr = headR * s * 0.85;
+        for (const double sx : {-1.0, 1.0}) {
+            const QPointF e = hc + QPointF(sx * fr * 0.36, -fr * 0.1);
+            pg.solid(Draw::ellipse(e, fr * 0.17, fr * 0.25));
+            pg.painter().setPen(Qt::NoPen);
+            pg.painter().setBrush(Qt::white);
+            pg.painter().drawEllipse(e + QPointF(fr * 0.05, -fr * 0.1), fr * 0.07, fr * 0.07);
+        }
+        QPainterPath grin;
+        grin.moveTo(hc + QPointF(-fr * 0.26, fr * 0.28));
+        grin.quadTo(hc + QPointF(0, fr * 0.55), hc + QPointF(fr * 0.26, fr * 0.28));
+        pg.line(grin, std::max(6.0, fr * 0.07));
+    }
     if (farScale != 1) {   // the near wings over the body
         for (const bool isUpper : {false, true}) {
             const QPainterPath wing = isUpper ? upperWing(kind) : lowerWing(kind);

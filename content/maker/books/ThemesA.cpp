@@ -1061,7 +1061,7 @@ QList<QImage> butterflies()
                 pg.shape(leaf(c + QPointF(0, 14), polar(c + QPointF(0, 14), 140, a), 56));
             pg.shape(ellipse(c + QPointF(0, 20), 88, 34));
         }
-        Butterflies::flyingSide(pg, QPointF(720, 530), 420, 1, 18, 36, 2);   // gliding down to the water lily
+        Butterflies::flyingSide(pg, QPointF(720, 500), 420, 1, 30, 36, 2);   // gliding down to the water lily
         out << finished(pg); }
     {   // A tiny blue down to the bluebells; a second one over the cosmos, wings up mid-beat.
         Page pg(kWide, kTall, 307);
@@ -1079,11 +1079,11 @@ QList<QImage> butterflies()
         // Each bows its own way, broad or slim, so none is a copy of its neighbour.
         for (const auto &[x, up, w, bend, round] : {std::tuple{120.0, -1.0, 78.0, 0.14, 0.6}, {340.0, 1.0, 70.0, -0.1, 0.9},
                                                     {580.0, -1.0, 64.0, -0.16, 1.2}, {820.0, 1.0, 80.0, 0.12, 0.7},
-                                                    {1380.0, 1.0, 72.0, -0.14, 1.0}})
+                                                    {1060.0, 1.0, 60.0, 0.1, 1.3}, {1380.0, 1.0, 72.0, -0.14, 1.0}})
             Butterflies::bentLeaf(pg, QPointF(x, twigY(x)), QPointF(x + 150, twigY(x) + up * 230), w, bend, round);
-        pg.shape(Flora::stem(QPointF(-30, 1000), QPointF(1630, 780), 34, 0));
+        pg.shape(Flora::stem(QPointF(50, twigY(50)), QPointF(1630, 780), 34, 0));   // its cut end inside the page
         // Blossoms sitting on the twig: five petals, each notched at its tip, round a plain middle.
-        for (const auto &[x, r, turn] : {std::tuple{440.0, 100.0, 8.0}, std::tuple{860.0, 84.0, -14.0}}) {
+        for (const auto &[x, r, turn] : {std::tuple{440.0, 100.0, 8.0}, std::tuple{860.0, 84.0, -14.0}, std::tuple{1500.0, 76.0, 30.0}}) {
             const QPointF c(x, twigY(x) - r * 0.45);
             for (int k = 0; k < 5; ++k) {
                 QTransform pt = placing(c, turn + k * 72, r);
@@ -1092,8 +1092,8 @@ QList<QImage> butterflies()
             }
             pg.shape(circle(c, r * 0.32));
         }
-        Butterflies::butterfly(pg, QPointF(1170, 628), 250, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
-        Butterflies::flying(pg, QPointF(470, 400), 260, -26, Butterflies::Kind::Glider, Marks::Border, 1, -16);   // on the down-beat
+        Butterflies::butterfly(pg, QPointF(1160, 590), 300, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
+        Butterflies::flying(pg, QPointF(480, 380), 300, -26, Butterflies::Kind::Glider, Marks::Border, 1, -16);   // on the down-beat
         out << finished(pg); }
     return out;
 }
