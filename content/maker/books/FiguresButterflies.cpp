@@ -172,13 +172,13 @@ QPainterPath lowerWing(Kind kind)
         p.cubicTo(0.6, 0.02, 0.82, 0.35, 0.62, 0.6);
         p.cubicTo(0.45, 0.78, 0.12, 0.6, 0, 0.15);
         break;
-    case Kind::Luna:   // a long ribbon tail, waisted, its paddle turning out away from the other's
+    case Kind::Luna:   // a long slender tail curving in under the round part like a bracket, the two tips well apart
         p.moveTo(0, 0.06);
-        p.cubicTo(0.55, 0.02, 0.8, 0.28, 0.7, 0.48);
-        p.cubicTo(0.62, 0.66, 0.56, 0.9, 0.64, 1.08);
-        p.cubicTo(0.7, 1.22, 0.52, 1.3, 0.45, 1.17);
-        p.cubicTo(0.4, 1.0, 0.36, 0.7, 0.14, 0.52);
-        p.cubicTo(0.06, 0.42, 0.02, 0.3, 0, 0.2);
+        p.cubicTo(0.55, 0.02, 0.82, 0.28, 0.72, 0.5);
+        p.cubicTo(0.68, 0.72, 0.66, 0.98, 0.54, 1.2);
+        p.cubicTo(0.5, 1.28, 0.38, 1.26, 0.41, 1.17);
+        p.cubicTo(0.5, 0.96, 0.52, 0.74, 0.34, 0.58);
+        p.cubicTo(0.22, 0.52, 0.06, 0.4, 0, 0.2);
         break;
     case Kind::Round:
         p.cubicTo(0.6, 0.05, 0.85, 0.45, 0.6, 0.7);
@@ -988,7 +988,7 @@ void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
 
 void bluebellArch(Page &pg, QPointF base, double h, int bells)
 {
-    Flora::stemLeaf(pg, base + QPointF(h * 0.02, -h * 0.04), base + QPointF(-h * 0.16, -h * 0.5), h * 0.08);
+    bentLeaf(pg, base + QPointF(h * 0.02, -h * 0.04), base + QPointF(-h * 0.2, -h * 0.52), h * 0.06, -0.08, 1.6);   // a long strap, as a bluebell's are
     QPainterPath mid;   // up, over and drooping at the tip
     mid.moveTo(base);
     mid.cubicTo(base + QPointF(0, -h * 0.95), base + QPointF(h * 0.4, -h * 1.2), base + QPointF(h * 0.8, -h * 0.82));

@@ -1067,7 +1067,7 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 307);
         Butterflies::bluebellArch(pg, QPointF(140, 1100), 590, 3);
         Butterflies::meadow(pg, Meadow::Cosmos, QPointF(860, 700), 1080, 170, 4, 17);   // round-tipped, unlike the toothed one earlier
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, 25);   // six fan-shaped petals round a seeded middle
         hills(pg, 1080, 20, 37);
         Butterflies::butterfly(pg, QPointF(400, 290), 200, -28, Butterflies::Kind::Blue, Marks::Plain);   // down to the bells
         Butterflies::butterfly(pg, QPointF(1210, 300), 220, -24, Butterflies::Kind::Longtail, Marks::Spots);   // coming down to the cosmos
