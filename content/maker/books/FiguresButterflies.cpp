@@ -468,7 +468,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         pg.shape(M(belly));
         // No band narrower than a crayon's width.
         // A slim abdomen stays whole: its bands would be too small to fill.
-        const int rings = 2 * bellyW[int(kind)] * s < 46 ? 0 : std::min((int(kind) * 2 + int(marks)) % 5, int(2 * bellyH[int(kind)] * s / 62) - 1);
+        const int rings = 2 * bellyW[int(kind)] * s < 56 ? 0 : std::min((int(kind) * 2 + int(marks)) % 5, int(2 * bellyH[int(kind)] * s / 62) - 1);
         pg.painter().save();
         pg.painter().setClipPath(M(belly));
         // Spaced evenly from under the thorax to the tail, so no band is a sliver against the thorax.

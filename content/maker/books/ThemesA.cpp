@@ -1001,9 +1001,10 @@ QList<QImage> butterflies()
         pg.shape(leaf(QPointF(527, 470), QPointF(120, 390), 150));      // chrysalis underneath
         // Higher up, leaves each at its own height and a pair of young ones at the tip.
         Butterflies::bentLeaf(pg, QPointF(530, 390), QPointF(800, 300), 64, -0.12, 0.8);
-        pg.shape(Flora::stem(QPointF(520, 1150), QPointF(534, 250), 40, 20));
-        Butterflies::bentLeaf(pg, QPointF(534, 266), QPointF(420, 110), 44, 0.1, 1.2);   // over the stem's end
-        Butterflies::bentLeaf(pg, QPointF(534, 266), QPointF(630, 110), 40, -0.12, 1.2);
+        pg.shape(Flora::stem(QPointF(520, 1150), QPointF(534, 262), 40, 20));
+        Butterflies::bentLeaf(pg, QPointF(534, 268), QPointF(420, 110), 44, 0.1, 1.2);
+        Butterflies::bentLeaf(pg, QPointF(534, 268), QPointF(630, 110), 40, -0.12, 1.2);
+        pg.shape(ellipse(QPointF(534, 238), 24, 36));   // the growing tip between them, over the stem's end
         hills(pg, 1130, 12, 34);   // over the stalk's foot, so it grows from the ground
         for (const QPointF &e : {QPointF(300, 886), QPointF(372, 900), QPointF(228, 876)})
             pg.shape(ellipse(e, 26, 34));
@@ -1083,7 +1084,7 @@ QList<QImage> butterflies()
             Butterflies::bentLeaf(pg, QPointF(x, twigY(x)), QPointF(x + 150, twigY(x) + up * 230), w, bend, round);
         pg.shape(Flora::stem(QPointF(50, twigY(50)), QPointF(1630, 780), 34, 0));   // its cut end inside the page
         // Blossoms sitting on the twig: five petals, each notched at its tip, round a plain middle.
-        for (const auto &[x, r, turn] : {std::tuple{440.0, 100.0, 8.0}, std::tuple{860.0, 84.0, -14.0}, std::tuple{1500.0, 76.0, 30.0}}) {
+        for (const auto &[x, r, turn] : {std::tuple{440.0, 100.0, 8.0}, std::tuple{860.0, 84.0, -14.0}, std::tuple{1470.0, 74.0, 30.0}}) {
             const QPointF c(x, twigY(x) - r * 0.45);
             for (int k = 0; k < 5; ++k) {
                 QTransform pt = placing(c, turn + k * 72, r);
