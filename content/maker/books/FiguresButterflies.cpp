@@ -180,8 +180,8 @@ QPainterPath lowerWing(Kind kind)
         p.cubicTo(0.5, 0.96, 0.52, 0.74, 0.34, 0.58);
         p.cubicTo(0.22, 0.52, 0.06, 0.4, 0, 0.2);
         break;
-    case Kind::Round:
-        p.cubicTo(0.6, 0.05, 0.85, 0.45, 0.6, 0.7);
+    case Kind::Round:   // its top edge tucked up under the upper wing, so no sliver pinches between them
+        p.cubicTo(0.5, -0.16, 0.85, 0.3, 0.6, 0.7);
         p.cubicTo(0.4, 0.9, 0.1, 0.6, 0, 0.15);
         break;
     case Kind::Scallop:
