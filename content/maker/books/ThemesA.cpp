@@ -1071,7 +1071,7 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, 25);   // six fan-shaped petals round a seeded middle
         hills(pg, 1080, 20, 37);
         Butterflies::butterfly(pg, QPointF(400, 290), 200, -28, Butterflies::Kind::Blue, Marks::Plain);   // down to the bells
-        Butterflies::butterfly(pg, QPointF(1210, 300), 220, -24, Butterflies::Kind::Longtail, Marks::Spots);   // coming down to the cosmos
+        Butterflies::flying(pg, QPointF(1210, 300), 230, -24, Butterflies::Kind::Longtail, Marks::Spots, 0.62, 10);   // banking down to the cosmos
         out << finished(pg); }
     {   // Two friends at a leafy twig: one settled on it, one coming to join it.
         Page pg(kWide, kTall, 308);
