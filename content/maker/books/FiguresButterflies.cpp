@@ -886,8 +886,6 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
             ring.first = nearT.map(ring.first);
         return rings;
     };
-    wing(nearT.map(hind), turned(hindRings), {});
-    wing(nearT.map(fore), turned(foreRings), nearT.map(band));
     // The body: a slim abdomen tapering back under the wings, the thorax over
     // the wings' roots, a round head with a big eye.
     // A small kind's abdomen is shorter and stouter, so it stays under its short hind wing.
@@ -895,20 +893,30 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
     const QPainterPath belly = smoothClosed({QPointF(-0.06, -0.05 * bw), QPointF(-0.3 * bl, -0.01 * bw), QPointF(-0.5 * bl, 0.07 * bw),
                                              QPointF(-0.63 * bl, 0.16 * bw), QPointF(-0.55 * bl, 0.2 * bw), QPointF(-0.3 * bl, 0.16 * bw),
                                              QPointF(-0.06, 0.12 * bw)});
-    pg.shape(M(belly));
-    if (0.17 * s >= 50) {   // rings only where the bands stay wide enough to fill
-        pg.painter().save();
-        pg.painter().setClipPath(M(belly));
-        // even bands from behind the thorax to the tail, none a sliver
-        const double back = -0.02 - thoraxR * 1.25, tail = -0.6 * bl;
-        const int bands = (back - tail) * s >= 150 ? 3 : 2;
-        for (int k = 1; k < bands; ++k) {
-            const double x = back + (tail - back) * k / bands;
-            pg.line(M(segment(QPointF(x + 0.02, -0.1), QPointF(x - 0.02, 0.25))), kDetail);
+    const auto abdomen = [&] {
+        pg.shape(M(belly));
+        if (open > 0 && 0.17 * s >= 50) {   // rings only where the bands stay wide enough to fill: never on the strip below a closed wing
+            pg.painter().save();
+            pg.painter().setClipPath(M(belly));
+            // even bands from behind the thorax to the tail, none a sliver
+            const double back = -0.02 - thoraxR * 1.25, tail = -0.6 * bl;
+            const int bands = (back - tail) * s >= 150 ? 3 : 2;
+            for (int k = 1; k < bands; ++k) {
+                const double x = back + (tail - back) * k / bands;
+                pg.line(M(segment(QPointF(x + 0.02, -0.1), QPointF(x - 0.02, 0.25))), kDetail);
+            }
+            pg.painter().restore();
+            pg.line(M(belly), kLine);
         }
-        pg.painter().restore();
-        pg.line(M(belly), kLine);
-    }
+    };
+    // At rest the closed hind wing hangs over the abdomen, so only its underside shows below;
+    // in flight the abdomen trails clear below the parted wings.
+    if (open == 0)
+        abdomen();
+    wing(nearT.map(hind), turned(hindRings), {});
+    wing(nearT.map(fore), turned(foreRings), nearT.map(band));
+    if (open > 0)
+        abdomen();
     pg.shape(M(ellipse(QPointF(-0.02, 0.03), thoraxR * 1.25, thoraxR)));   // longer than the round head
     pg.shape(M(circle(head, headR)));
     pg.solid(M(circle(head + QPointF(headR * 0.3, -headR * 0.15), headR * 0.45)));
