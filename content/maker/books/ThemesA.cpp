@@ -985,7 +985,7 @@ QList<QImage> butterflies()
         handLeaf(pg, QPointF(330, 990), QPointF(460, 950), 120, 4, 55, 120);
         handLeaf(pg, QPointF(684, 1000), QPointF(810, 960), 110, 4, 50, 120);
         handLeaf(pg, QPointF(1352, 930), QPointF(1210, 880), 140, 5, -50, 160);
-        handLeaf(pg, QPointF(1358, 1000), QPointF(1480, 960), 110, 4, 60, 120);
+        handLeaf(pg, QPointF(1380, 1000), QPointF(1480, 960), 110, 4, 60, 120);
         Butterflies::meadow(pg, Meadow::Lupin, QPointF(330, 560), 1060, 230, -3, mv(Meadow::Lupin));
         Butterflies::meadow(pg, Meadow::Lupin, QPointF(680, 820), 1060, 140, 4, mv(Meadow::Lupin));
         Butterflies::meadow(pg, Meadow::Lupin, QPointF(1360, 660), 1060, 190, -5, mv(Meadow::Lupin));
