@@ -1083,15 +1083,25 @@ QList<QImage> butterflies()
                                                     {1060.0, 1.0, 60.0, 0.1, 1.3}, {1380.0, 1.0, 72.0, -0.14, 1.0}})
             Butterflies::bentLeaf(pg, QPointF(x, twigY(x)), QPointF(x + 150, twigY(x) + up * 230), w, bend, round);
         pg.shape(Flora::stem(QPointF(50, twigY(50)), QPointF(1630, 780), 34, 0));   // its cut end inside the page
-        // Blossoms sitting on the twig: five petals, each notched at its tip, round a plain middle.
-        for (const auto &[x, r, turn] : {std::tuple{440.0, 100.0, 8.0}, std::tuple{860.0, 84.0, -14.0}, std::tuple{1470.0, 74.0, 30.0}}) {
+        // Blossoms sitting on the twig round a plain middle: an open one with five
+        // notched petals, a younger one with six round ones; then a bud still closed.
+        for (const auto &[x, r, turn, n] : {std::tuple{440.0, 100.0, 8.0, 5}, std::tuple{860.0, 84.0, -14.0, 6}}) {
             const QPointF c(x, twigY(x) - r * 0.45);
-            for (int k = 0; k < 5; ++k) {
-                QTransform pt = placing(c, turn + k * 72, r);
-                pg.shape(pt.map(smoothClosed({QPointF(0.15, 0), QPointF(0.45, -0.42), QPointF(0.9, -0.4), QPointF(1.0, -0.16),
-                                              QPointF(0.84, 0), QPointF(1.0, 0.16), QPointF(0.9, 0.4), QPointF(0.45, 0.42)})));
+            const double w = 0.42 * 5 / n;
+            for (int k = 0; k < n; ++k) {
+                QTransform pt = placing(c, turn + k * 360.0 / n, r);
+                if (n == 5)
+                    pg.shape(pt.map(smoothClosed({QPointF(0.15, 0), QPointF(0.45, -w), QPointF(0.9, -0.4), QPointF(1.0, -0.16),
+                                                  QPointF(0.84, 0), QPointF(1.0, 0.16), QPointF(0.9, 0.4), QPointF(0.45, w)})));
+                else
+                    pg.shape(pt.map(Draw::ellipse(QPointF(0.56, 0), 0.44, w)));
             }
             pg.shape(circle(c, r * 0.32));
+        }
+        {
+            const QPointF foot(1470, twigY(1470) - 8);
+            pg.shape(leaf(foot, foot + QPointF(26, -150), 58));   // the bud, leaning towards the light
+            pg.shape(ellipse(foot + QPointF(3, -22), 36, 28));   // its green cup
         }
         Butterflies::butterfly(pg, QPointF(1160, 590), 300, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
         Butterflies::flying(pg, QPointF(480, 380), 300, -26, Butterflies::Kind::Glider, Marks::Border, 1, -16);   // on the down-beat
