@@ -921,6 +921,16 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
     pg.shape(M(circle(head, headR)));
     pg.solid(M(circle(head + QPointF(headR * 0.3, -headR * 0.15), headR * 0.45)));
     feeler(head + QPointF(headR * 0.3, -headR * 0.85), head + nearTip);
+    if (open > 0 && sip.isNull()) {   // in flight the tongue is rolled up under the head, one open curl
+        QPainterPath curl;
+        const QPointF o = head + QPointF(headR * 0.55, headR * 1.9);
+        const double cr = headR * 0.95;
+        curl.moveTo(head + QPointF(headR * 0.35, headR * 0.85));
+        curl.quadTo(o + QPointF(-cr * 1.2, -cr * 0.2), o + QPointF(-cr * 0.2, cr));
+        curl.quadTo(o + QPointF(cr * 1.1, cr * 1.1), o + QPointF(cr, 0));
+        curl.quadTo(o + QPointF(cr * 0.8, -cr * 0.6), o + QPointF(cr * 0.1, -cr * 0.3));
+        pg.line(M(curl), 6);
+    }
 }
 
 } // namespace
