@@ -333,8 +333,11 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     // wing, and a round spot at the tail's root.
     const auto stripes = [&](bool isUpper, double side, QPointF spot) {
         const QList<double> xs = isUpper ? QList<double>{0.3, 0.62} : QList<double>{0.3};
-        for (double x : xs)
-            pg.line(M(segment(QPointF(side * (x + 0.2), -1.2), QPointF(side * (x - 0.12), 0.9))), kDetail);
+        for (double x : xs) {   // each bowed a little outwards, as a tiger's stripes follow the wing's curve
+            QPainterPath stripe(QPointF(side * (x + 0.2), -1.2));
+            stripe.quadTo(QPointF(side * (x + 0.16), -0.15), QPointF(side * (x - 0.12), 0.9));
+            pg.line(M(stripe), kDetail);
+        }
         if (!isUpper)
             pg.shape(M(circle(spot + QPointF(side * 0.12, 0.14), 0.09)), kDetail);
     };
