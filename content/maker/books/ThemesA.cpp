@@ -981,11 +981,11 @@ QList<QImage> butterflies()
     {   // A swallowtail gliding over a stand of lupins, their leaves spread like hands.
         Page pg(kWide, kTall, 303);
         // Leaves first, their stalks' roots under the stems drawn over them.
-        handLeaf(pg, QPointF(322, 900), QPointF(170, 850), 150, 5, -45, 160);
-        handLeaf(pg, QPointF(330, 990), QPointF(460, 950), 120, 4, 55, 120);
-        handLeaf(pg, QPointF(684, 1000), QPointF(810, 960), 110, 4, 50, 120);
-        handLeaf(pg, QPointF(1352, 930), QPointF(1210, 880), 140, 5, -50, 160);
-        handLeaf(pg, QPointF(1380, 1000), QPointF(1480, 960), 110, 4, 60, 120);
+        handLeaf(pg, QPointF(322, 900), QPointF(160, 840), 180, 5, -45, 160);
+        handLeaf(pg, QPointF(330, 990), QPointF(470, 950), 145, 4, 55, 120);
+        handLeaf(pg, QPointF(684, 1000), QPointF(820, 960), 130, 4, 50, 120);
+        handLeaf(pg, QPointF(1352, 930), QPointF(1190, 870), 170, 5, -50, 160);
+        handLeaf(pg, QPointF(1380, 1000), QPointF(1490, 960), 125, 4, 60, 120);
         Butterflies::meadow(pg, Meadow::Lupin, QPointF(330, 560), 1060, 230, -3, mv(Meadow::Lupin));
         Butterflies::meadow(pg, Meadow::Lupin, QPointF(680, 820), 1060, 140, 4, mv(Meadow::Lupin));
         Butterflies::meadow(pg, Meadow::Lupin, QPointF(1360, 660), 1060, 190, -5, mv(Meadow::Lupin));
