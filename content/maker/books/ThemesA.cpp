@@ -971,7 +971,7 @@ QList<QImage> butterflies()
     {   // Resting on a coneflower, wings closed over its back; a friend over the cosmos, wings up mid-beat.
         Page pg(kWide, kTall, 302);
         Butterflies::meadow(pg, Meadow::Cosmos, QPointF(330, 760), 1090, 170, -6, mv(Meadow::Cosmos));
-        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1395, 820), 1090, 140, 14, mv(Meadow::Coneflower));   // a younger one, nodding
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1430, 800), 1090, 160, 14, mv(Meadow::Coneflower));   // a younger one, nodding
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, 1);
         hills(pg, 1090, 15, 32);
         Butterflies::restingSide(pg, QPointF(1126, 470), 300, -1, 0,
