@@ -278,6 +278,14 @@ Spot lowerSpot(Kind kind)
 
 namespace {
 
+// A caterpillar's face: two bead eyes set wide and a small smile, no cheeks.
+void caterpillarFace(Page &pg, QPointF c, double r)
+{
+    for (const double sx : {-1.0, 1.0})
+        pg.solid(circle(c + QPointF(sx * r * 0.38, -r * 0.12), std::max(5.0, r * 0.15)));
+    pg.line(arc(c + QPointF(0, r * 0.12), r * 0.3, r * 0.24, 200, 140), std::max(4.0, r * 0.08));
+}
+
 // The eye-spot or the edge band's panel: the wing shrunk about a point inside it.
 QPainterPath panel(const QPainterPath &wing, double k, double shiftX = 0)
 {
@@ -564,7 +572,7 @@ void caterpillar(Page &pg, QPointF tail, QPointF head, double r, int segments)
         pg.solid(circle(root + up * r * 0.7 + d / len * side * r * 0.6, std::max(8.0, r * 0.14)));
     }
     pg.shape(circle(h, r * 1.2));
-    face(pg, h, r * 0.95, 0);
+    caterpillarFace(pg, h, r * 0.95);
 }
 
 void bentLeaf(Page &pg, QPointF root, QPointF tip, double width, double bend, double roundness)
@@ -1004,7 +1012,7 @@ void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
     const QPointF hd = head + dirAt(1) * r * 0.3;
     feelers(hd, dirAt(1), r * 2.0);
     pg.shape(circle(hd, r * 1.1));
-    face(pg, hd, r * 0.9, 0);
+    caterpillarFace(pg, hd, r * 0.9);
 }
 
 void bluebellArch(Page &pg, QPointF base, double h, int bells)
