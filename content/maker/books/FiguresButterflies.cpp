@@ -172,18 +172,16 @@ QPainterPath lowerWing(Kind kind)
         p.cubicTo(0.6, 0.02, 0.82, 0.35, 0.62, 0.6);
         p.cubicTo(0.45, 0.78, 0.12, 0.6, 0, 0.15);
         break;
-    case Kind::Luna:   // a long ribbon tail sweeping in under the body, the two tips curling in to meet
+    case Kind::Luna:   // a long slender tail curving in under the round part like a bracket, the two tips well apart
         p.moveTo(0, 0.06);
-        p.cubicTo(0.55, 0.02, 0.8, 0.28, 0.62, 0.5);
-        p.cubicTo(0.5, 0.7, 0.38, 0.86, 0.34, 1.02);
-        p.cubicTo(0.3, 1.2, 0.2, 1.36, 0.06, 1.4);
-        p.cubicTo(0.0, 1.41, 0.02, 1.34, 0.06, 1.28);
-        p.cubicTo(0.1, 1.2, 0.14, 1.12, 0.15, 1.0);
-        p.cubicTo(0.18, 0.8, 0.18, 0.62, 0.11, 0.48);
-        p.cubicTo(0.06, 0.38, 0.02, 0.3, 0, 0.2);
+        p.cubicTo(0.55, 0.02, 0.82, 0.28, 0.72, 0.5);
+        p.cubicTo(0.68, 0.72, 0.66, 0.98, 0.54, 1.2);
+        p.cubicTo(0.5, 1.28, 0.38, 1.26, 0.41, 1.17);
+        p.cubicTo(0.5, 0.96, 0.52, 0.74, 0.34, 0.58);
+        p.cubicTo(0.22, 0.52, 0.06, 0.4, 0, 0.2);
         break;
-    case Kind::Round:
-        p.cubicTo(0.6, 0.05, 0.85, 0.45, 0.6, 0.7);
+    case Kind::Round:   // its top edge tucked up under the upper wing, so no sliver pinches between them
+        p.cubicTo(0.5, -0.16, 0.85, 0.3, 0.6, 0.7);
         p.cubicTo(0.4, 0.9, 0.1, 0.6, 0, 0.15);
         break;
     case Kind::Scallop:
@@ -280,6 +278,14 @@ Spot lowerSpot(Kind kind)
 
 namespace {
 
+// A caterpillar's face: two bead eyes set wide and a small smile, no cheeks.
+void caterpillarFace(Page &pg, QPointF c, double r)
+{
+    for (const double sx : {-1.0, 1.0})
+        pg.solid(circle(c + QPointF(sx * r * 0.38, -r * 0.12), std::max(5.0, r * 0.15)));
+    pg.line(arc(c + QPointF(0, r * 0.12), r * 0.3, r * 0.24, 200, 140), std::max(4.0, r * 0.08));
+}
+
 // The eye-spot or the edge band's panel: the wing shrunk about a point inside it.
 QPainterPath panel(const QPainterPath &wing, double k, double shiftX = 0)
 {
@@ -335,8 +341,11 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     // wing, and a round spot at the tail's root.
     const auto stripes = [&](bool isUpper, double side, QPointF spot) {
         const QList<double> xs = isUpper ? QList<double>{0.3, 0.62} : QList<double>{0.3};
-        for (double x : xs)
-            pg.line(M(segment(QPointF(side * (x + 0.2), -1.2), QPointF(side * (x - 0.12), 0.9))), kDetail);
+        for (double x : xs) {   // each bowed a little outwards, as a tiger's stripes follow the wing's curve
+            QPainterPath stripe(QPointF(side * (x + 0.2), -1.2));
+            stripe.quadTo(QPointF(side * (x + 0.16), -0.15), QPointF(side * (x - 0.12), 0.9));
+            pg.line(M(stripe), kDetail);
+        }
         if (!isUpper)
             pg.shape(M(circle(spot + QPointF(side * 0.12, 0.14), 0.09)), kDetail);
     };
@@ -429,8 +438,25 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         QPainterPath ant;
         ant.moveTo(side * 0.03, -0.3);
         ant.quadTo(side * 0.03, -0.66, tip.x(), tip.y());
-        pg.line(M(ant), kDetail);
-        pg.solid(M(circle(tip, 14 / s)));
+        // Each kind ends its feelers its own way: a round knob, a long club, or a tip curled outwards.
+        switch (int(kind) % 3) {
+        case 0:
+            pg.line(M(ant), kDetail);
+            pg.solid(M(circle(tip, 14 / s)));
+            break;
+        case 1: {
+            pg.line(M(ant), kDetail);
+            const QPointF d = t.map(tip) - t.map(QPointF(side * 0.03, -0.66));
+            const double deg = std::atan2(d.y(), d.x()) * 180 / kPi;
+            pg.solid(rotated(Draw::ellipse(t.map(tip), 20, 9), t.map(tip), deg));
+            break;
+        }
+        default:
+            ant.quadTo(tip.x() + side * 0.1, tip.y() - 0.04, tip.x() + side * 0.09, tip.y() + 0.05);
+            pg.line(M(ant), kDetail);
+            pg.solid(M(circle(QPointF(tip.x() + side * 0.09, tip.y() + 0.05), 10 / s)));
+            break;
+        }
     }
     // Body: a long abdomen, a round thorax and the head. A moth's is fat and furry.
     if (moth) {
@@ -453,7 +479,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         pg.shape(M(belly));
         // No band narrower than a crayon's width.
         // A slim abdomen stays whole: its bands would be too small to fill.
-        const int rings = 2 * bellyW[int(kind)] * s < 46 ? 0 : std::min((int(kind) * 2 + int(marks)) % 5, int(2 * bellyH[int(kind)] * s / 50) - 1);
+        const int rings = 2 * bellyW[int(kind)] * s < 56 ? 0 : std::min((int(kind) * 2 + int(marks)) % 5, int(2 * bellyH[int(kind)] * s / 62) - 1);
         pg.painter().save();
         pg.painter().setClipPath(M(belly));
         // Spaced evenly from under the thorax to the tail, so no band is a sliver against the thorax.
@@ -473,8 +499,21 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     const double headR = withFace ? 0.14 : std::max(0.095, 22.0 / s);   // a small one's head still big enough to fill
     const QPointF head(0, -0.24 - headR * 0.7);
     pg.shape(M(circle(head, headR)));
-    if (withFace)
-        face(pg, t.map(head), headR * s * 0.85, 1);
+    if (withFace) {   // a butterfly's own face: big tall eyes looking up with a shine, and a small grin
+        const QPointF hc = t.map(head);
+        const double fr = headR * s * 0.85;
+        for (const double sx : {-1.0, 1.0}) {
+            const QPointF e = hc + QPointF(sx * fr * 0.36, -fr * 0.1);
+            pg.solid(Draw::ellipse(e, fr * 0.17, fr * 0.25));
+            pg.painter().setPen(Qt::NoPen);
+            pg.painter().setBrush(Qt::white);
+            pg.painter().drawEllipse(e + QPointF(fr * 0.05, -fr * 0.1), fr * 0.07, fr * 0.07);
+        }
+        QPainterPath grin;
+        grin.moveTo(hc + QPointF(-fr * 0.26, fr * 0.28));
+        grin.quadTo(hc + QPointF(0, fr * 0.55), hc + QPointF(fr * 0.26, fr * 0.28));
+        pg.line(grin, std::max(6.0, fr * 0.07));
+    }
     if (farScale != 1) {   // the near wings over the body
         for (const bool isUpper : {false, true}) {
             const QPainterPath wing = isUpper ? upperWing(kind) : lowerWing(kind);
@@ -533,7 +572,38 @@ void caterpillar(Page &pg, QPointF tail, QPointF head, double r, int segments)
         pg.solid(circle(root + up * r * 0.7 + d / len * side * r * 0.6, std::max(8.0, r * 0.14)));
     }
     pg.shape(circle(h, r * 1.2));
-    face(pg, h, r * 0.95, 0);
+    caterpillarFace(pg, h, r * 0.95);
+}
+
+void bentLeaf(Page &pg, QPointF root, QPointF tip, double width, double bend, double roundness)
+{
+    // The spine curves off the straight line by bend (a share of the length);
+    // the edges follow it, broadest a little past the middle.
+    const QPointF d = tip - root;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF nrm(-d.y() / len, d.x() / len);
+    const QPointF ctl = root + d * 0.5 + nrm * bend * len;
+    const auto spine = [&](double u) { return root * (1 - u) * (1 - u) + ctl * 2 * u * (1 - u) + tip * u * u; };
+    const auto across = [&](double u) {
+        const QPointF tg = (ctl - root) * 2 * (1 - u) + (tip - ctl) * 2 * u;
+        const double l = std::hypot(tg.x(), tg.y());
+        return QPointF(-tg.y() / l, tg.x() / l);
+    };
+    // broadest before the middle, narrowing to a point at the tip
+    const QList<double> us = {0.1, 0.28, 0.46, 0.64, 0.8, 0.92};
+    const auto half = [&](double u) { return width * std::pow(std::sin(kPi * std::pow(u, 0.85)), roundness); };
+    QList<QPointF> pts{root};
+    for (const double u : us)
+        pts << spine(u) + across(u) * half(u);
+    pts << tip;
+    for (auto it = us.crbegin(); it != us.crend(); ++it)
+        pts << spine(*it) - across(*it) * half(*it);
+    pg.shape(smoothClosed(pts));
+    QPainterPath rib;   // the midrib along the curve, from clear of the stem to short of the tip
+    rib.moveTo(spine(0.22));
+    for (double u = 0.3; u <= 0.76; u += 0.08)
+        rib.lineTo(spine(u));
+    pg.line(rib, kDetail);
 }
 
 void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, double tilt, int variant)
@@ -560,16 +630,17 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
             const QPointF root = up(f);
             const double len = std::clamp(stemLen * 0.36, 110.0, 160.0);
             const double lift = kind == Meadow::Coneflower ? 0.5 : 0.6;
-            Flora::stemLeaf(pg, root, root + QPointF(side * len, -len * lift), kind == Meadow::Coneflower ? 50 : 66);
+            bentLeaf(pg, root, root + QPointF(side * len, -len * lift), kind == Meadow::Coneflower ? 38 : 52,
+                     side * (kind == Meadow::Coneflower ? 0.12 : -0.1), kind == Meadow::Coneflower ? 1.4 : 0.7);   // a lance or a broad oval
         }
     } else if (kind == Meadow::Poppy) {   // one long leaf low along the ground
         const QPointF root = foot + QPointF(0, -50);
-        Flora::stemLeaf(pg, root, root + QPointF(sideOne * 210, -80), 60);
+        bentLeaf(pg, root, root + QPointF(sideOne * 220, -150), 48, sideOne * 0.16, 1.0);   // drooping at its tip
     }
     for (const double side : {-1.0, 1.0}) {
-        if (kind != Meadow::Buttercup && kind != Meadow::Lupin)
+        if (kind != Meadow::Buttercup)   // a lupin's hand-shaped leaves are the page's to place
             break;
-        const double k = side > 0 ? 1.1 - 0.12 * vb : 0.7 + 0.13 * va;
+        const double k = side > 0 ? 1.1 - 0.12 * vb : 0.88 + 0.1 * va;   // never so low that the ground cuts a pocket off its root
         const QPointF tip = foot + QPointF(side * reach * k, -tall * k);
         QPainterPath blade;
         blade.moveTo(foot + QPointF(-side * 6, 0));
@@ -645,21 +716,29 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
         break;
     }
     case Meadow::Coneflower: {
-        const int n = 5;   // odd, so the middle petal hangs over the stem
-        const double spread = 110 + 20 * va;
-        for (const int i : {0, 4, 1, 3, 2}) {   // long petals hanging down and out, the middle one in front
+        // Seen from the side: a tall cone with many narrow petals hanging down
+        // and out from under it, like a skirt.
+        const int n = 7 + 2 * (va % 2);   // odd, so the middle petal hangs over the stem
+        const double spread = 150 + 14 * va;
+        QList<int> order;   // the outer petals first, the middle one last, in front
+        for (int k = 0; k < n / 2; ++k)
+            order << k << n - 1 - k;
+        order << n / 2;
+        for (const int i : order) {
             const double a = 90 - spread / 2 + i * spread / (n - 1);
-            pg.shape(M(petal(QPointF(0, 0.05), a, 0.02, 0.95 + 0.12 * vc, 0.34 + 0.06 * vb)));   // broad, so neighbours overlap down past the dome
+            const double len = (0.95 + 0.1 * vc) * (1 - 0.12 * std::abs(i - n / 2) / (n / 2));   // the side ones seen end on, shorter
+            pg.shape(M(petal(QPointF(0, 0.08), a, 0.05, len, 0.17 + 0.03 * vb)));
         }
-        QPainterPath dome;   // the cone: a dome on a flat base, taller or lower
-        const double top = -0.3 - 0.5 * mid;
-        dome.moveTo(-0.42, 0.12);
-        dome.cubicTo(-0.48, top, 0.48, top, 0.42, 0.12);
-        dome.quadTo(0, 0.5, -0.42, 0.12);   // a deep round base, over the petals' crowded roots
-        dome.closeSubpath();
-        pg.shape(M(dome));
+        const double top = -0.34 - 0.2 * mid;   // the cone's tip
+        QPainterPath cone;
+        cone.moveTo(-0.4, 0.12);
+        cone.cubicTo(-0.42, top * 0.4, -0.18, top, 0, top);
+        cone.cubicTo(0.18, top, 0.42, top * 0.4, 0.4, 0.12);
+        cone.quadTo(0, 0.36, -0.4, 0.12);   // a round base over the petals' crowded roots
+        cone.closeSubpath();
+        pg.shape(M(cone));
         if (vc == 1)
-            pg.line(M(arc(QPointF(0, 0.1), 0.42, 0.2, 200, 140)), kDetail);
+            pg.line(M(arc(QPointF(0, 0.1), 0.4, 0.16, 200, 140)), kDetail);
         break;
     }
     case Meadow::Poppy: {
@@ -688,39 +767,25 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
         break;
     }
     case Meadow::Lupin: {
-        // One tapering spike with bumpy sides, the rows of florets marked by
-        // lines across it that sag like cups.
+        // A tapering spike of pea flowers: pairs of round florets, the lower
+        // ones over the ones above, narrowing up to a bud at the tip.
         const int rows = 4 + va % 2;
-        const double bot = 0.85, top = -1.15;
-        const auto half = [&](double y) { return 0.14 + (0.3 + 0.05 * vb + 0.1 * va) * (y - top) / (bot - top); };
-        const auto yAt = [&](int i) { return bot - i * (bot - top) / rows; };
-        QPainterPath spike;
-        spike.moveTo(-half(bot), bot);
-        for (int i = 0; i < rows; ++i) {   // up the left side, a bump a row
-            const double y0 = yAt(i), y1 = yAt(i + 1), ym = (y0 + y1) / 2;
-            spike.quadTo(-half(ym) - 0.16, ym, -half(y1), y1);
+        const double bot = 0.85, top = -1.05;
+        const auto half = [&](double y) { return 0.2 + (0.22 + 0.05 * vb + 0.06 * va) * (y - top) / (bot - top); };
+        const double rowH = (bot - top) / rows;
+        pg.shape(M(Draw::ellipse(QPointF(0, top - rowH * 0.1), half(top) * 0.75, rowH * 0.7)));   // the bud
+        for (int i = rows - 1; i >= 0; --i) {
+            const double y = bot - (i + 0.5) * rowH, w = half(y);
+            const double lean = (i % 2 ? 1 : -1) * 0.04;   // each row set a little off the last, as they grow round the spike
+            for (const double side : {-1.0, 1.0}) {
+                const QPointF at(side * w * 0.5 + lean, y);
+                QTransform ft;
+                ft.translate(at.x(), at.y());
+                ft.rotate(side * 16);
+                pg.shape(M(ft.map(Draw::ellipse(QPointF(0, 0), w * 0.62, rowH * 0.66))));
+            }
         }
-        spike.cubicTo(-half(top) - 0.05, top - 0.28, half(top) + 0.05, top - 0.28, half(top), top);
-        for (int i = rows; i > 0; --i) {   // down the right side
-            const double y0 = yAt(i), y1 = yAt(i - 1), ym = (y0 + y1) / 2;
-            spike.quadTo(half(ym) + 0.16, ym, half(y1), y1);
-        }
-        spike.quadTo(0, bot + 0.2, -half(bot), bot);
-        spike.closeSubpath();
-        pg.shape(M(spike));
-        pg.painter().save();
-        pg.painter().setClipPath(M(spike));
-        for (int i = 1; i < rows; ++i) {
-            const double y = yAt(i), w = half(y) + 0.2;
-            QPainterPath cupLine;
-            cupLine.moveTo(-w, y - 0.04);
-            cupLine.quadTo(0, y + 0.22, w, y - 0.04);
-            pg.line(M(cupLine), kDetail);
-        }
-        pg.painter().restore();
-        pg.line(M(spike), kLine);
-        break;
-    }
+        break;    }
     }
 }
 
@@ -728,7 +793,7 @@ namespace {
 
 // Seen from the side with the wings shut over the back (open 0) or parted in
 // flight (open: degrees between the near and the far pair). Facing +1 looks
-// right; feet: where the legs grip, or none for legs tucked up in flight.
+// right; feet: where the legs grip, or none in flight.
 void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, double open,
               const QList<QPointF> &feet, QPointF sip, int pattern)
 {
@@ -745,16 +810,10 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
         leg.moveTo(r);
         if (i < feet.size()) {
             const QPointF f = feet[i];
-            // the thigh out and up from the body, the shin bent back down to the foot
-            const QPointF knee = r + (f - r) * 0.5 + V(QPointF(out == 0 ? -0.06 : out * 0.12, -0.02));
-            leg.lineTo(knee);
-            leg.lineTo(f);
-            leg.lineTo(f + V(QPointF(out == 0 ? 0.05 : out * 0.05, out == 0 ? 0.01 : 0.035)));   // the outer feet hook down round what they hold
-        } else if (feet.isEmpty() && s >= 300) {   // in flight, folded under the body (a small one's would be a scribble)
-            const QPointF knee = t.map(roots[i] + QPointF(out * 0.04 + 0.04, 0.06));   // drawn up close, the feet pointing back
-            leg.lineTo(knee);
-            leg.lineTo(knee + V(QPointF(-0.08, 0.012)));
-        } else {
+            // one smooth bend out from the body down to the foot, no stool-like corners
+            const QPointF knee = r + (f - r) * 0.5 + V(QPointF(out == 0 ? -0.05 : out * 0.1, -0.03));
+            leg.quadTo(knee, f);
+        } else {   // in flight they fold flat under the body, out of sight
             continue;
         }
         pg.line(leg, 7);
@@ -838,8 +897,6 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
             ring.first = nearT.map(ring.first);
         return rings;
     };
-    wing(nearT.map(hind), turned(hindRings), {});
-    wing(nearT.map(fore), turned(foreRings), nearT.map(band));
     // The body: a slim abdomen tapering back under the wings, the thorax over
     // the wings' roots, a round head with a big eye.
     // A small kind's abdomen is shorter and stouter, so it stays under its short hind wing.
@@ -847,24 +904,44 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
     const QPainterPath belly = smoothClosed({QPointF(-0.06, -0.05 * bw), QPointF(-0.3 * bl, -0.01 * bw), QPointF(-0.5 * bl, 0.07 * bw),
                                              QPointF(-0.63 * bl, 0.16 * bw), QPointF(-0.55 * bl, 0.2 * bw), QPointF(-0.3 * bl, 0.16 * bw),
                                              QPointF(-0.06, 0.12 * bw)});
-    pg.shape(M(belly));
-    if (0.17 * s >= 50) {   // rings only where the bands stay wide enough to fill
-        pg.painter().save();
-        pg.painter().setClipPath(M(belly));
-        // even bands from behind the thorax to the tail, none a sliver
-        const double back = -0.02 - thoraxR * 1.25, tail = -0.6 * bl;
-        const int bands = (back - tail) * s >= 150 ? 3 : 2;
-        for (int k = 1; k < bands; ++k) {
-            const double x = back + (tail - back) * k / bands;
-            pg.line(M(segment(QPointF(x + 0.02, -0.1), QPointF(x - 0.02, 0.25))), kDetail);
+    const auto abdomen = [&] {
+        pg.shape(M(belly));
+        if (open > 0 && 0.17 * s >= 50) {   // rings only where the bands stay wide enough to fill: never on the strip below a closed wing
+            pg.painter().save();
+            pg.painter().setClipPath(M(belly));
+            // even bands from behind the thorax to the tail, none a sliver
+            const double back = -0.02 - thoraxR * 1.25, tail = -0.6 * bl;
+            const int bands = (back - tail) * s >= 150 ? 3 : 2;
+            for (int k = 1; k < bands; ++k) {
+                const double x = back + (tail - back) * k / bands;
+                pg.line(M(segment(QPointF(x + 0.02, -0.1), QPointF(x - 0.02, 0.25))), kDetail);
+            }
+            pg.painter().restore();
+            pg.line(M(belly), kLine);
         }
-        pg.painter().restore();
-        pg.line(M(belly), kLine);
-    }
+    };
+    // At rest the closed hind wing hangs over the abdomen, so only its underside shows below;
+    // in flight the abdomen trails clear below the parted wings.
+    if (open == 0)
+        abdomen();
+    wing(nearT.map(hind), turned(hindRings), {});
+    wing(nearT.map(fore), turned(foreRings), nearT.map(band));
+    if (open > 0)
+        abdomen();
     pg.shape(M(ellipse(QPointF(-0.02, 0.03), thoraxR * 1.25, thoraxR)));   // longer than the round head
     pg.shape(M(circle(head, headR)));
     pg.solid(M(circle(head + QPointF(headR * 0.3, -headR * 0.15), headR * 0.45)));
     feeler(head + QPointF(headR * 0.3, -headR * 0.85), head + nearTip);
+    if (open > 0 && sip.isNull()) {   // in flight the tongue is rolled up under the head, one open curl
+        QPainterPath curl;
+        const QPointF o = head + QPointF(headR * 0.55, headR * 1.9);
+        const double cr = headR * 0.95;
+        curl.moveTo(head + QPointF(headR * 0.35, headR * 0.85));
+        curl.quadTo(o + QPointF(-cr * 1.2, -cr * 0.2), o + QPointF(-cr * 0.2, cr));
+        curl.quadTo(o + QPointF(cr * 1.1, cr * 1.1), o + QPointF(cr, 0));
+        curl.quadTo(o + QPointF(cr * 0.8, -cr * 0.6), o + QPointF(cr * 0.1, -cr * 0.3));
+        pg.line(M(curl), 6);
+    }
 }
 
 } // namespace
@@ -935,12 +1012,12 @@ void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
     const QPointF hd = head + dirAt(1) * r * 0.3;
     feelers(hd, dirAt(1), r * 2.0);
     pg.shape(circle(hd, r * 1.1));
-    face(pg, hd, r * 0.9, 0);
+    caterpillarFace(pg, hd, r * 0.9);
 }
 
 void bluebellArch(Page &pg, QPointF base, double h, int bells)
 {
-    Flora::stemLeaf(pg, base + QPointF(h * 0.02, -h * 0.04), base + QPointF(-h * 0.16, -h * 0.5), h * 0.08);
+    bentLeaf(pg, base + QPointF(h * 0.02, -h * 0.04), base + QPointF(-h * 0.2, -h * 0.52), h * 0.06, -0.08, 1.6);   // a long strap, as a bluebell's are
     QPainterPath mid;   // up, over and drooping at the tip
     mid.moveTo(base);
     mid.cubicTo(base + QPointF(0, -h * 0.95), base + QPointF(h * 0.4, -h * 1.2), base + QPointF(h * 0.8, -h * 0.82));

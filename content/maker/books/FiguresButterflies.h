@@ -42,13 +42,18 @@ void flying(Draw::Page &pg, QPointF c, double s, double rot, Kind kind, Marks ma
 // A caterpillar crawling along from tail to head in humps; r: a segment's radius.
 void caterpillar(Draw::Page &pg, QPointF tail, QPointF head, double r, int segments);
 
+// A leaf from root to tip whose spine bows off the straight line by bend (a
+// share of its length, + to its left), with a midrib along the curve; width:
+// its half-width; roundness: 0.5 a broad oval, 1.5 a slim lance.
+void bentLeaf(Draw::Page &pg, QPointF root, QPointF tip, double width, double bend, double roundness = 1);
+
 // Wild flowers of the meadow, drawn for the butterfly pages: a buttercup face
-// on with five round petals, a cosmos with notched petals, a coneflower seen
-// from the side with its petals hanging under a dome. Each stands on a stem
-// band from below groundY, with grass blades at its foot; draw the ground
-// over the foot afterwards. variant changes the petal count and the blades.
-// A poppy is a cup seen from the side, its seed head peeping over; a lupin a
-// spike of paired florets narrowing to a bud.
+// on with round petals, a cosmos with notched petals, a coneflower seen from
+// the side with narrow petals hanging under its cone. Each stands on a stem
+// band from below groundY, a buttercup with grass blades at its foot; draw the
+// ground over the foot afterwards. variant changes the petal count and shape.
+// A poppy is face on with ruffled petals round its seed head; a lupin a spike
+// of paired florets narrowing to a bud, its leaves left to the page.
 enum class Meadow { Buttercup, Cosmos, Coneflower, Poppy, Lupin };
 void meadow(Draw::Page &pg, Meadow kind, QPointF head, double groundY, double r, double tilt = 0, int variant = 0);
 

@@ -926,57 +926,18 @@ QList<QImage> animals()
 
 namespace {
 
-// A thistle: a stem with spiky leaves, a round bud in rows of bracts,
-// and a tuft of narrow petals on top.
-// style: 0 a fringed brush, 1 a wide fan of deep spikes on a round bud, 2 a
-// tall narrow brush on a broad bud, its leaves held low; so no two look stamped.
-void thistle(Page &pg, QPointF head, double groundY, double r, double tilt, int style)
+// A lupin's leaf: a hand of long leaflets fanning from the top of its stalk,
+// which leaves the stem at root. n leaflets spread over fan degrees about turn
+// (0 points straight up); a round hub covers their crowded roots.
+void handLeaf(Page &pg, QPointF root, QPointF hub, double r, int n, double turn, double fan)
 {
-    const double leafAngle = style == 1 ? 18 : style == 2 ? 20 : 28;
-    const int spikes = style == 1 ? 8 : style == 2 ? 10 : 12;
-    const double spread = style == 1 ? 46 : style == 2 ? 30 : 36;
-    const double shortLen = style == 1 ? 1.1 : style == 2 ? 1.45 : 1.32, longLen = style == 1 ? 1.58 : style == 2 ? 1.64 : 1.5;
-    const double budW = style == 1 ? 0.56 : style == 2 ? 0.7 : 0.62, budH = style == 1 ? 0.56 : style == 2 ? 0.42 : 0.48;
-    for (double side : {-1.0, 1.0}) {
-        const double y = std::max(groundY - (groundY - head.y()) * (side < 0 ? 0.22 : 0.38), head.y() + r * 1.45);   // clear of the bud
-        const double x = head.x() - tilt * 0.5;
-        // A long leaf rising from the stem, its edges waving in rounded lobes.
-        const QPointF along = QPointF(side * std::cos(qDegreesToRadians(leafAngle)), -std::sin(qDegreesToRadians(leafAngle))) * r * 1.45;
-        const QPointF across = QPointF(along.y() * side, -along.x() * side) * 0.7;   // towards the leaf's upper edge
-        const auto L = [&](double u, double v) { return QPointF(x, y) + along * u + across * v; };
-        pg.shape(smoothClosed({L(0, 0.1), L(0.3, 0.3), L(0.48, 0.2), L(0.68, 0.3), L(1.0, 0.0),
-                               L(0.7, -0.22), L(0.5, -0.12), L(0.3, -0.24), L(0, -0.1)}));
+    pg.line(segment(root, hub), kLine);
+    for (int i = 0; i < n; ++i) {
+        const double a = turn - 90 + (i - (n - 1) / 2.0) * fan / (n - 1);
+        const QPointF tip = polar(hub, r * (i == 0 || i == n - 1 ? 0.8 : 1.0), a);
+        pg.shape(leaf(hub, tip, r * 0.24));   // narrow enough at fan / (n - 1) apart that neighbours never overlap
     }
-    // The stem over the leaves' roots, so each leaf grows out of it.
-    pg.shape(Flora::stem(QPointF(head.x() - tilt, groundY + 20), head + QPointF(0, r * 0.6), std::max(r * 0.26, 46.0), tilt));
-    QList<QPointF> crown;   // the purple tuft: florets fanning out from the bud's top
-    const QPointF root = head + QPointF(0, r * 0.5);   // a brush flaring out of the bud, its top a fringe
-    crown << head + QPointF(-r * 0.42, r * 0.1);
-    for (int i = 0; i <= spikes; ++i) {
-        const double a = qDegreesToRadians(-spread + i * 2 * spread / spikes);
-        const double len = r * (i % 2 ? shortLen : longLen);
-        crown << root + QPointF(std::sin(a) * len, -std::cos(a) * len);
-    }
-    crown << head + QPointF(r * 0.42, r * 0.1);
-    QPainterPath tuft;
-    tuft.addPolygon(QPolygonF(crown));
-    tuft.closeSubpath();
-    pg.shape(tuft);
-    const QPainterPath bud = ellipse(head + QPointF(0, r * 0.3), r * budW, r * budH);
-    pg.shape(bud);
-    pg.painter().save();
-    pg.painter().setClipPath(bud);
-    // Rows of bracts, each a scallop; a small bud has room for one row.
-    const QList<std::pair<double, int>> rows = r >= 140 ? QList<std::pair<double, int>>{{0.12, 3}, {0.46, 2}} : QList<std::pair<double, int>>{{0.32, 2}};
-    for (const auto &[y, n] : rows) {
-        QPainterPath row;
-        const double w = 1.3 * r / n;
-        row.moveTo(head + QPointF(-w * n / 2, y * r));
-        for (int k = 0; k < n; ++k)
-            row.quadTo(head + QPointF(-w * n / 2 + w * (k + 0.5), y * r - r * 0.3), head + QPointF(-w * n / 2 + w * (k + 1), y * r));
-        pg.line(row, kDetail);
-    }
-    pg.painter().restore();
+    pg.solid(circle(hub, 12));
 }
 
 // The page with its unfillable specks inked.
@@ -1003,27 +964,33 @@ QList<QImage> butterflies()
     {   // One big friendly butterfly over two buttercups.
         Page pg(kWide, kTall, 301);
         Butterflies::butterfly(pg, QPointF(800, 590), 560, 0, Butterflies::Kind::Round, Marks::Border, true);
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(190, 850), 1130, 150, -8, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(190, 850), 1130, 150, -8, 3);   // heart-shaped petals
         Butterflies::meadow(pg, Meadow::Poppy, QPointF(1410, 850), 1130, 150, 8, mv(Meadow::Poppy));
         hills(pg, 1130, 12, 31);
         out << finished(pg); }
     {   // Resting on a coneflower, wings closed over its back; a friend over the cosmos, wings up mid-beat.
         Page pg(kWide, kTall, 302);
         Butterflies::meadow(pg, Meadow::Cosmos, QPointF(330, 760), 1090, 170, -6, mv(Meadow::Cosmos));
-        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1395, 820), 1090, 140, 14, mv(Meadow::Coneflower));   // a younger one, nodding
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1430, 800), 1090, 160, 14, mv(Meadow::Coneflower));   // a younger one, nodding
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, 1);
         hills(pg, 1090, 15, 32);
         Butterflies::restingSide(pg, QPointF(1126, 470), 300, -1, 0,
-                                 {QPointF(1066, 592), QPointF(1116, 578), QPointF(1170, 588)}, QPointF(), 0);
+                                 {QPointF(1086, 562), QPointF(1118, 551), QPointF(1156, 560)}, QPointF(), 0);
         Butterflies::flying(pg, QPointF(560, 320), 230, -12, Butterflies::Kind::Scallop, Marks::Spots, 1, 18);
         out << finished(pg); }
-    {   // A swallowtail sweeping past a pair of thistles, seen at an angle.
+    {   // A swallowtail gliding over a stand of lupins, their leaves spread like hands.
         Page pg(kWide, kTall, 303);
-        thistle(pg, QPointF(330, 600), 1060, 175, 6, 0);
-        thistle(pg, QPointF(1370, 800), 1060, 120, -8, 1);
-        thistle(pg, QPointF(710, 840), 1060, 105, 4, 2);
+        // Leaves first, their stalks' roots under the stems drawn over them.
+        handLeaf(pg, QPointF(322, 900), QPointF(160, 840), 180, 5, -45, 160);
+        handLeaf(pg, QPointF(330, 990), QPointF(470, 950), 145, 4, 55, 120);
+        handLeaf(pg, QPointF(684, 1000), QPointF(820, 960), 130, 4, 50, 120);
+        handLeaf(pg, QPointF(1352, 930), QPointF(1190, 870), 170, 5, -50, 160);
+        handLeaf(pg, QPointF(1380, 1000), QPointF(1490, 960), 125, 4, 60, 120);
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(330, 560), 1060, 230, -3, mv(Meadow::Lupin));
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(680, 820), 1060, 140, 4, mv(Meadow::Lupin));
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(1360, 660), 1060, 190, -5, mv(Meadow::Lupin));
         hills(pg, 1060, 20, 33);
-        Butterflies::butterfly(pg, QPointF(950, 446), 330, -16, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above
+        Butterflies::butterfly(pg, QPointF(990, 380), 330, -6, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above
         out << finished(pg); }
     {   // From egg to butterfly on a milkweed: eggs on a leaf, a caterpillar
         // eating, a chrysalis hanging, and the monarch that came out of one.
@@ -1031,10 +998,13 @@ QList<QImage> butterflies()
         // Leaves from the stalk, their roots under it; a last pair at the top hides its tip.
         pg.shape(leaf(QPointF(522, 935), QPointF(130, 860), 170));      // eggs
         pg.shape(leaf(QPointF(526, 705), QPointF(930, 640), 190));      // caterpillar
-        pg.shape(leaf(QPointF(527, 372), QPointF(120, 300), 160));      // chrysalis underneath
-        pg.shape(Flora::stem(QPointF(520, 1150), QPointF(528, 330), 40, 20));
-        pg.shape(leaf(QPointF(520, 345), QPointF(830, 200), 130));
-        pg.shape(leaf(QPointF(536, 345), QPointF(430, 110), 100));
+        pg.shape(leaf(QPointF(527, 470), QPointF(120, 390), 150));      // chrysalis underneath
+        // Higher up, leaves each at its own height and a pair of young ones at the tip.
+        Butterflies::bentLeaf(pg, QPointF(530, 390), QPointF(800, 300), 64, -0.12, 0.8);
+        pg.shape(Flora::stem(QPointF(520, 1150), QPointF(534, 262), 40, 20));
+        Butterflies::bentLeaf(pg, QPointF(534, 268), QPointF(420, 110), 44, 0.1, 1.2);
+        Butterflies::bentLeaf(pg, QPointF(534, 268), QPointF(630, 110), 40, -0.12, 1.2);
+        pg.shape(ellipse(QPointF(534, 238), 24, 36));   // the growing tip between them, over the stem's end
         hills(pg, 1130, 12, 34);   // over the stalk's foot, so it grows from the ground
         for (const QPointF &e : {QPointF(300, 886), QPointF(372, 900), QPointF(228, 876)})
             pg.shape(ellipse(e, 26, 34));
@@ -1044,8 +1014,8 @@ QList<QImage> butterflies()
             spine.quadTo(740, 652, 850, 668);
             Butterflies::stripedCaterpillar(pg, spine, 30);
         }
-        Butterflies::chrysalis(pg, QPointF(300, 405), 190);
-        Butterflies::butterfly(pg, QPointF(1210, 470), 300, -14, Butterflies::Kind::Monarch, Marks::Veined);   // turned back to the plant it grew up on
+        Butterflies::chrysalis(pg, QPointF(300, 500), 190);
+        Butterflies::butterfly(pg, QPointF(1210, 470), 300, -14, Butterflies::Kind::Monarch, Marks::Border);   // turned back to the plant it grew up on
         out << finished(pg); }
     {   // A luna moth at night by a lantern, a small moth at the light, the full moon behind.
         Page pg(kWide, kTall, 305);
@@ -1054,7 +1024,7 @@ QList<QImage> butterflies()
         pg.shape(circle(QPointF(235, 235), 26), kDetail);
         Butterflies::lantern(pg, QPointF(1180, 560), 200);
         Butterflies::butterfly(pg, QPointF(600, 560), 350, -10, Butterflies::Kind::Luna, Marks::Eyes);
-        Butterflies::flying(pg, QPointF(1404, 894), 160, -14, Butterflies::Kind::Moth, Marks::Plain, 1, -22);   // wings swept back, darting to the light
+        Butterflies::butterfly(pg, QPointF(1430, 860), 170, -36, Butterflies::Kind::Moth, Marks::Plain);   // flying in to the light
         // Night grass: tufts of long blades, leaning each its own way.
         for (const auto &[x, lean, n, fan, w] : {std::tuple{190.0, -6.0, 4, 22.0, 44.0}, std::tuple{1060.0, 2.0, 3, 30.0, 56.0}}) {
             for (int b = 0; b < n; ++b) {
@@ -1067,7 +1037,7 @@ QList<QImage> butterflies()
         out << finished(pg); }
     {   // A morpho flying low over a pond with lily pads, a water lily and bulrushes.
         Page pg(kWide, kTall, 306);
-        hills(pg, 900, 15, 36);   // the far bank, clear above the pond
+        hills(pg, 820, 15, 36);   // the far bank, well back from the pond
         // Bulrushes at the water's edge, their feet hidden by the pond drawn over them;
         // a clump of blades round each pair hides the far bank behind it.
         for (const auto &[a, b, up] : {std::tuple{150.0, 250.0, 0.0}, std::tuple{1340.0, 1430.0, 30.0}}) {
@@ -1092,37 +1062,49 @@ QList<QImage> butterflies()
                 pg.shape(leaf(c + QPointF(0, 14), polar(c + QPointF(0, 14), 140, a), 56));
             pg.shape(ellipse(c + QPointF(0, 20), 88, 34));
         }
-        Butterflies::flyingSide(pg, QPointF(720, 540), 420, 1, 12, 36, 2);   // gliding down to the water lily
+        Butterflies::flyingSide(pg, QPointF(720, 500), 420, 1, 30, 36, 2);   // gliding down to the water lily
         out << finished(pg); }
-    {   // Tiny blues round the bluebells; in the middle one basks on a tall cosmos, wings spread flat.
+    {   // A tiny blue down to the bluebells; a second one over the cosmos, wings up mid-beat.
         Page pg(kWide, kTall, 307);
         Butterflies::bluebellArch(pg, QPointF(140, 1100), 590, 3);
-        Flora::onStem(pg, Flora::Kind::Daisy, QPointF(880, 760), 1080, 180, 0, 3);   // a tall ox-eye daisy
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, mv(Meadow::Buttercup));
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(860, 700), 1080, 170, 4, 17);   // round-tipped, unlike the toothed one earlier
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, 25);   // six fan-shaped petals round a seeded middle
         hills(pg, 1080, 20, 37);
-        Butterflies::butterfly(pg, QPointF(880, 505), 180, 0, Butterflies::Kind::BigHind, Marks::Border);   // seen from above, settling on the top petals
-        Butterflies::butterfly(pg, QPointF(400, 290), 200, -28, Butterflies::Kind::Blue, Marks::Spots);   // down to the bells
-        Butterflies::flyingSide(pg, QPointF(1300, 340), 230, -1, 16, 36, 3);
+        Butterflies::butterfly(pg, QPointF(400, 290), 200, -28, Butterflies::Kind::Blue, Marks::Plain);   // down to the bells
+        Butterflies::flying(pg, QPointF(1210, 300), 230, -24, Butterflies::Kind::Longtail, Marks::Spots, 0.62, 10);   // banking down to the cosmos
         out << finished(pg); }
     {   // Two friends at a leafy twig: one settled on it, one coming to join it.
         Page pg(kWide, kTall, 308);
         // Leaves first, their bases tucked under the twig drawn over them.
         const auto twigY = [](double x) { return 1000 - 220 * (x + 30) / 1660; };
-        for (const auto &[x, up] : {std::pair{120.0, -1.0}, {340.0, 1.0}, {580.0, -1.0}, {820.0, 1.0}, {1380.0, 1.0}})
-            pg.shape(leaf(QPointF(x, twigY(x)), QPointF(x + 150, twigY(x) + up * 210), 120));
-        pg.shape(Flora::stem(QPointF(-30, 1000), QPointF(1630, 780), 34, 0));
-        // Blossoms sitting on the twig: five petals, each notched at its tip, round a plain middle.
-        for (const auto &[x, r, turn] : {std::tuple{440.0, 100.0, 8.0}, std::tuple{860.0, 84.0, -14.0}}) {
+        // Each bows its own way, broad or slim, so none is a copy of its neighbour.
+        for (const auto &[x, up, w, bend, round] : {std::tuple{120.0, -1.0, 78.0, 0.14, 0.6}, {340.0, 1.0, 70.0, -0.1, 0.9},
+                                                    {580.0, -1.0, 64.0, -0.16, 1.2}, {820.0, 1.0, 80.0, 0.12, 0.7},
+                                                    {1060.0, 1.0, 60.0, 0.1, 1.3}, {1380.0, 1.0, 72.0, -0.14, 1.0}})
+            Butterflies::bentLeaf(pg, QPointF(x, twigY(x)), QPointF(x + 150, twigY(x) + up * 230), w, bend, round);
+        pg.shape(Flora::stem(QPointF(50, twigY(50)), QPointF(1630, 780), 34, 0));   // its cut end inside the page
+        // Blossoms sitting on the twig round a plain middle: an open one with five
+        // notched petals, a younger one with six round ones; then a bud still closed.
+        for (const auto &[x, r, turn, n] : {std::tuple{440.0, 100.0, 8.0, 5}, std::tuple{860.0, 84.0, -14.0, 6}}) {
             const QPointF c(x, twigY(x) - r * 0.45);
-            for (int k = 0; k < 5; ++k) {
-                QTransform pt = placing(c, turn + k * 72, r);
-                pg.shape(pt.map(smoothClosed({QPointF(0.15, 0), QPointF(0.45, -0.42), QPointF(0.9, -0.4), QPointF(1.0, -0.16),
-                                              QPointF(0.84, 0), QPointF(1.0, 0.16), QPointF(0.9, 0.4), QPointF(0.45, 0.42)})));
+            const double w = 0.42 * 5 / n;
+            for (int k = 0; k < n; ++k) {
+                QTransform pt = placing(c, turn + k * 360.0 / n, r);
+                if (n == 5)
+                    pg.shape(pt.map(smoothClosed({QPointF(0.15, 0), QPointF(0.45, -w), QPointF(0.9, -0.4), QPointF(1.0, -0.16),
+                                                  QPointF(0.84, 0), QPointF(1.0, 0.16), QPointF(0.9, 0.4), QPointF(0.45, w)})));
+                else
+                    pg.shape(pt.map(Draw::ellipse(QPointF(0.56, 0), 0.44, w)));
             }
             pg.shape(circle(c, r * 0.32));
         }
-        Butterflies::butterfly(pg, QPointF(1170, 628), 250, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
-        Butterflies::flying(pg, QPointF(470, 400), 250, -26, Butterflies::Kind::Heart, Marks::Hearts, 1, -16);   // on the down-beat
+        {
+            const QPointF foot(1470, twigY(1470) - 8);
+            pg.shape(leaf(foot, foot + QPointF(26, -150), 58));   // the bud, leaning towards the light
+            pg.shape(ellipse(foot + QPointF(3, -22), 36, 28));   // its green cup
+        }
+        Butterflies::butterfly(pg, QPointF(1160, 590), 300, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
+        Butterflies::flying(pg, QPointF(480, 380), 300, -26, Butterflies::Kind::Glider, Marks::Border, 1, -16);   // on the down-beat
         out << finished(pg); }
     return out;
 }
