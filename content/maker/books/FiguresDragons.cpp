@@ -763,14 +763,17 @@ QPointF strider(Page &pg, QPointF c, double k)
         for (const double fx : {0.6, 0.95}) pg.line(M(segment(ankle + QPointF(w * fx, w * 0.2), ankle + QPointF(w * fx + 4, w * 0.5))), kDetail);
     };
     // Mid-stride: the far legs between the near ones, a little higher up the page because they are further off.
-    for (const auto &[hip, ankle] : {std::pair{QPointF(-40, 40), QPointF(-20, 140)}, std::pair{QPointF(70, 40), QPointF(80, 140)}}) {
-        pg.shape(M(tube(hip, ankle + QPointF(8, -8), 48)));   // its round end stays inside the foot
-        foot(ankle, 46);
+    for (const auto &[hip, ankle] : {std::pair{QPointF(-40, 50), QPointF(-28, 140)}, std::pair{QPointF(70, 50), QPointF(82, 140)}}) {
+        QPainterPath l;
+        l.moveTo(hip);
+        l.lineTo(ankle + QPointF(8, -8));   // its round end stays inside the foot
+        pg.shape(M(taper(l, 76, 62)));
+        foot(ankle, 52);
     }
     // The tail sweeping up behind, a spade at its end.
     QPainterPath tail;
     tail.moveTo(-130, 0);
-    tail.cubicTo(QPointF(-250, 110), QPointF(-320, 40), QPointF(-320, -110));   // its underside resting on the grass
+    tail.cubicTo(QPointF(-250, 135), QPointF(-320, 40), QPointF(-320, -110));   // its underside down on the grass, over the grass's far edge
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.93));
     pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 74, 54)));
     pg.shape(M(taper(tail, 92, 26)));
@@ -794,28 +797,28 @@ QPointF strider(Page &pg, QPointF c, double k)
         }
         pg.line(M(ribs), kDetail);
     }
-    // Body and neck in one outline: a long round body, the neck rising from its front end.
+    // Near legs: sturdy columns coming out from under the body, which covers their tops.
+    const auto nearLeg = [&](QPointF top, QPointF ankle, double w0, double w) {
+        QPainterPath l;
+        l.moveTo(top);
+        l.lineTo(ankle + QPointF(w * 0.15, -w * 0.15));
+        pg.shape(M(taper(l, w0, w)));
+        foot(ankle, w);
+    };
+    nearLeg(QPointF(-100, 40), QPointF(-125, 152), 96, 72);   // the hind leg pushing off behind
+    nearLeg(QPointF(140, 40), QPointF(172, 152), 86, 66);     // the front leg reaching forward
+    // Body and neck in one outline: a long round body swelling at the haunch, the neck rising from its front end.
     QPainterPath neck;
     neck.moveTo(110, -10);
     neck.quadTo(QPointF(215, -60), QPointF(205, -200));
     const QPainterPath body = smoothClosed({QPointF(-175, -5), QPointF(-110, -68), QPointF(10, -80), QPointF(110, -62), QPointF(175, -10),
-                                            QPointF(170, 55), QPointF(110, 95), QPointF(0, 108), QPointF(-100, 100), QPointF(-160, 55)})
-                                  .united(taper(neck, 140, 100)).simplified();
+                                            QPointF(170, 45), QPointF(110, 78), QPointF(0, 86), QPointF(-100, 80), QPointF(-160, 45)})
+                                  .united(ellipse(QPointF(-100, 20), 80, 80)).united(taper(neck, 140, 100)).simplified();
     pg.shape(M(body));
     // Pale plates down the front of the neck, ending at the shoulder.
     const QPainterPath throat = body.intersected(rotated(ellipse(QPointF(262, -110), 72, 150), QPointF(262, -110), 12));
     pg.shape(M(throat));
     stripes(pg, M(throat), 56 * k, 25, kDetail, kLine);
-    // Near legs: broad at the thigh or shoulder, narrowing to the ankle, one outline each.
-    const auto nearLeg = [&](QPointF top, QPointF knee, double w0, QPointF ankle, double w) {
-        QPainterPath l;
-        l.moveTo(top);
-        l.quadTo(knee, ankle + QPointF(w * 0.15, -w * 0.15));
-        pg.shape(M(taper(l, w0, w)));
-        foot(ankle, w);
-    };
-    nearLeg(QPointF(-80, 10), QPointF(-95, 100), 140, QPointF(-125, 150), 62);   // the hind leg pushing off behind
-    nearLeg(QPointF(140, 18), QPointF(168, 90), 86, QPointF(185, 150), 56);      // the front leg reaching forward
     // The head, calling hello: a long square snout, the jaw dropped open, two curved horns.
     const QPointF h(205, -235);
     for (const auto &[b, m, e] : {std::tuple{h + QPointF(15, -42), h + QPointF(25, -120), h + QPointF(-25, -165)}, std::tuple{h + QPointF(-22, -34), h + QPointF(-55, -100), h + QPointF(-115, -112)}}) {
