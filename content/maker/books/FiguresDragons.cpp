@@ -253,33 +253,29 @@ void hatchling(Page &pg, QPointF c, double s)
 {
     QTransform t = placing(c, 0, s / 100);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Stubby wings behind the shoulders, arms up to say hello.
+    // Stubby wings raised high behind the shoulders, clear above the arms.
     for (const double sx : {-1.0, 1.0}) {
         QTransform m;
         m.scale(sx, 1);
         QPainterPath w;
-        w.moveTo(60, -45);   // a broad bat wing, two scallops along its edge
-        w.quadTo(110, -200, 250, -225);
-        w.quadTo(220, -160, 240, -95);
-        w.quadTo(195, -110, 180, -55);
-        w.quadTo(140, -75, 85, 0);
+        w.moveTo(55, -95);   // a broad bat wing, two scallops along its edge
+        w.quadTo(110, -250, 250, -275);
+        w.quadTo(220, -210, 240, -145);
+        w.quadTo(195, -160, 180, -105);
+        w.quadTo(140, -130, 66, -90);   // its root hidden behind the head
         w.closeSubpath();
         pg.shape(M(m.map(w)));
+        // The arm reaches out and down to the shell's rim; hatchlingPaws() puts the paw over it.
         QPainterPath arm;
-        arm.moveTo(72, -20);
-        arm.quadTo(150, -20, 165, -95);
-        pg.shape(M(m.map(tube(arm, 42))));
-        pg.shape(M(m.map(ellipse(QPointF(168, -112), 26, 28))));
-        for (const double dx : {-8.0, 8.0})
-            pg.line(M(m.map(segment(QPointF(168 + dx, -122), QPointF(168 + dx, -106)))), kDetail);   // claws inside the paw, no specks
+        arm.moveTo(72, -12);
+        arm.lineTo(112, -2);
+        pg.shape(M(m.map(tube(arm, 50))));   // low enough to cover the rim beside the tummy
     }
     const QPainterPath tummy = ellipse(QPointF(0, 10), 92, 100);
     pg.shape(M(tummy));
     pg.shape(M(ellipse(QPointF(0, 30), 55, 80).intersected(tummy)));   // the pale front, its plates hidden in the shell
     // The head, under its cap of shell: round eyes over a broad muzzle.
     const QPointF hc(0, -150);
-    for (const double sx : {-1.0, 1.0})   // two little horns poking out sideways under the cap
-        pg.shape(M(polygon({hc + QPointF(sx * 70, -60), hc + QPointF(sx * 150, -82), hc + QPointF(sx * 90, -20)})));
     // The muzzle is part of the head's outline: wide, bulging below the cheeks.
     pg.shape(M(ellipse(hc, 105, 92).united(ellipse(hc + QPointF(0, 52), 78, 52))));
     for (const double sx : {-1.0, 1.0}) {
@@ -295,6 +291,17 @@ void hatchling(Page &pg, QPointF c, double s)
         pg.line(M(n), kDetail);
     }
     pg.shape(M(ellipse(hc + QPointF(0, 72), 20, 16)));   // a little "oh!" at the big world
+}
+
+void hatchlingPaws(Page &pg, QPointF c, double s)
+{
+    const QTransform t = placing(c, 0, s / 100);
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF p(sx * 116, -6);
+        pg.shape(t.map(ellipse(p, 32, 28)));   // over the arm's end, meeting the tummy
+        for (const double dx : {-9.0, 9.0})   // claws curled over the edge
+            pg.line(t.map(segment(p + QPointF(dx, 6), p + QPointF(dx, 22))), kDetail);
+    }
 }
 
 void curled(Page &pg, QPointF c, double k)

@@ -1778,7 +1778,8 @@ QList<QImage> dragons()
         shell.cubicTo(QPointF(c.x() - 130, top + 330), QPointF(c.x() - 260, top + 240), QPointF(c.x() - 235, top + 30));
         shell.closeSubpath();
         pg.shape(shell);
-        for (const QPointF p : {c + QPointF(-120, 150), c + QPointF(110, 130), c + QPointF(0, 250)}) pg.shape(ellipse(p, 42, 34));
+        for (const QPointF p : {c + QPointF(-120, 150), c + QPointF(110, 130)}) pg.shape(ellipse(p, 42, 34));   // clear above the nest's rim
+        hatchlingPaws(pg, c, 150);
         // Broken bits of shell on the grass beside the nest.
         pg.shape(polygon({QPointF(c.x() - 520, 1090), QPointF(c.x() - 440, 1060), QPointF(c.x() - 420, 1110), QPointF(c.x() - 480, 1135)}));
         pg.shape(polygon({QPointF(c.x() + 430, 1075), QPointF(c.x() + 520, 1065), QPointF(c.x() + 500, 1125), QPointF(c.x() + 445, 1118)}));
