@@ -546,6 +546,10 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
         const QPointF b = tail.pointAtPercent(1);
         pg.shape(M(polygon({b - tipDir * 6 + across * 12, b - tipDir * 18 + across * 42, b + tipDir * 78, b - tipDir * 18 - across * 42, b - tipDir * 6 - across * 12})));
     }
+    // A baby holds its left paw out to the side, below the wing and above the haunch: the arm
+    // comes out from behind its round body, so the body's outline is the shoulder.
+    const QPointF pawL = baby ? QPointF(-200, -24) : QPointF(-58, 20), pawR(58, 20);
+    if (baby) pg.shape(M(tube(segment(QPointF(-80, -22), pawL + QPointF(14, 2)), 60)));
     const QPainterPath body = baby ? ellipse(QPointF(0, 20), 112, 128) : ellipse(QPointF(0, 0), 118, 140).united(ellipse(QPointF(0, 70), 138, 92));
     pg.shape(M(body));
     pg.shape(M(ellipse(QPointF(0, 22), 70, 112)));
@@ -559,15 +563,14 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
         pg.shape(M(baby ? circle(foot, 40) : rotated(ellipse(foot, 66, 32), foot, sx * 10)));
         for (const double dx : {-20.0, 20.0}) pg.line(M(segment(foot + QPointF(sx * dx, 8), foot + QPointF(sx * dx * 1.15, 30))), kDetail);
     }
-    // A baby holds its left paw out to the side; a grown dragon holds both in front.
-    const QPointF pawL = baby ? QPointF(-150, -5) : QPointF(-58, 20), pawR(58, 20);
+    // A grown dragon holds both paws in front.
     if (hug) hug(t.map(pawL), t.map(pawR));
     for (const double sx : {-1.0, 1.0}) {
         const QPointF sh(sx * (baby ? 70 : 92), baby ? -30 : -62), paw = sx < 0 ? pawL : pawR;
         QPainterPath arm;
         arm.moveTo(sh);
-        arm.quadTo(baby && sx < 0 ? QPointF(-110, 10) : QPointF(sx * (baby ? 100 : 130), 20), paw + QPointF(sx * 20, 10));
-        pg.shape(M(tube(arm, baby ? 62 : 54)));
+        arm.quadTo(QPointF(sx * (baby ? 100 : 130), 20), paw + QPointF(sx * 20, 10));
+        if (!(baby && sx < 0)) pg.shape(M(tube(arm, baby ? 62 : 54)));   // a baby's held-out arm is drawn behind its body
         pg.shape(M(baby ? circle(paw, 36) : ellipse(paw, 34, 30)));
         for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 18, dy), paw + QPointF(-sx * 32, dy))), kDetail);
     }
@@ -601,7 +604,7 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
             pg.solid(M(ellipse(eye + QPointF(-sx * 3, 12), 12, 13).subtracted(circle(eye + QPointF(-sx * 3 + 4, 8), 4.5))));
         }
         // nostrils: round dots on a baby, flared curls on a grown dragon
-        if (baby) pg.solid(M(ellipse(h + QPointF(sx * 20, 40), 6, 5)));
+        if (baby) pg.solid(M(ellipse(h + QPointF(sx * 20, 26), 6, 5)));
         else {
             QPainterPath n;
             n.moveTo(h + QPointF(sx * 12, 42));
@@ -609,13 +612,11 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
             pg.line(M(n), kDetail);
         }
     }
-    if (baby) {   // a small open smile
+    if (baby) {   // a wide smile, one line, so the chin stays one area
         QPainterPath smile;
-        smile.moveTo(h + QPointF(-34, 66));
-        smile.quadTo(h + QPointF(0, 74), h + QPointF(34, 66));
-        smile.cubicTo(h + QPointF(26, 96), h + QPointF(-26, 96), h + QPointF(-34, 66));
-        smile.closeSubpath();
-        pg.shape(M(smile));
+        smile.moveTo(h + QPointF(-38, 50));
+        smile.cubicTo(h + QPointF(-24, 74), h + QPointF(24, 74), h + QPointF(38, 50));
+        pg.line(M(smile), kLine);
     } else {   // a wide toothy grin, two fangs hanging over the lower lip
         QPainterPath grin;
         grin.moveTo(h + QPointF(-60, 62));

@@ -1747,8 +1747,8 @@ QList<QImage> dragons()
         }
         // Her baby sits up and holds out a daisy to her in one paw.
         upright(pg, QPointF(1330, 820), 1.0, [&](QPointF l, QPointF) {
-            const QPointF bloom = l + QPointF(-120, -90);
-            pg.shape(tube(l, bloom, 26));   // the paw closes over the stem's end
+            const QPointF bloom = l + QPointF(-80, -130);
+            pg.shape(tube(l, bloom, 34));   // held up by its end, the paw closed over it
             for (int i = 0; i < 5; ++i) pg.shape(petal(bloom, i * 72 + 20, 20, 92, 60));
             pg.shape(circle(bloom, 36));
         }, true);
