@@ -782,9 +782,7 @@ QPointF strider(Page &pg, QPointF c, double k)
     QPainterPath tail;
     tail.moveTo(-130, 0);
     tail.cubicTo(QPointF(-250, 135), QPointF(-320, 40), QPointF(-320, -110));   // its underside down on the grass, over the grass's far edge
-    const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.93));
-    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 74, 54)));
-    pg.shape(M(taper(tail, 92, 26)));
+    pg.shape(M(taper(tail, 92, 24)));   // tapering to a plain round tip
     // The wing raised high off the shoulders: a clawed wrist at the front, the skin scalloped between three fingers behind.
     {
         const QPointF R1(95, -55), W(35, -285), T1(-130, -325), T2(-205, -235), T3(-185, -140), R2(-20, -70);
@@ -945,21 +943,25 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     tail.cubicTo(QPointF(-160, 0), QPointF(-170, 100), QPointF(-250, 100));
     tail.quadTo(QPointF(-302, 96), QPointF(-296, 30));
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.94));
-    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 75, 52)));
     pg.shape(M(taper(tail, 80, 28)));
+    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 22, tail.pointAtPercent(1) + tipDir * 70, 56)));   // a spade over the tail's end
     // The log, its cut end towards us with rings.
     pg.shape(M(roundRect(QRectF(-150, 0, 360, 120), 20)));
     pg.shape(M(ellipse(QPointF(-150, 60), 40, 60)));
     pg.line(M(ellipse(QPointF(-150, 60), 18, 30)), kDetail);
     // The wing half folded on its back, behind the body.
     wing(pg, t, QPointF(-30, -170), -10, 1.15, 3);
+    {   // the arm reaching out to the fire, its shoulder hidden by the chest
+        QPainterPath arm;
+        arm.moveTo(40, -175);
+        arm.quadTo(QPointF(110, -130), QPointF(170, -150));
+        pg.shape(M(tube(arm, 52)));
+    }
     const QPainterPath body = smoothClosed({QPointF(-75, -10), QPointF(-90, -120), QPointF(-55, -215), QPointF(10, -265), QPointF(75, -235),
                                             QPointF(95, -130), QPointF(80, -30), QPointF(20, 8)});
     pg.shape(M(body));
-    // A pale belly down its front, plates across it.
-    const QPainterPath front = body.intersected(ellipse(QPointF(100, -110), 62, 150));   // from the chin down to the thigh
-    pg.shape(M(front));
-    stripes(pg, M(front), 60 * k, -8, kDetail, kLine);
+    // A pale belly down its front, one smooth plate (no bands to leave wedges under the chin).
+    pg.shape(M(body.intersected(ellipse(QPointF(100, -98), 62, 132))));
     // The near hind leg: a round thigh along the log, the shin down to a flat foot on the grass.
     pg.shape(M(tube(QPointF(100, -10), QPointF(116, 98), 52)));
     QPainterPath foot;
@@ -985,17 +987,12 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     smile.moveTo(h + QPointF(50, 36));
     smile.quadTo(h + QPointF(85, 54), h + QPointF(122, 38));
     QPainterPath tongue;
-    tongue.moveTo(h + QPointF(80, 46));
-    tongue.cubicTo(h + QPointF(78, 90), h + QPointF(116, 92), h + QPointF(112, 44));
+    tongue.moveTo(h + QPointF(76, 45));
+    tongue.cubicTo(h + QPointF(72, 104), h + QPointF(124, 104), h + QPointF(118, 42));
     tongue.closeSubpath();
     pg.shape(M(tongue));
     pg.line(M(smile), kDetail);
-    pg.line(M(segment(h + QPointF(96, 54), h + QPointF(96, 72))), kDetail);
-    // The near arm reaching out, its paw round the stick.
-    QPainterPath arm;
-    arm.moveTo(30, -200);
-    arm.quadTo(QPointF(110, -120), QPointF(170, -150));
-    pg.shape(M(tube(arm, 50)));
+    // The paw round the stick; the arm reaches out from behind the chest.
     const QPointF paw = t.map(QPointF(178, -152));
     if (held) held(paw);
     pg.shape(M(ellipse(QPointF(178, -152), 32, 30)));

@@ -1671,8 +1671,7 @@ QList<QImage> dragons()
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
         horizon(pg, 850, 12, 0.4);   // above the curl of the tail, so its middle stays one area
-        pg.shape(circle(QPointF(1010, 170), 105));
-        for (const auto &[c, r] : {std::pair{QPointF(975, 140), 32.0}, std::pair{QPointF(1050, 215), 26.0}}) pg.shape(circle(c, r));
+        pg.shape(circle(QPointF(1010, 170), 105).subtracted(circle(QPointF(1062, 128), 92)));   // a thin new moon over the camp
         QPainterPath tent;
         tent.moveTo(1190, 930);   // its corners well in from the page's edge
         tent.quadTo(1300, 710, 1360, 460);
