@@ -663,14 +663,6 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         }
         pg.line(ribs, kDetail);
     }
-    // A few even, well spaced spines along the ridge of the back, each leaning towards the tail.
-    const double step = 150 / len;
-    for (double f = 0.2; f < 0.86; f += step) {
-        if (f > 0.38 && f < 0.64) continue;   // the wing stands here
-        const QPointF p = spine.pointAtPercent(f), u = along(f), n = normal(f) * back;
-        const double w = widthAt(f) / 2, h = 46, b = 34;
-        pg.shape(polygon({p + n * (w - 16) - u * b, p + n * (w + h) + u * (b * 0.3), p + n * (w - 16) + u * b}));
-    }
     // Legs where the body dips lowest: two near the front, two near the tail, down to clawed feet.
     QList<double> lows;
     for (int i = 1; i < 99; ++i) {
@@ -718,7 +710,7 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         strip.addPolygon(poly);
         strip.closeSubpath();
         pg.shape(strip.intersected(body).simplified());
-        for (double f = 0.1; f < 0.92; f += 72 / len) {
+        for (double f = 0.1; f < 0.92; f += 105 / len) {   // plates broad enough to colour
             const QPointF p = spine.pointAtPercent(f), n = normal(f) * -back;
             const double w = widthAt(f) / 2;
             pg.line(segment(p + n * (w * 0.25), p + n * (w + 4)), kDetail);
@@ -749,8 +741,7 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     jaw.cubicTo(QPointF(146, 52), QPointF(80, 66), QPointF(30, 42));
     jaw.closeSubpath();
     pg.shape(M(jaw));
-    for (const double x : {100.0, 126.0}) pg.shape(M(polygon({QPointF(x - 10, 17), QPointF(x, 40), QPointF(x + 10, 15)})));   // two fangs
-    pg.shape(M(ellipse(QPointF(138, -22), 14, 10)));   // the nostril
+    pg.solid(M(ellipse(QPointF(138, -22), 9, 7)));   // the nostril
     pg.shape(M(ellipse(QPointF(8, -14), 18, 16)));   // a narrow, bright eye
     pg.solid(M(ellipse(QPointF(12, -12), 9, 12).subtracted(circle(QPointF(12, -15), 4))));
     return t.map(QPointF(162, -10));

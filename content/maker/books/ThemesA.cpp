@@ -1666,7 +1666,7 @@ QList<QImage> dragons()
         spine.cubicTo(1230, 800, 1200, 960, 1330, 960);
         spine.cubicTo(1420, 960, 1440, 890, 1470, 840);
         eastern(pg, spine, 190, true, ground);
-        tulip(pg, QPointF(140, 1005), 1120, 64, true, 3);   // below its nose, clear of the jaw
+        tulip(pg, QPointF(140, 1010), 1120, 76, false, 2);   // below its nose, clear of the jaw
         out << finished(pg); }
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
