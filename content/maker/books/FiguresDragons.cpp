@@ -469,8 +469,8 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     tail.moveTo(0, 100);
     tail.cubicTo(QPointF(30, 250), QPointF(-130, 260), QPointF(-150, 380));
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92));
-    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 12, tail.pointAtPercent(1) + tipDir * 95, 62)));
     pg.shape(M(taper(tail, 80, 26)));
+    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 24, tail.pointAtPercent(1) + tipDir * 92, 66)));   // the spade over the tail's end
     QPainterPath neck;
     neck.moveTo(0, -80);
     neck.lineTo(0, -215);
@@ -482,8 +482,6 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     }
     const QPainterPath body = ellipse(QPointF(0, 0), 100, 136);
     pg.shape(M(body.united(taper(neck, 120, 92))));
-    pg.shape(M(ellipse(QPointF(0, 4), 58, 112)));
-    belly(pg, t, QPointF(0, 4), 58, 112, 5);
     // Hind legs hanging from round thighs, the soles of the feet turned to us.
     for (const double sx : {-1.0, 1.0}) {
         const QPointF hip(sx * 96, 96), foot(sx * 120, 205);
@@ -492,9 +490,22 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
         pg.shape(M(ellipse(foot + QPointF(0, 20), 46, 34)));
         for (const double dx : {-14.0, 14.0}) pg.line(M(segment(foot + QPointF(dx, 32), foot + QPointF(dx * 1.3, 52))), kDetail);
     }
-    // The front paws curled in at the chest, the arms bent out at the elbow behind them.
+    // It carries home one big apple in a basket in front of its tummy, a paw on each end of the rim.
+    {
+        const QPointF a(0, -14);
+        pg.shape(M(leaf(a + QPointF(6, -62), a + QPointF(66, -84), 38)));
+        pg.shape(M(ellipse(a + QPointF(-30, 0), 46, 58).united(ellipse(a + QPointF(30, 0), 46, 58))));   // two round cheeks, a dip on top
+        pg.line(M(segment(a + QPointF(0, -50), a + QPointF(6, -84))), kLine);   // its stalk
+    }
+    QPainterPath basket;
+    basket.moveTo(-112, 30);
+    basket.lineTo(112, 30);
+    basket.cubicTo(QPointF(108, 165), QPointF(-108, 165), QPointF(-112, 30));
+    basket.closeSubpath();
+    pg.shape(M(basket));
+    // The front paws curled over the rim, the arms bent out at the elbow behind them.
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF paw(sx * 100, 22);
+        const QPointF paw(sx * 104, 32);
         pg.shape(M(circle(paw, 32)));
         for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 14, dy), paw + QPointF(-sx * 28, dy))), kDetail);
     }
