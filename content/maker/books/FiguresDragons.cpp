@@ -628,15 +628,13 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
         smile.moveTo(h + QPointF(-38, 50));
         smile.cubicTo(h + QPointF(-24, 74), h + QPointF(24, 74), h + QPointF(38, 50));
         pg.line(M(smile), kLine);
-    } else {   // a wide toothy grin, two fangs hanging over the lower lip
+    } else {   // a wide pleased grin, one open shape
         QPainterPath grin;
         grin.moveTo(h + QPointF(-60, 62));
         grin.quadTo(h + QPointF(0, 76), h + QPointF(60, 62));
         grin.cubicTo(h + QPointF(44, 98), h + QPointF(-44, 98), h + QPointF(-60, 62));
         grin.closeSubpath();
         pg.shape(M(grin));
-        for (const double sx : {-1.0, 1.0})
-            pg.shape(M(polygon({h + QPointF(sx * 18, 69), h + QPointF(sx * 28, 88), h + QPointF(sx * 38, 67)})));
     }
 }
 

@@ -1620,8 +1620,8 @@ QList<QImage> dragons()
         pg.shape(roundRect(QRectF(chest.center().x() - 34, chest.top() + 60, 68, 84), 16));
         for (const double f : {0.16, 0.84}) pg.line(segment(QPointF(chest.left() + f * chest.width(), chest.top() + 32), QPointF(chest.left() + f * chest.width(), chest.bottom())), kDetail);
         QPainterPath heap;
-        heap.moveTo(90, 1195);
-        heap.cubicTo(250, 690, 1120, 690, 1240, 1195);   // its top hidden behind the belly
+        heap.moveTo(80, 1240);   // its foot runs on below the page, no strip along the edge
+        heap.cubicTo(250, 680, 1120, 680, 1250, 1240);   // its top hidden behind the belly
         heap.closeSubpath();
         pg.shape(heap);
         for (const QPointF c : {QPointF(260, 1110), QPointF(1040, 1120), QPointF(930, 1000), QPointF(1390, 1110), QPointF(1510, 1150), QPointF(640, 1110)})
@@ -1630,7 +1630,7 @@ QList<QImage> dragons()
         const QTransform low = QTransform::fromTranslate(-10, 28);
         pg.shape(low.map(rotated(polygon({QPointF(350, 1080), QPointF(350, 955), QPointF(395, 995), QPointF(435, 930), QPointF(475, 995), QPointF(520, 955), QPointF(520, 1080)}), QPointF(435, 1030), -10)));
         pg.shape(low.map(rotated(roundRect(QRectF(338, 1025, 194, 70), 12), QPointF(435, 1030), -10)));   // its band, a jewel in the middle
-        pg.shape(low.map(circle(QTransform().translate(435, 1030).rotate(-10).translate(-435, -1030).map(QPointF(435, 1060)), 19)));
+        pg.shape(low.map(rotated(ellipse(QPointF(435, 1060), 26, 44), QPointF(435, 1030), -10)));   // the jewel right across the band, top to bottom
         upright(pg, QPointF(690, 640), 1.45, [&](QPointF l, QPointF r) {
             const QPointF g = (l + r) / 2 + QPointF(0, 30);
             pg.shape(polygon({g + QPointF(-105, -40), g + QPointF(-60, -95), g + QPointF(60, -95), g + QPointF(105, -40), g + QPointF(0, 110)}));
