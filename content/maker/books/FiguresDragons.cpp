@@ -313,7 +313,13 @@ void curled(Page &pg, QPointF c, double k)
         const double a = deg * kPi / 180;
         const QPointF p(150 * std::cos(a), -50 - 90 * std::sin(a));
         const QPointF n = unit(QPointF(std::cos(a) / 150, -std::sin(a) / 90));
-        pg.shape(M(leaf(p - n * 10, p + n * 50, 34)));
+        const QPointF u(-n.y(), n.x());
+        QPainterPath spike;   // a cone with curved sides, its tip leaning back towards the tail
+        spike.moveTo(p - u * 26 - n * 12);
+        spike.quadTo(p - u * 18 + n * 18, p + n * 40 - u * 14);
+        spike.quadTo(p + u * 14 + n * 20, p + u * 26 - n * 12);
+        spike.closeSubpath();
+        pg.shape(M(spike));
     }
     // One tail, its root hidden behind the rump, curled along the rug round the front of the
     // body and narrowing to a spade that rests just short of the front paws.
@@ -321,23 +327,12 @@ void curled(Page &pg, QPointF c, double k)
     tail.moveTo(-110, -30);
     tail.cubicTo(QPointF(-175, 0), QPointF(-165, 50), QPointF(-90, 50));
     tail.cubicTo(QPointF(-10, 54), QPointF(30, 64), QPointF(62, 66));   // well below the belly, short of the paws
-    pg.shape(M(taper(tail, 42, 14)));
+    pg.shape(M(taper(tail, 50, 24)));   // wide enough to colour all the way to the tip
     const QPointF dir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.95));
-    {
-        const QPointF tip = tail.pointAtPercent(1), across(-dir.y(), dir.x());
-        QPainterPath spade;
-        spade.moveTo(tip - dir * 4 + across * 7);
-        spade.lineTo(tip - dir * 12 + across * 26);
-        spade.quadTo(tip + dir * 26 + across * 22, tip + dir * 50);
-        spade.quadTo(tip + dir * 26 - across * 22, tip - dir * 12 - across * 26);
-        spade.lineTo(tip - dir * 4 - across * 7);
-        spade.closeSubpath();
-        pg.shape(M(spade));
-    }
+    pg.shape(M(leaf(tail.pointAtPercent(1) - dir * 14, tail.pointAtPercent(1) + dir * 44, 38)));   // a round spade over the tail's end
     pg.shape(M(ellipse(QPointF(0, -50), 150, 90)));
     wing(pg, t, QPointF(40, -95), -35, 0.85, 2);   // folded small, two fingers showing
     pg.shape(M(ellipse(QPointF(-80, -12), 62, 50)));                 // the haunch, leg tucked under
-    pg.shape(M(ellipse(QPointF(-60, 33), 34, 13)));                  // its foot
     // The head resting on the front paws at the front.
     for (const double x : {175.0, 240.0}) pg.shape(M(ellipse(QPointF(x, 30), 34, 15)));
     QTransform h = t;
