@@ -1754,7 +1754,7 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Hatching: the top of the shell lifted off and worn like a cap.
         Page pg(kWide, kTall, 508);
-        horizon(pg, 900, 14, 0.8);
+        horizon(pg, 850, 14, 0.8);   // well above the nest's rim, so the grass beside the egg is one broad area
         const QPointF c(800, 720);
         hatchling(pg, c, 150);
         // The cap: the shell's top, zigzag brim down, tipped on the head.
