@@ -156,9 +156,9 @@ QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen,
         pg.shape(t.map(ellipse(QPointF(tip - 5, 20), 9, 11)));
     } else if (face == 2) {   // a wide grin open under the snout
         QPainterPath grin;
-        grin.moveTo(34, 22);
-        grin.quadTo((34 + tip - 8) / 2, 30, tip - 8, 20);
-        grin.cubicTo(QPointF(tip - 16, 52), QPointF(44, 52), QPointF(34, 22));
+        grin.moveTo(32, 18);   // the whole grin inside the snout, no jaw hanging below it
+        grin.quadTo((32 + tip - 10) / 2, 26, tip - 10, 16);
+        grin.cubicTo(QPointF(tip - 18, 38), QPointF(42, 38), QPointF(32, 18));
         grin.closeSubpath();
         pg.shape(t.map(grin));
     } else {
@@ -1015,17 +1015,15 @@ void knight(Page &pg, QPointF feet, double h)
     tunic.closeSubpath();
     pg.shape(M(tunic));
     pg.line(M(segment(QPointF(-50, -120), QPointF(50, -120))), kDetail);
-    pg.line(M(segment(QPointF(0, -180), QPointF(0, -130))), kDetail);
-    pg.line(M(segment(QPointF(-18, -160), QPointF(18, -160))), kDetail);
     // The shield held out on the other side.
     QPainterPath shield;
-    shield.moveTo(18, -172);   // held across the body, not beside it
-    shield.lineTo(92, -172);
-    shield.quadTo(94, -110, 55, -84);
-    shield.quadTo(16, -110, 18, -172);
+    shield.moveTo(8, -172);   // held across the body, not beside it
+    shield.lineTo(80, -172);
+    shield.quadTo(82, -110, 44, -84);
+    shield.quadTo(6, -110, 8, -172);
     shield.closeSubpath();
     pg.shape(M(shield));
-    pg.line(M(segment(QPointF(55, -165), QPointF(55, -95))), kDetail);
+    pg.line(M(segment(QPointF(44, -165), QPointF(44, -95))), kDetail);
     // The helmet: a round dome, a slit for the eyes, a plume on top.
     pg.shape(M(leaf(QPointF(0, -262), QPointF(-40, -300), 22)));
     pg.shape(M(roundRect(QRectF(-36, -262, 72, 76), 30)));

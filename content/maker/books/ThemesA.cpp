@@ -1873,6 +1873,7 @@ QList<QImage> dragons()
         d.size = 1.8;
         d.snout = 0.85;
         d.face = 2;
+        d.neckSpikes = false;   // a smooth neck rising from behind the wall
         d.hornSweep = 15;   // horn and ear laid back along the head, not pricked up
         d.legs = false;
         d.wing = 0;   // folded away behind the wall
@@ -1888,7 +1889,7 @@ QList<QImage> dragons()
             pg.shape(ellipse(QPointF(x, 805), 38, 28));
             for (const double dx : {-12.0, 8.0}) pg.line(segment(QPointF(x + dx, 812), QPointF(x + dx, 830)), kDetail);
         }
-        knight(pg, QPointF(1450, 1175), 430);
+        knight(pg, QPointF(1440, 1170), 470);   // big enough to colour, his shield well in from the page's edge
         out << finished(pg); }
     return out;
 }
