@@ -852,7 +852,7 @@ void partyBody(Page &pg, const PartyDragon &d)
         QTransform m = t;
         m.scale(sx, 1);
         QPainterPath w;
-        w.moveTo(90, -60);
+        w.moveTo(60, -110);   // its root hidden behind the head, so no wedge is left between them
         w.cubicTo(QPointF(150, -230), QPointF(260, -250), QPointF(330, -200));
         w.quadTo(QPointF(290, -160), QPointF(320, -110));
         w.quadTo(QPointF(260, -100), QPointF(270, -40));
@@ -877,22 +877,13 @@ void partyBody(Page &pg, const PartyDragon &d)
         arm.quadTo(QPointF(sx * 175, 60), QPointF(sx * 160, 130));
         pg.shape(M(tube(arm, 64)));
     }
-    // The head: curled horns, fin ears, a wide muzzle with round nostrils, laughing.
+    // The head: two horns, a wide muzzle with round nostrils, laughing.
     const QPointF h(0, -175);
-    for (const double sx : {-1.0, 1.0}) {
-        pg.shape(M(leaf(h + QPointF(sx * 60, -60), h + QPointF(sx * 130, -130), 34)));
-        QPainterPath fin;
-        fin.moveTo(h + QPointF(sx * 105, -30));
-        fin.lineTo(h + QPointF(sx * 185, -70));
-        fin.quadTo(h + QPointF(sx * 160, -25), h + QPointF(sx * 180, 10));
-        fin.quadTo(h + QPointF(sx * 150, 10), h + QPointF(sx * 105, 25));
-        fin.closeSubpath();
-        pg.shape(M(fin));
-    }
+    for (const double sx : {-1.0, 1.0}) pg.shape(M(leaf(h + QPointF(sx * 60, -60), h + QPointF(sx * 130, -130), 34)));
     pg.shape(M(ellipse(h, 122, 92).united(ellipse(h + QPointF(0, 58), 92, 54))));
     for (const double sx : {-1.0, 1.0}) {
         pg.line(M(arc(h + QPointF(sx * 50, -18), 22, 16, 20, 140)), kLine);   // happy shut eyes
-        pg.shape(M(ellipse(h + QPointF(sx * 28, 30), 14, 11)));
+        pg.solid(M(ellipse(h + QPointF(sx * 26, 30), 9, 7)));   // nostrils as dots, no specks
     }
     QPainterPath mouth;   // laughing wide open
     mouth.moveTo(h + QPointF(-52, 62));
@@ -912,7 +903,7 @@ void partyBody(Page &pg, const PartyDragon &d)
     hat.closeSubpath();
     pg.shape(ht.map(circle(QPointF(0, -160), 26)));
     pg.shape(ht.map(hat));
-    for (const double f : {0.36, 0.68}) {
+    for (const double f : {0.55}) {   // one broad band round the middle
         const double y = -150 * (1 - f), x = 62 * f;
         pg.line(ht.map(segment(QPointF(-x + 2, y + 12), QPointF(x - 2, y - 12))), kDetail);
     }

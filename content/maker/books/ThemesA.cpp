@@ -1846,7 +1846,7 @@ QList<QImage> dragons()
         pg.shape(roundRect(QRectF(150, 940, 1300, 90), 10));
         partyPaws(pg, d);
         // A present for it at the end of the table, a bow on top.
-        const QRectF box(1300, 750, 150, 130);
+        const QRectF box(1310, 772, 150, 108);   // low enough that the bow keeps clear of the wing tip
         for (const double sx : {-1.0, 1.0}) pg.shape(leaf(QPointF(box.center().x(), box.top() + 4), QPointF(box.center().x() + sx * 70, box.top() - 50), 34));
         pg.shape(box);
         pg.line(segment(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom())), kLine);
