@@ -201,8 +201,8 @@ QPointF side(Page &pg, const Side &d)
     tail.moveTo(-70, 5);
     tail.cubicTo(QPointF(-130, 30), d.tailBend, d.tailTip);
     const QPointF tipDir = unit(d.tailTip - tail.pointAtPercent(0.95));
-    pg.shape(M(leaf(d.tailTip - tipDir * 8, d.tailTip + tipDir * 50, 40)));
     pg.shape(M(taper(tail, 62, 18)));
+    pg.shape(M(leaf(d.tailTip - tipDir * 16, d.tailTip + tipDir * 48, 42)));   // over the tail's end
     // Neck spikes, then body and neck as one outline.
     QPainterPath neck;
     neck.moveTo(60, -25);

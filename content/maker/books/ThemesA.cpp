@@ -1715,7 +1715,12 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Mummy bends down to meet her baby nose to nose.
         Page pg(kWide, kTall, 507);
-        horizon(pg, 925, 5, 0.3);   // the far edge of the grass, behind them both
+        {   // the grassy bank they lie and sit on, its edge just below their feet
+            QPainterPath grass;
+            grass.moveTo(-20, 1110);
+            grass.cubicTo(QPointF(400, 1046), QPointF(1200, 1046), QPointF(1620, 1110));
+            pg.line(grass, kLine);
+        }
         // Mummy lies down in the grass so her head comes down to her baby's height.
         Side mum;
         mum.at = QPointF(460, 900);
