@@ -765,8 +765,8 @@ QPointF strider(Page &pg, QPointF c, double k)
         pg.shape(M(f));
         for (const double fx : {0.6, 0.95}) pg.line(M(segment(ankle + QPointF(w * fx, w * 0.2), ankle + QPointF(w * fx + 4, w * 0.5))), kDetail);
     };
-    // Mid-stride: the far legs between the near ones, a little higher up the page because they are further off.
-    for (const auto &[hip, ankle] : {std::pair{QPointF(-40, 50), QPointF(-28, 140)}, std::pair{QPointF(70, 50), QPointF(82, 140)}}) {
+    // The far legs each just behind its near one, a little higher up the page because they are further off.
+    for (const auto &[hip, ankle] : {std::pair{QPointF(-55, 50), QPointF(-55, 140)}, std::pair{QPointF(115, 50), QPointF(118, 140)}}) {
         QPainterPath l;
         l.moveTo(hip);
         l.lineTo(ankle + QPointF(8, -8));   // its round end stays inside the foot
