@@ -1571,10 +1571,16 @@ QList<QImage> dragons()
     {   // Hello! Striding out of its cave in the hill.
         Page pg(kWide, kTall, 501);
         pg.line(segment(QPointF(-20, 905), QPointF(1620, 905)), kLine);   // the far edge of the grass
-        {   // The morning sun: a round disc, short blunt rays standing clear of it.
-            const QPointF sun(430, 165);   // over the hill, clear of the wing and the tail
-            for (int i = 0; i < 8; ++i) pg.shape(tube(polar(sun, 100, i * 45 + 20), polar(sun, 142, i * 45 + 20), 32));
-            pg.shape(circle(sun, 68));
+        {   // The morning sun: one star-shaped outline, a round face laid over it so each ray is a broad point.
+            const QPointF sun(440, 190);   // over the hill, clear of the wing and the tail
+            QPainterPath rays;
+            for (int i = 0; i < 12; ++i) {
+                const QPointF p = polar(sun, i % 2 ? 70 : 152, i * 30 + 20);
+                if (i == 0) rays.moveTo(p); else rays.lineTo(p);
+            }
+            rays.closeSubpath();
+            pg.shape(rays);
+            pg.shape(circle(sun, 80));
         }
         QPainterPath hill;   // its foot on the grass line
         hill.moveTo(-20, 905);
