@@ -948,6 +948,9 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     pg.shape(M(body));
     // A pale belly down its front, one smooth plate (no bands to leave wedges under the chin).
     pg.shape(M(body.intersected(ellipse(QPointF(100, -98), 62, 132))));
+    // The far hind leg just behind, its foot a step back on the grass.
+    pg.shape(M(tube(QPointF(14, -5), QPointF(18, 100), 48)));
+    pg.shape(M(ellipse(QPointF(30, 114), 44, 16)));
     // The near hind leg: a round thigh along the log, the shin down to a flat foot on the grass.
     pg.shape(M(tube(QPointF(100, -10), QPointF(116, 98), 52)));
     QPainterPath foot;

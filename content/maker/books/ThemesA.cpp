@@ -1609,7 +1609,7 @@ QList<QImage> dragons()
     {   // Flying high over the fir trees, looking down at us.
         Page pg(kWide, kTall, 502);
         pg.line(segment(QPointF(-20, 1135), QPointF(1620, 1135)), kLine);   // the ground, level with the trunks' feet
-        for (const auto &[x, y, h, n, w] : {std::tuple{150.0, 1125.0, 330.0, 3, 0.8}, std::tuple{400.0, 1125.0, 230.0, 2, 1.3}, std::tuple{1185.0, 1125.0, 250.0, 4, 1.0}, std::tuple{1440.0, 1125.0, 340.0, 3, 0.95}})
+        for (const auto &[x, y, h, n, w] : {std::tuple{150.0, 1125.0, 330.0, 3, 0.8}, std::tuple{400.0, 1125.0, 230.0, 2, 1.3}, std::tuple{1185.0, 1125.0, 250.0, 4, 1.0}, std::tuple{1440.0, 1125.0, 380.0, 5, 0.75}})
             firTree(pg, QPointF(x, y), h, n, w);
         soaring(pg, QPointF(800, 540), 1.15, 0);
         out << finished(pg); }
