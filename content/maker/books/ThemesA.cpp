@@ -1733,6 +1733,7 @@ QList<QImage> dragons()
         mum.size = 1.7;
         mum.snout = 0.9;
         mum.face = 1;
+        mum.neckSpikes = false;   // her swept horns lie along the neck instead
         mum.hornSweep = 12;
         mum.legs = false;
         mum.wing = 50;   // her wing half raised behind her back
