@@ -329,7 +329,15 @@ void curled(Page &pg, QPointF c, double k)
     tail.cubicTo(QPointF(-10, 54), QPointF(30, 64), QPointF(62, 66));   // well below the belly, short of the paws
     pg.shape(M(taper(tail, 50, 24)));   // wide enough to colour all the way to the tip
     const QPointF dir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.95));
-    pg.shape(M(leaf(tail.pointAtPercent(1) - dir * 14, tail.pointAtPercent(1) + dir * 44, 38)));   // a round spade over the tail's end
+    {   // a round-lobed spade over the tail's end
+        const QPointF tip = tail.pointAtPercent(1), across(-dir.y(), dir.x());
+        QPainterPath spade;
+        spade.moveTo(tip - dir * 8 + across * 10);
+        spade.cubicTo(tip - dir * 24 + across * 36, tip + dir * 18 + across * 32, tip + dir * 50);
+        spade.cubicTo(tip + dir * 18 - across * 32, tip - dir * 24 - across * 36, tip - dir * 8 - across * 10);
+        spade.closeSubpath();
+        pg.shape(M(spade));
+    }
     pg.shape(M(ellipse(QPointF(0, -50), 150, 90)));
     wing(pg, t, QPointF(40, -95), -35, 0.85, 2);   // folded small, two fingers showing
     pg.shape(M(ellipse(QPointF(-80, -12), 62, 50)));                 // the haunch, leg tucked under
