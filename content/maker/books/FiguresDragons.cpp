@@ -698,12 +698,14 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         }
     const QPainterPath body = taper(spine, width, width * 0.45);
     pg.shape(body);
-    // The tail ends in a spearhead over the tail's tip.
+    // The tail ends in a tuft of three flames fanning out from its tip, one outline.
     const QPointF tip = spine.pointAtPercent(1), tipDir = unit(tip - spine.pointAtPercent(0.96));
     {
-        const QPointF side(-tipDir.y(), tipDir.x());
-        const double r = width * 0.3;
-        pg.shape(polygon({tip - tipDir * 10 + side * r * 0.5, tip + side * r * 0.9, tip + tipDir * r * 2, tip - side * r * 0.9, tip - tipDir * 10 - side * r * 0.5}));
+        const double r = width * 0.3, a0 = std::atan2(tipDir.y(), tipDir.x()) * 180 / kPi;
+        QPainterPath tuft;
+        for (const double da : {-40.0, 0.0, 40.0})
+            tuft = tuft.united(leaf(tip - tipDir * 6, polar(tip, r * (da == 0 ? 2.3 : 1.8), a0 + da), r * 0.9));
+        pg.shape(tuft.simplified());
     }
     // Pale belly plates along the underside only; the back stays smooth.
     {
