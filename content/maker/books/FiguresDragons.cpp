@@ -156,9 +156,9 @@ QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen,
         pg.shape(t.map(ellipse(QPointF(tip - 5, 20), 9, 11)));
     } else if (face == 2) {   // a wide grin open under the snout
         QPainterPath grin;
-        grin.moveTo(34, 22);
-        grin.quadTo((34 + tip - 8) / 2, 30, tip - 8, 20);
-        grin.cubicTo(QPointF(tip - 16, 52), QPointF(44, 52), QPointF(34, 22));
+        grin.moveTo(32, 18);   // the whole grin inside the snout, no jaw hanging below it
+        grin.quadTo((32 + tip - 10) / 2, 26, tip - 10, 16);
+        grin.cubicTo(QPointF(tip - 18, 38), QPointF(42, 38), QPointF(32, 18));
         grin.closeSubpath();
         pg.shape(t.map(grin));
     } else {
@@ -201,8 +201,8 @@ QPointF side(Page &pg, const Side &d)
     tail.moveTo(-70, 5);
     tail.cubicTo(QPointF(-130, 30), d.tailBend, d.tailTip);
     const QPointF tipDir = unit(d.tailTip - tail.pointAtPercent(0.95));
-    pg.shape(M(leaf(d.tailTip - tipDir * 8, d.tailTip + tipDir * 50, 40)));
     pg.shape(M(taper(tail, 62, 18)));
+    pg.shape(M(leaf(d.tailTip - tipDir * 16, d.tailTip + tipDir * 48, 42)));   // over the tail's end
     // Neck spikes, then body and neck as one outline.
     QPainterPath neck;
     neck.moveTo(60, -25);
@@ -253,33 +253,29 @@ void hatchling(Page &pg, QPointF c, double s)
 {
     QTransform t = placing(c, 0, s / 100);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Stubby wings behind the shoulders, arms up to say hello.
+    // Stubby wings raised high behind the shoulders, clear above the arms.
     for (const double sx : {-1.0, 1.0}) {
         QTransform m;
         m.scale(sx, 1);
         QPainterPath w;
-        w.moveTo(60, -45);   // a broad bat wing, two scallops along its edge
-        w.quadTo(110, -200, 250, -225);
-        w.quadTo(220, -160, 240, -95);
-        w.quadTo(195, -110, 180, -55);
-        w.quadTo(140, -75, 85, 0);
+        w.moveTo(55, -95);   // a broad bat wing, two scallops along its edge
+        w.quadTo(110, -250, 250, -275);
+        w.quadTo(220, -210, 240, -145);
+        w.quadTo(195, -160, 180, -105);
+        w.quadTo(140, -130, 66, -90);   // its root hidden behind the head
         w.closeSubpath();
         pg.shape(M(m.map(w)));
+        // The arm reaches out and down to the shell's rim; hatchlingPaws() puts the paw over it.
         QPainterPath arm;
-        arm.moveTo(72, -20);
-        arm.quadTo(150, -20, 165, -95);
-        pg.shape(M(m.map(tube(arm, 42))));
-        pg.shape(M(m.map(ellipse(QPointF(168, -112), 26, 28))));
-        for (const double dx : {-8.0, 8.0})
-            pg.line(M(m.map(segment(QPointF(168 + dx, -122), QPointF(168 + dx, -106)))), kDetail);   // claws inside the paw, no specks
+        arm.moveTo(72, -12);
+        arm.lineTo(112, -2);
+        pg.shape(M(m.map(tube(arm, 50))));   // low enough to cover the rim beside the tummy
     }
     const QPainterPath tummy = ellipse(QPointF(0, 10), 92, 100);
     pg.shape(M(tummy));
     pg.shape(M(ellipse(QPointF(0, 30), 55, 80).intersected(tummy)));   // the pale front, its plates hidden in the shell
     // The head, under its cap of shell: round eyes over a broad muzzle.
     const QPointF hc(0, -150);
-    for (const double sx : {-1.0, 1.0})   // two little horns poking out sideways under the cap
-        pg.shape(M(polygon({hc + QPointF(sx * 70, -60), hc + QPointF(sx * 150, -82), hc + QPointF(sx * 90, -20)})));
     // The muzzle is part of the head's outline: wide, bulging below the cheeks.
     pg.shape(M(ellipse(hc, 105, 92).united(ellipse(hc + QPointF(0, 52), 78, 52))));
     for (const double sx : {-1.0, 1.0}) {
@@ -297,6 +293,17 @@ void hatchling(Page &pg, QPointF c, double s)
     pg.shape(M(ellipse(hc + QPointF(0, 72), 20, 16)));   // a little "oh!" at the big world
 }
 
+void hatchlingPaws(Page &pg, QPointF c, double s)
+{
+    const QTransform t = placing(c, 0, s / 100);
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF p(sx * 116, -6);
+        pg.shape(t.map(ellipse(p, 32, 28)));   // over the arm's end, meeting the tummy
+        for (const double dx : {-9.0, 9.0})   // claws curled over the edge
+            pg.line(t.map(segment(p + QPointF(dx, 6), p + QPointF(dx, 22))), kDetail);
+    }
+}
+
 void curled(Page &pg, QPointF c, double k)
 {
     QTransform t = placing(c, 0, k);
@@ -306,7 +313,13 @@ void curled(Page &pg, QPointF c, double k)
         const double a = deg * kPi / 180;
         const QPointF p(150 * std::cos(a), -50 - 90 * std::sin(a));
         const QPointF n = unit(QPointF(std::cos(a) / 150, -std::sin(a) / 90));
-        pg.shape(M(leaf(p - n * 10, p + n * 50, 34)));
+        const QPointF u(-n.y(), n.x());
+        QPainterPath spike;   // a cone with curved sides, its tip leaning back towards the tail
+        spike.moveTo(p - u * 26 - n * 12);
+        spike.quadTo(p - u * 18 + n * 18, p + n * 40 - u * 14);
+        spike.quadTo(p + u * 14 + n * 20, p + u * 26 - n * 12);
+        spike.closeSubpath();
+        pg.shape(M(spike));
     }
     // One tail, its root hidden behind the rump, curled along the rug round the front of the
     // body and narrowing to a spade that rests just short of the front paws.
@@ -314,23 +327,20 @@ void curled(Page &pg, QPointF c, double k)
     tail.moveTo(-110, -30);
     tail.cubicTo(QPointF(-175, 0), QPointF(-165, 50), QPointF(-90, 50));
     tail.cubicTo(QPointF(-10, 54), QPointF(30, 64), QPointF(62, 66));   // well below the belly, short of the paws
-    pg.shape(M(taper(tail, 42, 14)));
+    pg.shape(M(taper(tail, 50, 24)));   // wide enough to colour all the way to the tip
     const QPointF dir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.95));
-    {
+    {   // a round-lobed spade over the tail's end
         const QPointF tip = tail.pointAtPercent(1), across(-dir.y(), dir.x());
         QPainterPath spade;
-        spade.moveTo(tip - dir * 4 + across * 7);
-        spade.lineTo(tip - dir * 12 + across * 26);
-        spade.quadTo(tip + dir * 26 + across * 22, tip + dir * 50);
-        spade.quadTo(tip + dir * 26 - across * 22, tip - dir * 12 - across * 26);
-        spade.lineTo(tip - dir * 4 - across * 7);
+        spade.moveTo(tip - dir * 8 + across * 10);
+        spade.cubicTo(tip - dir * 24 + across * 36, tip + dir * 18 + across * 32, tip + dir * 50);
+        spade.cubicTo(tip + dir * 18 - across * 32, tip - dir * 24 - across * 36, tip - dir * 8 - across * 10);
         spade.closeSubpath();
         pg.shape(M(spade));
     }
     pg.shape(M(ellipse(QPointF(0, -50), 150, 90)));
     wing(pg, t, QPointF(40, -95), -35, 0.85, 2);   // folded small, two fingers showing
     pg.shape(M(ellipse(QPointF(-80, -12), 62, 50)));                 // the haunch, leg tucked under
-    pg.shape(M(ellipse(QPointF(-60, 33), 34, 13)));                  // its foot
     // The head resting on the front paws at the front.
     for (const double x : {175.0, 240.0}) pg.shape(M(ellipse(QPointF(x, 30), 34, 15)));
     QTransform h = t;
@@ -462,8 +472,8 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     tail.moveTo(0, 100);
     tail.cubicTo(QPointF(30, 250), QPointF(-130, 260), QPointF(-150, 380));
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92));
-    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 12, tail.pointAtPercent(1) + tipDir * 95, 62)));
     pg.shape(M(taper(tail, 80, 26)));
+    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 24, tail.pointAtPercent(1) + tipDir * 92, 66)));   // the spade over the tail's end
     QPainterPath neck;
     neck.moveTo(0, -80);
     neck.lineTo(0, -215);
@@ -475,8 +485,6 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     }
     const QPainterPath body = ellipse(QPointF(0, 0), 100, 136);
     pg.shape(M(body.united(taper(neck, 120, 92))));
-    pg.shape(M(ellipse(QPointF(0, 4), 58, 112)));
-    belly(pg, t, QPointF(0, 4), 58, 112, 5);
     // Hind legs hanging from round thighs, the soles of the feet turned to us.
     for (const double sx : {-1.0, 1.0}) {
         const QPointF hip(sx * 96, 96), foot(sx * 120, 205);
@@ -485,9 +493,22 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
         pg.shape(M(ellipse(foot + QPointF(0, 20), 46, 34)));
         for (const double dx : {-14.0, 14.0}) pg.line(M(segment(foot + QPointF(dx, 32), foot + QPointF(dx * 1.3, 52))), kDetail);
     }
-    // The front paws curled in at the chest, the arms bent out at the elbow behind them.
+    // It carries home one big apple in a basket in front of its tummy, a paw on each end of the rim.
+    {
+        const QPointF a(0, -14);
+        pg.shape(M(leaf(a + QPointF(6, -62), a + QPointF(66, -84), 38)));
+        pg.shape(M(ellipse(a + QPointF(-30, 0), 46, 58).united(ellipse(a + QPointF(30, 0), 46, 58))));   // two round cheeks, a dip on top
+        pg.line(M(segment(a + QPointF(0, -50), a + QPointF(6, -84))), kLine);   // its stalk
+    }
+    QPainterPath basket;
+    basket.moveTo(-112, 30);
+    basket.lineTo(112, 30);
+    basket.cubicTo(QPointF(108, 165), QPointF(-108, 165), QPointF(-112, 30));
+    basket.closeSubpath();
+    pg.shape(M(basket));
+    // The front paws curled over the rim, the arms bent out at the elbow behind them.
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF paw(sx * 100, 22);
+        const QPointF paw(sx * 104, 32);
         pg.shape(M(circle(paw, 32)));
         for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 14, dy), paw + QPointF(-sx * 28, dy))), kDetail);
     }
@@ -539,6 +560,10 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
         const QPointF b = tail.pointAtPercent(1);
         pg.shape(M(polygon({b - tipDir * 6 + across * 12, b - tipDir * 18 + across * 42, b + tipDir * 78, b - tipDir * 18 - across * 42, b - tipDir * 6 - across * 12})));
     }
+    // A baby holds its left paw out to the side, below the wing and above the haunch: the arm
+    // comes out from behind its round body, so the body's outline is the shoulder.
+    const QPointF pawL = baby ? QPointF(-200, -24) : QPointF(-58, 20), pawR(58, 20);
+    if (baby) pg.shape(M(tube(segment(QPointF(-80, -22), pawL + QPointF(14, 2)), 60)));
     const QPainterPath body = baby ? ellipse(QPointF(0, 20), 112, 128) : ellipse(QPointF(0, 0), 118, 140).united(ellipse(QPointF(0, 70), 138, 92));
     pg.shape(M(body));
     pg.shape(M(ellipse(QPointF(0, 22), 70, 112)));
@@ -552,15 +577,14 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
         pg.shape(M(baby ? circle(foot, 40) : rotated(ellipse(foot, 66, 32), foot, sx * 10)));
         for (const double dx : {-20.0, 20.0}) pg.line(M(segment(foot + QPointF(sx * dx, 8), foot + QPointF(sx * dx * 1.15, 30))), kDetail);
     }
-    // A baby holds its left paw out to the side; a grown dragon holds both in front.
-    const QPointF pawL = baby ? QPointF(-150, -5) : QPointF(-58, 20), pawR(58, 20);
+    // A grown dragon holds both paws in front.
     if (hug) hug(t.map(pawL), t.map(pawR));
     for (const double sx : {-1.0, 1.0}) {
         const QPointF sh(sx * (baby ? 70 : 92), baby ? -30 : -62), paw = sx < 0 ? pawL : pawR;
         QPainterPath arm;
         arm.moveTo(sh);
-        arm.quadTo(baby && sx < 0 ? QPointF(-110, 10) : QPointF(sx * (baby ? 100 : 130), 20), paw + QPointF(sx * 20, 10));
-        pg.shape(M(tube(arm, baby ? 62 : 54)));
+        arm.quadTo(QPointF(sx * (baby ? 100 : 130), 20), paw + QPointF(sx * 20, 10));
+        if (!(baby && sx < 0)) pg.shape(M(tube(arm, baby ? 62 : 54)));   // a baby's held-out arm is drawn behind its body
         pg.shape(M(baby ? circle(paw, 36) : ellipse(paw, 34, 30)));
         for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 18, dy), paw + QPointF(-sx * 32, dy))), kDetail);
     }
@@ -594,7 +618,7 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
             pg.solid(M(ellipse(eye + QPointF(-sx * 3, 12), 12, 13).subtracted(circle(eye + QPointF(-sx * 3 + 4, 8), 4.5))));
         }
         // nostrils: round dots on a baby, flared curls on a grown dragon
-        if (baby) pg.solid(M(ellipse(h + QPointF(sx * 20, 40), 6, 5)));
+        if (baby) pg.solid(M(ellipse(h + QPointF(sx * 20, 26), 6, 5)));
         else {
             QPainterPath n;
             n.moveTo(h + QPointF(sx * 12, 42));
@@ -602,22 +626,18 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
             pg.line(M(n), kDetail);
         }
     }
-    if (baby) {   // a small open smile
+    if (baby) {   // a wide smile, one line, so the chin stays one area
         QPainterPath smile;
-        smile.moveTo(h + QPointF(-34, 66));
-        smile.quadTo(h + QPointF(0, 74), h + QPointF(34, 66));
-        smile.cubicTo(h + QPointF(26, 96), h + QPointF(-26, 96), h + QPointF(-34, 66));
-        smile.closeSubpath();
-        pg.shape(M(smile));
-    } else {   // a wide toothy grin, two fangs hanging over the lower lip
+        smile.moveTo(h + QPointF(-38, 50));
+        smile.cubicTo(h + QPointF(-24, 74), h + QPointF(24, 74), h + QPointF(38, 50));
+        pg.line(M(smile), kLine);
+    } else {   // a wide pleased grin, one open shape
         QPainterPath grin;
         grin.moveTo(h + QPointF(-60, 62));
         grin.quadTo(h + QPointF(0, 76), h + QPointF(60, 62));
         grin.cubicTo(h + QPointF(44, 98), h + QPointF(-44, 98), h + QPointF(-60, 62));
         grin.closeSubpath();
         pg.shape(M(grin));
-        for (const double sx : {-1.0, 1.0})
-            pg.shape(M(polygon({h + QPointF(sx * 18, 69), h + QPointF(sx * 28, 88), h + QPointF(sx * 38, 67)})));
     }
 }
 
@@ -655,14 +675,6 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         }
         pg.line(ribs, kDetail);
     }
-    // A few even, well spaced spines along the ridge of the back, each leaning towards the tail.
-    const double step = 150 / len;
-    for (double f = 0.2; f < 0.86; f += step) {
-        if (f > 0.38 && f < 0.64) continue;   // the wing stands here
-        const QPointF p = spine.pointAtPercent(f), u = along(f), n = normal(f) * back;
-        const double w = widthAt(f) / 2, h = 46, b = 34;
-        pg.shape(polygon({p + n * (w - 16) - u * b, p + n * (w + h) + u * (b * 0.3), p + n * (w - 16) + u * b}));
-    }
     // Legs where the body dips lowest: two near the front, two near the tail, down to clawed feet.
     QList<double> lows;
     for (int i = 1; i < 99; ++i) {
@@ -686,12 +698,14 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         }
     const QPainterPath body = taper(spine, width, width * 0.45);
     pg.shape(body);
-    // The tail ends in a spearhead over the tail's tip.
+    // The tail ends in a tuft of three flames fanning out from its tip, one outline.
     const QPointF tip = spine.pointAtPercent(1), tipDir = unit(tip - spine.pointAtPercent(0.96));
     {
-        const QPointF side(-tipDir.y(), tipDir.x());
-        const double r = width * 0.3;
-        pg.shape(polygon({tip - tipDir * 10 + side * r * 0.5, tip + side * r * 0.9, tip + tipDir * r * 2, tip - side * r * 0.9, tip - tipDir * 10 - side * r * 0.5}));
+        const double r = width * 0.3, a0 = std::atan2(tipDir.y(), tipDir.x()) * 180 / kPi;
+        QPainterPath tuft;
+        for (const double da : {-40.0, 0.0, 40.0})
+            tuft = tuft.united(leaf(tip - tipDir * 6, polar(tip, r * (da == 0 ? 2.3 : 1.8), a0 + da), r * 0.9));
+        pg.shape(tuft.simplified());
     }
     // Pale belly plates along the underside only; the back stays smooth.
     {
@@ -710,7 +724,7 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         strip.addPolygon(poly);
         strip.closeSubpath();
         pg.shape(strip.intersected(body).simplified());
-        for (double f = 0.1; f < 0.92; f += 72 / len) {
+        for (double f = 0.1; f < 0.92; f += 105 / len) {   // plates broad enough to colour
             const QPointF p = spine.pointAtPercent(f), n = normal(f) * -back;
             const double w = widthAt(f) / 2;
             pg.line(segment(p + n * (w * 0.25), p + n * (w + 4)), kDetail);
@@ -741,8 +755,7 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     jaw.cubicTo(QPointF(146, 52), QPointF(80, 66), QPointF(30, 42));
     jaw.closeSubpath();
     pg.shape(M(jaw));
-    for (const double x : {100.0, 126.0}) pg.shape(M(polygon({QPointF(x - 10, 17), QPointF(x, 40), QPointF(x + 10, 15)})));   // two fangs
-    pg.shape(M(ellipse(QPointF(138, -22), 14, 10)));   // the nostril
+    pg.solid(M(ellipse(QPointF(138, -22), 9, 7)));   // the nostril
     pg.shape(M(ellipse(QPointF(8, -14), 18, 16)));   // a narrow, bright eye
     pg.solid(M(ellipse(QPointF(12, -12), 9, 12).subtracted(circle(QPointF(12, -15), 4))));
     return t.map(QPointF(162, -10));
@@ -762,18 +775,19 @@ QPointF strider(Page &pg, QPointF c, double k)
         pg.shape(M(f));
         for (const double fx : {0.6, 0.95}) pg.line(M(segment(ankle + QPointF(w * fx, w * 0.2), ankle + QPointF(w * fx + 4, w * 0.5))), kDetail);
     };
-    // Mid-stride: the far legs between the near ones, a little higher up the page because they are further off.
-    for (const auto &[hip, ankle] : {std::pair{QPointF(-40, 40), QPointF(-20, 140)}, std::pair{QPointF(70, 40), QPointF(80, 140)}}) {
-        pg.shape(M(tube(hip, ankle + QPointF(8, -8), 48)));   // its round end stays inside the foot
-        foot(ankle, 46);
+    // The far legs each just behind its near one, a little higher up the page because they are further off.
+    for (const auto &[hip, ankle] : {std::pair{QPointF(-55, 50), QPointF(-55, 140)}, std::pair{QPointF(115, 50), QPointF(118, 140)}}) {
+        QPainterPath l;
+        l.moveTo(hip);
+        l.lineTo(ankle + QPointF(8, -8));   // its round end stays inside the foot
+        pg.shape(M(taper(l, 76, 62)));
+        foot(ankle, 52);
     }
     // The tail sweeping up behind, a spade at its end.
     QPainterPath tail;
     tail.moveTo(-130, 0);
-    tail.cubicTo(QPointF(-250, 110), QPointF(-320, 40), QPointF(-320, -110));   // its underside resting on the grass
-    const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.93));
-    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 74, 54)));
-    pg.shape(M(taper(tail, 92, 26)));
+    tail.cubicTo(QPointF(-250, 135), QPointF(-320, 40), QPointF(-320, -110));   // its underside down on the grass, over the grass's far edge
+    pg.shape(M(taper(tail, 92, 24)));   // tapering to a plain round tip
     // The wing raised high off the shoulders: a clawed wrist at the front, the skin scalloped between three fingers behind.
     {
         const QPointF R1(95, -55), W(35, -285), T1(-130, -325), T2(-205, -235), T3(-185, -140), R2(-20, -70);
@@ -794,28 +808,28 @@ QPointF strider(Page &pg, QPointF c, double k)
         }
         pg.line(M(ribs), kDetail);
     }
-    // Body and neck in one outline: a long round body, the neck rising from its front end.
+    // Near legs: sturdy columns coming out from under the body, which covers their tops.
+    const auto nearLeg = [&](QPointF top, QPointF ankle, double w0, double w) {
+        QPainterPath l;
+        l.moveTo(top);
+        l.lineTo(ankle + QPointF(w * 0.15, -w * 0.15));
+        pg.shape(M(taper(l, w0, w)));
+        foot(ankle, w);
+    };
+    nearLeg(QPointF(-100, 40), QPointF(-125, 152), 96, 72);   // the hind leg pushing off behind
+    nearLeg(QPointF(140, 40), QPointF(172, 152), 86, 66);     // the front leg reaching forward
+    // Body and neck in one outline: a long round body swelling at the haunch, the neck rising from its front end.
     QPainterPath neck;
     neck.moveTo(110, -10);
     neck.quadTo(QPointF(215, -60), QPointF(205, -200));
     const QPainterPath body = smoothClosed({QPointF(-175, -5), QPointF(-110, -68), QPointF(10, -80), QPointF(110, -62), QPointF(175, -10),
-                                            QPointF(170, 55), QPointF(110, 95), QPointF(0, 108), QPointF(-100, 100), QPointF(-160, 55)})
-                                  .united(taper(neck, 140, 100)).simplified();
+                                            QPointF(170, 45), QPointF(110, 78), QPointF(0, 86), QPointF(-100, 80), QPointF(-160, 45)})
+                                  .united(ellipse(QPointF(-100, 20), 80, 80)).united(taper(neck, 140, 100)).simplified();
     pg.shape(M(body));
     // Pale plates down the front of the neck, ending at the shoulder.
     const QPainterPath throat = body.intersected(rotated(ellipse(QPointF(262, -110), 72, 150), QPointF(262, -110), 12));
     pg.shape(M(throat));
     stripes(pg, M(throat), 56 * k, 25, kDetail, kLine);
-    // Near legs: broad at the thigh or shoulder, narrowing to the ankle, one outline each.
-    const auto nearLeg = [&](QPointF top, QPointF knee, double w0, QPointF ankle, double w) {
-        QPainterPath l;
-        l.moveTo(top);
-        l.quadTo(knee, ankle + QPointF(w * 0.15, -w * 0.15));
-        pg.shape(M(taper(l, w0, w)));
-        foot(ankle, w);
-    };
-    nearLeg(QPointF(-80, 10), QPointF(-95, 100), 140, QPointF(-125, 150), 62);   // the hind leg pushing off behind
-    nearLeg(QPointF(140, 18), QPointF(168, 90), 86, QPointF(185, 150), 56);      // the front leg reaching forward
     // The head, calling hello: a long square snout, the jaw dropped open, two curved horns.
     const QPointF h(205, -235);
     for (const auto &[b, m, e] : {std::tuple{h + QPointF(15, -42), h + QPointF(25, -120), h + QPointF(-25, -165)}, std::tuple{h + QPointF(-22, -34), h + QPointF(-55, -100), h + QPointF(-115, -112)}}) {
@@ -848,7 +862,7 @@ void partyBody(Page &pg, const PartyDragon &d)
         QTransform m = t;
         m.scale(sx, 1);
         QPainterPath w;
-        w.moveTo(90, -60);
+        w.moveTo(60, -110);   // its root hidden behind the head, so no wedge is left between them
         w.cubicTo(QPointF(150, -230), QPointF(260, -250), QPointF(330, -200));
         w.quadTo(QPointF(290, -160), QPointF(320, -110));
         w.quadTo(QPointF(260, -100), QPointF(270, -40));
@@ -873,22 +887,13 @@ void partyBody(Page &pg, const PartyDragon &d)
         arm.quadTo(QPointF(sx * 175, 60), QPointF(sx * 160, 130));
         pg.shape(M(tube(arm, 64)));
     }
-    // The head: curled horns, fin ears, a wide muzzle with round nostrils, laughing.
+    // The head: two horns, a wide muzzle with round nostrils, laughing.
     const QPointF h(0, -175);
-    for (const double sx : {-1.0, 1.0}) {
-        pg.shape(M(leaf(h + QPointF(sx * 60, -60), h + QPointF(sx * 130, -130), 34)));
-        QPainterPath fin;
-        fin.moveTo(h + QPointF(sx * 105, -30));
-        fin.lineTo(h + QPointF(sx * 185, -70));
-        fin.quadTo(h + QPointF(sx * 160, -25), h + QPointF(sx * 180, 10));
-        fin.quadTo(h + QPointF(sx * 150, 10), h + QPointF(sx * 105, 25));
-        fin.closeSubpath();
-        pg.shape(M(fin));
-    }
+    for (const double sx : {-1.0, 1.0}) pg.shape(M(leaf(h + QPointF(sx * 60, -60), h + QPointF(sx * 130, -130), 34)));
     pg.shape(M(ellipse(h, 122, 92).united(ellipse(h + QPointF(0, 58), 92, 54))));
     for (const double sx : {-1.0, 1.0}) {
         pg.line(M(arc(h + QPointF(sx * 50, -18), 22, 16, 20, 140)), kLine);   // happy shut eyes
-        pg.shape(M(ellipse(h + QPointF(sx * 28, 30), 14, 11)));
+        pg.solid(M(ellipse(h + QPointF(sx * 26, 30), 9, 7)));   // nostrils as dots, no specks
     }
     QPainterPath mouth;   // laughing wide open
     mouth.moveTo(h + QPointF(-52, 62));
@@ -908,7 +913,7 @@ void partyBody(Page &pg, const PartyDragon &d)
     hat.closeSubpath();
     pg.shape(ht.map(circle(QPointF(0, -160), 26)));
     pg.shape(ht.map(hat));
-    for (const double f : {0.36, 0.68}) {
+    for (const double f : {0.55}) {   // one broad band round the middle
         const double y = -150 * (1 - f), x = 62 * f;
         pg.line(ht.map(segment(QPointF(-x + 2, y + 12), QPointF(x - 2, y - 12))), kDetail);
     }
@@ -934,21 +939,28 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     tail.cubicTo(QPointF(-160, 0), QPointF(-170, 100), QPointF(-250, 100));
     tail.quadTo(QPointF(-302, 96), QPointF(-296, 30));
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.94));
-    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 10, tail.pointAtPercent(1) + tipDir * 75, 52)));
     pg.shape(M(taper(tail, 80, 28)));
+    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 22, tail.pointAtPercent(1) + tipDir * 70, 56)));   // a spade over the tail's end
     // The log, its cut end towards us with rings.
     pg.shape(M(roundRect(QRectF(-150, 0, 360, 120), 20)));
     pg.shape(M(ellipse(QPointF(-150, 60), 40, 60)));
     pg.line(M(ellipse(QPointF(-150, 60), 18, 30)), kDetail);
     // The wing half folded on its back, behind the body.
     wing(pg, t, QPointF(-30, -170), -10, 1.15, 3);
+    {   // the arm reaching out to the fire, its shoulder hidden by the chest
+        QPainterPath arm;
+        arm.moveTo(40, -175);
+        arm.quadTo(QPointF(110, -130), QPointF(170, -150));
+        pg.shape(M(tube(arm, 52)));
+    }
     const QPainterPath body = smoothClosed({QPointF(-75, -10), QPointF(-90, -120), QPointF(-55, -215), QPointF(10, -265), QPointF(75, -235),
                                             QPointF(95, -130), QPointF(80, -30), QPointF(20, 8)});
     pg.shape(M(body));
-    // A pale belly down its front, plates across it.
-    const QPainterPath front = body.intersected(ellipse(QPointF(100, -110), 62, 150));   // from the chin down to the thigh
-    pg.shape(M(front));
-    stripes(pg, M(front), 60 * k, -8, kDetail, kLine);
+    // A pale belly down its front, one smooth plate (no bands to leave wedges under the chin).
+    pg.shape(M(body.intersected(ellipse(QPointF(100, -98), 62, 132))));
+    // The far hind leg just behind, its foot a step back on the grass.
+    pg.shape(M(tube(QPointF(14, -5), QPointF(18, 100), 48)));
+    pg.shape(M(ellipse(QPointF(30, 114), 44, 16)));
     // The near hind leg: a round thigh along the log, the shin down to a flat foot on the grass.
     pg.shape(M(tube(QPointF(100, -10), QPointF(116, 98), 52)));
     QPainterPath foot;
@@ -974,17 +986,12 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     smile.moveTo(h + QPointF(50, 36));
     smile.quadTo(h + QPointF(85, 54), h + QPointF(122, 38));
     QPainterPath tongue;
-    tongue.moveTo(h + QPointF(80, 46));
-    tongue.cubicTo(h + QPointF(78, 90), h + QPointF(116, 92), h + QPointF(112, 44));
+    tongue.moveTo(h + QPointF(76, 45));
+    tongue.cubicTo(h + QPointF(72, 104), h + QPointF(124, 104), h + QPointF(118, 42));
     tongue.closeSubpath();
     pg.shape(M(tongue));
     pg.line(M(smile), kDetail);
-    pg.line(M(segment(h + QPointF(96, 54), h + QPointF(96, 72))), kDetail);
-    // The near arm reaching out, its paw round the stick.
-    QPainterPath arm;
-    arm.moveTo(30, -200);
-    arm.quadTo(QPointF(110, -120), QPointF(170, -150));
-    pg.shape(M(tube(arm, 50)));
+    // The paw round the stick; the arm reaches out from behind the chest.
     const QPointF paw = t.map(QPointF(178, -152));
     if (held) held(paw);
     pg.shape(M(ellipse(QPointF(178, -152), 32, 30)));
@@ -1012,17 +1019,15 @@ void knight(Page &pg, QPointF feet, double h)
     tunic.closeSubpath();
     pg.shape(M(tunic));
     pg.line(M(segment(QPointF(-50, -120), QPointF(50, -120))), kDetail);
-    pg.line(M(segment(QPointF(0, -180), QPointF(0, -130))), kDetail);
-    pg.line(M(segment(QPointF(-18, -160), QPointF(18, -160))), kDetail);
     // The shield held out on the other side.
     QPainterPath shield;
-    shield.moveTo(18, -172);   // held across the body, not beside it
-    shield.lineTo(92, -172);
-    shield.quadTo(94, -110, 55, -84);
-    shield.quadTo(16, -110, 18, -172);
+    shield.moveTo(8, -172);   // held across the body, not beside it
+    shield.lineTo(80, -172);
+    shield.quadTo(82, -110, 44, -84);
+    shield.quadTo(6, -110, 8, -172);
     shield.closeSubpath();
     pg.shape(M(shield));
-    pg.line(M(segment(QPointF(55, -165), QPointF(55, -95))), kDetail);
+    pg.line(M(segment(QPointF(44, -165), QPointF(44, -95))), kDetail);
     // The helmet: a round dome, a slit for the eyes, a plume on top.
     pg.shape(M(leaf(QPointF(0, -262), QPointF(-40, -300), 22)));
     pg.shape(M(roundRect(QRectF(-36, -262, 72, 76), 30)));

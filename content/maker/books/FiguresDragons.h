@@ -46,6 +46,8 @@ QPointF side(Draw::Page &pg, const Side &d);
 // A hatchling sitting up, facing us. c: middle of its tummy; s: head radius.
 // Its lower half is left for the caller to cover with the shell.
 void hatchling(Draw::Page &pg, QPointF c, double s);
+// Its paws gripping the shell's broken rim, drawn after the shell (same c and s).
+void hatchlingPaws(Draw::Page &pg, QPointF c, double s);
 
 // Curled asleep nose to tail, seen from the side. c: middle of the body; k: scale.
 void curled(Draw::Page &pg, QPointF c, double k);

@@ -1557,10 +1557,16 @@ QList<QImage> dragons()
     {   // Hello! Striding out of its cave in the hill.
         Page pg(kWide, kTall, 501);
         pg.line(segment(QPointF(-20, 905), QPointF(1620, 905)), kLine);   // the far edge of the grass
-        {   // The morning sun: a round disc, short blunt rays standing clear of it.
-            const QPointF sun(430, 165);   // over the hill, clear of the wing and the tail
-            for (int i = 0; i < 8; ++i) pg.shape(tube(polar(sun, 100, i * 45 + 20), polar(sun, 142, i * 45 + 20), 32));
-            pg.shape(circle(sun, 68));
+        {   // The morning sun: one star-shaped outline, a round face laid over it so each ray is a broad point.
+            const QPointF sun(440, 190);   // over the hill, clear of the wing and the tail
+            QPainterPath rays;
+            for (int i = 0; i < 12; ++i) {
+                const QPointF p = polar(sun, i % 2 ? 70 : 152, i * 30 + 20);
+                if (i == 0) rays.moveTo(p); else rays.lineTo(p);
+            }
+            rays.closeSubpath();
+            pg.shape(rays);
+            pg.shape(circle(sun, 80));
         }
         QPainterPath hill;   // its foot on the grass line
         hill.moveTo(-20, 905);
@@ -1589,7 +1595,7 @@ QList<QImage> dragons()
     {   // Flying high over the fir trees, looking down at us.
         Page pg(kWide, kTall, 502);
         pg.line(segment(QPointF(-20, 1135), QPointF(1620, 1135)), kLine);   // the ground, level with the trunks' feet
-        for (const auto &[x, y, h, n, w] : {std::tuple{150.0, 1125.0, 330.0, 3, 0.8}, std::tuple{400.0, 1125.0, 230.0, 2, 1.3}, std::tuple{1185.0, 1125.0, 250.0, 4, 1.0}, std::tuple{1440.0, 1125.0, 340.0, 3, 0.95}})
+        for (const auto &[x, y, h, n, w] : {std::tuple{150.0, 1125.0, 330.0, 3, 0.8}, std::tuple{400.0, 1125.0, 230.0, 2, 1.3}, std::tuple{1185.0, 1125.0, 250.0, 4, 1.0}, std::tuple{1440.0, 1125.0, 380.0, 5, 0.75}})
             firTree(pg, QPointF(x, y), h, n, w);
         soaring(pg, QPointF(800, 540), 1.15, 0);
         out << finished(pg); }
@@ -1606,8 +1612,8 @@ QList<QImage> dragons()
         pg.shape(roundRect(QRectF(chest.center().x() - 34, chest.top() + 60, 68, 84), 16));
         for (const double f : {0.16, 0.84}) pg.line(segment(QPointF(chest.left() + f * chest.width(), chest.top() + 32), QPointF(chest.left() + f * chest.width(), chest.bottom())), kDetail);
         QPainterPath heap;
-        heap.moveTo(90, 1195);
-        heap.cubicTo(250, 690, 1120, 690, 1240, 1195);   // its top hidden behind the belly
+        heap.moveTo(80, 1240);   // its foot runs on below the page, no strip along the edge
+        heap.cubicTo(250, 680, 1120, 680, 1250, 1240);   // its top hidden behind the belly
         heap.closeSubpath();
         pg.shape(heap);
         for (const QPointF c : {QPointF(260, 1110), QPointF(1040, 1120), QPointF(930, 1000), QPointF(1390, 1110), QPointF(1510, 1150), QPointF(640, 1110)})
@@ -1616,7 +1622,7 @@ QList<QImage> dragons()
         const QTransform low = QTransform::fromTranslate(-10, 28);
         pg.shape(low.map(rotated(polygon({QPointF(350, 1080), QPointF(350, 955), QPointF(395, 995), QPointF(435, 930), QPointF(475, 995), QPointF(520, 955), QPointF(520, 1080)}), QPointF(435, 1030), -10)));
         pg.shape(low.map(rotated(roundRect(QRectF(338, 1025, 194, 70), 12), QPointF(435, 1030), -10)));   // its band, a jewel in the middle
-        pg.shape(low.map(circle(QTransform().translate(435, 1030).rotate(-10).translate(-435, -1030).map(QPointF(435, 1060)), 19)));
+        pg.shape(low.map(rotated(ellipse(QPointF(435, 1060), 26, 44), QPointF(435, 1030), -10)));   // the jewel right across the band, top to bottom
         upright(pg, QPointF(690, 640), 1.45, [&](QPointF l, QPointF r) {
             const QPointF g = (l + r) / 2 + QPointF(0, 30);
             pg.shape(polygon({g + QPointF(-105, -40), g + QPointF(-60, -95), g + QPointF(60, -95), g + QPointF(105, -40), g + QPointF(0, 110)}));
@@ -1652,13 +1658,12 @@ QList<QImage> dragons()
         spine.cubicTo(1230, 800, 1200, 960, 1330, 960);
         spine.cubicTo(1420, 960, 1440, 890, 1470, 840);
         eastern(pg, spine, 190, true, ground);
-        tulip(pg, QPointF(140, 1005), 1120, 64, true, 3);   // below its nose, clear of the jaw
+        tulip(pg, QPointF(140, 1010), 1120, 76, false, 2);   // below its nose, clear of the jaw
         out << finished(pg); }
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
         horizon(pg, 850, 12, 0.4);   // above the curl of the tail, so its middle stays one area
-        pg.shape(circle(QPointF(1010, 170), 105));
-        for (const auto &[c, r] : {std::pair{QPointF(975, 140), 32.0}, std::pair{QPointF(1050, 215), 26.0}}) pg.shape(circle(c, r));
+        pg.shape(circle(QPointF(1010, 170), 105).subtracted(circle(QPointF(1062, 128), 92)));   // a thin new moon over the camp
         QPainterPath tent;
         tent.moveTo(1190, 930);   // its corners well in from the page's edge
         tent.quadTo(1300, 710, 1360, 460);
@@ -1702,13 +1707,19 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Mummy bends down to meet her baby nose to nose.
         Page pg(kWide, kTall, 507);
-        horizon(pg, 925, 5, 0.3);   // the far edge of the grass, behind them both
+        {   // the grassy bank they lie and sit on, its edge just below their feet
+            QPainterPath grass;
+            grass.moveTo(-20, 1110);
+            grass.cubicTo(QPointF(400, 1046), QPointF(1200, 1046), QPointF(1620, 1110));
+            pg.line(grass, kLine);
+        }
         // Mummy lies down in the grass so her head comes down to her baby's height.
         Side mum;
         mum.at = QPointF(460, 900);
         mum.size = 1.7;
         mum.snout = 0.9;
         mum.face = 1;
+        mum.neckSpikes = false;   // her swept horns lie along the neck instead
         mum.hornSweep = 12;
         mum.legs = false;
         mum.wing = 50;   // her wing half raised behind her back
@@ -1733,15 +1744,15 @@ QList<QImage> dragons()
         }
         // Her baby sits up and holds out a daisy to her in one paw.
         upright(pg, QPointF(1330, 820), 1.0, [&](QPointF l, QPointF) {
-            const QPointF bloom = l + QPointF(-120, -90);
-            pg.shape(tube(l, bloom, 26));   // the paw closes over the stem's end
+            const QPointF bloom = l + QPointF(-80, -130);
+            pg.shape(tube(l, bloom, 34));   // held up by its end, the paw closed over it
             for (int i = 0; i < 5; ++i) pg.shape(petal(bloom, i * 72 + 20, 20, 92, 60));
             pg.shape(circle(bloom, 36));
         }, true);
         out << finished(pg); }
     {   // Hatching: the top of the shell lifted off and worn like a cap.
         Page pg(kWide, kTall, 508);
-        horizon(pg, 900, 14, 0.8);
+        horizon(pg, 850, 14, 0.8);   // well above the nest's rim, so the grass beside the egg is one broad area
         const QPointF c(800, 720);
         hatchling(pg, c, 150);
         // The cap: the shell's top, zigzag brim down, tipped on the head.
@@ -1764,7 +1775,8 @@ QList<QImage> dragons()
         shell.cubicTo(QPointF(c.x() - 130, top + 330), QPointF(c.x() - 260, top + 240), QPointF(c.x() - 235, top + 30));
         shell.closeSubpath();
         pg.shape(shell);
-        for (const QPointF p : {c + QPointF(-120, 150), c + QPointF(110, 130), c + QPointF(0, 250)}) pg.shape(ellipse(p, 42, 34));
+        for (const QPointF p : {c + QPointF(-120, 150), c + QPointF(110, 130)}) pg.shape(ellipse(p, 42, 34));   // clear above the nest's rim
+        hatchlingPaws(pg, c, 150);
         // Broken bits of shell on the grass beside the nest.
         pg.shape(polygon({QPointF(c.x() - 520, 1090), QPointF(c.x() - 440, 1060), QPointF(c.x() - 420, 1110), QPointF(c.x() - 480, 1135)}));
         pg.shape(polygon({QPointF(c.x() + 430, 1075), QPointF(c.x() + 520, 1065), QPointF(c.x() + 500, 1125), QPointF(c.x() + 445, 1118)}));
@@ -1832,7 +1844,7 @@ QList<QImage> dragons()
         pg.shape(roundRect(QRectF(150, 940, 1300, 90), 10));
         partyPaws(pg, d);
         // A present for it at the end of the table, a bow on top.
-        const QRectF box(1300, 750, 150, 130);
+        const QRectF box(1310, 772, 150, 108);   // low enough that the bow keeps clear of the wing tip
         for (const double sx : {-1.0, 1.0}) pg.shape(leaf(QPointF(box.center().x(), box.top() + 4), QPointF(box.center().x() + sx * 70, box.top() - 50), 34));
         pg.shape(box);
         pg.line(segment(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom())), kLine);
@@ -1859,6 +1871,7 @@ QList<QImage> dragons()
         d.size = 1.8;
         d.snout = 0.85;
         d.face = 2;
+        d.neckSpikes = false;   // a smooth neck rising from behind the wall
         d.hornSweep = 15;   // horn and ear laid back along the head, not pricked up
         d.legs = false;
         d.wing = 0;   // folded away behind the wall
@@ -1874,7 +1887,7 @@ QList<QImage> dragons()
             pg.shape(ellipse(QPointF(x, 805), 38, 28));
             for (const double dx : {-12.0, 8.0}) pg.line(segment(QPointF(x + dx, 812), QPointF(x + dx, 830)), kDetail);
         }
-        knight(pg, QPointF(1450, 1175), 430);
+        knight(pg, QPointF(1440, 1170), 470);   // big enough to colour, his shield well in from the page's edge
         out << finished(pg); }
     return out;
 }
