@@ -24,39 +24,60 @@ QList<QImage> scribbles()
     QList<QImage> out;
     const double pen = 12;
     const QPointF mid(800, 600);
-    {   // A big heart scribbled in one curly line, loop after loop, round
-        // a plain heart in the middle.
-        Page pg(kWide, kTall, 4201);
-        const auto heartAt = [](QPointF c, double k, double notch) {
-            return Groovy::traced([=](double t) {
-                const double a = t * 2 * kPi;
-                return c + QPointF(16 * std::pow(std::sin(a), 3),
-                                   -(13 * std::cos(a) - notch * std::cos(2 * a) - 2 * std::cos(3 * a) - std::cos(4 * a))) * k;
-            }, 800);
-        };
-        const QPainterPath big = heartAt(mid + QPointF(0, -30), 26, 5);
-        pg.line(Groovy::traced([&](double t) {   // loops spaced evenly along the heart, rolling round its outside
-            const double a = t * 2 * kPi * 16;
-            // The way ahead taken over a stretch, so it turns smoothly at the heart's point and dip.
-            const QPointF d = big.pointAtPercent(std::fmod(t + 0.04, 1.0)) - big.pointAtPercent(std::fmod(t + 0.96, 1.0));
+    // One curly line rolled round a closed outline: n loops, each r across,
+    // curling outwards and spaced so no loop reaches its neighbour. Between
+    // the fractions plainFrom and plainTo of the way round it runs smooth, inside the loops.
+    const auto curls = [](const QPainterPath &base, int n, double r, double plainFrom = 0, double plainTo = 0) {
+        const double span = 1 - (plainTo - plainFrom);
+        QPainterPath p = Groovy::traced([&](double f) {
+            const double t = std::fmod(plainTo + f, 1.0);
+            const double a = f < span ? kPi + 2 * kPi * n * f / span : kPi;
+            const QPointF d = base.pointAtPercent(std::fmod(t + 0.004, 1.0)) - base.pointAtPercent(std::fmod(t + 0.996, 1.0));
             const QPointF along = d / std::hypot(d.x(), d.y()), out(along.y(), -along.x());
-            return big.pointAtPercent(t) + along * (95 * std::sin(a)) + out * (95 * std::cos(a) + 20);
-        }, 3000), pen);
-        // A heart through the middle of every loop, so the curly band breaks
-        // into pieces a child can fill loop by loop.
-        const auto track = [&](double t) {
-            const QPointF d = big.pointAtPercent(t + 0.04) - big.pointAtPercent(t - 0.04);
-            return big.pointAtPercent(t) + QPointF(d.y(), -d.x()) / std::hypot(d.x(), d.y()) * 20;
-        };
-        for (const double from : {0.07, 0.57})
-            pg.line(Groovy::traced([&](double f) { return track(from + 0.36 * f); }, 400), pen);
-        // Where the loops crowd, at the dip and the point, it cuts straight across
-        // above the little loops instead of winding in among them.
-        pg.line(segment(track(0.93), track(0.07)), pen);
-        QPainterPath under(track(0.425));
-        under.quadTo((track(0.425) + track(0.575)) / 2 - QPointF(0, 80), track(0.575));
-        pg.line(under, pen);
-        pg.line(heart(QPointF(800, 592), 220), pen);   // drawn with true corners at its dip and point, so neither ends in a blob
+            return base.pointAtPercent(t) - along * (r * std::sin(a)) + out * (r * std::cos(a));
+        }, n * 80);
+        p.closeSubpath();
+        p.setFillRule(Qt::WindingFill);
+        return p;
+    };
+    {   // A woolly sheep scribbled in one curly line, standing in the grass
+        // under a curly sun, a curly flower by its nose.
+        Page pg(kWide, kTall, 4201);
+        const double ground = 1010;
+        for (const double x : {570.0, 890.0, 620.0, 940.0}) {   // legs under the fleece, hooves on the grass, near ones over far ones
+            pg.shape(roundRect(QRectF(x - 36, 760, 72, ground - 760 + 30), 30), pen);
+            pg.line(segment(QPointF(x - 36, ground - 52), QPointF(x + 36, ground - 52)), pen);
+        }
+        QPainterPath below;   // the legs' round feet hidden in the grass, so the hooves stand flat on it
+        below.addRect(QRectF(0, ground, kWide, kTall - ground));
+        pg.tone(below, 255);
+        pg.line(segment(QPointF(0, ground), QPointF(kWide, ground)), pen);
+        {   // the fleece, curly all round but for a smooth belly the legs come out of
+            const QPainterPath body = ellipse(QPointF(760, 620), 430, 270);
+            double low = 0;
+            for (int i = 0; i < 400; ++i)
+                if (body.pointAtPercent(i / 400.0).y() > body.pointAtPercent(low).y()) low = i / 400.0;
+            pg.shape(curls(body, 15, 58, low - 0.11, low + 0.11), pen);
+        }
+        {   // the head, turned to us, with floppy ears and a curl on top
+            const QPointF h(1210, 440);
+            for (const double sx : {-1.0, 1.0})
+                pg.shape(rotated(ellipse(h + QPointF(sx * 130, -40), 78, 34), h + QPointF(sx * 130, -40), sx * 25), pen);
+            pg.shape(ellipse(h, 130, 160), pen);
+            pg.solid(ellipse(h + QPointF(-48, -10), 15, 21));
+            pg.solid(ellipse(h + QPointF(48, -10), 15, 21));
+            pg.shape(ellipse(h + QPointF(0, 85), 70, 52), pen);   // the muzzle
+            pg.solid(ellipse(h + QPointF(0, 62), 18, 11));
+            pg.line(arc(h + QPointF(0, 82), 30, 22, 200, 140), 9);
+        }
+        const QPointF sunAt(230, 210);   // the sun, a ring of curls round a round face
+        pg.shape(curls(circle(sunAt, 150), 12, 40), pen);
+        pg.shape(circle(sunAt, 78), pen);
+        const QPointF bloom(1440, 690);   // the flower, a few bigger curls on a stem with a leaf
+        pg.line(segment(bloom, QPointF(bloom.x(), ground)), pen);
+        pg.shape(leaf(QPointF(bloom.x() + 4, ground - 50), QPointF(bloom.x() + 125, ground - 125), 54), pen);
+        pg.shape(curls(circle(bloom, 100), 8, 38), pen);
+        pg.shape(circle(bloom, 36), pen);
         out << pg.finish(); }
     {   // A rosette: ten even circles round a ring, each crossing only its
         // two neighbours, a ring through their middles and a ten-petal daisy at the heart.
@@ -66,14 +87,25 @@ QList<QImage> scribbles()
         for (int i = 0; i < n; ++i)
             pg.line(circle(polar(mid, ringR, -90 + i * 36.0), r), pen);
         pg.line(circle(mid, ringR), pen);
-        pg.shape(Groovy::traced([&](double t) {   // a scalloped daisy in the middle, a petal for every circle
-            const double a = t * 2 * kPi;
-            return mid + QPointF(std::cos(a), std::sin(a)) * (88 + 44 * std::abs(std::cos(n / 2 * (a + kPi / 2))));
-        }, 720), pen);
-        pg.line(circle(mid, 58), pen);
+        // The curls are a lion's mane; his round face, ears up, looks out of the middle.
+        for (const double deg : {-132.0, -48.0})
+            pg.shape(circle(polar(mid, 262, deg), 74), pen);
+        pg.shape(circle(mid, 250), pen);
+        for (const double sx : {-1.0, 1.0}) {
+            pg.solid(ellipse(mid + QPointF(sx * 92, -70), 22, 30));
+            pg.shape(ellipse(mid + QPointF(sx * 56, 92), 62, 48), pen);   // the round muzzle
+            for (const double dy : {-14.0, 22.0})   // whiskers
+                pg.line(segment(mid + QPointF(sx * 120, 92 + dy * 0.3), mid + QPointF(sx * 185, 84 + dy * 1.3)), 8);
+        }
+        QPainterPath nose(mid + QPointF(-48, 20));
+        nose.quadTo(mid + QPointF(0, 2), mid + QPointF(48, 20));
+        nose.quadTo(mid + QPointF(14, 74), mid + QPointF(0, 74));
+        nose.quadTo(mid + QPointF(-14, 74), mid + QPointF(-48, 20));
+        pg.shape(nose, pen);
+        pg.line(arc(mid + QPointF(0, 162), 40, 26, 200, 140), 9);
         out << pg.finish(); }
-    {   // A ribbon tied in a knot with three loops, going over and under by
-        // turns, a stripe along its middle and a ring in every hole.
+    {   // A striped snake tied in a knot with three loops, going over and under by
+        // turns, its nose just short of its own tail at the top.
         Page pg(kWide, kTall, 1203);
         const double w = 120, s = 190;
         const auto at = [&](double t) {
@@ -91,9 +123,9 @@ QList<QImage> scribbles()
         QPainterPathStroker band;
         band.setWidth(w);
         band.setCapStyle(Qt::FlatCap);
-        const QPainterPath middle = along(0, 1, 0);
-        pg.shape(band.createStroke(middle).simplified().united(band.createStroke(along(-0.02, 0.02, 0)).simplified()), pen);
-        pg.line(middle, pen);
+        const double tail = 0.565, nose = 1.445;
+        const auto ahead = [&](double t) { const QPointF d = at(t + 1e-4) - at(t - 1e-4); return d / std::hypot(d.x(), d.y()); };
+        pg.shape(band.createStroke(along(tail, nose, 0)).simplified(), pen);
         // Where the middle line crosses itself, the strand met first goes over,
         // the next under, and so on round the knot.
         constexpr int n = 2000;
@@ -108,6 +140,13 @@ QList<QImage> scribbles()
                 }
             }
         std::sort(meets.begin(), meets.end());
+        for (double t = tail + 0.03; t < nose - 0.02; t += 0.028) {   // stripes across, none at a crossing
+            bool clear = true;
+            for (const auto &m : meets)
+                if (std::abs(std::remainder(t - m.first, 1.0)) < 0.026) clear = false;
+            const QPointF n(-ahead(t).y(), ahead(t).x());
+            if (clear) pg.line(segment(at(t) + n * (w / 2), at(t) - n * (w / 2)), pen);
+        }
         for (int k = 0; k < meets.size(); k += 2) {   // every other meeting, in order along the knot, is an over
             const double t = meets[k].first, d = 0.035;
             QPainterPathStroker inner;
@@ -116,10 +155,27 @@ QList<QImage> scribbles()
             pg.tone(inner.createStroke(along(t - d, t + d, 0)), 255);
             pg.line(along(t - d, t + d, w / 2), pen);
             pg.line(along(t - d, t + d, -w / 2), pen);
-            pg.line(along(t - d, t + d, 0), pen);
         }
-        for (const QPointF c : {QPointF(800, 354), QPointF(448, 790), QPointF(1152, 790), QPointF(800, 678)})
-            pg.line(circle(c, c.y() == 678 ? 48 : 70), pen);
+        {   // the tail tapers back to a point
+            const QPointF p = at(tail), d = ahead(tail), n(-d.y(), d.x());
+            QPainterPath tip(p + n * (w / 2));
+            tip.quadTo(p + n * (w / 3) - d * 70, p - d * 130);
+            tip.quadTo(p - n * (w / 3) - d * 70, p - n * (w / 2));
+            pg.shape(tip, pen);
+        }
+        {   // the head, eyes on top and a forked tongue out
+            const QPointF p = at(nose), d = ahead(nose), n(-d.y(), d.x());
+            const double deg = std::atan2(d.y(), d.x()) * 180 / kPi;
+            QPainterPath tongue(p + d * 130);
+            tongue.lineTo(p + d * 175);
+            tongue.lineTo(p + d * 200 + n * 16);
+            tongue.moveTo(p + d * 175);
+            tongue.lineTo(p + d * 200 - n * 16);
+            pg.line(tongue, 9);
+            pg.shape(rotated(ellipse(p + d * 55, 100, 74), p + d * 55, deg), pen);
+            for (const double side : {-1.0, 1.0})
+                pg.solid(circle(p + d * 78 + n * side * 34, 15));
+        }
         out << pg.finish(); }
     {   // A spider's web: threads from the hub out to the rim, each turn of
         // the spiral sagging between two threads.
@@ -165,7 +221,7 @@ QList<QImage> scribbles()
         // electrons with faces capping the loops' ends, so no loop ends in a point.
         Page pg(kWide, kTall, 1205);
         for (int i = 0; i < 3; ++i)
-            pg.line(rotated(Draw::ellipse(mid, 520, 190), mid, i * 60), pen);
+            pg.line(rotated(Draw::ellipse(mid, 520, 250), mid, i * 60), pen);
         pg.shape(circle(mid, 112), pen);
         pg.solid(ellipse(mid + QPointF(-38, -28), 13, 19));
         pg.solid(ellipse(mid + QPointF(38, -28), 13, 19));
