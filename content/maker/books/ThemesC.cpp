@@ -322,39 +322,31 @@ QList<QImage> scribbles()
             pg.line(arc(loop, 66, 66, 105, 55), 10);
         }
         out << pg.finish(); }
-    {   // A zig-zag ribbon with round ends woven over three dotted uprights; each
-        // bend sits halfway between two uprights, so no upright ends at a bend.
+    {   // A kite flying high on its string, its tail one long curly scribble,
+        // a curly cloud going by.
         Page pg(kWide, kTall, 1207);
-        QPainterPathStroker band;
-        band.setWidth(130);
-        band.setCapStyle(Qt::RoundCap);
-        band.setJoinStyle(Qt::RoundJoin);
-        const QList<double> ups{340.0, 800.0, 1260.0};
-        // The bends are round curves, wider than the band, so the inside of each
-        // bend is as round as the outside.
-        QList<QPointF> knees;
-        for (int i = 0; i < 4; ++i) knees << QPointF(110 + i * 460, i % 2 ? 880 : 320);
-        QPainterPath across(knees[0]);
-        for (int i = 1; i < 3; ++i) {
-            const QPointF in = knees[i] + (knees[i - 1] - knees[i]) * 0.3, out = knees[i] + (knees[i + 1] - knees[i]) * 0.3;
-            across.lineTo(in);
-            across.quadTo(knees[i], out);
-        }
-        across.lineTo(knees[3]);
-        const QPainterPath ribbon = band.createStroke(across).simplified();
-        const auto upright = [&](double x) {
-            QPainterPath d;
-            d.moveTo(x, 130);   // round-ended uprights inside the page
-            d.lineTo(x, 1070);
-            pg.shape(band.createStroke(d).simplified(), pen);
-            for (double y = 150; y < 1060; y += 150)   // dots in the upright, clear of the ribbon
-                if (!ribbon.intersects(circle(QPointF(x, y), 34 + 40))) pg.shape(circle(QPointF(x, y), 34), pen);
-        };
-        // Over the outer two, under the middle one: the ribbon weaves.
-        upright(ups[0]);
-        upright(ups[2]);
-        pg.shape(ribbon, pen);
-        upright(ups[1]);
+        pg.shape(curls(ellipse(QPointF(400, 250), 230, 120), 13, 44), pen);
+        pg.shape(curls(ellipse(QPointF(330, 640), 160, 90), 10, 40), pen);
+        QPainterPath string(QPointF(960, 520));
+        string.cubicTo(QPointF(760, 720), QPointF(520, 760), QPointF(150, kTall));
+        pg.line(string, 10);
+        pg.shape(ellipse(QPointF(480, 1360), 820, 340), pen);   // the hill the string runs down to
+        const QPointF from(1100, 730), to(1420, 1110);   // the tail swings down and away to the right
+        const QPainterPath way = Groovy::traced([&](double f) {
+            return from + (to - from) * f + QPointF(70, -40) * std::sin(kPi * f);
+        }, 200);
+        const int loops = 6;
+        const double r = 38;
+        pg.line(Groovy::traced([&](double f) {
+            const double a = kPi + 2 * kPi * loops * f;
+            const QPointF d = way.pointAtPercent(std::min(1.0, f + 0.004)) - way.pointAtPercent(std::max(0.0, f - 0.004));
+            const QPointF along = d / std::hypot(d.x(), d.y()), out(along.y(), -along.x());
+            return way.pointAtPercent(f) - along * (r * std::sin(a)) + out * (r * std::cos(a));
+        }, loops * 80), pen);
+        const QPointF top(1100, 50), right(1420, 370), bottom(1100, 770), left(780, 370);
+        pg.shape(polygon({top, right, bottom, left}), pen);
+        pg.line(segment(top, bottom), pen);
+        pg.line(segment(left, right), pen);
         out << pg.finish(); }
     {   // Shapes in shapes: a big flower in the middle and a necklace of other shapes
         // round it, each with smaller shapes of other kinds inside.
