@@ -348,37 +348,46 @@ QList<QImage> scribbles()
         pg.line(segment(top, bottom), pen);
         pg.line(segment(left, right), pen);
         out << pg.finish(); }
-    {   // Shapes in shapes: a big flower in the middle and a necklace of other shapes
-        // round it, each with smaller shapes of other kinds inside.
+    {   // A big fish whose scales are rows of curls, blowing bubbles over the sea floor.
         Page pg(kWide, kTall, 2208);
-        // A round shape with n lobes (0: a circle), amp how deep they go.
-        const auto blob = [](QPointF c, double r, int n, double amp, double rot) {
-            return Groovy::traced([=](double t) {
-                const double a = t * 2 * kPi;
-                return c + QPointF(std::cos(a), std::sin(a)) * r * (1 + amp * std::cos(n * (a - rot * kPi / 180)));
-            }, 360);
-        };
-        struct Kind { int n; double amp, rot; };
-        const QList<Kind> kinds{{6, 0.13, -90}, {0, 0, 0}, {3, 0.14, -90}, {4, 0.09, 45}, {5, 0.16, -90}, {8, 0.07, 0}, {3, 0.14, 90}};
-        struct Spot { QPointF c; double r; int outer; };
-        const QList<Spot> spots{{mid, 290, 0}, {{230, 235}, 165, 2}, {{1370, 235}, 165, 3}, {{230, 965}, 165, 4},
-                                {{1370, 965}, 165, 5}, {{800, 132}, 86, 1}, {{800, 1068}, 86, 6},
-                                {{175, 600}, 105, 5}, {{1425, 600}, 105, 2}};
-        // Strung like beads on a cord round the big flower: the cord runs
-        // behind the shapes, from each to the next round the page.
-        pg.line(smoothClosed({spots[5].c, spots[2].c, spots[8].c, spots[4].c, spots[6].c, spots[3].c, spots[7].c, spots[1].c}), pen);
-        for (int i = 0; i < spots.size(); ++i) {
-            const Spot &s = spots[i];
-            // In a two-ring shape the inner ring is kept well inside, so a lobe
-            // never reaches into a notch of the ring round it.
-            const double ks[] = {1.0, s.r > 140 ? 0.6 : 0.5, 0.26};
-            const int layers = s.r > 140 ? 3 : 2;   // a third inside a small shape would be too small to fill
-            for (int k = 0; k < layers; ++k) {
-                const Kind &kd = kinds[(s.outer + k * 3) % kinds.size()];
-                const QPainterPath b = blob(s.c, s.r * ks[k] * (k ? 0.95 : 1.0), kd.n, kd.amp, kd.rot);
-                if (k == 0) pg.shape(b, pen); else pg.line(b, pen);
+        pg.line(wave(1110, 0, kWide, 16, 3.5), pen);
+        pg.shape(smoothClosed({{600, 350}, {740, 170}, {880, 190}, {960, 345}}), pen);   // the fin on its back
+        pg.shape(smoothClosed({{640, 860}, {700, 1020}, {830, 1000}, {870, 860}}), pen);   // and underneath
+        pg.shape(smoothClosed({{400, 540}, {170, 330}, {120, 390}, {215, 600}, {120, 810}, {170, 870}, {400, 660}}), pen);   // the tail
+        const QPainterPath body = smoothClosed({{1280, 600}, {1170, 400}, {960, 300}, {700, 290}, {470, 390}, {340, 600},
+                                                {470, 810}, {700, 910}, {960, 900}, {1170, 800}});
+        pg.shape(body, pen);
+        {   // the scales: a curly line of whole loops along each row, clipped to the body behind the gill
+            QPainterPath gill(QPointF(940, 250));
+            gill.quadTo(QPointF(1070, 600), QPointF(940, 950));
+            QPainterPath back = gill;
+            back.lineTo(0, 950);
+            back.lineTo(0, 250);
+            back.closeSubpath();
+            pg.painter().save();
+            pg.painter().setClipPath(body.intersected(back));
+            for (const double y : {470.0, 635.0, 800.0}) {   // each row's line; its loops rise above it
+                double edge = 300;
+                while (!body.contains(QPointF(edge, y - 40))) edge += 2;
+                const double r = 46, step = 90, x0 = edge + 60;
+                const int n = int((955 - x0) / step);
+                QPainterPath row(QPointF(x0 - 200, y));
+                for (int i = 0; i <= n * 80; ++i) {
+                    const double f = i / (n * 80.0), a = kPi + 2 * kPi * n * f;
+                    row.lineTo(x0 + step * n * f - r * std::sin(a), y - r - r * std::cos(a));
+                }
+                row.lineTo(1100, y);
+                pg.line(row, pen);
             }
+            pg.painter().setClipPath(body);
+            pg.line(gill, pen);
+            pg.painter().restore();
         }
+        pg.shape(circle(QPointF(1120, 500), 56), pen);
+        pg.solid(circle(QPointF(1136, 506), 24));
+        pg.line(arc(QPointF(1205, 650), 40, 30, 250, 110), pen);   // a smile by the nose
+        for (const auto &[c, r] : {std::pair{QPointF(1350, 470), 34.0}, {QPointF(1420, 330), 48.0}, {QPointF(1500, 160), 62.0}})
+            pg.shape(circle(c, r), pen);
         out << pg.finish(); }
     return out;
 }
