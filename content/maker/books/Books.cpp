@@ -94,10 +94,11 @@ QList<BookRecipe> builtInBooks()
           {{700, 750}, 0xFFD95A}, {{720, 935}, 0xFFD95A}, {{1200, 320}, 0xFF7FA0}, {{1370, 840}, 0xFF6B6B},
           {{1502, 800}, 0xFFB84D}, {{1000, 800}, 0xDDF0FF}, {{100, 1150}, 0xA8E08C}}},
         {"CBScribbles.cb", "Scribbles", 4, scribbles, BookCheck::Reader::Any,
-         // A cream sheep with a pink face and grey legs, a yellow sun, a red flower with a leaf, green grass, blue sky.
-         {{{760, 600}, 0xFFF4D8}, {{1210, 360}, 0xFFC9C9}, {{1175, 550}, 0xFFE1E1},
-          {{1330, 410}, 0xFFB3B3}, {{620, 900}, 0x9A9A9A}, {{940, 900}, 0x9A9A9A}, {{230, 210}, 0xFFD84A},
-          {{1440, 690}, 0xFFB84D}, {{1505, 922}, 0x7BC86C}, {{800, 1110}, 0xA8E08C}, {{800, 120}, 0xCDEBFF}}},
+         // A cream sheep with a pink face, ears and neck, grey legs, a yellow sun, a red flower with a leaf, green grass, blue sky.
+         {{{760, 600}, 0xFFF4D8}, {{1290, 320}, 0xFFC9C9}, {{1250, 505}, 0xFFE1E1}, {{1110, 385}, 0xFFB3B3},
+          {{1440, 365}, 0xFFB3B3}, {{1160, 560}, 0xFFC9C9}, {{620, 900}, 0x9A9A9A}, {{940, 900}, 0x9A9A9A},
+          {{230, 210}, 0xFFD84A}, {{1435, 700}, 0xFFB84D}, {{1500, 940}, 0x7BC86C}, {{800, 1110}, 0xA8E08C},
+          {{800, 120}, 0xCDEBFF}}},
         {"CBSpace.cb", "Space", 6, space, Young,
          // Pale glass round a green pilot, a purple saucer with yellow lights
          // and an orange belly, grey ground, a yellow planet.

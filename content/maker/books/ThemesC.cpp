@@ -24,18 +24,35 @@ QList<QImage> scribbles()
     QList<QImage> out;
     const double pen = 12;
     const QPointF mid(800, 600);
-    // One curly line rolled round a closed outline: n loops, each r across,
-    // curling outwards and spaced so no loop reaches its neighbour. Between
-    // the fractions plainFrom and plainTo of the way round it runs smooth, inside the loops.
-    const auto curls = [](const QPainterPath &base, int n, double r, double plainFrom = 0, double plainTo = 0) {
-        const double span = 1 - (plainTo - plainFrom);
-        QPainterPath p = Groovy::traced([&](double f) {
-            const double t = std::fmod(plainTo + f, 1.0);
-            const double a = f < span ? kPi + 2 * kPi * n * f / span : kPi;
+    // One curly line rolled round a closed outline, about n loops to a full turn,
+    // each r across, curling outwards and spaced so no loop reaches its neighbour.
+    // Over the stretches in plain (fractions of the way round, in order) it runs smooth, inside the loops.
+    const auto curls = [](const QPainterPath &base, int n, double r, const QList<QPair<double, double>> &plain = {}) {
+        QList<QPair<double, double>> curly;   // the stretches between the plain ones
+        for (int i = 0; i < plain.size(); ++i)
+            curly.append({plain[i].second, i + 1 < plain.size() ? plain[i + 1].first : plain[0].first + 1});
+        if (plain.isEmpty()) curly.append({0, 1});
+        const auto at = [&](double t, double a) {
+            t = std::fmod(t + 1, 1.0);
             const QPointF d = base.pointAtPercent(std::fmod(t + 0.004, 1.0)) - base.pointAtPercent(std::fmod(t + 0.996, 1.0));
             const QPointF along = d / std::hypot(d.x(), d.y()), out(along.y(), -along.x());
             return base.pointAtPercent(t) - along * (r * std::sin(a)) + out * (r * std::cos(a));
-        }, n * 80);
+        };
+        QPainterPath p;
+        for (int i = 0; i < curly.size(); ++i) {
+            const auto [from, to] = curly[i];
+            const int k = std::max(1, int(std::lround(n * (to - from)))), steps = k * 80;
+            for (int j = 0; j <= steps; ++j) {
+                const double f = double(j) / steps;
+                const QPointF q = at(from + (to - from) * f, kPi + 2 * kPi * k * f);
+                if (i == 0 && j == 0) p.moveTo(q); else p.lineTo(q);
+            }
+            if (!plain.isEmpty()) {   // on along the plain stretch after it
+                const double p0 = to, p1 = i + 1 < curly.size() ? curly[i + 1].first : curly[0].first + 1;
+                for (int j = 1; j < 100; ++j)
+                    p.lineTo(at(p0 + (p1 - p0) * j / 100.0, kPi));
+            }
+        }
         p.closeSubpath();
         p.setFillRule(Qt::WindingFill);
         return p;
@@ -52,15 +69,29 @@ QList<QImage> scribbles()
         below.addRect(QRectF(0, ground, kWide, kTall - ground));
         pg.tone(below, 255);
         pg.line(segment(QPointF(0, ground), QPointF(kWide, ground)), pen);
-        {   // the fleece, curly all round but for a smooth belly the legs come out of
-            const QPainterPath body = ellipse(QPointF(760, 620), 430, 270);
-            double low = 0;
-            for (int i = 0; i < 400; ++i)
-                if (body.pointAtPercent(i / 400.0).y() > body.pointAtPercent(low).y()) low = i / 400.0;
-            pg.shape(curls(body, 15, 58, low - 0.11, low + 0.11), pen);
+        const QPointF h(1290, 400);   // where the head goes, out in front on its neck
+        {
+            QPainterPathStroker neck;
+            neck.setWidth(160);
+            pg.shape(neck.createStroke(segment(QPointF(1060, 620), h)).simplified(), pen);
         }
-        {   // the head, turned to us, with floppy ears and a curl on top
-            const QPointF h(1210, 440);
+        {   // the fleece, curly all round but for a smooth belly the legs come out of and the chest under the neck
+            const QPointF c(760, 620);
+            const QPainterPath body = ellipse(c, 430, 270);
+            const auto plainAt = [&](QPointF q) { return q.y() > c.y() + 200 || (q.x() > c.x() + 300 && q.y() < c.y() + 40); };
+            QList<QPair<double, double>> plain;
+            const int steps = 400;
+            double t0 = 0;   // start on a curly stretch, so no plain one is cut in two
+            while (plainAt(body.pointAtPercent(t0))) t0 += 1.0 / steps;
+            for (int i = 0; i < steps; ++i) {
+                const double t = t0 + double(i) / steps, u = t + 1.0 / steps;
+                const bool now = plainAt(body.pointAtPercent(std::fmod(t, 1.0))), next = plainAt(body.pointAtPercent(std::fmod(u, 1.0)));
+                if (!now && next) plain.append({u, u});
+                if (now && !next) plain.last().second = u;
+            }
+            pg.shape(curls(body, 20, 58, plain), pen);
+        }
+        {   // the head, turned to us, with floppy ears
             for (const double sx : {-1.0, 1.0})
                 pg.shape(rotated(ellipse(h + QPointF(sx * 130, -40), 78, 34), h + QPointF(sx * 130, -40), sx * 25), pen);
             pg.shape(ellipse(h, 130, 160), pen);
@@ -71,13 +102,13 @@ QList<QImage> scribbles()
             pg.line(arc(h + QPointF(0, 82), 30, 22, 200, 140), 9);
         }
         const QPointF sunAt(230, 210);   // the sun, a ring of curls round a round face
-        pg.shape(curls(circle(sunAt, 150), 12, 40), pen);
-        pg.shape(circle(sunAt, 78), pen);
-        const QPointF bloom(1440, 690);   // the flower, a few bigger curls on a stem with a leaf
+        pg.shape(curls(circle(sunAt, 150), 10, 50), pen);
+        pg.shape(circle(sunAt, 70), pen);
+        const QPointF bloom(1435, 700);   // the flower, a few bigger curls on a stem with a leaf
         pg.line(segment(bloom, QPointF(bloom.x(), ground)), pen);
-        pg.shape(leaf(QPointF(bloom.x() + 4, ground - 50), QPointF(bloom.x() + 125, ground - 125), 54), pen);
-        pg.shape(curls(circle(bloom, 100), 8, 38), pen);
-        pg.shape(circle(bloom, 36), pen);
+        pg.shape(leaf(QPointF(bloom.x() + 4, ground - 30), QPointF(bloom.x() + 110, ground - 95), 48), pen);
+        pg.shape(curls(circle(bloom, 96), 6, 50), pen);
+        pg.shape(circle(bloom, 24), pen);
         out << pg.finish(); }
     {   // A rosette: ten even circles round a ring, each crossing only its
         // two neighbours, a ring through their middles and a ten-petal daisy at the heart.
