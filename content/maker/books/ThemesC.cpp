@@ -26,8 +26,20 @@ QList<QImage> scribbles()
     const QPointF mid(800, 600);
     // One curly line rolled round a closed outline, about n loops to a full turn,
     // each r across, curling outwards and spaced so no loop reaches its neighbour.
-    // Over the stretches in plain (fractions of the way round, in order) it runs smooth, inside the loops.
-    const auto curls = [](const QPainterPath &base, int n, double r, const QList<QPair<double, double>> &plain = {}) {
+    // Where the outline passes a point plainAt picks, it runs smooth instead, inside the loops.
+    const auto curls = [](const QPainterPath &base, int n, double r, const std::function<bool(QPointF)> &plainAt = {}) {
+        QList<QPair<double, double>> plain;   // stretches, as fractions of the way round, in order
+        if (plainAt) {
+            const int steps = 400;
+            double t0 = 0;   // start on a curly stretch, so no plain one is cut in two
+            while (plainAt(base.pointAtPercent(t0))) t0 += 1.0 / steps;
+            for (int i = 0; i < steps; ++i) {
+                const double t = t0 + double(i) / steps, u = t + 1.0 / steps;
+                const bool now = plainAt(base.pointAtPercent(std::fmod(t, 1.0))), next = plainAt(base.pointAtPercent(std::fmod(u, 1.0)));
+                if (!now && next) plain.append({u, u});
+                if (now && !next) plain.last().second = u;
+            }
+        }
         QList<QPair<double, double>> curly;   // the stretches between the plain ones
         for (int i = 0; i < plain.size(); ++i)
             curly.append({plain[i].second, i + 1 < plain.size() ? plain[i + 1].first : plain[0].first + 1});
@@ -79,17 +91,7 @@ QList<QImage> scribbles()
             const QPointF c(760, 620);
             const QPainterPath body = ellipse(c, 430, 270);
             const auto plainAt = [&](QPointF q) { return q.y() > c.y() + 200 || (q.x() > c.x() + 300 && q.y() < c.y() + 40); };
-            QList<QPair<double, double>> plain;
-            const int steps = 400;
-            double t0 = 0;   // start on a curly stretch, so no plain one is cut in two
-            while (plainAt(body.pointAtPercent(t0))) t0 += 1.0 / steps;
-            for (int i = 0; i < steps; ++i) {
-                const double t = t0 + double(i) / steps, u = t + 1.0 / steps;
-                const bool now = plainAt(body.pointAtPercent(std::fmod(t, 1.0))), next = plainAt(body.pointAtPercent(std::fmod(u, 1.0)));
-                if (!now && next) plain.append({u, u});
-                if (now && !next) plain.last().second = u;
-            }
-            pg.shape(curls(body, 20, 58, plain), pen);
+            pg.shape(curls(body, 20, 58, plainAt), pen);
         }
         {   // the head, turned to us, with floppy ears
             for (const double sx : {-1.0, 1.0})
@@ -356,28 +358,43 @@ QList<QImage> scribbles()
     {   // A kite flying high on its string, its tail one long curly scribble,
         // a curly cloud going by.
         Page pg(kWide, kTall, 1207);
-        pg.shape(curls(ellipse(QPointF(400, 250), 230, 120), 13, 44), pen);
-        pg.shape(curls(ellipse(QPointF(330, 640), 160, 90), 10, 40), pen);
-        QPainterPath string(QPointF(960, 520));
-        string.cubicTo(QPointF(760, 720), QPointF(520, 760), QPointF(150, kTall));
-        pg.line(string, 10);
-        pg.shape(ellipse(QPointF(480, 1360), 820, 340), pen);   // the hill the string runs down to
-        const QPointF from(1100, 730), to(1420, 1110);   // the tail swings down and away to the right
+        for (const auto &[c, w] : {std::pair{QPointF(380, 300), 440.0}, {QPointF(290, 640), 300.0}}) {   // puffy clouds, flat below
+            QPainterPath puff = roundRect(QRectF(c.x() - w / 2, c.y() - w * 0.12, w, w * 0.24), w * 0.12);
+            for (const auto &[dx, dy, r] : {std::tuple{-0.26, -0.1, 0.16}, {0.02, -0.2, 0.24}, {0.28, -0.08, 0.15}})
+                puff = puff.united(circle(c + QPointF(dx * w, dy * w), r * w));
+            pg.shape(puff.simplified(), pen);
+        }
+        // Loops rolled along a line: the string loops the loop on its way down, and so does the tail.
+        const auto loopy = [](const QPainterPath &way, int loops, double r) {
+            return Groovy::traced([&](double f) {
+                const double a = kPi + 2 * kPi * loops * f;
+                const QPointF d = way.pointAtPercent(std::min(1.0, f + 0.004)) - way.pointAtPercent(std::max(0.0, f - 0.004));
+                const QPointF along = d / std::hypot(d.x(), d.y()), out(along.y(), -along.x());
+                return way.pointAtPercent(f) - along * (r * std::sin(a)) + out * (r * std::cos(a));
+            }, loops * 80);
+        };
+        const QPainterPath string = Groovy::traced([](double f) {   // kite to peg, sagging a little
+            const QPointF a(1000, 470), b(360, 930);
+            return a + (b - a) * f + QPointF(-50, -50) * std::sin(kPi * f);
+        }, 200);
+        QPainterPath looped = loopy(string, 7, 44);
+        const QPointF peg(300, 935);   // the string ends tied to a peg in the hill
+        looped.lineTo(peg);
+        pg.line(looped, 10);
+        pg.shape(roundRect(QRectF(peg.x() - 24, peg.y(), 48, 140), 14), pen);
+        pg.shape(ellipse(QPointF(480, 1360), 820, 340), pen);   // the hill
+        const QPointF from(1114, 732), to(1420, 1110);   // the tail swings down and away to the right
         const QPainterPath way = Groovy::traced([&](double f) {
             return from + (to - from) * f + QPointF(70, -40) * std::sin(kPi * f);
         }, 200);
-        const int loops = 6;
-        const double r = 38;
-        pg.line(Groovy::traced([&](double f) {
-            const double a = kPi + 2 * kPi * loops * f;
-            const QPointF d = way.pointAtPercent(std::min(1.0, f + 0.004)) - way.pointAtPercent(std::max(0.0, f - 0.004));
-            const QPointF along = d / std::hypot(d.x(), d.y()), out(along.y(), -along.x());
-            return way.pointAtPercent(f) - along * (r * std::sin(a)) + out * (r * std::cos(a));
-        }, loops * 80), pen);
+        pg.line(loopy(way, 5, 40), pen);
         const QPointF top(1100, 50), right(1420, 370), bottom(1100, 770), left(780, 370);
         pg.shape(polygon({top, right, bottom, left}), pen);
-        pg.line(segment(top, bottom), pen);
-        pg.line(segment(left, right), pen);
+        pg.line(segment(left, right), pen);   // its cross stick, and the kite's smile below it
+        pg.line(segment(top, QPointF(1100, 370)), pen);
+        pg.solid(ellipse(QPointF(1035, 470), 16, 22));
+        pg.solid(ellipse(QPointF(1165, 470), 16, 22));
+        pg.line(arc(QPointF(1100, 530), 56, 40, 200, 140), 10);
         out << pg.finish(); }
     {   // A big fish whose scales are rows of curls, blowing bubbles over the sea floor.
         Page pg(kWide, kTall, 2208);
