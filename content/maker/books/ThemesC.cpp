@@ -348,11 +348,8 @@ QList<QImage> scribbles()
             }
             pg.line(circle(loop + QPointF(110, -95), 122), pen);
             pg.line(arc(loop + QPointF(110, -95), 88, 88, 105, 55), 10);
-            pg.shape(Groovy::traced([&](double t) {   // a wavy wire loop, like a toy wand's
-                const double a = t * 2 * kPi;
-                return loop + QPointF(std::cos(a), std::sin(a)) * 98 * (1 + 0.06 * std::cos(10 * a));
-            }, 720), 11);
-            pg.line(arc(loop, 66, 66, 105, 55), 10);
+            pg.shape(circle(loop, 96), 15);   // a wire ring on the stick, in front of the bubble it blows, soap across it
+            pg.line(arc(loop, 64, 64, 105, 55), 10);
         }
         out << pg.finish(); }
     {   // A kite flying high on its string, its tail one long curly scribble,
