@@ -374,17 +374,17 @@ QList<QImage> scribbles()
             const QPointF a(1000, 470), b(360, 930);
             return a + (b - a) * f + QPointF(-50, -50) * std::sin(kPi * f);
         }, 200);
-        QPainterPath looped = loopy(string, 7, 44);
+        QPainterPath looped = loopy(string, 6, 58);
         const QPointF peg(300, 935);   // the string ends tied to a peg in the hill
         looped.lineTo(peg);
         pg.line(looped, 10);
         pg.shape(roundRect(QRectF(peg.x() - 24, peg.y(), 48, 140), 14), pen);
         pg.shape(ellipse(QPointF(480, 1360), 820, 340), pen);   // the hill
-        const QPointF from(1114, 732), to(1420, 1110);   // the tail swings down and away to the right
+        const QPointF from(1120, 720), to(1420, 1110);   // the tail swings down and away to the right
         const QPainterPath way = Groovy::traced([&](double f) {
             return from + (to - from) * f + QPointF(70, -40) * std::sin(kPi * f);
         }, 200);
-        pg.line(loopy(way, 5, 40), pen);
+        pg.line(loopy(way, 4, 54), pen);
         const QPointF top(1100, 50), right(1420, 370), bottom(1100, 770), left(780, 370);
         pg.shape(polygon({top, right, bottom, left}), pen);
         pg.line(segment(left, right), pen);   // its cross stick, and the kite's smile below it
