@@ -192,22 +192,24 @@ QList<QImage> scribbles()
         {   // the tail tapers back to a point
             const QPointF p = at(tail), d = ahead(tail), n(-d.y(), d.x());
             QPainterPath tip(p + n * (w / 2));
-            tip.quadTo(p + n * (w / 3) - d * 70, p - d * 130);
-            tip.quadTo(p - n * (w / 3) - d * 70, p - n * (w / 2));
+            tip.quadTo(p + n * (w / 2) - d * 110, p - d * 190 + n * 40);
+            tip.quadTo(p - n * (w / 4) - d * 90, p - n * (w / 2));
             pg.shape(tip, pen);
         }
         {   // the head, eyes on top and a forked tongue out
             const QPointF p = at(nose), d = ahead(nose), n(-d.y(), d.x());
             const double deg = std::atan2(d.y(), d.x()) * 180 / kPi;
-            QPainterPath tongue(p + d * 130);
-            tongue.lineTo(p + d * 175);
-            tongue.lineTo(p + d * 200 + n * 16);
-            tongue.moveTo(p + d * 175);
-            tongue.lineTo(p + d * 200 - n * 16);
-            pg.line(tongue, 9);
-            pg.shape(rotated(ellipse(p + d * 55, 100, 74), p + d * 55, deg), pen);
-            for (const double side : {-1.0, 1.0})
-                pg.solid(circle(p + d * 78 + n * side * 34, 15));
+            QPainterPath tongue(p + d * 150);
+            tongue.lineTo(p + d * 205);
+            tongue.lineTo(p + d * 235 + n * 22);
+            tongue.moveTo(p + d * 205);
+            tongue.lineTo(p + d * 235 - n * 22);
+            pg.line(tongue, 10);
+            pg.shape(rotated(ellipse(p + d * 60, 112, 84), p + d * 60, deg), pen);
+            for (const double side : {-1.0, 1.0}) {   // big round eyes looking ahead
+                pg.shape(circle(p + d * 70 + n * side * 38, 26), 10);
+                pg.solid(circle(p + d * 80 + n * side * 38, 12));
+            }
         }
         out << pg.finish(); }
     {   // A spider's web: threads from the hub out to the rim, each turn of
