@@ -95,9 +95,9 @@ QList<BookRecipe> builtInBooks()
           {{1502, 800}, 0xFFB84D}, {{1000, 800}, 0xDDF0FF}, {{100, 1150}, 0xA8E08C}}},
         {"CBScribbles.cb", "Scribbles", 4, scribbles, BookCheck::Reader::Any,
          // A cream sheep with a pink face, ears and neck, grey legs, a yellow sun, a red flower with a leaf, green grass, blue sky.
-         {{{760, 600}, 0xFFF4D8}, {{1290, 320}, 0xFFC9C9}, {{1250, 505}, 0xFFE1E1}, {{1110, 385}, 0xFFB3B3},
-          {{1440, 365}, 0xFFB3B3}, {{1160, 560}, 0xFFC9C9}, {{620, 900}, 0x9A9A9A}, {{940, 900}, 0x9A9A9A},
-          {{230, 210}, 0xFFD84A}, {{1435, 700}, 0xFFB84D}, {{1500, 940}, 0x7BC86C}, {{800, 1110}, 0xA8E08C},
+         {{{700, 600}, 0xFFF4D8}, {{1290, 350}, 0xFFC9C9}, {{1250, 535}, 0xFFE1E1}, {{1110, 415}, 0xFFB3B3},
+          {{1440, 395}, 0xFFB3B3}, {{1160, 600}, 0xFFC9C9}, {{670, 900}, 0x9A9A9A}, {{965, 900}, 0x9A9A9A},
+          {{230, 210}, 0xFFD84A}, {{1445, 745}, 0xFFB84D}, {{1500, 930}, 0x7BC86C}, {{800, 1110}, 0xA8E08C},
           {{800, 120}, 0xCDEBFF}}},
         {"CBSpace.cb", "Space", 6, space, Young,
          // Pale glass round a green pilot, a purple saucer with yellow lights

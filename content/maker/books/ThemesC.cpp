@@ -72,23 +72,23 @@ QList<QImage> scribbles()
     {   // A woolly sheep scribbled in one curly line, standing in the grass
         // under a curly sun, a curly flower by its nose.
         Page pg(kWide, kTall, 4201);
-        const double ground = 1010;
-        for (const double x : {570.0, 890.0, 620.0, 940.0}) {   // legs under the fleece, hooves on the grass, near ones over far ones
-            pg.shape(roundRect(QRectF(x - 36, 760, 72, ground - 760 + 30), 30), pen);
-            pg.line(segment(QPointF(x - 36, ground - 52), QPointF(x + 36, ground - 52)), pen);
+        const double ground = 985;
+        for (const double x : {560.0, 670.0, 855.0, 965.0}) {   // legs under the fleece, black hooves on the grass
+            pg.shape(roundRect(QRectF(x - 32, 790, 64, ground - 790 + 30), 28), pen);
+            pg.solid(roundRect(QRectF(x - 32 - pen / 2, ground - 46, 64 + pen, 46 + pen), 8));
         }
         QPainterPath below;   // the legs' round feet hidden in the grass, so the hooves stand flat on it
         below.addRect(QRectF(0, ground, kWide, kTall - ground));
         pg.tone(below, 255);
         pg.line(segment(QPointF(0, ground), QPointF(kWide, ground)), pen);
-        const QPointF h(1290, 400);   // where the head goes, out in front on its neck
+        const QPointF h(1290, 430);   // where the head goes, out in front on its neck
         {
             QPainterPathStroker neck;
             neck.setWidth(160);
-            pg.shape(neck.createStroke(segment(QPointF(1060, 620), h)).simplified(), pen);
+            pg.shape(neck.createStroke(segment(QPointF(1060, 650), h)).simplified(), pen);
         }
         {   // the fleece, curly all round but for a smooth belly the legs come out of and the chest under the neck
-            const QPointF c(760, 620);
+            const QPointF c(760, 650);
             const QPainterPath body = ellipse(c, 430, 270);
             const auto plainAt = [&](QPointF q) { return q.y() > c.y() + 200 || (q.x() > c.x() + 300 && q.y() < c.y() + 40); };
             pg.shape(curls(body, 20, 58, plainAt), pen);
@@ -106,11 +106,11 @@ QList<QImage> scribbles()
         const QPointF sunAt(230, 210);   // the sun, a ring of curls round a round face
         pg.shape(curls(circle(sunAt, 150), 10, 50), pen);
         pg.shape(circle(sunAt, 70), pen);
-        const QPointF bloom(1435, 700);   // the flower, a few bigger curls on a stem with a leaf
+        const QPointF bloom(1445, 745);   // the flower, a few bigger curls on a stem with a leaf
         pg.line(segment(bloom, QPointF(bloom.x(), ground)), pen);
         pg.shape(leaf(QPointF(bloom.x() + 4, ground - 30), QPointF(bloom.x() + 110, ground - 95), 48), pen);
-        pg.shape(curls(circle(bloom, 96), 6, 50), pen);
-        pg.shape(circle(bloom, 24), pen);
+        pg.shape(curls(circle(bloom, 100), 6, 48), pen);
+        pg.shape(circle(bloom, 30), pen);
         out << pg.finish(); }
     {   // A rosette: ten even circles round a ring, each crossing only its
         // two neighbours, a ring through their middles and a ten-petal daisy at the heart.
