@@ -121,8 +121,8 @@ QList<QImage> scribbles()
             pg.line(circle(polar(mid, ringR, -90 + i * 36.0), r), pen);
         pg.line(circle(mid, ringR), pen);
         // The curls are a lion's mane; his round face, ears up, looks out of the middle.
-        for (const double deg : {-132.0, -48.0})
-            pg.shape(circle(polar(mid, 262, deg), 74), pen);
+        for (const double deg : {-130.0, -50.0})
+            pg.shape(circle(polar(mid, 250, deg), 80), pen);
         pg.shape(circle(mid, 250), pen);
         for (const double sx : {-1.0, 1.0}) {
             pg.solid(ellipse(mid + QPointF(sx * 92, -70), 22, 30));
