@@ -207,8 +207,8 @@ QList<QImage> scribbles()
             pg.line(tongue, 10);
             pg.shape(rotated(ellipse(p + d * 60, 112, 84), p + d * 60, deg), pen);
             for (const double side : {-1.0, 1.0}) {   // big round eyes looking ahead
-                pg.shape(circle(p + d * 70 + n * side * 38, 26), 10);
-                pg.solid(circle(p + d * 80 + n * side * 38, 12));
+                pg.shape(circle(p + d * 68 + n * side * 40, 31), 10);
+                pg.solid(circle(p + d * 74 + n * side * 40, 13));
             }
         }
         out << pg.finish(); }
