@@ -94,12 +94,11 @@ QList<BookRecipe> builtInBooks()
           {{700, 750}, 0xFFD95A}, {{720, 935}, 0xFFD95A}, {{1200, 320}, 0xFF7FA0}, {{1370, 840}, 0xFF6B6B},
           {{1502, 800}, 0xFFB84D}, {{1000, 800}, 0xDDF0FF}, {{100, 1150}, 0xA8E08C}}},
         {"CBScribbles.cb", "Scribbles", 4, scribbles, BookCheck::Reader::Any,
-         // The three loops in pink, blue and green, orange where two cross, violet round a yellow middle.
-         {{{800, 600}, 0xFFD84A}, {{800, 530}, 0xFFB84D}, {{1280, 600}, 0xFF8FB1}, {{1040, 1015}, 0x8FD3FF}, {{560, 1015}, 0xBDF0B0},
-          {{320, 600}, 0xFF8FB1}, {{559, 184}, 0x8FD3FF}, {{1040, 184}, 0xBDF0B0}, {{947, 685}, 0xC79BFF},
-          {{800, 770}, 0xC79BFF}, {{652, 685}, 0xC79BFF}, {{652, 515}, 0xC79BFF}, {{800, 430}, 0xC79BFF},
-          {{947, 514}, 0xC79BFF}, {{1059, 750}, 0xFFB86B}, {{800, 900}, 0xFFB86B}, {{540, 750}, 0xFFB86B},
-          {{540, 450}, 0xFFB86B}, {{800, 300}, 0xFFB86B}, {{1059, 449}, 0xFFB86B}, {{150, 150}, 0xE6F7FF}}},
+         // A cream sheep with a pink face, ears and neck, grey legs, a yellow sun, a red flower with a leaf, green grass, blue sky.
+         {{{700, 600}, 0xFFF4D8}, {{1290, 350}, 0xFFC9C9}, {{1250, 535}, 0xFFE1E1}, {{1110, 415}, 0xFFB3B3},
+          {{1440, 395}, 0xFFB3B3}, {{1160, 600}, 0xFFC9C9}, {{670, 900}, 0x9A9A9A}, {{965, 900}, 0x9A9A9A},
+          {{230, 210}, 0xFFD84A}, {{1445, 745}, 0xFFB84D}, {{1500, 930}, 0x7BC86C}, {{800, 1110}, 0xA8E08C},
+          {{800, 120}, 0xCDEBFF}}},
         {"CBSpace.cb", "Space", 6, space, Young,
          // Pale glass round a green pilot, a purple saucer with yellow lights
          // and an orange belly, grey ground, a yellow planet.

@@ -24,39 +24,93 @@ QList<QImage> scribbles()
     QList<QImage> out;
     const double pen = 12;
     const QPointF mid(800, 600);
-    {   // A big heart scribbled in one curly line, loop after loop, round
-        // a plain heart in the middle.
-        Page pg(kWide, kTall, 4201);
-        const auto heartAt = [](QPointF c, double k, double notch) {
-            return Groovy::traced([=](double t) {
-                const double a = t * 2 * kPi;
-                return c + QPointF(16 * std::pow(std::sin(a), 3),
-                                   -(13 * std::cos(a) - notch * std::cos(2 * a) - 2 * std::cos(3 * a) - std::cos(4 * a))) * k;
-            }, 800);
-        };
-        const QPainterPath big = heartAt(mid + QPointF(0, -30), 26, 5);
-        pg.line(Groovy::traced([&](double t) {   // loops spaced evenly along the heart, rolling round its outside
-            const double a = t * 2 * kPi * 16;
-            // The way ahead taken over a stretch, so it turns smoothly at the heart's point and dip.
-            const QPointF d = big.pointAtPercent(std::fmod(t + 0.04, 1.0)) - big.pointAtPercent(std::fmod(t + 0.96, 1.0));
+    // One curly line rolled round a closed outline, about n loops to a full turn,
+    // each r across, curling outwards and spaced so no loop reaches its neighbour.
+    // Where the outline passes a point plainAt picks, it runs smooth instead, inside the loops.
+    const auto curls = [](const QPainterPath &base, int n, double r, const std::function<bool(QPointF)> &plainAt = {}) {
+        QList<QPair<double, double>> plain;   // stretches, as fractions of the way round, in order
+        if (plainAt) {
+            const int steps = 400;
+            double t0 = 0;   // start on a curly stretch, so no plain one is cut in two
+            while (plainAt(base.pointAtPercent(t0))) t0 += 1.0 / steps;
+            for (int i = 0; i < steps; ++i) {
+                const double t = t0 + double(i) / steps, u = t + 1.0 / steps;
+                const bool now = plainAt(base.pointAtPercent(std::fmod(t, 1.0))), next = plainAt(base.pointAtPercent(std::fmod(u, 1.0)));
+                if (!now && next) plain.append({u, u});
+                if (now && !next) plain.last().second = u;
+            }
+        }
+        QList<QPair<double, double>> curly;   // the stretches between the plain ones
+        for (int i = 0; i < plain.size(); ++i)
+            curly.append({plain[i].second, i + 1 < plain.size() ? plain[i + 1].first : plain[0].first + 1});
+        if (plain.isEmpty()) curly.append({0, 1});
+        const auto at = [&](double t, double a) {
+            t = std::fmod(t + 1, 1.0);
+            const QPointF d = base.pointAtPercent(std::fmod(t + 0.004, 1.0)) - base.pointAtPercent(std::fmod(t + 0.996, 1.0));
             const QPointF along = d / std::hypot(d.x(), d.y()), out(along.y(), -along.x());
-            return big.pointAtPercent(t) + along * (95 * std::sin(a)) + out * (95 * std::cos(a) + 20);
-        }, 3000), pen);
-        // A heart through the middle of every loop, so the curly band breaks
-        // into pieces a child can fill loop by loop.
-        const auto track = [&](double t) {
-            const QPointF d = big.pointAtPercent(t + 0.04) - big.pointAtPercent(t - 0.04);
-            return big.pointAtPercent(t) + QPointF(d.y(), -d.x()) / std::hypot(d.x(), d.y()) * 20;
+            return base.pointAtPercent(t) - along * (r * std::sin(a)) + out * (r * std::cos(a));
         };
-        for (const double from : {0.07, 0.57})
-            pg.line(Groovy::traced([&](double f) { return track(from + 0.36 * f); }, 400), pen);
-        // Where the loops crowd, at the dip and the point, it cuts straight across
-        // above the little loops instead of winding in among them.
-        pg.line(segment(track(0.93), track(0.07)), pen);
-        QPainterPath under(track(0.425));
-        under.quadTo((track(0.425) + track(0.575)) / 2 - QPointF(0, 80), track(0.575));
-        pg.line(under, pen);
-        pg.line(heart(QPointF(800, 592), 220), pen);   // drawn with true corners at its dip and point, so neither ends in a blob
+        QPainterPath p;
+        for (int i = 0; i < curly.size(); ++i) {
+            const auto [from, to] = curly[i];
+            const int k = std::max(1, int(std::lround(n * (to - from)))), steps = k * 80;
+            for (int j = 0; j <= steps; ++j) {
+                const double f = double(j) / steps;
+                const QPointF q = at(from + (to - from) * f, kPi + 2 * kPi * k * f);
+                if (i == 0 && j == 0) p.moveTo(q); else p.lineTo(q);
+            }
+            if (!plain.isEmpty()) {   // on along the plain stretch after it
+                const double p0 = to, p1 = i + 1 < curly.size() ? curly[i + 1].first : curly[0].first + 1;
+                for (int j = 1; j < 100; ++j)
+                    p.lineTo(at(p0 + (p1 - p0) * j / 100.0, kPi));
+            }
+        }
+        p.closeSubpath();
+        p.setFillRule(Qt::WindingFill);
+        return p;
+    };
+    {   // A woolly sheep scribbled in one curly line, standing in the grass
+        // under a curly sun, a curly flower by its nose.
+        Page pg(kWide, kTall, 4201);
+        const double ground = 985;
+        for (const double x : {560.0, 670.0, 855.0, 965.0}) {   // legs under the fleece, black hooves on the grass
+            pg.shape(roundRect(QRectF(x - 32, 790, 64, ground - 790 + 30), 28), pen);
+            pg.solid(roundRect(QRectF(x - 32 - pen / 2, ground - 46, 64 + pen, 46 + pen), 8));
+        }
+        QPainterPath below;   // the legs' round feet hidden in the grass, so the hooves stand flat on it
+        below.addRect(QRectF(0, ground, kWide, kTall - ground));
+        pg.tone(below, 255);
+        pg.line(segment(QPointF(0, ground), QPointF(kWide, ground)), pen);
+        const QPointF h(1290, 430);   // where the head goes, out in front on its neck
+        {
+            QPainterPathStroker neck;
+            neck.setWidth(160);
+            pg.shape(neck.createStroke(segment(QPointF(1060, 650), h)).simplified(), pen);
+        }
+        {   // the fleece, curly all round but for a smooth belly the legs come out of and the chest under the neck
+            const QPointF c(760, 650);
+            const QPainterPath body = ellipse(c, 430, 270);
+            const auto plainAt = [&](QPointF q) { return q.y() > c.y() + 200 || (q.x() > c.x() + 300 && q.y() < c.y() + 40); };
+            pg.shape(curls(body, 20, 58, plainAt), pen);
+        }
+        {   // the head, turned to us, with floppy ears
+            for (const double sx : {-1.0, 1.0})
+                pg.shape(rotated(ellipse(h + QPointF(sx * 130, -40), 78, 34), h + QPointF(sx * 130, -40), sx * 25), pen);
+            pg.shape(ellipse(h, 130, 160), pen);
+            pg.solid(ellipse(h + QPointF(-48, -10), 15, 21));
+            pg.solid(ellipse(h + QPointF(48, -10), 15, 21));
+            pg.shape(ellipse(h + QPointF(0, 85), 70, 52), pen);   // the muzzle
+            pg.solid(ellipse(h + QPointF(0, 62), 18, 11));
+            pg.line(arc(h + QPointF(0, 82), 30, 22, 200, 140), 9);
+        }
+        const QPointF sunAt(230, 210);   // the sun, a ring of curls round a round face
+        pg.shape(curls(circle(sunAt, 150), 10, 50), pen);
+        pg.shape(circle(sunAt, 70), pen);
+        const QPointF bloom(1445, 745);   // the flower, a few bigger curls on a stem with a leaf
+        pg.line(segment(bloom, QPointF(bloom.x(), ground)), pen);
+        pg.shape(leaf(QPointF(bloom.x() + 4, ground - 30), QPointF(bloom.x() + 110, ground - 95), 48), pen);
+        pg.shape(curls(circle(bloom, 100), 6, 48), pen);
+        pg.shape(circle(bloom, 30), pen);
         out << pg.finish(); }
     {   // A rosette: ten even circles round a ring, each crossing only its
         // two neighbours, a ring through their middles and a ten-petal daisy at the heart.
@@ -66,14 +120,25 @@ QList<QImage> scribbles()
         for (int i = 0; i < n; ++i)
             pg.line(circle(polar(mid, ringR, -90 + i * 36.0), r), pen);
         pg.line(circle(mid, ringR), pen);
-        pg.shape(Groovy::traced([&](double t) {   // a scalloped daisy in the middle, a petal for every circle
-            const double a = t * 2 * kPi;
-            return mid + QPointF(std::cos(a), std::sin(a)) * (88 + 44 * std::abs(std::cos(n / 2 * (a + kPi / 2))));
-        }, 720), pen);
-        pg.line(circle(mid, 58), pen);
+        // The curls are a lion's mane; his round face, ears up, looks out of the middle.
+        for (const double deg : {-130.0, -50.0})
+            pg.shape(circle(polar(mid, 250, deg), 80), pen);
+        pg.shape(circle(mid, 250), pen);
+        for (const double sx : {-1.0, 1.0}) {
+            pg.solid(ellipse(mid + QPointF(sx * 92, -70), 22, 30));
+            pg.shape(ellipse(mid + QPointF(sx * 56, 92), 62, 48), pen);   // the round muzzle
+            for (const double dy : {-14.0, 22.0})   // whiskers
+                pg.line(segment(mid + QPointF(sx * 120, 92 + dy * 0.3), mid + QPointF(sx * 185, 84 + dy * 1.3)), 8);
+        }
+        QPainterPath nose(mid + QPointF(-48, 20));
+        nose.quadTo(mid + QPointF(0, 2), mid + QPointF(48, 20));
+        nose.quadTo(mid + QPointF(14, 74), mid + QPointF(0, 74));
+        nose.quadTo(mid + QPointF(-14, 74), mid + QPointF(-48, 20));
+        pg.shape(nose, pen);
+        pg.line(arc(mid + QPointF(0, 162), 40, 26, 200, 140), 9);
         out << pg.finish(); }
-    {   // A ribbon tied in a knot with three loops, going over and under by
-        // turns, a stripe along its middle and a ring in every hole.
+    {   // A striped snake tied in a knot with three loops, going over and under by
+        // turns, its nose just short of its own tail at the top.
         Page pg(kWide, kTall, 1203);
         const double w = 120, s = 190;
         const auto at = [&](double t) {
@@ -91,9 +156,9 @@ QList<QImage> scribbles()
         QPainterPathStroker band;
         band.setWidth(w);
         band.setCapStyle(Qt::FlatCap);
-        const QPainterPath middle = along(0, 1, 0);
-        pg.shape(band.createStroke(middle).simplified().united(band.createStroke(along(-0.02, 0.02, 0)).simplified()), pen);
-        pg.line(middle, pen);
+        const double tail = 0.565, nose = 1.445;
+        const auto ahead = [&](double t) { const QPointF d = at(t + 1e-4) - at(t - 1e-4); return d / std::hypot(d.x(), d.y()); };
+        pg.shape(band.createStroke(along(tail, nose, 0)).simplified(), pen);
         // Where the middle line crosses itself, the strand met first goes over,
         // the next under, and so on round the knot.
         constexpr int n = 2000;
@@ -108,6 +173,13 @@ QList<QImage> scribbles()
                 }
             }
         std::sort(meets.begin(), meets.end());
+        for (double t = tail + 0.03; t < nose - 0.02; t += 0.028) {   // stripes across, none at a crossing
+            bool clear = true;
+            for (const auto &m : meets)
+                if (std::abs(std::remainder(t - m.first, 1.0)) < 0.026) clear = false;
+            const QPointF n(-ahead(t).y(), ahead(t).x());
+            if (clear) pg.line(segment(at(t) + n * (w / 2), at(t) - n * (w / 2)), pen);
+        }
         for (int k = 0; k < meets.size(); k += 2) {   // every other meeting, in order along the knot, is an over
             const double t = meets[k].first, d = 0.035;
             QPainterPathStroker inner;
@@ -116,10 +188,29 @@ QList<QImage> scribbles()
             pg.tone(inner.createStroke(along(t - d, t + d, 0)), 255);
             pg.line(along(t - d, t + d, w / 2), pen);
             pg.line(along(t - d, t + d, -w / 2), pen);
-            pg.line(along(t - d, t + d, 0), pen);
         }
-        for (const QPointF c : {QPointF(800, 354), QPointF(448, 790), QPointF(1152, 790), QPointF(800, 678)})
-            pg.line(circle(c, c.y() == 678 ? 48 : 70), pen);
+        {   // the tail tapers back to a point
+            const QPointF p = at(tail), d = ahead(tail), n(-d.y(), d.x());
+            QPainterPath tip(p + n * (w / 2));
+            tip.quadTo(p + n * (w / 2) - d * 110, p - d * 190 + n * 40);
+            tip.quadTo(p - n * (w / 4) - d * 90, p - n * (w / 2));
+            pg.shape(tip, pen);
+        }
+        {   // the head, eyes on top and a forked tongue out
+            const QPointF p = at(nose), d = ahead(nose), n(-d.y(), d.x());
+            const double deg = std::atan2(d.y(), d.x()) * 180 / kPi;
+            QPainterPath tongue(p + d * 150);
+            tongue.lineTo(p + d * 205);
+            tongue.lineTo(p + d * 235 + n * 22);
+            tongue.moveTo(p + d * 205);
+            tongue.lineTo(p + d * 235 - n * 22);
+            pg.line(tongue, 10);
+            pg.shape(rotated(ellipse(p + d * 60, 112, 84), p + d * 60, deg), pen);
+            for (const double side : {-1.0, 1.0}) {   // big round eyes looking ahead
+                pg.shape(circle(p + d * 68 + n * side * 40, 31), 10);
+                pg.solid(circle(p + d * 74 + n * side * 40, 13));
+            }
+        }
         out << pg.finish(); }
     {   // A spider's web: threads from the hub out to the rim, each turn of
         // the spiral sagging between two threads.
@@ -165,7 +256,7 @@ QList<QImage> scribbles()
         // electrons with faces capping the loops' ends, so no loop ends in a point.
         Page pg(kWide, kTall, 1205);
         for (int i = 0; i < 3; ++i)
-            pg.line(rotated(Draw::ellipse(mid, 520, 190), mid, i * 60), pen);
+            pg.line(rotated(Draw::ellipse(mid, 520, 250), mid, i * 60), pen);
         pg.shape(circle(mid, 112), pen);
         pg.solid(ellipse(mid + QPointF(-38, -28), 13, 19));
         pg.solid(ellipse(mid + QPointF(38, -28), 13, 19));
@@ -259,78 +350,91 @@ QList<QImage> scribbles()
             }
             pg.line(circle(loop + QPointF(110, -95), 122), pen);
             pg.line(arc(loop + QPointF(110, -95), 88, 88, 105, 55), 10);
-            pg.shape(Groovy::traced([&](double t) {   // a wavy wire loop, like a toy wand's
-                const double a = t * 2 * kPi;
-                return loop + QPointF(std::cos(a), std::sin(a)) * 98 * (1 + 0.06 * std::cos(10 * a));
-            }, 720), 11);
-            pg.line(arc(loop, 66, 66, 105, 55), 10);
+            pg.shape(circle(loop, 96), 15);   // a wire ring on the stick, in front of the bubble it blows, soap across it
+            pg.line(arc(loop, 64, 64, 105, 55), 10);
         }
         out << pg.finish(); }
-    {   // A zig-zag ribbon with round ends woven over three dotted uprights; each
-        // bend sits halfway between two uprights, so no upright ends at a bend.
+    {   // A kite flying high on its string, its tail one long curly scribble,
+        // a curly cloud going by.
         Page pg(kWide, kTall, 1207);
-        QPainterPathStroker band;
-        band.setWidth(130);
-        band.setCapStyle(Qt::RoundCap);
-        band.setJoinStyle(Qt::RoundJoin);
-        const QList<double> ups{340.0, 800.0, 1260.0};
-        // The bends are round curves, wider than the band, so the inside of each
-        // bend is as round as the outside.
-        QList<QPointF> knees;
-        for (int i = 0; i < 4; ++i) knees << QPointF(110 + i * 460, i % 2 ? 880 : 320);
-        QPainterPath across(knees[0]);
-        for (int i = 1; i < 3; ++i) {
-            const QPointF in = knees[i] + (knees[i - 1] - knees[i]) * 0.3, out = knees[i] + (knees[i + 1] - knees[i]) * 0.3;
-            across.lineTo(in);
-            across.quadTo(knees[i], out);
+        for (const auto &[c, w] : {std::pair{QPointF(380, 300), 440.0}, {QPointF(290, 640), 300.0}}) {   // puffy clouds, flat below
+            QPainterPath puff = roundRect(QRectF(c.x() - w / 2, c.y() - w * 0.12, w, w * 0.24), w * 0.12);
+            for (const auto &[dx, dy, r] : {std::tuple{-0.26, -0.1, 0.16}, {0.02, -0.2, 0.24}, {0.28, -0.08, 0.15}})
+                puff = puff.united(circle(c + QPointF(dx * w, dy * w), r * w));
+            pg.shape(puff.simplified(), pen);
         }
-        across.lineTo(knees[3]);
-        const QPainterPath ribbon = band.createStroke(across).simplified();
-        const auto upright = [&](double x) {
-            QPainterPath d;
-            d.moveTo(x, 130);   // round-ended uprights inside the page
-            d.lineTo(x, 1070);
-            pg.shape(band.createStroke(d).simplified(), pen);
-            for (double y = 150; y < 1060; y += 150)   // dots in the upright, clear of the ribbon
-                if (!ribbon.intersects(circle(QPointF(x, y), 34 + 40))) pg.shape(circle(QPointF(x, y), 34), pen);
+        // Loops rolled along a line: the string loops the loop on its way down, and so does the tail.
+        const auto loopy = [](const QPainterPath &way, int loops, double r) {
+            return Groovy::traced([&](double f) {
+                const double a = kPi + 2 * kPi * loops * f;
+                const QPointF d = way.pointAtPercent(std::min(1.0, f + 0.004)) - way.pointAtPercent(std::max(0.0, f - 0.004));
+                const QPointF along = d / std::hypot(d.x(), d.y()), out(along.y(), -along.x());
+                return way.pointAtPercent(f) - along * (r * std::sin(a)) + out * (r * std::cos(a));
+            }, loops * 80);
         };
-        // Over the outer two, under the middle one: the ribbon weaves.
-        upright(ups[0]);
-        upright(ups[2]);
-        pg.shape(ribbon, pen);
-        upright(ups[1]);
+        const QPainterPath string = Groovy::traced([](double f) {   // kite to peg, sagging a little
+            const QPointF a(1000, 470), b(360, 930);
+            return a + (b - a) * f + QPointF(-50, -50) * std::sin(kPi * f);
+        }, 200);
+        QPainterPath looped = loopy(string, 6, 58);
+        const QPointF peg(300, 935);   // the string ends tied to a peg in the hill
+        looped.lineTo(peg);
+        pg.line(looped, 10);
+        pg.shape(roundRect(QRectF(peg.x() - 24, peg.y(), 48, 140), 14), pen);
+        pg.shape(ellipse(QPointF(480, 1360), 820, 340), pen);   // the hill
+        const QPointF from(1120, 720), to(1420, 1110);   // the tail swings down and away to the right
+        const QPainterPath way = Groovy::traced([&](double f) {
+            return from + (to - from) * f + QPointF(70, -40) * std::sin(kPi * f);
+        }, 200);
+        pg.line(loopy(way, 4, 54), pen);
+        const QPointF top(1100, 50), right(1420, 370), bottom(1100, 770), left(780, 370);
+        pg.shape(polygon({top, right, bottom, left}), pen);
+        pg.line(segment(left, right), pen);   // its cross stick, and the kite's smile below it
+        pg.line(segment(top, QPointF(1100, 370)), pen);
+        pg.solid(ellipse(QPointF(1035, 470), 16, 22));
+        pg.solid(ellipse(QPointF(1165, 470), 16, 22));
+        pg.line(arc(QPointF(1100, 530), 56, 40, 200, 140), 10);
         out << pg.finish(); }
-    {   // Shapes in shapes: a big flower in the middle and a necklace of other shapes
-        // round it, each with smaller shapes of other kinds inside.
+    {   // A big fish whose scales are rows of curls, blowing bubbles over the sea floor.
         Page pg(kWide, kTall, 2208);
-        // A round shape with n lobes (0: a circle), amp how deep they go.
-        const auto blob = [](QPointF c, double r, int n, double amp, double rot) {
-            return Groovy::traced([=](double t) {
-                const double a = t * 2 * kPi;
-                return c + QPointF(std::cos(a), std::sin(a)) * r * (1 + amp * std::cos(n * (a - rot * kPi / 180)));
-            }, 360);
-        };
-        struct Kind { int n; double amp, rot; };
-        const QList<Kind> kinds{{6, 0.13, -90}, {0, 0, 0}, {3, 0.14, -90}, {4, 0.09, 45}, {5, 0.16, -90}, {8, 0.07, 0}, {3, 0.14, 90}};
-        struct Spot { QPointF c; double r; int outer; };
-        const QList<Spot> spots{{mid, 290, 0}, {{230, 235}, 165, 2}, {{1370, 235}, 165, 3}, {{230, 965}, 165, 4},
-                                {{1370, 965}, 165, 5}, {{800, 132}, 86, 1}, {{800, 1068}, 86, 6},
-                                {{175, 600}, 105, 5}, {{1425, 600}, 105, 2}};
-        // Strung like beads on a cord round the big flower: the cord runs
-        // behind the shapes, from each to the next round the page.
-        pg.line(smoothClosed({spots[5].c, spots[2].c, spots[8].c, spots[4].c, spots[6].c, spots[3].c, spots[7].c, spots[1].c}), pen);
-        for (int i = 0; i < spots.size(); ++i) {
-            const Spot &s = spots[i];
-            // In a two-ring shape the inner ring is kept well inside, so a lobe
-            // never reaches into a notch of the ring round it.
-            const double ks[] = {1.0, s.r > 140 ? 0.6 : 0.5, 0.26};
-            const int layers = s.r > 140 ? 3 : 2;   // a third inside a small shape would be too small to fill
-            for (int k = 0; k < layers; ++k) {
-                const Kind &kd = kinds[(s.outer + k * 3) % kinds.size()];
-                const QPainterPath b = blob(s.c, s.r * ks[k] * (k ? 0.95 : 1.0), kd.n, kd.amp, kd.rot);
-                if (k == 0) pg.shape(b, pen); else pg.line(b, pen);
+        pg.line(wave(1110, 0, kWide, 16, 3.5), pen);
+        pg.shape(smoothClosed({{600, 350}, {740, 170}, {880, 190}, {960, 345}}), pen);   // the fin on its back
+        pg.shape(smoothClosed({{640, 860}, {700, 1020}, {830, 1000}, {870, 860}}), pen);   // and underneath
+        pg.shape(smoothClosed({{400, 540}, {170, 330}, {120, 390}, {215, 600}, {120, 810}, {170, 870}, {400, 660}}), pen);   // the tail
+        const QPainterPath body = smoothClosed({{1280, 600}, {1170, 400}, {960, 300}, {700, 290}, {470, 390}, {340, 600},
+                                                {470, 810}, {700, 910}, {960, 900}, {1170, 800}});
+        pg.shape(body, pen);
+        {   // the scales: a curly line of whole loops along each row, clipped to the body behind the gill
+            QPainterPath gill(QPointF(940, 250));
+            gill.quadTo(QPointF(1070, 600), QPointF(940, 950));
+            QPainterPath back = gill;
+            back.lineTo(0, 950);
+            back.lineTo(0, 250);
+            back.closeSubpath();
+            pg.painter().save();
+            pg.painter().setClipPath(body.intersected(back));
+            for (const double y : {470.0, 635.0, 800.0}) {   // each row's line; its loops rise above it
+                double edge = 300;
+                while (!body.contains(QPointF(edge, y - 40))) edge += 2;
+                const double r = 46, step = 90, x0 = edge + 60;
+                const int n = int((955 - x0) / step);
+                QPainterPath row(QPointF(x0 - 200, y));
+                for (int i = 0; i <= n * 80; ++i) {
+                    const double f = i / (n * 80.0), a = kPi + 2 * kPi * n * f;
+                    row.lineTo(x0 + step * n * f - r * std::sin(a), y - r - r * std::cos(a));
+                }
+                row.lineTo(1100, y);
+                pg.line(row, pen);
             }
+            pg.painter().setClipPath(body);
+            pg.line(gill, pen);
+            pg.painter().restore();
         }
+        pg.shape(circle(QPointF(1120, 500), 56), pen);
+        pg.solid(circle(QPointF(1136, 506), 24));
+        pg.line(arc(QPointF(1205, 650), 40, 30, 250, 110), pen);   // a smile by the nose
+        for (const auto &[c, r] : {std::pair{QPointF(1350, 470), 34.0}, {QPointF(1420, 330), 48.0}, {QPointF(1500, 160), 62.0}})
+            pg.shape(circle(c, r), pen);
         out << pg.finish(); }
     return out;
 }
