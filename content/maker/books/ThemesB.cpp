@@ -1521,13 +1521,12 @@ void apple(Page &pg, QPointF c, double r)
     pg.line(segment(c + QPointF(0, -r * 0.8), c + QPointF(-r * 0.1, -r * 1.3)));
 }
 
-// A sofa on short legs: the back, a seat cushion whose top shows as a band, its front face, and the arms.
+// A sofa on short legs: the back, one deep seat cushion and the arms.
 void sofa(Page &pg, QRectF r)
 {
     pg.shape(roundRect(QRectF(r.left() + 60, r.top(), r.width() - 120, r.height() * 0.65), 50));
     for (double x : {r.left() + 130, r.right() - 170}) pg.shape(polygon({QPointF(x, r.bottom() - 60), QPointF(x + 40, r.bottom() - 60), QPointF(x + 34, r.bottom() + 50), QPointF(x + 6, r.bottom() + 50)}));
     pg.shape(roundRect(QRectF(r.left() + 60, r.top() + r.height() * 0.55, r.width() - 120, r.height() * 0.35), 30));
-    pg.line(segment(QPointF(r.left() + 160, r.top() + r.height() * 0.72), QPointF(r.right() - 160, r.top() + r.height() * 0.72)));
     for (double x : {r.left(), r.right() - 160})
         pg.shape(roundRect(QRectF(x, r.top() + r.height() * 0.3, 160, r.height() * 0.62), 60));
 }
@@ -1607,12 +1606,12 @@ QList<QImage> people()
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
         Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Mop; girl.legs = Legs::Trousers; girl.top = Top::Plain; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Open;
-        girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.freckles = true; girl.shoes = Shoes::Boots;
+        girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.freckles = true; girl.shoes = Shoes::Round;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
         for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 730)), 9);
-        pg.shape(roundRect(QRectF(240, 715, 340, 36), 14));
         const Drawn sw = person(pg, feet, girl);
+        pg.shape(roundRect(QRectF(240, 715, 340, 36), 14));   // the seat, in front of her as she sits on it
         grip(pg, sw, true, QPointF(0, 1));
         grip(pg, sw, false, QPointF(0, 1));
         // Slide: ladder, platform, chute.
@@ -1620,23 +1619,23 @@ QList<QImage> people()
         for (double x : {990.0, 1110.0}) pg.shape(roundRect(QRectF(x, 420, 48, 690), 16));
         pg.shape(roundRect(QRectF(980, 400, 240, 50), 16));
         QPainterPath chute;
-        chute.moveTo(1200, 420);
-        chute.cubicTo(1320, 460, 1340, 970, 1500, 1000);   // levelling out at the foot, its lip rolled over
-        chute.lineTo(1545, 1000);
-        chute.cubicTo(1590, 1000, 1590, 1074, 1545, 1074);
-        chute.lineTo(1500, 1074);
-        chute.cubicTo(1300, 1040, 1260, 520, 1160, 450);
+        chute.moveTo(1215, 405);   // a broad chute, levelling out into a run-out at the foot
+        chute.cubicTo(1350, 450, 1370, 950, 1530, 975);
+        chute.lineTo(1585, 975);
+        chute.quadTo(1600, 1030, 1585, 1070);
+        chute.lineTo(1500, 1070);
+        chute.cubicTo(1270, 1040, 1240, 540, 1140, 460);
         chute.closeSubpath();
         pg.shape(chute);
-        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Shorts; boy.top = Top::Collar; boy.eyes = Eyes::Happy; boy.mouth = Mouth::Grin;
-        boy.left = {105, 35}; boy.right = {105, 35}; boy.shoes = Shoes::Trainers;
+        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Shorts; boy.top = Top::Plain; boy.eyes = Eyes::Happy; boy.mouth = Mouth::Grin;
+        boy.left = {105, 35}; boy.right = {105, 35}; boy.shoes = Shoes::Clogs;
         person(pg, QPointF(1350, 1150), boy);
         out << pg.finish(); }
     {   // At the beach: a girl digs, her little brother fills his bucket.
         Page pg(kWide, kTall, 1104);
-        Outings::petalSun(pg, QPointF(1370, 220), 110);
+        Outings::petalSun(pg, QPointF(1370, 175), 88);
         QPainterPath sea;
-        sea.addPath(wave(560, -20, 1620, 14, 5));
+        sea.addPath(wave(370, -20, 1620, 14, 5));
         sea.lineTo(1620, 760);
         for (int i = 0; i < 8; ++i) sea.quadTo(1620 - i * 205 - 102, 700, 1620 - (i + 1) * 205, 760);
         sea.closeSubpath();
@@ -1664,10 +1663,10 @@ QList<QImage> people()
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
         Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Collar; girl.eyes = Eyes::Lashes; girl.mouth = Mouth::Teeth;
-        girl.left = {68, -52, true}; girl.right = {84, 62}; girl.shoes = Shoes::Slippers;
+        girl.left = {22, -8, true}; girl.right = {84, 62}; girl.shoes = Shoes::Slippers;
         const Drawn g = person(pg, QPointF(690, 1130), girl);
         // She leans on her spade at her side, her fist round its T grip, its blade pushed into the sand.
-        const QPointF top = g.leftHand, blade(g.leftHand.x() - 70, 1040);
+        const QPointF top = g.leftHand, blade(g.leftHand.x() - 45, 1040);
         const QPointF d = (blade - top) / std::hypot((blade - top).x(), (blade - top).y());
         const double turn = -std::atan2(d.x(), d.y()) * 180 / M_PI;
         pg.shape(tube(top, blade, 32));
@@ -1691,7 +1690,7 @@ QList<QImage> people()
             pg.shape(heap);
         }
         Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts; tot.eyes = Eyes::Happy; tot.mouth = Mouth::Open;
-        tot.left = {12, -4}; tot.right = {80, 50, true}; tot.shoes = Shoes::Trainers;
+        tot.left = {12, -4}; tot.right = {80, 50, true}; tot.shoes = Shoes::Round;
         const Drawn t = person(pg, QPointF(1000, 1135), tot);
         const QPointF bk = t.rightHand + QPointF(20, 40);
         pg.shape(tube(arc(bk + QPointF(0, 10), 55, 60, 0, 180), 18));
@@ -1738,9 +1737,9 @@ QList<QImage> people()
                 jx += ws[i] + 22;
             }
         }
-        Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.moustache = true; dad.top = Top::Apron; dad.eyes = Eyes::Dots; dad.mouth = Mouth::Smile;
-        dad.left = {50, 85, true}; dad.right = {52, -62, true}; dad.build = 1.15; dad.shoes = Shoes::Boots;   // a wooden spoon held up, stirring with the other
-        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.shoes = Shoes::Trainers; kid.left = {58, -42, true}; kid.right = {58, -42, true}; kid.eyes = Eyes::Ovals; kid.mouth = Mouth::Teeth;
+        Body dad; dad.age = Age::Adult; dad.height = 960; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.moustache = true; dad.top = Top::Apron; dad.eyes = Eyes::Dots; dad.mouth = Mouth::Smile;
+        dad.left = {50, 85, true}; dad.right = {52, -62, true}; dad.build = 1.15; dad.shoes = Shoes::Laced;   // a wooden spoon held up, stirring with the other
+        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.shoes = Shoes::Clogs; kid.left = {25, -5, true}; kid.right = {25, -5, true}; kid.eyes = Eyes::Ovals; kid.mouth = Mouth::Teeth;
 
         const Drawn dh = person(pg, QPointF(400, 1150), dad);
         const Drawn kh = person(pg, QPointF(1250, 1150), kid);
@@ -1763,8 +1762,9 @@ QList<QImage> people()
             grip(pg, dh, true, QPointF(-0.21, 1));
         }
         Outings::pie(pg, QPointF(880, 900), 280);
-        // The rolling pin, a hand on each handle.
-        const double pinY = std::max(kh.leftHand.y(), 880.0);
+        // The rolling pin on a sheet of pastry, a hand on each handle.
+        pg.shape(ellipse(QPointF((kh.leftHand.x() + kh.rightHand.x()) / 2, 868), 210, 34));
+        const double pinY = kh.leftHand.y();
         pg.shape(roundRect(QRectF(kh.leftHand.x() + 40, pinY - 24, kh.rightHand.x() - kh.leftHand.x() - 80, 48), 24));
         for (const QPointF &h : {kh.leftHand, kh.rightHand}) pg.shape(roundRect(QRectF(h.x() - 40, pinY - 14, 80, 28), 14));
         grip(pg, kh, true, QPointF(1, 0));
@@ -1775,7 +1775,7 @@ QList<QImage> people()
         hills(pg, 1005, 20, 114);
         Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
         Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress; gran.eyes = Eyes::Dots; gran.mouth = Mouth::Grin;
-        gran.top = Top::Cardigan; gran.left = {50, -24}; gran.right = {50, 5, true}; gran.shoes = Shoes::Boots;
+        gran.top = Top::Cardigan; gran.left = {50, -24}; gran.right = {50, 5, true}; gran.shoes = Shoes::Wellies;
         const Drawn gh = person(pg, QPointF(330, 1140), gran);
         // The can hangs from her hand by its handle; the spout leans down to the flowers.
         const QPointF h = gh.rightHand;
@@ -1790,7 +1790,7 @@ QList<QImage> people()
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 75 + i * 15, 60 + i * 90 + k * 30), 34);
         bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10, true);
         Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
-        kid.left = {118, 20}; kid.right = {30, -12, true}; kid.shoes = Shoes::Trainers; kid.build = 1.15;
+        kid.left = {118, 20}; kid.right = {30, -12, true}; kid.shoes = Shoes::Boots; kid.build = 1.15;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
         // Her spade stands in the ground at her side, her fist round its T grip.
         const QPointF blade(k.rightHand.x() + 50, 1050);
@@ -1826,8 +1826,8 @@ QList<QImage> people()
             pg.shape(roundRect(QRectF(285, 930, 350, 205), 12));
             pg.shape(roundRect(QRectF(262, 895, 396, 48), 16));
         }
-        Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Cardigan; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Teeth;
-        boy.left = {118, 48, true}; boy.right = {38, 6, true}; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Boots;   // one stick up, about to come down; the other striking
+        Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Hoodie; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Teeth;
+        boy.left = {118, 48, true}; boy.right = {38, 6, true}; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Trainers;   // one stick up, about to come down; the other striking
         const Drawn d = person(pg, QPointF(460, 1135), boy);
         // A drum on a tripod stand at each side, a stick in each fist striking it.
         for (const bool left : {true, false}) {
@@ -1849,7 +1849,7 @@ QList<QImage> people()
             }
         }
         Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Curls; girl.legs = Legs::Dress; girl.top = Top::Jumper; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Laugh;
-        girl.left = {75, 60, true}; girl.right = {80, 55, true}; girl.lean = -5; girl.shoes = Shoes::Slippers;   // dancing flats
+        girl.left = {75, 60, true}; girl.right = {80, 55, true}; girl.lean = -5; girl.shoes = Shoes::Round;   // dancing shoes
         const Drawn g = person(pg, QPointF(1180, 1130), girl);
         for (const bool left : {true, false}) {   // maracas
             const QPointF h = left ? g.leftHand : g.rightHand;
@@ -1880,9 +1880,9 @@ QList<QImage> people()
         gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers;
         gp.left = {16, -30, true}; gp.right = {16, -30, true};
         const Drawn d = person(pg, QPointF(430, 1150), gp);
-        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Splay; tot.hair = Hair::Bob; tot.legs = Legs::Shorts; tot.top = Top::Stripes; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
+        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Sit; tot.seatY = seat + 50; tot.shoes = Shoes::Round; tot.hair = Hair::Bob; tot.legs = Legs::Dress; tot.top = Top::Collar; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
         tot.left = {115, -15, false, true}; tot.right = {58, -25};
-        person(pg, QPointF(850, seat + 80), tot);   // sitting back on the cushion, her legs out along it
+        person(pg, QPointF(850, seat + 225), tot);   // sitting on the cushion's edge, her feet dangling
         // The open picture book on his knees, held at its outer edges: a sun on one page, a tree on the other.
         const QPointF l = d.leftHand + QPointF(0, -20), r = d.rightHand + QPointF(0, -20), mid = (l + r) / 2 + QPointF(0, -10);
         for (const double sx : {-1.0, 1.0}) {
@@ -1918,7 +1918,7 @@ QList<QImage> people()
             pg.shape(polygon({QPointF(800 + dx * 0.4 - 15, 160), QPointF(800 + dx * 0.4 + 15, 160), QPointF(800 + dx + 15, 1120), QPointF(800 + dx - 15, 1120)}));
         const QRectF canvas(560, 240, 480, 400);
         pg.shape(canvas);
-        pg.shape(roundRect(QRectF(540, 640, 520, 40), 10));
+        pg.shape(roundRect(QRectF(540, 628, 520, 54), 12));   // the ledge, deep enough to colour
         // On it: a house with a tree beside it under a round sun.
         pg.shape(circle(QPointF(972, 298), 40));
         pg.shape(roundRect(QRectF(912, 500, 36, 140), 8));
@@ -1927,7 +1927,7 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(630, 505), QPointF(745, 405), QPointF(860, 505)}));
         pg.shape(QRectF(720, 560, 50, 80));
         Body boy; boy.height = 760; boy.hair = Hair::Tuft; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
-        boy.left = {10, -2}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Slippers;   // indoor shoes
+        boy.left = {10, -2}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Trainers;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas above the house.
         {   // the brush points up from his fist to a bare patch of canvas
@@ -1940,7 +1940,7 @@ QList<QImage> people()
             grip(pg, a, false, d);
         }
         Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Plain; girl.left = {60, -20, true}; girl.right = {30, 25}; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Grin;
-        girl.shoes = Shoes::Trainers;
+        girl.shoes = Shoes::Clogs;
  girl.freckles = true;
         const Drawn b = person(pg, QPointF(1300, 1150), girl);
         // A palette in her hand.
@@ -1949,15 +1949,15 @@ QList<QImage> people()
         for (int i = 0; i < 4; ++i) pg.shape(circle(pc + QPointF(-80 + i * 48, -25 + (i % 2) * 22), 20), kDetail);
         grip(pg, b, true);
         // Paint pots on the floor.
-        for (const QRectF &pot : {QRectF(430, 1040, 90, 130), QRectF(985, 1090, 130, 80), QRectF(1450, 1070, 110, 100)}) {
+        for (const QRectF &pot : {QRectF(430, 1040, 90, 130), QRectF(760, 1080, 130, 90), QRectF(1450, 1070, 110, 100)}) {
             pg.shape(roundRect(pot, 14));
-            pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), pot.width() / 2, 16), kDetail);
+            pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), pot.width() / 2, 24), kDetail);
         }
         out << pg.finish(); }
     {   // Grandpa out with the dog, leaning on his stick.
         Page pg(kWide, kTall, 1110);
         // The grass runs back to a far edge above the lead, so the lead never shuts off a piece of it.
-        hills(pg, 700, 30, 115);
+        hills(pg, 640, 30, 115);
         {   // a round puff of a cloud
             QPainterPath puff = ellipse(QPointF(420, 220), 200, 85);
             puff = puff.united(circle(QPointF(340, 170), 80)).united(circle(QPointF(470, 140), 100));
@@ -1970,9 +1970,10 @@ QList<QImage> people()
             crown = crown.united(ellipse(base + QPointF(-34, -300), 62, 140)).united(ellipse(base + QPointF(36, -420), 60, 130));
             pg.shape(crown.simplified());
         }
-        Body gp; gp.age = Age::Elder; gp.height = 860; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
-        gp.hat = Hat::Flat; gp.build = 1.05; gp.top = Top::Cardigan; gp.left = {35, 15, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Trainers;
-        const Drawn g = person(pg, QPointF(1090, 1130), gp);
+        Body gp; gp.age = Age::Elder; gp.height = 770; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
+        gp.hat = Hat::Flat; gp.build = 1.0; gp.top = Top::Tie; gp.belt = true; gp.left = {35, 15, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Laced;
+        const Drawn g = person(pg, QPointF(1060, 1130), gp);
+        bloom(pg, QPointF(1400, 1120), 210, 3, -8, true);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 30, 1130);
         QPainterPath stick;   // up through his fist to a crook that hooks over it
@@ -2016,7 +2017,7 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(990, 470, 220, 50), 20));   // scarf
         pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
         Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Stand; kid.eyes = Eyes::Lashes; kid.mouth = Mouth::Open;
-        kid.left = {128, 32}; kid.right = {85, 15, false, true}; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
+        kid.left = {128, 32}; kid.right = {85, 15, false, true}; kid.shoes = Shoes::Wellies; kid.build = 1.1; kid.jaw = 0.85;
         person(pg, QPointF(560, 1130), kid);
         out << pg.finish(); }
     return out;
