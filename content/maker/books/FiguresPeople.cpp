@@ -308,7 +308,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
 
     double hipY = feet.y() - L;
     if (b.pose == Pose::Sit) hipY = b.seatY;
-    if (b.pose == Pose::Kneel) hipY = feet.y() - legW * 1.25;
+    if (b.pose == Pose::Cross) hipY = feet.y() - legW * 1.05;
     if (b.pose == Pose::Splay) hipY = feet.y() - legW * 1.1;
     if (b.pose == Pose::Run) hipY = feet.y() - L * 0.97;
     const double s = b.stride;
@@ -334,7 +334,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         case Pose::Run: {
             const bool front = (sx == s);
             if (front) { g.knee = g.hip + QPointF(s * L * 0.34, L * 0.28); g.ankle = g.knee + QPointF(s * L * 0.02, L * 0.42); }
-            else { g.knee = g.hip + QPointF(-s * L * 0.1, L * 0.5); g.ankle = g.knee + QPointF(-s * L * 0.36, L * 0.02); }
+            else { g.knee = g.hip + QPointF(-s * L * 0.1, L * 0.47); g.ankle = g.knee + QPointF(-s * L * 0.26, L * 0.36); }   // pushing off, heel up
             g.toe = s;
             break; }
         case Pose::Sit:
@@ -345,9 +345,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             g.knee = g.hip + QPointF(sx * legW * 0.45, legW * 0.5);
             g.ankle = g.hip + QPointF(sx * legW * 1.0, legW * 0.85);
             break;
-        case Pose::Kneel:   // sitting back on the heels: the thighs come straight at us, only the knees show
-            g.knee = QPointF(x + sx * hw * 0.5, feet.y() - legW * 0.7);
-            g.ankle = g.knee;
+        case Pose::Cross:   // knees out wide, each shin crossing in front to the foot under the other knee
+            g.knee = QPointF(x + sx * hw * 2.0, hipY + legW * 0.25);
+            g.ankle = QPointF(x - sx * hw * 0.75, hipY + legW * 0.8);
+            g.toe = -sx;
             break;
         }
     }
@@ -574,15 +575,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.tone(lean.map(gap), 255);
     }
     // The leg the body turns from goes first.
-    if (b.pose == Pose::Kneel) {
-        QPainterPath lap;   // both knees under one smooth hem-line, not two balls
-        for (const Leg &g : legs) lap = lap.united(taper(g.hip + QPointF(0, -legW * 0.3), (g.hip + g.knee) / 2, g.knee, legW * 1.4, legW * 1.45));
-        const QRectF r = lap.boundingRect();
-        pg.shape(roundRect(r, r.height() * 0.45));
-    } else if (b.pose == Pose::Run || b.pose == Pose::Walk) {
+    if (b.pose == Pose::Run || b.pose == Pose::Walk) {
         drawLeg(legs[s > 0 ? 0 : 1]);
         drawLeg(legs[s > 0 ? 1 : 0]);
-    } else if (b.pose != Pose::Splay) {
+    } else if (b.pose != Pose::Splay && b.pose != Pose::Cross) {
         drawLeg(legs[0]);
         drawLeg(legs[1]);
     }
@@ -608,7 +604,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     pg.shape(U(roundRect(QRectF(x - rx * 0.35, hc.y() + ry * 0.6, rx * 0.7, shoulderY - hc.y() - ry * 0.6 + H * 0.03), rx * 0.1)));
     // A skirt starts at the waist and flares to the knees; a dress's under the bodice.
     const double waistY = hipY - torsoLen * 0.18;
-    const double hemY = b.pose == Pose::Kneel ? hipY + legW * 1.35 : (b.pose == Pose::Sit || b.pose == Pose::Splay) ? hipY + legW * 0.8 : hipY + L * 0.42;
+    const double hemY = b.pose == Pose::Cross ? hipY + legW * 0.5 : (b.pose == Pose::Sit || b.pose == Pose::Splay) ? hipY + legW * 0.8 : hipY + L * 0.42;
     const double flare = hw * 1.8;
     const QPainterPath skirt = [&] {
         QPainterPath p;
@@ -664,11 +660,11 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(lobes.simplified()), D);
         break; }
     case Top::Buttons:
-        for (int k = 0; k < 3; ++k) pg.shape(U(circle(QPointF(x, top + torsoLen * (0.28 + k * 0.22)), std::max(19.0, H * 0.022))), D);
+        for (int k = 0; k < 3; ++k) pg.shape(U(circle(QPointF(x, top + torsoLen * (0.28 + k * 0.22)), std::max(24.0, H * 0.026))), D);
         break;
     case Top::Cardigan:
         pg.line(U(segment(QPointF(x, top), QPointF(x, bot))), D);
-        for (int k = 0; k < 3; ++k) pg.shape(U(circle(QPointF(x - rx * 0.35, top + torsoLen * (0.3 + k * 0.22)), std::max(19.0, H * 0.022))), D);
+        for (int k = 0; k < 3; ++k) pg.shape(U(circle(QPointF(x - rx * 0.35, top + torsoLen * (0.3 + k * 0.22)), std::max(24.0, H * 0.026))), D);
         pg.shape(U(roundRect(QRectF(x + bw * 0.35, top + torsoLen * 0.55, bw * 0.42, torsoLen * 0.25), 10)), D);
         break;
     case Top::Tie:   // the tie first, its knot tucked under the shirt collar's two points
@@ -717,6 +713,15 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(roundRect(QRectF(x - bh * 0.75, by - bh * 0.7, bh * 1.5, bh * 1.4), 8)), D);
     }
     if (b.legs == Legs::Skirt) pg.shape(skirt);
+    if (b.pose == Pose::Cross) {   // the thighs out to the knees, the far shin, the near shin over it, and the soles turned up
+        const double w = legW * (bareShins ? 0.85 : 1.1);
+        for (const Leg &g : legs) pg.shape(taper(g.hip + QPointF(0, -legW * 0.2), (g.hip + g.knee) / 2 + QPointF(0, -legW * 0.1), g.knee, w * 1.15, w));
+        for (const Leg &g : legs) pg.shape(taper(g.knee, (g.knee + g.ankle) / 2 + QPointF(0, legW * 0.12), g.ankle, w, w * 0.85));
+        for (const Leg &g : legs) {
+            const QPointF sole = g.ankle + QPointF(g.toe * legW * 0.3, legW * 0.02);
+            pg.shape(rotated(ellipse(sole, legW * 0.62, legW * 0.42), sole, -g.toe * 12));
+        }
+    }
     if (b.pose == Pose::Splay)   // each leg out to a foot standing on its heel, its sole towards us
         for (const Leg &g : legs) {
             pg.shape(taper(g.hip, g.knee, g.ankle, legW * 1.15, legW * 1.0));
@@ -780,8 +785,6 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             for (int k = 0; k < 3; ++k) hand = hand.united(circle(palm + f * r * 0.45 - across * side * r * (0.05 + k * 0.3), r * 0.34));
         } else if (b.age == Age::Toddler) {   // a chubby mitten: the fingers one round lobe
             hand = hand.united(ellipse(palm + f * r * 0.75, r * 0.85, r * 0.85));
-        } else if (b.age == Age::Elder) {   // fingers held together, a little curled: one long rounded block
-            hand = hand.united(tube(palm, palm + f * r * 1.15, r * 1.25));
         } else if (b.age == Age::Child && kidHand == 1) {   // fingers held together in a round paddle
             hand = hand.united(rotated(ellipse(palm + f * r * 0.8, r * 0.95, r * 0.72), palm + f * r * 0.8, fa));
         } else if (b.age == Age::Child && kidHand == 2) {   // three plump fingers spread wide
@@ -789,7 +792,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
                 hand = hand.united(tube(palm + across * (k - 1) * r * 0.3, polar(palm + across * (k - 1) * r * 0.45, r * (1.35 - std::abs(k - 1) * 0.15), fa + (k - 1) * 24), r * 0.56));
         } else {
             // Fingers fanned, the middle ones longest; a grown-up's longer and slimmer, spread wider.
-            const double reach = grown ? 1.65 : 1.45, thick = grown ? 0.4 : 0.46, fan = grown ? 16 : 12;
+            const bool old = b.age == Age::Elder;   // an old hand's fingers held closer together
+            const double reach = grown ? (old ? 1.5 : 1.65) : 1.45, thick = grown ? 0.42 : 0.46, fan = old ? 8 : grown ? 16 : 12;
             for (int k = 0; k < 4; ++k) {
                 const double o = k - 1.5, len = r * (reach - std::abs(o) * 0.18);
                 hand = hand.united(tube(palm + across * o * r * 0.2, polar(palm + across * o * r * 0.36, len, fa + o * fan), r * thick));
@@ -821,7 +825,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
                        || b.hair == Hair::Bun) && b.hat != Hat::Cap;
     if (ears)
         for (double sx : {-1.0, 1.0})
-            pg.shape(U(ellipse(hc + QPointF(sx * rx * 0.98, -ry * 0.02), std::max(rx * 0.22, 26.0), std::max(ry * 0.22, 32.0))));
+            {   // small ears that still stand far enough out from the face to colour
+            const double er = std::max(rx * 0.18, 24.0);
+            pg.shape(U(ellipse(hc + QPointF(sx * (rx + er * 0.3), -ry * 0.02), er, std::max(ry * 0.22, er * 1.25))));
+        }
     // Each face its own shape: the lower half wider or narrower than the upper.
     double jaw = b.jaw;
     if (jaw <= 0) {
@@ -1009,7 +1016,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     switch (b.hat) {
     case Hat::None: break;
     case Hat::Cap:
-        pg.shape(U(ellipse(c + QPointF(rx * 0.5, -ry * 0.46), rx * 0.8, ry * 0.17)));
+        pg.shape(U(ellipse(c + QPointF(rx * 0.55, -ry * 0.46), rx * 0.85, ry * 0.24)));   // the peak, deep enough to colour
         pg.shape(U(capAbove(c, rx * 1.08, ry * 1.14, hc.y() - ry * 0.42)));
         break;
     case Hat::SunHat:

@@ -34,7 +34,7 @@ enum class Pose {
     Walk,    // one foot forward, a step
     Run,     // one knee up, the other leg pushing back
     Sit,     // on a seat at seatY, shins hanging to the feet
-    Kneel,   // kneeling, sitting back on the heels; feet: where the knees rest
+    Cross,   // sitting cross-legged on the ground; feet: where she sits
     Splay,   // on the ground, legs stretched out towards us in a V, soles showing; feet: where they rest
 };
 enum class Hair { Spiky, Bob, Puffs, Long, Bun, BaldTufts, Mop, Ponytail, Braids, Tuft, SidePart, Bunches, Wavy, Short, Curls };

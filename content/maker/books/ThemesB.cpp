@@ -1543,7 +1543,7 @@ QList<QImage> people()
         Folk::cloud(pg, QPointF(330, 170), 380, 150, 4);
         Folk::cloud(pg, QPointF(830, 110), 240, 100, 3, 4);
         Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.eyes = Eyes::Ovals; boy.mouth = Mouth::Laugh;
-        boy.left = {112, 50}; boy.right = {128, 5, false, true}; boy.shoes = Shoes::Boots;   // waving, and pointing up at the kite
+        boy.left = {112, 50}; boy.right = {116, 10, false, true}; boy.shoes = Shoes::Boots;   // waving, and pointing up at the kite
         person(pg, QPointF(300, 1130), boy);
         Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Shorts; girl.top = Top::Collar; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Teeth;
  girl.left = {45, 40}; girl.right = {105, 20, true}; girl.lean = 3; girl.shoes = Shoes::Trainers;
@@ -1557,14 +1557,14 @@ QList<QImage> people()
         bloom(pg, QPointF(1310, 1075), 215, 0, 10, true);
         bloom(pg, QPointF(1515, 1085), 235, 2, -12, true);
         out << pg.finish(); }
-    {   // A picnic under the tree: Mum kneeling, the baby with an apple.
+    {   // A picnic under the tree: Mum sitting cross-legged with a cup and a sandwich, the baby with an apple.
         Page pg(kWide, kTall, 1102);
         hills(pg, 640, 20, 112);
         Outings::parkTree(pg, QPointF(1000, 720), 250, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
-        Body mum; mum.age = Age::Adult; mum.pose = Pose::Kneel; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Skirt; mum.eyes = Eyes::Lashes; mum.mouth = Mouth::Smile;
-        mum.left = {12, -55}; mum.right = {60, 70, true};
-        const Drawn m = person(pg, QPointF(450, 1095), mum);
+        Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Trousers; mum.shoes = Shoes::Trainers; mum.eyes = Eyes::Lashes; mum.mouth = Mouth::Smile;
+        mum.left = {14, -62, true}; mum.right = {60, 70, true};
+        const Drawn m = person(pg, QPointF(420, 1095), mum);
         // A sandwich in her raised hand.
         {
             const QPointF sc = m.rightHand + QPointF(0, -70);
@@ -1575,21 +1575,25 @@ QList<QImage> people()
             slice.lineTo(sc + QPointF(55, 45));
             slice.closeSubpath();
             pg.shape(slice);
-            pg.line(wave(sc.y() + 10, sc.x() - 55, sc.x() + 55, 8, 2), kDetail);
         }
         grip(pg, m, false);
+        {   // a cup in her other hand, resting on her lap
+            const QPointF h = m.leftHand;
+            pg.shape(polygon({h + QPointF(-62, -62), h + QPointF(62, -62), h + QPointF(48, 52), h + QPointF(-48, 52)}));
+            grip(pg, m, true, QPointF(0, 1));
+        }
         Body baby; baby.age = Age::Toddler; baby.pose = Pose::Splay; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
         baby.legs = Legs::Trousers; baby.jaw = 0.97; baby.left = {30, 14}; baby.right = {75, 65, true};
         const Drawn b = person(pg, QPointF(1225, 1060), baby);
         apple(pg, b.rightHand + QPointF(0, -55), 44);   // too small for a leaf worth colouring
         grip(pg, b, false);
         // The basket, apples peeping over its rim.
-        apple(pg, QPointF(745, 905), 40);
-        apple(pg, QPointF(840, 900), 40);
-        const QPainterPath basket = roundRect(QRectF(640, 940, 300, 150), 24);
+        apple(pg, QPointF(805, 895), 40);
+        apple(pg, QPointF(900, 890), 40);
+        const QPainterPath basket = roundRect(QRectF(700, 940, 300, 150), 24);
         pg.shape(basket);
-        stripes(pg, basket, 38, 90);
-        pg.shape(roundRect(QRectF(620, 925, 340, 40), 14));
+        stripes(pg, basket, 62, 90);
+        pg.shape(roundRect(QRectF(680, 915, 340, 52), 16));
         out << pg.finish(); }
     {   // The playground: a girl high on the swing, a boy cheering at the slide.
         Page pg(kWide, kTall, 1103);
@@ -1652,7 +1656,7 @@ QList<QImage> people()
         {
             const QPointF top(185, 700);
             const double hw = 175, third = hw * 2 / 3;
-            pg.shape(tube(top, QPointF(178, 1110), 30));
+            pg.shape(tube(top, QPointF(178, 1110), 40));
             QPainterPath canopy;
             canopy.moveTo(top + QPointF(-hw, 130));
             canopy.cubicTo(top + QPointF(-hw + 25, -35), top + QPointF(hw - 25, -35), top + QPointF(hw, 130));
@@ -1727,7 +1731,7 @@ QList<QImage> people()
         }
         pg.shape(roundRect(QRectF(510, 52, 580, 50), 18));   // the rail, over the window's top
         {   // a shelf with three jars of different sizes
-            pg.shape(roundRect(QRectF(1140, 300, 390, 48), 12));
+            pg.shape(roundRect(QRectF(1140, 300, 390, 62), 14));
             const double hs[] = {130, 100, 150}, ws[] = {100, 110, 90};
             double jx = 1165;
             for (int i = 0; i < 3; ++i) {
@@ -1765,8 +1769,8 @@ QList<QImage> people()
         // The rolling pin on a sheet of pastry, a hand on each handle.
         pg.shape(ellipse(QPointF((kh.leftHand.x() + kh.rightHand.x()) / 2, 868), 210, 34));
         const double pinY = kh.leftHand.y();
-        pg.shape(roundRect(QRectF(kh.leftHand.x() + 40, pinY - 24, kh.rightHand.x() - kh.leftHand.x() - 80, 48), 24));
-        for (const QPointF &h : {kh.leftHand, kh.rightHand}) pg.shape(roundRect(QRectF(h.x() - 40, pinY - 14, 80, 28), 14));
+        pg.shape(roundRect(QRectF(kh.leftHand.x() + 40, pinY - 30, kh.rightHand.x() - kh.leftHand.x() - 80, 60), 28));
+        for (const QPointF &h : {kh.leftHand, kh.rightHand}) pg.shape(roundRect(QRectF(h.x() - 40, pinY - 18, 80, 36), 16));
         grip(pg, kh, true, QPointF(1, 0));
         grip(pg, kh, false, QPointF(1, 0));
         out << pg.finish(); }
@@ -1795,7 +1799,7 @@ QList<QImage> people()
         // Her spade stands in the ground at her side, her fist round its T grip.
         const QPointF blade(k.rightHand.x() + 50, 1050);
         const QPointF gtop = k.rightHand;
-        pg.shape(tube(gtop, blade, 32));
+        pg.shape(tube(gtop, blade, 42));
         pg.shape(roundRect(QRectF(gtop.x() - 60, gtop.y() - 18, 120, 36), 18));   // a plain T grip
         {   // the blade, rounded at the bottom, its top edge a step for her foot
             QPainterPath sp;
@@ -1822,9 +1826,10 @@ QList<QImage> people()
                 pg.shape(polygon({a + QPointF(-w * 0.1, 0), b + QPointF(w * 0.1, 0), tip}));
             }
         }
+        pg.line(segment(QPointF(-20, 1060), QPointF(1620, 1060)));   // where the wall meets the floor
         {   // the toy box he sits on, its lid a little wider than the box
-            pg.shape(roundRect(QRectF(285, 930, 350, 205), 12));
-            pg.shape(roundRect(QRectF(262, 895, 396, 48), 16));
+            pg.shape(roundRect(QRectF(285, 945, 350, 190), 12));
+            pg.shape(roundRect(QRectF(262, 895, 396, 62), 18));
         }
         Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Hoodie; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Teeth;
         boy.left = {118, 48, true}; boy.right = {38, 6, true}; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Trainers;   // one stick up, about to come down; the other striking
