@@ -61,9 +61,9 @@ QPointF dachshund(Page &pg, QPointF c, double s)
     pg.line(arc(head + QPointF(-s * 1.05, s * 0.3), s * 0.22, s * 0.12, 200, 140), kDetail);
     pg.solid(circle(head + QPointF(-s * 0.25, -s * 0.15), s * 0.11));
     QPainterPath ear;
-    ear.moveTo(head + QPointF(s * 0.05, -s * 0.55));
-    ear.cubicTo(head + QPointF(s * 0.75, -s * 0.65), head + QPointF(s * 0.75, s * 0.55), head + QPointF(s * 0.45, s * 0.75));
-    ear.cubicTo(head + QPointF(s * 0.15, s * 0.8), head + QPointF(s * 0.05, s * 0.2), head + QPointF(s * 0.05, -s * 0.55));
+    ear.moveTo(head + QPointF(s * 0.0, -s * 0.52));   // a long floppy ear, hanging well below the head over the neck
+    ear.cubicTo(head + QPointF(s * 0.85, -s * 0.72), head + QPointF(s * 0.98, s * 0.95), head + QPointF(s * 0.58, s * 1.2));
+    ear.cubicTo(head + QPointF(s * 0.22, s * 1.28), head + QPointF(-s * 0.05, s * 0.4), head + QPointF(s * 0.0, -s * 0.52));
     ear.closeSubpath();
     pg.shape(ear);
     return ring;
@@ -465,7 +465,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
                 c.cubicTo(-w * 0.7, -Hh * 0.55, w * 0.7, -Hh * 0.55, w * 0.62, Hh * 0.5);
                 c.closeSubpath();
                 pg.shape(t.map(c));
-                pg.line(t.map(arc(QPointF(0, -Hh * 0.05), w * 0.3, Hh * 0.18, 180, 180)), kDetail);   // the instep's edge
+                pg.line(t.map(arc(QPointF(0, -Hh * 0.14), w * 0.32, Hh * 0.34, 180, 180)), kDetail);   // the instep's edge
             }
             return;
         }
@@ -692,7 +692,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Top::Hoodie: {   // the hood lying round the neck, a pouch pocket across the belly
         QPainterPath hood;
         hood.moveTo(x - rx * 0.95, top + rx * 0.05);
-        hood.quadTo(x, top + rx * 0.9, x + rx * 0.95, top + rx * 0.05);
+        hood.quadTo(x, top + rx * 1.5, x + rx * 0.95, top + rx * 0.05);
         pg.line(U(hood), D);
         const double py = top + torsoLen * 0.56, ph = torsoLen * 0.3;
         QPainterPath pouch;
@@ -1022,7 +1022,6 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Hat::SunHat:
         pg.shape(U(capAbove(c + QPointF(0, -ry * 0.35), rx * 0.95, ry * 0.95, hc.y() - ry * 0.55)));
         pg.shape(U(ellipse(c + QPointF(0, -ry * 0.6), rx * 1.9, ry * 0.28)));
-        pg.shape(U(roundRect(QRectF(c.x() - rx * 0.88, c.y() - ry * 1.1, rx * 1.76, ry * 0.42), ry * 0.14)), kDetail);
         break;
     case Hat::Chef: {   // a tall toque billowing out over its band
         QList<QPointF> pts;

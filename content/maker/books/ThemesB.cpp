@@ -1613,9 +1613,9 @@ QList<QImage> people()
         girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.freckles = true; girl.shoes = Shoes::Round;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
-        for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 730)), 9);
+        for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 720)), 9);
         const Drawn sw = person(pg, feet, girl);
-        pg.shape(roundRect(QRectF(240, 715, 340, 36), 14));   // the seat, in front of her as she sits on it
+        pg.shape(roundRect(QRectF(240, 706, 340, 76), 18));   // the seat, in front of her as she sits on it
         grip(pg, sw, true, QPointF(0, 1));
         grip(pg, sw, false, QPointF(0, 1));
         // Slide: ladder, platform, chute.
@@ -1945,7 +1945,7 @@ QList<QImage> people()
             grip(pg, a, false, d);
         }
         Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Plain; girl.left = {60, -20, true}; girl.right = {30, 25}; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Grin;
-        girl.shoes = Shoes::Clogs;
+        girl.shoes = Shoes::Slippers;
  girl.freckles = true;
         const Drawn b = person(pg, QPointF(1300, 1150), girl);
         // A palette in her hand.
@@ -1992,8 +1992,16 @@ QList<QImage> people()
         QPainterPath leash;
         leash.moveTo(g.leftHand);
         leash.quadTo(QPointF((g.leftHand.x() + collar.x()) / 2, std::min(g.leftHand.y(), collar.y()) - 40), collar);
-        pg.line(leash, 6);
+        pg.line(leash, 9);
+        pg.solid(circle(collar, 13));   // the clip on the collar
         grip(pg, g, true);
+        {   // the dog's ball waiting in the grass
+            const QPointF b(190, 1085);
+            pg.shape(circle(b, 58));
+            QPainterPath seam(b + QPointF(-12, -58));
+            seam.quadTo(b + QPointF(45, 0), b + QPointF(-12, 58));
+            pg.line(seam, kDetail);
+        }
         out << pg.finish(); }
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
