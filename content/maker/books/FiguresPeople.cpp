@@ -136,10 +136,10 @@ void snowyFir(Page &pg, QPointF base, double h)
         pg.shape(polygon({QPointF(base.x() - w, bot), QPointF(base.x(), top), QPointF(base.x() + w, bot)}));
         // snow lying along the tier's lower edge, in soft scallops
         QPainterPath snow;
-        snow.moveTo(base.x() - w * 0.7, bot - h * 0.1);
+        snow.moveTo(base.x() - w * 0.55, bot - h * 0.17);   // high enough above the edge to leave a band worth colouring
         for (int k = 0; k < 3; ++k) {
-            const double x0 = base.x() - w * 0.7 + k * w * 0.467;
-            snow.quadTo(x0 + w * 0.23, bot - h * (k % 2 ? 0.06 : 0.14) + h * 0.07, x0 + w * 0.467, bot - h * 0.1);
+            const double x0 = base.x() - w * 0.55 + k * w * 0.367;
+            snow.quadTo(x0 + w * 0.18, bot - h * (k % 2 ? 0.14 : 0.2) + h * 0.08, x0 + w * 0.367, bot - h * 0.17);
         }
         pg.line(snow, kDetail);
     }
@@ -296,7 +296,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Age::Toddler: headF = 0.33; legF = 0.28; swF = 0.32; neckF = 0; armF = 0.09; legWF = 0.12; ua = 0.12; break;
     case Age::Child: legF = 0.4; break;
     case Age::Adult: headF = 0.17; legF = 0.45; swF = 0.27; neckF = 0.035; armF = 0.065; legWF = 0.09; ua = 0.17; break;
-    case Age::Elder: headF = 0.19; legF = 0.42; swF = 0.27; neckF = 0.03; armF = 0.066; legWF = 0.09; ua = 0.16; break;
+    case Age::Elder: headF = 0.19; legF = 0.42; swF = 0.27; neckF = 0.045; armF = 0.066; legWF = 0.09; ua = 0.16; break;
     }
     // A toddler's head is round, a grown-up's an upright oval.
     static const double widthByAge[] = {1.0, 0.93, 0.8, 0.82};
@@ -361,6 +361,11 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     const auto UP = [&](QPointF p) { return up.map(p); };
 
     const double shoulderY = hipY - torsoLen;
+    // Where an arm leaves the body: a hanging arm sits out at the side, its top rounding off the shoulder.
+    const auto shoulderOf = [&](const Arm &a, double sx) {
+        const double out = a.shoulder < 25 ? armW * 0.45 : 0;
+        return QPointF(x + sx * (shw - armW * 0.5 + out), shoulderY + std::max(armW * 0.6, shw * 0.45 * 0.8));
+    };
     const QPointF headC(x, shoulderY - H * neckF - ry + (grown ? 0 : ry * 0.2));
     Drawn out;
     out.head = UP(headC);
@@ -521,7 +526,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             pg.line(t.map(segment(P(-0.34, -0.6), P(0.2, -0.6))), kDetail);
             break;
         case Shoes::Slippers:   // a soft turned-down top
-            pg.line(t.map(arc(P(-0.1, -0.15), Lh * 0.2, Hh * 0.25, 200, 140)), kDetail);
+            pg.line(t.map(arc(P(-0.08, -0.17), Lh * 0.24, Hh * 0.42, 200, 140)), kDetail);
             break;
         default: break;
         }
@@ -563,8 +568,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     // Likewise between a lowered arm and the body, down to the hand.
     for (const auto &[a, sx] : {std::pair{b.left, -1.0}, std::pair{b.right, 1.0}}) {
         if (a.shoulder >= 60) continue;
-        const double sy = hipY - torsoLen;
-        const QPointF S(x + sx * (shw - armW * 0.5), sy + std::max(armW * 0.6, shw * 0.45 * 0.8));
+        const QPointF S = shoulderOf(a, sx);
         const QPointF E = S + dir(a.shoulder, sx) * H * ua, Hn = E + dir(a.shoulder + a.elbow, sx) * H * ua * 0.92;
         QPainterPath gap = polygon({S, E, Hn, Hn + QPointF(0, armW), QPointF(x, Hn.y() + armW), QPointF(x, S.y())});
         gap.setFillRule(Qt::WindingFill);
@@ -679,7 +683,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         break;
     case Top::Jumper:
         { const double hem = std::max(torsoLen * 0.16, 52.0); pg.shape(U(roundRect(QRectF(x - bw * 0.98, bot - hem, bw * 1.96, hem), 12)), D); }
-        pg.line(U(arc(QPointF(x, top), rx * 0.45, rx * 0.32, 180, 180)), D);
+        pg.line(U(arc(QPointF(x, top), rx * 0.5, rx * 0.52, 180, 180)), D);   // a round neckline deep enough to colour
         break;
     case Top::Vest:
         {
@@ -748,7 +752,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         // Straight upper arm and forearm meeting at a rounded elbow; the arm grows out of the
         // body's side, so no round joint sits on the shoulder.
         const double wU = armW * 1.12, wE = armW * 0.95, wF = armW * 0.82;
-        const QPointF S(x + sx * (shw - armW * 0.5), top + std::max(armW * 0.6, sr * 0.8));
+        const QPointF S = shoulderOf(a, sx);
         const QPointF E = S + dir(a.shoulder, sx) * H * ua;
         const QPointF Hn = E + dir(a.shoulder + a.elbow, sx) * H * ua * 0.92;
         const QPointF du = (E - S) / std::hypot((E - S).x(), (E - S).y()), nu(-du.y(), du.x());

@@ -1555,7 +1555,7 @@ QList<QImage> people()
         pg.line(str, kDetail);
         grip(pg, g, false, QPointF(200, -80));
         bloom(pg, QPointF(1310, 1075), 215, 0, 10, true);
-        bloom(pg, QPointF(1515, 1085), 235, 2, -12, true);
+        bloom(pg, QPointF(1490, 1085), 235, 2, -12, true);
         out << pg.finish(); }
     {   // A picnic under the tree: Mum sitting cross-legged with a cup and a sandwich, the baby with an apple.
         Page pg(kWide, kTall, 1102);
@@ -1693,7 +1693,7 @@ QList<QImage> people()
             heap.closeSubpath();
             pg.shape(heap);
         }
-        Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts; tot.eyes = Eyes::Happy; tot.mouth = Mouth::Open;
+        Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Overalls; tot.eyes = Eyes::Happy; tot.mouth = Mouth::Open;
         tot.left = {12, -4}; tot.right = {80, 50, true}; tot.shoes = Shoes::Round;
         const Drawn t = person(pg, QPointF(1000, 1135), tot);
         const QPointF bk = t.rightHand + QPointF(20, 40);
@@ -1791,7 +1791,7 @@ QList<QImage> people()
         pg.shape(roundRect(can, 30));
         grip(pg, gh, false, QPointF(1, 0));
         for (int i = 0; i < 2; ++i)
-            for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 75 + i * 15, 60 + i * 90 + k * 30), 34);
+            for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 80 + i * 15, 60 + i * 95 + k * 30), 44);
         bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10, true);
         Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
         kid.left = {118, 20}; kid.right = {30, -12, true}; kid.shoes = Shoes::Boots; kid.build = 1.15;
@@ -1879,7 +1879,7 @@ QList<QImage> people()
             pg.shape(leaf(b, t, 110));
         pg.shape(polygon({QPointF(1290, 880), QPointF(1510, 880), QPointF(1480, 1110), QPointF(1320, 1110)}));
         pg.line(segment(QPointF(-20, 1130), QPointF(1620, 1130)));   // where the wall meets the floor
-        sofa(pg, QRectF(60, 560, 1140, 520));
+        sofa(pg, QRectF(60, 600, 1140, 480));   // its back's top clear of Grandpa's shoulders
         const double seat = 880;   // the top of the cushion, where they sit
         Body gp; gp.age = Age::Elder; gp.height = 900; gp.pose = Pose::Sit; gp.seatY = seat; gp.hair = Hair::BaldTufts; gp.glasses = true; gp.eyes = Eyes::Dots; gp.mouth = Mouth::Open;
         gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers;
@@ -1932,7 +1932,7 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(630, 505), QPointF(745, 405), QPointF(860, 505)}));
         pg.shape(QRectF(720, 560, 50, 80));
         Body boy; boy.height = 760; boy.hair = Hair::Tuft; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
-        boy.left = {10, -2}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Trainers;
+        boy.left = {18, -4}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Trainers;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas above the house.
         {   // the brush points up from his fist to a bare patch of canvas
