@@ -628,7 +628,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     double slope = 1.1, c1 = shw, c2 = bw;
     switch (b.age) {
     case Age::Toddler: slope = 1.5; c1 = shw * 1.12; c2 = bw * 1.12; break;
-    case Age::Child: break;
+    case Age::Child:
+        if (b.build < 0.97) { slope = 0.9; c1 = shw * 0.86; c2 = hw * 1.35; }   // a slight child in a smock that flares to its hem
+        else if (b.build > 1.05) { slope = 1.3; c1 = shw * 1.1; c2 = bw * 1.12; }   // a sturdy one, round in the middle
+        break;
     case Age::Adult:
         if (b.build > 1.05) { slope = 0.9; c1 = shw * 1.12; c2 = bw * 1.08; }
         else { c1 = shw * 0.62; c2 = hw * 1.45; }
@@ -743,7 +746,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
                                            .united(torso.intersected(waist)).simplified();
         pg.shape(U(dungarees), D);
         for (double sx : {-1.0, 1.0}) {
-            pg.shape(U(roundRect(QRectF(x + sx * shw * 0.55 - (sx > 0 ? rx * 0.58 : 0), top, rx * 0.58, torsoLen * 0.37), 8)), D);
+            const double sw = rx * 0.58, mid = std::max(shw * 0.5, sw / 2 + 24);   // the straps keep well apart
+            pg.shape(U(roundRect(QRectF(x + sx * mid - sw / 2, top, sw, torsoLen * 0.37), 8)), D);
         }
     }
     // Arms: an upper arm and a forearm, short sleeves on children, a mitten hand.

@@ -1542,7 +1542,7 @@ QList<QImage> people()
         hills(pg, 1020, 25, 111);
         Folk::cloud(pg, QPointF(330, 170), 380, 150, 4);
         Folk::cloud(pg, QPointF(830, 110), 240, 100, 3, 4);
-        Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.eyes = Eyes::Ovals; boy.mouth = Mouth::Laugh;
+        Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.eyes = Eyes::Ovals; boy.mouth = Mouth::Laugh; boy.build = 1.08;
         boy.left = {112, 50}; boy.right = {116, 10, false, true}; boy.shoes = Shoes::Boots;   // waving, and pointing up at the kite
         person(pg, QPointF(300, 1130), boy);
         Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Shorts; girl.top = Top::Collar; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Teeth;
@@ -1609,7 +1609,7 @@ QList<QImage> people()
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Mop; girl.legs = Legs::Trousers; girl.top = Top::Plain; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Open;
+        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Mop; girl.legs = Legs::Trousers; girl.top = Top::Plain; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Open; girl.build = 0.92;
         girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.freckles = true; girl.shoes = Shoes::Round;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
@@ -1631,7 +1631,7 @@ QList<QImage> people()
         chute.cubicTo(1270, 1040, 1240, 540, 1140, 460);
         chute.closeSubpath();
         pg.shape(chute);
-        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Shorts; boy.top = Top::Plain; boy.eyes = Eyes::Happy; boy.mouth = Mouth::Grin;
+        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Shorts; boy.top = Top::Plain; boy.eyes = Eyes::Happy; boy.mouth = Mouth::Grin; boy.build = 1.1;
         boy.left = {105, 35}; boy.right = {105, 35}; boy.shoes = Shoes::Clogs;
         person(pg, QPointF(1350, 1150), boy);
         out << pg.finish(); }
@@ -1743,7 +1743,7 @@ QList<QImage> people()
         }
         Body dad; dad.age = Age::Adult; dad.height = 960; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.moustache = true; dad.top = Top::Apron; dad.eyes = Eyes::Dots; dad.mouth = Mouth::Smile;
         dad.left = {50, 85, true}; dad.right = {52, -62, true}; dad.build = 1.15; dad.shoes = Shoes::Laced;   // a wooden spoon held up, stirring with the other
-        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.shoes = Shoes::Clogs; kid.left = {25, -5, true}; kid.right = {25, -5, true}; kid.eyes = Eyes::Ovals; kid.mouth = Mouth::Teeth;
+        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.build = 0.93; kid.shoes = Shoes::Clogs; kid.left = {25, -5, true}; kid.right = {25, -5, true}; kid.eyes = Eyes::Ovals; kid.mouth = Mouth::Teeth;
 
         const Drawn dh = person(pg, QPointF(400, 1150), dad);
         const Drawn kh = person(pg, QPointF(1250, 1150), kid);
@@ -1793,8 +1793,8 @@ QList<QImage> people()
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 80 + i * 15, 60 + i * 95 + k * 30), 44);
         bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10, true);
-        Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
-        kid.left = {118, 20}; kid.right = {30, -12, true}; kid.shoes = Shoes::Boots; kid.build = 1.15;
+        Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Hoodie; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
+        kid.left = {118, 20}; kid.right = {30, -12, true}; kid.shoes = Shoes::Trainers; kid.build = 1.15;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
         // Her spade stands in the ground at her side, her fist round its T grip.
         const QPointF blade(k.rightHand.x() + 50, 1050);
@@ -1931,7 +1931,7 @@ QList<QImage> people()
         pg.shape(QRectF(650, 500, 190, 140));
         pg.shape(polygon({QPointF(630, 505), QPointF(745, 405), QPointF(860, 505)}));
         pg.shape(QRectF(720, 560, 50, 80));
-        Body boy; boy.height = 760; boy.hair = Hair::Tuft; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
+        Body boy; boy.height = 760; boy.hair = Hair::Tuft; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.build = 0.94; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
         boy.left = {18, -4}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Trainers;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas above the house.
@@ -1944,7 +1944,7 @@ QList<QImage> people()
             pg.shape(leaf(h + d * (len - 66), tip, 36));
             grip(pg, a, false, d);
         }
-        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Plain; girl.left = {60, -20, true}; girl.right = {30, 25}; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Grin;
+        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Plain; girl.build = 1.07; girl.left = {60, -20, true}; girl.right = {30, 25}; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Grin;
         girl.shoes = Shoes::Slippers;
  girl.freckles = true;
         const Drawn b = person(pg, QPointF(1300, 1150), girl);
@@ -1954,7 +1954,7 @@ QList<QImage> people()
         for (int i = 0; i < 4; ++i) pg.shape(circle(pc + QPointF(-80 + i * 48, -25 + (i % 2) * 22), 20), kDetail);
         grip(pg, b, true);
         // Paint pots on the floor.
-        for (const QRectF &pot : {QRectF(430, 1040, 90, 130), QRectF(760, 1080, 130, 90), QRectF(1450, 1070, 110, 100)}) {
+        for (const QRectF &pot : {QRectF(475, 1040, 90, 130), QRectF(760, 1080, 130, 90), QRectF(1450, 1070, 110, 100)}) {
             pg.shape(roundRect(pot, 14));
             pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), pot.width() / 2, 24), kDetail);
         }
