@@ -1024,7 +1024,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     switch (b.hat) {
     case Hat::None: break;
     case Hat::Cap:
-        pg.shape(U(ellipse(c + QPointF(rx * 0.55, -ry * 0.46), rx * 0.85, ry * 0.24)));   // the peak, deep enough to colour
+        pg.shape(U(ellipse(c + QPointF(rx * 0.55, -ry * 0.36), rx * 0.85, ry * 0.24)));   // the peak, deep enough to colour, crossing the cap's edge steeply
         pg.shape(U(capAbove(c, rx * 1.08, ry * 1.14, hc.y() - ry * 0.42)));
         break;
     case Hat::SunHat:

@@ -1779,8 +1779,16 @@ QList<QImage> people()
         hills(pg, 1005, 20, 114);
         Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
         Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress; gran.eyes = Eyes::Dots; gran.mouth = Mouth::Grin;
-        gran.top = Top::Cardigan; gran.left = {50, -24}; gran.right = {50, 5, true}; gran.shoes = Shoes::Wellies;
+        gran.top = Top::Cardigan; gran.left = {35, -35, true}; gran.right = {50, 5, true}; gran.shoes = Shoes::Wellies;
         const Drawn gh = person(pg, QPointF(330, 1140), gran);
+        {   // in her other hand a seedling in its pot, ready for the hole the girl is digging
+            const QPointF p = gh.leftHand;
+            pg.shape(polygon({p + QPointF(-60, 10), p + QPointF(60, 10), p + QPointF(46, 150), p + QPointF(-46, 150)}));
+            pg.shape(roundRect(QRectF(p.x() - 70, p.y() - 22, 140, 46), 14));   // the rim, her fist round it
+            for (const double sx : {-1.0, 1.0})
+                pg.shape(leaf(p + QPointF(sx * 8, -14), p + QPointF(sx * 95, -110), 52));
+            grip(pg, gh, true, QPointF(0, 1));
+        }
         // The can hangs from her hand by its handle; the spout leans down to the flowers.
         const QPointF h = gh.rightHand;
         const QRectF can(h.x() - 80, h.y() + 70, 190, 140);
