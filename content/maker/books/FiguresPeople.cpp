@@ -322,9 +322,11 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         g.toe = sx;
         switch (b.pose) {
         case Pose::Stand:
-            g.knee = g.hip + QPointF(sx * legW * 0.1, L * 0.5);
-            g.ankle = QPointF(g.hip.x() + sx * legW * 0.24, feet.y() - shoeH * 0.6);
-            break;
+        {   // feet a little apart, so the space between the legs opens out; under a long dress they stay together
+            const double apart = b.legs == Legs::Dress ? 0 : 1;
+            g.knee = g.hip + QPointF(sx * legW * (0.1 + 0.1 * apart), L * 0.5);
+            g.ankle = QPointF(g.hip.x() + sx * legW * (0.24 + 0.18 * apart), feet.y() - shoeH * 0.6);
+            break; }
         case Pose::Walk: {
             const bool front = (sx == s);
             g.knee = g.hip + QPointF(front ? s * L * 0.14 : -s * L * 0.04, L * 0.48);
@@ -675,10 +677,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(roundRect(QRectF(x + bw * 0.35, top + torsoLen * 0.55, bw * 0.42, torsoLen * 0.25), 10)), D);
         break;
     case Top::Tie:   // the tie first, its knot tucked under the shirt collar's two points
-        pg.shape(U(polygon({QPointF(x - rx * 0.16, top + rx * 0.2), QPointF(x + rx * 0.16, top + rx * 0.2), QPointF(x + rx * 0.24, top + torsoLen * 0.6),
-                            QPointF(x, top + torsoLen * 0.7), QPointF(x - rx * 0.24, top + torsoLen * 0.6)})), D);
+        pg.shape(U(polygon({QPointF(x - rx * 0.24, top + rx * 0.2), QPointF(x + rx * 0.24, top + rx * 0.2), QPointF(x + rx * 0.4, top + torsoLen * 0.6),
+                            QPointF(x, top + torsoLen * 0.72), QPointF(x - rx * 0.4, top + torsoLen * 0.6)})), D);
         for (double sx : {-1.0, 1.0})
-            pg.shape(U(polygon({QPointF(x, top), QPointF(x + sx * rx * 0.5, top), QPointF(x + sx * rx * 0.55, top + rx * 0.42), QPointF(x, top + rx * 0.32)})), D);
+            pg.shape(U(polygon({QPointF(x, top), QPointF(x + sx * rx * 0.58, top), QPointF(x + sx * rx * 0.62, top + rx * 0.46), QPointF(x, top + rx * 0.34)})), D);
         break;
     case Top::Apron:
         pg.shape(U(roundRect(QRectF(x - shw * 0.6, top + torsoLen * 0.18, shw * 1.2, bot - top - torsoLen * 0.18 + L * 0.25), 24)), D);

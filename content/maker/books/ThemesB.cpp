@@ -1779,7 +1779,7 @@ QList<QImage> people()
         hills(pg, 1005, 20, 114);
         Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
         Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress; gran.eyes = Eyes::Dots; gran.mouth = Mouth::Grin;
-        gran.top = Top::Cardigan; gran.left = {35, -35, true}; gran.right = {50, 5, true}; gran.shoes = Shoes::Wellies;
+        gran.top = Top::Cardigan; gran.left = {35, -35, true}; gran.right = {50, 5, true}; gran.shoes = Shoes::Clogs;   // garden clogs
         const Drawn gh = person(pg, QPointF(330, 1140), gran);
         {   // in her other hand a seedling in its pot, ready for the hole the girl is digging
             const QPointF p = gh.leftHand;
