@@ -1030,7 +1030,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(capAbove(c, rx * 1.08, ry * 1.14, hc.y() - ry * 0.42)));
         break;
     case Hat::SunHat:
-        pg.shape(U(capAbove(c + QPointF(0, -ry * 0.35), rx * 0.95, ry * 0.95, hc.y() - ry * 0.55)));
+        pg.shape(U(capAbove(c + QPointF(0, -ry * 0.5), rx * 0.95, ry * 0.95, hc.y() - ry * 0.55)));   // a crown standing well up out of the brim
         pg.shape(U(ellipse(c + QPointF(0, -ry * 0.6), rx * 1.9, ry * 0.28)));
         break;
     case Hat::Chef: {   // a tall toque billowing out over its band
@@ -1090,7 +1090,7 @@ void bloom(Page &pg, QPointF base, double h, int kind, double lean, bool tuft)
     stem.quadTo(base + QPointF(lean * 0.2, -h * 0.5), head);
     const QPointF lf = stem.pointAtPercent(0.45);
     pg.shape(leaf(lf, lf + QPointF(lean > 0 ? -h * 0.3 : h * 0.3, -h * 0.2), h * 0.11));   // under the stem, which hides its join
-    pg.shape(tube(stem, 36));   // wide enough to colour
+    pg.shape(tube(stem, 46));   // wide enough to colour
     if (tuft) {   // leaves round the foot of the stem, so it grows from the ground
         QPainterPath blades;
         for (const QPointF &tip : {QPointF(-90, -50), QPointF(-40, -115), QPointF(38, -108), QPointF(92, -45)})

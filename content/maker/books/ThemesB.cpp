@@ -1525,7 +1525,7 @@ void apple(Page &pg, QPointF c, double r)
 void sofa(Page &pg, QRectF r)
 {
     pg.shape(roundRect(QRectF(r.left() + 60, r.top(), r.width() - 120, r.height() * 0.65), 50));
-    for (double x : {r.left() + 130, r.right() - 170}) pg.shape(polygon({QPointF(x, r.bottom() - 60), QPointF(x + 40, r.bottom() - 60), QPointF(x + 34, r.bottom() + 50), QPointF(x + 6, r.bottom() + 50)}));
+    for (double x : {r.left() + 122, r.right() - 178}) pg.shape(polygon({QPointF(x, r.bottom() - 60), QPointF(x + 56, r.bottom() - 60), QPointF(x + 48, r.bottom() + 50), QPointF(x + 8, r.bottom() + 50)}));
     pg.shape(roundRect(QRectF(r.left() + 60, r.top() + r.height() * 0.55, r.width() - 120, r.height() * 0.35), 30));
     for (double x : {r.left(), r.right() - 160})
         pg.shape(roundRect(QRectF(x, r.top() + r.height() * 0.3, 160, r.height() * 0.62), 60));
@@ -1637,9 +1637,9 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // At the beach: a girl digs, her little brother fills his bucket.
         Page pg(kWide, kTall, 1104);
-        Outings::petalSun(pg, QPointF(1370, 175), 88);
+        Outings::petalSun(pg, QPointF(1370, 160), 84);
         QPainterPath sea;
-        sea.addPath(wave(370, -20, 1620, 14, 5));
+        sea.addPath(wave(345, -20, 1620, 14, 5));
         sea.lineTo(1620, 760);
         for (int i = 0; i < 8; ++i) sea.quadTo(1620 - i * 205 - 102, 700, 1620 - (i + 1) * 205, 760);
         sea.closeSubpath();
@@ -1706,7 +1706,7 @@ QList<QImage> people()
             pg.shape(roundRect(QRectF(x, 1120 - h, 100, h), 8));
             for (int k = 0; k < 2; ++k) pg.shape(roundRect(QRectF(x + k * 58, 1120 - h - 42, 42, 50), 8));
         }
-        pg.shape(roundRect(QRectF(1220, 990, 355, 130), 10));
+        pg.shape(roundRect(QRectF(1220, 1010, 355, 110), 10));
         pg.shape(roundRect(QRectF(1370, 1040, 60, 80), 28));
         pg.line(segment(QPointF(1429, 842), QPointF(1429, 782)));
         pg.shape(polygon({QPointF(1429, 782), QPointF(1509, 805), QPointF(1429, 828)}));
