@@ -1840,7 +1840,7 @@ QList<QImage> people()
             pg.shape(roundRect(QRectF(262, 895, 396, 62), 18));
         }
         Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Hoodie; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Teeth;
-        boy.left = {118, 48, true}; boy.right = {38, 6, true}; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Trainers;   // one stick up, about to come down; the other striking
+        boy.left = {118, 48, true}; boy.right = {62, 12, true}; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Trainers;   // one stick up, about to come down; the other striking
         const Drawn d = person(pg, QPointF(460, 1135), boy);
         // A drum on a tripod stand at each side, a stick in each fist striking it.
         for (const bool left : {true, false}) {
