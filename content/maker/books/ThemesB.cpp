@@ -1984,7 +1984,7 @@ QList<QImage> people()
             pg.shape(crown.simplified());
         }
         Body gp; gp.age = Age::Elder; gp.height = 770; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
-        gp.hat = Hat::Flat; gp.build = 1.0; gp.top = Top::Tie; gp.belt = true; gp.left = {35, 15, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Laced;
+        gp.hat = Hat::Flat; gp.build = 1.0; gp.top = Top::Tie; gp.belt = true; gp.left = {40, 32, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Laced;
         const Drawn g = person(pg, QPointF(1060, 1130), gp);
         bloom(pg, QPointF(1400, 1120), 210, 3, -8, true);
         // His walking stick, its crook in his hand.
