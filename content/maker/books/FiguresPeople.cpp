@@ -61,9 +61,9 @@ QPointF dachshund(Page &pg, QPointF c, double s)
     pg.line(arc(head + QPointF(-s * 1.05, s * 0.3), s * 0.22, s * 0.12, 200, 140), kDetail);
     pg.solid(circle(head + QPointF(-s * 0.25, -s * 0.15), s * 0.11));
     QPainterPath ear;
-    ear.moveTo(head + QPointF(s * 0.05, -s * 0.55));
-    ear.cubicTo(head + QPointF(s * 0.75, -s * 0.65), head + QPointF(s * 0.75, s * 0.55), head + QPointF(s * 0.45, s * 0.75));
-    ear.cubicTo(head + QPointF(s * 0.15, s * 0.8), head + QPointF(s * 0.05, s * 0.2), head + QPointF(s * 0.05, -s * 0.55));
+    ear.moveTo(head + QPointF(s * 0.0, -s * 0.52));   // a long floppy ear, hanging well below the head over the neck
+    ear.cubicTo(head + QPointF(s * 0.85, -s * 0.72), head + QPointF(s * 0.98, s * 0.95), head + QPointF(s * 0.58, s * 1.2));
+    ear.cubicTo(head + QPointF(s * 0.22, s * 1.28), head + QPointF(-s * 0.05, s * 0.4), head + QPointF(s * 0.0, -s * 0.52));
     ear.closeSubpath();
     pg.shape(ear);
     return ring;
@@ -116,17 +116,16 @@ void frostFlake(Page &pg, QPointF c, double r, double turn, int style)
                 }
             break;
         case 1:   // plate: stubby arms, each ending in a small hexagon
-            f = f.united(tube(c, c + d * r * 0.72, r * 0.3)).united(hexagon(c + d * r * 0.78, r * 0.24, a));
+            f = f.united(tube(c, c + d * r * 0.72, r * 0.36)).united(hexagon(c + d * r * 0.8, r * 0.26, a));
             break;
         default: {   // arrows: a straight arm under a broad head
-            f = f.united(tube(c, c + d * r * 0.62, r * 0.14));
-            const QPointF b = c + d * r * 0.55, n(-d.y(), d.x());
-            f = f.united(polygon({b + n * r * 0.24, c + d * r, b - n * r * 0.24}));
+            f = f.united(tube(c, c + d * r * 0.66, r * 0.22));
+            const QPointF b = c + d * r * 0.62, n(-d.y(), d.x());   // heads far enough apart to leave wide gaps between them
+            f = f.united(polygon({b + n * r * 0.21, c + d * r * 1.02, b - n * r * 0.21}));
             break; }
         }
     }
     pg.shape(f.simplified());
-    if (style == 1) pg.shape(hexagon(c, r * 0.26, turn), kDetail);
 }
 
 void snowyFir(Page &pg, QPointF base, double h)
@@ -137,10 +136,10 @@ void snowyFir(Page &pg, QPointF base, double h)
         pg.shape(polygon({QPointF(base.x() - w, bot), QPointF(base.x(), top), QPointF(base.x() + w, bot)}));
         // snow lying along the tier's lower edge, in soft scallops
         QPainterPath snow;
-        snow.moveTo(base.x() - w * 0.7, bot - h * 0.1);
+        snow.moveTo(base.x() - w * 0.55, bot - h * 0.17);   // high enough above the edge to leave a band worth colouring
         for (int k = 0; k < 3; ++k) {
-            const double x0 = base.x() - w * 0.7 + k * w * 0.467;
-            snow.quadTo(x0 + w * 0.23, bot - h * (k % 2 ? 0.06 : 0.14) + h * 0.07, x0 + w * 0.467, bot - h * 0.1);
+            const double x0 = base.x() - w * 0.55 + k * w * 0.367;
+            snow.quadTo(x0 + w * 0.18, bot - h * (k % 2 ? 0.14 : 0.2) + h * 0.08, x0 + w * 0.367, bot - h * 0.17);
         }
         pg.line(snow, kDetail);
     }
@@ -295,9 +294,9 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     double headF = 0.26, legF = 0.37, swF = 0.27, neckF = 0.012, armF = 0.078, legWF = 0.1, ua = 0.15;
     switch (b.age) {
     case Age::Toddler: headF = 0.33; legF = 0.28; swF = 0.32; neckF = 0; armF = 0.09; legWF = 0.12; ua = 0.12; break;
-    case Age::Child: break;
+    case Age::Child: legF = 0.4; break;
     case Age::Adult: headF = 0.17; legF = 0.45; swF = 0.27; neckF = 0.035; armF = 0.065; legWF = 0.09; ua = 0.17; break;
-    case Age::Elder: headF = 0.19; legF = 0.42; swF = 0.27; neckF = 0.03; armF = 0.066; legWF = 0.09; ua = 0.16; break;
+    case Age::Elder: headF = 0.19; legF = 0.42; swF = 0.27; neckF = 0.045; armF = 0.066; legWF = 0.09; ua = 0.16; break;
     }
     // A toddler's head is round, a grown-up's an upright oval.
     static const double widthByAge[] = {1.0, 0.93, 0.8, 0.82};
@@ -305,11 +304,11 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     const double L = H * legF, legW = H * legWF * (b.build > 1 ? 1 + (b.build - 1) * 0.6 : 1), armW = H * armF * std::sqrt(b.build);
     const double shw = H * swF / 2 * (b.build > 1 ? 1 + (b.build - 1) * 0.4 : 1), hw = shw * 0.78 * b.build, bw = shw * b.build;
     const double torsoLen = H - L - 2 * ry - H * neckF;
-    const double shoeL = legW * (grown ? 1.5 : 1.6), shoeH = legW * 0.95;
+    const double shoeL = legW * (grown ? 1.3 : 1.45), shoeH = legW * 0.92;
 
     double hipY = feet.y() - L;
     if (b.pose == Pose::Sit) hipY = b.seatY;
-    if (b.pose == Pose::Kneel) hipY = feet.y() - legW * 1.25;
+    if (b.pose == Pose::Cross) hipY = feet.y() - legW * 1.05;
     if (b.pose == Pose::Splay) hipY = feet.y() - legW * 1.1;
     if (b.pose == Pose::Run) hipY = feet.y() - L * 0.97;
     const double s = b.stride;
@@ -323,9 +322,11 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         g.toe = sx;
         switch (b.pose) {
         case Pose::Stand:
-            g.knee = g.hip + QPointF(sx * legW * 0.1, L * 0.5);
-            g.ankle = QPointF(g.hip.x() + sx * legW * 0.24, feet.y() - shoeH * 0.6);
-            break;
+        {   // feet a little apart, so the space between the legs opens out; under a long dress they stay together
+            const double apart = b.legs == Legs::Dress ? 0 : 1;
+            g.knee = g.hip + QPointF(sx * legW * (0.1 + 0.1 * apart), L * 0.5);
+            g.ankle = QPointF(g.hip.x() + sx * legW * (0.24 + 0.18 * apart), feet.y() - shoeH * 0.6);
+            break; }
         case Pose::Walk: {
             const bool front = (sx == s);
             g.knee = g.hip + QPointF(front ? s * L * 0.14 : -s * L * 0.04, L * 0.48);
@@ -335,7 +336,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         case Pose::Run: {
             const bool front = (sx == s);
             if (front) { g.knee = g.hip + QPointF(s * L * 0.34, L * 0.28); g.ankle = g.knee + QPointF(s * L * 0.02, L * 0.42); }
-            else { g.knee = g.hip + QPointF(-s * L * 0.1, L * 0.5); g.ankle = g.knee + QPointF(-s * L * 0.36, L * 0.02); }
+            else { g.knee = g.hip + QPointF(-s * L * 0.1, L * 0.47); g.ankle = g.knee + QPointF(-s * L * 0.26, L * 0.36); }   // pushing off, heel up
             g.toe = s;
             break; }
         case Pose::Sit:
@@ -346,9 +347,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             g.knee = g.hip + QPointF(sx * legW * 0.45, legW * 0.5);
             g.ankle = g.hip + QPointF(sx * legW * 1.0, legW * 0.85);
             break;
-        case Pose::Kneel:   // sitting back on the heels: the thighs come straight at us, only the knees show
-            g.knee = QPointF(x + sx * hw * 0.5, feet.y() - legW * 0.7);
-            g.ankle = g.knee;
+        case Pose::Cross:   // knees out wide, each shin crossing in front to the foot under the other knee
+            g.knee = QPointF(x + sx * hw * 2.0, hipY + legW * 0.25);
+            g.ankle = QPointF(x - sx * hw * 0.75, hipY + legW * 0.8);
+            g.toe = -sx;
             break;
         }
     }
@@ -361,6 +363,11 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     const auto UP = [&](QPointF p) { return up.map(p); };
 
     const double shoulderY = hipY - torsoLen;
+    // Where an arm leaves the body: a hanging arm sits out at the side, its top rounding off the shoulder.
+    const auto shoulderOf = [&](const Arm &a, double sx) {
+        const double out = a.shoulder < 25 ? armW * 0.45 : 0;
+        return QPointF(x + sx * (shw - armW * 0.5 + out), shoulderY + std::max(armW * 0.6, shw * 0.45 * 0.8));
+    };
     const QPointF headC(x, shoulderY - H * neckF - ry + (grown ? 0 : ry * 0.2));
     Drawn out;
     out.head = UP(headC);
@@ -440,38 +447,90 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         }
     };
 
-    // A shoe in three-quarter view, toe out: a heel, a sole, a rounded toe and an opening at the ankle.
-    // Each kind has its own cut; toe: +1 the toe points right.
+    // Footwear, each kind its own cut. Side-on kinds show the toe turned out (toe: +1 to the right);
+    // the front-on kinds (wellies, clogs) face us whichever way the foot turns.
     auto footwear = [&](QPointF at, double toe, double turn) {
         // No two people share a last: length, height and the strap's place vary with who wears them.
         const double vary = std::fmod(H * 0.618 + int(b.hair) * 0.37 + int(b.legs) * 0.21, 1.0);
-        const double Lh = shoeL * (1.0 + 0.3 * vary), Hh = shoeH * (1.08 - 0.16 * vary);
-        QTransform t = placing(at, turn, toe, 1);
+        const double Lh = shoeL * (1.0 + 0.22 * vary), Hh = shoeH * (1.08 - 0.16 * vary);
         const auto P = [&](double u, double v) { return QPointF(u * Lh, v * Hh); };
-        const bool low = b.shoes == Shoes::Slippers;
+        if (b.shoes == Shoes::Wellies || b.shoes == Shoes::Clogs) {
+            QTransform t = placing(at, turn * 0.3, 1, 1);
+            const double w = legW * (b.shoes == Shoes::Wellies ? 1.25 : 1.35);
+            QPainterPath sh;
+            if (b.shoes == Shoes::Wellies) {   // a tall rubber boot seen from the front, its foot a broad round toe
+                sh = roundRect(QRectF(-w * 0.5, -Hh * 1.9, w, Hh * 2.1), w * 0.18)
+                         .united(ellipse(QPointF(0, Hh * 0.1), w * 0.62, Hh * 0.52)).simplified();
+                QPainterPath cut;
+                cut.addRect(QRectF(-w, Hh * 0.5, 2 * w, Hh));
+                sh = sh.subtracted(cut);
+                pg.shape(t.map(sh));
+                pg.line(t.map(segment(QPointF(-w * 0.5, -Hh * 1.35), QPointF(w * 0.5, -Hh * 1.35))), kDetail);   // the rim's band
+            } else {   // a clog from the front: a round-toed dome on a flat sole
+                QPainterPath c;
+                c.moveTo(-w * 0.62, Hh * 0.5);
+                c.cubicTo(-w * 0.7, -Hh * 0.55, w * 0.7, -Hh * 0.55, w * 0.62, Hh * 0.5);
+                c.closeSubpath();
+                pg.shape(t.map(c));
+                pg.line(t.map(arc(QPointF(0, -Hh * 0.14), w * 0.32, Hh * 0.34, 180, 180)), kDetail);   // the instep's edge
+            }
+            return;
+        }
+        QTransform t = placing(at, turn, toe, 1);
         QPainterPath sh;
-        sh.moveTo(P(-0.3, low ? -0.15 : -0.5));
-        sh.lineTo(P(0.04, low ? -0.2 : -0.52));
-        sh.cubicTo(P(0.3, -0.3), P(0.58, -0.12), P(0.72, 0.18));
-        sh.cubicTo(P(0.76, 0.42), P(0.68, 0.5), P(0.56, 0.5));
-        sh.lineTo(P(-0.3, 0.5));
-        sh.cubicTo(P(-0.4, 0.5), P(-0.36, 0.0), P(-0.3, low ? -0.15 : -0.5));
-        sh.closeSubpath();
+        switch (b.shoes) {
+        case Shoes::Trainers:   // long and chunky, the toe rising off a thick sole
+            sh.moveTo(P(-0.3, -0.5));
+            sh.lineTo(P(0.06, -0.46));
+            sh.cubicTo(P(0.36, -0.3), P(0.8, -0.18), P(0.8, 0.22));
+            sh.lineTo(P(0.8, 0.5));
+            sh.lineTo(P(-0.34, 0.5));
+            sh.lineTo(P(-0.34, 0.05));
+            sh.closeSubpath();
+            break;
+        case Shoes::Laced:   // a low, square-toed grown-up's shoe with a heel block
+            sh.moveTo(P(-0.3, -0.4));
+            sh.lineTo(P(0.1, -0.38));
+            sh.lineTo(P(0.5, -0.1));
+            sh.quadTo(P(0.72, -0.04), P(0.74, 0.3));
+            sh.lineTo(P(0.74, 0.5));
+            sh.lineTo(P(-0.36, 0.5));
+            sh.lineTo(P(-0.36, -0.1));
+            sh.closeSubpath();
+            break;
+        default: {
+            const bool low = b.shoes == Shoes::Slippers, strap = b.shoes == Shoes::Round;
+            const double tipU = strap ? 0.56 : 0.72;   // a bar shoe is short and round
+            sh.moveTo(P(-0.3, low ? -0.15 : -0.5));
+            sh.lineTo(P(0.04, low ? -0.2 : -0.52));
+            sh.cubicTo(P(0.3, -0.3), P(tipU - 0.14, -0.12), P(tipU, 0.18));
+            sh.cubicTo(P(tipU + 0.04, 0.42), P(tipU - 0.04, 0.5), P(tipU - 0.16, 0.5));
+            sh.lineTo(P(-0.3, 0.5));
+            sh.cubicTo(P(-0.4, 0.5), P(-0.36, 0.0), P(-0.3, low ? -0.15 : -0.5));
+            sh.closeSubpath();
+            break; }
+        }
         if (b.shoes == Shoes::Boots)   // a shaft up the shin, turned down at the top
             sh = sh.united(roundRect(QRectF(P(-0.34, -1.05), P(0.2, 0.0)), Hh * 0.12)).simplified();
         pg.shape(t.map(sh));
         switch (b.shoes) {
         case Shoes::Round:   // a strap over the instep with a button
-            pg.line(t.map(segment(P(0.02 + 0.12 * vary, -0.45), P(0.08 + 0.12 * vary, 0.46))), kDetail);
-            pg.solid(t.map(circle(P(-0.06 + 0.12 * vary, -0.05), Hh * 0.09)));
+            pg.line(t.map(segment(P(0.02 + 0.08 * vary, -0.45), P(0.06 + 0.08 * vary, 0.46))), kDetail);
+            pg.solid(t.map(circle(P(-0.06 + 0.08 * vary, -0.05), Hh * 0.09)));
             break;
-        case Shoes::Trainers: break;   // plain, low and long
+        case Shoes::Trainers:   // a toe cap
+            pg.line(t.map(arc(P(0.8, 0.5), Lh * 0.32, Hh * 0.62, 90, 90)), kDetail);
+            break;
+        case Shoes::Laced:   // the lacing down the instep
+            pg.line(t.map(segment(P(0.1, -0.38), P(0.34, 0.12))), kDetail);
+            break;
         case Shoes::Boots:
             pg.line(t.map(segment(P(-0.34, -0.6), P(0.2, -0.6))), kDetail);
             break;
         case Shoes::Slippers:   // a soft turned-down top
-            pg.line(t.map(arc(P(-0.1, -0.15), Lh * 0.2, Hh * 0.25, 200, 140)), kDetail);
+            pg.line(t.map(arc(P(-0.08, -0.17), Lh * 0.24, Hh * 0.42, 200, 140)), kDetail);
             break;
+        default: break;
         }
     };
     // Legs, shoes and what covers them.
@@ -511,8 +570,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     // Likewise between a lowered arm and the body, down to the hand.
     for (const auto &[a, sx] : {std::pair{b.left, -1.0}, std::pair{b.right, 1.0}}) {
         if (a.shoulder >= 60) continue;
-        const double sy = hipY - torsoLen;
-        const QPointF S(x + sx * (shw - armW * 0.5), sy + std::max(armW * 0.6, shw * 0.45 * 0.8));
+        const QPointF S = shoulderOf(a, sx);
         const QPointF E = S + dir(a.shoulder, sx) * H * ua, Hn = E + dir(a.shoulder + a.elbow, sx) * H * ua * 0.92;
         QPainterPath gap = polygon({S, E, Hn, Hn + QPointF(0, armW), QPointF(x, Hn.y() + armW), QPointF(x, S.y())});
         gap.setFillRule(Qt::WindingFill);
@@ -523,23 +581,28 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.tone(lean.map(gap), 255);
     }
     // The leg the body turns from goes first.
-    if (b.pose == Pose::Kneel) {
-        QPainterPath lap;   // both knees under one smooth hem-line, not two balls
-        for (const Leg &g : legs) lap = lap.united(taper(g.hip + QPointF(0, -legW * 0.3), (g.hip + g.knee) / 2, g.knee, legW * 1.4, legW * 1.45));
-        const QRectF r = lap.boundingRect();
-        pg.shape(roundRect(r, r.height() * 0.45));
-    } else if (b.pose == Pose::Run || b.pose == Pose::Walk) {
+    if (b.pose == Pose::Run || b.pose == Pose::Walk) {
         drawLeg(legs[s > 0 ? 0 : 1]);
         drawLeg(legs[s > 0 ? 1 : 0]);
-    } else if (b.pose != Pose::Splay) {
+    } else if (b.pose != Pose::Splay && b.pose != Pose::Cross) {
         drawLeg(legs[0]);
         drawLeg(legs[1]);
     }
-    if (b.pose == Pose::Sit && !bareShins) {   // the knees come towards us over the seat's edge, one outline round both
-        QPainterPath knees;   // so no speck is left where they meet under the body
-        const double kr = std::max(legW * 0.68, std::abs(legs[1].knee.x() - legs[0].knee.x()) / 2 + legW * 0.15);   // wide enough to meet
-        for (const Leg &g : legs) knees = knees.united(ellipse(g.knee + QPointF(0, legW * 0.15), kr, legW * 0.5));
-        pg.shape(knees.simplified());
+    if (b.pose == Pose::Sit && !bareShins) {   // the knees come towards us over the seat's edge: one lap, parted between the knees
+        const double kr = std::max(legW * 0.68, std::abs(legs[1].knee.x() - legs[0].knee.x()) / 2 + legW * 0.15);
+        const double ky = legs[0].knee.y() + legW * 0.15, kx0 = legs[0].knee.x() - kr * 0.85, kx1 = legs[1].knee.x() + kr * 0.85;
+        QPainterPath lap;
+        lap.moveTo(kx0 + legW * 0.3, ky - legW * 0.5);
+        lap.lineTo(kx1 - legW * 0.3, ky - legW * 0.5);
+        lap.quadTo(kx1 + legW * 0.05, ky - legW * 0.45, kx1, ky + legW * 0.1);
+        lap.quadTo(kx1 - legW * 0.1, ky + legW * 0.55, (kx1 + x) / 2, ky + legW * 0.55);
+        lap.quadTo(x + legW * 0.1, ky + legW * 0.55, x, ky + legW * 0.35);
+        lap.quadTo(x - legW * 0.1, ky + legW * 0.55, (kx0 + x) / 2, ky + legW * 0.55);
+        lap.quadTo(kx0 + legW * 0.1, ky + legW * 0.55, kx0, ky + legW * 0.1);
+        lap.quadTo(kx0 - legW * 0.05, ky - legW * 0.45, kx0 + legW * 0.3, ky - legW * 0.5);
+        lap.closeSubpath();
+        pg.shape(lap);
+        pg.line(segment(QPointF(x, ky + legW * 0.35), QPointF(x, ky - legW * 0.05)), kDetail);   // where the thighs meet, open at the top
     }
 
     backHair();
@@ -547,7 +610,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     pg.shape(U(roundRect(QRectF(x - rx * 0.35, hc.y() + ry * 0.6, rx * 0.7, shoulderY - hc.y() - ry * 0.6 + H * 0.03), rx * 0.1)));
     // A skirt starts at the waist and flares to the knees; a dress's under the bodice.
     const double waistY = hipY - torsoLen * 0.18;
-    const double hemY = b.pose == Pose::Kneel ? hipY + legW * 1.35 : (b.pose == Pose::Sit || b.pose == Pose::Splay) ? hipY + legW * 0.8 : hipY + L * 0.42;
+    const double hemY = b.pose == Pose::Cross ? hipY + legW * 0.5 : (b.pose == Pose::Sit || b.pose == Pose::Splay) ? hipY + legW * 0.8 : hipY + L * 0.42;
     const double flare = hw * 1.8;
     const QPainterPath skirt = [&] {
         QPainterPath p;
@@ -567,13 +630,17 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     double slope = 1.1, c1 = shw, c2 = bw;
     switch (b.age) {
     case Age::Toddler: slope = 1.5; c1 = shw * 1.12; c2 = bw * 1.12; break;
-    case Age::Child: break;
+    case Age::Child:
+        if (b.build < 0.97) { slope = 0.9; c1 = shw * 0.86; c2 = hw * 1.35; }   // a slight child in a smock that flares to its hem
+        else if (b.build > 1.05) { slope = 1.3; c1 = shw * 1.1; c2 = bw * 1.12; }   // a sturdy one, round in the middle
+        break;
     case Age::Adult:
         if (b.build > 1.05) { slope = 0.9; c1 = shw * 1.12; c2 = bw * 1.08; }
         else { c1 = shw * 0.62; c2 = hw * 1.45; }
         break;
     case Age::Elder: slope = 1.7; c1 = shw * 1.02; c2 = bw * 1.14; break;
     }
+    if (b.belt) { c1 = std::min(c1, shw * 0.92); c2 = std::min(c2, hw * 0.96); }   // a belt pulls in the waist
     QPainterPath torso;
     torso.moveTo(x - shw * 0.35, top);
     torso.lineTo(x + shw * 0.35, top);
@@ -602,26 +669,26 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         pg.shape(U(lobes.simplified()), D);
         break; }
     case Top::Buttons:
-        for (int k = 0; k < 3; ++k) pg.shape(U(circle(QPointF(x, top + torsoLen * (0.28 + k * 0.22)), std::max(19.0, H * 0.022))), D);
+        for (int k = 0; k < 3; ++k) pg.shape(U(circle(QPointF(x, top + torsoLen * (0.28 + k * 0.22)), std::max(24.0, H * 0.026))), D);
         break;
     case Top::Cardigan:
         pg.line(U(segment(QPointF(x, top), QPointF(x, bot))), D);
-        for (int k = 0; k < 3; ++k) pg.shape(U(circle(QPointF(x - rx * 0.35, top + torsoLen * (0.3 + k * 0.22)), std::max(19.0, H * 0.022))), D);
+        for (int k = 0; k < 3; ++k) pg.shape(U(circle(QPointF(x - rx * 0.35, top + torsoLen * (0.3 + k * 0.22)), std::max(24.0, H * 0.026))), D);
         pg.shape(U(roundRect(QRectF(x + bw * 0.35, top + torsoLen * 0.55, bw * 0.42, torsoLen * 0.25), 10)), D);
         break;
-    case Top::Tie:
+    case Top::Tie:   // the tie first, its knot tucked under the shirt collar's two points
+        pg.shape(U(polygon({QPointF(x - rx * 0.24, top + rx * 0.2), QPointF(x + rx * 0.24, top + rx * 0.2), QPointF(x + rx * 0.4, top + torsoLen * 0.6),
+                            QPointF(x, top + torsoLen * 0.72), QPointF(x - rx * 0.4, top + torsoLen * 0.6)})), D);
         for (double sx : {-1.0, 1.0})
-            pg.shape(U(polygon({QPointF(x, top + rx * 0.3), QPointF(x + sx * rx * 0.5, top - rx * 0.02), QPointF(x + sx * rx * 0.55, top + rx * 0.4)})), D);
-        pg.shape(U(polygon({QPointF(x - rx * 0.14, top + rx * 0.3), QPointF(x + rx * 0.14, top + rx * 0.3), QPointF(x + rx * 0.24, top + torsoLen * 0.6),
-                            QPointF(x, top + torsoLen * 0.7), QPointF(x - rx * 0.24, top + torsoLen * 0.6)})), D);
+            pg.shape(U(polygon({QPointF(x, top), QPointF(x + sx * rx * 0.58, top), QPointF(x + sx * rx * 0.62, top + rx * 0.46), QPointF(x, top + rx * 0.34)})), D);
         break;
     case Top::Apron:
         pg.shape(U(roundRect(QRectF(x - shw * 0.6, top + torsoLen * 0.18, shw * 1.2, bot - top - torsoLen * 0.18 + L * 0.25), 24)), D);
         pg.shape(U(roundRect(QRectF(x - shw * 0.35, top + torsoLen * 0.62, shw * 0.7, torsoLen * 0.24), 12)), D);
         break;
     case Top::Jumper:
-        pg.shape(U(roundRect(QRectF(x - bw * 0.98, bot - torsoLen * 0.16, bw * 1.96, torsoLen * 0.16), 12)), D);
-        pg.line(U(arc(QPointF(x, top), rx * 0.45, rx * 0.32, 180, 180)), D);
+        { const double hem = std::max(torsoLen * 0.16, 52.0); pg.shape(U(roundRect(QRectF(x - bw * 0.98, bot - hem, bw * 1.96, hem), 12)), D); }
+        pg.line(U(arc(QPointF(x, top), rx * 0.5, rx * 0.52, 180, 180)), D);   // a round neckline deep enough to colour
         break;
     case Top::Vest:
         {
@@ -631,9 +698,39 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             pg.line(U(v), D);
         }
         break;
+    case Top::Hoodie: {   // the hood lying round the neck, a pouch pocket across the belly
+        QPainterPath hood;
+        hood.moveTo(x - rx * 0.95, top + rx * 0.05);
+        hood.quadTo(x, top + rx * 1.5, x + rx * 0.95, top + rx * 0.05);
+        pg.line(U(hood), D);
+        const double py = top + torsoLen * 0.56, ph = torsoLen * 0.3;
+        QPainterPath pouch;
+        pouch.moveTo(x - bw * 0.45, py);
+        pouch.lineTo(x + bw * 0.45, py);
+        pouch.lineTo(x + bw * 0.62, py + ph);
+        pouch.lineTo(x - bw * 0.62, py + ph);
+        pouch.closeSubpath();
+        pg.shape(U(pouch), D);
+        break; }
     case Top::Plain: break;
     }
+    if (b.belt) {   // a belt where the trousers start, a square buckle at the front
+        const double by = hipY - torsoLen * 0.12, bh = std::max(44.0, torsoLen * 0.13);
+        QPainterPath band;
+        band.addRect(QRectF(x - bw * 2, by - bh / 2, bw * 4, bh));
+        pg.shape(U(band.intersected(torso).simplified()), D);
+        pg.shape(U(roundRect(QRectF(x - bh * 0.75, by - bh * 0.7, bh * 1.5, bh * 1.4), 8)), D);
+    }
     if (b.legs == Legs::Skirt) pg.shape(skirt);
+    if (b.pose == Pose::Cross) {   // the thighs out to the knees, the far shin, the near shin over it, and the soles turned up
+        const double w = legW * (bareShins ? 0.85 : 1.1);
+        for (const Leg &g : legs) pg.shape(taper(g.hip + QPointF(0, -legW * 0.2), (g.hip + g.knee) / 2 + QPointF(0, -legW * 0.1), g.knee, w * 1.15, w));
+        for (const Leg &g : legs) pg.shape(taper(g.knee, (g.knee + g.ankle) / 2 + QPointF(0, legW * 0.12), g.ankle, w, w * 0.85));
+        for (const Leg &g : legs) {
+            const QPointF sole = g.ankle + QPointF(g.toe * legW * 0.3, legW * 0.02);
+            pg.shape(rotated(ellipse(sole, legW * 0.62, legW * 0.42), sole, -g.toe * 12));
+        }
+    }
     if (b.pose == Pose::Splay)   // each leg out to a foot standing on its heel, its sole towards us
         for (const Leg &g : legs) {
             pg.shape(taper(g.hip, g.knee, g.ankle, legW * 1.15, legW * 1.0));
@@ -651,15 +748,17 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
                                            .united(torso.intersected(waist)).simplified();
         pg.shape(U(dungarees), D);
         for (double sx : {-1.0, 1.0}) {
-            pg.shape(U(roundRect(QRectF(x + sx * shw * 0.55 - (sx > 0 ? rx * 0.42 : 0), top, rx * 0.42, torsoLen * 0.37), 8)), D);
+            const double sw = rx * 0.58, mid = std::max(shw * 0.5, sw / 2 + 24);   // the straps keep well apart
+            pg.shape(U(roundRect(QRectF(x + sx * mid - sw / 2, top, sw, torsoLen * 0.37), 8)), D);
         }
     }
     // Arms: an upper arm and a forearm, short sleeves on children, a mitten hand.
+    const int kidHand = (int(b.hair) + int(b.top) + int(b.shoes)) % 3;   // children's open hands differ from child to child
     auto arm = [&](const Arm &a, double sx) {
         // Straight upper arm and forearm meeting at a rounded elbow; the arm grows out of the
         // body's side, so no round joint sits on the shoulder.
         const double wU = armW * 1.12, wE = armW * 0.95, wF = armW * 0.82;
-        const QPointF S(x + sx * (shw - armW * 0.5), top + std::max(armW * 0.6, sr * 0.8));
+        const QPointF S = shoulderOf(a, sx);
         const QPointF E = S + dir(a.shoulder, sx) * H * ua;
         const QPointF Hn = E + dir(a.shoulder + a.elbow, sx) * H * ua * 0.92;
         const QPointF du = (E - S) / std::hypot((E - S).x(), (E - S).y()), nu(-du.y(), du.x());
@@ -667,7 +766,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         const QPainterPath upper = polygon({S + nu * wU / 2, E + nu * wE / 2, E - nu * wE / 2, S - nu * wU / 2}).united(circle(S, wU / 2));
         const QPainterPath limb = upper.subtracted(torso).united(circle(E, wE / 2)).united(taper(E, (E + Hn) / 2, Hn, wE, wF)).simplified();
         pg.shape(U(limb));
-        if (b.age == Age::Child && b.top != Top::Jumper && b.top != Top::Cardigan) {
+        if (b.age == Age::Child && b.top != Top::Jumper && b.top != Top::Cardigan && b.top != Top::Hoodie) {
             // A short sleeve with a straight hem, flaring a little.
             const QPointF hem = S + (E - S) * 0.5;
             QPainterPath sleeve = polygon({S + nu * wU * 0.62, hem + nu * wU * 0.74, hem - nu * wU * 0.74, S - nu * wU * 0.62})
@@ -696,11 +795,15 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             for (int k = 0; k < 3; ++k) hand = hand.united(circle(palm + f * r * 0.45 - across * side * r * (0.05 + k * 0.3), r * 0.34));
         } else if (b.age == Age::Toddler) {   // a chubby mitten: the fingers one round lobe
             hand = hand.united(ellipse(palm + f * r * 0.75, r * 0.85, r * 0.85));
-        } else if (b.age == Age::Elder) {   // fingers held together, a little curled: one long rounded block
-            hand = hand.united(tube(palm, palm + f * r * 1.15, r * 1.25));
+        } else if (b.age == Age::Child && kidHand == 1) {   // fingers held together in a round paddle
+            hand = hand.united(rotated(ellipse(palm + f * r * 0.8, r * 0.95, r * 0.72), palm + f * r * 0.8, fa));
+        } else if (b.age == Age::Child && kidHand == 2) {   // three plump fingers spread wide
+            for (int k = 0; k < 3; ++k)
+                hand = hand.united(tube(palm + across * (k - 1) * r * 0.3, polar(palm + across * (k - 1) * r * 0.45, r * (1.35 - std::abs(k - 1) * 0.15), fa + (k - 1) * 24), r * 0.56));
         } else {
             // Fingers fanned, the middle ones longest; a grown-up's longer and slimmer, spread wider.
-            const double reach = grown ? 1.65 : 1.45, thick = grown ? 0.4 : 0.46, fan = grown ? 16 : 12;
+            const bool old = b.age == Age::Elder;   // an old hand's fingers held closer together
+            const double reach = grown ? (old ? 1.5 : 1.65) : 1.45, thick = grown ? 0.42 : 0.46, fan = old ? 8 : grown ? 16 : 12;
             for (int k = 0; k < 4; ++k) {
                 const double o = k - 1.5, len = r * (reach - std::abs(o) * 0.18);
                 hand = hand.united(tube(palm + across * o * r * 0.2, polar(palm + across * o * r * 0.36, len, fa + o * fan), r * thick));
@@ -732,7 +835,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
                        || b.hair == Hair::Bun) && b.hat != Hat::Cap;
     if (ears)
         for (double sx : {-1.0, 1.0})
-            pg.shape(U(ellipse(hc + QPointF(sx * rx * 1.06, -ry * 0.04), std::max(rx * 0.28, 30.0), std::max(ry * 0.26, 36.0))));
+            {   // small ears that still stand far enough out from the face to colour
+            const double er = std::max(rx * 0.18, 24.0);
+            pg.shape(U(ellipse(hc + QPointF(sx * (rx + er * 0.3), -ry * 0.02), er, std::max(ry * 0.22, er * 1.25))));
+        }
     // Each face its own shape: the lower half wider or narrower than the upper.
     double jaw = b.jaw;
     if (jaw <= 0) {
@@ -920,13 +1026,12 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     switch (b.hat) {
     case Hat::None: break;
     case Hat::Cap:
-        pg.shape(U(ellipse(c + QPointF(rx * 0.5, -ry * 0.46), rx * 0.8, ry * 0.17)));
+        pg.shape(U(ellipse(c + QPointF(rx * 0.55, -ry * 0.36), rx * 0.85, ry * 0.24)));   // the peak, deep enough to colour, crossing the cap's edge steeply
         pg.shape(U(capAbove(c, rx * 1.08, ry * 1.14, hc.y() - ry * 0.42)));
         break;
     case Hat::SunHat:
-        pg.shape(U(capAbove(c + QPointF(0, -ry * 0.35), rx * 0.95, ry * 0.95, hc.y() - ry * 0.55)));
+        pg.shape(U(capAbove(c + QPointF(0, -ry * 0.5), rx * 0.95, ry * 0.95, hc.y() - ry * 0.55)));   // a crown standing well up out of the brim
         pg.shape(U(ellipse(c + QPointF(0, -ry * 0.6), rx * 1.9, ry * 0.28)));
-        pg.shape(U(roundRect(QRectF(c.x() - rx * 0.88, c.y() - ry * 1.1, rx * 1.76, ry * 0.42), ry * 0.14)), kDetail);
         break;
     case Hat::Chef: {   // a tall toque billowing out over its band
         QList<QPointF> pts;
@@ -985,7 +1090,7 @@ void bloom(Page &pg, QPointF base, double h, int kind, double lean, bool tuft)
     stem.quadTo(base + QPointF(lean * 0.2, -h * 0.5), head);
     const QPointF lf = stem.pointAtPercent(0.45);
     pg.shape(leaf(lf, lf + QPointF(lean > 0 ? -h * 0.3 : h * 0.3, -h * 0.2), h * 0.11));   // under the stem, which hides its join
-    pg.shape(tube(stem, 36));   // wide enough to colour
+    pg.shape(tube(stem, 46));   // wide enough to colour
     if (tuft) {   // leaves round the foot of the stem, so it grows from the ground
         QPainterPath blades;
         for (const QPointF &tip : {QPointF(-90, -50), QPointF(-40, -115), QPointF(38, -108), QPointF(92, -45)})

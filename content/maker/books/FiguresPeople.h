@@ -34,16 +34,16 @@ enum class Pose {
     Walk,    // one foot forward, a step
     Run,     // one knee up, the other leg pushing back
     Sit,     // on a seat at seatY, shins hanging to the feet
-    Kneel,   // kneeling, sitting back on the heels; feet: where the knees rest
+    Cross,   // sitting cross-legged on the ground; feet: where she sits
     Splay,   // on the ground, legs stretched out towards us in a V, soles showing; feet: where they rest
 };
 enum class Hair { Spiky, Bob, Puffs, Long, Bun, BaldTufts, Mop, Ponytail, Braids, Tuft, SidePart, Bunches, Wavy, Short, Curls };
 enum class Hat { None, Cap, SunHat, Chef, Beret, Beanie, Flat };
 enum class Legs { Trousers, Shorts, Skirt, Dress, Overalls };
-enum class Top { Plain, Stripes, Collar, Buttons, Cardigan, Tie, Apron, Jumper, Vest };
+enum class Top { Plain, Stripes, Collar, Buttons, Cardigan, Tie, Apron, Jumper, Vest, Hoodie };
 enum class Eyes { Dots, Happy, Round, Wink, Lashes, Ovals };   // Lashes: dots with lashes; Ovals: wide, tall ovals
 enum class Mouth { Smile, Open, Grin, Small, Laugh, Teeth };   // Laugh: wide open; Teeth: a grin showing its teeth, one white shape
-enum class Shoes { Round, Boots, Trainers, Slippers };
+enum class Shoes { Round, Boots, Trainers, Slippers, Wellies, Clogs, Laced };   // Wellies and Clogs seen from the front
 
 struct Arm {
     double shoulder = 15, elbow = 10;   // degrees: out from hanging, and the forearm bent on further
@@ -69,6 +69,7 @@ struct Body {
     Shoes shoes = Shoes::Round;
     double jaw = 0;        // the lower face's width against the upper: below 1 a narrow chin, above 1 a wide one; 0 picks one from the looks
     bool glasses = false, beard = false, moustache = false, brows = false, freckles = false, scarf = false;
+    bool belt = false;     // a belt at the top of the trousers, pulling in the waist
 };
 
 struct Drawn {

@@ -1634,13 +1634,12 @@ void apple(Page &pg, QPointF c, double r)
     pg.line(segment(c + QPointF(0, -r * 0.8), c + QPointF(-r * 0.1, -r * 1.3)));
 }
 
-// A sofa on short legs: the back, a seat cushion whose top shows as a band, its front face, and the arms.
+// A sofa on short legs: the back, one deep seat cushion and the arms.
 void sofa(Page &pg, QRectF r)
 {
     pg.shape(roundRect(QRectF(r.left() + 60, r.top(), r.width() - 120, r.height() * 0.65), 50));
-    for (double x : {r.left() + 130, r.right() - 170}) pg.shape(polygon({QPointF(x, r.bottom() - 60), QPointF(x + 40, r.bottom() - 60), QPointF(x + 34, r.bottom() + 50), QPointF(x + 6, r.bottom() + 50)}));
+    for (double x : {r.left() + 122, r.right() - 178}) pg.shape(polygon({QPointF(x, r.bottom() - 60), QPointF(x + 56, r.bottom() - 60), QPointF(x + 48, r.bottom() + 50), QPointF(x + 8, r.bottom() + 50)}));
     pg.shape(roundRect(QRectF(r.left() + 60, r.top() + r.height() * 0.55, r.width() - 120, r.height() * 0.35), 30));
-    pg.line(segment(QPointF(r.left() + 160, r.top() + r.height() * 0.72), QPointF(r.right() - 160, r.top() + r.height() * 0.72)));
     for (double x : {r.left(), r.right() - 160})
         pg.shape(roundRect(QRectF(x, r.top() + r.height() * 0.3, 160, r.height() * 0.62), 60));
 }
@@ -1656,8 +1655,8 @@ QList<QImage> people()
         hills(pg, 1020, 25, 111);
         Folk::cloud(pg, QPointF(330, 170), 380, 150, 4);
         Folk::cloud(pg, QPointF(830, 110), 240, 100, 3, 4);
-        Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.eyes = Eyes::Ovals; boy.mouth = Mouth::Laugh;
-        boy.left = {112, 50}; boy.right = {128, 5, false, true}; boy.shoes = Shoes::Boots;   // waving, and pointing up at the kite
+        Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.eyes = Eyes::Ovals; boy.mouth = Mouth::Laugh; boy.build = 1.08;
+        boy.left = {112, 50}; boy.right = {116, 10, false, true}; boy.shoes = Shoes::Boots;   // waving, and pointing up at the kite
         person(pg, QPointF(300, 1130), boy);
         Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Shorts; girl.top = Top::Collar; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Teeth;
  girl.left = {45, 40}; girl.right = {105, 20, true}; girl.lean = 3; girl.shoes = Shoes::Trainers;
@@ -1669,16 +1668,16 @@ QList<QImage> people()
         pg.line(str, kDetail);
         grip(pg, g, false, QPointF(200, -80));
         bloom(pg, QPointF(1310, 1075), 215, 0, 10, true);
-        bloom(pg, QPointF(1515, 1085), 235, 2, -12, true);
+        bloom(pg, QPointF(1490, 1085), 235, 2, -12, true);
         out << pg.finish(); }
-    {   // A picnic under the tree: Mum kneeling, the baby with an apple.
+    {   // A picnic under the tree: Mum sitting cross-legged with a cup and a sandwich, the baby with an apple.
         Page pg(kWide, kTall, 1102);
         hills(pg, 640, 20, 112);
         Outings::parkTree(pg, QPointF(1000, 720), 250, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
-        Body mum; mum.age = Age::Adult; mum.pose = Pose::Kneel; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Skirt; mum.eyes = Eyes::Lashes; mum.mouth = Mouth::Smile;
-        mum.left = {12, -55}; mum.right = {60, 70, true};
-        const Drawn m = person(pg, QPointF(450, 1095), mum);
+        Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Trousers; mum.shoes = Shoes::Trainers; mum.eyes = Eyes::Lashes; mum.mouth = Mouth::Smile;
+        mum.left = {14, -62, true}; mum.right = {60, 70, true};
+        const Drawn m = person(pg, QPointF(420, 1095), mum);
         // A sandwich in her raised hand.
         {
             const QPointF sc = m.rightHand + QPointF(0, -70);
@@ -1689,21 +1688,25 @@ QList<QImage> people()
             slice.lineTo(sc + QPointF(55, 45));
             slice.closeSubpath();
             pg.shape(slice);
-            pg.line(wave(sc.y() + 10, sc.x() - 55, sc.x() + 55, 8, 2), kDetail);
         }
         grip(pg, m, false);
+        {   // a cup in her other hand, resting on her lap
+            const QPointF h = m.leftHand;
+            pg.shape(polygon({h + QPointF(-62, -62), h + QPointF(62, -62), h + QPointF(48, 52), h + QPointF(-48, 52)}));
+            grip(pg, m, true, QPointF(0, 1));
+        }
         Body baby; baby.age = Age::Toddler; baby.pose = Pose::Splay; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
         baby.legs = Legs::Trousers; baby.jaw = 0.97; baby.left = {30, 14}; baby.right = {75, 65, true};
         const Drawn b = person(pg, QPointF(1225, 1060), baby);
         apple(pg, b.rightHand + QPointF(0, -55), 44);   // too small for a leaf worth colouring
         grip(pg, b, false);
         // The basket, apples peeping over its rim.
-        apple(pg, QPointF(745, 905), 40);
-        apple(pg, QPointF(840, 900), 40);
-        const QPainterPath basket = roundRect(QRectF(640, 940, 300, 150), 24);
+        apple(pg, QPointF(805, 895), 40);
+        apple(pg, QPointF(900, 890), 40);
+        const QPainterPath basket = roundRect(QRectF(700, 940, 300, 150), 24);
         pg.shape(basket);
-        stripes(pg, basket, 38, 90);
-        pg.shape(roundRect(QRectF(620, 925, 340, 40), 14));
+        stripes(pg, basket, 62, 90);
+        pg.shape(roundRect(QRectF(680, 915, 340, 52), 16));
         out << pg.finish(); }
     {   // The playground: a girl high on the swing, a boy cheering at the slide.
         Page pg(kWide, kTall, 1103);
@@ -1719,13 +1722,13 @@ QList<QImage> people()
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Mop; girl.legs = Legs::Trousers; girl.top = Top::Plain; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Open;
-        girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.freckles = true; girl.shoes = Shoes::Boots;
+        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Mop; girl.legs = Legs::Trousers; girl.top = Top::Plain; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Open; girl.build = 0.92;
+        girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.freckles = true; girl.shoes = Shoes::Round;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
-        for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 730)), 9);
-        pg.shape(roundRect(QRectF(240, 715, 340, 36), 14));
+        for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 720)), 9);
         const Drawn sw = person(pg, feet, girl);
+        pg.shape(roundRect(QRectF(240, 706, 340, 76), 18));   // the seat, in front of her as she sits on it
         grip(pg, sw, true, QPointF(0, 1));
         grip(pg, sw, false, QPointF(0, 1));
         // Slide: ladder, platform, chute.
@@ -1733,23 +1736,23 @@ QList<QImage> people()
         for (double x : {990.0, 1110.0}) pg.shape(roundRect(QRectF(x, 420, 48, 690), 16));
         pg.shape(roundRect(QRectF(980, 400, 240, 50), 16));
         QPainterPath chute;
-        chute.moveTo(1200, 420);
-        chute.cubicTo(1320, 460, 1340, 970, 1500, 1000);   // levelling out at the foot, its lip rolled over
-        chute.lineTo(1545, 1000);
-        chute.cubicTo(1590, 1000, 1590, 1074, 1545, 1074);
-        chute.lineTo(1500, 1074);
-        chute.cubicTo(1300, 1040, 1260, 520, 1160, 450);
+        chute.moveTo(1215, 405);   // a broad chute, levelling out into a run-out at the foot
+        chute.cubicTo(1350, 450, 1370, 950, 1530, 975);
+        chute.lineTo(1585, 975);
+        chute.quadTo(1600, 1030, 1585, 1070);
+        chute.lineTo(1500, 1070);
+        chute.cubicTo(1270, 1040, 1240, 540, 1140, 460);
         chute.closeSubpath();
         pg.shape(chute);
-        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Shorts; boy.top = Top::Collar; boy.eyes = Eyes::Happy; boy.mouth = Mouth::Grin;
-        boy.left = {105, 35}; boy.right = {105, 35}; boy.shoes = Shoes::Trainers;
+        Body boy; boy.height = 560; boy.hair = Hair::Short; boy.hat = Hat::Cap; boy.legs = Legs::Shorts; boy.top = Top::Plain; boy.eyes = Eyes::Happy; boy.mouth = Mouth::Grin; boy.build = 1.1;
+        boy.left = {105, 35}; boy.right = {105, 35}; boy.shoes = Shoes::Clogs;
         person(pg, QPointF(1350, 1150), boy);
         out << pg.finish(); }
     {   // At the beach: a girl digs, her little brother fills his bucket.
         Page pg(kWide, kTall, 1104);
-        Outings::petalSun(pg, QPointF(1370, 220), 110);
+        Outings::petalSun(pg, QPointF(1370, 160), 84);
         QPainterPath sea;
-        sea.addPath(wave(560, -20, 1620, 14, 5));
+        sea.addPath(wave(345, -20, 1620, 14, 5));
         sea.lineTo(1620, 760);
         for (int i = 0; i < 8; ++i) sea.quadTo(1620 - i * 205 - 102, 700, 1620 - (i + 1) * 205, 760);
         sea.closeSubpath();
@@ -1766,7 +1769,7 @@ QList<QImage> people()
         {
             const QPointF top(185, 700);
             const double hw = 175, third = hw * 2 / 3;
-            pg.shape(tube(top, QPointF(178, 1110), 30));
+            pg.shape(tube(top, QPointF(178, 1110), 40));
             QPainterPath canopy;
             canopy.moveTo(top + QPointF(-hw, 130));
             canopy.cubicTo(top + QPointF(-hw + 25, -35), top + QPointF(hw - 25, -35), top + QPointF(hw, 130));
@@ -1777,10 +1780,10 @@ QList<QImage> people()
             pg.shape(circle(top + QPointF(0, -5), 18));
         }
         Body girl; girl.height = 690; girl.hair = Hair::Bob; girl.hat = Hat::SunHat; girl.legs = Legs::Skirt; girl.top = Top::Collar; girl.eyes = Eyes::Lashes; girl.mouth = Mouth::Teeth;
-        girl.left = {68, -52, true}; girl.right = {84, 62}; girl.shoes = Shoes::Slippers;
+        girl.left = {22, -8, true}; girl.right = {84, 62}; girl.shoes = Shoes::Slippers;
         const Drawn g = person(pg, QPointF(690, 1130), girl);
         // She leans on her spade at her side, her fist round its T grip, its blade pushed into the sand.
-        const QPointF top = g.leftHand, blade(g.leftHand.x() - 70, 1040);
+        const QPointF top = g.leftHand, blade(g.leftHand.x() - 45, 1040);
         const QPointF d = (blade - top) / std::hypot((blade - top).x(), (blade - top).y());
         const double turn = -std::atan2(d.x(), d.y()) * 180 / M_PI;
         pg.shape(tube(top, blade, 32));
@@ -1803,8 +1806,8 @@ QList<QImage> people()
             heap.closeSubpath();
             pg.shape(heap);
         }
-        Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Shorts; tot.eyes = Eyes::Happy; tot.mouth = Mouth::Open;
-        tot.left = {12, -4}; tot.right = {80, 50, true}; tot.shoes = Shoes::Trainers;
+        Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Overalls; tot.eyes = Eyes::Happy; tot.mouth = Mouth::Open;
+        tot.left = {12, -4}; tot.right = {80, 50, true}; tot.shoes = Shoes::Round;
         const Drawn t = person(pg, QPointF(1000, 1135), tot);
         const QPointF bk = t.rightHand + QPointF(20, 40);
         pg.shape(tube(arc(bk + QPointF(0, 10), 55, 60, 0, 180), 18));
@@ -1816,7 +1819,7 @@ QList<QImage> people()
             pg.shape(roundRect(QRectF(x, 1120 - h, 100, h), 8));
             for (int k = 0; k < 2; ++k) pg.shape(roundRect(QRectF(x + k * 58, 1120 - h - 42, 42, 50), 8));
         }
-        pg.shape(roundRect(QRectF(1220, 990, 355, 130), 10));
+        pg.shape(roundRect(QRectF(1220, 1010, 355, 110), 10));
         pg.shape(roundRect(QRectF(1370, 1040, 60, 80), 28));
         pg.line(segment(QPointF(1429, 842), QPointF(1429, 782)));
         pg.shape(polygon({QPointF(1429, 782), QPointF(1509, 805), QPointF(1429, 828)}));
@@ -1841,7 +1844,7 @@ QList<QImage> people()
         }
         pg.shape(roundRect(QRectF(510, 52, 580, 50), 18));   // the rail, over the window's top
         {   // a shelf with three jars of different sizes
-            pg.shape(roundRect(QRectF(1140, 300, 390, 48), 12));
+            pg.shape(roundRect(QRectF(1140, 300, 390, 62), 14));
             const double hs[] = {130, 100, 150}, ws[] = {100, 110, 90};
             double jx = 1165;
             for (int i = 0; i < 3; ++i) {
@@ -1851,9 +1854,9 @@ QList<QImage> people()
                 jx += ws[i] + 22;
             }
         }
-        Body dad; dad.age = Age::Adult; dad.height = 1000; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.moustache = true; dad.top = Top::Apron; dad.eyes = Eyes::Dots; dad.mouth = Mouth::Smile;
-        dad.left = {50, 85, true}; dad.right = {52, -62, true}; dad.build = 1.15; dad.shoes = Shoes::Boots;   // a wooden spoon held up, stirring with the other
-        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.shoes = Shoes::Trainers; kid.left = {58, -42, true}; kid.right = {58, -42, true}; kid.eyes = Eyes::Ovals; kid.mouth = Mouth::Teeth;
+        Body dad; dad.age = Age::Adult; dad.height = 960; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.moustache = true; dad.top = Top::Apron; dad.eyes = Eyes::Dots; dad.mouth = Mouth::Smile;
+        dad.left = {50, 85, true}; dad.right = {52, -62, true}; dad.build = 1.15; dad.shoes = Shoes::Laced;   // a wooden spoon held up, stirring with the other
+        Body kid; kid.height = 760; kid.hair = Hair::Bunches; kid.top = Top::Collar; kid.build = 0.93; kid.shoes = Shoes::Clogs; kid.left = {25, -5, true}; kid.right = {25, -5, true}; kid.eyes = Eyes::Ovals; kid.mouth = Mouth::Teeth;
 
         const Drawn dh = person(pg, QPointF(400, 1150), dad);
         const Drawn kh = person(pg, QPointF(1250, 1150), kid);
@@ -1876,10 +1879,11 @@ QList<QImage> people()
             grip(pg, dh, true, QPointF(-0.21, 1));
         }
         Outings::pie(pg, QPointF(880, 900), 280);
-        // The rolling pin, a hand on each handle.
-        const double pinY = std::max(kh.leftHand.y(), 880.0);
-        pg.shape(roundRect(QRectF(kh.leftHand.x() + 40, pinY - 24, kh.rightHand.x() - kh.leftHand.x() - 80, 48), 24));
-        for (const QPointF &h : {kh.leftHand, kh.rightHand}) pg.shape(roundRect(QRectF(h.x() - 40, pinY - 14, 80, 28), 14));
+        // The rolling pin on a sheet of pastry, a hand on each handle.
+        pg.shape(ellipse(QPointF((kh.leftHand.x() + kh.rightHand.x()) / 2, 868), 210, 34));
+        const double pinY = kh.leftHand.y();
+        pg.shape(roundRect(QRectF(kh.leftHand.x() + 40, pinY - 30, kh.rightHand.x() - kh.leftHand.x() - 80, 60), 28));
+        for (const QPointF &h : {kh.leftHand, kh.rightHand}) pg.shape(roundRect(QRectF(h.x() - 40, pinY - 18, 80, 36), 16));
         grip(pg, kh, true, QPointF(1, 0));
         grip(pg, kh, false, QPointF(1, 0));
         out << pg.finish(); }
@@ -1888,8 +1892,16 @@ QList<QImage> people()
         hills(pg, 1005, 20, 114);
         Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
         Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress; gran.eyes = Eyes::Dots; gran.mouth = Mouth::Grin;
-        gran.top = Top::Cardigan; gran.left = {50, -24}; gran.right = {50, 5, true}; gran.shoes = Shoes::Boots;
+        gran.top = Top::Cardigan; gran.left = {35, -35, true}; gran.right = {50, 5, true}; gran.shoes = Shoes::Clogs;   // garden clogs
         const Drawn gh = person(pg, QPointF(330, 1140), gran);
+        {   // in her other hand a seedling in its pot, ready for the hole the girl is digging
+            const QPointF p = gh.leftHand;
+            pg.shape(polygon({p + QPointF(-60, 10), p + QPointF(60, 10), p + QPointF(46, 150), p + QPointF(-46, 150)}));
+            pg.shape(roundRect(QRectF(p.x() - 70, p.y() - 22, 140, 46), 14));   // the rim, her fist round it
+            for (const double sx : {-1.0, 1.0})
+                pg.shape(leaf(p + QPointF(sx * 8, -14), p + QPointF(sx * 95, -110), 52));
+            grip(pg, gh, true, QPointF(0, 1));
+        }
         // The can hangs from her hand by its handle; the spout leans down to the flowers.
         const QPointF h = gh.rightHand;
         const QRectF can(h.x() - 80, h.y() + 70, 190, 140);
@@ -1900,15 +1912,15 @@ QList<QImage> people()
         pg.shape(roundRect(can, 30));
         grip(pg, gh, false, QPointF(1, 0));
         for (int i = 0; i < 2; ++i)
-            for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 75 + i * 15, 60 + i * 90 + k * 30), 34);
+            for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 80 + i * 15, 60 + i * 95 + k * 30), 44);
         bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10, true);
-        Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
+        Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Hoodie; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
         kid.left = {118, 20}; kid.right = {30, -12, true}; kid.shoes = Shoes::Trainers; kid.build = 1.15;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
         // Her spade stands in the ground at her side, her fist round its T grip.
         const QPointF blade(k.rightHand.x() + 50, 1050);
         const QPointF gtop = k.rightHand;
-        pg.shape(tube(gtop, blade, 32));
+        pg.shape(tube(gtop, blade, 42));
         pg.shape(roundRect(QRectF(gtop.x() - 60, gtop.y() - 18, 120, 36), 18));   // a plain T grip
         {   // the blade, rounded at the bottom, its top edge a step for her foot
             QPainterPath sp;
@@ -1935,12 +1947,13 @@ QList<QImage> people()
                 pg.shape(polygon({a + QPointF(-w * 0.1, 0), b + QPointF(w * 0.1, 0), tip}));
             }
         }
+        pg.line(segment(QPointF(-20, 1060), QPointF(1620, 1060)));   // where the wall meets the floor
         {   // the toy box he sits on, its lid a little wider than the box
-            pg.shape(roundRect(QRectF(285, 930, 350, 205), 12));
-            pg.shape(roundRect(QRectF(262, 895, 396, 48), 16));
+            pg.shape(roundRect(QRectF(285, 945, 350, 190), 12));
+            pg.shape(roundRect(QRectF(262, 895, 396, 62), 18));
         }
-        Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Cardigan; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Teeth;
-        boy.left = {118, 48, true}; boy.right = {38, 6, true}; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Boots;   // one stick up, about to come down; the other striking
+        Body boy; boy.height = 720; boy.pose = Pose::Sit; boy.seatY = 895; boy.hair = Hair::SidePart; boy.top = Top::Hoodie; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Teeth;
+        boy.left = {118, 48, true}; boy.right = {62, 12, true}; boy.brows = true; boy.build = 1.15; boy.shoes = Shoes::Trainers;   // one stick up, about to come down; the other striking
         const Drawn d = person(pg, QPointF(460, 1135), boy);
         // A drum on a tripod stand at each side, a stick in each fist striking it.
         for (const bool left : {true, false}) {
@@ -1962,7 +1975,7 @@ QList<QImage> people()
             }
         }
         Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Curls; girl.legs = Legs::Dress; girl.top = Top::Jumper; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Laugh;
-        girl.left = {75, 60, true}; girl.right = {80, 55, true}; girl.lean = -5; girl.shoes = Shoes::Slippers;   // dancing flats
+        girl.left = {75, 60, true}; girl.right = {80, 55, true}; girl.lean = -5; girl.shoes = Shoes::Round;   // dancing shoes
         const Drawn g = person(pg, QPointF(1180, 1130), girl);
         for (const bool left : {true, false}) {   // maracas
             const QPointF h = left ? g.leftHand : g.rightHand;
@@ -1987,15 +2000,15 @@ QList<QImage> people()
             pg.shape(leaf(b, t, 110));
         pg.shape(polygon({QPointF(1290, 880), QPointF(1510, 880), QPointF(1480, 1110), QPointF(1320, 1110)}));
         pg.line(segment(QPointF(-20, 1130), QPointF(1620, 1130)));   // where the wall meets the floor
-        sofa(pg, QRectF(60, 560, 1140, 520));
+        sofa(pg, QRectF(60, 600, 1140, 480));   // its back's top clear of Grandpa's shoulders
         const double seat = 880;   // the top of the cushion, where they sit
         Body gp; gp.age = Age::Elder; gp.height = 900; gp.pose = Pose::Sit; gp.seatY = seat; gp.hair = Hair::BaldTufts; gp.glasses = true; gp.eyes = Eyes::Dots; gp.mouth = Mouth::Open;
         gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers;
         gp.left = {16, -30, true}; gp.right = {16, -30, true};
         const Drawn d = person(pg, QPointF(430, 1150), gp);
-        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Splay; tot.hair = Hair::Bob; tot.legs = Legs::Shorts; tot.top = Top::Stripes; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
+        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Sit; tot.seatY = seat + 50; tot.shoes = Shoes::Round; tot.hair = Hair::Bob; tot.legs = Legs::Dress; tot.top = Top::Collar; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
         tot.left = {115, -15, false, true}; tot.right = {58, -25};
-        person(pg, QPointF(850, seat + 80), tot);   // sitting back on the cushion, her legs out along it
+        person(pg, QPointF(850, seat + 225), tot);   // sitting on the cushion's edge, her feet dangling
         // The open picture book on his knees, held at its outer edges: a sun on one page, a tree on the other.
         const QPointF l = d.leftHand + QPointF(0, -20), r = d.rightHand + QPointF(0, -20), mid = (l + r) / 2 + QPointF(0, -10);
         for (const double sx : {-1.0, 1.0}) {
@@ -2031,7 +2044,7 @@ QList<QImage> people()
             pg.shape(polygon({QPointF(800 + dx * 0.4 - 15, 160), QPointF(800 + dx * 0.4 + 15, 160), QPointF(800 + dx + 15, 1120), QPointF(800 + dx - 15, 1120)}));
         const QRectF canvas(560, 240, 480, 400);
         pg.shape(canvas);
-        pg.shape(roundRect(QRectF(540, 640, 520, 40), 10));
+        pg.shape(roundRect(QRectF(540, 628, 520, 54), 12));   // the ledge, deep enough to colour
         // On it: a house with a tree beside it under a round sun.
         pg.shape(circle(QPointF(972, 298), 40));
         pg.shape(roundRect(QRectF(912, 500, 36, 140), 8));
@@ -2039,8 +2052,8 @@ QList<QImage> people()
         pg.shape(QRectF(650, 500, 190, 140));
         pg.shape(polygon({QPointF(630, 505), QPointF(745, 405), QPointF(860, 505)}));
         pg.shape(QRectF(720, 560, 50, 80));
-        Body boy; boy.height = 760; boy.hair = Hair::Tuft; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
-        boy.left = {10, -2}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Slippers;   // indoor shoes
+        Body boy; boy.height = 760; boy.hair = Hair::Tuft; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.build = 0.94; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
+        boy.left = {18, -4}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Trainers;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas above the house.
         {   // the brush points up from his fist to a bare patch of canvas
@@ -2052,8 +2065,8 @@ QList<QImage> people()
             pg.shape(leaf(h + d * (len - 66), tip, 36));
             grip(pg, a, false, d);
         }
-        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Plain; girl.left = {60, -20, true}; girl.right = {30, 25}; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Grin;
-        girl.shoes = Shoes::Trainers;
+        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Plain; girl.build = 1.07; girl.left = {60, -20, true}; girl.right = {30, 25}; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Grin;
+        girl.shoes = Shoes::Slippers;
  girl.freckles = true;
         const Drawn b = person(pg, QPointF(1300, 1150), girl);
         // A palette in her hand.
@@ -2062,15 +2075,15 @@ QList<QImage> people()
         for (int i = 0; i < 4; ++i) pg.shape(circle(pc + QPointF(-80 + i * 48, -25 + (i % 2) * 22), 20), kDetail);
         grip(pg, b, true);
         // Paint pots on the floor.
-        for (const QRectF &pot : {QRectF(430, 1040, 90, 130), QRectF(985, 1090, 130, 80), QRectF(1450, 1070, 110, 100)}) {
+        for (const QRectF &pot : {QRectF(475, 1040, 90, 130), QRectF(760, 1080, 130, 90), QRectF(1450, 1070, 110, 100)}) {
             pg.shape(roundRect(pot, 14));
-            pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), pot.width() / 2, 16), kDetail);
+            pg.shape(ellipse(QPointF(pot.center().x(), pot.top()), pot.width() / 2, 24), kDetail);
         }
         out << pg.finish(); }
     {   // Grandpa out with the dog, leaning on his stick.
         Page pg(kWide, kTall, 1110);
         // The grass runs back to a far edge above the lead, so the lead never shuts off a piece of it.
-        hills(pg, 700, 30, 115);
+        hills(pg, 640, 30, 115);
         {   // a round puff of a cloud
             QPainterPath puff = ellipse(QPointF(420, 220), 200, 85);
             puff = puff.united(circle(QPointF(340, 170), 80)).united(circle(QPointF(470, 140), 100));
@@ -2083,9 +2096,10 @@ QList<QImage> people()
             crown = crown.united(ellipse(base + QPointF(-34, -300), 62, 140)).united(ellipse(base + QPointF(36, -420), 60, 130));
             pg.shape(crown.simplified());
         }
-        Body gp; gp.age = Age::Elder; gp.height = 860; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
-        gp.hat = Hat::Flat; gp.build = 1.05; gp.top = Top::Cardigan; gp.left = {35, 15, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Trainers;
-        const Drawn g = person(pg, QPointF(1090, 1130), gp);
+        Body gp; gp.age = Age::Elder; gp.height = 770; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
+        gp.hat = Hat::Flat; gp.build = 1.0; gp.top = Top::Tie; gp.belt = true; gp.left = {40, 32, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Laced;
+        const Drawn g = person(pg, QPointF(1060, 1130), gp);
+        bloom(pg, QPointF(1400, 1120), 210, 3, -8, true);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 30, 1130);
         QPainterPath stick;   // up through his fist to a crook that hooks over it
@@ -2099,8 +2113,16 @@ QList<QImage> people()
         QPainterPath leash;
         leash.moveTo(g.leftHand);
         leash.quadTo(QPointF((g.leftHand.x() + collar.x()) / 2, std::min(g.leftHand.y(), collar.y()) - 40), collar);
-        pg.line(leash, 6);
+        pg.line(leash, 9);
+        pg.solid(circle(collar, 13));   // the clip on the collar
         grip(pg, g, true);
+        {   // the dog's ball waiting in the grass
+            const QPointF b(190, 1085);
+            pg.shape(circle(b, 58));
+            QPainterPath seam(b + QPointF(-12, -58));
+            seam.quadTo(b + QPointF(45, 0), b + QPointF(-12, 58));
+            pg.line(seam, kDetail);
+        }
         out << pg.finish(); }
     {   // Building a snowman.
         Page pg(kWide, kTall, 1111);
@@ -2129,7 +2151,7 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(990, 470, 220, 50), 20));   // scarf
         pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
         Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Stand; kid.eyes = Eyes::Lashes; kid.mouth = Mouth::Open;
-        kid.left = {128, 32}; kid.right = {85, 15, false, true}; kid.shoes = Shoes::Boots; kid.build = 1.1; kid.jaw = 0.85;
+        kid.left = {128, 32}; kid.right = {85, 15, false, true}; kid.shoes = Shoes::Wellies; kid.build = 1.1; kid.jaw = 0.85;
         person(pg, QPointF(560, 1130), kid);
         out << pg.finish(); }
     return out;
