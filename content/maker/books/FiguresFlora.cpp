@@ -132,13 +132,14 @@ void rose(Page &pg, QPointF c, double r, double tilt, int lobes, bool wrapped)
     pg.line(M(wrap), kDetail);
 }
 
-void sunflower(Page &pg, QPointF c, double r, int petals, bool withFace)
+void sunflower(Page &pg, QPointF c, double r, int petals, bool withFace, double turn)
 {
     // Broad petals rooted well inside the middle, so neighbours overlap at
     // the rim and leave no little cells between them.
-    // One petal hangs straight down, over the top of the stem.
+    // One petal hangs straight down, over the top of the stem, unless the
+    // head is turned (by a fraction of a petal) to let the stem run up between two.
     for (int i = 0; i < petals; ++i)
-        pg.shape(petal(c, 90 + i * 360.0 / petals, r * 0.2, r, r * 2.6 / petals));
+        pg.shape(petal(c, 90 + (i + turn) * 360.0 / petals, r * 0.2, r, r * 2.6 / petals));
     pg.shape(circle(c, r * 0.5));
     if (withFace) {
         face(pg, c, r * 0.42, 1);

@@ -18,7 +18,7 @@ void poppy(Draw::Page &pg, QPointF c, double r, double tilt = 0, int petals = 4)
 // wrapped: a petal's edge curling round the bud; leave it out where the bud
 // is so big that the curl would make a narrow channel.
 void rose(Draw::Page &pg, QPointF c, double r, double tilt = 0, int lobes = 5, bool wrapped = true);
-void sunflower(Draw::Page &pg, QPointF c, double r, int petals = 16, bool withFace = false);
+void sunflower(Draw::Page &pg, QPointF c, double r, int petals = 16, bool withFace = false, double turn = 0);
 // A daisy seen at an angle: squash 1 is face on, 0.5 tipped well back.
 // width: the petals' width against the usual.
 void daisy(Draw::Page &pg, QPointF c, double r, int petals = 12, double tilt = 0, double squash = 1, double width = 1);

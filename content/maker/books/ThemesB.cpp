@@ -578,19 +578,27 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
     spine.quadTo(x, (headY + groundY) / 2, base.x(), headY);
     // The leaf grows from the stem a little above the ground; the stem,
     // drawn after it, covers its root.
-    // Each style its own leaf: higher or lower on the stem, slimmer or broader, more upright or more spread.
-    const double side = leafLeft ? -1 : 1;
-    constexpr double rootAt[] = {140, 125, 175, 160, 148}, tipX[] = {150, 158, 118, 132, 155}, tipY[] = {230, 196, 262, 248, 218}, width[] = {46, 50, 40, 43, 48};
-    const int v = std::clamp(style, 0, 4);
-    QPointF root = spine.pointAtPercent(1);
-    for (int i = 0; i <= 100; ++i) {
-        const QPointF q = spine.pointAtPercent(i / 100.0);
-        if (q.y() <= groundY - rootAt[v] * k) {
-            root = q;
-            break;
+    // Each style its own leaves: one or two, to either side, higher or lower
+    // on the stem, slimmer or broader, more upright or more spread.
+    struct Leaf { double side, rootAt, tipX, tipY, width; };
+    static const std::vector<Leaf> leaves[] = {
+        {{1, 140, 150, 230, 46}},
+        {{-1, 110, 160, 130, 48}},
+        {{1, 175, 80, 262, 40}, {-1, 300, 70, 150, 34}},
+        {{1, 160, 132, 248, 43}, {-1, 230, 120, 170, 40}},
+        {{1, 148, 155, 218, 48}, {-1, 260, 60, 200, 30}}};
+    const double flip = leafLeft ? -1 : 1;
+    for (const Leaf &l : leaves[std::clamp(style, 0, 4)]) {
+        QPointF root = spine.pointAtPercent(1);
+        for (int i = 0; i <= 100; ++i) {
+            const QPointF q = spine.pointAtPercent(i / 100.0);
+            if (q.y() <= groundY - l.rootAt * k) {
+                root = q;
+                break;
+            }
         }
+        pg.shape(leaf(root, root + QPointF(flip * l.side * l.tipX * k, -l.tipY * k), l.width * k));
     }
-    pg.shape(leaf(root, root + QPointF(side * tipX[v] * k, -tipY[v] * k), width[v] * k));
     pg.shape(band(spine, 44));
     QTransform t = placing(base, lean, k);
     if (style == 1) {   // opening: two petals flaring out behind a broad pointed front one
@@ -716,10 +724,10 @@ QList<QImage> flowers()
         Flora::stemLeaf(pg, QPointF(560, 910), QPointF(255, 830), 80);   // clear under the lowest petals
         Flora::stemLeaf(pg, QPointF(560, 990), QPointF(860, 870), 80);
         pg.shape(Flora::stem(QPointF(560, 1230), QPointF(560, 500), 48, 0));
-        Flora::sunflower(pg, QPointF(560, 450), 370, 18, true);
+        Flora::sunflower(pg, QPointF(560, 450), 370, 18, true, 0.5);   // the stem up between two petals
         Flora::stemLeaf(pg, QPointF(1210, 950), QPointF(1440, 850), 60);
         pg.shape(Flora::stem(QPointF(1210, 1230), QPointF(1210, 650), 40, 0));
-        Flora::sunflower(pg, QPointF(1210, 600), 200, 12);
+        Flora::sunflower(pg, QPointF(1210, 600), 200, 12, false, 0.5);
         hills(pg, 1060, 25, 73);   // over the stems' feet
         out << finishedPage(pg); }
     {   // A garden bucket of five kinds on the grass (cosmos, carnation, iris, calla, daffodil), every stem its own green band.
@@ -835,7 +843,7 @@ QList<QImage> flowers()
         Page pg(kWide, kTall, 707);
         // Each stem rises straight up behind a picket, which hides it down to
         // the ground; leaves and flowers only above the pickets' points.
-        constexpr double spacing = 500.0 / 3, half = 46, point = 770;
+        constexpr double half = 52, point = 770;
         Bloom::foxglove(pg, QPointF(300, 1100), 1060, 4, false, (1100.0 - 740) / 1060);
         Bloom::hollyhock(pg, QPointF(800, 1100), 1070, 3, 1, (1100.0 - 740) / 1070);
         {   // Tall daisies on the right: a big head on the main stem, a smaller one on a branch.
@@ -846,10 +854,10 @@ QList<QImage> flowers()
             Flora::daisy(pg, QPointF(1290, 250), 170, 12, 0, 0.92, 1.25);
             Flora::daisy(pg, QPointF(1460, 545), 115, 8, 12, 0.85, 1.3);
         }
-        // One broad rail behind the pickets, running off both sides of the page.
-        pg.shape(roundRect(QRectF(-30, 900, 1660, 90), 12));
-        for (int k = 0; k < 9; ++k) {   // one in front of each stem, the end ones inside the page
-            const double x = 300 + (k - 1) * spacing;
+        // Seven broad pickets, one in front of each stem, on one rail that
+        // ends behind the outer two, so the fence makes few, big areas.
+        pg.shape(roundRect(QRectF(90, 900, 1420, 90), 12));
+        for (const double x : {90.0, 300.0, 550.0, 800.0, 1050.0, 1300.0, 1510.0}) {
             QPainterPath picket(QPointF(x - half, 1110));   // round-topped, so a stem meets its top squarely
             picket.lineTo(x - half, point + half);
             picket.arcTo(QRectF(x - half, point, 2 * half, 2 * half), 180, -180);
@@ -859,38 +867,43 @@ QList<QImage> flowers()
         }
         hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
-    {   // A pansy, a marigold and a poppy growing in a window box on its sill, the window behind them.
+    {   // A pansy, a marigold and a poppy growing in a window box that stands on the window's sill.
         Page pg(kWide, kTall, 708);
-        // Three tall panes under a row of short ones: each flower stands in
-        // the middle of its own pane, clear of the frame and the bars.
-        pg.shape(roundRect(QRectF(150, 30, 1300, 840), 24));
+        // The window: a row of short panes over three tall ones, the box in front of their feet.
+        pg.shape(roundRect(QRectF(190, 40, 1220, 800), 24));
         for (int k = 0; k < 3; ++k) {
-            const double x = 195 + k * 417;   // bars as wide as the frame's sides
-            pg.shape(roundRect(QRectF(x, 75, 376, 120), 12));
-            pg.shape(roundRect(QRectF(x, 240, 376, 600), 12));
+            const double x = 235 + k * 395;   // bars as wide as the frame's sides
+            pg.shape(roundRect(QRectF(x, 85, 350, 115), 12));
+            pg.shape(roundRect(QRectF(x, 245, 350, 560), 12));
         }
-        Flora::stemLeaf(pg, QPointF(395, 730), QPointF(240, 650), 50);
-        Flora::stemLeaf(pg, QPointF(1205, 730), QPointF(1360, 650), 50);
-        Flora::stemLeaf(pg, QPointF(800, 700), QPointF(945, 610), 46);
-        pg.shape(Flora::stem(QPointF(395, 880), QPointF(392, 560), 40, -12));
-        pg.shape(Flora::stem(QPointF(800, 880), QPointF(800, 470), 40, 16));
-        pg.shape(Flora::stem(QPointF(1205, 880), QPointF(1208, 570), 40, 14));
-        Bloom::pansy(pg, QPointF(390, 470), 150, -8);
-        Bloom::marigold(pg, QPointF(800, 420), 150);
-        Flora::poppy(pg, QPointF(1210, 470), 150, 12, 4);
-        {   // Soil heaped in the box, over the stems' feet.
-            QPainterPath soil(QPointF(262, 870));
-            soil.lineTo(262, 785);
-            for (int k = 0; k < 8; ++k)   // low mounds, each its own height, well above the box's rim
-                soil.quadTo(262 + (k + 0.5) * 134.5, 735 + (k * 7 % 3) * 9, 262 + (k + 1) * 134.5, 785);
-            soil.lineTo(1338, 870);
+        // Each flower in the middle of its own pane, its stem down into the soil.
+        Flora::stemLeaf(pg, QPointF(395, 600), QPointF(250, 530), 48);
+        Flora::stemLeaf(pg, QPointF(1195, 590), QPointF(1345, 500), 48);
+        Flora::stemLeaf(pg, QPointF(795, 575), QPointF(650, 520), 44);
+        Flora::stemLeaf(pg, QPointF(805, 620), QPointF(945, 555), 44);
+        pg.shape(Flora::stem(QPointF(395, 700), QPointF(392, 470), 40, -10));
+        pg.shape(Flora::stem(QPointF(800, 700), QPointF(800, 390), 40, 14));
+        pg.shape(Flora::stem(QPointF(1195, 700), QPointF(1200, 460), 40, 12));
+        Bloom::pansy(pg, QPointF(390, 380), 150, -8);
+        Bloom::marigold(pg, QPointF(800, 330), 150);
+        Flora::poppy(pg, QPointF(1205, 370), 150, 12, 4);
+        {   // Soil heaped in the box: only its mounds show over the rim.
+            QPainterPath soil(QPointF(170, 720));
+            soil.lineTo(170, 690);
+            for (int k = 0; k < 7; ++k)   // low mounds, each its own height
+                soil.quadTo(170 + (k + 0.5) * 180, 540 + (k * 5 % 3) * 16, 170 + (k + 1) * 180, 690);
+            soil.lineTo(1430, 720);
             soil.closeSubpath();
             pg.shape(soil);
         }
-        pg.shape(roundRect(QRectF(260, 880, 1080, 200), 30));
-        pg.shape(roundRect(QRectF(125, 840, 1350, 80), 20));   // wider than the window, over its foot
-        for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 920), QPointF(x, 1080)), kLine);
-        pg.shape(roundRect(QRectF(100, 1080, 1400, 72), 14));   // the sill it stands on
+        // The box: a rolled rim over a plank front, its foot flat on the sill.
+        pg.shape(roundRect(QRectF(165, 700, 1270, 230), 18));   // wider than the window, its foot under the sill
+        pg.shape(roundRect(QRectF(135, 670, 1330, 62), 24));
+        pg.shape(heart(QPointF(800, 820), 70));   // a painted heart on its front
+        // The sill: a broad stone ledge across the window's foot, on two brackets.
+        for (const double x : {330.0, 1270.0})
+            pg.shape(polygon({QPointF(x - 60, 960), QPointF(x + 60, 960), QPointF(x + 20, 1060), QPointF(x - 20, 1060)}));
+        pg.shape(roundRect(QRectF(110, 895, 1380, 75), 16));
         out << finishedPage(pg); }
     return out;
 }
@@ -930,23 +943,38 @@ QList<QImage> groovy()
         pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, lineY(x)); }), 12);
         // A garden under the line: a flower either side, their stems behind a
         // rolling lawn that passes behind the shirt.
+        pg.shape(leaf(QPointF(195, 885), QPointF(75, 845), 50));   // under the stem, which covers its root
         pg.shape(roundRect(QRectF(175, 780, 40, 240), 14));
-        pg.shape(roundRect(QRectF(1378, 770, 40, 260), 14));
+        {   // A spotted toadstool on the right, its foot in the grass.
+            QPainterPath foot(QPointF(1345, 1000));
+            foot.cubicTo(1330, 880, 1350, 760, 1360, 700);
+            foot.lineTo(1450, 700);
+            foot.cubicTo(1460, 760, 1480, 880, 1465, 1000);
+            foot.closeSubpath();
+            pg.shape(foot, 12);
+        }
         QPainterPath lawn = Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 960 - 45 * std::cos(x / 1600 * 2 * kPi)); });
         lawn.lineTo(1620, 1220);
         lawn.lineTo(-20, 1220);
         lawn.closeSubpath();
         pg.shape(lawn, 12);
-        {   // The peg basket waiting on the grass: a woven tub under a rolled rim.
+        {   // The peg basket waiting on the grass, on its own shadow: a woven tub under a rolled rim.
+            pg.shape(ellipse(QPointF(800, 1160), 330, 26));
             pg.shape(polygon({QPointF(540, 1060), QPointF(1060, 1060), QPointF(1022, 1160), QPointF(578, 1160)}));
             for (const double x : {670.0, 800.0, 930.0})   // broad staves, each a good cell
                 pg.line(segment(QPointF(x, 1060), QPointF(x + (x - 800) * -0.08, 1160)), kLine);
             pg.shape(roundRect(QRectF(515, 1028, 570, 54), 27));
         }
-        pg.shape(leaf(QPointF(195, 885), QPointF(75, 845), 50));
-        pg.shape(leaf(QPointF(1398, 866), QPointF(1520, 820), 50));
         Groovy::flowerPower(pg, QPointF(195, 715), 110, 5, -90, 0, 0, 0.4, false);
-        Groovy::flowerPower(pg, QPointF(1398, 675), 115, 6, 0, 0, 0, 0.4, false);
+        {   // The toadstool's cap: a round dome with a flat rim, big spots on it.
+            QPainterPath cap(QPointF(1240, 720));
+            cap.cubicTo(1240, 520, 1570, 520, 1570, 720);
+            cap.quadTo(1405, 760, 1240, 720);
+            cap.closeSubpath();
+            pg.shape(cap, 12);
+            for (const auto &[x, y, rr] : {std::tuple{1330.0, 640.0, 34.0}, std::tuple{1420.0, 600.0, 30.0}, std::tuple{1500.0, 665.0, 28.0}})
+                pg.shape(circle(QPointF(x, y), rr), 11);
+        }
         // The shirt hangs well clear of the lawn: drawn full size, then
         // shrunk towards the line it hangs from.
         QTransform t;
@@ -1209,7 +1237,7 @@ QList<QImage> groovy()
             band.setJoinStyle(Qt::RoundJoin);
             pg.shape(band.createStroke(arch).simplified(), 12);
         }
-        // Notes bouncing out of it, each its own size and tilt.
+        // Notes bouncing out of it, each its own size and tilt, with hearts for heads.
         for (const auto &[h, s, a] : {std::tuple{QPointF(150, 270), 1.0, -18.0}, std::tuple{QPointF(1270, 185), 0.9, -10.0}, std::tuple{QPointF(1450, 320), 1.1, -26.0}}) {
             pg.line(segment(h + QPointF(34 * s, -6 * s), h + QPointF(34 * s, -170 * s)), 14);
             QPainterPath flag(h + QPointF(34 * s, -170 * s));
@@ -1217,7 +1245,7 @@ QList<QImage> groovy()
             flag.cubicTo(h + QPointF(100 * s, -90 * s), h + QPointF(70 * s, -105 * s), h + QPointF(34 * s, -112 * s));
             flag.closeSubpath();
             pg.solid(flag);
-            pg.shape(rotated(ellipse(h, 42 * s, 30 * s), h, a), 12);
+            pg.shape(rotated(heart(h + QPointF(0, 6 * s), 84 * s), h, a * 0.5), 12);   // a heart for a note head
         }
         pg.shape(roundRect(body, 50), 12);
         for (int i = 0; i < 3; ++i)   // push-buttons in a row under the knobs
@@ -1236,44 +1264,57 @@ QList<QImage> groovy()
         pg.shape(circle(QPointF(745, 830), 42), 12);   // volume and tone knobs
         pg.shape(circle(QPointF(855, 830), 42), 12);
         out << pg.finish(); }
-    {   // A striped rainbow with its feet behind rolling hills, a flower on the
-        // hill under it, a sun with round-ended rays and a puffy cloud above.
+    {   // A high-top roller skate rolling along a groovy floor, speed lines
+        // behind its heel and sparkles round it.
         Page pg(kWide, kTall, 808);
-        const QPointF foot(800, 1100);
-        for (const double r : {740.0, 660.0, 580.0, 500.0, 420.0})
-            pg.line(arc(foot, r, r, 0, 180), 12);
-        const QPointF sun(240, 240);
-        for (int i = 0; i < 8; ++i) {   // pointed rays, broad where they grow out from under the disc
-            const QPainterPath ray = polygon({sun + QPointF(90, -44), sun + QPointF(245, 0), sun + QPointF(90, 44)});
-            pg.shape(rotated(ray, sun, i * 45 + 22.5), 12);
+        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 1050 + 10 * std::sin(x / 1600 * 3 * kPi)); }), 12);
+        for (const auto &[y, x0] : {std::pair{560.0, 150.0}, std::pair{680.0, 80.0}, std::pair{800.0, 190.0}})
+            pg.shape(roundRect(QRectF(x0, y - 22, 330 - x0 + 40, 44), 22), 12);   // speed lines, their ends behind the heel
+        for (const auto &[g, r] : {std::pair{QPointF(1400, 250), 90.0}, std::pair{QPointF(1130, 130), 55.0}, std::pair{QPointF(230, 240), 70.0}})
+            pg.shape(star(g, r, r * 0.5, 8, -90), 12);   // eight-pointed twinkles
+        // The boot: a tall cuff, the back running down to the heel, the toe
+        // rounding down to the sole.
+        QPainterPath boot(QPointF(420, 840));
+        boot.lineTo(410, 300);
+        boot.quadTo(410, 260, 450, 260);
+        boot.lineTo(690, 260);
+        boot.quadTo(730, 260, 735, 300);
+        boot.lineTo(760, 500);
+        boot.cubicTo(900, 520, 1190, 540, 1240, 690);
+        boot.quadTo(1265, 770, 1240, 840);
+        boot.closeSubpath();
+        pg.shape(boot, 12);
+        {   // Two wavy stripes round the ankle.
+            pg.painter().save();
+            pg.painter().setClipPath(boot);
+            for (const double y : {390.0, 480.0}) {
+                QPainterPath stripe = wave(y - 22, 380, 800, 12, 1.5);
+                stripe.lineTo(800, y + 22);
+                stripe.connectPath(wave(y + 22, 380, 800, 12, 1.5).toReversed());
+                stripe.closeSubpath();
+                pg.shape(stripe.intersected(boot), 12);
+            }
+            pg.painter().restore();
         }
-        pg.shape(circle(sun, 118), 12);
-        face(pg, sun, 115, 2);
-        // A 1970s cloud: round puffs (x, y and radius in units of its width) on a flat foot.
-        const auto cloud = [&](QPointF at, double w, std::initializer_list<QVector3D> puffs) {
-            QPainterPath p = roundRect(QRectF(at.x() - w * 0.42, at.y() - w * 0.16, w * 0.84, w * 0.32), w * 0.16);   // its ends tucked under the side puffs
-            for (const QVector3D &q : puffs) p = p.united(circle(at + QPointF(q.x(), q.y()) * w, q.z() * w));
-            pg.shape(p.simplified(), 12);
-        };
-        cloud(QPointF(1330, 200), 380, {{-0.24, -0.06, 0.22}, {0.04, -0.2, 0.26}, {0.26, -0.04, 0.2}});   // the end puffs sit on the foot, level with its underside
-        cloud(QPointF(225, 760), 390, {{-0.26, -0.02, 0.2}, {-0.06, -0.18, 0.22}, {0.16, -0.2, 0.18}, {0.3, -0.02, 0.17}});   // a smaller one on the rainbow's shoulder
-
-        // The stem, the hills over its foot and the rainbow's feet (the bands
-        // come down steeply onto them), then leaves and flower.
-        pg.shape(roundRect(QRectF(778, 880, 44, 220), 16));
-        // Two leaves growing out of the ground at the stem's foot, the hill over their roots.
-        pg.shape(leaf(QPointF(800, 1090), QPointF(630, 985), 56));
-        pg.shape(leaf(QPointF(800, 1090), QPointF(975, 965), 56));
-        pg.shape(roundRect(QRectF(778, 880, 44, 240), 16));
-        QPainterPath hills = Groovy::traced([&](double t) {
-            const double x = -20 + t * 1640;
-            return QPointF(x, 1030 + 35 * std::cos((x - 800) / 800 * 2 * kPi));
-        });
-        hills.lineTo(1620, 1220);
-        hills.lineTo(-20, 1220);
-        hills.closeSubpath();
-        pg.shape(hills, 12);
-        Groovy::flowerPower(pg, QPointF(800, 835), 125, 6, -90, 0, 0, 0.4);
+        pg.shape(star(QPointF(560, 670), 105, 48, 5, -90), 12);   // a big star on its side
+        // The laces: a bow at the top of the tongue.
+        for (const double sx : {-1.0, 1.0}) {
+            QPainterPath loop(QPointF(760, 560));
+            loop.cubicTo(QPointF(760 + sx * 40, 470), QPointF(760 + sx * 120, 480), QPointF(760 + sx * 100, 560));
+            loop.cubicTo(QPointF(760 + sx * 90, 610), QPointF(760 + sx * 30, 590), QPointF(760, 560));
+            loop.closeSubpath();
+            pg.shape(loop, 12);
+        }
+        pg.shape(circle(QPointF(760, 560), 26), 12);
+        // The sole plate, the toe stop, the trucks and two fat wheels resting on the floor.
+        for (const double x : {580.0, 1070.0})
+            pg.shape(polygon({QPointF(x - 70, 870), QPointF(x + 70, 870), QPointF(x + 35, 930), QPointF(x - 35, 930)}), 12);
+        pg.shape(ellipse(QPointF(1265, 890), 52, 44), 12);
+        pg.shape(roundRect(QRectF(395, 825, 880, 56), 26), 12);
+        for (const double x : {580.0, 1070.0}) {
+            pg.shape(circle(QPointF(x, 955), 110), 12);
+            pg.shape(circle(QPointF(x, 955), 48), 12);
+        }
         out << pg.finish(); }
     return out;
 }
