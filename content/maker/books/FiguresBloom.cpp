@@ -272,31 +272,37 @@ void foxglove(Page &pg, QPointF base, double height, int bells, bool left, doubl
     // The flatter one under the first (biggest) bell.
     Flora::stemLeaf(pg, low, low + QPointF(sx * height * 0.19, -height * 0.04), height * 0.05);
     Flora::stemLeaf(pg, low + QPointF(0, -height * 0.03), low + QPointF(-sx * height * 0.17, -height * 0.08), height * 0.045);
-    // Bells from side to side up the spike, well apart, each its own size:
-    // long tubes at the foot, shorter ones higher up, every one nodding out
-    // and down with its lower lip pushed forward.
+    // Bells from side to side up the spike, well apart, each its own size,
+    // bigger at the foot: each hangs mouth down from a short arching stalk,
+    // swung out a little from the stem, its rim in round scallops and its
+    // lower half freckled.
     constexpr double sizes[] = {1.0, 0.86, 0.93, 0.74, 0.8, 0.62};
-    const double first = from + 0.26, last = 0.87;
+    const double first = from + 0.25, last = 0.84;
     for (int i = 0; i < bells; ++i) {
         const double f = first + (last - first) * i / std::max(1, bells - 1);
         const QPointF at = base + (top - base) * f;
-        const double L = height * 0.2 * sizes[(i + (left ? 1 : 0)) % 6] * (1 - 0.2 * i / std::max(1, bells - 1));
-        const double w = L * 0.56;
+        const double L = height * 0.19 * sizes[(i + (left ? 1 : 0)) % 6] * (1 - 0.2 * i / std::max(1, bells - 1));
         const double side = (i % 2 ? -1 : 1) * sx;
+        const QPointF hang = at + QPointF(side * (22 + 0.3 * L + 24), 0.06 * L);
+        QPainterPath stalk(at);
+        stalk.quadTo(at + QPointF(side * (0.3 * L + 30), -0.12 * L), hang);
+        pg.line(stalk, kLine);
         QTransform t;
-        t.translate(at.x(), at.y());
-        t.scale(side, 1);
-        t.rotate(42 - 5 * (i % 3));   // the higher ones flatter, clear of the one below
-        QPainterPath bell;   // along +x: a round-backed glove finger, open at the end
-        bell.moveTo(0, -w * 0.2);
-        bell.cubicTo(L * 0.2, -w * 0.62, L * 0.7, -w * 0.66, L, -w * 0.5);
-        bell.cubicTo(L * 1.12, -w * 0.1, L * 1.16, w * 0.55, L * 0.96, w * 0.62);   // the lower lip
-        bell.cubicTo(L * 0.7, w * 0.7, L * 0.2, w * 0.5, 0, w * 0.2);
+        t.translate(hang.x(), hang.y());
+        t.rotate(-side * (18 + 4 * (i % 2)));   // its mouth swung out from the stem
+        QPainterPath bell(QPointF(0, 0));   // along +y: a dome, a waist, then flaring to the rim
+        bell.cubicTo(-0.32 * L, 0, -0.3 * L, 0.28 * L, -0.28 * L, 0.5 * L);
+        bell.cubicTo(-0.27 * L, 0.72 * L, -0.36 * L, 0.86 * L, -0.5 * L, 0.94 * L);
+        for (int k = 0; k < 3; ++k) {
+            const double x0 = -0.5 * L + k * L / 3;
+            bell.quadTo(x0 + L / 6, 1.14 * L, x0 + L / 3, 0.94 * L);
+        }
+        bell.cubicTo(0.36 * L, 0.86 * L, 0.27 * L, 0.72 * L, 0.28 * L, 0.5 * L);
+        bell.cubicTo(0.3 * L, 0.28 * L, 0.32 * L, 0, 0, 0);
         bell.closeSubpath();
         pg.shape(t.map(bell));
-        pg.shape(t.map(ellipse(QPointF(L * 0.97, -w * 0.02), w * 0.2, w * 0.42)));   // the open mouth
-        for (int k = 0; k < 3; ++k)   // freckles on its lip
-            pg.solid(t.map(circle(QPointF(L * (0.62 + 0.1 * k), w * (k % 2 ? 0.3 : 0.12)), std::max(5.0, w * 0.05))));
+        for (int k = 0; k < 4; ++k)   // freckles
+            pg.solid(t.map(circle(QPointF((k - 1.5) * 0.15 * L, (0.68 + 0.07 * (k % 2)) * L), std::max(6.0, L * 0.03))));
     }
     // Two buds hanging either side near the tip, the stem over their roots.
     for (int k = 0; k < 2; ++k)
@@ -309,7 +315,7 @@ void hollyhock(Page &pg, QPointF base, double height, int flowers, int seed, dou
 {
     const QPointF top = base + QPointF(0, -height);
     const QPointF low = base + (top - base) * from;
-    Flora::stemLeaf(pg, low, low + QPointF(-height * 0.17, -height * 0.08), height * 0.05);
+    Flora::stemLeaf(pg, low, low + QPointF(-height * 0.17, -height * 0.03), height * 0.05);
     Flora::stemLeaf(pg, low + QPointF(0, -height * 0.05), low + QPointF(height * 0.17, -height * 0.15), height * 0.045);
     // Buds crowd the tip; the top flower opens over their feet, so no bare
     // stem is left between them.
@@ -317,10 +323,11 @@ void hollyhock(Page &pg, QPointF base, double height, int flowers, int seed, dou
     pg.shape(Flora::stem(base, top + QPointF(0, 40), 44, 0));
     // Open cups up the stem, turning from side to side, smaller near the top.
     for (int i = 0; i < flowers; ++i) {
-        const double f = from + 0.25 + (0.9 - from - 0.25) * i / std::max(1, flowers - 1);
-        const double rr = height * (0.115 - 0.02 * i / std::max(1, flowers - 1));
+        // Far enough apart that the stem shows between them, each cup to one side of it.
+        const double f = from + 0.17 + (0.9 - from - 0.17) * i / std::max(1, flowers - 1);
+        const double rr = height * (0.092 - 0.016 * i / std::max(1, flowers - 1));
         const double side = ((i + seed) % 2 ? -1 : 1);
-        const QPointF c = base + (top - base) * f + QPointF(side * rr * 0.45, 0);
+        const QPointF c = base + (top - base) * f + QPointF(side * rr * 0.75, 0);
         QList<QPointF> pts;
         for (int k = 0; k < 10; ++k)
             pts << polar(c, rr * (k % 2 ? 0.9 : 1.0), k * 36.0 + seed * 11 + i * 17);

@@ -586,7 +586,7 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
         {{-1, 110, 160, 130, 48}},
         {{1, 175, 80, 262, 40}, {-1, 300, 70, 150, 34}},
         {{1, 160, 132, 248, 43}, {-1, 230, 120, 170, 40}},
-        {{1, 148, 155, 218, 48}, {-1, 260, 60, 200, 30}}};
+        {{1, 148, 155, 218, 48}, {-1, 190, 75, 150, 32}}};
     const double flip = leafLeft ? -1 : 1;
     for (const Leaf &l : leaves[std::clamp(style, 0, 4)]) {
         QPointF root = spine.pointAtPercent(1);
