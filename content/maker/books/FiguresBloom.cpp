@@ -204,29 +204,27 @@ void calla(Page &pg, QPointF c, double r, double tilt)
 {
     const QTransform t = about(c, tilt, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // A slim tube up from the stem that flares wide like a trumpet to an
-    // open mouth; behind the mouth the back rises and curls over to a pointed tip.
-    const auto left = [](QPainterPath &p) { p.cubicTo(-0.16, -0.25, -0.14, -0.7, -0.58, -1.0); };
-    QPainterPath spathe;
-    spathe.moveTo(0, 0);
+    // A slim funnel up from the stem, flaring to a wide round mouth; the back
+    // of the mouth rises into one pointed tip that curls out at the top.
+    const auto left = [](QPainterPath &p) { p.cubicTo(-0.14, -0.3, -0.2, -0.75, -0.55, -1.0); };
+    const auto right = [](QPainterPath &p) { p.cubicTo(0.2, -0.75, 0.14, -0.3, 0, 0); };
+    QPainterPath spathe(QPointF(0, 0));
     left(spathe);
-    spathe.cubicTo(-0.7, -1.45, 0.1, -1.6, 0.72, -1.82);   // the back, up to the tip
-    spathe.cubicTo(0.62, -1.7, 0.52, -1.45, 0.5, -1.0);
-    spathe.cubicTo(0.14, -0.7, 0.16, -0.25, 0, 0);
+    spathe.cubicTo(-0.6, -1.3, -0.2, -1.45, 0.05, -1.75);   // the back, up to the tip
+    spathe.cubicTo(0.08, -1.5, 0.5, -1.35, 0.55, -1.0);
+    right(spathe);
     spathe.closeSubpath();
     pg.shape(M(spathe));
-    // The mouth: the front lip dips towards us, the inside of the back above it.
-    QPainterPath lip;
-    lip.moveTo(-0.58, -1.0);
-    lip.cubicTo(-0.35, -0.8, 0.28, -0.8, 0.5, -1.0);
+    // The open mouth: the front lip dips towards us, the inside of the back above it.
+    QPainterPath lip(QPointF(-0.55, -1.0));
+    lip.cubicTo(-0.3, -0.78, 0.3, -0.78, 0.55, -1.0);
     QPainterPath mouth = lip;
-    mouth.cubicTo(0.32, -1.26, -0.4, -1.3, -0.58, -1.0);
+    mouth.cubicTo(0.35, -1.22, -0.35, -1.22, -0.55, -1.0);
     mouth.closeSubpath();
     pg.shape(M(mouth));
-    pg.shape(M(roundRect(QRectF(-0.09, -1.38, 0.18, 0.66), 0.09)));   // the rod, its foot down in the vase
-    // The front of the vase again, over the rod's foot.
+    pg.shape(M(roundRect(QRectF(-0.08, -1.42, 0.16, 0.6), 0.08)));   // the rod standing up inside, its foot hidden by the front
     QPainterPath front = lip;
-    front.cubicTo(0.14, -0.7, 0.16, -0.25, 0, 0);
+    right(front);
     left(front);
     front.closeSubpath();
     pg.shape(M(front));
@@ -236,17 +234,19 @@ void carnation(Page &pg, QPointF c, double r, double tilt)
 {
     const QTransform t = about(c, tilt, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Frilled layers fanning up out of the calyx, the front one smaller.
+    // Ruffled layers fanning up out of the calyx, the front one smaller, each
+    // edged with the little pinked teeth that make a carnation.
     for (const double s : {1.0, 0.66}) {
-        QList<QPointF> pts{QPointF(-0.16, 0.0)};
-        const int lobes = s > 0.9 ? 7 : 5;
-        for (int i = 0; i <= 2 * lobes; ++i) {   // round frilled lobes across the top
-            const double a = 190 + 160.0 * i / (2 * lobes);
-            const QPointF q = polar(QPointF(0, 0), s * (i % 2 ? 1.0 : 0.86), a);
-            pts << QPointF(q.x() * 0.95, q.y() * 1.1 - 0.08);
+        const int teeth = s > 0.9 ? 11 : 7;
+        QPainterPath layer(QPointF(-0.16, 0.0));
+        for (int i = 0; i <= 2 * teeth; ++i) {
+            const double a = 190 + 160.0 * i / (2 * teeth);
+            const QPointF q = polar(QPointF(0, 0), s * (i % 2 ? 1.0 : 0.9), a);
+            layer.lineTo(q.x() * 0.95, q.y() * 1.1 - 0.08);
         }
-        pts << QPointF(0.16, 0.0);
-        pg.shape(M(smoothClosed(pts)));
+        layer.lineTo(0.16, 0.0);
+        layer.closeSubpath();
+        pg.shape(M(layer));
     }
     // The calyx: a short plump cup, notched at its top.
     QPainterPath cup;
@@ -306,9 +306,9 @@ void foxglove(Page &pg, QPointF base, double height, int bells, bool left, doubl
     }
     // Two buds hanging either side near the tip, the stem over their roots.
     for (int k = 0; k < 2; ++k)
-        pg.shape(ellipse(base + (top - base) * (0.91 + 0.04 * k) + QPointF((k ? -1 : 1) * sx * 34, 16), 20, 26));
+        pg.shape(ellipse(base + (top - base) * (0.9 + 0.04 * k) + QPointF((k ? -1 : 1) * sx * 44, 20), 28, 38));
     pg.shape(Flora::stem(base, top, 44, 0));
-    pg.shape(ellipse(top + QPointF(0, 6), 18, 26));
+    pg.shape(ellipse(top + QPointF(0, 10), 26, 36));
 }
 
 void hollyhock(Page &pg, QPointF base, double height, int flowers, int seed, double from)
@@ -319,12 +319,12 @@ void hollyhock(Page &pg, QPointF base, double height, int flowers, int seed, dou
     Flora::stemLeaf(pg, low + QPointF(0, -height * 0.05), low + QPointF(height * 0.17, -height * 0.15), height * 0.045);
     // Buds crowd the tip; the top flower opens over their feet, so no bare
     // stem is left between them.
-    pg.shape(ellipse(top + QPointF(0, 22), 22, 34));
     pg.shape(Flora::stem(base, top + QPointF(0, 40), 44, 0));
+    pg.shape(ellipse(top + QPointF(0, 22), 32, 42));   // the tip bud, wider than the stem it caps
     // Open cups up the stem, turning from side to side, smaller near the top.
     for (int i = 0; i < flowers; ++i) {
         // Far enough apart that the stem shows between them, each cup to one side of it.
-        const double f = from + 0.17 + (0.9 - from - 0.17) * i / std::max(1, flowers - 1);
+        const double f = from + 0.17 + (0.85 - from - 0.17) * i / std::max(1, flowers - 1);
         const double rr = height * (0.092 - 0.016 * i / std::max(1, flowers - 1));
         const double side = ((i + seed) % 2 ? -1 : 1);
         const QPointF c = base + (top - base) * f + QPointF(side * rr * 0.75, 0);

@@ -748,7 +748,7 @@ QList<QImage> flowers()
         Bloom::cosmos(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, 4);
         Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 185, -18);
         Bloom::iris(pg, QPointF(fl[2].hx, fl[2].hy), 190);
-        Bloom::calla(pg, QPointF(fl[3].hx, fl[3].hy), 190, 16);
+        Bloom::calla(pg, QPointF(fl[3].hx, fl[3].hy), 175, 10);
         Flora::daffodil(pg, QPointF(fl[4].hx, fl[4].hy), fl[4].r, 12, 1);
         hills(pg, 1090, 15, 74);
         // The bucket: a tapering pail with a rolled rim and two pressed ridges round it.
@@ -928,12 +928,25 @@ QList<QImage> groovy()
             case 1: pg.shape(star(d, 90, 46, 5, a), 12); break;
             case 2: pg.shape(polygon({d + QPointF(0, -95), d + QPointF(70, 0), d + QPointF(0, 95), d + QPointF(-70, 0)}), 12); break;
             case 3: pg.shape(heart(d, 125), 12); break;
-            case 4: Groovy::flowerPower(pg, d, 90, 5, a, 0, 0, 0.42, false); break;
+            case 4: {   // a crescent moon
+                QPainterPath moon = circle(d, 88).subtracted(circle(d + QPointF(40, -30), 76));
+                pg.shape(moon, 12);
+                break;
+            }
             default: pg.shape(star(d, 88, 50, 6, a), 12); break;
             }
         }
         Groovy::flowerPower(pg, c, 275, 12, 0, 0, 0, 0.6);   // the sun's rim of round flames
-        face(pg, c, 150, 2);
+        {   // A cool sun: round shades on a bridge, a wide grin under them.
+            for (const double sx : {-1.0, 1.0})
+                pg.shape(ellipse(c + QPointF(sx * 62, -28), 50, 44), 12);
+            QPainterPath bridge(c + QPointF(-14, -40));
+            bridge.quadTo(c + QPointF(0, -54), c + QPointF(14, -40));
+            pg.line(bridge, 10);
+            QPainterPath grin(c + QPointF(-62, 52));
+            grin.quadTo(c + QPointF(0, 110), c + QPointF(62, 52));
+            pg.line(grin, 12);
+        }
         out << pg.finish(); }
     {   // Peace and love on a T-shirt pegged to a washing line: the peace sign
         // on its chest, a heart and a star on the sleeves, bands at cuffs and hem.
@@ -944,7 +957,7 @@ QList<QImage> groovy()
         // A garden under the line: a flower either side, their stems behind a
         // rolling lawn that passes behind the shirt.
         pg.shape(leaf(QPointF(195, 885), QPointF(75, 845), 50));   // under the stem, which covers its root
-        pg.shape(roundRect(QRectF(175, 780, 40, 240), 14));
+        pg.shape(roundRect(QRectF(175, 740, 40, 280), 14));
         {   // A spotted toadstool on the right, its foot in the grass.
             QPainterPath foot(QPointF(1345, 1000));
             foot.cubicTo(1330, 880, 1350, 760, 1360, 700);
@@ -965,7 +978,20 @@ QList<QImage> groovy()
                 pg.line(segment(QPointF(x, 1060), QPointF(x + (x - 800) * -0.08, 1160)), kLine);
             pg.shape(roundRect(QRectF(515, 1028, 570, 54), 27));
         }
-        Groovy::flowerPower(pg, QPointF(195, 715), 110, 5, -90, 0, 0, 0.4, false);
+        {   // A three-pointed tulip on the left, a stripe round its cup.
+            const QPointF h(195, 700);
+            QList<QPointF> rim;   // three soft petal tips over a round cup
+            for (const QPointF q : {QPointF(-92, -112), QPointF(-46, -58), QPointF(0, -128), QPointF(46, -58), QPointF(92, -112),
+                                    QPointF(104, 0), QPointF(0, 76), QPointF(-104, 0)})
+                rim << h + q;
+            const QPainterPath cup = smoothClosed(rim);
+            pg.shape(cup, 12);
+            QPainterPath stripe = wave(h.y() - 12, h.x() - 140, h.x() + 140, 10, 1.5);
+            stripe.lineTo(h.x() + 140, h.y() + 38);
+            stripe.connectPath(wave(h.y() + 38, h.x() - 140, h.x() + 140, 10, 1.5).toReversed());
+            stripe.closeSubpath();
+            pg.shape(stripe.intersected(cup), 12);
+        }
         {   // The toadstool's cap: a round dome with a flat rim, big spots on it.
             QPainterPath cap(QPointF(1240, 720));
             cap.cubicTo(1240, 520, 1570, 520, 1570, 720);
@@ -1268,10 +1294,16 @@ QList<QImage> groovy()
         // behind its heel and sparkles round it.
         Page pg(kWide, kTall, 808);
         pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 1050 + 10 * std::sin(x / 1600 * 3 * kPi)); }), 12);
-        for (const auto &[y, x0] : {std::pair{560.0, 150.0}, std::pair{680.0, 80.0}, std::pair{800.0, 190.0}})
-            pg.shape(roundRect(QRectF(x0, y - 22, 330 - x0 + 40, 44), 22), 12);   // speed lines, their ends behind the heel
-        for (const auto &[g, r] : {std::pair{QPointF(1400, 250), 90.0}, std::pair{QPointF(1130, 130), 55.0}, std::pair{QPointF(230, 240), 70.0}})
-            pg.shape(star(g, r, r * 0.5, 8, -90), 12);   // eight-pointed twinkles
+        for (const auto &[y, x0] : {std::pair{520.0, 90.0}, std::pair{660.0, 30.0}, std::pair{800.0, 120.0}})
+            pg.shape(roundRect(QRectF(x0, y - 24, 300 - x0, 48), 24), 12);   // speed lines trailing behind the heel
+        for (const auto &[g, r] : {std::pair{QPointF(1420, 300), 90.0}, std::pair{QPointF(1180, 110), 55.0}, std::pair{QPointF(190, 250), 75.0}})
+            pg.shape(star(g, r, r * 0.62, 8, -90), 12);   // plump eight-pointed twinkles
+        // Drawn at a base size, then scaled up from the point under its middle.
+        QTransform big;
+        big.translate(840, 1050);
+        big.scale(1.2, 1.2);
+        big.translate(-840, -1050);
+        const auto S = [&](const QPainterPath &p) { return big.map(p); };
         // The boot: a tall cuff, the back running down to the heel, the toe
         // rounding down to the sole.
         QPainterPath boot(QPointF(420, 840));
@@ -1283,6 +1315,7 @@ QList<QImage> groovy()
         boot.cubicTo(900, 520, 1190, 540, 1240, 690);
         boot.quadTo(1265, 770, 1240, 840);
         boot.closeSubpath();
+        boot = S(boot);
         pg.shape(boot, 12);
         {   // Two wavy stripes round the ankle.
             pg.painter().save();
@@ -1292,28 +1325,28 @@ QList<QImage> groovy()
                 stripe.lineTo(800, y + 22);
                 stripe.connectPath(wave(y + 22, 380, 800, 12, 1.5).toReversed());
                 stripe.closeSubpath();
-                pg.shape(stripe.intersected(boot), 12);
+                pg.shape(S(stripe).intersected(boot), 12);
             }
             pg.painter().restore();
         }
-        pg.shape(star(QPointF(560, 670), 105, 48, 5, -90), 12);   // a big star on its side
+        pg.shape(S(star(QPointF(560, 670), 105, 48, 5, -90)), 12);   // a big star on its side
         // The laces: a bow at the top of the tongue.
         for (const double sx : {-1.0, 1.0}) {
             QPainterPath loop(QPointF(760, 560));
             loop.cubicTo(QPointF(760 + sx * 40, 470), QPointF(760 + sx * 120, 480), QPointF(760 + sx * 100, 560));
             loop.cubicTo(QPointF(760 + sx * 90, 610), QPointF(760 + sx * 30, 590), QPointF(760, 560));
             loop.closeSubpath();
-            pg.shape(loop, 12);
+            pg.shape(S(loop), 12);
         }
-        pg.shape(circle(QPointF(760, 560), 26), 12);
+        pg.shape(S(circle(QPointF(760, 560), 26)), 12);
         // The sole plate, the toe stop, the trucks and two fat wheels resting on the floor.
         for (const double x : {580.0, 1070.0})
-            pg.shape(polygon({QPointF(x - 70, 870), QPointF(x + 70, 870), QPointF(x + 35, 930), QPointF(x - 35, 930)}), 12);
-        pg.shape(ellipse(QPointF(1265, 890), 52, 44), 12);
-        pg.shape(roundRect(QRectF(395, 825, 880, 56), 26), 12);
+            pg.shape(S(polygon({QPointF(x - 70, 870), QPointF(x + 70, 870), QPointF(x + 35, 930), QPointF(x - 35, 930)})), 12);
+        pg.shape(S(ellipse(QPointF(1265, 890), 52, 44)), 12);
+        pg.shape(S(roundRect(QRectF(395, 825, 880, 56), 26)), 12);
         for (const double x : {580.0, 1070.0}) {
-            pg.shape(circle(QPointF(x, 955), 110), 12);
-            pg.shape(circle(QPointF(x, 955), 48), 12);
+            pg.shape(S(circle(QPointF(x, 955), 110)), 12);
+            pg.shape(S(circle(QPointF(x, 955), 48)), 12);
         }
         out << pg.finish(); }
     return out;
