@@ -1144,9 +1144,10 @@ QList<QImage> groovy()
             }
             pg.shape(puff.simplified(), 12);
         }
-        // Hills first, so the van hides them; the road's edges run behind the tyres.
-        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 560 - 90 * std::sin(x / 1600 * 1.6 * kPi + 0.4)); }), 12);
-        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 760 - 60 * std::sin(x / 1600 * 2.4 * kPi + 2.0)); }), 12);
+        // Hills first, so the van hides them, each meeting its tail well clear of the
+        // stripe so neither reads as the stripe running on; the road's edges run behind the tyres.
+        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 470 - 60 * std::sin(x / 1600 * 1.6 * kPi + 0.4)); }), 12);
+        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 800 - 60 * std::sin(x / 1600 * 2.4 * kPi + 2.0)); }), 12);
         pg.shape(QRectF(-20, 925, 1640, 195), 12);   // the tyres stand well inside its far edge
         for (double x = 70; x + 180 < kWide; x += 300)   // the dashes down the middle of the road, all inside the page
             pg.shape(roundRect(QRectF(x, 1028, 180, 60), 24), 11);
@@ -1208,7 +1209,7 @@ QList<QImage> groovy()
         pg.shape(leaf(QPointF(330, 880), QPointF(185, 790), 44));
         pg.shape(leaf(QPointF(330, 840), QPointF(475, 750), 44));
         pg.shape(roundRect(QRectF(308, 640, 44, 300), 16));
-        Groovy::flowerPower(pg, QPointF(330, 560), 150, 9, 0);
+        Groovy::flowerPower(pg, QPointF(330, 560), 150, 9, 0, 0, 0, 0.42, false);   // plain round petals, each one big cell
         {   // A poster on the wall above, hung on a string from a nail: a heart on a striped ground.
             const QRectF frame(150, 100, 360, 290);
             QPainterPath string(frame.topLeft() + QPointF(40, 0));
@@ -1235,10 +1236,10 @@ QList<QImage> groovy()
         // rolling out of its speakers, a handle, push-buttons, a dial and a
         // cassette between the speakers, notes bouncing over it.
         Page pg(kWide, kTall, 807);
-        {   // A rug with a wavy stripe, the feet standing on its far edge.
-            const QRectF rug(110, 1060, 1380, 120);
+        {   // A rug with a wavy stripe, the feet standing well inside it, clear of its front edge.
+            const QRectF rug(110, 1010, 1380, 170);
             pg.shape(roundRect(rug, 30), 12);
-            pg.line(Groovy::traced([&](double t) { const double x = rug.left() + t * rug.width(); return QPointF(x, 1122 + 12 * std::sin(x / 1380 * 6 * kPi)); }), 12);
+            pg.line(Groovy::traced([&](double t) { const double x = rug.left() + t * rug.width(); return QPointF(x, 1135 + 12 * std::sin(x / 1380 * 6 * kPi)); }), 12);
         }
         for (const double x : {330.0, 1130.0})
             pg.shape(roundRect(QRectF(x, 960, 140, 130), 22), 12);
