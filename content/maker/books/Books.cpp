@@ -54,15 +54,15 @@ QList<BookRecipe> builtInBooks()
         {"CBFlowers.cb", "Flowers", 2, flowers, BookCheck::Reader::Any, [] {
              // A yellow sunflower with a brown smiling middle, green stem and leaves, a younger
              // sunflower beside it, blue sky and green grass.
-             QList<CoverFill> f{{{560, 330}, 0xD9A066}, {{560, 1020}, 0x7FD17A}, {{1210, 1000}, 0x7FD17A}, {{410, 848}, 0x8ED081}, {{720, 948}, 0x8ED081}, {{1330, 876}, 0x8ED081},
+             QList<CoverFill> f{{{560, 330}, 0xD9A066}, {{560, 1020}, 0x7FD17A}, {{1210, 1000}, 0x7FD17A}, {{410, 848}, 0x8ED081}, {{720, 975}, 0x8ED081}, {{1330, 876}, 0x8ED081},
                                 {{1000, 300}, 0xCDEBFF}, {{250, 1150}, 0x9BD770}, {{900, 1150}, 0x9BD770}, {{1500, 1150}, 0x9BD770},
                                 {{1210, 600}, 0xA0522D}};
              for (int i = 0; i < 18; ++i) {   // the petals, two yellows in turn
-                 const double a = (i * 20 + 10) * 3.14159265358979 / 180;
+                 const double a = (i * 20) * 3.14159265358979 / 180;
                  f.append({QPoint(560 + int(277 * std::cos(a)), 450 + int(277 * std::sin(a))), i % 2 ? 0xFFE066u : 0xFFB627u});
              }
              for (int i = 0; i < 12; ++i) {
-                 const double a = i * 360.0 / 12 * 3.14159265358979 / 180;
+                 const double a = (i * 30 + 15) * 3.14159265358979 / 180;
                  f.append({QPoint(1210 + int(150 * std::cos(a)), 600 + int(150 * std::sin(a))), 0xFFE066u});
              }
              return f;

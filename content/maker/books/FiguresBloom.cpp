@@ -270,8 +270,8 @@ void foxglove(Page &pg, QPointF base, double height, int bells, bool left, doubl
     // Two long leaves where the spike leaves the fence, the stem over their roots.
     const QPointF low = base + (top - base) * from;
     // The flatter one under the first (biggest) bell.
-    Flora::stemLeaf(pg, low, low + QPointF(sx * height * 0.19, -height * 0.04), height * 0.05);
-    Flora::stemLeaf(pg, low + QPointF(0, -height * 0.03), low + QPointF(-sx * height * 0.17, -height * 0.08), height * 0.045);
+    Flora::bentLeaf(pg, low, low + QPointF(sx * height * 0.19, -height * 0.04), height * 0.05, 0.13);
+    Flora::bentLeaf(pg, low + QPointF(0, -height * 0.03), low + QPointF(-sx * height * 0.17, -height * 0.08), height * 0.045, -0.04);
     // Bells from side to side up the spike, well apart, each its own size,
     // bigger at the foot: each hangs mouth down from a short arching stalk,
     // swung out a little from the stem, its rim in round scallops and its
@@ -315,8 +315,8 @@ void hollyhock(Page &pg, QPointF base, double height, int flowers, int seed, dou
 {
     const QPointF top = base + QPointF(0, -height);
     const QPointF low = base + (top - base) * from;
-    Flora::stemLeaf(pg, low, low + QPointF(-height * 0.17, -height * 0.03), height * 0.05);
-    Flora::stemLeaf(pg, low + QPointF(0, -height * 0.05), low + QPointF(height * 0.17, -height * 0.15), height * 0.045);
+    Flora::bentLeaf(pg, low, low + QPointF(-height * 0.17, -height * 0.03), height * 0.05, 0.15);
+    Flora::bentLeaf(pg, low + QPointF(0, -height * 0.05), low + QPointF(height * 0.17, -height * 0.15), height * 0.045, 0.09);
     // Buds crowd the tip; the top flower opens over their feet, so no bare
     // stem is left between them.
     pg.shape(Flora::stem(base, top + QPointF(0, 40), 44, 0));

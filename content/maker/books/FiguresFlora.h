@@ -9,6 +9,11 @@ namespace Flora {
 QPainterPath stem(QPointF base, QPointF top, double w, double bend = 0);
 // A leaf whose root hides behind the stem at root; draw it before the stem.
 void stemLeaf(Draw::Page &pg, QPointF root, QPointF tip, double width);
+// A leaf whose middle line bows, so its tip curls up (curl > 0) or droops
+// (curl < 0) by that fraction of its length; one side swells more than the other.
+QPainterPath bentLeafPath(QPointF root, QPointF tip, double width, double curl);
+// The same leaf growing from a stem, with a midrib that follows its bow.
+void bentLeaf(Draw::Page &pg, QPointF root, QPointF tip, double width, double curl);
 
 // Heads. c: the middle of the head; r: its radius; tilt: degrees.
 // Tulip variants 0-2 differ in their petals; 3-7 are those drawn taller or

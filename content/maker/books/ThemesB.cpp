@@ -584,7 +584,7 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
     static const std::vector<Leaf> leaves[] = {
         {{1, 140, 150, 230, 46}},
         {{-1, 110, 160, 130, 48}},
-        {{1, 175, 80, 262, 40}, {-1, 300, 70, 150, 34}},
+        {{1, 175, 125, 225, 42}, {-1, 290, 95, 150, 44}},
         {{1, 160, 132, 248, 43}, {-1, 230, 120, 170, 40}},
         {{1, 148, 155, 218, 48}, {-1, 190, 75, 150, 32}}};
     const double flip = leafLeft ? -1 : 1;
@@ -597,7 +597,7 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
                 break;
             }
         }
-        pg.shape(leaf(root, root + QPointF(flip * l.side * l.tipX * k, -l.tipY * k), l.width * k));
+        pg.shape(Flora::bentLeafPath(root, root + QPointF(flip * l.side * l.tipX * k, -l.tipY * k), l.width * k, 0.02 + 0.03 * (style % 3)));
     }
     pg.shape(band(spine, 44));
     QTransform t = placing(base, lean, k);
@@ -696,7 +696,7 @@ QList<QImage> flowers()
         for (int k = 0; k < 4; ++k)
             pg.shape(leaf(QPointF(800, 600), polar(QPointF(800, 600), 760, 45 + k * 90), 150));
         for (int k = 0; k < 4; ++k)
-            pg.line(segment(polar(QPointF(800, 600), 300, 45 + k * 90), polar(QPointF(800, 600), 700, 45 + k * 90)), kDetail);   // each midrib runs on from under the flower
+            pg.line(segment(polar(QPointF(800, 600), 560, 45 + k * 90), polar(QPointF(800, 600), 690, 45 + k * 90)), kDetail);   // each midrib clear of the petals and the tip, so the leaf stays one big area
         Flora::dahlia(pg, QPointF(800, 600), 500, 12);
         out << finishedPage(pg); }
     {   // Five tulips, no two alike, and a snail on its way past.
@@ -721,11 +721,11 @@ QList<QImage> flowers()
         }
         // Straight stems, so each leaf's root lies under its stem; each stem
         // narrower than the petal that hangs over its top.
-        Flora::stemLeaf(pg, QPointF(560, 910), QPointF(255, 830), 80);   // clear under the lowest petals
-        Flora::stemLeaf(pg, QPointF(560, 990), QPointF(860, 870), 80);
+        Flora::bentLeaf(pg, QPointF(560, 910), QPointF(255, 830), 80, 0.14);   // clear under the lowest petals
+        Flora::bentLeaf(pg, QPointF(560, 990), QPointF(860, 870), 80, -0.06);
         pg.shape(Flora::stem(QPointF(560, 1230), QPointF(560, 500), 48, 0));
         Flora::sunflower(pg, QPointF(560, 450), 370, 18, true, 0.5);   // the stem up between two petals
-        Flora::stemLeaf(pg, QPointF(1210, 950), QPointF(1440, 850), 60);
+        Flora::bentLeaf(pg, QPointF(1210, 950), QPointF(1440, 850), 60, 0.2);
         pg.shape(Flora::stem(QPointF(1210, 1230), QPointF(1210, 650), 40, 0));
         Flora::sunflower(pg, QPointF(1210, 600), 200, 12, false, 0.5);
         hills(pg, 1060, 25, 73);   // over the stems' feet
@@ -738,7 +738,7 @@ QList<QImage> flowers()
         for (int i = 0; i < 5; ++i) {
             const auto &f = fl[i];
             if (i == 0 || i == 4)
-                Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40);
+                Flora::bentLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40, 0.1);
             const double top = (i == 0 || i == 4) ? f.hy + f.r * 0.3 : f.hy;
             if (i == 1)   // straight up the carnation's long calyx, into its foot
                 pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy) + QTransform().rotate(-18).map(QPointF(0, 0.36 * 185)), 30, 0));   // slimmer than the calyx's foot
@@ -762,9 +762,9 @@ QList<QImage> flowers()
         Page pg(kWide, kTall, 705);
         const struct { double bx, hx, hy, r; } fl[] = {{680, 400, 430, 200}, {800, 800, 290, 180}, {920, 1200, 430, 180}};
         // The outer leaves grow from their stems, their roots under the stem bands.
-        Flora::stemLeaf(pg, QPointF(556, 652), QPointF(400, 700), 46);
-        Flora::stemLeaf(pg, QPointF(1044, 652), QPointF(1200, 700), 46);
-        Flora::stemLeaf(pg, QPointF(800, 560), QPointF(940, 520), 40);
+        Flora::bentLeaf(pg, QPointF(556, 652), QPointF(400, 700), 46, 0.17);
+        Flora::bentLeaf(pg, QPointF(1044, 652), QPointF(1200, 700), 46, -0.05);
+        Flora::bentLeaf(pg, QPointF(800, 560), QPointF(940, 520), 40, 0.12);
         for (int i = 0; i < 2; ++i)
             pg.shape(Flora::stem(QPointF(fl[i].bx, 780), QPointF(fl[i].hx, fl[i].hy + fl[i].r * 0.3), 40, 0));
         {   // The morning glory's stem runs on straight from its tube.
@@ -805,8 +805,8 @@ QList<QImage> flowers()
         Page pg(kWide, kTall, 706);
         const QPointF c(800, 570);
         for (const double a : {-120.0, -60.0, 0.0, 180.0}) {
-            Flora::stemLeaf(pg, polar(c, 385, a - 10), polar(c, 545, a + 8), 60);
-            Flora::stemLeaf(pg, polar(c, 365, a + 10), polar(c, 215, a - 8), 52);
+            Flora::bentLeaf(pg, polar(c, 385, a - 10), polar(c, 545, a + 8), 60, 0.22);
+            Flora::bentLeaf(pg, polar(c, 365, a + 10), polar(c, 215, a - 8), 52, 0.08);
         }
         QPainterPath ring;
         ring.addEllipse(c, 410, 410);
@@ -847,8 +847,8 @@ QList<QImage> flowers()
         Bloom::foxglove(pg, QPointF(300, 1100), 1060, 4, false, (1100.0 - 740) / 1060);
         Bloom::hollyhock(pg, QPointF(800, 1100), 1070, 3, 1, (1100.0 - 740) / 1070);
         {   // Tall daisies on the right: a big head on the main stem, a smaller one on a branch.
-            Flora::stemLeaf(pg, QPointF(1300, 735), QPointF(1140, 650), 46);
-            Flora::stemLeaf(pg, QPointF(1300, 700), QPointF(1470, 625), 44);
+            Flora::bentLeaf(pg, QPointF(1300, 735), QPointF(1140, 650), 46, 0.16);
+            Flora::bentLeaf(pg, QPointF(1300, 700), QPointF(1470, 625), 44, -0.08);
             pg.shape(Flora::stem(QPointF(1300, 760), QPointF(1455, 580), 36, -40));
             pg.shape(Flora::stem(QPointF(1300, 1100), QPointF(1300, 280), 40, 0));
             Flora::daisy(pg, QPointF(1290, 250), 170, 12, 0, 0.92, 1.25);
@@ -877,10 +877,10 @@ QList<QImage> flowers()
             pg.shape(roundRect(QRectF(x, 245, 350, 560), 12));
         }
         // Each flower in the middle of its own pane, its stem down into the soil.
-        Flora::stemLeaf(pg, QPointF(395, 600), QPointF(250, 530), 48);
-        Flora::stemLeaf(pg, QPointF(1195, 590), QPointF(1345, 500), 48);
-        Flora::stemLeaf(pg, QPointF(795, 575), QPointF(650, 520), 44);
-        Flora::stemLeaf(pg, QPointF(805, 620), QPointF(945, 555), 44);
+        Flora::bentLeaf(pg, QPointF(395, 600), QPointF(250, 530), 48, 0.18);
+        Flora::bentLeaf(pg, QPointF(1195, 590), QPointF(1345, 500), 48, 0.11);
+        Flora::bentLeaf(pg, QPointF(795, 575), QPointF(650, 520), 44, 0.06);
+        Flora::bentLeaf(pg, QPointF(805, 620), QPointF(945, 555), 44, 0.2);
         pg.shape(Flora::stem(QPointF(395, 700), QPointF(392, 470), 40, -10));
         pg.shape(Flora::stem(QPointF(800, 700), QPointF(800, 390), 40, 14));
         pg.shape(Flora::stem(QPointF(1195, 700), QPointF(1200, 460), 40, 12));
