@@ -888,11 +888,11 @@ QList<QImage> flowers()
         Bloom::marigold(pg, QPointF(800, 330), 150);
         Flora::poppy(pg, QPointF(1205, 370), 150, 12, 4);
         {   // Soil heaped in the box: only its mounds show over the rim.
-            QPainterPath soil(QPointF(170, 720));
-            soil.lineTo(170, 690);
+            QPainterPath soil(QPointF(150, 720));
+            soil.lineTo(150, 690);
             for (int k = 0; k < 7; ++k)   // low mounds, each its own height
-                soil.quadTo(170 + (k + 0.5) * 180, 540 + (k * 5 % 3) * 16, 170 + (k + 1) * 180, 690);
-            soil.lineTo(1430, 720);
+                soil.quadTo(150 + (k + 0.5) * 1300 / 7, 540 + (k * 5 % 3) * 16, 150 + (k + 1) * 1300 / 7, 690);
+            soil.lineTo(1450, 720);
             soil.closeSubpath();
             pg.shape(soil);
         }
@@ -978,19 +978,13 @@ QList<QImage> groovy()
                 pg.line(segment(QPointF(x, 1060), QPointF(x + (x - 800) * -0.08, 1160)), kLine);
             pg.shape(roundRect(QRectF(515, 1028, 570, 54), 27));
         }
-        {   // A three-pointed tulip on the left, a stripe round its cup.
+        {   // A three-pointed tulip on the left.
             const QPointF h(195, 700);
             QList<QPointF> rim;   // three soft petal tips over a round cup
             for (const QPointF q : {QPointF(-92, -112), QPointF(-46, -58), QPointF(0, -128), QPointF(46, -58), QPointF(92, -112),
                                     QPointF(104, 0), QPointF(0, 76), QPointF(-104, 0)})
                 rim << h + q;
-            const QPainterPath cup = smoothClosed(rim);
-            pg.shape(cup, 12);
-            QPainterPath stripe = wave(h.y() - 12, h.x() - 140, h.x() + 140, 10, 1.5);
-            stripe.lineTo(h.x() + 140, h.y() + 38);
-            stripe.connectPath(wave(h.y() + 38, h.x() - 140, h.x() + 140, 10, 1.5).toReversed());
-            stripe.closeSubpath();
-            pg.shape(stripe.intersected(cup), 12);
+            pg.shape(smoothClosed(rim), 12);
         }
         {   // The toadstool's cap: a round dome with a flat rim, big spots on it.
             QPainterPath cap(QPointF(1240, 720));
@@ -1296,7 +1290,7 @@ QList<QImage> groovy()
         Page pg(kWide, kTall, 808);
         pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 1050 + 10 * std::sin(x / 1600 * 3 * kPi)); }), 12);
         for (const auto &[y, x0] : {std::pair{520.0, 90.0}, std::pair{660.0, 30.0}, std::pair{800.0, 120.0}})
-            pg.shape(roundRect(QRectF(x0, y - 24, 300 - x0, 48), 24), 12);   // speed lines trailing behind the heel
+            pg.shape(roundRect(QRectF(x0, y - 24, 265 - x0, 48), 24), 12);   // speed lines trailing well behind the heel
         for (const auto &[g, r] : {std::pair{QPointF(1420, 300), 90.0}, std::pair{QPointF(1180, 110), 55.0}, std::pair{QPointF(190, 250), 75.0}})
             pg.shape(star(g, r, r * 0.62, 8, -90), 12);   // plump eight-pointed twinkles
         // Drawn at a base size, then scaled up from the point under its middle.
@@ -1321,7 +1315,7 @@ QList<QImage> groovy()
         {   // Two wavy stripes round the ankle.
             pg.painter().save();
             pg.painter().setClipPath(boot);
-            for (const double y : {390.0, 480.0}) {
+            for (const double y : {365.0, 445.0}) {   // both clear of the bow and the toe
                 QPainterPath stripe = wave(y - 22, 380, 800, 12, 1.5);
                 stripe.lineTo(800, y + 22);
                 stripe.connectPath(wave(y + 22, 380, 800, 12, 1.5).toReversed());
