@@ -96,7 +96,7 @@ void pansy(Page &pg, QPointF c, double r, double tilt)
     // The dark lines that run out of its eye onto the big lower petal.
     for (const double a : {68.0, 90.0, 112.0})
         pg.line(t.map(segment(polar(O, 0.24, a), polar(O, a == 90 ? 0.55 : 0.45, a))), kDetail);   // clear of the eye, so no specks where they would meet
-    pg.solid(t.map(circle(QPointF(0, 0.02), 0.09)));
+    pg.solid(t.map(circle(QPointF(0, 0.02), 0.13)));   // big enough to cover where the petals meet
 }
 
 void marigold(Page &pg, QPointF c, double r)
