@@ -763,7 +763,7 @@ QList<QImage> flowers()
         const struct { double bx, hx, hy, r; } fl[] = {{680, 400, 430, 200}, {800, 800, 290, 180}, {920, 1200, 430, 180}};
         // The outer leaves grow from their stems, their roots under the stem bands.
         Flora::bentLeaf(pg, QPointF(556, 652), QPointF(400, 700), 46, 0.17);
-        Flora::bentLeaf(pg, QPointF(1044, 652), QPointF(1200, 700), 46, -0.05);
+        Flora::bentLeaf(pg, QPointF(1020, 660), QPointF(1190, 705), 46, -0.05);   // its root on the slanting stem's middle line
         Flora::bentLeaf(pg, QPointF(800, 560), QPointF(940, 520), 40, 0.12);
         for (int i = 0; i < 2; ++i)
             pg.shape(Flora::stem(QPointF(fl[i].bx, 780), QPointF(fl[i].hx, fl[i].hy + fl[i].r * 0.3), 40, 0));
@@ -809,8 +809,8 @@ QList<QImage> flowers()
             Flora::bentLeaf(pg, polar(c, 365, a + 10), polar(c, 215, a - 8), 52, 0.08);
         }
         QPainterPath ring;
-        ring.addEllipse(c, 410, 410);
-        ring.addEllipse(c, 340, 340);
+        ring.addEllipse(c, 422, 422);   // a broad band, so what shows between the flowers is big enough to colour
+        ring.addEllipse(c, 332, 332);
         pg.shape(ring);
         Bloom::anemone(pg, polar(c, 375, -150), 155, 0);
         Flora::daisy(pg, polar(c, 375, -90), 165, 9, 7, 0.95, 1.25);
