@@ -1028,20 +1028,20 @@ QList<QImage> groovy()
         pg.shape(heart(t.map(QPointF(1240, 378)), 68), 11);
         pg.shape(star(t.map(QPointF(342, 374)), 56, 27, 5), 11);
         out << pg.finish(); }
-    {   // Flower power growing in the garden: three big flowers with echo rings
+    {   // Flower power growing in the garden: three big flowers, each in one broad echo ring
         // on long wavy stems, leaves on the stems, rolling hills over their feet.
         Page pg(kWide, kTall, 803);
         const struct { QPointF head; double r; int petals, echoes; double rot, footX, sway; } fl[] = {
-            {{360, 400}, 190, 8, 2, 0, 330, 40}, {{800, 640}, 130, 5, 1, -18, 820, -30}, {{1230, 380}, 200, 6, 2, 15, 1260, -45}};
+            {{360, 400}, 205, 8, 1, 0, 330, 40}, {{800, 640}, 130, 5, 1, -18, 820, -30}, {{1230, 380}, 215, 6, 1, 15, 1260, -45}};
         for (const auto &f : fl) {
             const QPointF top = f.head, foot(f.footX, 1180);
             QPainterPath stem = Groovy::traced([&](double t) {
                 return QPointF(top.x() + (foot.x() - top.x()) * t + f.sway * std::sin(t * 2 * kPi), top.y() + (foot.y() - top.y()) * t);
             });
-            const QPointF mid = stem.pointAtPercent(0.62);
+            const QPointF mid = stem.pointAtPercent(f.r < 150 ? 0.4 : 0.62);   // the short one's leaves higher, clear of the hill
             const double side = f.sway > 0 ? 1 : -1;
-            pg.shape(leaf(mid, mid + QPointF(side * 190, -90), 70), 12);
-            pg.shape(leaf(mid + QPointF(0, 90), mid + QPointF(-side * 170, -10), 64), 12);
+            pg.shape(leaf(mid, mid + QPointF(side * 190, f.r < 150 ? -10 : -90), 70), 12);
+            pg.shape(leaf(mid + QPointF(0, 70), mid + QPointF(-side * 170, -30), 64), 12);   // clear of the hill
             pg.shape(tube(stem, 40), 12);
         }
         QPainterPath hills = Groovy::traced([&](double t) {
@@ -1053,7 +1053,7 @@ QList<QImage> groovy()
         hills.closeSubpath();
         pg.shape(hills, 12);
         for (const auto &f : fl)
-            Groovy::flowerPower(pg, f.head, f.r, f.petals, f.rot, f.echoes, 48, f.petals == 5 ? 0.42 : 0.36, f.petals != 5);
+            Groovy::flowerPower(pg, f.head, f.r, f.petals, f.rot, f.echoes, 66, f.petals == 5 ? 0.42 : 0.36, f.petals != 5);
         {   // A bee on its way from the small flower to the big ones, its looping path dashed behind it.
             const QPointF b(780, 170);
             for (int k = 0; k < 4; ++k) {   // the trail: short dashes round a loop down to the small flower
