@@ -713,12 +713,10 @@ QList<QImage> flowers()
         out << finishedPage(pg); }
     {   // A tall smiling sunflower and two younger ones.
         Page pg(kWide, kTall, 703);
-        {   // A puffy cloud, round underneath as well as on top.
-            QPainterPath cloud = Draw::ellipse(QPointF(1260, 175), 150, 62);   // its ends inside the side puffs, so the outline runs on without a kink
-            for (const auto &[x, y, rr] : {std::tuple{1130.0, 150.0, 70.0}, std::tuple{1240.0, 105.0, 92.0}, std::tuple{1360.0, 140.0, 72.0}})
-                cloud = cloud.united(circle(QPointF(x, y), rr));
-            pg.shape(cloud.simplified());
-        }
+        // A puffy cloud: three bumps on top, one smooth curve underneath.
+        pg.shape(smoothClosed({QPointF(1080, 195), QPointF(1080, 150), QPointF(1115, 122), QPointF(1155, 118), QPointF(1185, 72),
+                               QPointF(1245, 45), QPointF(1305, 65), QPointF(1330, 100), QPointF(1375, 92), QPointF(1420, 118),
+                               QPointF(1440, 165), QPointF(1415, 210), QPointF(1260, 228), QPointF(1115, 220)}));
         // Straight stems, so each leaf's root lies under its stem; each stem
         // narrower than the petal that hangs over its top.
         Flora::bentLeaf(pg, QPointF(560, 910), QPointF(255, 830), 80, 0.14);   // clear under the lowest petals
