@@ -315,7 +315,7 @@ void hollyhock(Page &pg, QPointF base, double height, int flowers, int seed, dou
 {
     const QPointF top = base + QPointF(0, -height);
     const QPointF low = base + (top - base) * from;
-    Flora::bentLeaf(pg, low, low + QPointF(-height * 0.17, -height * 0.03), height * 0.05, 0.15);
+    Flora::bentLeaf(pg, low, low + QPointF(-height * 0.17, -height * 0.03), height * 0.05, -0.03);   // drooping, clear of the lowest cup
     Flora::bentLeaf(pg, low + QPointF(0, -height * 0.05), low + QPointF(height * 0.17, -height * 0.15), height * 0.045, 0.09);
     // Buds crowd the tip; the top flower opens over their feet, so no bare
     // stem is left between them.

@@ -719,7 +719,7 @@ QList<QImage> flowers()
                                QPointF(1440, 165), QPointF(1415, 210), QPointF(1260, 228), QPointF(1115, 220)}));
         // Straight stems, so each leaf's root lies under its stem; each stem
         // narrower than the petal that hangs over its top.
-        Flora::bentLeaf(pg, QPointF(560, 910), QPointF(255, 830), 80, 0.14);   // clear under the lowest petals
+        Flora::bentLeaf(pg, QPointF(560, 935), QPointF(255, 860), 80, 0.04);   // clear under the lowest petals
         Flora::bentLeaf(pg, QPointF(560, 990), QPointF(860, 870), 80, -0.06);
         pg.shape(Flora::stem(QPointF(560, 1230), QPointF(560, 500), 48, 0));
         Flora::sunflower(pg, QPointF(560, 450), 370, 18, true, 0.5);   // the stem up between two petals
