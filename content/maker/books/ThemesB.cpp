@@ -1089,7 +1089,7 @@ QList<QImage> groovy()
         // The floor is a stage seen from the front: its sides and seams run to one
         // vanishing point, its rows grow nearer the front.
         const QPointF vanish(800, 520);
-        const double back = 880, front = 1160, x0 = 60, x1 = kWide - 60;
+        const double back = 880, front = 1240, x0 = -200, x1 = kWide + 200;   // wall to wall and off the page at the front, no dead corners
         pg.line(segment(QPointF(-20, back), QPointF(kWide + 20, back)), 12);   // the room's back wall meets the floor
         const auto at = [&](double footX, double y) { return vanish + (QPointF(footX, front) - vanish) * ((y - vanish.y()) / (front - vanish.y())); };
         pg.shape(polygon({at(x0, back), at(x1, back), QPointF(x1, front), QPointF(x0, front)}), 12);
