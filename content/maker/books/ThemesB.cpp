@@ -1229,7 +1229,7 @@ QList<QImage> groovy()
         // cassette between the speakers, notes bouncing over it.
         Page pg(kWide, kTall, 807);
         {   // A rug with a wavy stripe, the feet standing well inside it, clear of its front edge.
-            const QRectF rug(110, 1010, 1380, 170);
+            const QRectF rug(110, 950, 1380, 230);   // its back edge hidden behind the box, no sliver between them
             pg.shape(roundRect(rug, 30), 12);
             pg.line(Groovy::traced([&](double t) { const double x = rug.left() + t * rug.width(); return QPointF(x, 1135 + 12 * std::sin(x / 1380 * 6 * kPi)); }), 12);
         }
