@@ -696,7 +696,7 @@ QList<QImage> flowers()
         for (int k = 0; k < 4; ++k)
             pg.shape(leaf(QPointF(800, 600), polar(QPointF(800, 600), 760, 45 + k * 90), 150));
         for (int k = 0; k < 4; ++k)
-            pg.line(segment(polar(QPointF(800, 600), 560, 45 + k * 90), polar(QPointF(800, 600), 690, 45 + k * 90)), kDetail);   // each midrib clear of the petals and the tip, so the leaf stays one big area
+            pg.line(segment(polar(QPointF(800, 600), 515, 45 + k * 90), polar(QPointF(800, 600), 700, 45 + k * 90)), kDetail);   // each midrib clear of the petals and the tip, so the leaf stays one big area
         Flora::dahlia(pg, QPointF(800, 600), 500, 12);
         out << finishedPage(pg); }
     {   // Five tulips, no two alike, and a snail on its way past.
