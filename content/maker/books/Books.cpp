@@ -54,15 +54,15 @@ QList<BookRecipe> builtInBooks()
         {"CBFlowers.cb", "Flowers", 2, flowers, BookCheck::Reader::Any, [] {
              // A yellow sunflower with a brown smiling middle, green stem and leaves, a younger
              // sunflower beside it, blue sky and green grass.
-             QList<CoverFill> f{{{560, 330}, 0xD9A066}, {{560, 1020}, 0x7FD17A}, {{1210, 1000}, 0x7FD17A}, {{410, 848}, 0x8ED081}, {{720, 948}, 0x8ED081}, {{1330, 876}, 0x8ED081},
+             QList<CoverFill> f{{{560, 330}, 0xD9A066}, {{560, 1020}, 0x7FD17A}, {{1210, 1000}, 0x7FD17A}, {{410, 848}, 0x8ED081}, {{720, 975}, 0x8ED081}, {{1330, 876}, 0x8ED081},
                                 {{1000, 300}, 0xCDEBFF}, {{250, 1150}, 0x9BD770}, {{900, 1150}, 0x9BD770}, {{1500, 1150}, 0x9BD770},
                                 {{1210, 600}, 0xA0522D}};
              for (int i = 0; i < 18; ++i) {   // the petals, two yellows in turn
-                 const double a = (i * 20 + 10) * 3.14159265358979 / 180;
+                 const double a = (i * 20) * 3.14159265358979 / 180;
                  f.append({QPoint(560 + int(277 * std::cos(a)), 450 + int(277 * std::sin(a))), i % 2 ? 0xFFE066u : 0xFFB627u});
              }
              for (int i = 0; i < 12; ++i) {
-                 const double a = i * 360.0 / 12 * 3.14159265358979 / 180;
+                 const double a = (i * 30 + 15) * 3.14159265358979 / 180;
                  f.append({QPoint(1210 + int(150 * std::cos(a)), 600 + int(150 * std::sin(a))), 0xFFE066u});
              }
              return f;
@@ -71,7 +71,7 @@ QList<BookRecipe> builtInBooks()
          {{{560, 470}, 0xF2B45A}, {{800, 625}, 0x7ED67E}, {{800, 715}, 0xFF6B5A}, {{700, 768}, 0xFFD84A},
           {{745, 830}, 0x9B6A43}, {{800, 960}, 0xF2B45A}, {{1010, 120}, 0xFF5A5A}, {{150, 1040}, 0xCDEFFF}, {{800, 1090}, 0xE6F7FF}}},
         {"CBGroovy.cb", "Groovy", 0, groovy, BookCheck::Reader::Any,
-         // Rainbow wedges swirling round a yellow smiling flower with red and orange petals, a bright motif in every other wedge.
+         // Rainbow wedges swirling round a yellow smiling flower in round shades with red and orange petals, a bright motif in every other wedge.
          {{{1118, 720}, 0xFF9ECF}, {{1016, 863}, 0xFFB86B}, {{856, 935}, 0xFFE066}, {{680, 918}, 0x9BE27A},
           {{537, 816}, 0x8FD3FF}, {{465, 656}, 0xC79BFF}, {{482, 480}, 0xFF9ECF}, {{584, 337}, 0xFFB86B},
           {{744, 265}, 0xFFE066}, {{920, 282}, 0x9BE27A}, {{1063, 384}, 0x8FD3FF}, {{1135, 544}, 0xC79BFF},
@@ -79,7 +79,7 @@ QList<BookRecipe> builtInBooks()
           {{639, 761}, 0xFF7B7B}, {{580, 659}, 0xFFA94D}, {{580, 541}, 0xFF7B7B}, {{639, 439}, 0xFFA94D},
           {{741, 380}, 0xFF7B7B}, {{859, 380}, 0xFFA94D}, {{961, 439}, 0xFF7B7B}, {{1020, 541}, 0xFFA94D},
           {{800, 480}, 0xFFE066}, {{1288, 875}, 0xFF5A8A}, {{834, 1069}, 0xFFD84A}, {{318, 885}, 0x6FC3FF},
-          {{312, 325}, 0xFF5A5A}, {{766, 131}, 0xFFB347}, {{766, 196}, 0xFF9ECF}, {{1282, 315}, 0xB07CFF}}},
+          {{312, 325}, 0xFF5A5A}, {{1282, 315}, 0xB07CFF}}},
         {"CBInsects.cb", "Insects", 0, insects, BookCheck::Reader::Any,
          // A red ladybird with dark spots and a dark head on a green leaf.
          {{{560, 708}, 0xF25C54}, {{930, 708}, 0xF25C54}, {{680, 898}, 0xF25C54}, {{810, 898}, 0xF25C54},

@@ -95,8 +95,8 @@ void pansy(Page &pg, QPointF c, double r, double tilt)
     // The dark face: a blotch on the front petal round a small eye.
     // The dark lines that run out of its eye onto the big lower petal.
     for (const double a : {68.0, 90.0, 112.0})
-        pg.line(t.map(segment(polar(O, 0.14, a), polar(O, a == 90 ? 0.5 : 0.4, a))), kDetail);
-    pg.solid(t.map(circle(QPointF(0, 0.02), 0.09)));
+        pg.line(t.map(segment(polar(O, 0.24, a), polar(O, a == 90 ? 0.55 : 0.45, a))), kDetail);   // clear of the eye, so no specks where they would meet
+    pg.solid(t.map(circle(QPointF(0, 0.02), 0.13)));   // big enough to cover where the petals meet
 }
 
 void marigold(Page &pg, QPointF c, double r)
@@ -204,29 +204,27 @@ void calla(Page &pg, QPointF c, double r, double tilt)
 {
     const QTransform t = about(c, tilt, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // A slim tube up from the stem that flares wide like a trumpet to an
-    // open mouth; behind the mouth the back rises and curls over to a pointed tip.
-    const auto left = [](QPainterPath &p) { p.cubicTo(-0.16, -0.25, -0.14, -0.7, -0.58, -1.0); };
-    QPainterPath spathe;
-    spathe.moveTo(0, 0);
+    // A slim funnel up from the stem, flaring to a wide round mouth; the back
+    // of the mouth rises into one pointed tip that curls out at the top.
+    const auto left = [](QPainterPath &p) { p.cubicTo(-0.14, -0.3, -0.2, -0.75, -0.55, -1.0); };
+    const auto right = [](QPainterPath &p) { p.cubicTo(0.2, -0.75, 0.14, -0.3, 0, 0); };
+    QPainterPath spathe(QPointF(0, 0));
     left(spathe);
-    spathe.cubicTo(-0.7, -1.45, 0.1, -1.6, 0.72, -1.82);   // the back, up to the tip
-    spathe.cubicTo(0.62, -1.7, 0.52, -1.45, 0.5, -1.0);
-    spathe.cubicTo(0.14, -0.7, 0.16, -0.25, 0, 0);
+    spathe.cubicTo(-0.6, -1.3, -0.2, -1.45, 0.05, -1.75);   // the back, up to the tip
+    spathe.cubicTo(0.08, -1.5, 0.5, -1.35, 0.55, -1.0);
+    right(spathe);
     spathe.closeSubpath();
     pg.shape(M(spathe));
-    // The mouth: the front lip dips towards us, the inside of the back above it.
-    QPainterPath lip;
-    lip.moveTo(-0.58, -1.0);
-    lip.cubicTo(-0.35, -0.8, 0.28, -0.8, 0.5, -1.0);
+    // The open mouth: the front lip dips towards us, the inside of the back above it.
+    QPainterPath lip(QPointF(-0.55, -1.0));
+    lip.cubicTo(-0.3, -0.78, 0.3, -0.78, 0.55, -1.0);
     QPainterPath mouth = lip;
-    mouth.cubicTo(0.32, -1.26, -0.4, -1.3, -0.58, -1.0);
+    mouth.cubicTo(0.35, -1.22, -0.35, -1.22, -0.55, -1.0);
     mouth.closeSubpath();
     pg.shape(M(mouth));
-    pg.shape(M(roundRect(QRectF(-0.09, -1.38, 0.18, 0.66), 0.09)));   // the rod, its foot down in the vase
-    // The front of the vase again, over the rod's foot.
+    pg.shape(M(roundRect(QRectF(-0.08, -1.42, 0.16, 0.6), 0.08)));   // the rod standing up inside, its foot hidden by the front
     QPainterPath front = lip;
-    front.cubicTo(0.14, -0.7, 0.16, -0.25, 0, 0);
+    right(front);
     left(front);
     front.closeSubpath();
     pg.shape(M(front));
@@ -236,17 +234,19 @@ void carnation(Page &pg, QPointF c, double r, double tilt)
 {
     const QTransform t = about(c, tilt, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Frilled layers fanning up out of the calyx, the front one smaller.
+    // Ruffled layers fanning up out of the calyx, the front one smaller, each
+    // edged with the little pinked teeth that make a carnation.
     for (const double s : {1.0, 0.66}) {
-        QList<QPointF> pts{QPointF(-0.16, 0.0)};
-        const int lobes = s > 0.9 ? 7 : 5;
-        for (int i = 0; i <= 2 * lobes; ++i) {   // round frilled lobes across the top
-            const double a = 190 + 160.0 * i / (2 * lobes);
-            const QPointF q = polar(QPointF(0, 0), s * (i % 2 ? 1.0 : 0.86), a);
-            pts << QPointF(q.x() * 0.95, q.y() * 1.1 - 0.08);
+        const int teeth = s > 0.9 ? 11 : 7;
+        QPainterPath layer(QPointF(-0.16, 0.0));
+        for (int i = 0; i <= 2 * teeth; ++i) {
+            const double a = 190 + 160.0 * i / (2 * teeth);
+            const QPointF q = polar(QPointF(0, 0), s * (i % 2 ? 1.0 : 0.9), a);
+            layer.lineTo(q.x() * 0.95, q.y() * 1.1 - 0.08);
         }
-        pts << QPointF(0.16, 0.0);
-        pg.shape(M(smoothClosed(pts)));
+        layer.lineTo(0.16, 0.0);
+        layer.closeSubpath();
+        pg.shape(M(layer));
     }
     // The calyx: a short plump cup, notched at its top.
     QPainterPath cup;
@@ -270,57 +270,64 @@ void foxglove(Page &pg, QPointF base, double height, int bells, bool left, doubl
     // Two long leaves where the spike leaves the fence, the stem over their roots.
     const QPointF low = base + (top - base) * from;
     // The flatter one under the first (biggest) bell.
-    Flora::stemLeaf(pg, low, low + QPointF(sx * height * 0.19, -height * 0.04), height * 0.05);
-    Flora::stemLeaf(pg, low + QPointF(0, -height * 0.03), low + QPointF(-sx * height * 0.17, -height * 0.08), height * 0.045);
-    // Bells from side to side up the spike, well apart, each its own size:
-    // long tubes at the foot, shorter ones higher up, every one nodding out
-    // and down with its lower lip pushed forward.
+    Flora::bentLeaf(pg, low, low + QPointF(sx * height * 0.19, -height * 0.04), height * 0.05, 0.13);
+    Flora::bentLeaf(pg, low + QPointF(0, -height * 0.03), low + QPointF(-sx * height * 0.17, -height * 0.08), height * 0.045, -0.04);
+    // Bells from side to side up the spike, well apart, each its own size,
+    // bigger at the foot: each hangs mouth down from a short arching stalk,
+    // swung out a little from the stem, its rim in round scallops and its
+    // lower half freckled.
     constexpr double sizes[] = {1.0, 0.86, 0.93, 0.74, 0.8, 0.62};
-    const double first = from + 0.26, last = 0.87;
+    const double first = from + 0.25, last = 0.84;
     for (int i = 0; i < bells; ++i) {
         const double f = first + (last - first) * i / std::max(1, bells - 1);
         const QPointF at = base + (top - base) * f;
-        const double L = height * 0.2 * sizes[(i + (left ? 1 : 0)) % 6] * (1 - 0.2 * i / std::max(1, bells - 1));
-        const double w = L * 0.56;
+        const double L = height * 0.19 * sizes[(i + (left ? 1 : 0)) % 6] * (1 - 0.2 * i / std::max(1, bells - 1));
         const double side = (i % 2 ? -1 : 1) * sx;
+        const QPointF hang = at + QPointF(side * (22 + 0.3 * L + 24), 0.06 * L);
+        QPainterPath stalk(at);
+        stalk.quadTo(at + QPointF(side * (0.3 * L + 30), -0.12 * L), hang);
+        pg.line(stalk, kLine);
         QTransform t;
-        t.translate(at.x(), at.y());
-        t.scale(side, 1);
-        t.rotate(42 - 5 * (i % 3));   // the higher ones flatter, clear of the one below
-        QPainterPath bell;   // along +x: a round-backed glove finger, open at the end
-        bell.moveTo(0, -w * 0.2);
-        bell.cubicTo(L * 0.2, -w * 0.62, L * 0.7, -w * 0.66, L, -w * 0.5);
-        bell.cubicTo(L * 1.12, -w * 0.1, L * 1.16, w * 0.55, L * 0.96, w * 0.62);   // the lower lip
-        bell.cubicTo(L * 0.7, w * 0.7, L * 0.2, w * 0.5, 0, w * 0.2);
+        t.translate(hang.x(), hang.y());
+        t.rotate(-side * (18 + 4 * (i % 2)));   // its mouth swung out from the stem
+        QPainterPath bell(QPointF(0, 0));   // along +y: a dome, a waist, then flaring to the rim
+        bell.cubicTo(-0.32 * L, 0, -0.3 * L, 0.28 * L, -0.28 * L, 0.5 * L);
+        bell.cubicTo(-0.27 * L, 0.72 * L, -0.36 * L, 0.86 * L, -0.5 * L, 0.94 * L);
+        for (int k = 0; k < 3; ++k) {
+            const double x0 = -0.5 * L + k * L / 3;
+            bell.quadTo(x0 + L / 6, 1.14 * L, x0 + L / 3, 0.94 * L);
+        }
+        bell.cubicTo(0.36 * L, 0.86 * L, 0.27 * L, 0.72 * L, 0.28 * L, 0.5 * L);
+        bell.cubicTo(0.3 * L, 0.28 * L, 0.32 * L, 0, 0, 0);
         bell.closeSubpath();
         pg.shape(t.map(bell));
-        pg.shape(t.map(ellipse(QPointF(L * 0.97, -w * 0.02), w * 0.2, w * 0.42)));   // the open mouth
-        for (int k = 0; k < 3; ++k)   // freckles on its lip
-            pg.solid(t.map(circle(QPointF(L * (0.62 + 0.1 * k), w * (k % 2 ? 0.3 : 0.12)), std::max(5.0, w * 0.05))));
+        for (int k = 0; k < 4; ++k)   // freckles
+            pg.solid(t.map(circle(QPointF((k - 1.5) * 0.15 * L, (0.68 + 0.07 * (k % 2)) * L), std::max(6.0, L * 0.03))));
     }
     // Two buds hanging either side near the tip, the stem over their roots.
     for (int k = 0; k < 2; ++k)
-        pg.shape(ellipse(base + (top - base) * (0.91 + 0.04 * k) + QPointF((k ? -1 : 1) * sx * 34, 16), 20, 26));
+        pg.shape(ellipse(base + (top - base) * (0.9 + 0.04 * k) + QPointF((k ? -1 : 1) * sx * 44, 20), 28, 38));
     pg.shape(Flora::stem(base, top, 44, 0));
-    pg.shape(ellipse(top + QPointF(0, 6), 18, 26));
+    pg.shape(ellipse(top + QPointF(0, 10), 26, 36));
 }
 
 void hollyhock(Page &pg, QPointF base, double height, int flowers, int seed, double from)
 {
     const QPointF top = base + QPointF(0, -height);
     const QPointF low = base + (top - base) * from;
-    Flora::stemLeaf(pg, low, low + QPointF(-height * 0.17, -height * 0.08), height * 0.05);
-    Flora::stemLeaf(pg, low + QPointF(0, -height * 0.05), low + QPointF(height * 0.17, -height * 0.15), height * 0.045);
+    Flora::bentLeaf(pg, low, low + QPointF(-height * 0.17, -height * 0.03), height * 0.05, -0.03);   // drooping, clear of the lowest cup
+    Flora::bentLeaf(pg, low + QPointF(0, -height * 0.05), low + QPointF(height * 0.17, -height * 0.15), height * 0.045, 0.09);
     // Buds crowd the tip; the top flower opens over their feet, so no bare
     // stem is left between them.
-    pg.shape(ellipse(top + QPointF(0, 22), 22, 34));
     pg.shape(Flora::stem(base, top + QPointF(0, 40), 44, 0));
+    pg.shape(ellipse(top + QPointF(0, 22), 32, 42));   // the tip bud, wider than the stem it caps
     // Open cups up the stem, turning from side to side, smaller near the top.
     for (int i = 0; i < flowers; ++i) {
-        const double f = from + 0.25 + (0.9 - from - 0.25) * i / std::max(1, flowers - 1);
-        const double rr = height * (0.115 - 0.02 * i / std::max(1, flowers - 1));
+        // Far enough apart that the stem shows between them, each cup to one side of it.
+        const double f = from + 0.17 + (0.85 - from - 0.17) * i / std::max(1, flowers - 1);
+        const double rr = height * (0.092 - 0.016 * i / std::max(1, flowers - 1));
         const double side = ((i + seed) % 2 ? -1 : 1);
-        const QPointF c = base + (top - base) * f + QPointF(side * rr * 0.45, 0);
+        const QPointF c = base + (top - base) * f + QPointF(side * rr * 0.75, 0);
         QList<QPointF> pts;
         for (int k = 0; k < 10; ++k)
             pts << polar(c, rr * (k % 2 ? 0.9 : 1.0), k * 36.0 + seed * 11 + i * 17);

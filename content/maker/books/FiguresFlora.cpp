@@ -46,6 +46,44 @@ void stemLeaf(Page &pg, QPointF root, QPointF tip, double width)
     pg.line(segment(root + d / len * 30, root + d * 0.72), kDetail);
 }
 
+QPainterPath bentLeafPath(QPointF root, QPointF tip, double width, double curl)
+{
+    const QPointF d = tip - root;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF n = QPointF(-d.y(), d.x()) / len;
+    const double bow = (d.x() >= 0 ? -1 : 1) * curl * len;   // the normal points down for a leaf going right
+    const auto mid = [&](double t) { return root + d * t + n * (bow * 4 * t * (1 - t)); };
+    constexpr int steps = 32;
+    QList<QPointF> a, b;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = double(i) / steps;
+        const double w = 0.8 * width * std::pow(std::sin(kPi * t), 0.85) * (1 - 0.2 * t);
+        a << mid(t) + n * (w * 1.1);   // the outer side of the bow a little fuller
+        b << mid(t) - n * (w * 0.9);
+    }
+    QPainterPath p(a.front());
+    for (int i = 1; i <= steps; ++i) p.lineTo(a[i]);
+    for (int i = steps - 1; i >= 1; --i) p.lineTo(b[i]);
+    p.closeSubpath();
+    return p;
+}
+
+void bentLeaf(Page &pg, QPointF root, QPointF tip, double width, double curl)
+{
+    pg.shape(bentLeafPath(root, tip, width, curl));
+    const QPointF d = tip - root;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF n = QPointF(-d.y(), d.x()) / len;
+    const double bow = (d.x() >= 0 ? -1 : 1) * curl * len;
+    QPainterPath rib;
+    for (int i = 0; i <= 20; ++i) {   // from just outside the stem to three quarters along
+        const double t = 30 / len + (0.72 - 30 / len) * i / 20;
+        const QPointF q = root + d * t + n * (bow * 4 * t * (1 - t));
+        if (i == 0) rib.moveTo(q); else rib.lineTo(q);
+    }
+    pg.line(rib, kDetail);
+}
+
 void tulip(Page &pg, QPointF c, double r, double tilt, int variant)
 {
     constexpr int shapes[] = {0, 1, 2, 0, 1, 2, 0, 1};
@@ -132,13 +170,14 @@ void rose(Page &pg, QPointF c, double r, double tilt, int lobes, bool wrapped)
     pg.line(M(wrap), kDetail);
 }
 
-void sunflower(Page &pg, QPointF c, double r, int petals, bool withFace)
+void sunflower(Page &pg, QPointF c, double r, int petals, bool withFace, double turn)
 {
     // Broad petals rooted well inside the middle, so neighbours overlap at
     // the rim and leave no little cells between them.
-    // One petal hangs straight down, over the top of the stem.
+    // One petal hangs straight down, over the top of the stem, unless the
+    // head is turned (by a fraction of a petal) to let the stem run up between two.
     for (int i = 0; i < petals; ++i)
-        pg.shape(petal(c, 90 + i * 360.0 / petals, r * 0.2, r, r * 2.6 / petals));
+        pg.shape(petal(c, 90 + (i + turn) * 360.0 / petals, r * 0.2, r, r * 2.6 / petals));
     pg.shape(circle(c, r * 0.5));
     if (withFace) {
         face(pg, c, r * 0.42, 1);

@@ -9,6 +9,11 @@ namespace Flora {
 QPainterPath stem(QPointF base, QPointF top, double w, double bend = 0);
 // A leaf whose root hides behind the stem at root; draw it before the stem.
 void stemLeaf(Draw::Page &pg, QPointF root, QPointF tip, double width);
+// A leaf whose middle line bows, so its tip curls up (curl > 0) or droops
+// (curl < 0) by that fraction of its length; one side swells more than the other.
+QPainterPath bentLeafPath(QPointF root, QPointF tip, double width, double curl);
+// The same leaf growing from a stem, with a midrib that follows its bow.
+void bentLeaf(Draw::Page &pg, QPointF root, QPointF tip, double width, double curl);
 
 // Heads. c: the middle of the head; r: its radius; tilt: degrees.
 // Tulip variants 0-2 differ in their petals; 3-7 are those drawn taller or
@@ -18,7 +23,7 @@ void poppy(Draw::Page &pg, QPointF c, double r, double tilt = 0, int petals = 4)
 // wrapped: a petal's edge curling round the bud; leave it out where the bud
 // is so big that the curl would make a narrow channel.
 void rose(Draw::Page &pg, QPointF c, double r, double tilt = 0, int lobes = 5, bool wrapped = true);
-void sunflower(Draw::Page &pg, QPointF c, double r, int petals = 16, bool withFace = false);
+void sunflower(Draw::Page &pg, QPointF c, double r, int petals = 16, bool withFace = false, double turn = 0);
 // A daisy seen at an angle: squash 1 is face on, 0.5 tipped well back.
 // width: the petals' width against the usual.
 void daisy(Draw::Page &pg, QPointF c, double r, int petals = 12, double tilt = 0, double squash = 1, double width = 1);

@@ -132,40 +132,38 @@ void discoBall(Page &pg, QPointF c, double r)
     pg.shape(roundRect(QRectF(c.x() - r * 0.16, c.y() - r - 50, r * 0.32, 62), 14), 12);
     const QPainterPath ball = circle(c, r);
     pg.shape(ball, 12);
-    // Seen a little from above, each latitude is the front half of a flat
-    // ellipse, so the rows of mirrors curve round the ball.
-    const double lats[] = {-52, -26, 0, 26, 52};
-    const auto ring = [&](double d) {
-        const double y = c.y() + r * std::sin(d * kPi / 180), w = r * std::cos(d * kPi / 180);
-        return std::pair{QPointF(c.x(), y), w};
+    // Rows of mirror tiles. Seen a little from above, each row's edge is the
+    // front half of a flat ellipse; it runs a little past the rim and is cut
+    // off by it, so it meets the rim at a clean angle. Each row's seams sit
+    // half a tile along from the last, like bricks, and lean in along the
+    // ball's curve; the outermost stay well inside the rim, so no tile is a sliver.
+    constexpr int rows = 7;
+    // The outer edges flatter, so they still cross the rim steeply.
+    const auto flat = [&](int i) { return i == 1 || i == rows - 1 ? 0.05 : 0.14; };
+    const double h = 2 * r / rows;
+    const auto halfWidth = [&](double y) { return std::sqrt(std::max(0.0, r * r - (y - c.y()) * (y - c.y()))); };
+    const auto edgeY = [&](int i, double x) {   // where row edge i passes x
+        const double y = c.y() - r + i * h, w = halfWidth(y) * 1.08, u = (x - c.x()) / w;
+        return y + flat(i) * w * std::sqrt(std::max(0.0, 1 - u * u));
     };
-    const auto flat = [](double d) {   // the outer rows flatter, clear of the ball's rim
-        return std::abs(d) > 40 ? 0.1 : 0.22;
-    };
-    // Each row runs a little past the rim and is cut off by it, so it meets
-    // the rim at a clean angle instead of curling into it.
     pg.painter().save();
     pg.painter().setClipPath(ball);
-    for (const double d : lats) {
-        const auto [at, w] = ring(d);
-        pg.line(arc(at, w * 1.08, w * flat(d) * 1.08, 180, 180), 12);
+    for (int i = 1; i < rows; ++i) {
+        const double y = c.y() - r + i * h, w = halfWidth(y) * 1.08;
+        pg.line(arc(QPointF(c.x(), y), w, w * flat(i), 180, 180), 12);
     }
     pg.painter().restore();
-    // Meridians only between the outer latitudes; a sphere's meridian seen
-    // from the side is half an ellipse r*sin(theta) wide.
-    const auto [top, wTop] = ring(-52);
-    const auto [bottom, wBottom] = ring(52);
-    QPainterPath above, below;
-    above.addRect(QRectF(c.x() - r - 20, c.y() - r - 20, 2 * r + 40, top.y() - (c.y() - r - 20)));
-    above = above.united(ellipse(top, wTop, wTop * flat(-52)));
-    below.addRect(QRectF(c.x() - r - 20, bottom.y(), 2 * r + 40, r + 40));
-    below = below.subtracted(ellipse(bottom, wBottom, wBottom * flat(52)));
-    pg.painter().save();
-    pg.painter().setClipPath(ball.subtracted(above).subtracted(below));
-    pg.line(segment(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r)), 12);
-    for (const double side : {-1.0, 1.0})
-        pg.line(arc(c, r * std::sin(45 * kPi / 180), r, side > 0 ? -90 : 90, 180), 12);
-    pg.painter().restore();
+    for (int i = 1; i < rows - 1; ++i) {
+        const double wTop = halfWidth(c.y() - r + i * h), wBottom = halfWidth(c.y() - r + (i + 1) * h);
+        const double phase = i % 2 ? 0 : 11.25;
+        for (double a = -56.25 + phase; a <= 56.3; a += 22.5) {
+            const double sa = std::sin(a * kPi / 180);
+            const double xTop = c.x() + wTop * sa, xBottom = c.x() + wBottom * sa;
+            pg.line(segment(QPointF(xTop, edgeY(i, xTop)), QPointF(xBottom, edgeY(i + 1, xBottom))), 12);
+        }
+    }
+    // A glint flashing off one mirror, up on the lit side.
+    pg.shape(star(c + QPointF(-r * 0.42, -r * 0.42), r * 0.24, r * 0.07, 4, -90), 12);
 }
 
 } // namespace Groovy

@@ -636,19 +636,27 @@ void tulip(Page &pg, double x, double headY, double groundY, int style, double l
     spine.quadTo(x, (headY + groundY) / 2, base.x(), headY);
     // The leaf grows from the stem a little above the ground; the stem,
     // drawn after it, covers its root.
-    // Each style its own leaf: higher or lower on the stem, slimmer or broader, more upright or more spread.
-    const double side = leafLeft ? -1 : 1;
-    constexpr double rootAt[] = {140, 125, 175, 160, 148}, tipX[] = {150, 158, 118, 132, 155}, tipY[] = {230, 196, 262, 248, 218}, width[] = {46, 50, 40, 43, 48};
-    const int v = std::clamp(style, 0, 4);
-    QPointF root = spine.pointAtPercent(1);
-    for (int i = 0; i <= 100; ++i) {
-        const QPointF q = spine.pointAtPercent(i / 100.0);
-        if (q.y() <= groundY - rootAt[v] * k) {
-            root = q;
-            break;
+    // Each style its own leaves: one or two, to either side, higher or lower
+    // on the stem, slimmer or broader, more upright or more spread.
+    struct Leaf { double side, rootAt, tipX, tipY, width; };
+    static const std::vector<Leaf> leaves[] = {
+        {{1, 140, 150, 230, 46}},
+        {{-1, 110, 160, 130, 48}},
+        {{1, 175, 125, 225, 42}, {-1, 290, 95, 150, 44}},
+        {{1, 160, 132, 248, 43}, {-1, 230, 120, 170, 40}},
+        {{1, 148, 155, 218, 48}, {-1, 190, 75, 150, 32}}};
+    const double flip = leafLeft ? -1 : 1;
+    for (const Leaf &l : leaves[std::clamp(style, 0, 4)]) {
+        QPointF root = spine.pointAtPercent(1);
+        for (int i = 0; i <= 100; ++i) {
+            const QPointF q = spine.pointAtPercent(i / 100.0);
+            if (q.y() <= groundY - l.rootAt * k) {
+                root = q;
+                break;
+            }
         }
+        pg.shape(Flora::bentLeafPath(root, root + QPointF(flip * l.side * l.tipX * k, -l.tipY * k), l.width * k, 0.02 + 0.03 * (style % 3)));
     }
-    pg.shape(leaf(root, root + QPointF(side * tipX[v] * k, -tipY[v] * k), width[v] * k));
     pg.shape(band(spine, 44));
     QTransform t = placing(base, lean, k);
     if (style == 1) {   // opening: two petals flaring out behind a broad pointed front one
@@ -746,7 +754,7 @@ QList<QImage> flowers()
         for (int k = 0; k < 4; ++k)
             pg.shape(leaf(QPointF(800, 600), polar(QPointF(800, 600), 760, 45 + k * 90), 150));
         for (int k = 0; k < 4; ++k)
-            pg.line(segment(polar(QPointF(800, 600), 300, 45 + k * 90), polar(QPointF(800, 600), 700, 45 + k * 90)), kDetail);   // each midrib runs on from under the flower
+            pg.line(segment(polar(QPointF(800, 600), 515, 45 + k * 90), polar(QPointF(800, 600), 700, 45 + k * 90)), kDetail);   // each midrib clear of the petals and the tip, so the leaf stays one big area
         Flora::dahlia(pg, QPointF(800, 600), 500, 12);
         out << finishedPage(pg); }
     {   // Five tulips, no two alike, and a snail on its way past.
@@ -763,21 +771,19 @@ QList<QImage> flowers()
         out << finishedPage(pg); }
     {   // A tall smiling sunflower and two younger ones.
         Page pg(kWide, kTall, 703);
-        {   // A puffy cloud, round underneath as well as on top.
-            QPainterPath cloud = Draw::ellipse(QPointF(1260, 175), 150, 62);   // its ends inside the side puffs, so the outline runs on without a kink
-            for (const auto &[x, y, rr] : {std::tuple{1130.0, 150.0, 70.0}, std::tuple{1240.0, 105.0, 92.0}, std::tuple{1360.0, 140.0, 72.0}})
-                cloud = cloud.united(circle(QPointF(x, y), rr));
-            pg.shape(cloud.simplified());
-        }
+        // A puffy cloud: three bumps on top, one smooth curve underneath.
+        pg.shape(smoothClosed({QPointF(1080, 195), QPointF(1080, 150), QPointF(1115, 122), QPointF(1155, 118), QPointF(1185, 72),
+                               QPointF(1245, 45), QPointF(1305, 65), QPointF(1330, 100), QPointF(1375, 92), QPointF(1420, 118),
+                               QPointF(1440, 165), QPointF(1415, 210), QPointF(1260, 228), QPointF(1115, 220)}));
         // Straight stems, so each leaf's root lies under its stem; each stem
         // narrower than the petal that hangs over its top.
-        Flora::stemLeaf(pg, QPointF(560, 910), QPointF(255, 830), 80);   // clear under the lowest petals
-        Flora::stemLeaf(pg, QPointF(560, 990), QPointF(860, 870), 80);
+        Flora::bentLeaf(pg, QPointF(560, 935), QPointF(255, 860), 80, 0.04);   // clear under the lowest petals
+        Flora::bentLeaf(pg, QPointF(560, 990), QPointF(860, 870), 80, -0.06);
         pg.shape(Flora::stem(QPointF(560, 1230), QPointF(560, 500), 48, 0));
-        Flora::sunflower(pg, QPointF(560, 450), 370, 18, true);
-        Flora::stemLeaf(pg, QPointF(1210, 950), QPointF(1440, 850), 60);
+        Flora::sunflower(pg, QPointF(560, 450), 370, 18, true, 0.5);   // the stem up between two petals
+        Flora::bentLeaf(pg, QPointF(1210, 950), QPointF(1440, 850), 60, 0.2);
         pg.shape(Flora::stem(QPointF(1210, 1230), QPointF(1210, 650), 40, 0));
-        Flora::sunflower(pg, QPointF(1210, 600), 200, 12);
+        Flora::sunflower(pg, QPointF(1210, 600), 200, 12, false, 0.5);
         hills(pg, 1060, 25, 73);   // over the stems' feet
         out << finishedPage(pg); }
     {   // A garden bucket of five kinds on the grass (cosmos, carnation, iris, calla, daffodil), every stem its own green band.
@@ -788,7 +794,7 @@ QList<QImage> flowers()
         for (int i = 0; i < 5; ++i) {
             const auto &f = fl[i];
             if (i == 0 || i == 4)
-                Flora::stemLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40);
+                Flora::bentLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40, 0.1);
             const double top = (i == 0 || i == 4) ? f.hy + f.r * 0.3 : f.hy;
             if (i == 1)   // straight up the carnation's long calyx, into its foot
                 pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy) + QTransform().rotate(-18).map(QPointF(0, 0.36 * 185)), 30, 0));   // slimmer than the calyx's foot
@@ -798,7 +804,7 @@ QList<QImage> flowers()
         Bloom::cosmos(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, 4);
         Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 185, -18);
         Bloom::iris(pg, QPointF(fl[2].hx, fl[2].hy), 190);
-        Bloom::calla(pg, QPointF(fl[3].hx, fl[3].hy), 190, 16);
+        Bloom::calla(pg, QPointF(fl[3].hx, fl[3].hy), 175, 10);
         Flora::daffodil(pg, QPointF(fl[4].hx, fl[4].hy), fl[4].r, 12, 1);
         hills(pg, 1090, 15, 74);
         // The bucket: a tapering pail with a rolled rim and two pressed ridges round it.
@@ -812,9 +818,9 @@ QList<QImage> flowers()
         Page pg(kWide, kTall, 705);
         const struct { double bx, hx, hy, r; } fl[] = {{680, 400, 430, 200}, {800, 800, 290, 180}, {920, 1200, 430, 180}};
         // The outer leaves grow from their stems, their roots under the stem bands.
-        Flora::stemLeaf(pg, QPointF(556, 652), QPointF(400, 700), 46);
-        Flora::stemLeaf(pg, QPointF(1044, 652), QPointF(1200, 700), 46);
-        Flora::stemLeaf(pg, QPointF(800, 560), QPointF(940, 520), 40);
+        Flora::bentLeaf(pg, QPointF(556, 652), QPointF(400, 700), 46, 0.17);
+        Flora::bentLeaf(pg, QPointF(1020, 660), QPointF(1190, 705), 46, -0.05);   // its root on the slanting stem's middle line
+        Flora::bentLeaf(pg, QPointF(800, 560), QPointF(940, 520), 40, 0.12);
         for (int i = 0; i < 2; ++i)
             pg.shape(Flora::stem(QPointF(fl[i].bx, 780), QPointF(fl[i].hx, fl[i].hy + fl[i].r * 0.3), 40, 0));
         {   // The morning glory's stem runs on straight from its tube.
@@ -855,12 +861,12 @@ QList<QImage> flowers()
         Page pg(kWide, kTall, 706);
         const QPointF c(800, 570);
         for (const double a : {-120.0, -60.0, 0.0, 180.0}) {
-            Flora::stemLeaf(pg, polar(c, 385, a - 10), polar(c, 545, a + 8), 60);
-            Flora::stemLeaf(pg, polar(c, 365, a + 10), polar(c, 215, a - 8), 52);
+            Flora::bentLeaf(pg, polar(c, 385, a - 10), polar(c, 545, a + 8), 60, 0.22);
+            Flora::bentLeaf(pg, polar(c, 365, a + 10), polar(c, 215, a - 8), 52, 0.08);
         }
         QPainterPath ring;
-        ring.addEllipse(c, 410, 410);
-        ring.addEllipse(c, 340, 340);
+        ring.addEllipse(c, 422, 422);   // a broad band, so what shows between the flowers is big enough to colour
+        ring.addEllipse(c, 332, 332);
         pg.shape(ring);
         Bloom::anemone(pg, polar(c, 375, -150), 155, 0);
         Flora::daisy(pg, polar(c, 375, -90), 165, 9, 7, 0.95, 1.25);
@@ -893,21 +899,21 @@ QList<QImage> flowers()
         Page pg(kWide, kTall, 707);
         // Each stem rises straight up behind a picket, which hides it down to
         // the ground; leaves and flowers only above the pickets' points.
-        constexpr double spacing = 500.0 / 3, half = 46, point = 770;
+        constexpr double half = 52, point = 770;
         Bloom::foxglove(pg, QPointF(300, 1100), 1060, 4, false, (1100.0 - 740) / 1060);
         Bloom::hollyhock(pg, QPointF(800, 1100), 1070, 3, 1, (1100.0 - 740) / 1070);
         {   // Tall daisies on the right: a big head on the main stem, a smaller one on a branch.
-            Flora::stemLeaf(pg, QPointF(1300, 735), QPointF(1140, 650), 46);
-            Flora::stemLeaf(pg, QPointF(1300, 700), QPointF(1470, 625), 44);
+            Flora::bentLeaf(pg, QPointF(1300, 735), QPointF(1140, 650), 46, 0.16);
+            Flora::bentLeaf(pg, QPointF(1300, 700), QPointF(1470, 625), 44, -0.08);
             pg.shape(Flora::stem(QPointF(1300, 760), QPointF(1455, 580), 36, -40));
             pg.shape(Flora::stem(QPointF(1300, 1100), QPointF(1300, 280), 40, 0));
             Flora::daisy(pg, QPointF(1290, 250), 170, 12, 0, 0.92, 1.25);
             Flora::daisy(pg, QPointF(1460, 545), 115, 8, 12, 0.85, 1.3);
         }
-        // One broad rail behind the pickets, running off both sides of the page.
-        pg.shape(roundRect(QRectF(-30, 900, 1660, 90), 12));
-        for (int k = 0; k < 9; ++k) {   // one in front of each stem, the end ones inside the page
-            const double x = 300 + (k - 1) * spacing;
+        // Seven broad pickets, one in front of each stem, on one rail that
+        // ends behind the outer two, so the fence makes few, big areas.
+        pg.shape(roundRect(QRectF(90, 900, 1420, 90), 12));
+        for (const double x : {90.0, 300.0, 550.0, 800.0, 1050.0, 1300.0, 1510.0}) {
             QPainterPath picket(QPointF(x - half, 1110));   // round-topped, so a stem meets its top squarely
             picket.lineTo(x - half, point + half);
             picket.arcTo(QRectF(x - half, point, 2 * half, 2 * half), 180, -180);
@@ -917,38 +923,43 @@ QList<QImage> flowers()
         }
         hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
-    {   // A pansy, a marigold and a poppy growing in a window box on its sill, the window behind them.
+    {   // A pansy, a marigold and a poppy growing in a window box that stands on the window's sill.
         Page pg(kWide, kTall, 708);
-        // Three tall panes under a row of short ones: each flower stands in
-        // the middle of its own pane, clear of the frame and the bars.
-        pg.shape(roundRect(QRectF(150, 30, 1300, 840), 24));
+        // The window: a row of short panes over three tall ones, the box in front of their feet.
+        pg.shape(roundRect(QRectF(190, 40, 1220, 800), 24));
         for (int k = 0; k < 3; ++k) {
-            const double x = 195 + k * 417;   // bars as wide as the frame's sides
-            pg.shape(roundRect(QRectF(x, 75, 376, 120), 12));
-            pg.shape(roundRect(QRectF(x, 240, 376, 600), 12));
+            const double x = 235 + k * 395;   // bars as wide as the frame's sides
+            pg.shape(roundRect(QRectF(x, 85, 350, 115), 12));
+            pg.shape(roundRect(QRectF(x, 245, 350, 560), 12));
         }
-        Flora::stemLeaf(pg, QPointF(395, 730), QPointF(240, 650), 50);
-        Flora::stemLeaf(pg, QPointF(1205, 730), QPointF(1360, 650), 50);
-        Flora::stemLeaf(pg, QPointF(800, 700), QPointF(945, 610), 46);
-        pg.shape(Flora::stem(QPointF(395, 880), QPointF(392, 560), 40, -12));
-        pg.shape(Flora::stem(QPointF(800, 880), QPointF(800, 470), 40, 16));
-        pg.shape(Flora::stem(QPointF(1205, 880), QPointF(1208, 570), 40, 14));
-        Bloom::pansy(pg, QPointF(390, 470), 150, -8);
-        Bloom::marigold(pg, QPointF(800, 420), 150);
-        Flora::poppy(pg, QPointF(1210, 470), 150, 12, 4);
-        {   // Soil heaped in the box, over the stems' feet.
-            QPainterPath soil(QPointF(262, 870));
-            soil.lineTo(262, 785);
-            for (int k = 0; k < 8; ++k)   // low mounds, each its own height, well above the box's rim
-                soil.quadTo(262 + (k + 0.5) * 134.5, 735 + (k * 7 % 3) * 9, 262 + (k + 1) * 134.5, 785);
-            soil.lineTo(1338, 870);
+        // Each flower in the middle of its own pane, its stem down into the soil.
+        Flora::bentLeaf(pg, QPointF(395, 600), QPointF(250, 530), 48, 0.18);
+        Flora::bentLeaf(pg, QPointF(1195, 590), QPointF(1345, 500), 48, 0.11);
+        Flora::bentLeaf(pg, QPointF(795, 575), QPointF(650, 520), 44, 0.06);
+        Flora::bentLeaf(pg, QPointF(805, 620), QPointF(945, 555), 44, 0.2);
+        pg.shape(Flora::stem(QPointF(395, 700), QPointF(392, 470), 40, -10));
+        pg.shape(Flora::stem(QPointF(800, 700), QPointF(800, 390), 40, 14));
+        pg.shape(Flora::stem(QPointF(1195, 700), QPointF(1200, 460), 40, 12));
+        Bloom::pansy(pg, QPointF(390, 380), 150, -8);
+        Bloom::marigold(pg, QPointF(800, 330), 150);
+        Flora::poppy(pg, QPointF(1205, 370), 150, 12, 4);
+        {   // Soil heaped in the box: only its mounds show over the rim.
+            QPainterPath soil(QPointF(150, 720));
+            soil.lineTo(150, 690);
+            for (int k = 0; k < 7; ++k)   // low mounds, each its own height
+                soil.quadTo(150 + (k + 0.5) * 1300 / 7, 540 + (k * 5 % 3) * 16, 150 + (k + 1) * 1300 / 7, 690);
+            soil.lineTo(1450, 720);
             soil.closeSubpath();
             pg.shape(soil);
         }
-        pg.shape(roundRect(QRectF(260, 880, 1080, 200), 30));
-        pg.shape(roundRect(QRectF(125, 840, 1350, 80), 20));   // wider than the window, over its foot
-        for (const double x : {620.0, 980.0}) pg.line(segment(QPointF(x, 920), QPointF(x, 1080)), kLine);
-        pg.shape(roundRect(QRectF(100, 1080, 1400, 72), 14));   // the sill it stands on
+        // The box: a rolled rim over a plank front, its foot flat on the sill.
+        pg.shape(roundRect(QRectF(165, 700, 1270, 230), 18));   // wider than the window, its foot under the sill
+        pg.shape(roundRect(QRectF(135, 670, 1330, 62), 24));
+        pg.shape(heart(QPointF(800, 820), 70));   // a painted heart on its front
+        // The sill: a broad stone ledge across the window's foot, on two brackets.
+        for (const double x : {330.0, 1270.0})
+            pg.shape(polygon({QPointF(x - 60, 960), QPointF(x + 60, 960), QPointF(x + 20, 1060), QPointF(x - 20, 1060)}));
+        pg.shape(roundRect(QRectF(110, 895, 1380, 75), 16));
         out << finishedPage(pg); }
     return out;
 }
@@ -973,12 +984,25 @@ QList<QImage> groovy()
             case 1: pg.shape(star(d, 90, 46, 5, a), 12); break;
             case 2: pg.shape(polygon({d + QPointF(0, -95), d + QPointF(70, 0), d + QPointF(0, 95), d + QPointF(-70, 0)}), 12); break;
             case 3: pg.shape(heart(d, 125), 12); break;
-            case 4: Groovy::flowerPower(pg, d, 90, 5, a, 0, 0, 0.42, false); break;
+            case 4: {   // a crescent moon
+                QPainterPath moon = circle(d, 88).subtracted(circle(d + QPointF(40, -30), 76));
+                pg.shape(moon, 12);
+                break;
+            }
             default: pg.shape(star(d, 88, 50, 6, a), 12); break;
             }
         }
         Groovy::flowerPower(pg, c, 275, 12, 0, 0, 0, 0.6);   // the sun's rim of round flames
-        face(pg, c, 150, 2);
+        {   // A cool sun: round shades on a bridge, a wide grin under them.
+            for (const double sx : {-1.0, 1.0})
+                pg.shape(ellipse(c + QPointF(sx * 62, -28), 50, 44), 12);
+            QPainterPath bridge(c + QPointF(-14, -40));
+            bridge.quadTo(c + QPointF(0, -54), c + QPointF(14, -40));
+            pg.line(bridge, 10);
+            QPainterPath grin(c + QPointF(-62, 52));
+            grin.quadTo(c + QPointF(0, 110), c + QPointF(62, 52));
+            pg.line(grin, 12);
+        }
         out << pg.finish(); }
     {   // Peace and love on a T-shirt pegged to a washing line: the peace sign
         // on its chest, a heart and a star on the sleeves, bands at cuffs and hem.
@@ -988,23 +1012,45 @@ QList<QImage> groovy()
         pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, lineY(x)); }), 12);
         // A garden under the line: a flower either side, their stems behind a
         // rolling lawn that passes behind the shirt.
-        pg.shape(roundRect(QRectF(175, 780, 40, 240), 14));
-        pg.shape(roundRect(QRectF(1378, 770, 40, 260), 14));
+        pg.shape(leaf(QPointF(195, 885), QPointF(75, 845), 50));   // under the stem, which covers its root
+        pg.shape(roundRect(QRectF(175, 740, 40, 280), 14));
+        {   // A spotted toadstool on the right, its foot in the grass.
+            QPainterPath foot(QPointF(1345, 1000));
+            foot.cubicTo(1330, 880, 1350, 760, 1360, 700);
+            foot.lineTo(1450, 700);
+            foot.cubicTo(1460, 760, 1480, 880, 1465, 1000);
+            foot.closeSubpath();
+            pg.shape(foot, 12);
+        }
         QPainterPath lawn = Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 960 - 45 * std::cos(x / 1600 * 2 * kPi)); });
         lawn.lineTo(1620, 1220);
         lawn.lineTo(-20, 1220);
         lawn.closeSubpath();
         pg.shape(lawn, 12);
-        {   // The peg basket waiting on the grass: a woven tub under a rolled rim.
+        {   // The peg basket waiting on the grass, on its own shadow: a woven tub under a rolled rim.
+            pg.shape(ellipse(QPointF(800, 1160), 330, 26));
             pg.shape(polygon({QPointF(540, 1060), QPointF(1060, 1060), QPointF(1022, 1160), QPointF(578, 1160)}));
             for (const double x : {670.0, 800.0, 930.0})   // broad staves, each a good cell
                 pg.line(segment(QPointF(x, 1060), QPointF(x + (x - 800) * -0.08, 1160)), kLine);
             pg.shape(roundRect(QRectF(515, 1028, 570, 54), 27));
         }
-        pg.shape(leaf(QPointF(195, 885), QPointF(75, 845), 50));
-        pg.shape(leaf(QPointF(1398, 866), QPointF(1520, 820), 50));
-        Groovy::flowerPower(pg, QPointF(195, 715), 110, 5, -90, 0, 0, 0.4, false);
-        Groovy::flowerPower(pg, QPointF(1398, 675), 115, 6, 0, 0, 0, 0.4, false);
+        {   // A three-pointed tulip on the left.
+            const QPointF h(195, 700);
+            QList<QPointF> rim;   // three soft petal tips over a round cup
+            for (const QPointF q : {QPointF(-92, -112), QPointF(-46, -58), QPointF(0, -128), QPointF(46, -58), QPointF(92, -112),
+                                    QPointF(104, 0), QPointF(0, 76), QPointF(-104, 0)})
+                rim << h + q;
+            pg.shape(smoothClosed(rim), 12);
+        }
+        {   // The toadstool's cap: a round dome with a flat rim, big spots on it.
+            QPainterPath cap(QPointF(1240, 720));
+            cap.cubicTo(1240, 520, 1570, 520, 1570, 720);
+            cap.quadTo(1405, 760, 1240, 720);
+            cap.closeSubpath();
+            pg.shape(cap, 12);
+            for (const auto &[x, y, rr] : {std::tuple{1330.0, 640.0, 34.0}, std::tuple{1420.0, 600.0, 30.0}, std::tuple{1500.0, 665.0, 28.0}})
+                pg.shape(circle(QPointF(x, y), rr), 11);
+        }
         // The shirt hangs well clear of the lawn: drawn full size, then
         // shrunk towards the line it hangs from.
         QTransform t;
@@ -1038,20 +1084,20 @@ QList<QImage> groovy()
         pg.shape(heart(t.map(QPointF(1240, 378)), 68), 11);
         pg.shape(star(t.map(QPointF(342, 374)), 56, 27, 5), 11);
         out << pg.finish(); }
-    {   // Flower power growing in the garden: three big flowers with echo rings
+    {   // Flower power growing in the garden: three big flowers, each in one broad echo ring
         // on long wavy stems, leaves on the stems, rolling hills over their feet.
         Page pg(kWide, kTall, 803);
         const struct { QPointF head; double r; int petals, echoes; double rot, footX, sway; } fl[] = {
-            {{360, 400}, 190, 8, 2, 0, 330, 40}, {{800, 640}, 130, 5, 1, -18, 820, -30}, {{1230, 380}, 200, 6, 2, 15, 1260, -45}};
+            {{360, 400}, 205, 8, 1, 0, 330, 40}, {{800, 640}, 130, 5, 1, -18, 820, -30}, {{1230, 380}, 215, 6, 1, 15, 1260, -45}};
         for (const auto &f : fl) {
             const QPointF top = f.head, foot(f.footX, 1180);
             QPainterPath stem = Groovy::traced([&](double t) {
                 return QPointF(top.x() + (foot.x() - top.x()) * t + f.sway * std::sin(t * 2 * kPi), top.y() + (foot.y() - top.y()) * t);
             });
-            const QPointF mid = stem.pointAtPercent(0.62);
+            const QPointF mid = stem.pointAtPercent(f.r < 150 ? 0.4 : 0.62);   // the short one's leaves higher, clear of the hill
             const double side = f.sway > 0 ? 1 : -1;
-            pg.shape(leaf(mid, mid + QPointF(side * 190, -90), 70), 12);
-            pg.shape(leaf(mid + QPointF(0, 90), mid + QPointF(-side * 170, -10), 64), 12);
+            pg.shape(leaf(mid, mid + QPointF(side * 190, f.r < 150 ? -10 : -90), 70), 12);
+            pg.shape(leaf(mid + QPointF(0, 70), mid + QPointF(-side * 170, -30), 64), 12);   // clear of the hill
             pg.shape(tube(stem, 40), 12);
         }
         QPainterPath hills = Groovy::traced([&](double t) {
@@ -1063,7 +1109,7 @@ QList<QImage> groovy()
         hills.closeSubpath();
         pg.shape(hills, 12);
         for (const auto &f : fl)
-            Groovy::flowerPower(pg, f.head, f.r, f.petals, f.rot, f.echoes, 48, f.petals == 5 ? 0.42 : 0.36, f.petals != 5);
+            Groovy::flowerPower(pg, f.head, f.r, f.petals, f.rot, f.echoes, 66, f.petals == 5 ? 0.42 : 0.36, f.petals != 5);
         {   // A bee on its way from the small flower to the big ones, its looping path dashed behind it.
             const QPointF b(780, 170);
             for (int k = 0; k < 4; ++k) {   // the trail: short dashes round a loop down to the small flower
@@ -1101,7 +1147,7 @@ QList<QImage> groovy()
         // The floor is a stage seen from the front: its sides and seams run to one
         // vanishing point, its rows grow nearer the front.
         const QPointF vanish(800, 520);
-        const double back = 880, front = 1160, x0 = 60, x1 = kWide - 60;
+        const double back = 880, front = 1240, x0 = -200, x1 = kWide + 200;   // wall to wall and off the page at the front, no dead corners
         pg.line(segment(QPointF(-20, back), QPointF(kWide + 20, back)), 12);   // the room's back wall meets the floor
         const auto at = [&](double footX, double y) { return vanish + (QPointF(footX, front) - vanish) * ((y - vanish.y()) / (front - vanish.y())); };
         pg.shape(polygon({at(x0, back), at(x1, back), QPointF(x1, front), QPointF(x0, front)}), 12);
@@ -1148,9 +1194,10 @@ QList<QImage> groovy()
             }
             pg.shape(puff.simplified(), 12);
         }
-        // Hills first, so the van hides them; the road's edges run behind the tyres.
-        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 560 - 90 * std::sin(x / 1600 * 1.6 * kPi + 0.4)); }), 12);
-        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 760 - 60 * std::sin(x / 1600 * 2.4 * kPi + 2.0)); }), 12);
+        // Hills first, so the van hides them, each meeting its tail well clear of the
+        // stripe so neither reads as the stripe running on; the road's edges run behind the tyres.
+        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 470 - 60 * std::sin(x / 1600 * 1.6 * kPi + 0.4)); }), 12);
+        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 800 - 60 * std::sin(x / 1600 * 2.4 * kPi + 2.0)); }), 12);
         pg.shape(QRectF(-20, 925, 1640, 195), 12);   // the tyres stand well inside its far edge
         for (double x = 70; x + 180 < kWide; x += 300)   // the dashes down the middle of the road, all inside the page
             pg.shape(roundRect(QRectF(x, 1028, 180, 60), 24), 11);
@@ -1212,7 +1259,7 @@ QList<QImage> groovy()
         pg.shape(leaf(QPointF(330, 880), QPointF(185, 790), 44));
         pg.shape(leaf(QPointF(330, 840), QPointF(475, 750), 44));
         pg.shape(roundRect(QRectF(308, 640, 44, 300), 16));
-        Groovy::flowerPower(pg, QPointF(330, 560), 150, 9, 0);
+        Groovy::flowerPower(pg, QPointF(330, 560), 150, 9, 0, 0, 0, 0.42, false);   // plain round petals, each one big cell
         {   // A poster on the wall above, hung on a string from a nail: a heart on a striped ground.
             const QRectF frame(150, 100, 360, 290);
             QPainterPath string(frame.topLeft() + QPointF(40, 0));
@@ -1239,10 +1286,10 @@ QList<QImage> groovy()
         // rolling out of its speakers, a handle, push-buttons, a dial and a
         // cassette between the speakers, notes bouncing over it.
         Page pg(kWide, kTall, 807);
-        {   // A rug with a wavy stripe, the feet standing on its far edge.
-            const QRectF rug(110, 1060, 1380, 120);
+        {   // A rug with a wavy stripe, the feet standing well inside it, clear of its front edge.
+            const QRectF rug(110, 950, 1380, 230);   // its back edge hidden behind the box, no sliver between them
             pg.shape(roundRect(rug, 30), 12);
-            pg.line(Groovy::traced([&](double t) { const double x = rug.left() + t * rug.width(); return QPointF(x, 1122 + 12 * std::sin(x / 1380 * 6 * kPi)); }), 12);
+            pg.line(Groovy::traced([&](double t) { const double x = rug.left() + t * rug.width(); return QPointF(x, 1135 + 12 * std::sin(x / 1380 * 6 * kPi)); }), 12);
         }
         for (const double x : {330.0, 1130.0})
             pg.shape(roundRect(QRectF(x, 960, 140, 130), 22), 12);
@@ -1267,7 +1314,7 @@ QList<QImage> groovy()
             band.setJoinStyle(Qt::RoundJoin);
             pg.shape(band.createStroke(arch).simplified(), 12);
         }
-        // Notes bouncing out of it, each its own size and tilt.
+        // Notes bouncing out of it, each its own size and tilt, with hearts for heads.
         for (const auto &[h, s, a] : {std::tuple{QPointF(150, 270), 1.0, -18.0}, std::tuple{QPointF(1270, 185), 0.9, -10.0}, std::tuple{QPointF(1450, 320), 1.1, -26.0}}) {
             pg.line(segment(h + QPointF(34 * s, -6 * s), h + QPointF(34 * s, -170 * s)), 14);
             QPainterPath flag(h + QPointF(34 * s, -170 * s));
@@ -1275,7 +1322,7 @@ QList<QImage> groovy()
             flag.cubicTo(h + QPointF(100 * s, -90 * s), h + QPointF(70 * s, -105 * s), h + QPointF(34 * s, -112 * s));
             flag.closeSubpath();
             pg.solid(flag);
-            pg.shape(rotated(ellipse(h, 42 * s, 30 * s), h, a), 12);
+            pg.shape(rotated(heart(h + QPointF(0, 6 * s), 84 * s), h, a * 0.5), 12);   // a heart for a note head
         }
         pg.shape(roundRect(body, 50), 12);
         for (int i = 0; i < 3; ++i)   // push-buttons in a row under the knobs
@@ -1294,44 +1341,64 @@ QList<QImage> groovy()
         pg.shape(circle(QPointF(745, 830), 42), 12);   // volume and tone knobs
         pg.shape(circle(QPointF(855, 830), 42), 12);
         out << pg.finish(); }
-    {   // A striped rainbow with its feet behind rolling hills, a flower on the
-        // hill under it, a sun with round-ended rays and a puffy cloud above.
+    {   // A high-top roller skate rolling along a groovy floor, speed lines
+        // behind its heel and sparkles round it.
         Page pg(kWide, kTall, 808);
-        const QPointF foot(800, 1100);
-        for (const double r : {740.0, 660.0, 580.0, 500.0, 420.0})
-            pg.line(arc(foot, r, r, 0, 180), 12);
-        const QPointF sun(240, 240);
-        for (int i = 0; i < 8; ++i) {   // pointed rays, broad where they grow out from under the disc
-            const QPainterPath ray = polygon({sun + QPointF(90, -44), sun + QPointF(245, 0), sun + QPointF(90, 44)});
-            pg.shape(rotated(ray, sun, i * 45 + 22.5), 12);
+        pg.line(Groovy::traced([&](double t) { const double x = -20 + t * 1640; return QPointF(x, 1050 + 10 * std::sin(x / 1600 * 3 * kPi)); }), 12);
+        for (const auto &[y, x0] : {std::pair{520.0, 90.0}, std::pair{660.0, 30.0}, std::pair{800.0, 120.0}})
+            pg.shape(roundRect(QRectF(x0, y - 24, 265 - x0, 48), 24), 12);   // speed lines trailing well behind the heel
+        for (const auto &[g, r] : {std::pair{QPointF(1420, 300), 90.0}, std::pair{QPointF(1180, 110), 55.0}, std::pair{QPointF(190, 250), 75.0}})
+            pg.shape(star(g, r, r * 0.62, 8, -90), 12);   // plump eight-pointed twinkles
+        // Drawn at a base size, then scaled up from the point under its middle.
+        QTransform big;
+        big.translate(840, 1050);
+        big.scale(1.2, 1.2);
+        big.translate(-840, -1050);
+        const auto S = [&](const QPainterPath &p) { return big.map(p); };
+        // The boot: a tall cuff, the back running down to the heel, the toe
+        // rounding down to the sole.
+        QPainterPath boot(QPointF(420, 840));
+        boot.lineTo(410, 300);
+        boot.quadTo(410, 260, 450, 260);
+        boot.lineTo(690, 260);
+        boot.quadTo(730, 260, 735, 300);
+        boot.lineTo(760, 500);
+        boot.cubicTo(900, 520, 1190, 540, 1240, 690);
+        boot.quadTo(1265, 770, 1240, 840);
+        boot.closeSubpath();
+        boot = S(boot);
+        pg.shape(boot, 12);
+        {   // Two wavy stripes round the ankle.
+            pg.painter().save();
+            pg.painter().setClipPath(boot);
+            for (const double y : {365.0, 445.0}) {   // both clear of the bow and the toe
+                QPainterPath stripe = wave(y - 22, 380, 800, 12, 1.5);
+                stripe.lineTo(800, y + 22);
+                stripe.connectPath(wave(y + 22, 380, 800, 12, 1.5).toReversed());
+                stripe.closeSubpath();
+                pg.shape(S(stripe).intersected(boot), 12);
+            }
+            pg.painter().restore();
         }
-        pg.shape(circle(sun, 118), 12);
-        face(pg, sun, 115, 2);
-        // A 1970s cloud: round puffs (x, y and radius in units of its width) on a flat foot.
-        const auto cloud = [&](QPointF at, double w, std::initializer_list<QVector3D> puffs) {
-            QPainterPath p = roundRect(QRectF(at.x() - w * 0.42, at.y() - w * 0.16, w * 0.84, w * 0.32), w * 0.16);   // its ends tucked under the side puffs
-            for (const QVector3D &q : puffs) p = p.united(circle(at + QPointF(q.x(), q.y()) * w, q.z() * w));
-            pg.shape(p.simplified(), 12);
-        };
-        cloud(QPointF(1330, 200), 380, {{-0.24, -0.06, 0.22}, {0.04, -0.2, 0.26}, {0.26, -0.04, 0.2}});   // the end puffs sit on the foot, level with its underside
-        cloud(QPointF(225, 760), 390, {{-0.26, -0.02, 0.2}, {-0.06, -0.18, 0.22}, {0.16, -0.2, 0.18}, {0.3, -0.02, 0.17}});   // a smaller one on the rainbow's shoulder
-
-        // The stem, the hills over its foot and the rainbow's feet (the bands
-        // come down steeply onto them), then leaves and flower.
-        pg.shape(roundRect(QRectF(778, 880, 44, 220), 16));
-        // Two leaves growing out of the ground at the stem's foot, the hill over their roots.
-        pg.shape(leaf(QPointF(800, 1090), QPointF(630, 985), 56));
-        pg.shape(leaf(QPointF(800, 1090), QPointF(975, 965), 56));
-        pg.shape(roundRect(QRectF(778, 880, 44, 240), 16));
-        QPainterPath hills = Groovy::traced([&](double t) {
-            const double x = -20 + t * 1640;
-            return QPointF(x, 1030 + 35 * std::cos((x - 800) / 800 * 2 * kPi));
-        });
-        hills.lineTo(1620, 1220);
-        hills.lineTo(-20, 1220);
-        hills.closeSubpath();
-        pg.shape(hills, 12);
-        Groovy::flowerPower(pg, QPointF(800, 835), 125, 6, -90, 0, 0, 0.4);
+        pg.shape(S(star(QPointF(560, 670), 105, 48, 5, -90)), 12);   // a big star on its side
+        // The laces: a bow at the top of the tongue.
+        for (const double sx : {-1.0, 1.0}) {
+            QPainterPath loop(QPointF(760, 560));
+            loop.cubicTo(QPointF(760 + sx * 40, 470), QPointF(760 + sx * 120, 480), QPointF(760 + sx * 100, 560));
+            loop.cubicTo(QPointF(760 + sx * 90, 610), QPointF(760 + sx * 30, 590), QPointF(760, 560));
+            loop.closeSubpath();
+            pg.shape(S(loop), 12);
+        }
+        pg.shape(S(circle(QPointF(760, 560), 26)), 12);
+        // The sole plate, the toe stop, the trucks and two fat wheels resting on the floor.
+        for (const double x : {580.0, 1070.0})
+            pg.shape(S(polygon({QPointF(x - 70, 870), QPointF(x + 70, 870), QPointF(x + 35, 930), QPointF(x - 35, 930)})), 12);
+        pg.shape(S(ellipse(QPointF(1265, 890), 52, 44)), 12);
+        pg.shape(S(roundRect(QRectF(395, 825, 880, 56), 26)), 12);
+        for (const double x : {580.0, 1070.0}) {
+            pg.shape(S(circle(QPointF(x, 955), 110)), 12);
+            pg.shape(S(circle(QPointF(x, 955), 48)), 12);
+        }
         out << pg.finish(); }
     return out;
 }
