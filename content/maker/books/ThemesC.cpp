@@ -761,11 +761,11 @@ QList<QImage> stainedGlass()
     {   // An angelfish among bubbles and weed, the water in even rows of panes.
         Page pg(kWide, kTall, 8405);
         const QPointF c(760, 560);
-        QPainterPath body;   // a tall diamond of a body with a round nose
+        QPainterPath body;   // a tall diamond of a body with a round nose and a blunt back, where the tail grows
         body.moveTo(c + QPointF(-330, 0));
         body.quadTo(c + QPointF(-250, -150), c + QPointF(0, -230));
-        body.quadTo(c + QPointF(220, -120), c + QPointF(300, 0));
-        body.quadTo(c + QPointF(220, 120), c + QPointF(0, 230));
+        body.cubicTo(c + QPointF(170, -170), c + QPointF(280, -90), c + QPointF(280, 0));
+        body.cubicTo(c + QPointF(280, 90), c + QPointF(170, 170), c + QPointF(0, 230));
         body.quadTo(c + QPointF(-250, 150), c + QPointF(-330, 0));
         body.closeSubpath();
         // Tall fins like sails, swept back, their back edges bulging so
@@ -790,7 +790,7 @@ QList<QImage> stainedGlass()
         // Weed swaying up from the bottom: a ribbon that narrows to its tip.
         const auto weed = [](QPointF base, QPointF tip, double halfWidth, double amp, double waves) {
             QList<QPointF> left, right;
-            constexpr int n = 40;
+            constexpr int n = 200;   // fine steps, so the tip comes out round
             for (int i = 0; i <= n; ++i) {
                 const double t = double(i) / n;
                 const QPointF m = base + (tip - base) * t + QPointF(amp * std::sin(2 * kPi * waves * t) * (1 - t * 0.3), 0);
@@ -804,11 +804,11 @@ QList<QImage> stainedGlass()
             p.closeSubpath();
             return p;
         };
-        QList<Pane> panes{{weed(QPointF(1330, 1170), QPointF(1290, 780), 66, 34, 1.0), 1, {QPointF(1300, 950)}},
+        QList<Pane> panes{{weed(QPointF(1390, 1170), QPointF(1420, 790), 66, 34, 1.0), 1, {QPointF(1400, 950)}},
                           {weed(QPointF(190, 1170), QPointF(245, 680), 70, 40, 1.25), 1, {QPointF(220, 900)}},
                           // Leads fan out from the root like a fin's rays.
-                          {top, 3, {polar(c + QPointF(60, -170), 240, -150), polar(c + QPointF(60, -170), 260, -105), polar(c + QPointF(60, -170), 250, -62)}},
-                          {bottom, 3, {polar(c + QPointF(60, 170), 240, 150), polar(c + QPointF(60, 170), 260, 105), polar(c + QPointF(60, 170), 250, 62)}},
+                          {top, 2, {polar(c + QPointF(60, -170), 250, -125), polar(c + QPointF(60, -170), 250, -70)}},
+                          {bottom, 2, {polar(c + QPointF(60, 170), 250, 125), polar(c + QPointF(60, 170), 250, 70)}},
                           {tail, 1, {c + QPointF(400, 0)}},
                           {body, 1},
                           {bar(-70), 1},
@@ -824,8 +824,8 @@ QList<QImage> stainedGlass()
         glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, water);
         pg.solid(circle(c + QPointF(-210, -45), 22));
         QPainterPath mouth;
-        mouth.moveTo(c + QPointF(-305, 20));   // starts inside the nose, so it never crosses the outline
-        mouth.quadTo(c + QPointF(-285, 40), c + QPointF(-258, 26));
+        mouth.moveTo(c + QPointF(-300, 5));   // starts inside the nose, well clear of the outline
+        mouth.quadTo(c + QPointF(-278, 30), c + QPointF(-250, 14));
         pg.line(mouth, kLine);
         out << pg.finish(); }
     {   // A songbird perched on a leafy branch, in a window of diamond quarries.
@@ -841,23 +841,25 @@ QList<QImage> stainedGlass()
         const QPainterPath body = smoothClosed({QPointF(600, 660), QPointF(700, 545), QPointF(820, 470), QPointF(900, 370), QPointF(990, 315),
                                                 QPointF(1070, 345), QPointF(1100, 420), QPointF(1085, 505), QPointF(1075, 610), QPointF(1010, 725),
                                                 QPointF(900, 780), QPointF(780, 785), QPointF(665, 745)});
-        // A long tail fanning out behind, a shallow notch at its end, its root under the body.
-        const QPainterPath tail = polygon({QPointF(700, 600), QPointF(345, 640), QPointF(390, 712), QPointF(365, 790), QPointF(690, 730)});
-        // A folded wing: a rounded shoulder and a pointed tip over the tail.
-        const QPainterPath wing = smoothClosed({QPointF(935, 575), QPointF(860, 510), QPointF(740, 520), QPointF(630, 580), QPointF(520, 680),
-                                                QPointF(660, 715), QPointF(800, 740), QPointF(900, 700)});
-        const QPainterPath breast = ellipse(QPointF(1075, 620), 125, 175).intersected(body).simplified();
+        // A wren's tail, cocked up behind, fanning out to a round end, in two feathers.
+        QPainterPath tail;
+        tail.moveTo(650, 620);
+        tail.lineTo(400, 460);
+        tail.quadTo(290, 480, 345, 610);
+        tail.lineTo(690, 720);
+        tail.closeSubpath();
+        // A folded wing: a rounded shoulder and a pointed tip over the tail's root.
+        const QPainterPath wing = smoothClosed({QPointF(935, 575), QPointF(860, 510), QPointF(740, 520), QPointF(640, 590), QPointF(560, 700),
+                                                QPointF(670, 720), QPointF(800, 740), QPointF(900, 700)});
         const QPainterPath beak = polygon({QPointF(1080, 385), QPointF(1190, 425), QPointF(1075, 468)});
         QList<Pane> panes{{leaf(QPointF(330, 905), QPointF(190, 700), 120), 2, {QPointF(230, 830), QPointF(275, 750)}},
                           {leaf(QPointF(1300, 860), QPointF(1430, 640), 120), 2, {QPointF(1345, 775), QPointF(1400, 700)}},
-                          {leaf(QPointF(1080, 900), QPointF(1200, 1090), 110), 2, {QPointF(1120, 990), QPointF(1170, 1050)}},
-                          {tail, 1, {QPointF(450, 700)}},
+                          {tail, 2, {QPointF(390, 495), QPointF(360, 580)}},
                           // The sky between the legs, its sides under them, so no lead runs in between.
                           {polygon({QPointF(822, 700), QPointF(903, 700), QPointF(908, 845), QPointF(827, 845)}), 1},
                           {branch, 1, {QPointF(800, 880)}},
                           {body, 1, {QPointF(900, 560)}},
-                          {breast, 1, {QPointF(1040, 620)}},
-                          {wing, 3, {QPointF(860, 620), QPointF(730, 640), QPointF(600, 670)}},   // rows of feathers
+                          {wing, 3, {QPointF(860, 620), QPointF(740, 650), QPointF(620, 690)}},   // rows of feathers
                           {beak, 1}};
         QPainterPath bird;
         for (const Pane &p : panes) bird = bird.united(p.shape);
@@ -869,7 +871,7 @@ QList<QImage> stainedGlass()
                 if (!bird.intersects(QRectF(q - QPointF(25, 25), QSizeF(50, 50)))) sky << q;
             }
         // One pane over the bough's right end, so no lead runs in just above it.
-        glassPicture(pg, frame, 0, panes, sky << QPointF(1500, 760));
+        glassPicture(pg, frame, 0, panes, sky << QPointF(1500, 760) << QPointF(1230, 400));   // and one round the beak
         pg.solid(circle(QPointF(1010, 395), 22));
         // Short legs down to the bough, toes curled over it, one forward and one back.
         for (const double x : {820.0, 900.0}) {
@@ -964,15 +966,17 @@ QList<QImage> stainedGlass()
                           {roundRect(QRectF(824, 150, 52, 640), 18), 1},   // a mast wide enough to colour
                           {polygon({QPointF(868, 150), QPointF(1000, 185), QPointF(868, 220)}), 1},
                           // The sea in front of the hull, so the boat sits down in the water.
-                          {hull, 3, {QPointF(700, 830), QPointF(820, 830), QPointF(940, 830)}},
-                          {sea, 5, {QPointF(160, 975), QPointF(480, 985), QPointF(800, 1000), QPointF(1120, 985), QPointF(1440, 975)}},
+                          {hull, 3, {QPointF(600, 860), QPointF(850, 860), QPointF(1100, 860)}},   // planks that miss the mast
+                          {sea, 5, {QPointF(120, 975), QPointF(440, 985), QPointF(800, 1000), QPointF(1120, 985), QPointF(1440, 975)}},
                           {deep, 4, {QPointF(230, 1120), QPointF(620, 1120), QPointF(1000, 1120), QPointF(1380, 1120)}}};
         for (int i = 0; i < 8; ++i) {
             const double a = i * 45 + 22.5;   // none straight up or sideways, where the frame is near
             panes.prepend(Pane{polygon({polar(sunC, 112, a - 18), polar(sunC, 258, a), polar(sunC, 112, a + 18)}), 1});
         }
-        glassPicture(pg, rect(frame), 0, panes, {QPointF(500, 110), QPointF(1010, 90), QPointF(1450, 520), QPointF(1200, 560), QPointF(560, 420)});
-        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(650 + i * 170, 826), 30), kLine);   // portholes, clear of the leads
+        // Two seeds either side of the sun: the sky's one lead runs straight up and down through it,
+        // between its rays, and the sky past the sails is one pane.
+        glassPicture(pg, rect(frame), 0, panes, {sunC - QPointF(10, 0), sunC + QPointF(10, 0)});
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(640 + i * 210, 826), 30), kLine);   // portholes, clear of the leads
         out << pg.finish(); }
     return out;
 }
