@@ -1254,56 +1254,61 @@ void folkHeart(Page &pg, QPointF c)
 void crownOnCushion(Page &pg)
 {
     const double ax = 800;
-    // The cushion first: pointed corners, sides puffed out, its top pressed
-    // down a little where the crown stands on it.
+    const QRectF band(440, 560, 720, 140);
+    // A fat square cushion seen from the front: the stuffing pulls its sides in between
+    // four pointed corners, and its top dips to the band's foot where the crown presses it down.
     QPainterPath pillow;
-    pillow.moveTo(180, 775);
-    pillow.cubicTo(420, 830, 1180, 830, 1420, 775);
-    pillow.quadTo(1520, 920, 1420, 1070);
-    pillow.cubicTo(1160, 1120, 440, 1120, 180, 1070);
-    pillow.quadTo(80, 920, 180, 775);
+    pillow.moveTo(190, 690);
+    pillow.quadTo(330, 735, band.left() + 10, 688);
+    pillow.lineTo(band.right() - 10, 688);
+    pillow.quadTo(1270, 735, 1410, 690);
+    pillow.quadTo(1330, 875, 1430, 1060);
+    pillow.quadTo(ax, 1000, 170, 1060);
+    pillow.quadTo(270, 875, 190, 690);
     pillow.closeSubpath();
     pg.shape(pillow);
-    QPainterPath seam;   // a piped seam round the front, in from the edge
-    seam.moveTo(60, 985);
-    seam.cubicTo(420, 1045, 1180, 1045, 1540, 985);   // runs out to both sides, so the hem is its own band
-    pg.painter().save();
-    pg.painter().setClipPath(pillow);
-    pg.line(seam, kLine);
-    pg.painter().restore();
-    for (const double x : {285.0, 1315.0}) pg.shape(circle(QPointF(x, 890), 36));   // buttons either side of the crown
-    for (const double sx : {-1.0, 1.0}) {   // a tassel at each bottom corner: a knot and a bell-shaped skirt
-        const QPointF k(ax + sx * 625, 1068);
-        QPainterPath skirt;
-        skirt.moveTo(k + QPointF(-22, 0));
-        skirt.cubicTo(k + QPointF(-26, 40), k + QPointF(-58, 50), k + QPointF(-58, 100));
-        skirt.lineTo(k + QPointF(58, 100));
-        skirt.cubicTo(k + QPointF(58, 50), k + QPointF(26, 40), k + QPointF(22, 0));
-        skirt.closeSubpath();
-        pg.shape(rotated(skirt, k, -sx * 45));   // swinging out from the corner, so it reads as a tassel and not a foot
-        pg.shape(circle(k, 34));
+    // Soft creases running in from each corner, so it looks stuffed; they end in the open and split nothing.
+    for (const double sx : {-1.0, 1.0}) {
+        const auto P = [&](double x, double y) { return QPointF(ax + sx * (x - ax), y); };
+        QPainterPath crease;
+        crease.moveTo(P(240, 730));
+        crease.quadTo(P(300, 745), P(340, 800));
+        crease.moveTo(P(225, 1020));
+        crease.quadTo(P(280, 1010), P(320, 960));
+        pg.line(crease, kDetail);
+        pg.shape(circle(P(520, 880), 34));   // a button deep in the stuffing
     }
-    // The crown over the cushion, its band standing on the pressed-down top.
+    for (const double sx : {-1.0, 1.0}) {   // a tassel hanging straight down from each bottom corner
+        const QPointF k(ax + sx * 630, 1060);
+        QPainterPath skirt;
+        skirt.moveTo(k + QPointF(-20, 20));
+        skirt.cubicTo(k + QPointF(-28, 50), k + QPointF(-50, 65), k + QPointF(-50, 102));
+        skirt.lineTo(k + QPointF(50, 102));
+        skirt.cubicTo(k + QPointF(50, 65), k + QPointF(28, 50), k + QPointF(20, 20));
+        skirt.closeSubpath();
+        pg.shape(skirt);
+        for (const double dx : {-20.0, 0.0, 20.0}) pg.line(segment(k + QPointF(dx, 102), k + QPointF(dx, 76)), kDetail);   // the fringe
+        pg.shape(circle(k, 32));   // the knot, over the corner's point
+    }
+    // The crown: five-sided body with three points, each capped with a ball.
     QPainterPath body;
-    body.moveTo(440, 700);
-    body.lineTo(410, 300);
-    body.lineTo(610, 510);
-    body.lineTo(ax, 240);
-    body.lineTo(990, 510);
-    body.lineTo(1190, 300);
-    body.lineTo(1160, 700);
+    body.moveTo(490, 620);
+    body.lineTo(460, 235);
+    body.lineTo(640, 430);
+    body.lineTo(ax, 168);
+    body.lineTo(960, 430);
+    body.lineTo(1140, 235);
+    body.lineTo(1110, 620);
     body.closeSubpath();
     pg.shape(body);
-    mirrorPair(pg, circle(QPointF(410, 270), 50));
-    pg.shape(circle(QPointF(ax, 200), 60));
-    pg.shape(polygon({QPointF(ax, 400), QPointF(ax + 62, 470), QPointF(ax, 540), QPointF(ax - 62, 470)}));   // a cut jewel
-    pg.shape(circle(QPointF(ax, 335), 26));
-    mirrorPair(pg, circle(QPointF(560, 610), 42));
-    mirrorPair(pg, circle(QPointF(485, 470), 30));
-    pg.shape(roundRect(QRectF(400, 680, 800, 160), 40));                 // band
-    pg.shape(ellipse(QPointF(ax, 760), 80, 42));
-    mirrorPair(pg, circle(QPointF(620, 760), 36));
-    mirrorPair(pg, polygon({QPointF(485, 722), QPointF(515, 760), QPointF(485, 798), QPointF(455, 760)}));
+    mirrorPair(pg, circle(QPointF(465, 198), 48));
+    pg.shape(circle(QPointF(ax, 115), 60));
+    pg.shape(polygon({QPointF(ax, 300), QPointF(ax + 66, 385), QPointF(ax, 470), QPointF(ax - 66, 385)}));   // a cut jewel
+    mirrorPair(pg, circle(QPointF(580, 492), 38));
+    pg.shape(roundRect(band, 40));
+    pg.shape(ellipse(QPointF(ax, 630), 82, 42));
+    mirrorPair(pg, circle(QPointF(640, 630), 34));
+    mirrorPair(pg, polygon({QPointF(525, 592), QPointF(557, 630), QPointF(525, 668), QPointF(493, 630)}));
 }
 
 // A round-eyed owl sitting on a branch, the same on both sides of its beak.

@@ -362,59 +362,42 @@ void burgerPage(Page &pg)
 {
     const QPointF c(800, 640);
     plate(pg, QPointF(800, 1040), 700, 130);
-    // From the bottom up: a flat-topped bun, a bumpy patty, cheese melting
-    // over it, tomato, frilly lettuce, then the domed top.
-    QPainterPath bun;
-    bun.moveTo(c + QPointF(-440, 230));
-    bun.lineTo(c + QPointF(440, 230));
-    bun.cubicTo(c + QPointF(455, 300), c + QPointF(420, 365), c + QPointF(330, 370));
-    bun.lineTo(c + QPointF(-330, 370));
-    bun.cubicTo(c + QPointF(-420, 365), c + QPointF(-455, 300), c + QPointF(-440, 230));
-    bun.closeSubpath();
-    pg.shape(bun);
-    QList<QPointF> edge;
-    for (int i = 0; i <= 12; ++i) edge << c + QPointF(-450 + i * 75, 75 + (i % 2 ? -10 : 8));
-    edge << c + QPointF(485, 160);
-    for (int i = 12; i >= 0; --i) edge << c + QPointF(-450 + i * 75, 245 + (i % 2 ? 10 : -6));
-    edge << c + QPointF(-485, 160);
-    pg.shape(smoothClosed(edge));   // patty
-    // The patty's grill marks: short slanted bars.
-    for (int i = 0; i < 7; ++i) {
-        const QPointF p = c + QPointF(-330 + i * 110, 200 + (i % 2 ? 8 : -4));
-        pg.line(segment(p + QPointF(-22, 16), p + QPointF(22, -16)), 9);
+    // From the bottom up, each layer a different shape so it can be named at a glance:
+    // a flat bun, a thick bumpy patty, a cheese slice melting over it in drips,
+    // a tomato band, frilly lettuce poking out past the bun, then the domed top.
+    pg.shape(roundRect(QRectF(c.x() - 450, c.y() + 230, 900, 140), 60));   // bottom bun
+    QList<QPointF> patty;
+    for (int i = 0; i <= 12; ++i) patty << c + QPointF(-420 + i * 70, 130 + (i % 2 ? -8 : 6));
+    patty << c + QPointF(482, 200);
+    for (int i = 12; i >= 0; --i) patty << c + QPointF(-420 + i * 70, 265 + (i % 2 ? 8 : -6));
+    patty << c + QPointF(-482, 200);
+    pg.shape(smoothClosed(patty));
+    QPainterPath cheese;   // a square slice, its corners hanging down past the patty
+    cheese.moveTo(c + QPointF(-470, 90));
+    cheese.lineTo(c + QPointF(470, 90));
+    cheese.lineTo(c + QPointF(505, 215));   // a drooping corner
+    cheese.lineTo(c + QPointF(420, 160));
+    for (const auto &[x, depth] : {std::pair{320.0, 250.0}, std::pair{40.0, 225.0}, std::pair{-330.0, 240.0}}) {
+        cheese.lineTo(c + QPointF(x + 48, 160));
+        cheese.cubicTo(c + QPointF(x + 48, depth + 10), c + QPointF(x - 48, depth + 10), c + QPointF(x - 48, 160));
     }
-    // Cheese melting over the patty in drips of different lengths.
-    QPainterPath cheese;
-    // Its corners stand well out past the patty, so no pocket closes under them.
-    cheese.moveTo(c + QPointF(-505, 100));
-    cheese.lineTo(c + QPointF(505, 100));
-    cheese.lineTo(c + QPointF(505, 152));
-    for (int i = 0; i < 4; ++i) {
-        const double x = 505 - i * 252.5, depth = 232 + 35 * ((i * 5) % 3) - 30;
-        cheese.lineTo(c + QPointF(x - 75, 152));
-        cheese.quadTo(c + QPointF(x - 117, depth), c + QPointF(x - 160, 152));
-        cheese.lineTo(c + QPointF(x - 252.5, 152));
-    }
+    cheese.lineTo(c + QPointF(-420, 160));
+    cheese.lineTo(c + QPointF(-505, 215));
     cheese.closeSubpath();
     pg.shape(cheese);
-    // Three tomato slices, thinner than any bun, each with its row of pips showing.
-    QPainterPath tomato;
-    for (const double x : {-320.0, 0.0, 320.0}) tomato = tomato.united(roundRect(QRectF(c.x() + x - 170, c.y() + 12, 340, 90), 40));
-    pg.shape(tomato.simplified());
-    for (const double x : {-320.0, 0.0, 320.0})
-        for (const double dx : {-80.0, -27.0, 27.0, 80.0}) pg.solid(leaf(c + QPointF(x + dx - 6, 80), c + QPointF(x + dx + 8, 64), 10));
-    // Frilly lettuce: a wavy edge that rounds off at both ends.
-    // Its ends tuck in close under the bun.
-    QPainterPath frill;
-    frill.moveTo(c + QPointF(-445, -70));
-    frill.lineTo(c + QPointF(445, -70));
-    frill.lineTo(c + QPointF(445, 12));   // its frills sit on the tomato's top edge and hide it
-    for (int i = 0; i < 9; ++i) {
-        const double x0 = 445 - i * 890.0 / 9, x1 = x0 - 890.0 / 9;
-        frill.quadTo(c + QPointF((x0 + x1) / 2, 66), c + QPointF(x1, 12));
+    pg.shape(roundRect(QRectF(c.x() - 440, c.y() + 5, 880, 100), 48));   // tomato
+    QPainterPath lettuce;   // ruffled along its foot, its ends curling out past the bun
+    lettuce.moveTo(c + QPointF(-470, -70));
+    lettuce.lineTo(c + QPointF(470, -70));
+    lettuce.quadTo(c + QPointF(530, -40), c + QPointF(505, 15));
+    constexpr int ruffles = 10;
+    for (int i = 0; i < ruffles; ++i) {
+        const double x0 = 505 - i * 1010.0 / ruffles, x1 = x0 - 1010.0 / ruffles;
+        lettuce.quadTo(c + QPointF((x0 + x1) / 2, 75), c + QPointF(x1, 15));
     }
-    frill.closeSubpath();
-    pg.shape(frill);
+    lettuce.quadTo(c + QPointF(-530, -40), c + QPointF(-470, -70));
+    lettuce.closeSubpath();
+    pg.shape(lettuce);
     QPainterPath top;
     top.moveTo(c + QPointF(-460, -50));
     top.cubicTo(c + QPointF(-470, -480), c + QPointF(470, -480), c + QPointF(460, -50));
@@ -755,52 +738,49 @@ void watermelonPage(Page &pg)
 
 void donutPage(Page &pg)
 {
-    // Seen from straight above: a round plate with a single rim, and on it a
-    // round donut with wavy icing, candy drops and sprinkles.
-    // Everything lies on a wooden table top; its plank seams pass behind the plate and the small donut.
-    for (const double y : {240.0, 520.0, 800.0, 1080.0}) pg.line(segment(QPointF(-20, y), QPointF(1620, y)), kLine);
-    const QPointF c(640, 600);
-    pg.shape(circle(c, 520));
-    pg.shape(circle(c, 400), 12);
-    QList<QPointF> icing;
-    for (int i = 0; i < 24; ++i) icing << polar(c, i % 2 ? 310 : 345, i * 15);
-    const QPainterPath icingPath = smoothClosed(icing).subtracted(circle(c, 170));
-    pg.shape(icingPath, 11);
-    pg.shape(circle(c, 110), 11);
-    for (int i = 0; i < 6; ++i) pg.shape(circle(polar(c, 240, 20 + i * 60), 30));
-    // Sprinkles in two staggered rings between the drops.
-    for (int i = 0; i < 18; ++i) {
-        const double a = 20 + i * 20 + (i % 3 == 0 ? 30 : 0);
-        if (i % 3 == 0) continue;
-        const QPointF p = polar(c, i % 2 ? 208 : 278, a);
-        pg.solid(rotated(roundRect(QRectF(p.x() - 22, p.y() - 7, 44, 14), 7), p, a * 2.3));
+    // A big iced donut with a happy face, seen a little from above, sitting on a cake stand
+    // with two iced donut holes beside it and a cherry on top.
+    const QPointF c(800, 580);
+    // The stand: a round foot, a stem, and a wide flat plate over the stem's top.
+    pg.shape(ellipse(QPointF(800, 1112), 215, 48));
+    pg.shape(polygon({QPointF(745, 980), QPointF(855, 980), QPointF(830, 1100), QPointF(770, 1100)}));
+    pg.shape(ellipse(QPointF(800, 900), 700, 120));
+    for (const double sx : {-1.0, 1.0}) {   // donut holes on the plate, each with a cap of icing
+        const QPointF b(800 + sx * 600, 872);
+        pg.shape(circle(b, 72));
+        QPainterPath above;   // the icing: the top of the ball down to a wavy edge
+        above.moveTo(b + QPointF(-90, -90));
+        for (int i = 0; i <= 60; ++i) above.lineTo(b + QPointF(-90 + i * 3.0, 10 + 12 * std::sin(i * kPi / 10)));
+        above.lineTo(b + QPointF(90, -90));
+        above.closeSubpath();
+        pg.shape(above.intersected(circle(b, 72)).simplified(), kDetail + 3);
+        pg.solid(rotated(roundRect(QRectF(b.x() - 16 * sx - 14, b.y() - 42, 28, 10), 5), b, 30 * sx));
     }
-    // Also lying on the table, seen from above like the plate: a small chocolate donut with
-    // a bite out of it, and a pair of cherries inside one plank, so no seam cuts between their stems.
-    const QPointF d(1330, 330);
-    const QPointF biteAt = polar(d, 150, -35);
-    pg.shape(circle(d, 142).subtracted(circle(biteAt, 70)));
-    QList<QPointF> glaze;   // the glaze runs right to the hole, so no thin ring of dough shows inside it
-    for (int i = 0; i < 16; ++i) glaze << polar(d, i % 2 ? 92 : 106, i * 22.5 + 8);
-    pg.shape(smoothClosed(glaze).subtracted(circle(d, 46)).subtracted(circle(biteAt, 102)), 11);
-    for (int i = 0; i < 5; ++i) {
-        const QPointF p = polar(d, 74, 70 + i * 50);
-        pg.solid(rotated(roundRect(QRectF(p.x() - 15, p.y() - 6, 30, 12), 6), p, i * 47 + 20));
+    // The donut: a fat ring, its hole seen as a flat oval on top.
+    pg.shape(ellipse(c, 460, 340));
+    // Icing over the top, its edge dripping down the front.
+    QList<QPointF> edge;
+    for (int i = 0; i < 28; ++i) {
+        const double a = i * 360.0 / 28;
+        const double drip = (std::sin(a * kPi / 180) > 0.2 && i % 2 == 0) ? 40 : 0;   // drips only down the front
+        edge << QPointF(c.x() + 400 * std::cos(a * kPi / 180), c.y() + (260 + drip) * std::sin(a * kPi / 180));
     }
-    const QPointF top(1400, 862);
-    const QPointF balls[] = {QPointF(1318, 988), QPointF(1482, 978)};
-    for (const QPointF b : balls) {
-        QPainterPath stem;
-        stem.moveTo(top);
-        stem.quadTo(QPointF((top.x() + b.x()) / 2, top.y() + 20), b + QPointF(0, -60));
-        pg.line(stem, 12);
-    }
-    for (const QPointF b : balls) {
-        pg.shape(circle(b, 66));
-        pg.line(arc(b + QPointF(-8, -8), 38, 38, 110, 70), kDetail);   // a shine
-    }
-    pg.shape(leaf(top, top + QPointF(-175, -8), 62));
-    pg.line(segment(top + QPointF(-22, -2), top + QPointF(-145, -7)), kDetail);
+    const QPointF holeAt = c + QPointF(0, -75);
+    pg.shape(smoothClosed(edge).subtracted(ellipse(holeAt, 170, 85)), kLine);
+    pg.shape(ellipse(holeAt, 130, 58));
+    // A cherry sat on the icing's back edge, its stalk curling up.
+    const QPointF cherry(610, 350);
+    QPainterPath stalk;
+    stalk.moveTo(cherry + QPointF(5, -50));
+    stalk.cubicTo(cherry + QPointF(15, -110), cherry + QPointF(50, -160), cherry + QPointF(95, -180));
+    pg.line(stalk, 12);
+    pg.shape(circle(cherry, 58));
+    pg.line(arc(cherry + QPointF(-14, -14), 32, 32, 110, 70), kDetail);   // a shine
+    pg.shape(leaf(cherry + QPointF(80, -172), cherry + QPointF(210, -205), 56));
+    foodFace(pg, c + QPointF(0, 100), 190, Look::Grin);
+    // Sprinkles round the icing, clear of the face, the hole and the cherry.
+    const QPainterPath icingTop = smoothClosed(edge).subtracted(ellipse(holeAt, 195, 105));
+    sprinkles(pg, icingTop, 22, 15, {ellipse(c + QPointF(0, 110), 190, 120), circle(cherry, 90)});
 }
 
 void breakfastPage(Page &pg)
