@@ -701,16 +701,20 @@ QList<QImage> stainedGlass()
             panes << Pane{polygon({polar(c, 185, i * 36 - 14), polar(c, 292, i * 36), polar(c, 185, i * 36 + 14)}), 1};
         panes << Pane{circle(c, 190), 1};   // one pane: a lead across the sun leaves odd slivers
         QPainterPath hill1, hill2;
-        hill1.moveTo(40, 1160);
-        hill1.cubicTo(200, 700, 700, 760, 900, 1160);
+        // Both hills rise from beyond the frame, so their slopes cross its sides instead of running down along them.
+        hill1.moveTo(-200, 1160);
+        hill1.cubicTo(100, 690, 700, 760, 900, 1160);
         hill1.closeSubpath();
         hill2.moveTo(600, 1160);
-        hill2.cubicTo(900, 760, 1400, 700, 1560, 1160);
+        hill2.cubicTo(900, 760, 1500, 690, 1800, 1160);
         hill2.closeSubpath();
-        panes << Pane{hill1, 3, {QPointF(250, 1050), QPointF(470, 960), QPointF(700, 1080)}}
+        panes << Pane{hill1, 2, {QPointF(230, 1060), QPointF(520, 980)}}
               << Pane{hill2, 3, {QPointF(900, 1080), QPointF(1130, 960), QPointF(1350, 1050)}};
         // Seeds all on one ring round the sun: the leads between them are its rays, running on out to the frame.
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, rays(c, {{560, 14}}, 6));
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, rays(c, {{560, 14}}, 12));   // turned so no lead ends where the hills cross
+        // A sleepy, smiling face painted on the sun.
+        for (const double sx : {-1.0, 1.0}) pg.line(arc(c + QPointF(sx * 68, -30), 34, 26, 200, 140), 12);
+        pg.line(arc(c + QPointF(0, 40), 80, 60, 200, 140), 12);
         out << pg.finish(); }
     {   // A butterfly of glass: each wing leaded as one piece with a window of
         // another colour set in it and a round spot, the same on both sides.
@@ -736,8 +740,8 @@ QList<QImage> stainedGlass()
             fore.quadTo(W(500, -20), W(40, 20));
             fore.closeSubpath();
             panes << Pane{hind, 1} << Pane{shrunk(hind, W(340, 200), 0.55), 1}
-                  << Pane{fore, 1} << Pane{leaf(W(165, -85), W(585, -385), 180), 1}
-                  << Pane{circle(W(420, -240), 52), 1} << Pane{circle(W(380, 260), 48), 1};
+                  << Pane{fore, 1} << Pane{leaf(W(200, -70), W(585, -365), 165), 1}   // well in from the leading edge
+                  << Pane{circle(W(420, -235), 50), 1} << Pane{circle(W(335, 195), 46), 1};   // the spot in the middle of the window
             wings = wings.united(hind).united(fore);
         }
         // A plump body: thorax and a short tapering abdomen, and a round head.
@@ -750,7 +754,7 @@ QList<QImage> stainedGlass()
         glassPicture(pg, frame, 0, panes, rays(c, {{700, 8}, {950, 8}}, 0) << c + QPointF(0, -440));
         for (double side : {1.0, -1.0}) {
             QPainterPath feeler;
-            feeler.moveTo(c + QPointF(side * 25, -285));
+            feeler.moveTo(c + QPointF(side * 25, -293));   // on the head's outline, so no stub shows inside it
             feeler.cubicTo(c + QPointF(side * 40, -380), c + QPointF(side * 130, -430), c + QPointF(side * 190, -400));
             pg.line(feeler, 14);
             pg.shape(circle(c + QPointF(side * 205, -396), 32), 12);   // a round tip, big enough to colour

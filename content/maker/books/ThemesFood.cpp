@@ -250,14 +250,14 @@ void applePage(Page &pg)
     apple.cubicTo(c + QPointF(-540, -380), c + QPointF(-200, -470), c + QPointF(0, -330));
     pg.shape(apple, 12);
     // A shine and the stalk with a big leaf.
-    pg.line(arc(c + QPointF(-260, -120), 140, 180, 200, 60), 9);
+    pg.line(arc(c + QPointF(-200, -80), 230, 230, 118, 44), 9);   // up by the shoulder, following the skin
     pg.shape(roundRect(QRectF(c.x() - 24, c.y() - 470, 48, 170), 20));
     const QPainterPath l = leaf(c + QPointF(10, -420), c + QPointF(300, -525), 90);
     pg.shape(l);
     pg.line(segment(c + QPointF(30, -425), c + QPointF(270, -512)));
-    foodFace(pg, c + QPointF(-20, 60), 190, Look::Surprised);
-    // A worm peeping out of a hole well inside the apple's side.
-    const QPointF hole = c + QPointF(300, 170);
+    foodFace(pg, c + QPointF(-60, 20), 220, Look::Surprised);
+    // A worm peeping out of a hole well inside the apple's side, its head clear of the skin's edge.
+    const QPointF hole = c + QPointF(190, 190);
     pg.shape(ellipse(hole, 75, 45));
     pg.solid(ellipse(hole + QPointF(0, 5), 45, 22));
     QPainterPath body;
@@ -578,16 +578,6 @@ void milkshakePage(Page &pg)
 void pancakePage(Page &pg)
 {
     const QPointF c(800, 700);
-    {   // A glass of milk with a straw standing behind the plate, the plate's rim in front of its foot.
-        pg.shape(rotated(roundRect(QRectF(1438, 300, 46, 300), 20), QPointF(1461, 450), 12));
-        const QPainterPath glass = polygon({QPointF(1330, 440), QPointF(1510, 440), QPointF(1486, 930), QPointF(1354, 930)});
-        pg.shape(glass);
-        pg.painter().save();
-        pg.painter().setClipPath(glass, Qt::IntersectClip);
-        pg.line(segment(QPointF(1320, 520), QPointF(1520, 520)), kLine);   // the milk's top
-        pg.painter().restore();
-        pg.line(glass, kLine);
-    }
     plate(pg, QPointF(800, 960), 720, 190);
     // Five pancakes stacked, butter on top and syrup running down.
     for (int i = 0; i < 5; ++i) {
@@ -624,9 +614,7 @@ void pancakePage(Page &pg)
         // Apart from each other and clearly in front of the bottom pancake.
         const QPointF b(440 + i * 136, 945);
         pg.shape(circle(b, 52));
-        // The little crown a blueberry has on top: a plain solid notch.
-        pg.solid(polygon({b + QPointF(-18, -28), b + QPointF(-9, -12), b + QPointF(0, -28), b + QPointF(9, -12), b + QPointF(18, -28),
-                          b + QPointF(15, 0), b + QPointF(-15, 0)}));
+        pg.solid(star(b + QPointF(0, -14), 17, 7, 5, -90 + i * 20));   // the star a blueberry has on top
     }
     // A fork lying on the plate: handle, a neck widening into the head, and four tines drawn
     // as strokes with open slots between them.
@@ -648,6 +636,24 @@ void pancakePage(Page &pg)
         st.moveTo(x, topY - 205);
         st.cubicTo(x - 60, topY - 240, x + 60, topY - 300, x, topY - 380);
         pg.line(st, 12);
+    }
+    {   // A glass of juice standing on the table in front of the plate's right end, its thick foot showing.
+        pg.shape(rotated(roundRect(QRectF(1458, 420, 46, 300), 20), QPointF(1481, 570), 12));   // the straw
+        QPainterPath glass;
+        glass.moveTo(1380, 560);
+        glass.lineTo(1550, 560);
+        glass.lineTo(1530, 1080);
+        glass.quadTo(1528, 1110, 1500, 1110);
+        glass.lineTo(1430, 1110);
+        glass.quadTo(1402, 1110, 1400, 1080);
+        glass.closeSubpath();
+        pg.shape(glass);
+        pg.painter().save();
+        pg.painter().setClipPath(glass, Qt::IntersectClip);
+        pg.line(segment(QPointF(1370, 640), QPointF(1560, 640)), kLine);    // the juice's top
+        pg.line(segment(QPointF(1370, 1030), QPointF(1560, 1030)), kLine);  // the thick glass of its foot
+        pg.painter().restore();
+        pg.line(glass, kLine);
     }
 }
 
