@@ -1029,19 +1029,30 @@ void peacock(Page &pg)
     // A pear of a body with a long neck, folded wings down its sides.
     pg.shape(smoothClosed({QPointF(ax, 470), QPointF(ax + 52, 560), QPointF(ax + 70, 690), QPointF(ax + 135, 840), QPointF(ax + 105, 960),
                            QPointF(ax, 995), QPointF(ax - 105, 960), QPointF(ax - 135, 840), QPointF(ax - 70, 690), QPointF(ax - 52, 560)}));
-    mirrorPair(pg, smoothClosed({QPointF(ax + 72, 700), QPointF(ax + 150, 800), QPointF(ax + 160, 930), QPointF(ax + 120, 1010), QPointF(ax + 95, 900)}), ax);
+    // Short, plump folded wings laid against the body's sides from the shoulder, their tips above its foot.
+    mirrorPair(pg, smoothClosed({QPointF(ax + 68, 730), QPointF(ax + 130, 745), QPointF(ax + 178, 815), QPointF(ax + 172, 895),
+                                 QPointF(ax + 128, 950), QPointF(ax + 92, 880), QPointF(ax + 70, 800)}), ax);
     // A bib of scales on the breast.
-    for (const auto &[x, y] : {std::pair{ax - 32.0, 780.0}, std::pair{ax + 32.0, 780.0}, std::pair{ax - 60.0, 850.0}, std::pair{ax, 850.0}, std::pair{ax + 60.0, 850.0}})
-        pg.line(arc(QPointF(x, y), 30, 26, 200, 140), kDetail);
+    for (const auto &[x, y] : {std::pair{ax - 28.0, 790.0}, std::pair{ax + 28.0, 790.0}, std::pair{ax, 850.0}})   // clear of the wings
+        pg.line(arc(QPointF(x, y), 28, 24, 200, 140), kDetail);
     // The head: round, a crest of three feathers on stalks, eyes and a beak.
     for (const double dx : {-72.0, 0.0, 72.0}) {   // fanned from one point, the tufts well apart
         const double top = dx == 0 ? 240 : 272;
         pg.line(segment(QPointF(ax, 376), QPointF(ax + dx, top + 28)), kDetail);
         pg.shape(ellipse(QPointF(ax + dx, top), 27, 32));
     }
-    pg.shape(circle(QPointF(ax, 435), 64));
-    for (const double sx : {-1.0, 1.0}) pg.solid(ellipse(QPointF(ax + sx * 27, 427), 11, 14));
-    pg.solid(polygon({QPointF(ax - 16, 452), QPointF(ax + 16, 452), QPointF(ax, 492)}));
+    pg.shape(circle(QPointF(ax, 435), 68));
+    for (const double sx : {-1.0, 1.0}) {   // big round eyes looking at you, rosy cheeks
+        pg.shape(ellipse(QPointF(ax + sx * 30, 420), 21, 25), kDetail);
+        pg.solid(ellipse(QPointF(ax + sx * 27, 425), 11, 14));
+        pg.tone(ellipse(QPointF(ax + sx * 44, 466), 16, 10), 215);
+    }
+    QPainterPath beak;   // a small beak, open in a smile
+    beak.moveTo(ax - 17, 452);
+    beak.quadTo(ax, 446, ax + 17, 452);
+    beak.quadTo(ax + 4, 470, ax, 482);
+    beak.quadTo(ax - 4, 470, ax - 17, 452);
+    pg.solid(beak);
 }
 
 // A snowflake on a round window of sky: six identical arms, each built along
@@ -1077,15 +1088,6 @@ void snowflake(Page &pg, QPointF c)
         flake = flake.united(t.map(arm));
     }
     pg.shape(flake.simplified());
-    for (int i = 0; i < 6; ++i) {   // a smaller plate set in each tip
-        QPainterPath inner;
-        for (int k = 0; k < 6; ++k) {
-            const QPointF q = polar(polar(c, 455, i * 60 - 90), 30, i * 60 - 90 + k * 60);
-            if (k == 0) inner.moveTo(q); else inner.lineTo(q);
-        }
-        inner.closeSubpath();
-        pg.shape(inner);
-    }
     QPainterPath hex;
     for (int i = 0; i < 6; ++i) {
         const QPointF q = polar(c, 170, i * 60 - 90);
@@ -1170,23 +1172,30 @@ void tiles(Page &pg)
                 for (const double rr : {t * 0.82, t * 0.56, t * 0.3}) pg.shape(circle(k, rr));
                 pg.painter().restore();
                 pg.line(QPainterPath([&] { QPainterPath p; p.addRect(r); return p; }()), kLine);
-                pg.shape(circle(QPointF(m.x() + (k.x() - m.x()) * -0.45, m.y() + (k.y() - m.y()) * -0.45), t * 0.09));
-            } else if (row != 1) {   // a tulip growing up from the foot of its tile, the right way up in both rows
-                const double dir = 1;
-                const QPointF base(m.x(), dir > 0 ? r.bottom() : r.top());
+            } else if (row == 0) {   // a tulip in a little pot standing on the tile's foot
                 QPainterPath stem;
-                stem.moveTo(base);
+                stem.moveTo(m + QPointF(0, 110));
                 stem.lineTo(m);
                 QPainterPathStroker st;
-                st.setWidth(62);   // wide enough to colour inside, beside the leaves too
-                st.setCapStyle(Qt::FlatCap);   // ends at the tile's edge
+                st.setWidth(56);   // wide enough to colour inside, beside the leaves too
+                st.setCapStyle(Qt::FlatCap);
                 // Leaves first, so the stem covers their roots.
-                for (const double sx : {-1.0, 1.0}) pg.shape(leaf(m + QPointF(sx * 13, dir * 95), m + QPointF(sx * 120, dir * 15), 40));
+                for (const double sx : {-1.0, 1.0}) pg.shape(leaf(m + QPointF(sx * 13, 85), m + QPointF(sx * 115, 10), 40));
                 pg.shape(st.createStroke(stem));
-                const QPointF head = m + QPointF(0, -dir * 30);
+                pg.shape(polygon({QPointF(m.x() - 85, r.bottom() - 58), QPointF(m.x() + 85, r.bottom() - 58), QPointF(m.x() + 62, r.bottom()),
+                                  QPointF(m.x() - 62, r.bottom())}));
+                const QPointF head = m + QPointF(0, -40);
                 QPainterPath tulip = ellipse(head, 66, 56);
-                for (const double a : {-38.0, 0.0, 38.0}) tulip = tulip.united(petal(head, -dir * 90 + a, 10, 100, 32));
+                for (const double a : {-38.0, 0.0, 38.0}) tulip = tulip.united(petal(head, -90 + a, 10, 100, 32));
                 pg.shape(tulip.simplified());
+            } else if (row == 2) {   // a pomegranate with its little crown and a leaf either side
+                const QPointF f = m + QPointF(0, 25);
+                const double sx = col == 1 ? 1 : -1;   // one leaf, turned toward the middle of the page
+                pg.shape(leaf(f + QPointF(sx * 30, -95), f + QPointF(sx * 150, -160), 52));
+                pg.shape(ellipse(f, 105, 95));
+                pg.shape(polygon({f + QPointF(-38, -80), f + QPointF(-50, -148), f + QPointF(-18, -115), f + QPointF(0, -158), f + QPointF(18, -115),
+                                  f + QPointF(50, -148), f + QPointF(38, -80)}));
+                pg.line(arc(f + QPointF(-10, -5), 70, 62, 120, 60), kDetail);   // a shine
             } else {   // an eight-point star
                 pg.shape(star(m, t * 0.42, t * 0.22, 8, -90 + 22.5));
                 pg.shape(circle(m, t * 0.12));
@@ -1216,8 +1225,8 @@ void folkHeart(Page &pg, QPointF c)
     QPainterPathStroker band;
     band.setWidth(46);
     band.setCapStyle(Qt::RoundCap);
-    mirrorPair(pg, leaf(c + QPointF(35, 300), c + QPointF(205, 290), 48), c.x());
     mirrorPair(pg, band.createStroke(stem).simplified(), c.x());
+    mirrorPair(pg, leaf(c + QPointF(35, 300), c + QPointF(205, 290), 48), c.x());   // over the stem, growing out in front of it
     pg.shape(ellipse(c + QPointF(0, 388), 56, 58));   // a knot where the stems part, so they do not cross
     QPainterPath cup;
     const QPointF tc = c + QPointF(260, 10);
@@ -1232,17 +1241,15 @@ void folkHeart(Page &pg, QPointF c)
     mirrorPair(pg, rotated(cup, tc, 12), c.x());
     pg.shape(heart(c + QPointF(0, -90), 170));
     pg.shape(heart(c + QPointF(0, -80), 80));
-    // A daisy low in each side of the field, between the stem and the border, so the field has more to colour.
-    for (int i = 0; i < 6; ++i) mirrorPair(pg, petal(c + QPointF(-265, 215), i * 60 + 30, 26, 76, 40), c.x());
-    mirrorPair(pg, circle(c + QPointF(-265, 215), 32), c.x());
     // A folk bird perched on each lobe of the heart, the two beak to beak over its dip.
     const double bs = 1.05;
     const QPointF perch = c + QPointF(-290, -326 - 74 * bs + 12);   // the body's bottom sits down on the lobe's top
     const auto B = [&](double x, double y) { return perch + QPointF(x * bs, y * bs); };
     QPainterPath tail;   // a fanned tail, tipped up
-    tail.moveTo(B(-95, 10));
-    tail.lineTo(B(-230, -85));
-    tail.quadTo(B(-250, -20), B(-215, 40));
+    tail.moveTo(B(-100, -20));
+    tail.cubicTo(B(-150, -60), B(-200, -110), B(-245, -105));   // swept up from the rump
+    tail.cubicTo(B(-285, -60), B(-275, 10), B(-230, 45));      // a round, fanned end
+    tail.cubicTo(B(-190, 40), B(-140, 30), B(-100, 25));
     tail.closeSubpath();
     mirrorPair(pg, tail, c.x());
     mirrorPair(pg, ellipse(B(0, 0), 135 * bs, 82 * bs), c.x());
