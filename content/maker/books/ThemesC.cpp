@@ -1030,11 +1030,8 @@ void peacock(Page &pg)
     pg.shape(smoothClosed({QPointF(ax, 470), QPointF(ax + 52, 560), QPointF(ax + 70, 690), QPointF(ax + 135, 840), QPointF(ax + 105, 960),
                            QPointF(ax, 995), QPointF(ax - 105, 960), QPointF(ax - 135, 840), QPointF(ax - 70, 690), QPointF(ax - 52, 560)}));
     // Short, plump folded wings laid against the body's sides from the shoulder, their tips above its foot.
-    mirrorPair(pg, smoothClosed({QPointF(ax + 68, 730), QPointF(ax + 130, 745), QPointF(ax + 178, 815), QPointF(ax + 172, 895),
-                                 QPointF(ax + 128, 950), QPointF(ax + 92, 880), QPointF(ax + 70, 800)}), ax);
-    // A bib of scales on the breast.
-    for (const auto &[x, y] : {std::pair{ax - 28.0, 790.0}, std::pair{ax + 28.0, 790.0}, std::pair{ax, 850.0}})   // clear of the wings
-        pg.line(arc(QPointF(x, y), 28, 24, 200, 140), kDetail);
+    mirrorPair(pg, smoothClosed({QPointF(ax + 68, 730), QPointF(ax + 130, 745), QPointF(ax + 178, 815), QPointF(ax + 168, 875),
+                                 QPointF(ax + 122, 922), QPointF(ax + 92, 870), QPointF(ax + 70, 800)}), ax);
     // The head: round, a crest of three feathers on stalks, eyes and a beak.
     for (const double dx : {-72.0, 0.0, 72.0}) {   // fanned from one point, the tufts well apart
         const double top = dx == 0 ? 240 : 272;

@@ -453,7 +453,7 @@ void iceCreamPage(Page &pg)
         const double e = hw * (1 - rim / h);   // half width under the rim
         pg.painter().save();
         pg.painter().setClipPath(body, Qt::IntersectClip);
-        pg.painter().setClipRect(QRectF(top.x() - hw, top.y(), 2 * hw, holeY - top.y() - 8), Qt::IntersectClip);   // on into the hole
+        pg.painter().setClipRect(QRectF(top.x() - hw, top.y(), 2 * hw, holeY - top.y() + 4), Qt::IntersectClip);   // on into the dark of the hole, so no cell opens above it
         for (const double x : {-e, 0.0, e}) {
             if (x == 0 && !middle) continue;
             const QPointF from = top + QPointF(x, rim);
@@ -716,19 +716,18 @@ void watermelonPage(Page &pg)
             seed(pg, p, 18, a - 90);
         }
     foodFace(pg, c + QPointF(0, 120), 130, Look::Wink);
-    // Two wedge slices on the blanket, leaning out, each with its curved rind.
     // Two wedge slices on the blanket, leaning out, each with its curved rind; not a pair.
     struct Wedge { QPointF tip; double rr, lean, open; QList<QPointF> seeds; };
-    // Each tip sits on a check line and leans along it, so the line runs on hidden down the slice's middle.
     const auto onCheck = [&](int i, double y) {
         const double t = (y - tl.y()) / (bl.y() - tl.y());
         const QPointF top = tl + (tr - tl) * (i / 6.0), bottom = bl + (br - bl) * (i / 6.0);
         return top + (bottom - top) * t;
     };
-    const double leanLeft = std::atan2(onCheck(1, 1180).x() - onCheck(1, 760).x(), 420) * -180 / kPi;
-    const double leanRight = std::atan2(onCheck(5, 1180).x() - onCheck(5, 760).x(), 420) * -180 / kPi;
-    for (const Wedge &w : {Wedge{onCheck(1, 880), 245, leanLeft, 56, {QPointF(-26, 130), QPointF(24, 126), QPointF(-2, 84), QPointF(2, 160)}},
-                           Wedge{onCheck(5, 905), 205, leanRight, 50, {QPointF(-18, 110), QPointF(20, 96)}}}) {
+    // The tips sit in the middle of a check, so no line seems to run on out of one; one slice
+    // big and leaning out, the other smaller and leaning the other way.
+    const auto between = [&](int i, double y) { return (onCheck(i, y) + onCheck(i + 1, y)) / 2; };
+    for (const Wedge &w : {Wedge{between(0, 900), 245, -8, 56, {QPointF(-26, 130), QPointF(24, 126), QPointF(-2, 84), QPointF(2, 160)}},
+                           Wedge{between(5, 925), 200, 12, 50, {QPointF(-18, 110), QPointF(20, 96)}}}) {
         const QPointF tip = w.tip;
         QPainterPath wedge;
         wedge.moveTo(tip);
