@@ -903,7 +903,7 @@ QList<QImage> stainedGlass()
         QPainterPath tail;   // round from behind the haunch and up along the sill
         tail.moveTo(900, 1040);
         tail.cubicTo(1080, 1110, 1230, 1040, 1230, 900);
-        tail.cubicTo(1230, 800, 1150, 760, 1110, 820);
+        tail.cubicTo(1230, 830, 1200, 790, 1160, 790);   // the tip curling over, short of the rest of the tail
         QPainterPathStroker st;
         st.setWidth(84);
         st.setCapStyle(Qt::RoundCap);
@@ -923,7 +923,8 @@ QList<QImage> stainedGlass()
         for (double sx : {-1.0, 1.0}) {
             panes << Pane{smoothClosed({QPointF(700 + sx * 82 - 58, 1095), QPointF(700 + sx * 82 - 40, 1050), QPointF(700 + sx * 82, 1040),
                                         QPointF(700 + sx * 82 + 40, 1050), QPointF(700 + sx * 82 + 58, 1095)}), 1};   // front paws, round-topped
-            panes << Pane{polygon({head + QPointF(sx * 205, -40), head + QPointF(sx * 170, -290), head + QPointF(sx * 40, -170)}), 1};
+            // Ears set up on the crown, their roots hidden in the head.
+            panes << Pane{polygon({head + QPointF(sx * 178, -95), head + QPointF(sx * 160, -285), head + QPointF(sx * 55, -160)}), 1};
         }
         panes << Pane{ellipse(head, 215, 185), 1}
               << Pane{circle(head + QPointF(-44, 82), 56).united(circle(head + QPointF(44, 82), 56)).simplified(), 1};   // the muzzle
@@ -934,7 +935,7 @@ QList<QImage> stainedGlass()
             pg.solid(ellipse(head + QPointF(sx * 88, -15), 30, 42));
             pg.painter().setPen(Qt::NoPen);   // a glint, so the eyes look alive
             pg.painter().setBrush(Qt::white);
-            pg.painter().drawEllipse(head + QPointF(sx * 88 - 9, -31), 12, 14);
+            pg.painter().drawEllipse(head + QPointF(sx * 88 - 8, -28), 16, 18);   // big enough to colour round
         }
         pg.solid(polygon({head + QPointF(-28, 40), head + QPointF(28, 40), head + QPointF(0, 70)}));
         QPainterPath mouth;
@@ -1336,9 +1337,10 @@ void owlOnBranch(Page &pg)
     pg.shape(smoothClosed({QPointF(50, 1052), QPointF(250, 1040), QPointF(430, 1048), QPointF(600, 1030), QPointF(800, 1034), QPointF(1000, 1030),
                            QPointF(1170, 1048), QPointF(1350, 1040), QPointF(1550, 1052), QPointF(1560, 1090), QPointF(1350, 1100),
                            QPointF(1150, 1112), QPointF(800, 1116), QPointF(450, 1112), QPointF(250, 1100), QPointF(40, 1090)}));
-    mirrorPair(pg, polygon({QPointF(600, 420), QPointF(545, 215), QPointF(720, 330)}), ax);   // ear tufts
-    pg.shape(smoothClosed({QPointF(ax, 300), QPointF(1045, 380), QPointF(1125, 650), QPointF(1065, 920), QPointF(ax, 1065),
-                           QPointF(535, 920), QPointF(475, 650), QPointF(555, 380)}));
+    // Head and body in one outline, the ear tufts growing up out of the crown.
+    pg.shape(smoothClosed({QPointF(ax, 330), QPointF(ax + 150, 300), QPointF(ax + 245, 205), QPointF(ax + 262, 390), QPointF(1125, 650),
+                           QPointF(1065, 920), QPointF(ax, 1065), QPointF(535, 920), QPointF(475, 650), QPointF(ax - 262, 390),
+                           QPointF(ax - 245, 205), QPointF(ax - 150, 300)}));
     // Folded wings down each side, their tips past the body.
     mirrorPair(pg, smoothClosed({QPointF(565, 665), QPointF(600, 800), QPointF(585, 960), QPointF(520, 990), QPointF(468, 830), QPointF(490, 700)}), ax);
     // A pale belly with rows of feathers.
@@ -1407,7 +1409,7 @@ QList<QImage> symmetry()
         // mirrored flowers in pots.
         Page pg(kWide, kTall, 1508);
         const double ax = 800;
-        pg.shape(roundRect(QRectF(110, 1110, 1380, 44), 20));   // the shelf
+        pg.shape(roundRect(QRectF(-30, 1110, 1660, 50), 20));   // the mantelpiece, running on past both sides of the page
         // A flower in a pot each side: stem, two leaves clear of the vase, a
         // many-petalled head.
         QPainterPath stem;
@@ -1433,7 +1435,7 @@ QList<QImage> symmetry()
         half.lineTo(ax, 1110);
         half.closeSubpath();
         // Leaves fanned well apart above the neck, and one upright.
-        for (int i = 0; i < 3; ++i) mirrorPair(pg, leaf(QPointF(ax + 20, 340), polar(QPointF(ax + 20, 340), 230, -32 - i * 24), 55), ax);
+        for (int i = 0; i < 2; ++i) mirrorPair(pg, leaf(QPointF(ax + 20, 340), polar(QPointF(ax + 20, 340), 240, -30 - i * 30), 62), ax);
         pg.shape(leaf(QPointF(ax, 340), QPointF(ax, 85), 55));
         pg.shape(half.united(mirroredX(half, ax)).simplified());
         pg.shape(roundRect(QRectF(ax - 140, 300, 280, 56), 26));   // the rim
@@ -1444,6 +1446,7 @@ QList<QImage> symmetry()
         }
         pg.shape(star(QPointF(ax, 720), 95, 60, 8), kLine);
         pg.shape(circle(QPointF(ax, 720), 40));
+        pg.shape(polygon({QPointF(ax - 150, 1050), QPointF(ax + 150, 1050), QPointF(ax + 190, 1110), QPointF(ax - 190, 1110)}));   // a flared foot
         pg.shape(roundRect(QRectF(ax - 190, 1010, 380, 50), 24), kLine);   // a band round the foot
         out << pg.finish();
     }
