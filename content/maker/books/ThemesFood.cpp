@@ -297,8 +297,8 @@ void pizzaPage(Page &pg)
         t.leafB = pg.rand(-25, 25);
         t.leafW = pg.rand(40, 54);
         t.cw = pg.rand(48, 62);
-        t.sw = pg.rand(38, 48);
-        t.stem = pg.rand(52, 66);
+        t.sw = pg.rand(52, 60);   // a stem wide enough to colour
+        t.stem = pg.rand(64, 76);
         t.olive = polar(c, 350, a + 15 + pg.rand(-3, 3));
         t.or_ = pg.rand(40, 48);
         slices << t;
@@ -523,8 +523,15 @@ void milkshakePage(Page &pg)
     pg.painter().translate(base);
     pg.painter().scale(0.78, 0.78);
     pg.painter().translate(-base);
-    pg.shape(ellipse(base, 220, 45));
-    pg.shape(roundRect(QRectF(base.x() - 40, base.y() - 200, 80, 190), 20));
+    pg.shape(roundRect(QRectF(base.x() - 40, base.y() - 200, 80, 160), 20));
+    QPainterPath foot;   // a domed foot, the stem running down into its top
+    foot.moveTo(base + QPointF(-220, 0));
+    foot.cubicTo(base + QPointF(-120, -12), base + QPointF(-48, -30), base + QPointF(-42, -75));
+    foot.lineTo(base + QPointF(42, -75));
+    foot.cubicTo(base + QPointF(48, -30), base + QPointF(120, -12), base + QPointF(220, 0));
+    foot.arcTo(QRectF(base.x() - 220, base.y() - 45, 440, 90), 0, -180);
+    foot.closeSubpath();
+    pg.shape(foot);
     QPainterPath glass;
     glass.moveTo(base + QPointF(-330, -820));
     glass.lineTo(base + QPointF(330, -820));
@@ -827,8 +834,7 @@ void breakfastPage(Page &pg)
     pg.shape(rotated(roundRect(QRectF(g.x() + 90, g.y() - 34, 120, 68), 30), g, -30));
     pg.shape(circle(g, 128));
     pg.line(circle(g, 100), kLine);
-    for (const auto &[off, sz, turn] : {std::tuple{QPointF(-32, -26), 58.0, 15.0}, std::tuple{QPointF(38, -6), 52.0, -20.0}, std::tuple{QPointF(-6, 42), 55.0, 40.0}})
-        pg.shape(rotated(roundRect(QRectF(g.x() + off.x() - sz / 2, g.y() + off.y() - sz / 2, sz, sz), 12), g + off, turn));
+    for (const QPointF off : {QPointF(-42, -30), QPointF(44, -12), QPointF(-2, 46)}) pg.shape(circle(g + off, 28));   // round marshmallows, well apart
     const QPointF o(1330, 770);   // well clear of the plate
     pg.shape(circle(o, 125));
     for (int i = 0; i < 6; ++i) {
