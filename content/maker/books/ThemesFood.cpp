@@ -753,9 +753,16 @@ void donutPage(Page &pg)
     // A big iced donut with a happy face, seen a little from above, sitting on a cake stand
     // with two iced donut holes beside it and a cherry on top.
     const QPointF c(800, 580);
-    // The stand: a round foot, a stem, and a wide flat plate over the stem's top.
-    pg.shape(ellipse(QPointF(800, 1112), 215, 48));
-    pg.shape(polygon({QPointF(745, 980), QPointF(855, 980), QPointF(830, 1100), QPointF(770, 1100)}));
+    // The stand: a stem rising out of a domed foot, and a wide flat plate over the stem's top.
+    pg.shape(polygon({QPointF(745, 980), QPointF(855, 980), QPointF(832, 1095), QPointF(768, 1095)}));
+    QPainterPath foot;
+    foot.moveTo(585, 1112);
+    foot.cubicTo(690, 1104, 762, 1098, 768, 1080);
+    foot.lineTo(832, 1080);
+    foot.cubicTo(838, 1098, 910, 1104, 1015, 1112);
+    foot.arcTo(QRectF(585, 1066, 430, 92), 0, -180);
+    foot.closeSubpath();
+    pg.shape(foot);
     pg.shape(ellipse(QPointF(800, 900), 700, 120));
     for (const double sx : {-1.0, 1.0}) {   // donut holes on the plate, each with a cap of icing
         const QPointF b(800 + sx * 600, 872);
