@@ -930,7 +930,7 @@ QList<QImage> stainedGlass()
               << Pane{circle(head + QPointF(-44, 82), 56).united(circle(head + QPointF(44, 82), 56)).simplified(), 1};   // the muzzle
         // The sky inside the crescent's hollow is one pane, so the leads do not meet there.
         glassPicture(pg, window, 0, panes, within(rays(moon, {{300, 7}, {560, 9}}, 10), window, 60) << QPointF(300, 700) << QPointF(330, 950)
-                                                   << moon + QPointF(75, -55));
+                                                   << moon + QPointF(75, -55) << QPointF(1120, 900));   // and one in the tail's curl
         for (double sx : {-1.0, 1.0}) {
             pg.solid(ellipse(head + QPointF(sx * 88, -15), 30, 42));
             pg.painter().setPen(Qt::NoPen);   // a glint, so the eyes look alive
