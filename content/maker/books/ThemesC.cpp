@@ -776,8 +776,8 @@ QList<QImage> stainedGlass()
         // they read as fins and not as moons behind the fish.
         QPainterPath top;
         top.moveTo(c + QPointF(-150, -140));   // both ends of the root inside the body
-        top.quadTo(c + QPointF(-40, -400), c + QPointF(230, -410));   // the tip well down from the frame
-        top.quadTo(c + QPointF(250, -250), c + QPointF(200, -60));
+        top.quadTo(c + QPointF(-40, -400), c + QPointF(285, -405));   // the tip well down from the frame and clear of the leads above
+        top.quadTo(c + QPointF(290, -250), c + QPointF(200, -60));
         top.closeSubpath();
         const QPainterPath bottom = QTransform(1, 0, 0, -1, 0, 2 * c.y()).map(top);
         // The tail's root goes in under the body, so it grows from it.
