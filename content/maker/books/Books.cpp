@@ -109,9 +109,8 @@ QList<BookRecipe> builtInBooks()
          // A yellow angelfish with orange bars and tail, blue fins in pale water, green weed.
          {{{540, 610}, 0xFFE066}, {{690, 560}, 0xFF9A3C}, {{790, 560}, 0xFFE066}, {{890, 560}, 0xFF9A3C}, {{985, 560}, 0xFFE066},
           {{1100, 560}, 0xFF9A3C}, {{1200, 450}, 0xFF9A3C},
-          {{700, 330}, 0x7EC8FF}, {{800, 230}, 0x5AB0F0}, {{930, 200}, 0x7EC8FF}, {{700, 790}, 0x7EC8FF}, {{800, 890}, 0x5AB0F0},
-          {{930, 920}, 0x7EC8FF}, {{160, 150}, 0xCDEFFF}, {{1440, 150}, 0xCDEFFF}, {{640, 1050}, 0xCDEFFF}, {{1120, 150}, 0xCDEFFF},
-          {{239, 1030}, 0x5CC46B}, {{205, 806}, 0x8EDB6E}, {{1351, 1065}, 0x5CC46B}, {{1278, 902}, 0x8EDB6E}}},
+          {{700, 330}, 0x7EC8FF}, {{930, 200}, 0x5AB0F0}, {{700, 790}, 0x7EC8FF}, {{930, 920}, 0x5AB0F0}, {{160, 150}, 0xCDEFFF}, {{1440, 150}, 0xCDEFFF}, {{640, 1050}, 0xCDEFFF}, {{1120, 150}, 0xCDEFFF},
+          {{239, 1030}, 0x5CC46B}, {{205, 806}, 0x8EDB6E}, {{1420, 1060}, 0x5CC46B}, {{1390, 880}, 0x8EDB6E}}},
         {"CBSymmetry.cb", "Symmetry", 2, symmetry, BookCheck::Reader::Any,
          // A swallowtail: purple forewings with a yellow band, pink streaks, blue hind wings with eyespots.
          {{{1070, 468}, 0xC58CF0}, {{530, 468}, 0xC58CF0}, {{1352, 240}, 0xFFE066}, {{248, 240}, 0xFFE066},

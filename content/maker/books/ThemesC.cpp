@@ -805,16 +805,20 @@ QList<QImage> stainedGlass()
             panes << Pane{polygon({polar(c, 185, i * 36 - 14), polar(c, 292, i * 36), polar(c, 185, i * 36 + 14)}), 1};
         panes << Pane{circle(c, 190), 1};   // one pane: a lead across the sun leaves odd slivers
         QPainterPath hill1, hill2;
-        hill1.moveTo(40, 1160);
-        hill1.cubicTo(200, 700, 700, 760, 900, 1160);
+        // Both hills rise from beyond the frame, so their slopes cross its sides instead of running down along them.
+        hill1.moveTo(-200, 1160);
+        hill1.cubicTo(100, 690, 700, 760, 900, 1160);
         hill1.closeSubpath();
         hill2.moveTo(600, 1160);
-        hill2.cubicTo(900, 760, 1400, 700, 1560, 1160);
+        hill2.cubicTo(900, 760, 1500, 690, 1800, 1160);
         hill2.closeSubpath();
-        panes << Pane{hill1, 3, {QPointF(250, 1050), QPointF(470, 960), QPointF(700, 1080)}}
+        panes << Pane{hill1, 2, {QPointF(230, 1060), QPointF(520, 980)}}
               << Pane{hill2, 3, {QPointF(900, 1080), QPointF(1130, 960), QPointF(1350, 1050)}};
         // Seeds all on one ring round the sun: the leads between them are its rays, running on out to the frame.
-        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, rays(c, {{560, 14}}, 6));
+        glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, rays(c, {{560, 14}}, 12));   // turned so no lead ends where the hills cross
+        // A sleepy, smiling face painted on the sun.
+        for (const double sx : {-1.0, 1.0}) pg.line(arc(c + QPointF(sx * 68, -30), 34, 26, 200, 140), 12);
+        pg.line(arc(c + QPointF(0, 40), 80, 60, 200, 140), 12);
         out << pg.finish(); }
     {   // A butterfly of glass: each wing leaded as one piece with a window of
         // another colour set in it and a round spot, the same on both sides.
@@ -840,8 +844,8 @@ QList<QImage> stainedGlass()
             fore.quadTo(W(500, -20), W(40, 20));
             fore.closeSubpath();
             panes << Pane{hind, 1} << Pane{shrunk(hind, W(340, 200), 0.55), 1}
-                  << Pane{fore, 1} << Pane{leaf(W(165, -85), W(585, -385), 180), 1}
-                  << Pane{circle(W(420, -240), 52), 1} << Pane{circle(W(380, 260), 48), 1};
+                  << Pane{fore, 1} << Pane{leaf(W(200, -70), W(585, -365), 165), 1}   // well in from the leading edge
+                  << Pane{circle(W(420, -235), 50), 1} << Pane{circle(W(335, 195), 46), 1};   // the spot in the middle of the window
             wings = wings.united(hind).united(fore);
         }
         // A plump body: thorax and a short tapering abdomen, and a round head.
@@ -854,7 +858,7 @@ QList<QImage> stainedGlass()
         glassPicture(pg, frame, 0, panes, rays(c, {{700, 8}, {950, 8}}, 0) << c + QPointF(0, -440));
         for (double side : {1.0, -1.0}) {
             QPainterPath feeler;
-            feeler.moveTo(c + QPointF(side * 25, -285));
+            feeler.moveTo(c + QPointF(side * 25, -293));   // on the head's outline, so no stub shows inside it
             feeler.cubicTo(c + QPointF(side * 40, -380), c + QPointF(side * 130, -430), c + QPointF(side * 190, -400));
             pg.line(feeler, 14);
             pg.shape(circle(c + QPointF(side * 205, -396), 32), 12);   // a round tip, big enough to colour
@@ -865,19 +869,19 @@ QList<QImage> stainedGlass()
     {   // An angelfish among bubbles and weed, the water in even rows of panes.
         Page pg(kWide, kTall, 8405);
         const QPointF c(760, 560);
-        QPainterPath body;   // a tall diamond of a body with a round nose
+        QPainterPath body;   // a tall diamond of a body with a round nose and a blunt back, where the tail grows
         body.moveTo(c + QPointF(-330, 0));
         body.quadTo(c + QPointF(-250, -150), c + QPointF(0, -230));
-        body.quadTo(c + QPointF(220, -120), c + QPointF(300, 0));
-        body.quadTo(c + QPointF(220, 120), c + QPointF(0, 230));
+        body.cubicTo(c + QPointF(170, -170), c + QPointF(280, -90), c + QPointF(280, 0));
+        body.cubicTo(c + QPointF(280, 90), c + QPointF(170, 170), c + QPointF(0, 230));
         body.quadTo(c + QPointF(-250, 150), c + QPointF(-330, 0));
         body.closeSubpath();
         // Tall fins like sails, swept back, their back edges bulging so
         // they read as fins and not as moons behind the fish.
         QPainterPath top;
         top.moveTo(c + QPointF(-150, -140));   // both ends of the root inside the body
-        top.quadTo(c + QPointF(-40, -400), c + QPointF(230, -410));   // the tip well down from the frame
-        top.quadTo(c + QPointF(250, -250), c + QPointF(200, -60));
+        top.quadTo(c + QPointF(-40, -400), c + QPointF(285, -405));   // the tip well down from the frame and clear of the leads above
+        top.quadTo(c + QPointF(290, -250), c + QPointF(200, -60));
         top.closeSubpath();
         const QPainterPath bottom = QTransform(1, 0, 0, -1, 0, 2 * c.y()).map(top);
         // The tail's root goes in under the body, so it grows from it.
@@ -894,7 +898,7 @@ QList<QImage> stainedGlass()
         // Weed swaying up from the bottom: a ribbon that narrows to its tip.
         const auto weed = [](QPointF base, QPointF tip, double halfWidth, double amp, double waves) {
             QList<QPointF> left, right;
-            constexpr int n = 40;
+            constexpr int n = 200;   // fine steps, so the tip comes out round
             for (int i = 0; i <= n; ++i) {
                 const double t = double(i) / n;
                 const QPointF m = base + (tip - base) * t + QPointF(amp * std::sin(2 * kPi * waves * t) * (1 - t * 0.3), 0);
@@ -908,11 +912,11 @@ QList<QImage> stainedGlass()
             p.closeSubpath();
             return p;
         };
-        QList<Pane> panes{{weed(QPointF(1330, 1170), QPointF(1290, 780), 66, 34, 1.0), 1, {QPointF(1300, 950)}},
+        QList<Pane> panes{{weed(QPointF(1390, 1170), QPointF(1420, 790), 66, 34, 1.0), 1, {QPointF(1400, 950)}},
                           {weed(QPointF(190, 1170), QPointF(245, 680), 70, 40, 1.25), 1, {QPointF(220, 900)}},
                           // Leads fan out from the root like a fin's rays.
-                          {top, 3, {polar(c + QPointF(60, -170), 240, -150), polar(c + QPointF(60, -170), 260, -105), polar(c + QPointF(60, -170), 250, -62)}},
-                          {bottom, 3, {polar(c + QPointF(60, 170), 240, 150), polar(c + QPointF(60, 170), 260, 105), polar(c + QPointF(60, 170), 250, 62)}},
+                          {top, 2, {polar(c + QPointF(60, -170), 250, -125), polar(c + QPointF(60, -170), 250, -70)}},
+                          {bottom, 2, {polar(c + QPointF(60, 170), 250, 125), polar(c + QPointF(60, 170), 250, 70)}},
                           {tail, 1, {c + QPointF(400, 0)}},
                           {body, 1},
                           {bar(-70), 1},
@@ -928,8 +932,8 @@ QList<QImage> stainedGlass()
         glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, water);
         pg.solid(circle(c + QPointF(-210, -45), 22));
         QPainterPath mouth;
-        mouth.moveTo(c + QPointF(-305, 20));   // starts inside the nose, so it never crosses the outline
-        mouth.quadTo(c + QPointF(-285, 40), c + QPointF(-258, 26));
+        mouth.moveTo(c + QPointF(-300, 5));   // starts inside the nose, well clear of the outline
+        mouth.quadTo(c + QPointF(-278, 30), c + QPointF(-250, 14));
         pg.line(mouth, kLine);
         out << pg.finish(); }
     {   // A songbird perched on a leafy branch, in a window of diamond quarries.
@@ -945,23 +949,25 @@ QList<QImage> stainedGlass()
         const QPainterPath body = smoothClosed({QPointF(600, 660), QPointF(700, 545), QPointF(820, 470), QPointF(900, 370), QPointF(990, 315),
                                                 QPointF(1070, 345), QPointF(1100, 420), QPointF(1085, 505), QPointF(1075, 610), QPointF(1010, 725),
                                                 QPointF(900, 780), QPointF(780, 785), QPointF(665, 745)});
-        // A long tail fanning out behind, a shallow notch at its end, its root under the body.
-        const QPainterPath tail = polygon({QPointF(700, 600), QPointF(345, 640), QPointF(390, 712), QPointF(365, 790), QPointF(690, 730)});
-        // A folded wing: a rounded shoulder and a pointed tip over the tail.
-        const QPainterPath wing = smoothClosed({QPointF(935, 575), QPointF(860, 510), QPointF(740, 520), QPointF(630, 580), QPointF(520, 680),
-                                                QPointF(660, 715), QPointF(800, 740), QPointF(900, 700)});
-        const QPainterPath breast = ellipse(QPointF(1075, 620), 125, 175).intersected(body).simplified();
+        // A wren's tail, cocked up behind, fanning out to a round end, in two feathers.
+        QPainterPath tail;
+        tail.moveTo(650, 620);
+        tail.lineTo(400, 460);
+        tail.quadTo(290, 480, 345, 610);
+        tail.lineTo(690, 720);
+        tail.closeSubpath();
+        // A folded wing: a rounded shoulder and a pointed tip over the tail's root.
+        const QPainterPath wing = smoothClosed({QPointF(935, 575), QPointF(860, 510), QPointF(740, 520), QPointF(640, 590), QPointF(560, 700),
+                                                QPointF(670, 720), QPointF(800, 740), QPointF(900, 700)});
         const QPainterPath beak = polygon({QPointF(1080, 385), QPointF(1190, 425), QPointF(1075, 468)});
         QList<Pane> panes{{leaf(QPointF(330, 905), QPointF(190, 700), 120), 2, {QPointF(230, 830), QPointF(275, 750)}},
                           {leaf(QPointF(1300, 860), QPointF(1430, 640), 120), 2, {QPointF(1345, 775), QPointF(1400, 700)}},
-                          {leaf(QPointF(1080, 900), QPointF(1200, 1090), 110), 2, {QPointF(1120, 990), QPointF(1170, 1050)}},
-                          {tail, 1, {QPointF(450, 700)}},
+                          {tail, 2, {QPointF(390, 495), QPointF(360, 580)}},
                           // The sky between the legs, its sides under them, so no lead runs in between.
                           {polygon({QPointF(822, 700), QPointF(903, 700), QPointF(908, 845), QPointF(827, 845)}), 1},
                           {branch, 1, {QPointF(800, 880)}},
                           {body, 1, {QPointF(900, 560)}},
-                          {breast, 1, {QPointF(1040, 620)}},
-                          {wing, 3, {QPointF(860, 620), QPointF(730, 640), QPointF(600, 670)}},   // rows of feathers
+                          {wing, 3, {QPointF(860, 620), QPointF(740, 650), QPointF(620, 690)}},   // rows of feathers
                           {beak, 1}};
         QPainterPath bird;
         for (const Pane &p : panes) bird = bird.united(p.shape);
@@ -973,7 +979,7 @@ QList<QImage> stainedGlass()
                 if (!bird.intersects(QRectF(q - QPointF(25, 25), QSizeF(50, 50)))) sky << q;
             }
         // One pane over the bough's right end, so no lead runs in just above it.
-        glassPicture(pg, frame, 0, panes, sky << QPointF(1500, 760));
+        glassPicture(pg, frame, 0, panes, sky << QPointF(1500, 760) << QPointF(1230, 400));   // and one round the beak
         pg.solid(circle(QPointF(1010, 395), 22));
         // Short legs down to the bough, toes curled over it, one forward and one back.
         for (const double x : {820.0, 900.0}) {
@@ -1001,7 +1007,7 @@ QList<QImage> stainedGlass()
         QPainterPath tail;   // round from behind the haunch and up along the sill
         tail.moveTo(900, 1040);
         tail.cubicTo(1080, 1110, 1230, 1040, 1230, 900);
-        tail.cubicTo(1230, 800, 1150, 760, 1110, 820);
+        tail.cubicTo(1230, 830, 1200, 790, 1160, 790);   // the tip curling over, short of the rest of the tail
         QPainterPathStroker st;
         st.setWidth(84);
         st.setCapStyle(Qt::RoundCap);
@@ -1021,18 +1027,19 @@ QList<QImage> stainedGlass()
         for (double sx : {-1.0, 1.0}) {
             panes << Pane{smoothClosed({QPointF(700 + sx * 82 - 58, 1095), QPointF(700 + sx * 82 - 40, 1050), QPointF(700 + sx * 82, 1040),
                                         QPointF(700 + sx * 82 + 40, 1050), QPointF(700 + sx * 82 + 58, 1095)}), 1};   // front paws, round-topped
-            panes << Pane{polygon({head + QPointF(sx * 205, -40), head + QPointF(sx * 170, -290), head + QPointF(sx * 40, -170)}), 1};
+            // Ears set up on the crown, their roots hidden in the head.
+            panes << Pane{polygon({head + QPointF(sx * 178, -95), head + QPointF(sx * 160, -285), head + QPointF(sx * 55, -160)}), 1};
         }
         panes << Pane{ellipse(head, 215, 185), 1}
               << Pane{circle(head + QPointF(-44, 82), 56).united(circle(head + QPointF(44, 82), 56)).simplified(), 1};   // the muzzle
         // The sky inside the crescent's hollow is one pane, so the leads do not meet there.
         glassPicture(pg, window, 0, panes, within(rays(moon, {{300, 7}, {560, 9}}, 10), window, 60) << QPointF(300, 700) << QPointF(330, 950)
-                                                   << moon + QPointF(75, -55));
+                                                   << moon + QPointF(75, -55) << QPointF(1120, 900));   // and one in the tail's curl
         for (double sx : {-1.0, 1.0}) {
             pg.solid(ellipse(head + QPointF(sx * 88, -15), 30, 42));
             pg.painter().setPen(Qt::NoPen);   // a glint, so the eyes look alive
             pg.painter().setBrush(Qt::white);
-            pg.painter().drawEllipse(head + QPointF(sx * 88 - 9, -31), 12, 14);
+            pg.painter().drawEllipse(head + QPointF(sx * 88 - 8, -28), 16, 18);   // big enough to colour round
         }
         pg.solid(polygon({head + QPointF(-28, 40), head + QPointF(28, 40), head + QPointF(0, 70)}));
         QPainterPath mouth;
@@ -1068,15 +1075,17 @@ QList<QImage> stainedGlass()
                           {roundRect(QRectF(824, 150, 52, 640), 18), 1},   // a mast wide enough to colour
                           {polygon({QPointF(868, 150), QPointF(1000, 185), QPointF(868, 220)}), 1},
                           // The sea in front of the hull, so the boat sits down in the water.
-                          {hull, 3, {QPointF(700, 830), QPointF(820, 830), QPointF(940, 830)}},
-                          {sea, 5, {QPointF(160, 975), QPointF(480, 985), QPointF(800, 1000), QPointF(1120, 985), QPointF(1440, 975)}},
+                          {hull, 3, {QPointF(600, 860), QPointF(850, 860), QPointF(1100, 860)}},   // planks that miss the mast
+                          {sea, 5, {QPointF(120, 975), QPointF(440, 985), QPointF(800, 1000), QPointF(1120, 985), QPointF(1440, 975)}},
                           {deep, 4, {QPointF(230, 1120), QPointF(620, 1120), QPointF(1000, 1120), QPointF(1380, 1120)}}};
         for (int i = 0; i < 8; ++i) {
             const double a = i * 45 + 22.5;   // none straight up or sideways, where the frame is near
             panes.prepend(Pane{polygon({polar(sunC, 112, a - 18), polar(sunC, 258, a), polar(sunC, 112, a + 18)}), 1});
         }
-        glassPicture(pg, rect(frame), 0, panes, {QPointF(500, 110), QPointF(1010, 90), QPointF(1450, 520), QPointF(1200, 560), QPointF(560, 420)});
-        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(650 + i * 170, 826), 30), kLine);   // portholes, clear of the leads
+        // Two seeds either side of the sun: the sky's one lead runs straight up and down through it,
+        // between its rays, and the sky past the sails is one pane.
+        glassPicture(pg, rect(frame), 0, panes, {sunC - QPointF(10, 0), sunC + QPointF(10, 0)});
+        for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(640 + i * 210, 826), 30), kLine);   // portholes, clear of the leads
         out << pg.finish(); }
     return out;
 }
@@ -1125,19 +1134,27 @@ void peacock(Page &pg)
     // A pear of a body with a long neck, folded wings down its sides.
     pg.shape(smoothClosed({QPointF(ax, 470), QPointF(ax + 52, 560), QPointF(ax + 70, 690), QPointF(ax + 135, 840), QPointF(ax + 105, 960),
                            QPointF(ax, 995), QPointF(ax - 105, 960), QPointF(ax - 135, 840), QPointF(ax - 70, 690), QPointF(ax - 52, 560)}));
-    mirrorPair(pg, smoothClosed({QPointF(ax + 72, 700), QPointF(ax + 150, 800), QPointF(ax + 160, 930), QPointF(ax + 120, 1010), QPointF(ax + 95, 900)}), ax);
-    // A bib of scales on the breast.
-    for (const auto &[x, y] : {std::pair{ax - 32.0, 780.0}, std::pair{ax + 32.0, 780.0}, std::pair{ax - 60.0, 850.0}, std::pair{ax, 850.0}, std::pair{ax + 60.0, 850.0}})
-        pg.line(arc(QPointF(x, y), 30, 26, 200, 140), kDetail);
+    // Short, plump folded wings laid against the body's sides from the shoulder, their tips above its foot.
+    mirrorPair(pg, smoothClosed({QPointF(ax + 68, 730), QPointF(ax + 130, 745), QPointF(ax + 178, 815), QPointF(ax + 168, 875),
+                                 QPointF(ax + 122, 922), QPointF(ax + 92, 870), QPointF(ax + 70, 800)}), ax);
     // The head: round, a crest of three feathers on stalks, eyes and a beak.
     for (const double dx : {-72.0, 0.0, 72.0}) {   // fanned from one point, the tufts well apart
         const double top = dx == 0 ? 240 : 272;
         pg.line(segment(QPointF(ax, 376), QPointF(ax + dx, top + 28)), kDetail);
         pg.shape(ellipse(QPointF(ax + dx, top), 27, 32));
     }
-    pg.shape(circle(QPointF(ax, 435), 64));
-    for (const double sx : {-1.0, 1.0}) pg.solid(ellipse(QPointF(ax + sx * 27, 427), 11, 14));
-    pg.solid(polygon({QPointF(ax - 16, 452), QPointF(ax + 16, 452), QPointF(ax, 492)}));
+    pg.shape(circle(QPointF(ax, 435), 68));
+    for (const double sx : {-1.0, 1.0}) {   // big round eyes looking at you, rosy cheeks
+        pg.shape(ellipse(QPointF(ax + sx * 30, 420), 21, 25), kDetail);
+        pg.solid(ellipse(QPointF(ax + sx * 27, 425), 11, 14));
+        pg.tone(ellipse(QPointF(ax + sx * 44, 466), 16, 10), 215);
+    }
+    QPainterPath beak;   // a small beak, open in a smile
+    beak.moveTo(ax - 17, 452);
+    beak.quadTo(ax, 446, ax + 17, 452);
+    beak.quadTo(ax + 4, 470, ax, 482);
+    beak.quadTo(ax - 4, 470, ax - 17, 452);
+    pg.solid(beak);
 }
 
 // A snowflake on a round window of sky: six identical arms, each built along
@@ -1173,15 +1190,6 @@ void snowflake(Page &pg, QPointF c)
         flake = flake.united(t.map(arm));
     }
     pg.shape(flake.simplified());
-    for (int i = 0; i < 6; ++i) {   // a smaller plate set in each tip
-        QPainterPath inner;
-        for (int k = 0; k < 6; ++k) {
-            const QPointF q = polar(polar(c, 455, i * 60 - 90), 30, i * 60 - 90 + k * 60);
-            if (k == 0) inner.moveTo(q); else inner.lineTo(q);
-        }
-        inner.closeSubpath();
-        pg.shape(inner);
-    }
     QPainterPath hex;
     for (int i = 0; i < 6; ++i) {
         const QPointF q = polar(c, 170, i * 60 - 90);
@@ -1266,23 +1274,30 @@ void tiles(Page &pg)
                 for (const double rr : {t * 0.82, t * 0.56, t * 0.3}) pg.shape(circle(k, rr));
                 pg.painter().restore();
                 pg.line(QPainterPath([&] { QPainterPath p; p.addRect(r); return p; }()), kLine);
-                pg.shape(circle(QPointF(m.x() + (k.x() - m.x()) * -0.45, m.y() + (k.y() - m.y()) * -0.45), t * 0.09));
-            } else if (row != 1) {   // a tulip growing up from the foot of its tile, the right way up in both rows
-                const double dir = 1;
-                const QPointF base(m.x(), dir > 0 ? r.bottom() : r.top());
+            } else if (row == 0) {   // a tulip in a little pot standing on the tile's foot
                 QPainterPath stem;
-                stem.moveTo(base);
+                stem.moveTo(m + QPointF(0, 110));
                 stem.lineTo(m);
                 QPainterPathStroker st;
-                st.setWidth(62);   // wide enough to colour inside, beside the leaves too
-                st.setCapStyle(Qt::FlatCap);   // ends at the tile's edge
+                st.setWidth(56);   // wide enough to colour inside, beside the leaves too
+                st.setCapStyle(Qt::FlatCap);
                 // Leaves first, so the stem covers their roots.
-                for (const double sx : {-1.0, 1.0}) pg.shape(leaf(m + QPointF(sx * 13, dir * 95), m + QPointF(sx * 120, dir * 15), 40));
+                for (const double sx : {-1.0, 1.0}) pg.shape(leaf(m + QPointF(sx * 13, 85), m + QPointF(sx * 115, 10), 40));
                 pg.shape(st.createStroke(stem));
-                const QPointF head = m + QPointF(0, -dir * 30);
+                pg.shape(polygon({QPointF(m.x() - 85, r.bottom() - 58), QPointF(m.x() + 85, r.bottom() - 58), QPointF(m.x() + 62, r.bottom()),
+                                  QPointF(m.x() - 62, r.bottom())}));
+                const QPointF head = m + QPointF(0, -40);
                 QPainterPath tulip = ellipse(head, 66, 56);
-                for (const double a : {-38.0, 0.0, 38.0}) tulip = tulip.united(petal(head, -dir * 90 + a, 10, 100, 32));
+                for (const double a : {-38.0, 0.0, 38.0}) tulip = tulip.united(petal(head, -90 + a, 10, 100, 32));
                 pg.shape(tulip.simplified());
+            } else if (row == 2) {   // a pomegranate with its little crown and a leaf either side
+                const QPointF f = m + QPointF(0, 25);
+                const double sx = col == 1 ? 1 : -1;   // one leaf, turned toward the middle of the page
+                pg.shape(leaf(f + QPointF(sx * 30, -95), f + QPointF(sx * 150, -160), 52));
+                pg.shape(ellipse(f, 105, 95));
+                pg.shape(polygon({f + QPointF(-38, -80), f + QPointF(-50, -148), f + QPointF(-18, -115), f + QPointF(0, -158), f + QPointF(18, -115),
+                                  f + QPointF(50, -148), f + QPointF(38, -80)}));
+                pg.line(arc(f + QPointF(-10, -5), 70, 62, 120, 60), kDetail);   // a shine
             } else {   // an eight-point star
                 pg.shape(star(m, t * 0.42, t * 0.22, 8, -90 + 22.5));
                 pg.shape(circle(m, t * 0.12));
@@ -1312,8 +1327,8 @@ void folkHeart(Page &pg, QPointF c)
     QPainterPathStroker band;
     band.setWidth(46);
     band.setCapStyle(Qt::RoundCap);
-    mirrorPair(pg, leaf(c + QPointF(35, 300), c + QPointF(205, 290), 48), c.x());
     mirrorPair(pg, band.createStroke(stem).simplified(), c.x());
+    mirrorPair(pg, leaf(c + QPointF(35, 300), c + QPointF(205, 290), 48), c.x());   // over the stem, growing out in front of it
     pg.shape(ellipse(c + QPointF(0, 388), 56, 58));   // a knot where the stems part, so they do not cross
     QPainterPath cup;
     const QPointF tc = c + QPointF(260, 10);
@@ -1328,17 +1343,15 @@ void folkHeart(Page &pg, QPointF c)
     mirrorPair(pg, rotated(cup, tc, 12), c.x());
     pg.shape(heart(c + QPointF(0, -90), 170));
     pg.shape(heart(c + QPointF(0, -80), 80));
-    // A daisy low in each side of the field, between the stem and the border, so the field has more to colour.
-    for (int i = 0; i < 6; ++i) mirrorPair(pg, petal(c + QPointF(-265, 215), i * 60 + 30, 26, 76, 40), c.x());
-    mirrorPair(pg, circle(c + QPointF(-265, 215), 32), c.x());
     // A folk bird perched on each lobe of the heart, the two beak to beak over its dip.
     const double bs = 1.05;
     const QPointF perch = c + QPointF(-290, -326 - 74 * bs + 12);   // the body's bottom sits down on the lobe's top
     const auto B = [&](double x, double y) { return perch + QPointF(x * bs, y * bs); };
     QPainterPath tail;   // a fanned tail, tipped up
-    tail.moveTo(B(-95, 10));
-    tail.lineTo(B(-230, -85));
-    tail.quadTo(B(-250, -20), B(-215, 40));
+    tail.moveTo(B(-100, -20));
+    tail.cubicTo(B(-150, -60), B(-200, -110), B(-245, -105));   // swept up from the rump
+    tail.cubicTo(B(-285, -60), B(-275, 10), B(-230, 45));      // a round, fanned end
+    tail.cubicTo(B(-190, 40), B(-140, 30), B(-100, 25));
     tail.closeSubpath();
     mirrorPair(pg, tail, c.x());
     mirrorPair(pg, ellipse(B(0, 0), 135 * bs, 82 * bs), c.x());
@@ -1354,56 +1367,61 @@ void folkHeart(Page &pg, QPointF c)
 void crownOnCushion(Page &pg)
 {
     const double ax = 800;
-    // The cushion first: pointed corners, sides puffed out, its top pressed
-    // down a little where the crown stands on it.
+    const QRectF band(440, 560, 720, 140);
+    // A fat square cushion seen from the front: the stuffing pulls its sides in between
+    // four pointed corners, and its top dips to the band's foot where the crown presses it down.
     QPainterPath pillow;
-    pillow.moveTo(180, 775);
-    pillow.cubicTo(420, 830, 1180, 830, 1420, 775);
-    pillow.quadTo(1520, 920, 1420, 1070);
-    pillow.cubicTo(1160, 1120, 440, 1120, 180, 1070);
-    pillow.quadTo(80, 920, 180, 775);
+    pillow.moveTo(190, 690);
+    pillow.quadTo(330, 735, band.left() + 10, 688);
+    pillow.lineTo(band.right() - 10, 688);
+    pillow.quadTo(1270, 735, 1410, 690);
+    pillow.quadTo(1330, 875, 1430, 1060);
+    pillow.quadTo(ax, 1000, 170, 1060);
+    pillow.quadTo(270, 875, 190, 690);
     pillow.closeSubpath();
     pg.shape(pillow);
-    QPainterPath seam;   // a piped seam round the front, in from the edge
-    seam.moveTo(60, 985);
-    seam.cubicTo(420, 1045, 1180, 1045, 1540, 985);   // runs out to both sides, so the hem is its own band
-    pg.painter().save();
-    pg.painter().setClipPath(pillow);
-    pg.line(seam, kLine);
-    pg.painter().restore();
-    for (const double x : {285.0, 1315.0}) pg.shape(circle(QPointF(x, 890), 36));   // buttons either side of the crown
-    for (const double sx : {-1.0, 1.0}) {   // a tassel at each bottom corner: a knot and a bell-shaped skirt
-        const QPointF k(ax + sx * 625, 1068);
-        QPainterPath skirt;
-        skirt.moveTo(k + QPointF(-22, 0));
-        skirt.cubicTo(k + QPointF(-26, 40), k + QPointF(-58, 50), k + QPointF(-58, 100));
-        skirt.lineTo(k + QPointF(58, 100));
-        skirt.cubicTo(k + QPointF(58, 50), k + QPointF(26, 40), k + QPointF(22, 0));
-        skirt.closeSubpath();
-        pg.shape(rotated(skirt, k, -sx * 45));   // swinging out from the corner, so it reads as a tassel and not a foot
-        pg.shape(circle(k, 34));
+    // Soft creases running in from each corner, so it looks stuffed; they end in the open and split nothing.
+    for (const double sx : {-1.0, 1.0}) {
+        const auto P = [&](double x, double y) { return QPointF(ax + sx * (x - ax), y); };
+        QPainterPath crease;
+        crease.moveTo(P(240, 730));
+        crease.quadTo(P(300, 745), P(340, 800));
+        crease.moveTo(P(225, 1020));
+        crease.quadTo(P(280, 1010), P(320, 960));
+        pg.line(crease, kDetail);
+        pg.shape(circle(P(520, 880), 34));   // a button deep in the stuffing
     }
-    // The crown over the cushion, its band standing on the pressed-down top.
+    for (const double sx : {-1.0, 1.0}) {   // a tassel hanging straight down from each bottom corner
+        const QPointF k(ax + sx * 630, 1060);
+        QPainterPath skirt;
+        skirt.moveTo(k + QPointF(-20, 20));
+        skirt.cubicTo(k + QPointF(-28, 50), k + QPointF(-50, 65), k + QPointF(-50, 102));
+        skirt.lineTo(k + QPointF(50, 102));
+        skirt.cubicTo(k + QPointF(50, 65), k + QPointF(28, 50), k + QPointF(20, 20));
+        skirt.closeSubpath();
+        pg.shape(skirt);
+        for (const double dx : {-20.0, 0.0, 20.0}) pg.line(segment(k + QPointF(dx, 102), k + QPointF(dx, 76)), kDetail);   // the fringe
+        pg.shape(circle(k, 32));   // the knot, over the corner's point
+    }
+    // The crown: five-sided body with three points, each capped with a ball.
     QPainterPath body;
-    body.moveTo(440, 700);
-    body.lineTo(410, 300);
-    body.lineTo(610, 510);
-    body.lineTo(ax, 240);
-    body.lineTo(990, 510);
-    body.lineTo(1190, 300);
-    body.lineTo(1160, 700);
+    body.moveTo(490, 620);
+    body.lineTo(460, 235);
+    body.lineTo(640, 430);
+    body.lineTo(ax, 168);
+    body.lineTo(960, 430);
+    body.lineTo(1140, 235);
+    body.lineTo(1110, 620);
     body.closeSubpath();
     pg.shape(body);
-    mirrorPair(pg, circle(QPointF(410, 270), 50));
-    pg.shape(circle(QPointF(ax, 200), 60));
-    pg.shape(polygon({QPointF(ax, 400), QPointF(ax + 62, 470), QPointF(ax, 540), QPointF(ax - 62, 470)}));   // a cut jewel
-    pg.shape(circle(QPointF(ax, 335), 26));
-    mirrorPair(pg, circle(QPointF(560, 610), 42));
-    mirrorPair(pg, circle(QPointF(485, 470), 30));
-    pg.shape(roundRect(QRectF(400, 680, 800, 160), 40));                 // band
-    pg.shape(ellipse(QPointF(ax, 760), 80, 42));
-    mirrorPair(pg, circle(QPointF(620, 760), 36));
-    mirrorPair(pg, polygon({QPointF(485, 722), QPointF(515, 760), QPointF(485, 798), QPointF(455, 760)}));
+    mirrorPair(pg, circle(QPointF(465, 198), 48));
+    pg.shape(circle(QPointF(ax, 115), 60));
+    pg.shape(polygon({QPointF(ax, 300), QPointF(ax + 66, 385), QPointF(ax, 470), QPointF(ax - 66, 385)}));   // a cut jewel
+    mirrorPair(pg, circle(QPointF(580, 492), 38));
+    pg.shape(roundRect(band, 40));
+    pg.shape(ellipse(QPointF(ax, 630), 82, 42));
+    mirrorPair(pg, circle(QPointF(640, 630), 34));
+    mirrorPair(pg, polygon({QPointF(525, 592), QPointF(557, 630), QPointF(525, 668), QPointF(493, 630)}));
 }
 
 // A round-eyed owl sitting on a branch, the same on both sides of its beak.
@@ -1423,9 +1441,10 @@ void owlOnBranch(Page &pg)
     pg.shape(smoothClosed({QPointF(50, 1052), QPointF(250, 1040), QPointF(430, 1048), QPointF(600, 1030), QPointF(800, 1034), QPointF(1000, 1030),
                            QPointF(1170, 1048), QPointF(1350, 1040), QPointF(1550, 1052), QPointF(1560, 1090), QPointF(1350, 1100),
                            QPointF(1150, 1112), QPointF(800, 1116), QPointF(450, 1112), QPointF(250, 1100), QPointF(40, 1090)}));
-    mirrorPair(pg, polygon({QPointF(600, 420), QPointF(545, 215), QPointF(720, 330)}), ax);   // ear tufts
-    pg.shape(smoothClosed({QPointF(ax, 300), QPointF(1045, 380), QPointF(1125, 650), QPointF(1065, 920), QPointF(ax, 1065),
-                           QPointF(535, 920), QPointF(475, 650), QPointF(555, 380)}));
+    // Head and body in one outline, the ear tufts growing up out of the crown.
+    pg.shape(smoothClosed({QPointF(ax, 330), QPointF(ax + 150, 300), QPointF(ax + 245, 205), QPointF(ax + 262, 390), QPointF(1125, 650),
+                           QPointF(1065, 920), QPointF(ax, 1065), QPointF(535, 920), QPointF(475, 650), QPointF(ax - 262, 390),
+                           QPointF(ax - 245, 205), QPointF(ax - 150, 300)}));
     // Folded wings down each side, their tips past the body.
     mirrorPair(pg, smoothClosed({QPointF(565, 665), QPointF(600, 800), QPointF(585, 960), QPointF(520, 990), QPointF(468, 830), QPointF(490, 700)}), ax);
     // A pale belly with rows of feathers.
@@ -1494,7 +1513,7 @@ QList<QImage> symmetry()
         // mirrored flowers in pots.
         Page pg(kWide, kTall, 1508);
         const double ax = 800;
-        pg.shape(roundRect(QRectF(110, 1110, 1380, 44), 20));   // the shelf
+        pg.shape(roundRect(QRectF(-30, 1110, 1660, 50), 20));   // the mantelpiece, running on past both sides of the page
         // A flower in a pot each side: stem, two leaves clear of the vase, a
         // many-petalled head.
         QPainterPath stem;
@@ -1520,7 +1539,7 @@ QList<QImage> symmetry()
         half.lineTo(ax, 1110);
         half.closeSubpath();
         // Leaves fanned well apart above the neck, and one upright.
-        for (int i = 0; i < 3; ++i) mirrorPair(pg, leaf(QPointF(ax + 20, 340), polar(QPointF(ax + 20, 340), 230, -32 - i * 24), 55), ax);
+        for (int i = 0; i < 2; ++i) mirrorPair(pg, leaf(QPointF(ax + 20, 340), polar(QPointF(ax + 20, 340), 240, -30 - i * 30), 62), ax);
         pg.shape(leaf(QPointF(ax, 340), QPointF(ax, 85), 55));
         pg.shape(half.united(mirroredX(half, ax)).simplified());
         pg.shape(roundRect(QRectF(ax - 140, 300, 280, 56), 26));   // the rim
@@ -1531,6 +1550,7 @@ QList<QImage> symmetry()
         }
         pg.shape(star(QPointF(ax, 720), 95, 60, 8), kLine);
         pg.shape(circle(QPointF(ax, 720), 40));
+        pg.shape(polygon({QPointF(ax - 150, 1050), QPointF(ax + 150, 1050), QPointF(ax + 190, 1110), QPointF(ax - 190, 1110)}));   // a flared foot
         pg.shape(roundRect(QRectF(ax - 190, 1010, 380, 50), 24), kLine);   // a band round the foot
         out << pg.finish();
     }

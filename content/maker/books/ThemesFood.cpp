@@ -250,14 +250,14 @@ void applePage(Page &pg)
     apple.cubicTo(c + QPointF(-540, -380), c + QPointF(-200, -470), c + QPointF(0, -330));
     pg.shape(apple, 12);
     // A shine and the stalk with a big leaf.
-    pg.line(arc(c + QPointF(-260, -120), 140, 180, 200, 60), 9);
+    pg.line(arc(c + QPointF(-200, -80), 230, 230, 118, 44), 9);   // up by the shoulder, following the skin
     pg.shape(roundRect(QRectF(c.x() - 24, c.y() - 470, 48, 170), 20));
     const QPainterPath l = leaf(c + QPointF(10, -420), c + QPointF(300, -525), 90);
     pg.shape(l);
     pg.line(segment(c + QPointF(30, -425), c + QPointF(270, -512)));
-    foodFace(pg, c + QPointF(-20, 60), 190, Look::Surprised);
-    // A worm peeping out of a hole well inside the apple's side.
-    const QPointF hole = c + QPointF(300, 170);
+    foodFace(pg, c + QPointF(-60, 20), 220, Look::Surprised);
+    // A worm peeping out of a hole well inside the apple's side, its head clear of the skin's edge.
+    const QPointF hole = c + QPointF(190, 190);
     pg.shape(ellipse(hole, 75, 45));
     pg.solid(ellipse(hole + QPointF(0, 5), 45, 22));
     QPainterPath body;
@@ -297,8 +297,8 @@ void pizzaPage(Page &pg)
         t.leafB = pg.rand(-25, 25);
         t.leafW = pg.rand(40, 54);
         t.cw = pg.rand(48, 62);
-        t.sw = pg.rand(38, 48);
-        t.stem = pg.rand(52, 66);
+        t.sw = pg.rand(52, 60);   // a stem wide enough to colour
+        t.stem = pg.rand(64, 76);
         t.olive = polar(c, 350, a + 15 + pg.rand(-3, 3));
         t.or_ = pg.rand(40, 48);
         slices << t;
@@ -362,59 +362,42 @@ void burgerPage(Page &pg)
 {
     const QPointF c(800, 640);
     plate(pg, QPointF(800, 1040), 700, 130);
-    // From the bottom up: a flat-topped bun, a bumpy patty, cheese melting
-    // over it, tomato, frilly lettuce, then the domed top.
-    QPainterPath bun;
-    bun.moveTo(c + QPointF(-440, 230));
-    bun.lineTo(c + QPointF(440, 230));
-    bun.cubicTo(c + QPointF(455, 300), c + QPointF(420, 365), c + QPointF(330, 370));
-    bun.lineTo(c + QPointF(-330, 370));
-    bun.cubicTo(c + QPointF(-420, 365), c + QPointF(-455, 300), c + QPointF(-440, 230));
-    bun.closeSubpath();
-    pg.shape(bun);
-    QList<QPointF> edge;
-    for (int i = 0; i <= 12; ++i) edge << c + QPointF(-450 + i * 75, 75 + (i % 2 ? -10 : 8));
-    edge << c + QPointF(485, 160);
-    for (int i = 12; i >= 0; --i) edge << c + QPointF(-450 + i * 75, 245 + (i % 2 ? 10 : -6));
-    edge << c + QPointF(-485, 160);
-    pg.shape(smoothClosed(edge));   // patty
-    // The patty's grill marks: short slanted bars.
-    for (int i = 0; i < 7; ++i) {
-        const QPointF p = c + QPointF(-330 + i * 110, 200 + (i % 2 ? 8 : -4));
-        pg.line(segment(p + QPointF(-22, 16), p + QPointF(22, -16)), 9);
+    // From the bottom up, each layer a different shape so it can be named at a glance:
+    // a flat bun, a thick bumpy patty, a cheese slice melting over it in drips,
+    // a tomato band, frilly lettuce poking out past the bun, then the domed top.
+    pg.shape(roundRect(QRectF(c.x() - 450, c.y() + 230, 900, 140), 60));   // bottom bun
+    QList<QPointF> patty;
+    for (int i = 0; i <= 12; ++i) patty << c + QPointF(-420 + i * 70, 130 + (i % 2 ? -8 : 6));
+    patty << c + QPointF(482, 200);
+    for (int i = 12; i >= 0; --i) patty << c + QPointF(-420 + i * 70, 265 + (i % 2 ? 8 : -6));
+    patty << c + QPointF(-482, 200);
+    pg.shape(smoothClosed(patty));
+    QPainterPath cheese;   // a square slice, its corners hanging down past the patty
+    cheese.moveTo(c + QPointF(-470, 90));
+    cheese.lineTo(c + QPointF(470, 90));
+    cheese.lineTo(c + QPointF(505, 215));   // a drooping corner
+    cheese.lineTo(c + QPointF(420, 160));
+    for (const auto &[x, depth] : {std::pair{320.0, 250.0}, std::pair{40.0, 225.0}, std::pair{-330.0, 240.0}}) {
+        cheese.lineTo(c + QPointF(x + 48, 160));
+        cheese.cubicTo(c + QPointF(x + 48, depth + 10), c + QPointF(x - 48, depth + 10), c + QPointF(x - 48, 160));
     }
-    // Cheese melting over the patty in drips of different lengths.
-    QPainterPath cheese;
-    // Its corners stand well out past the patty, so no pocket closes under them.
-    cheese.moveTo(c + QPointF(-505, 100));
-    cheese.lineTo(c + QPointF(505, 100));
-    cheese.lineTo(c + QPointF(505, 152));
-    for (int i = 0; i < 4; ++i) {
-        const double x = 505 - i * 252.5, depth = 232 + 35 * ((i * 5) % 3) - 30;
-        cheese.lineTo(c + QPointF(x - 75, 152));
-        cheese.quadTo(c + QPointF(x - 117, depth), c + QPointF(x - 160, 152));
-        cheese.lineTo(c + QPointF(x - 252.5, 152));
-    }
+    cheese.lineTo(c + QPointF(-420, 160));
+    cheese.lineTo(c + QPointF(-505, 215));
     cheese.closeSubpath();
     pg.shape(cheese);
-    // Three tomato slices, thinner than any bun, each with its row of pips showing.
-    QPainterPath tomato;
-    for (const double x : {-320.0, 0.0, 320.0}) tomato = tomato.united(roundRect(QRectF(c.x() + x - 170, c.y() + 12, 340, 90), 40));
-    pg.shape(tomato.simplified());
-    for (const double x : {-320.0, 0.0, 320.0})
-        for (const double dx : {-80.0, -27.0, 27.0, 80.0}) pg.solid(leaf(c + QPointF(x + dx - 6, 80), c + QPointF(x + dx + 8, 64), 10));
-    // Frilly lettuce: a wavy edge that rounds off at both ends.
-    // Its ends tuck in close under the bun.
-    QPainterPath frill;
-    frill.moveTo(c + QPointF(-445, -70));
-    frill.lineTo(c + QPointF(445, -70));
-    frill.lineTo(c + QPointF(445, 12));   // its frills sit on the tomato's top edge and hide it
-    for (int i = 0; i < 9; ++i) {
-        const double x0 = 445 - i * 890.0 / 9, x1 = x0 - 890.0 / 9;
-        frill.quadTo(c + QPointF((x0 + x1) / 2, 66), c + QPointF(x1, 12));
+    pg.shape(roundRect(QRectF(c.x() - 440, c.y() + 5, 880, 100), 48));   // tomato
+    QPainterPath lettuce;   // ruffled along its foot, its ends curling out past the bun
+    lettuce.moveTo(c + QPointF(-470, -70));
+    lettuce.lineTo(c + QPointF(470, -70));
+    lettuce.quadTo(c + QPointF(530, -40), c + QPointF(505, 15));
+    constexpr int ruffles = 10;
+    for (int i = 0; i < ruffles; ++i) {
+        const double x0 = 505 - i * 1010.0 / ruffles, x1 = x0 - 1010.0 / ruffles;
+        lettuce.quadTo(c + QPointF((x0 + x1) / 2, 75), c + QPointF(x1, 15));
     }
-    frill.closeSubpath();
-    pg.shape(frill);
+    lettuce.quadTo(c + QPointF(-530, -40), c + QPointF(-470, -70));
+    lettuce.closeSubpath();
+    pg.shape(lettuce);
     QPainterPath top;
     top.moveTo(c + QPointF(-460, -50));
     top.cubicTo(c + QPointF(-470, -480), c + QPointF(470, -480), c + QPointF(460, -50));
@@ -470,7 +453,7 @@ void iceCreamPage(Page &pg)
         const double e = hw * (1 - rim / h);   // half width under the rim
         pg.painter().save();
         pg.painter().setClipPath(body, Qt::IntersectClip);
-        pg.painter().setClipRect(QRectF(top.x() - hw, top.y(), 2 * hw, holeY - top.y() - 8), Qt::IntersectClip);   // on into the hole
+        pg.painter().setClipRect(QRectF(top.x() - hw, top.y(), 2 * hw, holeY - top.y() + 4), Qt::IntersectClip);   // on into the dark of the hole, so no cell opens above it
         for (const double x : {-e, 0.0, e}) {
             if (x == 0 && !middle) continue;
             const QPointF from = top + QPointF(x, rim);
@@ -540,8 +523,15 @@ void milkshakePage(Page &pg)
     pg.painter().translate(base);
     pg.painter().scale(0.78, 0.78);
     pg.painter().translate(-base);
-    pg.shape(ellipse(base, 220, 45));
-    pg.shape(roundRect(QRectF(base.x() - 40, base.y() - 200, 80, 190), 20));
+    pg.shape(roundRect(QRectF(base.x() - 40, base.y() - 200, 80, 160), 20));
+    QPainterPath foot;   // a domed foot, the stem running down into its top
+    foot.moveTo(base + QPointF(-220, 0));
+    foot.cubicTo(base + QPointF(-120, -12), base + QPointF(-48, -30), base + QPointF(-42, -75));
+    foot.lineTo(base + QPointF(42, -75));
+    foot.cubicTo(base + QPointF(48, -30), base + QPointF(120, -12), base + QPointF(220, 0));
+    foot.arcTo(QRectF(base.x() - 220, base.y() - 45, 440, 90), 0, -180);
+    foot.closeSubpath();
+    pg.shape(foot);
     QPainterPath glass;
     glass.moveTo(base + QPointF(-330, -820));
     glass.lineTo(base + QPointF(330, -820));
@@ -595,16 +585,6 @@ void milkshakePage(Page &pg)
 void pancakePage(Page &pg)
 {
     const QPointF c(800, 700);
-    {   // A glass of milk with a straw standing behind the plate, the plate's rim in front of its foot.
-        pg.shape(rotated(roundRect(QRectF(1438, 300, 46, 300), 20), QPointF(1461, 450), 12));
-        const QPainterPath glass = polygon({QPointF(1330, 440), QPointF(1510, 440), QPointF(1486, 930), QPointF(1354, 930)});
-        pg.shape(glass);
-        pg.painter().save();
-        pg.painter().setClipPath(glass, Qt::IntersectClip);
-        pg.line(segment(QPointF(1320, 520), QPointF(1520, 520)), kLine);   // the milk's top
-        pg.painter().restore();
-        pg.line(glass, kLine);
-    }
     plate(pg, QPointF(800, 960), 720, 190);
     // Five pancakes stacked, butter on top and syrup running down.
     for (int i = 0; i < 5; ++i) {
@@ -641,9 +621,7 @@ void pancakePage(Page &pg)
         // Apart from each other and clearly in front of the bottom pancake.
         const QPointF b(440 + i * 136, 945);
         pg.shape(circle(b, 52));
-        // The little crown a blueberry has on top: a plain solid notch.
-        pg.solid(polygon({b + QPointF(-18, -28), b + QPointF(-9, -12), b + QPointF(0, -28), b + QPointF(9, -12), b + QPointF(18, -28),
-                          b + QPointF(15, 0), b + QPointF(-15, 0)}));
+        pg.solid(star(b + QPointF(0, -14), 17, 7, 5, -90 + i * 20));   // the star a blueberry has on top
     }
     // A fork lying on the plate: handle, a neck widening into the head, and four tines drawn
     // as strokes with open slots between them.
@@ -665,6 +643,24 @@ void pancakePage(Page &pg)
         st.moveTo(x, topY - 205);
         st.cubicTo(x - 60, topY - 240, x + 60, topY - 300, x, topY - 380);
         pg.line(st, 12);
+    }
+    {   // A glass of juice standing on the table in front of the plate's right end, its thick foot showing.
+        pg.shape(rotated(roundRect(QRectF(1458, 420, 46, 300), 20), QPointF(1481, 570), 12));   // the straw
+        QPainterPath glass;
+        glass.moveTo(1380, 560);
+        glass.lineTo(1550, 560);
+        glass.lineTo(1530, 1080);
+        glass.quadTo(1528, 1110, 1500, 1110);
+        glass.lineTo(1430, 1110);
+        glass.quadTo(1402, 1110, 1400, 1080);
+        glass.closeSubpath();
+        pg.shape(glass);
+        pg.painter().save();
+        pg.painter().setClipPath(glass, Qt::IntersectClip);
+        pg.line(segment(QPointF(1370, 640), QPointF(1560, 640)), kLine);    // the juice's top
+        pg.line(segment(QPointF(1370, 1030), QPointF(1560, 1030)), kLine);  // the thick glass of its foot
+        pg.painter().restore();
+        pg.line(glass, kLine);
     }
 }
 
@@ -727,19 +723,18 @@ void watermelonPage(Page &pg)
             seed(pg, p, 18, a - 90);
         }
     foodFace(pg, c + QPointF(0, 120), 130, Look::Wink);
-    // Two wedge slices on the blanket, leaning out, each with its curved rind.
     // Two wedge slices on the blanket, leaning out, each with its curved rind; not a pair.
     struct Wedge { QPointF tip; double rr, lean, open; QList<QPointF> seeds; };
-    // Each tip sits on a check line and leans along it, so the line runs on hidden down the slice's middle.
     const auto onCheck = [&](int i, double y) {
         const double t = (y - tl.y()) / (bl.y() - tl.y());
         const QPointF top = tl + (tr - tl) * (i / 6.0), bottom = bl + (br - bl) * (i / 6.0);
         return top + (bottom - top) * t;
     };
-    const double leanLeft = std::atan2(onCheck(1, 1180).x() - onCheck(1, 760).x(), 420) * -180 / kPi;
-    const double leanRight = std::atan2(onCheck(5, 1180).x() - onCheck(5, 760).x(), 420) * -180 / kPi;
-    for (const Wedge &w : {Wedge{onCheck(1, 880), 245, leanLeft, 56, {QPointF(-26, 130), QPointF(24, 126), QPointF(-2, 84), QPointF(2, 160)}},
-                           Wedge{onCheck(5, 905), 205, leanRight, 50, {QPointF(-18, 110), QPointF(20, 96)}}}) {
+    // The tips sit in the middle of a check, so no line seems to run on out of one; one slice
+    // big and leaning out, the other smaller and leaning the other way.
+    const auto between = [&](int i, double y) { return (onCheck(i, y) + onCheck(i + 1, y)) / 2; };
+    for (const Wedge &w : {Wedge{between(0, 900), 245, -8, 56, {QPointF(-26, 130), QPointF(24, 126), QPointF(-2, 84), QPointF(2, 160)}},
+                           Wedge{between(5, 925), 200, 12, 50, {QPointF(-18, 110), QPointF(20, 96)}}}) {
         const QPointF tip = w.tip;
         QPainterPath wedge;
         wedge.moveTo(tip);
@@ -755,52 +750,56 @@ void watermelonPage(Page &pg)
 
 void donutPage(Page &pg)
 {
-    // Seen from straight above: a round plate with a single rim, and on it a
-    // round donut with wavy icing, candy drops and sprinkles.
-    // Everything lies on a wooden table top; its plank seams pass behind the plate and the small donut.
-    for (const double y : {240.0, 520.0, 800.0, 1080.0}) pg.line(segment(QPointF(-20, y), QPointF(1620, y)), kLine);
-    const QPointF c(640, 600);
-    pg.shape(circle(c, 520));
-    pg.shape(circle(c, 400), 12);
-    QList<QPointF> icing;
-    for (int i = 0; i < 24; ++i) icing << polar(c, i % 2 ? 310 : 345, i * 15);
-    const QPainterPath icingPath = smoothClosed(icing).subtracted(circle(c, 170));
-    pg.shape(icingPath, 11);
-    pg.shape(circle(c, 110), 11);
-    for (int i = 0; i < 6; ++i) pg.shape(circle(polar(c, 240, 20 + i * 60), 30));
-    // Sprinkles in two staggered rings between the drops.
-    for (int i = 0; i < 18; ++i) {
-        const double a = 20 + i * 20 + (i % 3 == 0 ? 30 : 0);
-        if (i % 3 == 0) continue;
-        const QPointF p = polar(c, i % 2 ? 208 : 278, a);
-        pg.solid(rotated(roundRect(QRectF(p.x() - 22, p.y() - 7, 44, 14), 7), p, a * 2.3));
+    // A big iced donut with a happy face, seen a little from above, sitting on a cake stand
+    // with two iced donut holes beside it and a cherry on top.
+    const QPointF c(800, 580);
+    // The stand: a stem rising out of a domed foot, and a wide flat plate over the stem's top.
+    pg.shape(polygon({QPointF(745, 980), QPointF(855, 980), QPointF(832, 1095), QPointF(768, 1095)}));
+    QPainterPath foot;
+    foot.moveTo(585, 1112);
+    foot.cubicTo(690, 1104, 762, 1098, 768, 1080);
+    foot.lineTo(832, 1080);
+    foot.cubicTo(838, 1098, 910, 1104, 1015, 1112);
+    foot.arcTo(QRectF(585, 1066, 430, 92), 0, -180);
+    foot.closeSubpath();
+    pg.shape(foot);
+    pg.shape(ellipse(QPointF(800, 900), 700, 120));
+    for (const double sx : {-1.0, 1.0}) {   // donut holes on the plate, each with a cap of icing
+        const QPointF b(800 + sx * 600, 872);
+        pg.shape(circle(b, 72));
+        QPainterPath above;   // the icing: the top of the ball down to a wavy edge
+        above.moveTo(b + QPointF(-90, -90));
+        for (int i = 0; i <= 60; ++i) above.lineTo(b + QPointF(-90 + i * 3.0, 10 + 12 * std::sin(i * kPi / 10)));
+        above.lineTo(b + QPointF(90, -90));
+        above.closeSubpath();
+        pg.shape(above.intersected(circle(b, 72)).simplified(), kDetail + 3);
+        pg.solid(rotated(roundRect(QRectF(b.x() - 16 * sx - 14, b.y() - 42, 28, 10), 5), b, 30 * sx));
     }
-    // Also lying on the table, seen from above like the plate: a small chocolate donut with
-    // a bite out of it, and a pair of cherries inside one plank, so no seam cuts between their stems.
-    const QPointF d(1330, 330);
-    const QPointF biteAt = polar(d, 150, -35);
-    pg.shape(circle(d, 142).subtracted(circle(biteAt, 70)));
-    QList<QPointF> glaze;   // the glaze runs right to the hole, so no thin ring of dough shows inside it
-    for (int i = 0; i < 16; ++i) glaze << polar(d, i % 2 ? 92 : 106, i * 22.5 + 8);
-    pg.shape(smoothClosed(glaze).subtracted(circle(d, 46)).subtracted(circle(biteAt, 102)), 11);
-    for (int i = 0; i < 5; ++i) {
-        const QPointF p = polar(d, 74, 70 + i * 50);
-        pg.solid(rotated(roundRect(QRectF(p.x() - 15, p.y() - 6, 30, 12), 6), p, i * 47 + 20));
+    // The donut: a fat ring, its hole seen as a flat oval on top.
+    pg.shape(ellipse(c, 460, 340));
+    // Icing over the top, its edge dripping down the front.
+    QList<QPointF> edge;
+    for (int i = 0; i < 28; ++i) {
+        const double a = i * 360.0 / 28;
+        const double drip = (std::sin(a * kPi / 180) > 0.2 && i % 2 == 0) ? 40 : 0;   // drips only down the front
+        edge << QPointF(c.x() + 400 * std::cos(a * kPi / 180), c.y() + (260 + drip) * std::sin(a * kPi / 180));
     }
-    const QPointF top(1400, 862);
-    const QPointF balls[] = {QPointF(1318, 988), QPointF(1482, 978)};
-    for (const QPointF b : balls) {
-        QPainterPath stem;
-        stem.moveTo(top);
-        stem.quadTo(QPointF((top.x() + b.x()) / 2, top.y() + 20), b + QPointF(0, -60));
-        pg.line(stem, 12);
-    }
-    for (const QPointF b : balls) {
-        pg.shape(circle(b, 66));
-        pg.line(arc(b + QPointF(-8, -8), 38, 38, 110, 70), kDetail);   // a shine
-    }
-    pg.shape(leaf(top, top + QPointF(-175, -8), 62));
-    pg.line(segment(top + QPointF(-22, -2), top + QPointF(-145, -7)), kDetail);
+    const QPointF holeAt = c + QPointF(0, -75);
+    pg.shape(smoothClosed(edge).subtracted(ellipse(holeAt, 170, 85)), kLine);
+    pg.shape(ellipse(holeAt, 130, 58));
+    // A cherry sat on the icing's back edge, its stalk curling up.
+    const QPointF cherry(610, 350);
+    QPainterPath stalk;
+    stalk.moveTo(cherry + QPointF(5, -50));
+    stalk.cubicTo(cherry + QPointF(15, -110), cherry + QPointF(50, -160), cherry + QPointF(95, -180));
+    pg.line(stalk, 12);
+    pg.shape(circle(cherry, 58));
+    pg.line(arc(cherry + QPointF(-14, -14), 32, 32, 110, 70), kDetail);   // a shine
+    pg.shape(leaf(cherry + QPointF(80, -172), cherry + QPointF(210, -205), 56));
+    foodFace(pg, c + QPointF(0, 100), 190, Look::Grin);
+    // Sprinkles round the icing, clear of the face, the hole and the cherry.
+    const QPainterPath icingTop = smoothClosed(edge).subtracted(ellipse(holeAt, 195, 105));
+    sprinkles(pg, icingTop, 22, 15, {ellipse(c + QPointF(0, 110), 190, 120), circle(cherry, 90)});
 }
 
 void breakfastPage(Page &pg)
@@ -842,8 +841,7 @@ void breakfastPage(Page &pg)
     pg.shape(rotated(roundRect(QRectF(g.x() + 90, g.y() - 34, 120, 68), 30), g, -30));
     pg.shape(circle(g, 128));
     pg.line(circle(g, 100), kLine);
-    for (const auto &[off, sz, turn] : {std::tuple{QPointF(-32, -26), 58.0, 15.0}, std::tuple{QPointF(38, -6), 52.0, -20.0}, std::tuple{QPointF(-6, 42), 55.0, 40.0}})
-        pg.shape(rotated(roundRect(QRectF(g.x() + off.x() - sz / 2, g.y() + off.y() - sz / 2, sz, sz), 12), g + off, turn));
+    for (const QPointF off : {QPointF(-42, -30), QPointF(44, -12), QPointF(-2, 46)}) pg.shape(circle(g + off, 28));   // round marshmallows, well apart
     const QPointF o(1330, 770);   // well clear of the plate
     pg.shape(circle(o, 125));
     for (int i = 0; i < 6; ++i) {
