@@ -45,10 +45,10 @@ QPainterPath arm(Page &pg, QPointF shoulder, QPointF hand, double s, QPointF ben
     QPainterPath c;
     c.moveTo(shoulder);
     c.quadTo(2 * elbow - (shoulder + hand) / 2, hand);   // through the elbow
-    pg.shape(tube(c, s * 0.3));
+    pg.shape(tube(c, s * 0.42));   // chubby, and wide enough to colour along
     const QPointF dir = unit(hand - c.pointAtPercent(0.85));
     const QPointF h = hand + dir * s * 0.06;
-    const QPainterPath palm = rotated(ellipse(h, s * 0.3, s * 0.25), h, degreesOf(dir));   // big enough to colour
+    const QPainterPath palm = rotated(ellipse(h, s * 0.33, s * 0.28), h, degreesOf(dir));   // big enough to colour
     pg.shape(palm);
     return palm;
 }
@@ -399,7 +399,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
     }
     case Clothes::Tunic: {
         if (feet)
-            legs(pg, P, s, 2.4, 3.45, 0.42, 0.38, 0.53, 3.64, 0.38, 0.22, 12, 2.7 + 0.3 * cut);
+            legs(pg, P, s, 2.4, 3.45, 0.44, 0.45, 0.6, 3.64, 0.38, 0.22, 12, 2.7 + 0.3 * cut);   // apart enough to colour between
         QPainterPath t;
         t.moveTo(P(-0.35, 0.88));
         t.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.7));
@@ -422,7 +422,8 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
 namespace {
 std::pair<QPointF, QPointF> shoulders(const Child &a)
 {
-    return {at(a.c, a.s, -0.5 * a.wide, bodyY(1.1, a.tall)), at(a.c, a.s, 0.5 * a.wide, bodyY(1.1, a.tall))};
+    // Low and out on the chest's sides, under the clothes, so each arm comes out of a shoulder, not the neck.
+    return {at(a.c, a.s, -0.62 * a.wide, bodyY(1.32, a.tall)), at(a.c, a.s, 0.62 * a.wide, bodyY(1.32, a.tall))};
 }
 } // namespace
 
@@ -600,7 +601,7 @@ void sitting(Page &pg, const Child &a, double seatY)
     const double s = a.s;
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     const auto S = [&](double x, double dy) { return QPointF(c.x() + x * s, seatY + dy * s); };
-    for (const double side : {-1.0, 1.0}) wing(pg, P(side * 0.4, 1.35), s, side, a.wingLift, 3, a.wingStyle);
+    for (const double side : {-1.0, 1.0}) wing(pg, P(side * 0.4, a.wingRoot), s, side, a.wingLift, 3, a.wingStyle);
     hairBack(pg, c, s, a.hair);
     const auto [leftHand, rightHand] = arms(pg, a);
     // Chubby legs hanging over the edge, apart enough to colour between, the
@@ -720,13 +721,7 @@ void sleeper(Page &pg, QPointF c, double s)
     blanket.quadTo(P(3.9, 1.6), P(0.85, 1.4));
     blanket.closeSubpath();
     pg.shape(blanket);
-    // The top turned down under her chin, her hand holding it.
-    QPainterPath fold;
-    fold.moveTo(P(1.45, -0.5));
-    fold.cubicTo(P(1.9, 0.0), P(1.95, 0.8), P(1.85, 1.47));
-    pg.line(fold, kLine);
-        for (const auto &[x, y, r] : {std::tuple{3.2, 0.65, 0.42}, std::tuple{4.55, 0.2, 0.46}}) pg.shape(star(P(x, y), s * r, s * r * 0.5, 5, -90 + 12 * x));
-    pg.shape(rotated(ellipse(P(1.6, 0.15), s * 0.3, s * 0.25), P(1.6, 0.15), 70));
+    for (const auto &[x, y, r] : {std::tuple{3.2, 0.65, 0.42}, std::tuple{4.55, 0.2, 0.46}}) pg.shape(star(P(x, y), s * r, s * r * 0.5, 5, -90 + 12 * x));
     // Her head on the pillow, tipped onto her cheek.
     pg.painter().save();
     pg.painter().translate(c);
@@ -787,7 +782,7 @@ void starFlower(Page &pg, QPointF head, double groundY, double r, bool leafLeft,
     const double sx = leafLeft ? -1 : 1;
     const QPointF lb(head.x(), groundY - (groundY - head.y()) * 0.3);
     pg.shape(leaf(lb, lb + QPointF(sx * r * 1.3, -r * 0.7), r * 0.5));
-    pg.shape(tube(head, QPointF(head.x(), groundY), 30));
+    pg.shape(tube(head, QPointF(head.x(), groundY), 46));
     QPainterPath petals;
     for (int i = 0; i < petalCount; ++i) {
         const double a = -90 + i * 360.0 / petalCount;
@@ -804,7 +799,7 @@ void bellFlower(Page &pg, QPointF head, double groundY, double r)
         const QPointF b(head.x(), groundY - r * 0.1);
         pg.shape(leaf(b, b + QPointF(sx * r * 1.2, -r * 1.1), r * 0.45));
     }
-    pg.shape(tube(head, QPointF(head.x(), groundY), 30));
+    pg.shape(tube(head, QPointF(head.x(), groundY), 46));
     QPainterPath cup;   // rounded underneath, three points along its rim
     cup.moveTo(head + QPointF(-r, -r * 0.55));
     cup.cubicTo(head + QPointF(-r, r * 0.9), head + QPointF(r, r * 0.9), head + QPointF(r, -r * 0.55));
