@@ -502,7 +502,7 @@ void childBack(Page &pg, const Child &a)
                                          std::tuple{QPointF(0.5, -0.75), QPointF(0.68, -0.25), QPointF(0.55, 0.15)}})
         across(pg, at(c, s, top.x(), top.y()), at(c, s, bend.x(), bend.y()), at(c, s, end.x(), end.y()), kDetail);
     for (const double side : {-1.0, 1.0})
-        wing(pg, at(c, s, side * 0.28 * a.wide, bodyY(1.4, a.tall)), s * 0.82, side, a.wingLift, 3, a.wingStyle);
+        wing(pg, at(c, s, side * 0.3 * a.wide, bodyY(1.3, a.tall)), s * 0.72, side, a.wingLift, 3, a.wingStyle);   // over the shoulder blades, the back of the tunic showing below
     halo(pg, at(c, s, 0, a.hair == Hair::Bun || a.hair == Hair::Puffs ? -1.78 : -1.5), s * 0.78, 5);
 }
 
@@ -663,7 +663,7 @@ void kneeling(Page &pg, const Child &a, double groundY)
 void trumpeter(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    wing(pg, P(-0.5, 1.25), s * 1.05, -1, 16, 4, 1);   // long pointed feathers
+    wing(pg, P(-0.25, 1.35), s * 1.05, -1, 16, 4, 1);   // long pointed feathers, rooted well inside the robe so no edge shows below it
     // Two legs under the hem, each with its shoe in one outline: one foot flat,
     // the other stepped forward tapping the beat, its toe up.
     const QPointF flat(c.x() - s * 0.2, groundY - s * 0.22), tap(c.x() + s * 1.0, groundY - s * 0.4);

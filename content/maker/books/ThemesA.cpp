@@ -243,7 +243,7 @@ QList<QImage> angels()
     }
     {   // A lamb in the meadow looks up at her, and she pats its head.
         Page pg(kWide, kTall, 105);
-        hill(pg, 770, 16, 0.4);   // behind them both, above her hand and the lamb's back
+        hill(pg, 560, 16, 0.4);   // far off behind them, at the height of her eyes
         {   // A sun of its own: a round face in a ring of fat pointed rays, one outline.
             const QPointF sc(1300, 230);
             pg.shape(star(sc, 205, 120, 9, -70));
@@ -320,7 +320,7 @@ QList<QImage> angels()
         a.cut = 1;   // a long tunic, belted low
         a.tall = 1.1;
         a.wingStyle = 1;
-        a.wingLift = 28;
+        a.wingLift = 36;   // raised and spread, so her back shows between them
         a.leftHand = a.c + QPointF(-a.s * 1.8, a.s * 2.05);   // held out from the side, no sliver against the tunic
         // The can hangs from her hand by the handle on its top and tips forward,
         // its body swinging back under her hand; the spout rises from its lower
