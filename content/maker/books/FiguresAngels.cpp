@@ -709,7 +709,7 @@ void sleeper(Page &pg, QPointF c, double s)
     // the shoulder, a dip at the waist, the round hip, the knees drawn up and
     // the feet making a last small bump at the end.
     wing(pg, P(2.0, -0.1), s * 1.05, 1, 12, 4, 0);
-    pg.shape(roundRect(QRectF(P(-1.75, 0.15), P(1.3, 1.35)), s * 0.5));
+    pg.shape(roundRect(QRectF(P(-2.5, 0.1), P(1.3, 1.35)), s * 0.5));   // long enough that the cap and its pompom lie on it
     QPainterPath blanket;
     blanket.moveTo(P(0.85, 1.4));
     blanket.cubicTo(P(0.45, 0.6), P(0.9, -0.6), P(1.85, -0.6));    // over the shoulder
