@@ -330,7 +330,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         QPainterPath r;
         r.moveTo(P(-0.35, 0.88));
         r.cubicTo(P(-0.8, 1.0), P(-0.95, 1.3), P(-1.0, 1.7));
-        const double flare = 1.35 + 0.25 * cut, hem = feet ? 3.1 : 3.45;
+        const double flare = 1.35 + 0.25 * cut, hem = feet ? (cut ? 3.1 : 2.95) : 3.45;   // the plain robe shows its legs long enough to colour
         r.cubicTo(P(-1.15, 2.4), P(-flare + 0.05, hem - 0.3), P(-flare, hem));
         r.quadTo(P(0, hem + 0.2), P(flare, hem));
         r.cubicTo(P(flare - 0.05, hem - 0.3), P(1.15, 2.4), P(1.0, 1.7));

@@ -110,14 +110,14 @@ QList<QImage> angels()
     }
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
         Page pg(kWide, kTall, 103);
-        hill(pg, 812, 12, 0.2);   // behind the gown and the smock
-        // The big one an older girl, long in the body, a plait over her shoulder; the
+        hill(pg, 745, 12, 0.2);   // behind the gown, the robe and the basket
+        // The big one an older girl, long in the body, a ponytail behind; the
         // little one a toddler with curls, looking up at her.
         Child big;
         big.s = 118;
         big.tall = 1.22;
         big.wide = 0.95;
-        big.hair = Hair::Braid;
+        big.hair = Hair::Ponytail;
         big.clothes = Clothes::Gown;
         big.face.eyes = Eyes::Lashes;
         big.face.nose = true;
@@ -128,8 +128,8 @@ QList<QImage> angels()
         big.wingLift = 10;
         standOn(big, 560, 890);
         Child small;
-        small.s = 104;
-        small.tall = 0.88;
+        small.s = 108;
+        small.tall = 0.96;
         small.wide = 1.08;
         small.hair = Hair::Tuft;
         small.clothes = Clothes::Robe;
@@ -170,8 +170,8 @@ QList<QImage> angels()
         for (const auto &[x, y, r, n, tilt] : {std::tuple{210.0, 950.0, 92.0, 9, 8.0}, std::tuple{1390.0, 975.0, 100.0, 11, -6.0}}) {
             const double groundY = 1150;
             const QPointF head(x, y);
-            pg.shape(band([&] { QPainterPath st; st.moveTo(head); st.quadTo(QPointF(x + tilt * 4, (y + groundY) / 2), QPointF(x, groundY)); return st; }(), 46));
-            pg.shape(leaf(QPointF(x + 4, groundY - 60), QPointF(x + (tilt > 0 ? 1 : -1) * r * 1.25, groundY - 60 - r * 0.75), r * 0.5));
+            pg.shape(tube(head, QPointF(x, 1260), 46));   // growing up from below the page
+            pg.shape(leaf(QPointF(x, groundY + 20), QPointF(x + (tilt > 0 ? 1 : -1) * r * 1.3, groundY + 20 - r * 0.7), r * 0.55));
             QPainterPath petals;
             for (int i = 0; i < n; ++i) {
                 const double a = (tilt + i * 360.0 / n) * kPi / 180;
