@@ -675,7 +675,7 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     const QPointF u = unit(bell - lips), n(-u.y(), u.x());
     // The arm comes up from under the trumpet; its hand closes round it.
     const QPointF grip = lips + u * (0.6 * s) + n * s * 0.1;
-    arm(pg, P(0.2, 1.25), grip, s, QPointF(0, 1));   // out of the robe at the shoulder
+    const QPainterPath fist = arm(pg, P(0.2, 1.25), grip, s, QPointF(0, 1));   // out of the robe at the shoulder
     QPainterPath r;   // a robe that swings out to a wavy hem
     r.moveTo(P(-0.35, 0.85));
     r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.3, groundY - s * 0.95));
@@ -692,7 +692,7 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     pg.shape(tube(lips, bell - u * s * 0.2, s * 0.27));
     pg.shape(polygon({bell - u * s * 0.35 + n * s * 0.13, bell + n * s * 0.55, bell - n * s * 0.55, bell - u * s * 0.35 - n * s * 0.13}));
     pg.shape(rotated(ellipse(bell, s * 0.16, s * 0.55), bell, degreesOf(u)));
-    pg.shape(rotated(ellipse(grip, s * 0.22, s * 0.25), grip, degreesOf(u)));
+    pg.shape(fist);   // the same hand again, over the trumpet
     pg.painter().save();   // chin up, blowing
     pg.painter().translate(c);
     pg.painter().rotate(-12);

@@ -110,7 +110,7 @@ QList<QImage> angels()
     }
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
         Page pg(kWide, kTall, 103);
-        hill(pg, 745, 12, 0.2);   // behind the gown, the robe and the basket
+        hill(pg, 768, 12, 0.2);   // behind the gown, the robe and the basket, below their hands
         // The big one an older girl, long in the body, a ponytail behind; the
         // little one a toddler with curls, looking up at her.
         Child big;
@@ -140,7 +140,7 @@ QList<QImage> angels()
         small.wingLift = 28;
         small.wingRoot = 1.05;   // high on the back, the feathers clear above the arms
         standOn(small, 950, 950);
-        const QPointF clasp(770, 690);   // out from her hip, clear of her gown: her arm reaches, his too
+        const QPointF clasp(770, 678);   // out from her hip, clear of her gown: her arm reaches, his too
         big.rightHand = clasp + QPointF(-10, 0);
         small.leftHand = clasp + QPointF(10, 0);
         big.leftHand = big.c + QPointF(-big.s * 1.95, big.s * 2.45);   // held out from her side, the basket clear of the grass
@@ -164,7 +164,7 @@ QList<QImage> angels()
         small.held = [&] { starWand(pg, small.rightHand, tip, 60); };
         child(pg, big);
         child(pg, small);
-        pg.shape(ellipse(clasp, 46, 38));   // two hands holding, one round shape over both
+        pg.shape(ellipse(clasp, 58, 47));   // two hands holding, one round shape over both
         // Flowers well below the hill's edge, their stems ending in the grass.
         // Two daisies of pointed petals, each with its own count and tilt.
         for (const auto &[x, y, r, n, tilt] : {std::tuple{210.0, 950.0, 92.0, 9, 8.0}, std::tuple{1390.0, 975.0, 100.0, 11, -6.0}}) {
@@ -203,8 +203,8 @@ QList<QImage> angels()
         }
         {   // the pine: three tiers of branches on a stout trunk
             const double px = 1340;
-            pg.shape(roundRect(QRectF(px - 36, 1020, 72, 160), 10));
-            for (const auto &[top, half, foot] : {std::tuple{780.0, 120.0, 900.0}, std::tuple{850.0, 150.0, 975.0}, std::tuple{925.0, 180.0, 1050.0}})
+            pg.shape(roundRect(QRectF(px - 36, 980, 72, 195), 10));   // the hill passes behind it
+            for (const auto &[top, half, foot] : {std::tuple{735.0, 115.0, 855.0}, std::tuple{805.0, 145.0, 930.0}, std::tuple{878.0, 175.0, 1000.0}})
                 pg.shape(polygon({QPointF(px, top), QPointF(px + half, foot), QPointF(px - half, foot)}));
         }
         const double tx = 960;   // the tree off to the right, clear of her feet
@@ -278,9 +278,9 @@ QList<QImage> angels()
     {   // Blowing a trumpet on a cloud, the notes floating away.
         Page pg(kWide, kTall, 106);
         softCloud(pg, QPointF(640, 1070), 1150, 260, 5, 0.9);   // her shoes on its crown
-        softCloud(pg, QPointF(1410, 1030), 340, 170, 3, 2.0);
+        softCloud(pg, QPointF(1395, 1030), 330, 170, 3, 2.0);
         {   // a round little bird on the small cloud, singing along
-            const QPointF b(1400, 960);   // nestled in the cloud's top
+            const QPointF b(1375, 960);   // nestled in the cloud's top, its beak clear of the page edge
             pg.shape(leaf(b + QPointF(-85, 0), b + QPointF(-185, -60), 62));   // tail
             pg.shape(ellipse(b, 112, 84));
             pg.shape(leaf(b + QPointF(45, -5), b + QPointF(-70, 30), 70));   // wing folded back
