@@ -357,13 +357,13 @@ QList<QImage> angels()
     }
     {   // Two little ones swinging a flower garland between them on a cloud.
         Page pg(kWide, kTall, 108);
-        softCloud(pg, QPointF(330, 150), 480, 120, 4, 1.9);
-        softCloud(pg, QPointF(1290, 150), 440, 150, 2, 1.3);
+        softCloud(pg, QPointF(250, 140), 420, 110, 4, 1.9);
+        softCloud(pg, QPointF(800, 150), 400, 150, 2, 1.3);   // high between their halos
         softCloud(pg, QPointF(800, 960), 1400, 300, 4, 2.2);   // they stand on it, their legs in front of its rolls, the garland swinging over its middle dip
         // A chubby curly-haired toddler and a tall girl with long hair, the garland swinging
         // between their hands.
         Child a;
-        a.s = 112;
+        a.s = 128;
         a.tall = 0.82;
         a.wide = 1.12;
         a.hair = Hair::Curls;
@@ -374,10 +374,10 @@ QList<QImage> angels()
         a.wingStyle = 0;
         a.wingLift = 16;
         a.wingRoot = 1.0;   // high on the back, both arms clear below
-        standOn(a, 360, 985);
+        standOn(a, 360, 1030);
         a.feet = false;   // standing in the cloud, its edge passing behind her robe
         Child b;
-        b.s = 100;
+        b.s = 116;
         b.tall = 1.18;
         b.wide = 0.96;
         b.hair = Hair::Long;
@@ -390,7 +390,7 @@ QList<QImage> angels()
         b.wingLift = 24;
         b.wingRoot = 1.0;
         standOn(b, 1240, 900);
-        a.rightHand = a.c + QPointF(a.s * 1.9, a.s * 1.25);   // out at her side, the garland's end in her fist
+        a.rightHand = a.c + QPointF(a.s * 1.9, a.s * 1.0);    // out at her side, the garland's end in her fist
         a.leftHand = a.c + QPointF(-a.s * 1.75, a.s * 1.9);    // out for balance
         b.leftHand = b.c + QPointF(-b.s * 1.9, b.s * 1.75);    // out at her side, holding the other end
         b.rightHand = b.c + QPointF(b.s * 1.7, b.s * 2.6);     // down at her side
