@@ -349,10 +349,10 @@ QList<QImage> angels()
         };
         childBack(pg, a);
         // The water falls on the nearer flower.
-        for (const auto &[x, y, r] : {std::tuple{rose.x() + 60, 1050.0, 80.0}, std::tuple{rose.x() + 300, 1000.0, 78.0}})
-            starFlower(pg, QPointF(x, y), 1170, r, true, 4);
-        starFlower(pg, QPointF(170, 960), 1150, 72, false, 6);   // still waiting for their turn
-        starFlower(pg, QPointF(660, 1020), 1170, 62, true, 6);
+        for (const auto &[x, y, r] : {std::tuple{rose.x() + 60, 1035.0, 80.0}, std::tuple{rose.x() + 300, 955.0, 78.0}})
+            starFlower(pg, QPointF(x, y), 1175, r, true, 4);   // stems long enough that the leaves stay clear of the petals
+        starFlower(pg, QPointF(170, 935), 1160, 72, false, 6);   // still waiting for their turn
+        starFlower(pg, QPointF(660, 985), 1175, 62, true, 6);
         out << pg.finish();
     }
     {   // Two little ones swinging a flower garland between them on a cloud.
