@@ -144,7 +144,7 @@ void hairBack(Page &pg, QPointF c, double s, Hair hair)
         QPainterPath curls;
         for (int i = 0; i < 9; ++i) {
             const double a = kPi * (0.92 + i * 1.16 / 8);
-            curls = curls.united(circle(c + QPointF(std::cos(a), std::sin(a)) * s * 0.98, s * 0.27));
+            curls = curls.united(circle(c + QPointF(std::cos(a), std::sin(a)) * s * 1.04, s * 0.33));   // a band wide enough to colour
         }
         pg.shape(curls.simplified());
         break;

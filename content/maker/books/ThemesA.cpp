@@ -369,7 +369,7 @@ QList<QImage> angels()
         a.hair = Hair::Curls;
         a.clothes = Clothes::Robe;
         a.face.eyes = Eyes::Closed;   // laughing, eyes screwed shut
-        a.face.mouth = Mouth::Grin;
+        a.face.mouth = Mouth::Open;
         a.face.turn = 0.45;
         a.wingStyle = 0;
         a.wingLift = 16;
@@ -399,34 +399,33 @@ QList<QImage> angels()
         QPainterPath rope;
         rope.moveTo(from);
         rope.quadTo(dip, to);
+        // The garland is one outline, a thick cord and its flowers together, so no thin
+        // strips of cord are left between the flowers; a round middle in each flower.
         const auto garland = [&](int firstFlower, double fromT) {
-            if (fromT <= 0) {
-                pg.shape(tube(rope, 22));
-            } else {   // only the far end again, over the other one's wing, the seam under a flower
-                QPainterPath end;
-                for (int k = 0; k <= 24; ++k) {
-                    const double t = fromT + (1 - fromT) * k / 24.0;
-                    const QPointF p = rope.pointAtPercent(rope.percentAtLength(rope.length() * t));
-                    if (k == 0) end.moveTo(p); else end.lineTo(p);
-                }
-                pg.shape(tube(end, 22));
+            QPainterPath cord;
+            for (int k = 0; k <= 32; ++k) {
+                const double t = fromT + (1 - fromT) * k / 32.0;
+                const QPointF p = rope.pointAtPercent(rope.percentAtLength(rope.length() * t));
+                if (k == 0) cord.moveTo(p); else cord.lineTo(p);
             }
-            // Three big flowers strung along it, well apart, each its own shape of petals.
-            for (int i = firstFlower; i <= 3; ++i) {
+            QPainterPath g = tube(cord, 40);
+            QList<QPair<QPointF, double>> middles;
+            for (int i = firstFlower; i <= 3; ++i) {   // three big flowers, each its own shape of petals
                 const double t = i / 4.0;
                 const QPointF m = rope.pointAtPercent(rope.percentAtLength(rope.length() * t));   // evenly along it
                 const int petals = 5 + i % 2;
-                const double r = 34 + 5 * (i % 3);
-                QPainterPath f;
+                const double r = 42 + 5 * (i % 3);
                 for (int k = 0; k < petals; ++k) {
                     const double ang = 2 * 3.14159265358979 * k / petals + i;
-                    f = f.united(circle(m + QPointF(std::cos(ang), std::sin(ang)) * r * 0.55, r * 0.7));
+                    g = g.united(circle(m + QPointF(std::cos(ang), std::sin(ang)) * r * 0.55, r * 0.7));
                 }
-                pg.shape(f.united(circle(m, r * 0.6)).simplified());
+                middles.append({m, r * 0.6});
             }
+            pg.shape(g.simplified());
+            for (const auto &[m, r] : middles) pg.shape(circle(m, r));
         };
         a.held = [&] { garland(1, 0); };     // over her wing, under her arm: her hand closes round its end
-        b.held = [&] { garland(3, 0.7); };   // its other end again, over the tall girl's arm
+        b.held = [&] { garland(3, 0.68); };   // its other end again, over the tall girl's arm, the seam inside the last flower
         child(pg, a);
         child(pg, b);
         out << pg.finish();
