@@ -551,7 +551,7 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
             cap = cap.united(leaf(b, b + QPointF(std::cos(a), std::sin(a)) * s * 0.5, s * 0.3));
         }
     // A small plain ear at the hairline, its back half under the hair, well behind the eye and cheek.
-    pg.shape(ellipse(P(-0.3, 0.22), s * 0.17, s * 0.23));
+    pg.shape(ellipse(P(-0.2, 0.22), s * 0.19, s * 0.24));
     pg.shape(cap.simplified());
     pg.tone(circle(P(0.4, 0.38), s * 0.15), 215);
     if (closed) pg.line(arc(P(0.45, 0.0), s * 0.13, s * 0.08, 200, 140), std::max(7.0, s * 0.07));
@@ -690,8 +690,9 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     // The trumpet from the lips, its bell up and forward, the hand round it.
     across(pg, P(-0.86, 2.1), P(0.05, 2.3), P(0.84, 2.1));   // a cord round the waist
     pg.shape(tube(lips, bell - u * s * 0.2, s * 0.27));
-    pg.shape(polygon({bell - u * s * 0.35 + n * s * 0.13, bell + n * s * 0.55, bell - n * s * 0.55, bell - u * s * 0.35 - n * s * 0.13}));
-    pg.shape(rotated(ellipse(bell, s * 0.16, s * 0.55), bell, degreesOf(u)));
+    // The flare and the bell's round rim in one outline: no thin wedge between them.
+    pg.shape(polygon({bell - u * s * 0.35 + n * s * 0.13, bell + n * s * 0.55, bell - n * s * 0.55, bell - u * s * 0.35 - n * s * 0.13})
+                 .united(rotated(ellipse(bell, s * 0.16, s * 0.55), bell, degreesOf(u))).simplified());
     pg.shape(fist);   // the same hand again, over the trumpet
     pg.painter().save();   // chin up, blowing
     pg.painter().translate(c);
