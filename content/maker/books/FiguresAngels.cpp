@@ -782,8 +782,8 @@ void starFlower(Page &pg, QPointF head, double groundY, double r, bool leafLeft,
 {
     const double sx = leafLeft ? -1 : 1;
     const QPointF lb(head.x(), groundY - (groundY - head.y()) * 0.3);
-    pg.shape(leaf(lb, lb + QPointF(sx * r * 1.3, -r * 0.7), r * 0.5));
-    pg.shape(tube(head, QPointF(head.x(), groundY), 46));
+    pg.shape(leaf(lb, lb + QPointF(sx * r * 1.35, -r * 0.42), r * 0.5));   // held out low, clear of the petals
+    pg.shape(tube(head, QPointF(head.x(), groundY), 54));
     QPainterPath petals;
     for (int i = 0; i < petalCount; ++i) {
         const double a = -90 + i * 360.0 / petalCount;
@@ -800,7 +800,7 @@ void bellFlower(Page &pg, QPointF head, double groundY, double r)
         const QPointF b(head.x(), groundY - r * 0.1);
         pg.shape(leaf(b, b + QPointF(sx * r * 1.2, -r * 1.1), r * 0.45));
     }
-    pg.shape(tube(head, QPointF(head.x(), groundY), 46));
+    pg.shape(tube(head, QPointF(head.x(), groundY), 54));
     QPainterPath cup;   // rounded underneath, three points along its rim
     cup.moveTo(head + QPointF(-r, -r * 0.55));
     cup.cubicTo(head + QPointF(-r, r * 0.9), head + QPointF(r, r * 0.9), head + QPointF(r, -r * 0.55));

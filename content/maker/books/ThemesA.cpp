@@ -337,8 +337,8 @@ QList<QImage> angels()
             QPainterPath handle;
             handle.moveTo(body + QPointF(-75, -75));
             handle.cubicTo(body + QPointF(-75, -205), body + QPointF(75, -205), body + QPointF(75, -75));
-            pg.shape(tip.map(tube(handle, 32)));
-            pg.shape(tip.map(tube(body + QPointF(60, 45), spoutEnd, 36)));
+            pg.shape(tip.map(tube(handle, 44)));
+            pg.shape(tip.map(tube(body + QPointF(60, 45), spoutEnd, 46)));
             pg.shape(tip.map(roundRect(QRectF(body + QPointF(-115, -85), QSizeF(230, 175)), 38)));
             pg.line(tip.map(wave(body.y() + 5, body.x() - 104, body.x() + 104, 10, 2)), kDetail);   // a band round the can
             const QPointF dir = spoutEnd - body - QPointF(60, 45);
@@ -352,7 +352,7 @@ QList<QImage> angels()
         for (const auto &[x, y, r] : {std::tuple{rose.x() + 60, 1035.0, 80.0}, std::tuple{rose.x() + 300, 955.0, 78.0}})
             starFlower(pg, QPointF(x, y), 1175, r, true, 4);   // stems long enough that the leaves stay clear of the petals
         starFlower(pg, QPointF(170, 935), 1160, 72, false, 6);   // still waiting for their turn
-        starFlower(pg, QPointF(660, 985), 1175, 62, true, 6);
+        starFlower(pg, QPointF(660, 985), 1175, 68, true, 6);
         out << pg.finish();
     }
     {   // Two little ones swinging a flower garland between them on a cloud.
