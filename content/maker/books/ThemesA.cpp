@@ -302,10 +302,10 @@ QList<QImage> angels()
             }
             pg.shape(rotated(ellipse(head, k * 0.48, k * 0.34), head, -20));
         };
-        note(QPointF(1250, 330), 90, false);
-        note(QPointF(1330, 620), 80, true);
-        note(QPointF(1080, 170), 70, false);
-        note(QPointF(1110, 760), 65, false);
+        note(QPointF(1250, 340), 100, false);   // heads big enough to colour
+        note(QPointF(1320, 640), 88, true);
+        note(QPointF(1070, 180), 82, false);
+        note(QPointF(1100, 780), 80, false);
         out << pg.finish();
     }
     {   // Watering the flowers.
