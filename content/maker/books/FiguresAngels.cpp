@@ -502,7 +502,7 @@ void childBack(Page &pg, const Child &a)
                                          std::tuple{QPointF(0.5, -0.75), QPointF(0.68, -0.25), QPointF(0.55, 0.15)}})
         across(pg, at(c, s, top.x(), top.y()), at(c, s, bend.x(), bend.y()), at(c, s, end.x(), end.y()), kDetail);
     for (const double side : {-1.0, 1.0})
-        wing(pg, at(c, s, side * 0.3 * a.wide, bodyY(1.3, a.tall)), s * 0.72, side, a.wingLift, 3, a.wingStyle);   // over the shoulder blades, the back of the tunic showing below
+        wing(pg, at(c, s, side * 0.3 * a.wide, bodyY(1.45, a.tall)), s * 0.72, side, a.wingLift, 3, a.wingStyle);   // from the shoulder blades out beside the head, the back of the tunic showing below
     halo(pg, at(c, s, 0, a.hair == Hair::Bun || a.hair == Hair::Puffs ? -1.78 : -1.5), s * 0.78, 5);
 }
 

@@ -320,7 +320,7 @@ QList<QImage> angels()
         a.cut = 1;   // a long tunic, belted low
         a.tall = 1.1;
         a.wingStyle = 1;
-        a.wingLift = 36;   // raised and spread, so her back shows between them
+        a.wingLift = 6;   // spread out to the sides, so her back shows between them
         a.leftHand = a.c + QPointF(-a.s * 1.8, a.s * 2.05);   // held out from the side, no sliver against the tunic
         // The can hangs from her hand by the handle on its top and tips forward,
         // its body swinging back under her hand; the spout rises from its lower
