@@ -41,7 +41,7 @@ QPainterPath arm(Page &pg, QPointF shoulder, QPointF hand, double s, QPointF ben
     const double out = std::sqrt(std::max(0.0, bone * bone - dist * dist / 4));
     QPointF n(-d.y() / dist, d.x() / dist);
     if (n.x() * bend.x() + n.y() * bend.y() < 0) n = -n;
-    const QPointF elbow = (shoulder + hand) / 2 + n * out * 0.35;   // a gentle bend, not a hose
+    const QPointF elbow = (shoulder + hand) / 2 + n * out * 0.22;   // a gentle bend, not a hose or a hoop
     QPainterPath c;
     c.moveTo(shoulder);
     c.quadTo(2 * elbow - (shoulder + hand) / 2, hand);   // through the elbow
@@ -616,10 +616,10 @@ void sitting(Page &pg, const Child &a, double seatY)
     QPainterPath d;
     d.moveTo(P(-0.35, 0.88));
     d.cubicTo(P(-0.8, 0.95), P(-0.9, 1.3), P(-0.85, 1.65));
-    d.cubicTo(P(-1.1, 1.9), S(-1.35, -0.45), S(-1.3, 0.0));
-    d.quadTo(S(-0.65, 0.18), S(0, 0.08));
-    d.quadTo(S(0.65, 0.18), S(1.3, 0.0));
-    d.cubicTo(S(1.35, -0.45), P(1.1, 1.9), P(0.85, 1.65));
+    d.cubicTo(P(-1.0, 1.9), S(-1.12, -0.45), S(-1.1, 0.0));   // not so wide that the arms crowd its sides
+    d.quadTo(S(-0.55, 0.18), S(0, 0.08));
+    d.quadTo(S(0.55, 0.18), S(1.1, 0.0));
+    d.cubicTo(S(1.12, -0.45), P(1.0, 1.9), P(0.85, 1.65));
     d.cubicTo(P(0.9, 1.3), P(0.8, 0.95), P(0.35, 0.88));
     d.closeSubpath();
     pg.shape(d);

@@ -74,8 +74,8 @@ QList<QImage> angels()
         a.wingRoot = 0.9;   // high on her back, clear above both arms
         const double seat = 905;   // the hem on the cloud, the legs hanging over its front edge
         a.c = QPointF(760, seat - a.s * 2.45);
-        a.rightHand = a.c + QPointF(a.s * 1.7, a.s * 2.3);   // low at her side, the strings in her fist
-        a.leftHand = a.c + QPointF(-a.s * 1.7, a.s * 2.3);   // down on the cloud beside her
+        a.rightHand = a.c + QPointF(a.s * 1.85, a.s * 2.3);   // low at her side, the strings in her fist
+        a.leftHand = a.c + QPointF(-a.s * 1.85, a.s * 2.3);   // down on the cloud beside her
         // Three balloons on strings from her wrist: a heart, a round one and a long one.
         const QPointF heartAt(1370, 250), roundAt(1490, 570), longAt(1150, 170);
         a.held = [&] {
@@ -140,7 +140,7 @@ QList<QImage> angels()
         small.wingLift = 28;
         small.wingRoot = 1.05;   // high on the back, the feathers clear above the arms
         standOn(small, 950, 950);
-        const QPointF clasp(770, 678);   // out from her hip, clear of her gown: her arm reaches, his too
+        const QPointF clasp(764, 676);   // out from her hip, clear of her gown: her arm reaches, his too
         big.rightHand = clasp + QPointF(-10, 0);
         small.leftHand = clasp + QPointF(10, 0);
         big.leftHand = big.c + QPointF(-big.s * 1.95, big.s * 2.45);   // held out from her side, the basket clear of the grass
