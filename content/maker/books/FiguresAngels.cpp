@@ -629,37 +629,6 @@ void sitting(Page &pg, const Child &a, double seatY)
     headFront(pg, c, s, a.hair, a.face);
 }
 
-void kneeling(Page &pg, const Child &a, double groundY)
-{
-    const QPointF c = a.c;
-    const double s = a.s;
-    // Seen from the side, facing right: knees on the grass, shins lying back
-    // along it, the soles of her shoes behind her; one wing on her back; both
-    // arms reaching forward from the shoulder, the far one behind her body.
-    const double g = (groundY - c.y()) / s;   // the ground, in head radii below the head's middle
-    const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    wing(pg, P(-0.45, 1.45), s * 1.05, -1, a.wingLift, 3, a.wingStyle);
-    arm(pg, P(0.1, 1.25), a.leftHand, s, QPointF(0, 1));
-    const QPointF shoe = P(-1.05, g - 0.3);
-    pg.shape(tube(P(0.8, g - 0.24), P(-0.8, g - 0.24), s * 0.46).united(rotated(ellipse(shoe, s * 0.26, s * 0.32), shoe, -15)).simplified());
-    QPainterPath r;
-    r.moveTo(P(-0.25, 0.86));
-    r.cubicTo(P(-0.7, 1.05), P(-0.8, 1.9), P(-0.82, 2.35));
-    r.quadTo(P(-0.85, g - 0.35), P(-0.5, g - 0.05));
-    r.quadTo(P(0.5, g + 0.05), P(1.5, g - 0.05));          // the hem on the grass
-    r.cubicTo(P(1.65, g - 0.4), P(1.5, g - 0.75), P(1.15, g - 0.78));   // over the knee
-    r.quadTo(P(0.75, g - 0.82), P(0.6, 2.05));             // the lap
-    r.cubicTo(P(0.62, 1.7), P(0.6, 1.15), P(0.25, 0.86));  // the chest
-    r.closeSubpath();
-    // The near arm goes in under the body, so it comes out of the front of the chest.
-    const QPainterPath nearHand = arm(pg, P(0.25, 1.45), a.rightHand, s, QPointF(0, 1));
-    pg.shape(r);
-    if (a.held) a.held();
-    pg.shape(nearHand);
-    hairBack(pg, c, s, a.hair);
-    headFront(pg, c, s, a.hair, a.face);   // turned three-quarters towards the lamb
-}
-
 void trumpeter(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
