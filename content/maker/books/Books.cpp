@@ -10,10 +10,10 @@ QList<BookRecipe> builtInBooks()
         {"CBAngels.cb", "Angels", 0, angels, Young,
          // Skin, a golden curl, a pink dress and shoes, pale gold wings, a gold halo,
          // red, orange and purple balloons, a blue sky, white clouds.
-         {{{760, 403}, 0xFFDDBB}, {{480, 820}, 0xFFDDBB}, {{1083, 463}, 0xFFDDBB}, {{682, 950}, 0xFFDDBB}, {{838, 950}, 0xFFDDBB},
+         {{{760, 403}, 0xFFDDBB}, {{446, 880}, 0xFFDDBB}, {{1074, 880}, 0xFFDDBB}, {{682, 950}, 0xFFDDBB}, {{838, 950}, 0xFFDDBB},
           {{794, 281}, 0xF2C14E}, {{660, 720}, 0xFFB3D1}, {{700, 860}, 0xFFB3D1},
           {{661, 1066}, 0xFF8FB8}, {{859, 1066}, 0xFF8FB8}, {{660, 157}, 0xFFE24A},
-          {{542, 504}, 0xFFF3B0}, {{957, 454}, 0xFFF3B0}, {{1250, 230}, 0xFF6B8A}, {{1450, 420}, 0xFFB066}, {{1040, 190}, 0xC9A0FF},
+          {{542, 504}, 0xFFF3B0}, {{978, 504}, 0xFFF3B0}, {{1370, 250}, 0xFF6B8A}, {{1490, 570}, 0xFFB066}, {{1150, 170}, 0xC9A0FF},
           {{100, 100}, 0xCDEBFF}, {{1150, 900}, 0xF4F8FF}, {{330, 900}, 0xF4F8FF}, {{250, 225}, 0xF4F8FF}}},
         {"CBAnimals.cb", "Animals", 5, animals, Young,
          // A green frog on a green lily pad, a yellow duck with an orange bill,

@@ -41,14 +41,14 @@ QPainterPath arm(Page &pg, QPointF shoulder, QPointF hand, double s, QPointF ben
     const double out = std::sqrt(std::max(0.0, bone * bone - dist * dist / 4));
     QPointF n(-d.y() / dist, d.x() / dist);
     if (n.x() * bend.x() + n.y() * bend.y() < 0) n = -n;
-    const QPointF elbow = (shoulder + hand) / 2 + n * out * 0.35;   // a gentle bend, not a hose
+    const QPointF elbow = (shoulder + hand) / 2 + n * out * 0.22;   // a gentle bend, not a hose or a hoop
     QPainterPath c;
     c.moveTo(shoulder);
     c.quadTo(2 * elbow - (shoulder + hand) / 2, hand);   // through the elbow
-    pg.shape(tube(c, s * 0.3));
+    pg.shape(tube(c, s * 0.42));   // chubby, and wide enough to colour along
     const QPointF dir = unit(hand - c.pointAtPercent(0.85));
     const QPointF h = hand + dir * s * 0.06;
-    const QPainterPath palm = rotated(ellipse(h, s * 0.3, s * 0.25), h, degreesOf(dir));   // big enough to colour
+    const QPainterPath palm = rotated(ellipse(h, s * 0.33, s * 0.28), h, degreesOf(dir));   // big enough to colour
     pg.shape(palm);
     return palm;
 }
@@ -144,7 +144,7 @@ void hairBack(Page &pg, QPointF c, double s, Hair hair)
         QPainterPath curls;
         for (int i = 0; i < 9; ++i) {
             const double a = kPi * (0.92 + i * 1.16 / 8);
-            curls = curls.united(circle(c + QPointF(std::cos(a), std::sin(a)) * s * 0.98, s * 0.27));
+            curls = curls.united(circle(c + QPointF(std::cos(a), std::sin(a)) * s * 1.04, s * 0.33));   // a band wide enough to colour
         }
         pg.shape(curls.simplified());
         break;
@@ -330,7 +330,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         QPainterPath r;
         r.moveTo(P(-0.35, 0.88));
         r.cubicTo(P(-0.8, 1.0), P(-0.95, 1.3), P(-1.0, 1.7));
-        const double flare = 1.35 + 0.25 * cut, hem = feet ? 3.1 : 3.45;
+        const double flare = 1.35 + 0.25 * cut, hem = feet ? (cut ? 3.1 : 2.95) : 3.45;   // the plain robe shows its legs long enough to colour
         r.cubicTo(P(-1.15, 2.4), P(-flare + 0.05, hem - 0.3), P(-flare, hem));
         r.quadTo(P(0, hem + 0.2), P(flare, hem));
         r.cubicTo(P(flare - 0.05, hem - 0.3), P(1.15, 2.4), P(1.0, 1.7));
@@ -399,7 +399,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
     }
     case Clothes::Tunic: {
         if (feet)
-            legs(pg, P, s, 2.4, 3.45, 0.42, 0.38, 0.53, 3.64, 0.38, 0.22, 12, 2.7 + 0.3 * cut);
+            legs(pg, P, s, 2.4, 3.45, 0.44, 0.45, 0.6, 3.64, 0.38, 0.22, 12, 2.7 + 0.3 * cut);   // apart enough to colour between
         QPainterPath t;
         t.moveTo(P(-0.35, 0.88));
         t.cubicTo(P(-0.8, 0.95), P(-0.95, 1.3), P(-0.95, 1.7));
@@ -422,7 +422,8 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
 namespace {
 std::pair<QPointF, QPointF> shoulders(const Child &a)
 {
-    return {at(a.c, a.s, -0.5 * a.wide, bodyY(1.1, a.tall)), at(a.c, a.s, 0.5 * a.wide, bodyY(1.1, a.tall))};
+    // Low and out on the chest's sides, under the clothes, so each arm comes out of a shoulder, not the neck.
+    return {at(a.c, a.s, -0.62 * a.wide, bodyY(1.32, a.tall)), at(a.c, a.s, 0.62 * a.wide, bodyY(1.32, a.tall))};
 }
 } // namespace
 
@@ -501,7 +502,7 @@ void childBack(Page &pg, const Child &a)
                                          std::tuple{QPointF(0.5, -0.75), QPointF(0.68, -0.25), QPointF(0.55, 0.15)}})
         across(pg, at(c, s, top.x(), top.y()), at(c, s, bend.x(), bend.y()), at(c, s, end.x(), end.y()), kDetail);
     for (const double side : {-1.0, 1.0})
-        wing(pg, at(c, s, side * 0.28 * a.wide, bodyY(1.4, a.tall)), s * 0.82, side, a.wingLift, 3, a.wingStyle);
+        wing(pg, at(c, s, side * 0.3 * a.wide, bodyY(1.45, a.tall)), s * 0.72, side, a.wingLift, 3, a.wingStyle);   // from the shoulder blades out beside the head, the back of the tunic showing below
     halo(pg, at(c, s, 0, a.hair == Hair::Bun || a.hair == Hair::Puffs ? -1.78 : -1.5), s * 0.78, 5);
 }
 
@@ -550,7 +551,7 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
             cap = cap.united(leaf(b, b + QPointF(std::cos(a), std::sin(a)) * s * 0.5, s * 0.3));
         }
     // A small plain ear at the hairline, its back half under the hair, well behind the eye and cheek.
-    pg.shape(ellipse(P(-0.3, 0.22), s * 0.17, s * 0.23));
+    pg.shape(ellipse(P(-0.2, 0.22), s * 0.19, s * 0.24));
     pg.shape(cap.simplified());
     pg.tone(circle(P(0.4, 0.38), s * 0.15), 215);
     if (closed) pg.line(arc(P(0.45, 0.0), s * 0.13, s * 0.08, 200, 140), std::max(7.0, s * 0.07));
@@ -600,7 +601,7 @@ void sitting(Page &pg, const Child &a, double seatY)
     const double s = a.s;
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     const auto S = [&](double x, double dy) { return QPointF(c.x() + x * s, seatY + dy * s); };
-    for (const double side : {-1.0, 1.0}) wing(pg, P(side * 0.4, 1.35), s, side, a.wingLift, 3, a.wingStyle);
+    for (const double side : {-1.0, 1.0}) wing(pg, P(side * 0.4, a.wingRoot), s, side, a.wingLift, 3, a.wingStyle);
     hairBack(pg, c, s, a.hair);
     const auto [leftHand, rightHand] = arms(pg, a);
     // Chubby legs hanging over the edge, apart enough to colour between, the
@@ -615,10 +616,10 @@ void sitting(Page &pg, const Child &a, double seatY)
     QPainterPath d;
     d.moveTo(P(-0.35, 0.88));
     d.cubicTo(P(-0.8, 0.95), P(-0.9, 1.3), P(-0.85, 1.65));
-    d.cubicTo(P(-1.1, 1.9), S(-1.35, -0.45), S(-1.3, 0.0));
-    d.quadTo(S(-0.65, 0.18), S(0, 0.08));
-    d.quadTo(S(0.65, 0.18), S(1.3, 0.0));
-    d.cubicTo(S(1.35, -0.45), P(1.1, 1.9), P(0.85, 1.65));
+    d.cubicTo(P(-1.0, 1.9), S(-1.12, -0.45), S(-1.1, 0.0));   // not so wide that the arms crowd its sides
+    d.quadTo(S(-0.55, 0.18), S(0, 0.08));
+    d.quadTo(S(0.55, 0.18), S(1.1, 0.0));
+    d.cubicTo(S(1.12, -0.45), P(1.0, 1.9), P(0.85, 1.65));
     d.cubicTo(P(0.9, 1.3), P(0.8, 0.95), P(0.35, 0.88));
     d.closeSubpath();
     pg.shape(d);
@@ -628,41 +629,10 @@ void sitting(Page &pg, const Child &a, double seatY)
     headFront(pg, c, s, a.hair, a.face);
 }
 
-void kneeling(Page &pg, const Child &a, double groundY)
-{
-    const QPointF c = a.c;
-    const double s = a.s;
-    // Seen from the side, facing right: knees on the grass, shins lying back
-    // along it, the soles of her shoes behind her; one wing on her back; both
-    // arms reaching forward from the shoulder, the far one behind her body.
-    const double g = (groundY - c.y()) / s;   // the ground, in head radii below the head's middle
-    const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    wing(pg, P(-0.45, 1.45), s * 1.05, -1, a.wingLift, 3, a.wingStyle);
-    arm(pg, P(0.1, 1.25), a.leftHand, s, QPointF(0, 1));
-    const QPointF shoe = P(-1.05, g - 0.3);
-    pg.shape(tube(P(0.8, g - 0.24), P(-0.8, g - 0.24), s * 0.46).united(rotated(ellipse(shoe, s * 0.26, s * 0.32), shoe, -15)).simplified());
-    QPainterPath r;
-    r.moveTo(P(-0.25, 0.86));
-    r.cubicTo(P(-0.7, 1.05), P(-0.8, 1.9), P(-0.82, 2.35));
-    r.quadTo(P(-0.85, g - 0.35), P(-0.5, g - 0.05));
-    r.quadTo(P(0.5, g + 0.05), P(1.5, g - 0.05));          // the hem on the grass
-    r.cubicTo(P(1.65, g - 0.4), P(1.5, g - 0.75), P(1.15, g - 0.78));   // over the knee
-    r.quadTo(P(0.75, g - 0.82), P(0.6, 2.05));             // the lap
-    r.cubicTo(P(0.62, 1.7), P(0.6, 1.15), P(0.25, 0.86));  // the chest
-    r.closeSubpath();
-    // The near arm goes in under the body, so it comes out of the front of the chest.
-    const QPainterPath nearHand = arm(pg, P(0.25, 1.45), a.rightHand, s, QPointF(0, 1));
-    pg.shape(r);
-    if (a.held) a.held();
-    pg.shape(nearHand);
-    hairBack(pg, c, s, a.hair);
-    headFront(pg, c, s, a.hair, a.face);   // turned three-quarters towards the lamb
-}
-
 void trumpeter(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    wing(pg, P(-0.5, 1.25), s * 1.05, -1, 16, 4, 1);   // long pointed feathers
+    wing(pg, P(-0.25, 1.35), s * 1.05, -1, 16, 4, 1);   // long pointed feathers, rooted well inside the robe so no edge shows below it
     // Two legs under the hem, each with its shoe in one outline: one foot flat,
     // the other stepped forward tapping the beat, its toe up.
     const QPointF flat(c.x() - s * 0.2, groundY - s * 0.22), tap(c.x() + s * 1.0, groundY - s * 0.4);
@@ -674,7 +644,7 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     const QPointF u = unit(bell - lips), n(-u.y(), u.x());
     // The arm comes up from under the trumpet; its hand closes round it.
     const QPointF grip = lips + u * (0.6 * s) + n * s * 0.1;
-    arm(pg, P(0.2, 1.25), grip, s, QPointF(0, 1));   // out of the robe at the shoulder
+    const QPainterPath fist = arm(pg, P(0.2, 1.25), grip, s, QPointF(0, 1));   // out of the robe at the shoulder
     QPainterPath r;   // a robe that swings out to a wavy hem
     r.moveTo(P(-0.35, 0.85));
     r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.3, groundY - s * 0.95));
@@ -689,9 +659,10 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     // The trumpet from the lips, its bell up and forward, the hand round it.
     across(pg, P(-0.86, 2.1), P(0.05, 2.3), P(0.84, 2.1));   // a cord round the waist
     pg.shape(tube(lips, bell - u * s * 0.2, s * 0.27));
-    pg.shape(polygon({bell - u * s * 0.35 + n * s * 0.13, bell + n * s * 0.55, bell - n * s * 0.55, bell - u * s * 0.35 - n * s * 0.13}));
-    pg.shape(rotated(ellipse(bell, s * 0.16, s * 0.55), bell, degreesOf(u)));
-    pg.shape(rotated(ellipse(grip, s * 0.22, s * 0.25), grip, degreesOf(u)));
+    // The flare and the bell's round rim in one outline: no thin wedge between them.
+    pg.shape(polygon({bell - u * s * 0.35 + n * s * 0.13, bell + n * s * 0.55, bell - n * s * 0.55, bell - u * s * 0.35 - n * s * 0.13})
+                 .united(rotated(ellipse(bell, s * 0.16, s * 0.55), bell, degreesOf(u))).simplified());
+    pg.shape(fist);   // the same hand again, over the trumpet
     pg.painter().save();   // chin up, blowing
     pg.painter().translate(c);
     pg.painter().rotate(-12);
@@ -708,7 +679,7 @@ void sleeper(Page &pg, QPointF c, double s)
     // the shoulder, a dip at the waist, the round hip, the knees drawn up and
     // the feet making a last small bump at the end.
     wing(pg, P(2.0, -0.1), s * 1.05, 1, 12, 4, 0);
-    pg.shape(roundRect(QRectF(P(-1.75, 0.15), P(1.3, 1.35)), s * 0.5));
+    pg.shape(roundRect(QRectF(P(-2.5, 0.1), P(1.3, 1.35)), s * 0.5));   // long enough that the cap and its pompom lie on it
     QPainterPath blanket;
     blanket.moveTo(P(0.85, 1.4));
     blanket.cubicTo(P(0.45, 0.6), P(0.9, -0.6), P(1.85, -0.6));    // over the shoulder
@@ -720,13 +691,7 @@ void sleeper(Page &pg, QPointF c, double s)
     blanket.quadTo(P(3.9, 1.6), P(0.85, 1.4));
     blanket.closeSubpath();
     pg.shape(blanket);
-    // The top turned down under her chin, her hand holding it.
-    QPainterPath fold;
-    fold.moveTo(P(1.45, -0.5));
-    fold.cubicTo(P(1.9, 0.0), P(1.95, 0.8), P(1.85, 1.47));
-    pg.line(fold, kLine);
-        for (const auto &[x, y, r] : {std::tuple{3.2, 0.65, 0.42}, std::tuple{4.55, 0.2, 0.46}}) pg.shape(star(P(x, y), s * r, s * r * 0.5, 5, -90 + 12 * x));
-    pg.shape(rotated(ellipse(P(1.6, 0.15), s * 0.3, s * 0.25), P(1.6, 0.15), 70));
+    for (const auto &[x, y, r] : {std::tuple{3.2, 0.65, 0.42}, std::tuple{4.55, 0.2, 0.46}}) pg.shape(star(P(x, y), s * r, s * r * 0.5, 5, -90 + 12 * x));
     // Her head on the pillow, tipped onto her cheek.
     pg.painter().save();
     pg.painter().translate(c);
@@ -786,8 +751,8 @@ void starFlower(Page &pg, QPointF head, double groundY, double r, bool leafLeft,
 {
     const double sx = leafLeft ? -1 : 1;
     const QPointF lb(head.x(), groundY - (groundY - head.y()) * 0.3);
-    pg.shape(leaf(lb, lb + QPointF(sx * r * 1.3, -r * 0.7), r * 0.5));
-    pg.shape(tube(head, QPointF(head.x(), groundY), 30));
+    pg.shape(leaf(lb, lb + QPointF(sx * r * 1.35, -r * 0.42), r * 0.5));   // held out low, clear of the petals
+    pg.shape(tube(head, QPointF(head.x(), groundY), 54));
     QPainterPath petals;
     for (int i = 0; i < petalCount; ++i) {
         const double a = -90 + i * 360.0 / petalCount;
@@ -804,7 +769,7 @@ void bellFlower(Page &pg, QPointF head, double groundY, double r)
         const QPointF b(head.x(), groundY - r * 0.1);
         pg.shape(leaf(b, b + QPointF(sx * r * 1.2, -r * 1.1), r * 0.45));
     }
-    pg.shape(tube(head, QPointF(head.x(), groundY), 30));
+    pg.shape(tube(head, QPointF(head.x(), groundY), 54));
     QPainterPath cup;   // rounded underneath, three points along its rim
     cup.moveTo(head + QPointF(-r, -r * 0.55));
     cup.cubicTo(head + QPointF(-r, r * 0.9), head + QPointF(r, r * 0.9), head + QPointF(r, -r * 0.55));

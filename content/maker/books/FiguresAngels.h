@@ -58,10 +58,6 @@ void profileHead(Draw::Page &pg, QPointF c, double s, Hair hair, bool eyesClosed
 // the short legs hanging down in front of it.
 void sitting(Draw::Page &pg, const Child &a, double seatY);
 
-// Kneeling on groundY, seen from the side facing right, both hands reaching
-// forward (leftHand the far one); the head in profile.
-void kneeling(Draw::Page &pg, const Child &a, double groundY);
-
 // Standing side on, facing right, blowing a trumpet held in both hands.
 void trumpeter(Draw::Page &pg, QPointF c, double s, double groundY);
 

@@ -69,19 +69,20 @@ QList<QImage> angels()
         a.hair = Hair::Tuft;
         a.face.eyes = Eyes::Shiny;
         a.face.mouth = Mouth::Open;
-        a.wingStyle = 2;
-        a.wingLift = 22;
+        a.wingStyle = 0;
+        a.wingLift = 24;
+        a.wingRoot = 0.9;   // high on her back, clear above both arms
         const double seat = 905;   // the hem on the cloud, the legs hanging over its front edge
         a.c = QPointF(760, seat - a.s * 2.45);
-        a.rightHand = a.c + QPointF(a.s * 1.9, -a.s * 0.15);   // waving beside her head
-        a.leftHand = a.c + QPointF(-a.s * 1.35, a.s * 2.35);   // down on the cloud beside her, as long as the waving arm
+        a.rightHand = a.c + QPointF(a.s * 1.85, a.s * 2.3);   // low at her side, the strings in her fist
+        a.leftHand = a.c + QPointF(-a.s * 1.85, a.s * 2.3);   // down on the cloud beside her
         // Three balloons on strings from her wrist: a heart, a round one and a long one.
-        const QPointF heartAt(1250, 230), roundAt(1450, 420), longAt(1040, 190);
+        const QPointF heartAt(1370, 250), roundAt(1490, 570), longAt(1150, 170);
         a.held = [&] {
             for (const QPointF end : {heartAt + QPointF(0, 125), roundAt + QPointF(0, 115), longAt + QPointF(0, 135)}) {
-                QPainterPath string;   // each string falls from its balloon and bends into her fist
+                QPainterPath string;   // each string sways down from its balloon into her fist, fanning apart above it
                 string.moveTo(end);
-                string.quadTo(QPointF(end.x(), a.rightHand.y() - 40), a.rightHand);
+                string.quadTo((end + a.rightHand) / 2 + QPointF(30, 0), a.rightHand);
                 pg.line(string, kDetail);
             }
             pg.shape(heart(heartAt, 120));
@@ -97,36 +98,38 @@ QList<QImage> angels()
         pg.shape(circle(moon, 150));
         for (const double sx : {-1.0, 1.0}) pg.line(arc(moon + QPointF(sx * 50, -10), 24, 16, 200, 140), 8);
         pg.line(arc(moon + QPointF(0, 45), 40, 24, 200, 140), 8);
-        puffCloud(pg, QPointF(330, 230), 260, 180, 3, 0.3);   // a small round puff
+        softCloud(pg, QPointF(330, 220), 340, 170, 3, 3.1);   // a small, tall cloud of three rolls
         // A few big stars of the night, each its own size and tilt, clear of the moon and the cloud.
         for (const auto &[x, y, r, deg] : {std::tuple{680.0, 150.0, 62.0, -84.0}, std::tuple{930.0, 400.0, 50.0, -98.0},
                                            std::tuple{1500.0, 560.0, 48.0, -90.0}, std::tuple{110.0, 380.0, 46.0, -76.0},
                                            std::tuple{560.0, 420.0, 40.0, -94.0}})
             pg.shape(star(QPointF(x, y), r, r * 0.52, 5, deg));
         softCloud(pg, QPointF(800, 930), 1450, 400, 6, 1.0);
-        sleeper(pg, QPointF(320, 785), 134);   // lying on top of the cloud, in front of it
+        sleeper(pg, QPointF(420, 785), 134);   // lying on top of the cloud, in front of it
         out << pg.finish();
     }
     {   // Two friends, a big one and a little one, hand in hand among the flowers.
         Page pg(kWide, kTall, 103);
-        hill(pg, 812, 12, 0.2);   // behind the gown and the smock
-        // The big one an older girl, long in the body, a plait over her shoulder; the
+        hill(pg, 768, 12, 0.2);   // behind the gown, the robe and the basket, below their hands
+        // The big one an older girl, long in the body, a ponytail behind; the
         // little one a toddler with curls, looking up at her.
         Child big;
         big.s = 118;
         big.tall = 1.22;
         big.wide = 0.95;
-        big.hair = Hair::Braid;
+        big.hair = Hair::Ponytail;
         big.clothes = Clothes::Gown;
         big.face.eyes = Eyes::Lashes;
         big.face.nose = true;
         big.face.cheeks = false;
         big.face.turn = 0.35;
         big.wingStyle = 3;
+        big.wingRoot = 1.15;   // high on her back, the basket arm clear below the feathers
+        big.wingLift = 10;
         standOn(big, 560, 890);
         Child small;
-        small.s = 104;
-        small.tall = 0.88;
+        small.s = 108;
+        small.tall = 0.96;
         small.wide = 1.08;
         small.hair = Hair::Tuft;
         small.clothes = Clothes::Robe;
@@ -137,10 +140,10 @@ QList<QImage> angels()
         small.wingLift = 28;
         small.wingRoot = 1.05;   // high on the back, the feathers clear above the arms
         standOn(small, 950, 950);
-        const QPointF clasp(745, 700);   // at her hip: her arm hangs, his reaches across
+        const QPointF clasp(764, 676);   // out from her hip, clear of her gown: her arm reaches, his too
         big.rightHand = clasp + QPointF(-10, 0);
         small.leftHand = clasp + QPointF(10, 0);
-        big.leftHand = big.c + QPointF(-big.s * 1.95, big.s * 2.75);   // held a little out from her side
+        big.leftHand = big.c + QPointF(-big.s * 1.95, big.s * 2.45);   // held out from her side, the basket clear of the grass
         big.held = [&] {   // a basket on her arm, the hand round its handle
             const QPointF h = big.leftHand;
             const double rim = h.y() + 100;
@@ -161,31 +164,51 @@ QList<QImage> angels()
         small.held = [&] { starWand(pg, small.rightHand, tip, 60); };
         child(pg, big);
         child(pg, small);
-        pg.shape(ellipse(clasp, 46, 38));   // two hands holding, one round shape over both
+        pg.shape(ellipse(clasp, 58, 47));   // two hands holding, one round shape over both
         // Flowers well below the hill's edge, their stems ending in the grass.
-        for (const auto &[x, y, r] : {std::tuple{200.0, 960.0, 80.0}, std::tuple{1380.0, 980.0, 85.0}})
-            if (x > 800) starFlower(pg, QPointF(x, y), y + 190, r, true, 7);
-            else starFlower(pg, QPointF(x, y), y + 190, r * 0.9, false, 8);   // two different flowers
+        // Two daisies of pointed petals, each with its own count and tilt.
+        for (const auto &[x, y, r, n, tilt] : {std::tuple{210.0, 950.0, 92.0, 9, 8.0}, std::tuple{1390.0, 975.0, 100.0, 11, -6.0}}) {
+            const double groundY = 1150;
+            const QPointF head(x, y);
+            pg.shape(tube(head, QPointF(x, 1260), 46));   // growing up from below the page
+            pg.shape(leaf(QPointF(x, groundY + 20), QPointF(x + (tilt > 0 ? 1 : -1) * r * 1.3, groundY + 20 - r * 0.7), r * 0.55));
+            QPainterPath petals;
+            for (int i = 0; i < n; ++i) {
+                const double a = (tilt + i * 360.0 / n) * kPi / 180;
+                petals = petals.united(leaf(head, head + QPointF(std::cos(a), std::sin(a)) * r, r * 0.42));
+            }
+            pg.shape(petals.simplified());
+            pg.shape(circle(head, r * 0.38));
+        }
         out << pg.finish();
     }
     {   // Flying over the hills with a star wand.
         Page pg(kWide, kTall, 104);
         hill(pg, 1040, 24, 0.7);   // behind the cottage walls, well under their roofs
         puffCloud(pg, QPointF(260, 200), 440, 150, 5, 0.7);
-        softCloud(pg, QPointF(1450, 700), 280, 130, 3, 2.6);
-        // The village below: two cottages and a round tree on the hill.
-        const auto cottage = [&](QPointF base, double w, double h, bool roundWindow) {
+        softCloud(pg, QPointF(1440, 590), 280, 130, 3, 2.6);
+        // Below: a cottage, a round tree and a tall pine on the hill.
+        {
+            const QPointF base(300, 1140);
+            const double w = 250, h = 165;
             pg.shape(QRectF(base.x() - w / 2, base.y() - h, w, h));
             pg.shape(polygon({QPointF(base.x() - w * 0.62, base.y() - h + 6), QPointF(base.x(), base.y() - h - w * 0.55), QPointF(base.x() + w * 0.62, base.y() - h + 6)}));
-            pg.shape(roundRect(QRectF(base.x() - w * 0.32, base.y() - h * 0.62, w * 0.24, h * 0.62), 14));
-            const QPointF win(base.x() + w * 0.2, base.y() - h * 0.55);
-            if (roundWindow) pg.shape(circle(win, 34));
-            else pg.shape(QRectF(win - QPointF(36, 32), QSizeF(72, 64)));
-        };
-        cottage(QPointF(300, 1140), 230, 160, true);
-        cottage(QPointF(1330, 1110), 200, 150, false);
+            QPainterPath door;   // an arched door standing on the sill, not a box inside a box
+            door.moveTo(base.x() - w * 0.36, base.y());
+            door.lineTo(base.x() - w * 0.36, base.y() - h * 0.42);
+            door.arcTo(QRectF(base.x() - w * 0.36, base.y() - h * 0.42 - w * 0.16, w * 0.32, w * 0.32), 180, -180);
+            door.lineTo(base.x() - w * 0.04, base.y());
+            pg.shape(door);
+            pg.shape(circle(QPointF(base.x() + w * 0.24, base.y() - h * 0.55), 40));
+        }
+        {   // the pine: three tiers of branches on a stout trunk
+            const double px = 1340;
+            pg.shape(roundRect(QRectF(px - 36, 980, 72, 195), 10));   // the hill passes behind it
+            for (const auto &[top, half, foot] : {std::tuple{735.0, 115.0, 855.0}, std::tuple{805.0, 145.0, 930.0}, std::tuple{878.0, 175.0, 1000.0}})
+                pg.shape(polygon({QPointF(px, top), QPointF(px + half, foot), QPointF(px - half, foot)}));
+        }
         const double tx = 960;   // the tree off to the right, clear of her feet
-        pg.shape(tube(QPointF(tx, 1150), QPointF(tx, 990), 48));
+        pg.shape(tube(QPointF(tx, 1150), QPointF(tx, 990), 72));
         QPainterPath crown;   // a round, leafy crown of five bumps, the hill passing behind it
         for (const auto &[x, y, r] : {std::tuple{0.0, 940.0, 85.0}, std::tuple{-85.0, 965.0, 62.0}, std::tuple{85.0, 965.0, 62.0},
                                       std::tuple{-55.0, 885.0, 62.0}, std::tuple{55.0, 885.0, 62.0}})
@@ -218,48 +241,46 @@ QList<QImage> angels()
         pg.painter().restore();
         out << pg.finish();
     }
-    {   // Kneeling in the grass to hug a lamb.
+    {   // A lamb in the meadow looks up at her, and she pats its head.
         Page pg(kWide, kTall, 105);
-        hill(pg, 805, 16, 0.4);   // behind her arm where it crosses the gap between her and the lamb
-        {   // A sunny day in the field: a round sun, its rays plain strokes that close off nothing.
-            const QPointF sc(1260, 230);
-            pg.shape(circle(sc, 100));
-            for (int i = 0; i < 9; ++i) {
-                const double ang = (i * 40 + 10) * 3.14159265358979 / 180;
-                const QPointF d(std::cos(ang), std::sin(ang));
-                pg.line(segment(sc + d * 128, sc + d * (i % 2 ? 165 : 185)), kLine);
-            }
+        hill(pg, 560, 16, 0.4);   // far off behind them, at the height of her eyes
+        {   // A sun of its own: a round face in a ring of fat pointed rays, one outline.
+            const QPointF sc(1300, 230);
+            pg.shape(star(sc, 205, 120, 9, -70));
+            pg.shape(circle(sc, 138));
+            for (const double sx : {-1.0, 1.0}) pg.line(arc(sc + QPointF(sx * 46, -22), 20, 14, 200, 140), 9);
+            pg.line(arc(sc + QPointF(0, 30), 50, 34, 200, 140), 9);
         }
-        // Kneeling beside it, she strokes the lamb's woolly side.
+        const double ground = 1120;
         Child a;
         a.s = 150;
-        a.c = QPointF(455, 1030 - 150 * 3.05);
-        a.hair = Hair::Puffs;
-        a.face.turn = 0.5;
+        a.hair = Hair::Bob;
+        a.clothes = Clothes::Robe;
+        a.cut = 1;
+        a.face.turn = 0.55;
         a.face.nose = true;
         a.face.mouth = Mouth::Open;
         a.wingStyle = 1;
-        a.wingLift = 8;
-        const double ls = 165;
-        const QPointF lc(a.c.x() + a.s * 2.2, 1030 - ls * 1.35);   // close in, its back behind her lap
-        pg.painter().save();   // the lamb looks away to the right, its woolly side to her
-        pg.painter().translate(lc);
-        pg.painter().scale(-1, 1);
-        pg.painter().translate(-lc);
-        lamb(pg, lc, ls, 1030);
-        pg.painter().restore();
-        a.rightHand = lc + QPointF(-ls * 0.3, ls * 0.45);    // the near hand flat low on its woolly side
-        a.leftHand = lc + QPointF(ls * 0.35, -ls * 0.75);    // the far one round its back
-        kneeling(pg, a, 1042);   // a little nearer us than the lamb: her hem covers its hind feet
-        bellFlower(pg, QPointF(1400, 980), 1170, 80);
+        a.wingLift = 24;
+        a.wingRoot = 1.0;   // high on her back, the arms clear below the feathers
+        standOn(a, 400, ground);
+        // The lamb just behind her, facing her, its head up under her hand.
+        const double ls = 170;
+        const QPointF crown = a.c + QPointF(a.s * 2.05, a.s * 1.28);   // the tuft on top of its head, an arm's reach away
+        const QPointF lc = crown + QPointF(ls * 1.3, ls * 1.1);
+        lamb(pg, lc, ls, lc.y() + ls * 1.2);
+        a.rightHand = crown + QPointF(-ls * 0.1, -ls * 0.12);   // resting on the tuft
+        a.leftHand = a.c + QPointF(-a.s * 1.75, a.s * 2.45);   // down at her side, clear of the robe
+        child(pg, a);
+        bellFlower(pg, QPointF(1440, 1010), 1160, 80);
         out << pg.finish();
     }
     {   // Blowing a trumpet on a cloud, the notes floating away.
         Page pg(kWide, kTall, 106);
         softCloud(pg, QPointF(640, 1070), 1150, 260, 5, 0.9);   // her shoes on its crown
-        softCloud(pg, QPointF(1340, 1030), 400, 170, 3, 2.0);
+        softCloud(pg, QPointF(1395, 1030), 330, 170, 3, 2.0);
         {   // a round little bird on the small cloud, singing along
-            const QPointF b(1340, 960);   // nestled in the cloud's top
+            const QPointF b(1375, 960);   // nestled in the cloud's top, its beak clear of the page edge
             pg.shape(leaf(b + QPointF(-85, 0), b + QPointF(-185, -60), 62));   // tail
             pg.shape(ellipse(b, 112, 84));
             pg.shape(leaf(b + QPointF(45, -5), b + QPointF(-70, 30), 70));   // wing folded back
@@ -281,10 +302,10 @@ QList<QImage> angels()
             }
             pg.shape(rotated(ellipse(head, k * 0.48, k * 0.34), head, -20));
         };
-        note(QPointF(1250, 330), 90, false);
-        note(QPointF(1330, 620), 80, true);
-        note(QPointF(1080, 170), 70, false);
-        note(QPointF(1110, 760), 65, false);
+        note(QPointF(1250, 340), 100, false);   // heads big enough to colour
+        note(QPointF(1320, 640), 88, true);
+        note(QPointF(1070, 180), 82, false);
+        note(QPointF(1100, 780), 80, false);
         out << pg.finish();
     }
     {   // Watering the flowers.
@@ -296,9 +317,10 @@ QList<QImage> angels()
         a.s = 130;
         a.hair = Hair::Bun;
         a.clothes = Clothes::Tunic;
+        a.cut = 1;   // a long tunic, belted low
         a.tall = 1.1;
         a.wingStyle = 1;
-        a.wingLift = 28;
+        a.wingLift = 6;   // spread out to the sides, so her back shows between them
         a.leftHand = a.c + QPointF(-a.s * 1.8, a.s * 2.05);   // held out from the side, no sliver against the tunic
         // The can hangs from her hand by the handle on its top and tips forward,
         // its body swinging back under her hand; the spout rises from its lower
@@ -315,8 +337,8 @@ QList<QImage> angels()
             QPainterPath handle;
             handle.moveTo(body + QPointF(-75, -75));
             handle.cubicTo(body + QPointF(-75, -205), body + QPointF(75, -205), body + QPointF(75, -75));
-            pg.shape(tip.map(tube(handle, 32)));
-            pg.shape(tip.map(tube(body + QPointF(60, 45), spoutEnd, 36)));
+            pg.shape(tip.map(tube(handle, 44)));
+            pg.shape(tip.map(tube(body + QPointF(60, 45), spoutEnd, 46)));
             pg.shape(tip.map(roundRect(QRectF(body + QPointF(-115, -85), QSizeF(230, 175)), 38)));
             pg.line(tip.map(wave(body.y() + 5, body.x() - 104, body.x() + 104, 10, 2)), kDetail);   // a band round the can
             const QPointF dir = spoutEnd - body - QPointF(60, 45);
@@ -327,81 +349,83 @@ QList<QImage> angels()
         };
         childBack(pg, a);
         // The water falls on the nearer flower.
-        for (const auto &[x, y, r] : {std::tuple{rose.x() + 60, 1050.0, 80.0}, std::tuple{rose.x() + 300, 1000.0, 78.0}})
-            starFlower(pg, QPointF(x, y), 1170, r, true, 4);
-        starFlower(pg, QPointF(170, 960), 1150, 72, false, 6);   // still waiting for their turn
-        starFlower(pg, QPointF(660, 1020), 1170, 62, true, 6);
+        for (const auto &[x, y, r] : {std::tuple{rose.x() + 60, 1035.0, 80.0}, std::tuple{rose.x() + 300, 955.0, 78.0}})
+            starFlower(pg, QPointF(x, y), 1175, r, true, 4);   // stems long enough that the leaves stay clear of the petals
+        starFlower(pg, QPointF(170, 935), 1160, 72, false, 6);   // still waiting for their turn
+        starFlower(pg, QPointF(660, 985), 1175, 68, true, 6);
         out << pg.finish();
     }
     {   // Two little ones swinging a flower garland between them on a cloud.
         Page pg(kWide, kTall, 108);
-        softCloud(pg, QPointF(330, 150), 480, 120, 4, 1.9);
-        softCloud(pg, QPointF(1290, 150), 440, 150, 2, 1.3);
-        softCloud(pg, QPointF(800, 960), 1400, 300, 3, 2.2);   // they stand on it, their legs in front of its rolls
-        // A chubby toddler with pigtails and a tall thin girl with a ponytail, the garland swinging
+        softCloud(pg, QPointF(250, 140), 420, 110, 4, 1.9);
+        softCloud(pg, QPointF(800, 150), 400, 150, 2, 1.3);   // high between their halos
+        softCloud(pg, QPointF(800, 960), 1400, 300, 4, 2.2);   // they stand on it, their legs in front of its rolls, the garland swinging over its middle dip
+        // A chubby curly-haired toddler and a tall girl with long hair, the garland swinging
         // between their hands.
         Child a;
-        a.s = 98;
+        a.s = 128;
         a.tall = 0.82;
         a.wide = 1.12;
-        a.hair = Hair::Pigtails;
+        a.hair = Hair::Curls;
         a.clothes = Clothes::Robe;
         a.face.eyes = Eyes::Closed;   // laughing, eyes screwed shut
-        a.face.mouth = Mouth::Smile;
+        a.face.mouth = Mouth::Open;
         a.face.turn = 0.45;
-        a.wingStyle = 1;
-        a.wingLift = -5;
-        standOn(a, 360, 930);
+        a.wingStyle = 0;
+        a.wingLift = 16;
+        a.wingRoot = 1.0;   // high on the back, both arms clear below
+        standOn(a, 360, 1030);
+        a.feet = false;   // standing in the cloud, its edge passing behind her robe
         Child b;
-        b.s = 100;
-        b.tall = 1.3;
-        b.wide = 0.92;
-        b.hair = Hair::Ponytail;
+        b.s = 116;
+        b.tall = 1.18;
+        b.wide = 0.96;
+        b.hair = Hair::Long;
         b.clothes = Clothes::Tunic;
         b.face.eyes = Eyes::Dots;
         b.face.mouth = Mouth::Smile;
         b.face.freckles = true;
         b.face.turn = -0.45;
         b.wingStyle = 0;
-        b.wingLift = 10;
+        b.wingLift = 24;
+        b.wingRoot = 1.0;
         standOn(b, 1240, 900);
-        a.rightHand = a.c + QPointF(a.s * 1.7, a.s * 0.6);     // held up beside her
-        a.leftHand = a.c + QPointF(-a.s * 1.45, a.s * 2.0);    // out for balance
-        b.leftHand = b.c + QPointF(-b.s * 1.6, b.s * 1.2);     // raised in front of her
-        b.rightHand = b.c + QPointF(b.s * 1.6, b.s * 3.0);     // hanging at her side
+        a.rightHand = a.c + QPointF(a.s * 1.9, a.s * 1.0);    // out at her side, the garland's end in her fist
+        a.leftHand = a.c + QPointF(-a.s * 1.75, a.s * 1.9);    // out for balance
+        b.leftHand = b.c + QPointF(-b.s * 1.9, b.s * 1.75);    // out at her side, holding the other end
+        b.rightHand = b.c + QPointF(b.s * 1.7, b.s * 2.6);     // down at her side
         const QPointF from = a.rightHand, to = b.leftHand;
-        const QPointF dip((from.x() + to.x()) / 2, std::max(from.y(), to.y()) + 260);
+        const QPointF dip((from.x() + to.x()) / 2, std::max(from.y(), to.y()) + 100);
         QPainterPath rope;
         rope.moveTo(from);
         rope.quadTo(dip, to);
+        // The garland is one outline, a thick cord and its flowers together, so no thin
+        // strips of cord are left between the flowers; a round middle in each flower.
         const auto garland = [&](int firstFlower, double fromT) {
-            if (fromT <= 0) {
-                pg.shape(tube(rope, 22));
-            } else {   // only the far end again, over the other one's wing, the seam under a flower
-                QPainterPath end;
-                for (int k = 0; k <= 24; ++k) {
-                    const double t = fromT + (1 - fromT) * k / 24.0;
-                    const QPointF p = rope.pointAtPercent(rope.percentAtLength(rope.length() * t));
-                    if (k == 0) end.moveTo(p); else end.lineTo(p);
-                }
-                pg.shape(tube(end, 22));
+            QPainterPath cord;
+            for (int k = 0; k <= 32; ++k) {
+                const double t = fromT + (1 - fromT) * k / 32.0;
+                const QPointF p = rope.pointAtPercent(rope.percentAtLength(rope.length() * t));
+                if (k == 0) cord.moveTo(p); else cord.lineTo(p);
             }
-            // Four big flowers strung along it, each its own shape of petals.
-            for (int i = firstFlower; i <= 4; ++i) {
-                const double t = i / 5.0;
+            QPainterPath g = tube(cord, 40);
+            QList<QPair<QPointF, double>> middles;
+            for (int i = firstFlower; i <= 3; ++i) {   // three big flowers, each its own shape of petals
+                const double t = i / 4.0;
                 const QPointF m = rope.pointAtPercent(rope.percentAtLength(rope.length() * t));   // evenly along it
                 const int petals = 5 + i % 2;
-                const double r = 34 + 5 * (i % 3);
-                QPainterPath f;
+                const double r = 42 + 5 * (i % 3);
                 for (int k = 0; k < petals; ++k) {
                     const double ang = 2 * 3.14159265358979 * k / petals + i;
-                    f = f.united(circle(m + QPointF(std::cos(ang), std::sin(ang)) * r * 0.55, r * 0.7));
+                    g = g.united(circle(m + QPointF(std::cos(ang), std::sin(ang)) * r * 0.55, r * 0.7));
                 }
-                pg.shape(f.united(circle(m, r * 0.6)).simplified());
+                middles.append({m, r * 0.6});
             }
+            pg.shape(g.simplified());
+            for (const auto &[m, r] : middles) pg.shape(circle(m, r));
         };
         a.held = [&] { garland(1, 0); };     // over her wing, under her arm: her hand closes round its end
-        b.held = [&] { garland(4, 0.8); };   // its other end again, over the tall girl's wing
+        b.held = [&] { garland(3, 0.68); };   // its other end again, over the tall girl's arm, the seam inside the last flower
         child(pg, a);
         child(pg, b);
         out << pg.finish();
