@@ -328,7 +328,7 @@ void spacewalker(Page &pg, QPointF c, double s, double deg)
     armL.quadTo(-0.9, -0.4, -1.05, -0.95);
     armR.moveTo(0.4, -0.25);
     armR.quadTo(0.85, -0.05, 1.1, 0.25);
-    for (const QPainterPath &limb : {legL, legR, armL, armR}) pg.shape(M(tube(limb, 0.46)));
+    for (const QPainterPath &limb : {legL, legR, armL, armR}) pg.shape(M(tube(limb, 0.56)));   // chubby enough for a small hand to colour
     pg.shape(M(ellipse(QPointF(-0.3, 1.4), 0.34, 0.24)));    // boots
     pg.shape(M(ellipse(QPointF(0.78, 1.26), 0.34, 0.24)));
     pg.shape(M(circle(QPointF(-1.08, -1.02), 0.28)));        // gloves

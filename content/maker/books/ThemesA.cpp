@@ -1407,7 +1407,7 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   // A hot-air balloon with a bunny in the basket.
         Page pg(kWide, kTall, 403);
-        hills(pg, 1150, 20, 43);
+        hills(pg, 1085, 28, 43);   // high enough that the land below is a field to colour, not a strip
         Sweet::cloud(pg, QPointF(240, 700), 360, 170, 9, 0.4);
         Sweet::cloud(pg, QPointF(1400, 190), 280, 190, 7, 1.9);
         const QPointF c(800, 420);
@@ -1514,11 +1514,11 @@ QList<QImage> cuteThings()
         out << pg.finish(); }
     {   // A snail on a big leaf.
         Page pg(kWide, kTall, 407);
-        pg.line(wave(1150, -20, 1620, 10, 2), kLine);   // the ground
+        pg.line(wave(1045, -20, 1620, 10, 2), kLine);   // the ground, behind the leaf that lies on it
         {   // The leaf's stalk, bending up out of the ground to its base: its foot rests on the ground line.
             QPainterPath stalk;
-            stalk.moveTo(215, 1146);
-            stalk.cubicTo(200, 1100, 140, 1080, 95, 1030);
+            stalk.moveTo(150, 1120);
+            stalk.cubicTo(150, 1080, 125, 1055, 95, 1030);
             pg.shape(tube(stalk, 40));
         }
         const QPainterPath l = leaf(QPointF(70, 1020), QPointF(1530, 790), 250);
@@ -1547,12 +1547,9 @@ QList<QImage> cuteThings()
         pg.painter().translate(-800, -640);
         snail(pg, QPointF(800, 640), 290);
         pg.painter().restore();
-        {   // A sun peeping in, its rays round dots.
+        {   // A sun peeping in: a ring of broad pointed rays round its face.
             const QPointF c(245, 235);
-            for (int i = 0; i < 8; ++i) {
-                const double a = i * 45 * kPi / 180;
-                pg.shape(circle(c + QPointF(std::cos(a), std::sin(a)) * 160, 38));
-            }
+            pg.shape(star(c, 190, 128, 10, -72));
             pg.shape(circle(c, 105));
             face(pg, c, 70, 1);
         }

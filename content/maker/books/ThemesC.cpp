@@ -519,7 +519,7 @@ QList<QImage> space()
         };
         const QList<std::tuple<QPointF, double, Look, double>> worlds{
             {on(0, 180), 92, Look::Earth, 0}, {on(0, 0), 80, Look::Belt, -12}, {on(1, -62), 84, Look::Ice, 20},
-            {on(1, 140), 92, Look::Swirl, 10}, {on(1, 32), 102, Look::Spots, 0}, {QPointF(285, 175), 105, Look::WideRing, -10}};
+            {on(1, 140), 92, Look::Swirl, 10}, {on(1, 32), 102, Look::Spots, 0}, {QPointF(262, 152), 105, Look::WideRing, -10}};
         QList<QPair<QPointF, double>> keep{{sc, 240}};
         for (const auto &[c, r, look, tilt] : worlds) {
             planet(pg, c, r, look, tilt);
@@ -594,7 +594,7 @@ QList<QImage> space()
         {   // A spacewalker out on a line from the end of the truss, holding on to it.
             QPainterPath line;
             line.moveTo(390, 445);
-            line.cubicTo(300, 460, 132, 455, 100, 507);
+            line.cubicTo(300, 400, 110, 380, 88, 490);   // up and over, well clear of the helmet
             pg.line(line, kLine);
             spacewalker(pg, QPointF(200, 690), 138, 15);
         }
