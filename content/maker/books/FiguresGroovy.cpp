@@ -162,8 +162,8 @@ void discoBall(Page &pg, QPointF c, double r)
             pg.line(segment(QPointF(xTop, edgeY(i, xTop)), QPointF(xBottom, edgeY(i + 1, xBottom))), 12);
         }
     }
-    // A glint flashing off one mirror, up on the lit side.
-    pg.shape(star(c + QPointF(-r * 0.42, -r * 0.42), r * 0.24, r * 0.07, 4, -90), 12);
+    // A glint flashing off the lit side, just clear of the ball so it cuts no tile.
+    pg.shape(star(c + QPointF(-r * 0.98, -r * 0.9), r * 0.24, r * 0.07, 4, -90), 12);
 }
 
 } // namespace Groovy

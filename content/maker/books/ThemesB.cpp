@@ -897,8 +897,8 @@ QList<QImage> flowers()
         out << finishedPage(pg); }
     {   // A foxglove, a hollyhock and tall daisies growing behind a picket fence.
         Page pg(kWide, kTall, 707);
-        // Each stem rises straight up behind a picket, which hides it down to
-        // the ground; leaves and flowers only above the pickets' points.
+        // Each stem rises straight up from the ground behind the fence's rail;
+        // leaves and flowers only above the pickets' points.
         constexpr double half = 52, point = 770;
         Bloom::foxglove(pg, QPointF(300, 1100), 1060, 4, false, (1100.0 - 740) / 1060);
         Bloom::hollyhock(pg, QPointF(800, 1100), 1070, 3, 1, (1100.0 - 740) / 1070);
@@ -910,10 +910,10 @@ QList<QImage> flowers()
             Flora::daisy(pg, QPointF(1290, 250), 170, 12, 0, 0.92, 1.25);
             Flora::daisy(pg, QPointF(1460, 545), 115, 8, 12, 0.85, 1.3);
         }
-        // Seven broad pickets, one in front of each stem, on one rail that
-        // ends behind the outer two, so the fence makes few, big areas.
-        pg.shape(roundRect(QRectF(90, 900, 1420, 90), 12));
-        for (const double x : {90.0, 300.0, 550.0, 800.0, 1050.0, 1300.0, 1510.0}) {
+        // Six broad pickets on one rail that ends behind the outer two, so the fence makes
+        // few, big areas; each stem grows up through a wide gap between two of them.
+        pg.shape(roundRect(QRectF(175, 900, 1250, 90), 12));
+        for (const double x : {175.0, 425.0, 675.0, 925.0, 1175.0, 1425.0}) {
             QPainterPath picket(QPointF(x - half, 1110));   // round-topped, so a stem meets its top squarely
             picket.lineTo(x - half, point + half);
             picket.arcTo(QRectF(x - half, point, 2 * half, 2 * half), 180, -180);
@@ -1027,12 +1027,13 @@ QList<QImage> groovy()
         lawn.lineTo(-20, 1220);
         lawn.closeSubpath();
         pg.shape(lawn, 12);
-        {   // The peg basket waiting on the grass, on its own shadow: a woven tub under a rolled rim.
-            pg.shape(ellipse(QPointF(800, 1160), 330, 26));
-            pg.shape(polygon({QPointF(540, 1060), QPointF(1060, 1060), QPointF(1022, 1160), QPointF(578, 1160)}));
-            for (const double x : {670.0, 800.0, 930.0})   // broad staves, each a good cell
-                pg.line(segment(QPointF(x, 1060), QPointF(x + (x - 800) * -0.08, 1160)), kLine);
-            pg.shape(roundRect(QRectF(515, 1028, 570, 54), 27));
+        {   // The washing basket on the grass, the next shirt folded in it, ready for the line.
+            pg.shape(smoothClosed({QPointF(610, 1000), QPointF(660, 948), QPointF(760, 930), QPointF(870, 936), QPointF(960, 950),
+                                   QPointF(995, 1000)}), kLine);   // the folded washing above the rim
+            const QPainterPath tub = polygon({QPointF(565, 1030), QPointF(1035, 1030), QPointF(995, 1160), QPointF(605, 1160)});
+            stripes(pg, tub, 44, 0);   // woven bands
+            pg.shape(roundRect(QRectF(540, 984, 520, 56), 28));   // the rolled rim
+            for (const double x : {585.0, 1015.0}) pg.shape(roundRect(QRectF(x - 28, 997, 56, 30), 15));   // hand holes
         }
         {   // A three-pointed tulip on the left.
             const QPointF h(195, 700);
