@@ -831,6 +831,8 @@ QList<QImage> flowers()
         Bloom::hibiscus(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, -8);
         Flora::rose(pg, QPointF(fl[1].hx, fl[1].hy), fl[1].r, 12, 6);
         Bloom::morningGlory(pg, QPointF(fl[2].hx, fl[2].hy), fl[2].r, 38);
+        // The table under a cloth that runs off the page's foot: its far edge behind the jug, which stands on it.
+        pg.shape(QRectF(-20, 1090, 1640, 140));
         // The jug: a round belly, a wide mouth, a looped handle on the right.
         QPainterPath loop;
         loop.moveTo(1000, 860);   // both ends well inside the belly, so the handle leaves it squarely
@@ -854,8 +856,6 @@ QList<QImage> flowers()
         stripe.closeSubpath();
         pg.shape(stripe.intersected(jug));
         pg.shape(roundRect(QRectF(570, 730, 460, 60), 24));
-        // The table under a cloth that runs off the page's foot.
-        pg.shape(QRectF(-20, 1112, 1640, 120));
         out << finishedPage(pg); }
     {   // A wreath of five wild flowers on a green band, leaves growing from it, a bow at its foot.
         Page pg(kWide, kTall, 706);
