@@ -938,10 +938,10 @@ QList<QImage> flowers()
         Flora::bentLeaf(pg, QPointF(795, 575), QPointF(650, 520), 44, 0.06);
         Flora::bentLeaf(pg, QPointF(805, 620), QPointF(945, 555), 44, 0.2);
         pg.shape(Flora::stem(QPointF(395, 700), QPointF(392, 470), 40, -10));
-        pg.shape(Flora::stem(QPointF(800, 700), QPointF(800, 390), 40, 14));
+        pg.shape(Flora::stem(QPointF(800, 700), QPointF(800, 425), 40, 14));
         pg.shape(Flora::stem(QPointF(1195, 700), QPointF(1200, 460), 40, 12));
         Bloom::pansy(pg, QPointF(390, 380), 150, -8);
-        Bloom::marigold(pg, QPointF(800, 330), 150);
+        Bloom::marigold(pg, QPointF(800, 368), 150);   // its frills clear of the short pane above
         Flora::poppy(pg, QPointF(1205, 370), 150, 12, 4);
         {   // Soil heaped in the box: only its mounds show over the rim.
             QPainterPath soil(QPointF(150, 720));
@@ -957,8 +957,13 @@ QList<QImage> flowers()
         pg.shape(roundRect(QRectF(135, 670, 1330, 62), 24));
         pg.shape(heart(QPointF(800, 820), 70));   // a painted heart on its front
         // The sill: a broad stone ledge across the window's foot, on two brackets.
-        for (const double x : {330.0, 1270.0})
-            pg.shape(polygon({QPointF(x - 60, 960), QPointF(x + 60, 960), QPointF(x + 20, 1060), QPointF(x - 20, 1060)}));
+        for (const double x : {330.0, 1270.0}) {   // corbels tapering into the wall, not legs standing on nothing
+            QPainterPath corbel(QPointF(x - 60, 960));
+            corbel.lineTo(x + 60, 960);
+            corbel.quadTo(x + 52, 1030, x, 1072);
+            corbel.quadTo(x - 52, 1030, x - 60, 960);
+            pg.shape(corbel);
+        }
         pg.shape(roundRect(QRectF(110, 895, 1380, 75), 16));
         out << finishedPage(pg); }
     return out;
