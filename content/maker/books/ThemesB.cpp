@@ -1294,9 +1294,13 @@ QList<QImage> groovy()
         // cassette between the speakers, notes bouncing over it.
         Page pg(kWide, kTall, 807);
         {   // A rug with a wavy stripe, the feet standing well inside it, clear of its front edge.
-            const QRectF rug(110, 950, 1380, 230);   // its back edge hidden behind the box, no sliver between them
-            pg.shape(roundRect(rug, 30), 12);
-            pg.line(Groovy::traced([&](double t) { const double x = rug.left() + t * rug.width(); return QPointF(x, 1135 + 12 * std::sin(x / 1380 * 6 * kPi)); }), 12);
+            // Seen from above: its back edge hidden behind the box, its sides widening to a fringed front edge.
+            const QPainterPath rug = polygon({QPointF(240, 950), QPointF(1360, 950), QPointF(1500, 1140), QPointF(100, 1140)});
+            for (int i = 0; i <= 28; ++i) {   // the fringe along the front
+                const double x = 120 + i * 1360.0 / 28;
+                pg.line(segment(QPointF(x, 1140), QPointF(x, 1178)), 8);
+            }
+            pg.shape(rug, 12);
         }
         for (const double x : {330.0, 1130.0})
             pg.shape(roundRect(QRectF(x, 960, 140, 130), 22), 12);
