@@ -1293,7 +1293,7 @@ QList<QImage> groovy()
         // rolling out of its speakers, a handle, push-buttons, a dial and a
         // cassette between the speakers, notes bouncing over it.
         Page pg(kWide, kTall, 807);
-        {   // A rug with a wavy stripe, the feet standing well inside it, clear of its front edge.
+        {   // A fringed rug, the feet standing well inside it, clear of its front edge.
             // Seen from above: its back edge hidden behind the box, its sides widening to a fringed front edge.
             const QPainterPath rug = polygon({QPointF(240, 950), QPointF(1360, 950), QPointF(1500, 1140), QPointF(100, 1140)});
             for (int i = 0; i <= 28; ++i) {   // the fringe along the front
