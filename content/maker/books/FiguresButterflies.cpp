@@ -136,11 +136,12 @@ QPainterPath lowerWing(Kind kind)
     p.moveTo(0, 0.02);
     switch (kind) {
     case Kind::Swallowtail:
-        p.cubicTo(0.55, 0.0, 0.84, 0.35, 0.68, 0.56);
-        p.cubicTo(0.62, 0.62, 0.58, 0.7, 0.57, 0.82);   // the tail, ending in a round club
-        p.cubicTo(0.56, 0.98, 0.4, 1.0, 0.4, 0.86);
-        p.cubicTo(0.4, 0.76, 0.36, 0.7, 0.3, 0.66);
-        p.cubicTo(0.18, 0.58, 0.08, 0.4, 0, 0.15);
+        p.cubicTo(0.55, 0.0, 0.84, 0.3, 0.72, 0.52);
+        p.cubicTo(0.68, 0.6, 0.62, 0.62, 0.58, 0.64);   // a slim tail from the wing's back corner, its tip rounded
+        p.cubicTo(0.62, 0.74, 0.66, 0.86, 0.68, 0.96);
+        p.quadTo(0.66, 1.04, 0.59, 0.98);
+        p.cubicTo(0.55, 0.86, 0.52, 0.76, 0.47, 0.68);
+        p.cubicTo(0.3, 0.68, 0.12, 0.5, 0, 0.15);
         break;
     case Kind::Monarch:
         p.cubicTo(0.7, 0.0, 0.85, 0.5, 0.55, 0.72);
@@ -174,7 +175,7 @@ QPainterPath lowerWing(Kind kind)
         break;
     case Kind::Luna:   // a long slender tail curving in under the round part like a bracket, the two tips well apart
         p.moveTo(0, 0.06);
-        p.cubicTo(0.55, 0.02, 0.82, 0.28, 0.72, 0.5);
+        p.cubicTo(0.55, 0.02, 0.76, 0.28, 0.72, 0.5);   // into the tail along one line, no corner
         p.cubicTo(0.68, 0.72, 0.66, 0.98, 0.54, 1.2);
         p.cubicTo(0.5, 1.28, 0.38, 1.26, 0.41, 1.17);
         p.cubicTo(0.5, 0.96, 0.52, 0.74, 0.34, 0.58);
@@ -182,7 +183,7 @@ QPainterPath lowerWing(Kind kind)
         break;
     case Kind::Round:   // its top edge tucked up under the upper wing, so no sliver pinches between them
         p.cubicTo(0.5, -0.16, 0.85, 0.3, 0.6, 0.7);
-        p.cubicTo(0.4, 0.9, 0.1, 0.6, 0, 0.15);
+        p.cubicTo(0.45, 0.94, 0.1, 0.66, 0, 0.15);   // leaving the bottom along the same line, no corner
         break;
     case Kind::Scallop:
         p.cubicTo(0.5, 0.0, 0.75, 0.2, 0.7, 0.38);
@@ -448,7 +449,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
             pg.line(M(ant), kDetail);
             const QPointF d = t.map(tip) - t.map(QPointF(side * 0.03, -0.66));
             const double deg = std::atan2(d.y(), d.x()) * 180 / kPi;
-            pg.solid(rotated(Draw::ellipse(t.map(tip), 20, 9), t.map(tip), deg));
+            pg.solid(rotated(Draw::ellipse(t.map(tip), 17, 11), t.map(tip), deg));   // a plump club, never a flat paddle
             break;
         }
         default:
@@ -900,7 +901,8 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
     // The body: a slim abdomen tapering back under the wings, the thorax over
     // the wings' roots, a round head with a big eye.
     // A small kind's abdomen is shorter and stouter, so it stays under its short hind wing.
-    const double bl = pattern == 1 || pattern == 3 ? 0.8 : 0.85, bw = pattern == 1 || pattern == 3 ? 1.15 : 1.1;
+    // At rest the abdomen shows only below the closed hind wing, so it is drawn stouter there to read as a body.
+    const double bl = pattern == 1 || pattern == 3 ? 0.8 : 0.85, bw = (pattern == 1 || pattern == 3 ? 1.15 : 1.1) * (open == 0 ? 1.45 : 1);
     const QPainterPath belly = smoothClosed({QPointF(-0.06, -0.05 * bw), QPointF(-0.3 * bl, -0.01 * bw), QPointF(-0.5 * bl, 0.07 * bw),
                                              QPointF(-0.63 * bl, 0.16 * bw), QPointF(-0.55 * bl, 0.2 * bw), QPointF(-0.3 * bl, 0.16 * bw),
                                              QPointF(-0.06, 0.12 * bw)});
