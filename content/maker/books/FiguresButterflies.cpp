@@ -618,7 +618,7 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
     // Never so short that the blade above the ground is a sliver.
     const double reach = std::min(r * 0.9, 130.0), tall = std::max(std::min(groundY - head.y() - r * 1.2, r * 1.6 + 60), 130.0);
     // Each kind wears its own foliage: grass round a buttercup, a leaf up a
-    // cosmos or coneflower stem, one long leaf low at a poppy's foot.
+    // cosmos or coneflower stem.
     const auto up = [&](double f) { return QPointF(foot.x() + (head.x() - foot.x()) * f * f, foot.y() + (head.y() - foot.y()) * f); };
     const double sideOne = variant % 2 ? 1 : -1;
     if (kind == Meadow::Cosmos || kind == Meadow::Coneflower) {
@@ -634,9 +634,6 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
             bentLeaf(pg, root, root + QPointF(side * len, -len * lift), kind == Meadow::Coneflower ? 38 : 52,
                      side * (kind == Meadow::Coneflower ? 0.12 : -0.1), kind == Meadow::Coneflower ? 1.4 : 0.7);   // a lance or a broad oval
         }
-    } else if (kind == Meadow::Poppy) {   // one long leaf low along the ground
-        const QPointF root = foot + QPointF(0, -50);
-        bentLeaf(pg, root, root + QPointF(sideOne * 220, -150), 48, sideOne * 0.16, 1.0);   // drooping at its tip
     }
     for (const double side : {-1.0, 1.0}) {
         if (kind != Meadow::Buttercup)   // a lupin's hand-shaped leaves are the page's to place
@@ -740,31 +737,6 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
         pg.shape(M(cone));
         if (vc == 1)
             pg.line(M(arc(QPointF(0, 0.1), 0.4, 0.16, 200, 140)), kDetail);
-        break;
-    }
-    case Meadow::Poppy: {
-        // Face on: four broad petals with ruffled edges, the side pair behind,
-        // round a big seed head ringed with stamen dots.
-        const double w = 0.74 + 0.06 * vb, turn = 45 * ((va + vb) % 2);
-        for (const int i : {1, 3, 0, 2}) {
-            QTransform pt;
-            pt.rotate(turn - 90 - tilt + i * 90);
-            // broad from the root, so each overlaps its neighbours and no gap shows between them
-            pg.shape(M(pt.map(smoothClosed({QPointF(0, -0.32), QPointF(0.4, -w * 0.95), QPointF(0.78, -w * 1.02), QPointF(1.0, -w * 0.55),
-                                            QPointF(0.94, -w * 0.15), QPointF(1.04, w * 0.2), QPointF(0.95, w * 0.65),
-                                            QPointF(0.7, w * 1.02), QPointF(0.38, w * 0.95), QPointF(0, 0.32)}))));
-        }
-        pg.shape(M(circle(QPointF(0, 0), 0.3)));
-        // Stamen dots clear of the seams where the petals cross: either side
-        // of the front petals' middles, and on the back petals' middles.
-        for (const double d : {-25.0, 25.0, 155.0, 205.0, 90.0, 270.0}) {
-            if ((vc == 2 || r < 200) && std::fmod(d, 180) == 90)   // on a small head they would crowd the seed head
-                continue;
-            const double a = (turn - 90 - tilt + d) * kPi / 180;
-            pg.solid(M(circle(QPointF(0.42 * std::cos(a), 0.42 * std::sin(a)), 10 / r)));
-        }
-        if (vc != 1 && r * 0.14 >= 30)   // a crown on the seed head, where its ring is wide enough to fill
-            pg.shape(M(circle(QPointF(0, 0), 0.14)), kDetail);
         break;
     }
     case Meadow::Lupin: {
@@ -1028,7 +1000,7 @@ void bluebellArch(Page &pg, QPointF base, double h, int bells)
         // Only where the arch runs level or falls, so every bell hangs clear of the stem.
         const double u = 0.46 + 0.4 * i / std::max(1, bells - 1);
         const QPointF at = mid.pointAtPercent(u);
-        const QPointF hang = at + QPointF(h * 0.02, h * (0.1 + 0.03 * (i % 2)));
+        const QPointF hang = at + QPointF(h * 0.03, h * (0.12 + 0.03 * (i % 2)));
         QPainterPath stalk;
         stalk.moveTo(at);
         stalk.quadTo(at + QPointF(h * 0.035, h * 0.03), hang);
@@ -1045,7 +1017,7 @@ void bluebellArch(Page &pg, QPointF base, double h, int bells)
         bell.closeSubpath();
         pg.shape(bell);
     }
-    pg.shape(band(mid, std::max(24.0, h * 0.045)));
+    pg.shape(band(mid, std::max(36.0, h * 0.065)));   // wide enough to colour along its whole arch
     const QPointF tip = mid.pointAtPercent(1);   // a closed bud over the stem's cut end
     pg.shape(ellipse(tip + QPointF(h * 0.01, h * 0.04), h * 0.04, h * 0.06));
 }

@@ -52,9 +52,8 @@ void bentLeaf(Draw::Page &pg, QPointF root, QPointF tip, double width, double be
 // the side with narrow petals hanging under its cone. Each stands on a stem
 // band from below groundY, a buttercup with grass blades at its foot; draw the
 // ground over the foot afterwards. variant changes the petal count and shape.
-// A poppy is face on with ruffled petals round its seed head; a lupin a spike
-// of paired florets narrowing to a bud, its leaves left to the page.
-enum class Meadow { Buttercup, Cosmos, Coneflower, Poppy, Lupin };
+// A lupin is a spike of paired florets narrowing to a bud, its leaves left to the page.
+enum class Meadow { Buttercup, Cosmos, Coneflower, Lupin };
 void meadow(Draw::Page &pg, Meadow kind, QPointF head, double groundY, double r, double tilt = 0, int variant = 0);
 
 // Resting with its wings closed over its back, seen from the side. thorax:

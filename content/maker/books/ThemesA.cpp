@@ -978,16 +978,16 @@ QList<QImage> butterflies()
     QList<QImage> out;
     // Each meadow flower of a kind in the book gets its own petal count and
     // middle, and its middle's markings vary too.
-    int counts[5] = {};
+    int counts[4] = {};
     const auto mv = [&](Meadow k) {
         const int b = counts[int(k)]++;
         return b + 9 * ((b * 2 + int(k)) % 3);
     };
-    {   // One big friendly butterfly over two buttercups.
+    {   // One big friendly butterfly over a buttercup and a cosmos.
         Page pg(kWide, kTall, 301);
         Butterflies::butterfly(pg, QPointF(800, 590), 560, 0, Butterflies::Kind::Round, Marks::Border, true);
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(190, 850), 1130, 150, -8, 3);   // heart-shaped petals
-        Butterflies::meadow(pg, Meadow::Poppy, QPointF(1410, 850), 1130, 150, 8, mv(Meadow::Poppy));
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(1410, 850), 1130, 150, 8, 4);   // notched petals round a plain middle
         hills(pg, 1130, 12, 31);
         out << finished(pg); }
     {   // Resting on a coneflower, wings closed over its back; a friend over the cosmos, wings up mid-beat.
@@ -1008,9 +1008,9 @@ QList<QImage> butterflies()
         handLeaf(pg, QPointF(674, 1000), 130, 3, 74, 64);
         handLeaf(pg, QPointF(1374, 940), 185, 4, -80, 110);
         handLeaf(pg, QPointF(1390, 995), 140, 3, 76, 70);
-        Butterflies::meadow(pg, Meadow::Lupin, QPointF(330, 560), 1060, 230, -3, mv(Meadow::Lupin));
-        Butterflies::meadow(pg, Meadow::Lupin, QPointF(680, 740), 1060, 165, 4, mv(Meadow::Lupin));
-        Butterflies::meadow(pg, Meadow::Lupin, QPointF(1360, 660), 1060, 190, -5, mv(Meadow::Lupin));
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(330, 560), 1060, 230, -3, 9);
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(680, 740), 1060, 165, 4, 1);
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(1360, 660), 1060, 190, -5, 20);
         hills(pg, 1060, 20, 33);
         Butterflies::butterfly(pg, QPointF(990, 380), 330, -6, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above
         out << finished(pg); }
@@ -1073,7 +1073,7 @@ QList<QImage> butterflies()
         }
         pg.shape(ellipse(QPointF(800, 1040), 720, 130));
         // A lily pad with the notch a real one has, cut to its middle; the water lily sits on a plain one.
-        pg.shape(ellipse(QPointF(480, 1040), 150, 44).subtracted(polygon({QPointF(480, 1040), QPointF(660, 983), QPointF(660, 1036)})));
+        pg.shape(ellipse(QPointF(480, 1040), 150, 44).subtracted(polygon({QPointF(470, 1040), QPointF(660, 972), QPointF(660, 1100)})));
         pg.shape(ellipse(QPointF(1010, 1090), 250, 46));
         {   // The water lily seen from the side: pointed petals rising in a cup, a lower row
             // opening out in front, their roots in a round green base on the pad.
