@@ -642,8 +642,14 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
         const QPointF tip = foot + QPointF(side * reach * k, -tall * k);
         QPainterPath blade;
         blade.moveTo(foot + QPointF(-side * 6, 0));
-        blade.quadTo(foot + QPointF(side * reach * 0.1, -tall * 0.6 * k), tip);
-        blade.quadTo(foot + QPointF(side * reach * 0.5, -tall * 0.45 * k), foot + QPointF(side * 62, 0));
+        if (vb == 2) {   // long grass arching over, its tip bowed out and down
+            const QPointF bowed = foot + QPointF(side * reach * 1.35, -tall * 0.5 * k);
+            blade.quadTo(foot + QPointF(side * reach * 0.15, -tall * 1.05 * k), bowed);
+            blade.quadTo(foot + QPointF(side * reach * 0.45, -tall * 0.6 * k), foot + QPointF(side * 62, 0));
+        } else {
+            blade.quadTo(foot + QPointF(side * reach * 0.1, -tall * 0.6 * k), tip);
+            blade.quadTo(foot + QPointF(side * reach * 0.5, -tall * 0.45 * k), foot + QPointF(side * 62, 0));
+        }
         blade.closeSubpath();
         pg.shape(blade);
     }

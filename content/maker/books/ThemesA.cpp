@@ -1084,7 +1084,7 @@ QList<QImage> butterflies()
                 pg.shape(leaf(c + QPointF(0, 14), polar(c + QPointF(0, 14), 140, a), 56));
             pg.shape(ellipse(c + QPointF(0, 20), 88, 34));
         }
-        Butterflies::flying(pg, QPointF(800, 420), 330, 12, Butterflies::Kind::Morpho, Marks::Spots, 0.8, 8);   // gliding down to the water lily
+        Butterflies::flying(pg, QPointF(800, 420), 330, 12, Butterflies::Kind::Morpho, Marks::Cells, 0.8, 8);   // gliding down to the water lily
         out << finished(pg); }
     {   // A little heart-winged one down to the bluebells; a second one over the cosmos, wings up mid-beat.
         Page pg(kWide, kTall, 307);
@@ -1093,7 +1093,7 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, 25);   // six fan-shaped petals round a seeded middle
         hills(pg, 1080, 20, 37);
         Butterflies::butterfly(pg, QPointF(400, 300), 230, -14, Butterflies::Kind::Heart, Marks::Spots);   // down to the bells
-        Butterflies::flying(pg, QPointF(1200, 350), 230, -16, Butterflies::Kind::Hook, Marks::Spots, 0.66, 10);   // banking down to the cosmos
+        Butterflies::flying(pg, QPointF(1200, 350), 230, -16, Butterflies::Kind::Hook, Marks::Border, 0.66, 10);   // banking down to the cosmos
         out << finished(pg); }
     {   // Two friends at a leafy twig: one settled on it, one coming to join it.
         Page pg(kWide, kTall, 308);
@@ -1126,7 +1126,7 @@ QList<QImage> butterflies()
             pg.shape(leaf(foot, foot + QPointF(26, -150), 58));   // the bud, leaning towards the light
             pg.shape(ellipse(foot + QPointF(3, -22), 36, 28));   // its green cup
         }
-        Butterflies::butterfly(pg, QPointF(1160, 590), 300, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
+        Butterflies::butterfly(pg, QPointF(1160, 640), 300, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its body and hind wings over the twig
         Butterflies::flying(pg, QPointF(480, 400), 270, -20, Butterflies::Kind::BigHind, Marks::Border, 1, -12);   // on the down-beat
         out << finished(pg); }
     return out;
