@@ -576,7 +576,7 @@ void caterpillar(Page &pg, QPointF tail, QPointF head, double r, int segments)
     caterpillarFace(pg, h, r * 0.95);
 }
 
-void bentLeaf(Page &pg, QPointF root, QPointF tip, double width, double bend, double roundness)
+void bentLeaf(Page &pg, QPointF root, QPointF tip, double width, double bend, double roundness, bool rib)
 {
     // The spine curves off the straight line by bend (a share of the length);
     // the edges follow it, broadest a little past the middle.
@@ -600,11 +600,13 @@ void bentLeaf(Page &pg, QPointF root, QPointF tip, double width, double bend, do
     for (auto it = us.crbegin(); it != us.crend(); ++it)
         pts << spine(*it) - across(*it) * half(*it);
     pg.shape(smoothClosed(pts));
-    QPainterPath rib;   // the midrib along the curve, from clear of the stem to short of the tip
-    rib.moveTo(spine(0.22));
+    if (!rib)
+        return;
+    QPainterPath midrib;   // along the curve, from clear of the stem to short of the tip
+    midrib.moveTo(spine(0.22));
     for (double u = 0.3; u <= 0.76; u += 0.08)
-        rib.lineTo(spine(u));
-    pg.line(rib, kDetail);
+        midrib.lineTo(spine(u));
+    pg.line(midrib, kDetail);
 }
 
 void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, double tilt, int variant)
@@ -631,8 +633,10 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
             const QPointF root = up(f);
             const double len = std::clamp(stemLen * 0.36, 110.0, 160.0);
             const double lift = kind == Meadow::Coneflower ? 0.5 : 0.6;
-            bentLeaf(pg, root, root + QPointF(side * len, -len * lift), kind == Meadow::Coneflower ? 38 : 52,
-                     side * (kind == Meadow::Coneflower ? 0.12 : -0.1), kind == Meadow::Coneflower ? 1.4 : 0.7);   // a lance or a broad oval
+            if (kind == Meadow::Coneflower)   // a plain rough lance
+                bentLeaf(pg, root, root + QPointF(side * len, -len * lift), 36 + 4 * vb, side * 0.12, 1.4, false);
+            else   // a ribbed oval, broad or slim and bowed its own way with each variant
+                bentLeaf(pg, root, root + QPointF(side * len, -len * (lift - 0.1 * vc)), 44 + 6 * vb, -side * (0.06 + 0.06 * vc), 0.6 + 0.3 * va);
         }
     }
     for (const double side : {-1.0, 1.0}) {
@@ -977,6 +981,15 @@ void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
         }
     };
     feelers(tail, -dirAt(0), r * 1.7);
+    // Stubby dark feet under the body, their tops hidden by it, so it walks rather than lies.
+    for (double d = r * 1.6; d < spine.length() - r * 1.2; d += r * 1.55) {
+        const double u = spine.percentAtLength(d);
+        const QPointF dd = dirAt(u);
+        QPointF down(-dd.y(), dd.x());
+        if (down.y() < 0)
+            down = -down;
+        pg.solid(Draw::ellipse(spine.pointAtPercent(u) + down * r * 1.2, r * 0.3, r * 0.42));
+    }
     pg.shape(body);
     pg.painter().save();
     pg.painter().setClipPath(body);

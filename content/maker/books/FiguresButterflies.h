@@ -44,8 +44,8 @@ void caterpillar(Draw::Page &pg, QPointF tail, QPointF head, double r, int segme
 
 // A leaf from root to tip whose spine bows off the straight line by bend (a
 // share of its length, + to its left), with a midrib along the curve; width:
-// its half-width; roundness: 0.5 a broad oval, 1.5 a slim lance.
-void bentLeaf(Draw::Page &pg, QPointF root, QPointF tip, double width, double bend, double roundness = 1);
+// its half-width; roundness: 0.5 a broad oval, 1.5 a slim lance; rib: draw the midrib.
+void bentLeaf(Draw::Page &pg, QPointF root, QPointF tip, double width, double bend, double roundness = 1, bool rib = true);
 
 // Wild flowers of the meadow, drawn for the butterfly pages: a buttercup face
 // on with round petals, a cosmos with notched petals, a coneflower seen from
