@@ -1060,17 +1060,18 @@ QList<QImage> butterflies()
     {   // A morpho flying low over a pond with lily pads, a water lily and bulrushes.
         Page pg(kWide, kTall, 306);
         hills(pg, 820, 15, 36);   // the far bank, well back from the pond
-        // Bulrushes at the water's edge, their feet hidden by the pond drawn over them;
-        // a clump of blades round each pair hides the far bank behind it.
-        for (const auto &[a, b, up] : {std::tuple{150.0, 250.0, 0.0}, std::tuple{1340.0, 1430.0, 30.0}}) {
-            pg.shape(leaf(QPointF(a - 6, 1020), QPointF(a - 96, 830 + up), 58));
-            pg.shape(leaf(QPointF(b + 6, 1020), QPointF(b + 80, 800 + up), 54));
-            pg.shape(leaf(QPointF((a + b) / 2, 1020), QPointF((a + b) / 2 + 14, 780 + up), 84));
+        // Bulrushes at the water's edge, their feet hidden by the pond drawn over them:
+        // thin stalks (one bold line each, no strip to fill), a blade each side of
+        // each pair over their feet, and the brown heads on top.
+        const QList<QPointF> rushes = {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 770)};
+        for (const auto &r : rushes)
+            pg.line(segment(QPointF(r.x(), 1070), QPointF(r.x(), r.y())), 14);
+        for (const auto &[a, b, up] : {std::tuple{150.0, 250.0, 0.0}, std::tuple{1340.0, 1430.0, 60.0}}) {
+            pg.shape(leaf(QPointF(a + 4, 1020), QPointF(a - 96, 830 + up), 58));
+            pg.shape(leaf(QPointF(b - 4, 1020), QPointF(b + 80, 800 + up), 54));
         }
-        for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 770)}) {
-            pg.shape(Flora::stem(QPointF(r.x(), 1070), QPointF(r.x(), r.y()), 38, 8));
+        for (const auto &r : rushes)
             pg.shape(roundRect(QRectF(r.x() - 32, r.y() - 50, 64, 180), 32));
-        }
         pg.shape(ellipse(QPointF(800, 1040), 720, 130));
         // A lily pad with the notch a real one has, cut to its middle; the water lily sits on a plain one.
         pg.shape(ellipse(QPointF(480, 1040), 150, 44).subtracted(polygon({QPointF(470, 1040), QPointF(660, 972), QPointF(660, 1100)})));
