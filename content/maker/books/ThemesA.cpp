@@ -1037,7 +1037,7 @@ QList<QImage> butterflies()
             spine.quadTo(740, 652, 850, 668);
             Butterflies::stripedCaterpillar(pg, spine, 30);
         }
-        Butterflies::butterfly(pg, QPointF(1210, 470), 300, -14, Butterflies::Kind::Monarch, Marks::Border);   // turned back to the plant it grew up on
+        Butterflies::butterfly(pg, QPointF(1210, 470), 300, -7, Butterflies::Kind::Monarch, Marks::Border);   // turned back to the plant it grew up on
         out << finished(pg); }
     {   // A luna moth at night by a lantern, a small moth at the light, the full moon behind.
         Page pg(kWide, kTall, 305);
