@@ -25,14 +25,14 @@ QList<BookRecipe> builtInBooks()
           {{1450, 600}, 0xCDEFB0}}},
         {"CBButterflies.cb", "Butterflies", 0, butterflies, BookCheck::Reader::Any,
          // Purple wings with yellow panels, a brown body and a skin-toned smiling head,
-         // pink and orange buttercups on green stems, green grass.
+         // a pink buttercup and an orange cosmos on green stems, green grass.
          {{{300, 250}, 0xC79BFF}, {{1300, 250}, 0xC79BFF}, {{968, 422}, 0xFFE066}, {{632, 422}, 0xFFE066},
           {{1170, 842}, 0xFF9ECF}, {{430, 842}, 0xFF9ECF}, {{1035, 803}, 0xFFE066}, {{565, 803}, 0xFFE066},
           {{800, 600}, 0xC89B6D}, {{800, 765}, 0xC89B6D}, {{800, 865}, 0xC89B6D}, {{800, 665}, 0xC89B6D}, {{800, 534}, 0xC89B6D}, {{800, 400}, 0xFFD9B3},
           {{126, 756}, 0xFF9ECF}, {{240, 775}, 0xFF9ECF}, {{296, 869}, 0xFF9ECF}, {{88, 882}, 0xFF9ECF}, {{189, 975}, 0xFF9ECF},
           {{189, 847}, 0xFFE066}, {{208, 1058}, 0x7FD17A}, {{1386, 1033}, 0x7FD17A}, {{756, 1160}, 0x9BD770},
-          {{1310, 882}, 0xFFB86B}, {{1487, 882}, 0xFFB86B}, {{1399, 775}, 0xFFB86B}, {{1490, 790}, 0xFFB86B}, {{1323, 794}, 0xFFB86B},
-          {{1405, 932}, 0xFFB86B}, {{1410, 850}, 0xFF6FAE}}},
+          {{1515, 850}, 0xFFB86B}, {{1484, 924}, 0xFFB86B}, {{1410, 955}, 0xFFB86B}, {{1335, 924}, 0xFFB86B}, {{1305, 850}, 0xFFB86B},
+          {{1335, 775}, 0xFFB86B}, {{1410, 745}, 0xFFB86B}, {{1484, 775}, 0xFFB86B}, {{1410, 850}, 0xFF6FAE}}},
         {"CBCute.cb", "Cute Things", 0, cuteThings, Young,
          // Pink icing, a blue-and-pink wrapper, a red candle with a yellow flame,
          // a lilac stand, a pink and a blue balloon.

@@ -136,11 +136,12 @@ QPainterPath lowerWing(Kind kind)
     p.moveTo(0, 0.02);
     switch (kind) {
     case Kind::Swallowtail:
-        p.cubicTo(0.55, 0.0, 0.84, 0.35, 0.68, 0.56);
-        p.cubicTo(0.62, 0.62, 0.58, 0.7, 0.57, 0.82);   // the tail, ending in a round club
-        p.cubicTo(0.56, 0.98, 0.4, 1.0, 0.4, 0.86);
-        p.cubicTo(0.4, 0.76, 0.36, 0.7, 0.3, 0.66);
-        p.cubicTo(0.18, 0.58, 0.08, 0.4, 0, 0.15);
+        p.cubicTo(0.55, 0.0, 0.84, 0.3, 0.72, 0.52);
+        p.cubicTo(0.68, 0.6, 0.62, 0.62, 0.58, 0.64);   // a slim tail from the wing's back corner, its tip rounded
+        p.cubicTo(0.62, 0.74, 0.66, 0.86, 0.68, 0.96);
+        p.quadTo(0.66, 1.04, 0.59, 0.98);
+        p.cubicTo(0.55, 0.86, 0.52, 0.76, 0.47, 0.68);
+        p.cubicTo(0.3, 0.68, 0.12, 0.5, 0, 0.15);
         break;
     case Kind::Monarch:
         p.cubicTo(0.7, 0.0, 0.85, 0.5, 0.55, 0.72);
@@ -174,7 +175,7 @@ QPainterPath lowerWing(Kind kind)
         break;
     case Kind::Luna:   // a long slender tail curving in under the round part like a bracket, the two tips well apart
         p.moveTo(0, 0.06);
-        p.cubicTo(0.55, 0.02, 0.82, 0.28, 0.72, 0.5);
+        p.cubicTo(0.55, 0.02, 0.76, 0.28, 0.72, 0.5);   // into the tail along one line, no corner
         p.cubicTo(0.68, 0.72, 0.66, 0.98, 0.54, 1.2);
         p.cubicTo(0.5, 1.28, 0.38, 1.26, 0.41, 1.17);
         p.cubicTo(0.5, 0.96, 0.52, 0.74, 0.34, 0.58);
@@ -182,7 +183,7 @@ QPainterPath lowerWing(Kind kind)
         break;
     case Kind::Round:   // its top edge tucked up under the upper wing, so no sliver pinches between them
         p.cubicTo(0.5, -0.16, 0.85, 0.3, 0.6, 0.7);
-        p.cubicTo(0.4, 0.9, 0.1, 0.6, 0, 0.15);
+        p.cubicTo(0.45, 0.94, 0.1, 0.66, 0, 0.15);   // leaving the bottom along the same line, no corner
         break;
     case Kind::Scallop:
         p.cubicTo(0.5, 0.0, 0.75, 0.2, 0.7, 0.38);
@@ -448,7 +449,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
             pg.line(M(ant), kDetail);
             const QPointF d = t.map(tip) - t.map(QPointF(side * 0.03, -0.66));
             const double deg = std::atan2(d.y(), d.x()) * 180 / kPi;
-            pg.solid(rotated(Draw::ellipse(t.map(tip), 20, 9), t.map(tip), deg));
+            pg.solid(rotated(Draw::ellipse(t.map(tip), 17, 11), t.map(tip), deg));   // a plump club, never a flat paddle
             break;
         }
         default:
@@ -575,7 +576,7 @@ void caterpillar(Page &pg, QPointF tail, QPointF head, double r, int segments)
     caterpillarFace(pg, h, r * 0.95);
 }
 
-void bentLeaf(Page &pg, QPointF root, QPointF tip, double width, double bend, double roundness)
+void bentLeaf(Page &pg, QPointF root, QPointF tip, double width, double bend, double roundness, bool rib)
 {
     // The spine curves off the straight line by bend (a share of the length);
     // the edges follow it, broadest a little past the middle.
@@ -599,11 +600,13 @@ void bentLeaf(Page &pg, QPointF root, QPointF tip, double width, double bend, do
     for (auto it = us.crbegin(); it != us.crend(); ++it)
         pts << spine(*it) - across(*it) * half(*it);
     pg.shape(smoothClosed(pts));
-    QPainterPath rib;   // the midrib along the curve, from clear of the stem to short of the tip
-    rib.moveTo(spine(0.22));
+    if (!rib)
+        return;
+    QPainterPath midrib;   // along the curve, from clear of the stem to short of the tip
+    midrib.moveTo(spine(0.22));
     for (double u = 0.3; u <= 0.76; u += 0.08)
-        rib.lineTo(spine(u));
-    pg.line(rib, kDetail);
+        midrib.lineTo(spine(u));
+    pg.line(midrib, kDetail);
 }
 
 void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, double tilt, int variant)
@@ -617,7 +620,7 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
     // Never so short that the blade above the ground is a sliver.
     const double reach = std::min(r * 0.9, 130.0), tall = std::max(std::min(groundY - head.y() - r * 1.2, r * 1.6 + 60), 130.0);
     // Each kind wears its own foliage: grass round a buttercup, a leaf up a
-    // cosmos or coneflower stem, one long leaf low at a poppy's foot.
+    // cosmos or coneflower stem.
     const auto up = [&](double f) { return QPointF(foot.x() + (head.x() - foot.x()) * f * f, foot.y() + (head.y() - foot.y()) * f); };
     const double sideOne = variant % 2 ? 1 : -1;
     if (kind == Meadow::Cosmos || kind == Meadow::Coneflower) {
@@ -630,12 +633,11 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
             const QPointF root = up(f);
             const double len = std::clamp(stemLen * 0.36, 110.0, 160.0);
             const double lift = kind == Meadow::Coneflower ? 0.5 : 0.6;
-            bentLeaf(pg, root, root + QPointF(side * len, -len * lift), kind == Meadow::Coneflower ? 38 : 52,
-                     side * (kind == Meadow::Coneflower ? 0.12 : -0.1), kind == Meadow::Coneflower ? 1.4 : 0.7);   // a lance or a broad oval
+            if (kind == Meadow::Coneflower)   // a plain rough lance
+                bentLeaf(pg, root, root + QPointF(side * len, -len * lift), 36 + 4 * vb, side * 0.12, 1.4, false);
+            else   // a ribbed oval, broad or slim and bowed its own way with each variant
+                bentLeaf(pg, root, root + QPointF(side * len, -len * (lift - 0.1 * vc)), 44 + 6 * vb, -side * (0.06 + 0.06 * vc), 0.6 + 0.3 * va);
         }
-    } else if (kind == Meadow::Poppy) {   // one long leaf low along the ground
-        const QPointF root = foot + QPointF(0, -50);
-        bentLeaf(pg, root, root + QPointF(sideOne * 220, -150), 48, sideOne * 0.16, 1.0);   // drooping at its tip
     }
     for (const double side : {-1.0, 1.0}) {
         if (kind != Meadow::Buttercup)   // a lupin's hand-shaped leaves are the page's to place
@@ -644,8 +646,14 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
         const QPointF tip = foot + QPointF(side * reach * k, -tall * k);
         QPainterPath blade;
         blade.moveTo(foot + QPointF(-side * 6, 0));
-        blade.quadTo(foot + QPointF(side * reach * 0.1, -tall * 0.6 * k), tip);
-        blade.quadTo(foot + QPointF(side * reach * 0.5, -tall * 0.45 * k), foot + QPointF(side * 62, 0));
+        if (vb == 2) {   // long grass arching over, its tip bowed out and down
+            const QPointF bowed = foot + QPointF(side * reach * 1.35, -tall * 0.5 * k);
+            blade.quadTo(foot + QPointF(side * reach * 0.15, -tall * 1.05 * k), bowed);
+            blade.quadTo(foot + QPointF(side * reach * 0.45, -tall * 0.6 * k), foot + QPointF(side * 62, 0));
+        } else {
+            blade.quadTo(foot + QPointF(side * reach * 0.1, -tall * 0.6 * k), tip);
+            blade.quadTo(foot + QPointF(side * reach * 0.5, -tall * 0.45 * k), foot + QPointF(side * 62, 0));
+        }
         blade.closeSubpath();
         pg.shape(blade);
     }
@@ -739,31 +747,6 @@ void meadow(Page &pg, Meadow kind, QPointF head, double groundY, double r, doubl
         pg.shape(M(cone));
         if (vc == 1)
             pg.line(M(arc(QPointF(0, 0.1), 0.4, 0.16, 200, 140)), kDetail);
-        break;
-    }
-    case Meadow::Poppy: {
-        // Face on: four broad petals with ruffled edges, the side pair behind,
-        // round a big seed head ringed with stamen dots.
-        const double w = 0.74 + 0.06 * vb, turn = 45 * ((va + vb) % 2);
-        for (const int i : {1, 3, 0, 2}) {
-            QTransform pt;
-            pt.rotate(turn - 90 - tilt + i * 90);
-            // broad from the root, so each overlaps its neighbours and no gap shows between them
-            pg.shape(M(pt.map(smoothClosed({QPointF(0, -0.32), QPointF(0.4, -w * 0.95), QPointF(0.78, -w * 1.02), QPointF(1.0, -w * 0.55),
-                                            QPointF(0.94, -w * 0.15), QPointF(1.04, w * 0.2), QPointF(0.95, w * 0.65),
-                                            QPointF(0.7, w * 1.02), QPointF(0.38, w * 0.95), QPointF(0, 0.32)}))));
-        }
-        pg.shape(M(circle(QPointF(0, 0), 0.3)));
-        // Stamen dots clear of the seams where the petals cross: either side
-        // of the front petals' middles, and on the back petals' middles.
-        for (const double d : {-25.0, 25.0, 155.0, 205.0, 90.0, 270.0}) {
-            if ((vc == 2 || r < 200) && std::fmod(d, 180) == 90)   // on a small head they would crowd the seed head
-                continue;
-            const double a = (turn - 90 - tilt + d) * kPi / 180;
-            pg.solid(M(circle(QPointF(0.42 * std::cos(a), 0.42 * std::sin(a)), 10 / r)));
-        }
-        if (vc != 1 && r * 0.14 >= 30)   // a crown on the seed head, where its ring is wide enough to fill
-            pg.shape(M(circle(QPointF(0, 0), 0.14)), kDetail);
         break;
     }
     case Meadow::Lupin: {
@@ -900,7 +883,8 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
     // The body: a slim abdomen tapering back under the wings, the thorax over
     // the wings' roots, a round head with a big eye.
     // A small kind's abdomen is shorter and stouter, so it stays under its short hind wing.
-    const double bl = pattern == 1 || pattern == 3 ? 0.8 : 0.85, bw = pattern == 1 || pattern == 3 ? 1.15 : 1.1;
+    // At rest the abdomen shows only below the closed hind wing, so it is drawn stouter there to read as a body.
+    const double bl = pattern == 1 || pattern == 3 ? 0.8 : 0.85, bw = (pattern == 1 || pattern == 3 ? 1.15 : 1.1) * (open == 0 ? 1.45 : 1);
     const QPainterPath belly = smoothClosed({QPointF(-0.06, -0.05 * bw), QPointF(-0.3 * bl, -0.01 * bw), QPointF(-0.5 * bl, 0.07 * bw),
                                              QPointF(-0.63 * bl, 0.16 * bw), QPointF(-0.55 * bl, 0.2 * bw), QPointF(-0.3 * bl, 0.16 * bw),
                                              QPointF(-0.06, 0.12 * bw)});
@@ -997,6 +981,15 @@ void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
         }
     };
     feelers(tail, -dirAt(0), r * 1.7);
+    // Stubby dark feet under the body, their tops hidden by it, so it walks rather than lies.
+    for (double d = r * 1.6; d < spine.length() - r * 1.2; d += r * 1.55) {
+        const double u = spine.percentAtLength(d);
+        const QPointF dd = dirAt(u);
+        QPointF down(-dd.y(), dd.x());
+        if (down.y() < 0)
+            down = -down;
+        pg.solid(Draw::ellipse(spine.pointAtPercent(u) + down * r * 1.2, r * 0.3, r * 0.42));
+    }
     pg.shape(body);
     pg.painter().save();
     pg.painter().setClipPath(body);
@@ -1026,7 +1019,7 @@ void bluebellArch(Page &pg, QPointF base, double h, int bells)
         // Only where the arch runs level or falls, so every bell hangs clear of the stem.
         const double u = 0.46 + 0.4 * i / std::max(1, bells - 1);
         const QPointF at = mid.pointAtPercent(u);
-        const QPointF hang = at + QPointF(h * 0.02, h * (0.1 + 0.03 * (i % 2)));
+        const QPointF hang = at + QPointF(h * 0.03, h * (0.12 + 0.03 * (i % 2)));
         QPainterPath stalk;
         stalk.moveTo(at);
         stalk.quadTo(at + QPointF(h * 0.035, h * 0.03), hang);
@@ -1043,7 +1036,7 @@ void bluebellArch(Page &pg, QPointF base, double h, int bells)
         bell.closeSubpath();
         pg.shape(bell);
     }
-    pg.shape(band(mid, std::max(24.0, h * 0.045)));
+    pg.shape(band(mid, std::max(36.0, h * 0.065)));   // wide enough to colour along its whole arch
     const QPointF tip = mid.pointAtPercent(1);   // a closed bud over the stem's cut end
     pg.shape(ellipse(tip + QPointF(h * 0.01, h * 0.04), h * 0.04, h * 0.06));
 }

@@ -44,17 +44,16 @@ void caterpillar(Draw::Page &pg, QPointF tail, QPointF head, double r, int segme
 
 // A leaf from root to tip whose spine bows off the straight line by bend (a
 // share of its length, + to its left), with a midrib along the curve; width:
-// its half-width; roundness: 0.5 a broad oval, 1.5 a slim lance.
-void bentLeaf(Draw::Page &pg, QPointF root, QPointF tip, double width, double bend, double roundness = 1);
+// its half-width; roundness: 0.5 a broad oval, 1.5 a slim lance; rib: draw the midrib.
+void bentLeaf(Draw::Page &pg, QPointF root, QPointF tip, double width, double bend, double roundness = 1, bool rib = true);
 
 // Wild flowers of the meadow, drawn for the butterfly pages: a buttercup face
 // on with round petals, a cosmos with notched petals, a coneflower seen from
 // the side with narrow petals hanging under its cone. Each stands on a stem
 // band from below groundY, a buttercup with grass blades at its foot; draw the
 // ground over the foot afterwards. variant changes the petal count and shape.
-// A poppy is face on with ruffled petals round its seed head; a lupin a spike
-// of paired florets narrowing to a bud, its leaves left to the page.
-enum class Meadow { Buttercup, Cosmos, Coneflower, Poppy, Lupin };
+// A lupin is a spike of paired florets narrowing to a bud, its leaves left to the page.
+enum class Meadow { Buttercup, Cosmos, Coneflower, Lupin };
 void meadow(Draw::Page &pg, Meadow kind, QPointF head, double groundY, double r, double tilt = 0, int variant = 0);
 
 // Resting with its wings closed over its back, seen from the side. thorax:

@@ -950,18 +950,16 @@ QList<QImage> animals()
 
 namespace {
 
-// A lupin's leaf: a hand of long leaflets fanning from the top of its stalk,
-// which leaves the stem at root. n leaflets spread over fan degrees about turn
-// (0 points straight up); a round hub covers their crowded roots.
-void handLeaf(Page &pg, QPointF root, QPointF hub, double r, int n, double turn, double fan)
+// A lupin's leaf: a hand of long leaflets fanning straight from the stem at
+// hub, with no stalk across the sky. n leaflets spread over fan degrees about
+// turn (0 points straight up); the stem drawn over them hides their roots.
+void handLeaf(Page &pg, QPointF hub, double r, int n, double turn, double fan)
 {
-    pg.line(segment(root, hub), kLine);
     for (int i = 0; i < n; ++i) {
         const double a = turn - 90 + (i - (n - 1) / 2.0) * fan / (n - 1);
         const QPointF tip = polar(hub, r * (i == 0 || i == n - 1 ? 0.8 : 1.0), a);
-        pg.shape(leaf(hub, tip, r * 0.24));   // narrow enough at fan / (n - 1) apart that neighbours never overlap
+        pg.shape(leaf(hub, tip, r * 0.22));   // slim enough that neighbours part soon after the stem
     }
-    pg.solid(circle(hub, 12));
 }
 
 // The page with its unfillable specks inked.
@@ -980,39 +978,39 @@ QList<QImage> butterflies()
     QList<QImage> out;
     // Each meadow flower of a kind in the book gets its own petal count and
     // middle, and its middle's markings vary too.
-    int counts[5] = {};
+    int counts[4] = {};
     const auto mv = [&](Meadow k) {
         const int b = counts[int(k)]++;
         return b + 9 * ((b * 2 + int(k)) % 3);
     };
-    {   // One big friendly butterfly over two buttercups.
+    {   // One big friendly butterfly over a buttercup and a cosmos.
         Page pg(kWide, kTall, 301);
         Butterflies::butterfly(pg, QPointF(800, 590), 560, 0, Butterflies::Kind::Round, Marks::Border, true);
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(190, 850), 1130, 150, -8, 3);   // heart-shaped petals
-        Butterflies::meadow(pg, Meadow::Poppy, QPointF(1410, 850), 1130, 150, 8, mv(Meadow::Poppy));
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(1410, 850), 1130, 150, 8, 4);   // notched petals round a plain middle
         hills(pg, 1130, 12, 31);
         out << finished(pg); }
     {   // Resting on a coneflower, wings closed over its back; a friend over the cosmos, wings up mid-beat.
         Page pg(kWide, kTall, 302);
         Butterflies::meadow(pg, Meadow::Cosmos, QPointF(330, 760), 1090, 170, -6, mv(Meadow::Cosmos));
-        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1430, 800), 1090, 160, 14, mv(Meadow::Coneflower));   // a younger one, nodding
+        Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1450, 840), 1090, 150, 14, mv(Meadow::Coneflower));   // a younger one, nodding, its petals clear of the big one's
         Butterflies::meadow(pg, Meadow::Coneflower, QPointF(1120, 640), 1090, 230, 0, 1);
         hills(pg, 1090, 15, 32);
         Butterflies::restingSide(pg, QPointF(1126, 470), 300, -1, 0,
                                  {QPointF(1086, 562), QPointF(1118, 551), QPointF(1156, 560)}, QPointF(), 0);
-        Butterflies::flying(pg, QPointF(560, 320), 230, -12, Butterflies::Kind::Scallop, Marks::Spots, 1, 18);
+        Butterflies::flying(pg, QPointF(560, 320), 240, -12, Butterflies::Kind::Scallop, Marks::Spots, 1, 8);
         out << finished(pg); }
     {   // A swallowtail gliding over a stand of lupins, their leaves spread like hands.
         Page pg(kWide, kTall, 303);
         // Leaves first, their stalks' roots under the stems drawn over them.
-        handLeaf(pg, QPointF(322, 900), QPointF(160, 840), 180, 5, -45, 160);
-        handLeaf(pg, QPointF(330, 990), QPointF(470, 950), 145, 4, 55, 120);
-        handLeaf(pg, QPointF(684, 1000), QPointF(820, 960), 130, 4, 50, 120);
-        handLeaf(pg, QPointF(1352, 930), QPointF(1190, 870), 170, 5, -50, 160);
-        handLeaf(pg, QPointF(1380, 1000), QPointF(1490, 960), 125, 4, 60, 120);
-        Butterflies::meadow(pg, Meadow::Lupin, QPointF(330, 560), 1060, 230, -3, mv(Meadow::Lupin));
-        Butterflies::meadow(pg, Meadow::Lupin, QPointF(680, 820), 1060, 140, 4, mv(Meadow::Lupin));
-        Butterflies::meadow(pg, Meadow::Lupin, QPointF(1360, 660), 1060, 190, -5, mv(Meadow::Lupin));
+        handLeaf(pg, QPointF(300, 910), 190, 4, -80, 110);
+        handLeaf(pg, QPointF(314, 985), 150, 3, 74, 70);
+        handLeaf(pg, QPointF(674, 1000), 130, 3, 74, 64);
+        handLeaf(pg, QPointF(1374, 940), 185, 4, -80, 110);
+        handLeaf(pg, QPointF(1390, 995), 140, 3, 76, 70);
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(330, 560), 1060, 230, -3, 9);
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(680, 740), 1060, 165, 4, 1);
+        Butterflies::meadow(pg, Meadow::Lupin, QPointF(1360, 660), 1060, 190, -5, 20);
         hills(pg, 1060, 20, 33);
         Butterflies::butterfly(pg, QPointF(990, 380), 330, -6, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above
         out << finished(pg); }
@@ -1022,6 +1020,7 @@ QList<QImage> butterflies()
         // Leaves from the stalk, their roots under it; a last pair at the top hides its tip.
         pg.shape(leaf(QPointF(522, 935), QPointF(130, 860), 170));      // eggs
         pg.shape(leaf(QPointF(526, 705), QPointF(930, 640), 190));      // caterpillar
+        Butterflies::chrysalis(pg, QPointF(300, 500), 190);   // first, so the leaf hides its silk's top
         pg.shape(leaf(QPointF(527, 470), QPointF(120, 390), 150));      // chrysalis underneath
         // Higher up, leaves each at its own height and a pair of young ones at the tip.
         Butterflies::bentLeaf(pg, QPointF(530, 390), QPointF(800, 300), 64, -0.12, 0.8);
@@ -1038,8 +1037,7 @@ QList<QImage> butterflies()
             spine.quadTo(740, 652, 850, 668);
             Butterflies::stripedCaterpillar(pg, spine, 30);
         }
-        Butterflies::chrysalis(pg, QPointF(300, 500), 190);
-        Butterflies::butterfly(pg, QPointF(1210, 470), 300, -14, Butterflies::Kind::Monarch, Marks::Border);   // turned back to the plant it grew up on
+        Butterflies::butterfly(pg, QPointF(1210, 470), 300, -7, Butterflies::Kind::Monarch, Marks::Border);   // turned back to the plant it grew up on
         out << finished(pg); }
     {   // A luna moth at night by a lantern, a small moth at the light, the full moon behind.
         Page pg(kWide, kTall, 305);
@@ -1048,7 +1046,7 @@ QList<QImage> butterflies()
         pg.shape(circle(QPointF(235, 235), 26), kDetail);
         Butterflies::lantern(pg, QPointF(1180, 560), 200);
         Butterflies::butterfly(pg, QPointF(600, 560), 350, -10, Butterflies::Kind::Luna, Marks::Eyes);
-        Butterflies::butterfly(pg, QPointF(1430, 860), 170, -36, Butterflies::Kind::Moth, Marks::Plain);   // flying in to the light
+        Butterflies::butterfly(pg, QPointF(1390, 905), 170, -6, Butterflies::Kind::Moth, Marks::Plain);   // flying in to the light
         // Night grass: tufts of long blades, leaning each its own way.
         for (const auto &[x, lean, n, fan, w] : {std::tuple{190.0, -6.0, 4, 22.0, 44.0}, std::tuple{1060.0, 2.0, 3, 30.0, 56.0}}) {
             for (int b = 0; b < n; ++b) {
@@ -1062,20 +1060,21 @@ QList<QImage> butterflies()
     {   // A morpho flying low over a pond with lily pads, a water lily and bulrushes.
         Page pg(kWide, kTall, 306);
         hills(pg, 820, 15, 36);   // the far bank, well back from the pond
-        // Bulrushes at the water's edge, their feet hidden by the pond drawn over them;
-        // a clump of blades round each pair hides the far bank behind it.
-        for (const auto &[a, b, up] : {std::tuple{150.0, 250.0, 0.0}, std::tuple{1340.0, 1430.0, 30.0}}) {
-            pg.shape(leaf(QPointF(a - 6, 1020), QPointF(a - 96, 830 + up), 58));
-            pg.shape(leaf(QPointF(b + 6, 1020), QPointF(b + 80, 800 + up), 54));
-            pg.shape(leaf(QPointF((a + b) / 2, 1020), QPointF((a + b) / 2 + 14, 780 + up), 84));
+        // Bulrushes at the water's edge, their feet hidden by the pond drawn over them:
+        // thin stalks (one bold line each, no strip to fill), a blade each side of
+        // each pair over their feet, and the brown heads on top.
+        const QList<QPointF> rushes = {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 770)};
+        for (const auto &r : rushes)
+            pg.line(segment(QPointF(r.x(), 1070), QPointF(r.x(), r.y())), 14);
+        for (const auto &[a, b, up] : {std::tuple{150.0, 250.0, 0.0}, std::tuple{1340.0, 1430.0, 60.0}}) {
+            pg.shape(leaf(QPointF(a + 4, 1020), QPointF(a - 96, 830 + up), 58));
+            pg.shape(leaf(QPointF(b - 4, 1020), QPointF(b + 80, 800 + up), 54));
         }
-        for (const auto &r : {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 770)}) {
-            pg.shape(Flora::stem(QPointF(r.x(), 1070), QPointF(r.x(), r.y()), 38, 8));
+        for (const auto &r : rushes)
             pg.shape(roundRect(QRectF(r.x() - 32, r.y() - 50, 64, 180), 32));
-        }
         pg.shape(ellipse(QPointF(800, 1040), 720, 130));
         // A lily pad with the notch a real one has, cut to its middle; the water lily sits on a plain one.
-        pg.shape(ellipse(QPointF(480, 1040), 150, 44).subtracted(polygon({QPointF(480, 1040), QPointF(660, 983), QPointF(660, 1036)})));
+        pg.shape(ellipse(QPointF(480, 1040), 150, 44).subtracted(polygon({QPointF(470, 1040), QPointF(660, 972), QPointF(660, 1100)})));
         pg.shape(ellipse(QPointF(1010, 1090), 250, 46));
         {   // The water lily seen from the side: pointed petals rising in a cup, a lower row
             // opening out in front, their roots in a round green base on the pad.
@@ -1086,16 +1085,16 @@ QList<QImage> butterflies()
                 pg.shape(leaf(c + QPointF(0, 14), polar(c + QPointF(0, 14), 140, a), 56));
             pg.shape(ellipse(c + QPointF(0, 20), 88, 34));
         }
-        Butterflies::flyingSide(pg, QPointF(720, 500), 420, 1, 30, 36, 2);   // gliding down to the water lily
+        Butterflies::flying(pg, QPointF(800, 420), 330, 12, Butterflies::Kind::Morpho, Marks::Cells, 0.8, 8);   // gliding down to the water lily
         out << finished(pg); }
-    {   // A tiny blue down to the bluebells; a second one over the cosmos, wings up mid-beat.
+    {   // A little heart-winged one down to the bluebells; a second one over the cosmos, wings up mid-beat.
         Page pg(kWide, kTall, 307);
         Butterflies::bluebellArch(pg, QPointF(140, 1100), 590, 3);
         Butterflies::meadow(pg, Meadow::Cosmos, QPointF(860, 700), 1080, 170, 4, 17);   // round-tipped, unlike the toothed one earlier
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, 25);   // six fan-shaped petals round a seeded middle
         hills(pg, 1080, 20, 37);
-        Butterflies::butterfly(pg, QPointF(400, 290), 200, -28, Butterflies::Kind::Blue, Marks::Plain);   // down to the bells
-        Butterflies::flying(pg, QPointF(1210, 300), 230, -24, Butterflies::Kind::Longtail, Marks::Spots, 0.62, 10);   // banking down to the cosmos
+        Butterflies::butterfly(pg, QPointF(400, 300), 230, -14, Butterflies::Kind::Heart, Marks::Spots);   // down to the bells
+        Butterflies::flying(pg, QPointF(1200, 350), 230, -16, Butterflies::Kind::Hook, Marks::Border, 0.66, 10);   // banking down to the cosmos
         out << finished(pg); }
     {   // Two friends at a leafy twig: one settled on it, one coming to join it.
         Page pg(kWide, kTall, 308);
@@ -1105,7 +1104,8 @@ QList<QImage> butterflies()
         for (const auto &[x, up, w, bend, round] : {std::tuple{120.0, -1.0, 78.0, 0.14, 0.6}, {340.0, 1.0, 70.0, -0.1, 0.9},
                                                     {580.0, -1.0, 64.0, -0.16, 1.2}, {820.0, 1.0, 80.0, 0.12, 0.7},
                                                     {1060.0, 1.0, 60.0, 0.1, 1.3}, {1380.0, 1.0, 72.0, -0.14, 1.0}})
-            Butterflies::bentLeaf(pg, QPointF(x, twigY(x)), QPointF(x + 150, twigY(x) + up * 230), w, bend, round);
+            // a rising leaf's root sits a little above the twig's middle, so its broad base never shows under the twig
+            Butterflies::bentLeaf(pg, QPointF(x, twigY(x) + std::min(up, 0.0) * 10), QPointF(x + 150, twigY(x) + up * 230), w, bend, round);
         pg.shape(Flora::stem(QPointF(50, twigY(50)), QPointF(1630, 780), 34, 0));   // its cut end inside the page
         // Blossoms sitting on the twig round a plain middle: an open one with five
         // notched petals, a younger one with six round ones; then a bud still closed.
@@ -1127,8 +1127,8 @@ QList<QImage> butterflies()
             pg.shape(leaf(foot, foot + QPointF(26, -150), 58));   // the bud, leaning towards the light
             pg.shape(ellipse(foot + QPointF(3, -22), 36, 28));   // its green cup
         }
-        Butterflies::butterfly(pg, QPointF(1160, 590), 300, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its hind wings over the twig
-        Butterflies::flying(pg, QPointF(480, 380), 300, -26, Butterflies::Kind::Glider, Marks::Border, 1, -16);   // on the down-beat
+        Butterflies::butterfly(pg, QPointF(1160, 640), 300, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its body and hind wings over the twig
+        Butterflies::flying(pg, QPointF(480, 400), 270, -20, Butterflies::Kind::BigHind, Marks::Border, 1, -12);   // on the down-beat
         out << finished(pg); }
     return out;
 }
