@@ -1589,9 +1589,9 @@ QList<QImage> insects()
         const auto ground = [&](double x) { return hillsY(pg, x, 1075, 4, 96); };
         {   // the daisy on the left: broad round-tipped petals round a big middle, two leaves low on its stem
             const QPointF head(220, 370);
-            pg.line(segment(QPointF(220, ground(220)), head), 14);
             pg.shape(leaf(QPointF(220, 930), QPointF(70, 810), 54));
             pg.shape(leaf(QPointF(220, 1010), QPointF(360, 910), 50));
+            pg.shape(tube(QPointF(220, ground(220) + 6), head, 32));   // a stem to colour, over the leaves' feet
             for (int k = 0; k < 8; ++k) {
                 const double deg = k * 45 - 90, a = deg * M_PI / 180;
                 const QPointF at = head + QPointF(std::cos(a), std::sin(a)) * 112;
@@ -1648,7 +1648,7 @@ QList<QImage> insects()
             cap.closeSubpath();
             pg.shape(cap);
         }
-        BugLife::beetle(pg, QPointF(740, 780 - 0.74 * 420), 420, 780);   // walking along the top of the log
+        BugLife::beetle(pg, QPointF(740, 780 - 0.84 * 420), 420, 780);   // walking along the top of the log
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
         // Fireflies at night over the meadow, their tails aglow.
@@ -1687,7 +1687,7 @@ QList<QImage> insects()
                 pg.shape(star(t.c, t.r, t.r * t.inner, t.points, t.turn));
         }
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
-        BugLife::fireflyAbove(pg, QPointF(1110, 470), 210, 20);
+        BugLife::fireflyAbove(pg, QPointF(1100, 460), 210, 0);   // flying straight up, its wings an even pair
         out << pg.finish(); }
     return out;
 }
