@@ -1489,7 +1489,7 @@ QList<QImage> insects()
         BugLife::wildflower(pg, QPointF(1130, 1150), 560, 2, 10);
         hills(pg, 1075, 30, 92);
         BugLife::honeybee(pg, QPointF(560, 330), 290, -8);
-        BugLife::beeAbove(pg, QPointF(1250, 235), 190, 30);   // a second bee seen from above, flying off
+        BugLife::beeAbove(pg, QPointF(1240, 252), 212, 30);   // a second bee seen from above, flying off
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
         {   // a broad leaf whose top edge runs hidden through the middle of the caterpillar
@@ -1538,7 +1538,7 @@ QList<QImage> insects()
             pad = pad.subtracted(polygon({c, c + QPointF(r * 1.2, -r * 0.25), c + QPointF(r * 1.2, r * 0.1)}));
             pg.shape(pad);
         }
-        BugLife::dragonflyAbove(pg, QPointF(900, 430), 740, -24);   // climbing, so its eyes sit side by side on a slant
+        BugLife::dragonflyAbove(pg, QPointF(820, 400), 680, -75);   // rising nearly straight up, its eyes side by side
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
         // A big ant marching home to its hill with a leaf held high.
@@ -1659,10 +1659,10 @@ QList<QImage> insects()
             pg.line(arc(m + QPointF(-72, 38), 20, 13, 200, 140), kDetail);
         }
         {   // grass blades growing up from the page's foot, each its own height, width and curve, none touching:
-            // each rises straight from the ground, then bends over towards its tip
+            // some stand straight, the others rise and then bend over towards their tips
             struct Blade { double x, w; QPointF tip; };
-            for (const Blade &b : {Blade{110, 96, QPointF(200, 730)}, Blade{300, 80, QPointF(250, 830)}, Blade{480, 104, QPointF(640, 700)},
-                                   Blade{775, 78, QPointF(735, 890)}, Blade{940, 90, QPointF(1030, 880)}, Blade{1210, 84, QPointF(1130, 870)},
+            for (const Blade &b : {Blade{110, 96, QPointF(200, 730)}, Blade{300, 80, QPointF(292, 800)}, Blade{480, 104, QPointF(640, 700)},
+                                   Blade{775, 78, QPointF(766, 860)}, Blade{940, 90, QPointF(1030, 880)}, Blade{1210, 84, QPointF(1204, 830)},
                                    Blade{1430, 100, QPointF(1535, 700)}}) {
                 const QPointF root(b.x, 1160), bendAt(b.x, b.tip.y() + (1160 - b.tip.y()) * 0.4);
                 QList<QPointF> left, right;
