@@ -1476,8 +1476,8 @@ QList<QImage> insects()
             }
         }
         ladybird(pg, QPointF(745, 685), 270);   // the midrib goes in under the shell right where a leg joins it
-        // Two fat dewdrops resting on the leaf, pointed ends up.
-        for (const auto &[c, r] : {std::pair{QPointF(1255, 750), 56.0}, std::pair{QPointF(285, 885), 46.0}})
+        // Two fat dewdrops resting well inside the leaf, pointed ends up.
+        for (const auto &[c, r] : {std::pair{QPointF(1188, 705), 54.0}, std::pair{QPointF(285, 885), 46.0}})
             pg.shape(smoothClosed({c + QPointF(0, -r * 1.9), c + QPointF(r * 0.55, -r * 0.9), c + QPointF(r, 0), c + QPointF(r * 0.7, r * 0.72),
                                    c + QPointF(0, r), c + QPointF(-r * 0.7, r * 0.72), c + QPointF(-r, 0), c + QPointF(-r * 0.55, -r * 0.9)}));
         out << pg.finish(); }
