@@ -490,8 +490,9 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     // Bluebells hang from the stem's own arch: one band from the ground to the last bell.
     const double sx = lean >= 0 ? 1 : -1;
     QPainterPath arch(head);
-    arch.quadTo(head + QPointF(sx * r * 1.7, -r * 0.8), head + QPointF(sx * r * 2.3, r * 0.5));
-    if (kind == 2) stem.quadTo(head + QPointF(sx * r * 1.7, -r * 0.8), head + QPointF(sx * r * 2.3, r * 0.5));
+    // the arch leaves the stem along its own line, so the stalk bends over like a crook, not a corner
+    arch.cubicTo(head + QPointF(sx * r * 0.1, -r * 0.9), head + QPointF(sx * r * 2.0, -r * 1.0), head + QPointF(sx * r * 2.4, r * 0.2));
+    if (kind == 2) stem.cubicTo(head + QPointF(sx * r * 0.1, -r * 0.9), head + QPointF(sx * r * 2.0, -r * 1.0), head + QPointF(sx * r * 2.4, r * 0.2));
     // The bells go first, so the stem covers the tops of their stalks.
     if (kind == 2) {
         // Each bell hangs on its own short stalk from the arch, well apart from the next.
