@@ -115,7 +115,9 @@ void beetle(Page &pg, QPointF c, double s, double groundY)
     }
     const QPointF head = P(0.86, 0.1);
     pg.shape(ellipse(head, s * 0.23, s * 0.19));
-    eye(pg, head + QPointF(s * 0.05, -s * 0.05), s * 0.05);
+    // a big round eye looking ahead, its pupil to the front
+    pg.shape(circle(head + QPointF(s * 0.06, -s * 0.05), s * 0.075), kDetail);
+    eye(pg, head + QPointF(s * 0.085, -s * 0.05), s * 0.04);
     pg.line(arc(head + QPointF(s * 0.03, s * 0.06), s * 0.07, s * 0.045, 200, 140), 6);
 }
 
