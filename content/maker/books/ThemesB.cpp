@@ -1531,9 +1531,9 @@ QList<QImage> insects()
         reedLeaf(1508, QPointF(1540, 640), 46);
         QPainterPath pond = ellipse(QPointF(800, 1060), 700, 108);
         pg.shape(pond);
-        pg.line(wave(1050, 420, 700, 10, 2), kDetail);
-        pg.line(wave(1112, 880, 1190, 10, 2), kDetail);
-        for (const auto &[c, r] : {std::pair{QPointF(1040, 1030), 90.0}, std::pair{QPointF(560, 1110), 70.0}}) {
+        pg.line(wave(1022, 400, 680, 10, 2), kDetail);
+        pg.line(wave(1118, 880, 1190, 10, 2), kDetail);
+        for (const auto &[c, r] : {std::pair{QPointF(1050, 1025), 118.0}, std::pair{QPointF(575, 1108), 92.0}}) {   // pads broad enough to colour
             QPainterPath pad = ellipse(c, r, r * 0.42);
             pad = pad.subtracted(polygon({c, c + QPointF(r * 1.2, -r * 0.25), c + QPointF(r * 1.2, r * 0.1)}));
             pg.shape(pad);
