@@ -323,9 +323,9 @@ void carrierAnt(Page &pg, QPointF c, double s)
     // The leaf goes first, so the jaws close over the foot of its stalk. The stalk rises forward from
     // the jaws, clear of the head, and the leaf leans back over the ant, high over its feelers.
     const QPointF base = P(1.28, -0.54);
+    pg.shape(tube(P(1.0, 0.02), base + QPointF(-s * 0.05, -s * 0.01), std::max(26.0, s * 0.06)));   // its top end hidden in the leaf
     pg.shape(leaf(base, P(0.26, -1.22), s * 0.46));
     pg.line(segment(base, P(0.46, -1.08)), kDetail);   // its midrib, stopping short of the tip
-    pg.shape(tube(P(1.0, 0.02), base + QPointF(-s * 0.01, s * 0.02), std::max(26.0, s * 0.06)));
     // The near three legs, all from the chest, spread well apart so none cross, each bent at the
     // knee and standing on the tip of a small hooked foot.
     const double w = std::max(22.0, s * 0.085), g = groundY - 0.03;
