@@ -33,6 +33,43 @@ struct Frame {
     QPointF at(double x, double y) const { return {x * s, y * s}; }
 };
 
+// A claw: tapering from width w at root to a point, along d (unit) for len, its tip bent sideways by bend.
+QPainterPath thorn(QPointF root, QPointF d, double len, double w, double bend)
+{
+    const QPointF n(-d.y(), d.x()), tip = root + d * len + n * bend;
+    QPainterPath p(root + n * w / 2);
+    p.quadTo(root + d * len * 0.55 + n * (w * 0.35 + bend * 0.45), tip);
+    p.quadTo(root + d * len * 0.45 - n * (w * 0.4 - bend * 0.25), root - n * w / 2);
+    p.closeSubpath();
+    return p;
+}
+
+// How an insect's foot ends: one hooked claw, or two small claws spread apart.
+enum class Foot { Hook, Pair };
+
+// A jointed leg: the shin and its foot as one piece, then the thigh laid over the knee so the joint shows.
+// The foot points from the ankle towards toe; bend curls its tip (positive: clockwise on the page).
+void jointedLeg(Page &pg, QPointF hip, QPointF knee, QPointF ankle, QPointF toe, double w, Foot foot, double bend)
+{
+    const double len = std::hypot((toe - ankle).x(), (toe - ankle).y());
+    const QPointF d = (toe - ankle) / len;
+    QPainterPath shin = band({knee, ankle}, w * 0.78);
+    if (foot == Foot::Hook) {
+        shin = shin.united(thorn(ankle - d * w * 0.2, d, len + w * 0.2, w * 0.7, bend));
+    } else {
+        // a short foot along to the toe, two little claws curling down from its end
+        shin = shin.united(band({ankle, toe}, w * 0.6));
+        const double side = bend < 0 ? -1 : 1;
+        for (const auto &[turn, size] : {std::pair{0.45, 1.0}, std::pair{1.2, 0.8}}) {
+            const double a = side * turn;
+            const QPointF r(d.x() * std::cos(a) - d.y() * std::sin(a), d.x() * std::sin(a) + d.y() * std::cos(a));
+            shin = shin.united(thorn(toe - r * w * 0.1, r, w * 1.05 * size, w * 0.55, bend));
+        }
+    }
+    pg.shape(shin.simplified());
+    pg.shape(band({hip, knee}, w));
+}
+
 void eye(Page &pg, QPointF c, double r)
 {
     // All black: a white glint this small would only be a speck a crayon cannot reach.
@@ -46,32 +83,41 @@ void beetle(Page &pg, QPointF c, double s, double groundY)
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
     const double w = s * 0.1, g = (groundY - c.y()) / s - w / s / 2;   // feet resting on the ground line
     // The near three legs, each bent at the knee, spread so none cross; their tops hide under the body.
-    pg.shape(band({P(0.42, 0.1), P(0.7, 0.34), P(0.8, g), P(0.92, g)}, w));
-    pg.shape(band({P(0.0, 0.2), P(0.16, 0.44), P(0.1, g), P(0.22, g)}, w));
-    pg.shape(band({P(-0.42, 0.2), P(-0.64, 0.44), P(-0.72, g), P(-0.84, g)}, w));
-    // The domed wing cases, the edge of the near one curving along its side.
+    // Each foot ends in two small claws gripping the bark.
+    for (const auto &[hip, knee, ankle] : {std::array{P(0.5, 0.14), P(0.8, 0.42), P(0.86, g - 0.12)}, std::array{P(0.05, 0.24), P(0.26, 0.46), P(0.2, g - 0.12)},
+                                           std::array{P(-0.45, 0.24), P(-0.7, 0.46), P(-0.74, g - 0.12)}}) {
+        const double dir = knee.x() < hip.x() ? -1 : 1;
+        jointedLeg(pg, hip, knee, ankle, ankle + QPointF(dir * s * 0.12, s * 0.04), w * 1.2, Foot::Pair, dir * s * 0.03);
+    }
+    // The domed wing cases, the rim of the near one running along its side from end to end.
     const QPainterPath shell = smoothClosed({P(-0.95, 0.12), P(-0.85, -0.3), P(-0.5, -0.6), P(0.0, -0.68), P(0.3, -0.52), P(0.38, -0.1),
                                              P(0.3, 0.26), P(-0.3, 0.32), P(-0.8, 0.28)});
     pg.shape(shell);
-    QPainterPath edge(P(0.22, -0.44));
-    edge.cubicTo(P(-0.1, -0.3), P(-0.6, -0.2), P(-0.86, 0.06));
-    pg.line(edge, kDetail);
-    // The shield over its chest, then the head with its one stout horn curving up and forward.
+    pg.painter().save();
+    pg.painter().setClipPath(shell);
+    QPainterPath rim(P(0.5, -0.02));
+    rim.cubicTo(P(0.0, -0.1), P(-0.6, -0.08), P(-1.05, 0.1));
+    pg.line(rim, kDetail);
+    pg.painter().restore();
+    pg.line(shell, kLine);
+    // The shield over its chest, then the horn curving up and back from the front of the head.
     pg.shape(rotated(ellipse(P(0.5, -0.08), s * 0.24, s * 0.3), P(0.5, -0.08), 10));
-    QPainterPath horn(P(0.8, 0.0));
-    horn.cubicTo(P(0.92, -0.2), P(0.99, -0.42), P(0.95, -0.66));
-    horn.cubicTo(P(1.1, -0.46), P(1.12, -0.16), P(0.98, 0.04));
+    QPainterPath horn(P(0.86, -0.02));
+    horn.cubicTo(P(0.98, -0.18), P(1.0, -0.4), P(0.9, -0.58));
+    horn.cubicTo(P(1.14, -0.42), P(1.18, -0.14), P(1.1, 0.06));
     horn.closeSubpath();
     pg.shape(horn);
-    // Two short feelers from under the horn, then the head over their roots.
+    // Two short feelers from under the head, then the head over their roots.
     for (const double k : {0.0, 0.08}) {
-        QPainterPath f(P(0.94 + k * 0.4, 0.12));
-        f.quadTo(P(1.12 + k, 0.16 + k), P(1.18 + k, 0.06 + k));
+        QPainterPath f(P(0.98 + k * 0.4, 0.16));
+        f.quadTo(P(1.14 + k, 0.22 + k), P(1.2 + k, 0.12 + k));
         pg.line(f, kLine);
     }
-    const QPointF head = P(0.84, 0.1);
-    pg.shape(ellipse(head, s * 0.2, s * 0.17));
-    eye(pg, head + QPointF(s * 0.05, -s * 0.04), s * 0.05);
+    const QPointF head = P(0.86, 0.1);
+    pg.shape(ellipse(head, s * 0.23, s * 0.19));
+    // a big round eye looking ahead, its pupil to the front
+    pg.shape(circle(head + QPointF(s * 0.06, -s * 0.05), s * 0.075), kDetail);
+    eye(pg, head + QPointF(s * 0.085, -s * 0.05), s * 0.04);
     pg.line(arc(head + QPointF(s * 0.03, s * 0.06), s * 0.07, s * 0.045, 200, 140), 6);
 }
 
@@ -98,10 +144,11 @@ void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
         // Far wing raised behind.
         pg.shape(M(rotated(ellipse(P(0.1, -0.7), s * 0.45, s * 0.2), P(0.0, -0.3), -70)));
         // Six legs below the middle, spread apart so each keeps its own outline.
-        for (int k = 0; k < 3; ++k) {
-            const double x = -0.3 + k * 0.32;
-            pg.shape(M(band({P(x, 0.1), P(x - 0.06, 0.42), P(x - 0.18, 0.5)}, s * 0.11)));
-        }
+        // Hanging in flight, splayed a little, each foot a small hook curled under.
+        for (const auto &[hip, knee, ankle, toe] : {std::array{P(-0.32, 0.12), P(-0.42, 0.42), P(-0.38, 0.64), P(-0.52, 0.68)},
+                                                    std::array{P(0.0, 0.14), P(0.04, 0.44), P(-0.02, 0.66), P(-0.16, 0.7)},
+                                                    std::array{P(0.32, 0.14), P(0.46, 0.4), P(0.44, 0.62), P(0.3, 0.66)}})
+            jointedLeg(pg, t.map(hip), t.map(knee), t.map(ankle), t.map(toe), s * 0.16, Foot::Hook, -s * 0.08);
     }
     // Body: head, chest, and the tail end that lights up.
     // The rear tapers to its lamp, the last segments marked off by a curve.
@@ -164,13 +211,13 @@ namespace BugLife {
 
 namespace {
 
-// A thigh: thick at the hip, thinning to the knee.
+// A thigh: thick and round at the hip, thinning straight to a round knee (two circles and the band that joins them).
 QPainterPath thigh(QPointF hip, QPointF knee, double wHip, double wKnee)
 {
-    const QPointF d = (knee - hip) / std::hypot((knee - hip).x(), (knee - hip).y());
-    const QPointF n(-d.y(), d.x());
-    return smoothClosed({hip - d * wHip * 0.5, hip + n * wHip * 0.5, (hip + knee) / 2 + n * (wHip + wKnee) * 0.3, knee + n * wKnee * 0.5,
-                         knee + d * wKnee * 0.5, knee - n * wKnee * 0.5, (hip + knee) / 2 - n * (wHip + wKnee) * 0.25, hip - n * wHip * 0.5});
+    const double len = std::hypot((knee - hip).x(), (knee - hip).y()), r1 = wHip / 2, r2 = wKnee / 2, sa = (r1 - r2) / len, ca = std::sqrt(1 - sa * sa);
+    const QPointF d = (knee - hip) / len, n(-d.y(), d.x()), up = d * sa + n * ca, down = d * sa - n * ca;
+    QPainterPath p = circle(hip, r1).united(circle(knee, r2));
+    return p.united(polygon({hip + up * r1, knee + up * r2, knee + down * r2, hip + down * r1})).simplified();
 }
 
 void pupilEye(Page &pg, QPointF c, double r, QPointF look)
@@ -184,7 +231,7 @@ void pupilEye(Page &pg, QPointF c, double r, QPointF look)
 void longHopper(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    const double lw = s * 0.065, g = (groundY - c.y()) / s + 0.02;
+    const double lw = s * 0.07, g = (groundY - c.y()) / s + 0.02;
     // Feelers springing from the top of the head and sweeping back over the body.
     for (const double k : {0.0, 0.1}) {
         QPainterPath f;
@@ -192,40 +239,36 @@ void longHopper(Page &pg, QPointF c, double s, double groundY)
         f.cubicTo(P(0.78 + k, -0.62), P(0.45 + k * 2, -0.82), P(0.0 + k * 3, -0.78 - k));
         pg.line(f, kLine);
     }
-    // The long body behind the chest, tapering to a blunt tail.
+    // The long body behind the chest, tapering to a blunt tail, ringed along its back half.
     const QPainterPath body = smoothClosed({P(0.45, -0.17), P(0.0, -0.19), P(-0.5, -0.15), P(-0.86, -0.06), P(-0.92, 0.03),
                                             P(-0.82, 0.1), P(-0.4, 0.15), P(0.0, 0.17), P(0.45, 0.15)});
     pg.shape(body);
-    // Rings only on the tail end, past the knee, where the body shows between wing and thigh.
     pg.painter().save();
     pg.painter().setClipPath(body);
-    for (const double x : {-0.7, -0.82}) pg.line(arc(P(x - 0.05, 0.0), s * 0.05, s * 0.2, -90, 180), kDetail);
+    pg.line(arc(P(-0.84, 0.0), s * 0.05, s * 0.2, -90, 180), kDetail);
     pg.painter().restore();
     pg.line(body, kLine);
-    // The folded wing lying high along the back, from the chest to just past the tail; its lower
-    // edge runs well above the thigh so the body shows as one band between them.
-    pg.shape(smoothClosed({P(0.42, -0.24), P(0.0, -0.3), P(-0.5, -0.27), P(-0.98, -0.16), P(-0.7, -0.13), P(0.0, -0.14), P(0.42, -0.14)}));
-    pg.line(segment(P(0.3, -0.22), P(-0.7, -0.2)), kDetail);   // one vein down its length
-    // Near front and middle legs, bent at the knee, their tops under the chest, in front of the hip.
-    pg.shape(band({P(0.62, 0.1), P(0.78, 0.3), P(0.86, g), P(0.96, g)}, lw));
-    pg.shape(band({P(0.54, 0.12), P(0.52, 0.32), P(0.44, g), P(0.54, g)}, lw));
+    // The folded wing along the front of the back, its tip tucked under the jumping leg.
+    pg.shape(smoothClosed({P(0.42, -0.26), P(0.1, -0.31), P(-0.16, -0.24), P(-0.12, -0.08), P(0.1, -0.04), P(0.42, 0.0)}));
+    // Near front and middle legs, bent at the knee, a hooked foot each.
+    jointedLeg(pg, P(0.62, 0.1), P(0.76, 0.3), P(0.8, g - 0.045), P(0.94, g - 0.035), lw, Foot::Hook, s * 0.07);
+    jointedLeg(pg, P(0.5, 0.12), P(0.46, 0.32), P(0.38, g - 0.045), P(0.52, g - 0.035), lw, Foot::Hook, s * 0.07);
     // The chest (a saddle behind the head), then the head: tall, with a big eye and a smile.
     pg.shape(smoothClosed({P(0.34, -0.3), P(0.66, -0.3), P(0.72, 0.0), P(0.64, 0.17), P(0.4, 0.2), P(0.32, 0.0)}));
     const QPointF head = P(0.84, -0.08);
     pg.shape(rotated(ellipse(head, s * 0.17, s * 0.23), head, -18));
     pupilEye(pg, head + QPointF(s * 0.02, -s * 0.08), s * 0.075, QPointF(0.6, 0));
     pg.line(arc(head + QPointF(s * 0.05, s * 0.09), s * 0.07, s * 0.05, 200, 140), 6);
-    // The big jumping leg from the back of the chest: a thick thigh lying low along the side of the
-    // body back to a knee near the tail, striped like a drumstick, and the shin folded under it down
-    // to a foot on the ground. It never reaches the wing.
-    const QPointF hip = P(0.32, 0.12), knee = P(-0.64, 0.08);
-    pg.shape(band({knee, P(-0.4, g), P(-0.24, g)}, lw));
-    const QPainterPath th = thigh(hip, knee, s * 0.21, s * 0.09);
+    // The big jumping leg: a striped drumstick of a thigh rising from the chest to a knee high over
+    // the tail, and the shin folded down in front of the tail to a long foot on the ground.
+    const QPointF hip = P(0.2, 0.02), knee = P(-0.72, -0.38);
+    const QPainterPath th = thigh(hip, knee, s * 0.25, s * 0.1);
+    pg.shape(band({knee, P(-0.4, g - 0.045)}, lw * 0.8).united(thorn(P(-0.38, g - 0.045), QPointF(-1, 0), s * 0.2, lw * 0.7, -s * 0.07)).simplified());
     pg.shape(th);
     pg.painter().save();
     pg.painter().setClipPath(th);
     const QPointF d = (knee - hip) / std::hypot((knee - hip).x(), (knee - hip).y()), n(-d.y(), d.x());
-    for (const double t : {0.3, 0.55}) {
+    for (const double t : {0.32, 0.58}) {
         const QPointF m = hip + (knee - hip) * t;
         QPainterPath v(m + n * s * 0.16 - d * s * 0.09);
         v.lineTo(m);
@@ -234,7 +277,6 @@ void longHopper(Page &pg, QPointF c, double s, double groundY)
     }
     pg.painter().restore();
     pg.line(th, kLine);
-    pg.shape(circle(knee, s * 0.06));
 }
 
 void fireflyAbove(Page &pg, QPointF c, double s, double rot)
@@ -276,18 +318,23 @@ void fireflyAbove(Page &pg, QPointF c, double s, double rot)
 void carrierAnt(Page &pg, QPointF c, double s)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    const double groundY = 0.48;
+    const double groundY = 0.48;   // in the ant's own measure
     const QPointF head = P(0.74, -0.1);
-    // The leaf goes first, so the head and jaws close over its stalk; it is held high, clear of the feelers.
-    const QPointF stalk = P(1.02, -0.06), base = P(1.0, -0.68);
-    pg.shape(leaf(base, P(0.04, -1.53), s * 0.46));
-    pg.line(segment(base, P(0.24, -1.38)), kDetail);   // its midrib, stopping short of the tip
-    pg.solid(tube(stalk, base, 14));
-    // The near three legs, all from the chest, spread well apart so none cross, wide enough to colour.
-    const double w = std::max(20.0, s * 0.085);
-    for (const auto &k : {std::array{0.36, 0.1, 0.65, 0.2, 0.93, groundY}, std::array{0.22, 0.12, 0.26, 0.3, 0.24, groundY},
-                          std::array{0.06, 0.1, -0.22, 0.24, -0.52, groundY}})
-        pg.shape(band({P(k[0], k[1]), P(k[2], k[3]), P(k[4], k[5])}, w));
+    // The leaf goes first, so the jaws close over the foot of its stalk. The stalk rises forward from
+    // the jaws, clear of the head, and the leaf leans back over the ant, high over its feelers.
+    const QPointF base = P(1.28, -0.54);
+    pg.shape(tube(P(1.0, 0.02), base + QPointF(-s * 0.05, -s * 0.01), std::max(26.0, s * 0.06)));   // its top end hidden in the leaf
+    pg.shape(leaf(base, P(0.26, -1.22), s * 0.46));
+    pg.line(segment(base, P(0.46, -1.08)), kDetail);   // its midrib, stopping short of the tip
+    // The near three legs, all from the chest, spread well apart so none cross, each bent at the
+    // knee and standing on the tip of a small hooked foot.
+    const double w = std::max(22.0, s * 0.085), g = groundY - 0.03;
+    for (const auto &[hip, knee, ankle, toe] : {std::array{P(0.46, 0.06), P(0.64, 0.18), P(0.74, g - 0.06), P(0.86, g - 0.04)},
+                                                std::array{P(0.22, 0.1), P(0.3, 0.26), P(0.22, g - 0.06), P(0.34, g - 0.04)},
+                                                std::array{P(0.06, 0.08), P(-0.22, 0.2), P(-0.4, g - 0.06), P(-0.52, g - 0.04)}}) {
+        const double dir = toe.x() < ankle.x() ? -1 : 1;
+        jointedLeg(pg, hip, knee, ankle, toe, w, Foot::Hook, dir * s * 0.04);
+    }
     // Rear, waist, chest: three parts that overlap, so they read as one ant.
     pg.shape(rotated(ellipse(P(-0.46, -0.06), s * 0.3, s * 0.22), P(-0.46, -0.06), -14));
     pg.shape(circle(P(-0.12, 0.0), s * 0.1));
@@ -296,7 +343,7 @@ void carrierAnt(Page &pg, QPointF c, double s)
     for (const double k : {0.0, 0.12}) {
         QPainterPath f;
         f.moveTo(head + QPointF(s * (-0.04 + k), -s * 0.2));
-        f.quadTo(head + QPointF(s * (0.0 + k), -s * 0.42), head + QPointF(s * (-0.16 + k), -s * 0.46));
+        f.quadTo(head + QPointF(s * (0.0 + k), -s * 0.36), head + QPointF(s * (-0.14 + k), -s * 0.38));
         pg.line(f, kLine);
     }
     pg.shape(ellipse(head, s * 0.26, s * 0.24));
@@ -306,7 +353,7 @@ void carrierAnt(Page &pg, QPointF c, double s)
         const QPointF j0 = head + QPointF(s * 0.2, sy * s * 0.08 + s * 0.05);
         jaw.moveTo(j0);
         jaw.quadTo(j0 + QPointF(s * 0.14, sy * s * 0.05), j0 + QPointF(s * 0.2, -sy * s * 0.03));
-        pg.solid(tube(jaw, std::max(12.0, s * 0.05)));
+        pg.solid(tube(jaw, std::max(10.0, s * 0.035)));
     }
     pg.solid(circle(head + QPointF(s * 0.08, -s * 0.06), s * 0.06));
     pg.line(arc(head + QPointF(s * 0.04, s * 0.08), s * 0.08, s * 0.045, 200, 140), 6);
@@ -357,16 +404,23 @@ void honeybee(Page &pg, QPointF c, double s, double rot)
     const auto P = [&](double x, double y) { return f.at(x, y); };
     // Far wing, short legs tucked under, then the round fuzzy body.
     pg.shape(M(rotated(ellipse(P(0.22, -0.62), s * 0.2, s * 0.34), P(0.22, -0.62), 28)));
-    for (int k = 0; k < 3; ++k) {   // each bent at the knee, the feet dangling back in flight
-        const double x = -0.2 + k * 0.3;
-        pg.shape(M(band({P(x, 0.3), P(x - 0.08 + k * 0.02, 0.56), P(x + 0.1, 0.7)}, s * 0.1)));
+    for (int k = 0; k < 3; ++k) {   // each bent at the knee, the feet hooked back in flight
+        const double x = -0.2 + k * 0.32;
+        jointedLeg(pg, t.map(P(x, 0.34)), t.map(P(x - 0.1, 0.64)), t.map(P(x - 0.02, 0.84)), t.map(P(x + 0.12, 0.88)), s * 0.12, Foot::Hook, s * 0.05);
     }
     pg.solid(M(polygon({P(0.82, -0.07), P(1.04, 0.02), P(0.82, 0.1)})));   // a small dark sting
     const QPainterPath body = M(fuzzyOval(P(0.22, 0.0), s * 0.66, s * 0.5, 16));
     pg.shape(body);
     pg.painter().save();
     pg.painter().setClipPath(body);
-    for (const double x : {0.12, 0.5}) pg.shape(M(roundRect(QRectF(P(x, -0.7), P(x + 0.18, 0.7)), 4)), kDetail);
+    for (const double x : {0.1, 0.5}) {   // bands bowed round the plump body
+        QPainterPath stripe(P(x - 0.16, -0.62));
+        stripe.quadTo(P(x + 0.3, 0.0), P(x - 0.16, 0.62));
+        stripe.lineTo(P(x + 0.04, 0.62));
+        stripe.quadTo(P(x + 0.5, 0.0), P(x + 0.04, -0.62));
+        stripe.closeSubpath();
+        pg.shape(M(stripe), kDetail);
+    }
     pg.painter().restore();
     pg.line(body, kLine);
     // Head with feelers and a big eye, facing left.
@@ -438,8 +492,9 @@ void wildflower(Page &pg, QPointF base, double h, int kind, double lean)
     // Bluebells hang from the stem's own arch: one band from the ground to the last bell.
     const double sx = lean >= 0 ? 1 : -1;
     QPainterPath arch(head);
-    arch.quadTo(head + QPointF(sx * r * 1.7, -r * 0.8), head + QPointF(sx * r * 2.3, r * 0.5));
-    if (kind == 2) stem.quadTo(head + QPointF(sx * r * 1.7, -r * 0.8), head + QPointF(sx * r * 2.3, r * 0.5));
+    // the arch leaves the stem along its own line, so the stalk bends over like a crook, not a corner
+    arch.cubicTo(head + QPointF(sx * r * 0.1, -r * 0.9), head + QPointF(sx * r * 2.0, -r * 1.0), head + QPointF(sx * r * 2.4, r * 0.2));
+    if (kind == 2) stem.cubicTo(head + QPointF(sx * r * 0.1, -r * 0.9), head + QPointF(sx * r * 2.0, -r * 1.0), head + QPointF(sx * r * 2.4, r * 0.2));
     // The bells go first, so the stem covers the tops of their stalks.
     if (kind == 2) {
         // Each bell hangs on its own short stalk from the arch, well apart from the next.

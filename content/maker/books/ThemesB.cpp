@@ -1450,7 +1450,7 @@ void caterpillar(Page &pg, QPointF tail, double s, int n)
 {
     for (int i = 0; i < n; ++i) {
         const QPointF c = tail + QPointF(i * s * 1.3, -std::abs(std::sin(i * 0.9)) * s * 0.5);
-        pg.shape(tube(c + QPointF(-s * 0.05, s * 0.6), c + QPointF(s * 0.06, s * 0.93), s * 0.4));   // a stubby leg under each ring, big enough to colour
+        pg.shape(roundRect(QRectF(c.x() - s * 0.21, c.y() + s * 0.5, s * 0.42, s * 0.6), s * 0.16));   // a stubby leg straight down under each ring, big enough to colour
         pg.shape(circle(c, s * 0.8));
     }
     const QPointF h = tail + QPointF(n * s * 1.3, -s * 0.4);
@@ -1487,8 +1487,8 @@ QList<QImage> insects()
             }
         }
         ladybird(pg, QPointF(745, 685), 270);   // the midrib goes in under the shell right where a leg joins it
-        // Two fat dewdrops resting on the leaf, pointed ends up.
-        for (const auto &[c, r] : {std::pair{QPointF(1255, 750), 56.0}, std::pair{QPointF(285, 885), 46.0}})
+        // Two fat dewdrops resting well inside the leaf, pointed ends up.
+        for (const auto &[c, r] : {std::pair{QPointF(1188, 705), 54.0}, std::pair{QPointF(285, 885), 46.0}})
             pg.shape(smoothClosed({c + QPointF(0, -r * 1.9), c + QPointF(r * 0.55, -r * 0.9), c + QPointF(r, 0), c + QPointF(r * 0.7, r * 0.72),
                                    c + QPointF(0, r), c + QPointF(-r * 0.7, r * 0.72), c + QPointF(-r, 0), c + QPointF(-r * 0.55, -r * 0.9)}));
         out << pg.finish(); }
@@ -1500,7 +1500,7 @@ QList<QImage> insects()
         BugLife::wildflower(pg, QPointF(1130, 1150), 560, 2, 10);
         hills(pg, 1075, 30, 92);
         BugLife::honeybee(pg, QPointF(560, 330), 290, -8);
-        BugLife::beeAbove(pg, QPointF(1250, 235), 190, 30);   // a second bee seen from above, flying off
+        BugLife::beeAbove(pg, QPointF(1240, 252), 212, 30);   // a second bee seen from above, flying off
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 903);
         {   // a broad leaf whose top edge runs hidden through the middle of the caterpillar
@@ -1542,14 +1542,14 @@ QList<QImage> insects()
         reedLeaf(1508, QPointF(1540, 640), 46);
         QPainterPath pond = ellipse(QPointF(800, 1060), 700, 108);
         pg.shape(pond);
-        pg.line(wave(1050, 420, 700, 10, 2), kDetail);
-        pg.line(wave(1112, 880, 1190, 10, 2), kDetail);
-        for (const auto &[c, r] : {std::pair{QPointF(1040, 1030), 90.0}, std::pair{QPointF(560, 1110), 70.0}}) {
+        pg.line(wave(1022, 400, 680, 10, 2), kDetail);
+        pg.line(wave(1118, 880, 1190, 10, 2), kDetail);
+        for (const auto &[c, r] : {std::pair{QPointF(1050, 1025), 118.0}, std::pair{QPointF(575, 1108), 92.0}}) {   // pads broad enough to colour
             QPainterPath pad = ellipse(c, r, r * 0.42);
             pad = pad.subtracted(polygon({c, c + QPointF(r * 1.2, -r * 0.25), c + QPointF(r * 1.2, r * 0.1)}));
             pg.shape(pad);
         }
-        BugLife::dragonflyAbove(pg, QPointF(900, 430), 740, -24);   // climbing, so its eyes sit side by side on a slant
+        BugLife::dragonflyAbove(pg, QPointF(820, 400), 680, -75);   // rising nearly straight up, its eyes side by side
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 905);
         // A big ant marching home to its hill with a leaf held high.
@@ -1600,9 +1600,9 @@ QList<QImage> insects()
         const auto ground = [&](double x) { return hillsY(pg, x, 1075, 4, 96); };
         {   // the daisy on the left: broad round-tipped petals round a big middle, two leaves low on its stem
             const QPointF head(220, 370);
-            pg.line(segment(QPointF(220, ground(220)), head), 14);
             pg.shape(leaf(QPointF(220, 930), QPointF(70, 810), 54));
             pg.shape(leaf(QPointF(220, 1010), QPointF(360, 910), 50));
+            pg.shape(tube(QPointF(220, ground(220) + 6), head, 32));   // a stem to colour, over the leaves' feet
             for (int k = 0; k < 8; ++k) {
                 const double deg = k * 45 - 90, a = deg * M_PI / 180;
                 const QPointF at = head + QPointF(std::cos(a), std::sin(a)) * 112;
@@ -1659,7 +1659,7 @@ QList<QImage> insects()
             cap.closeSubpath();
             pg.shape(cap);
         }
-        BugLife::beetle(pg, QPointF(740, 780 - 0.74 * 420), 420, 780);   // walking along the top of the log
+        BugLife::beetle(pg, QPointF(740, 780 - 0.84 * 420), 420, 780);   // walking along the top of the log
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 908);
         // Fireflies at night over the meadow, their tails aglow.
@@ -1670,10 +1670,10 @@ QList<QImage> insects()
             pg.line(arc(m + QPointF(-72, 38), 20, 13, 200, 140), kDetail);
         }
         {   // grass blades growing up from the page's foot, each its own height, width and curve, none touching:
-            // each rises straight from the ground, then bends over towards its tip
+            // some stand straight, the others rise and then bend over towards their tips
             struct Blade { double x, w; QPointF tip; };
-            for (const Blade &b : {Blade{110, 96, QPointF(200, 730)}, Blade{300, 80, QPointF(250, 830)}, Blade{480, 104, QPointF(640, 700)},
-                                   Blade{775, 78, QPointF(735, 890)}, Blade{940, 90, QPointF(1030, 880)}, Blade{1210, 84, QPointF(1130, 870)},
+            for (const Blade &b : {Blade{110, 96, QPointF(200, 730)}, Blade{300, 80, QPointF(292, 800)}, Blade{480, 104, QPointF(640, 700)},
+                                   Blade{775, 78, QPointF(766, 860)}, Blade{940, 90, QPointF(1030, 880)}, Blade{1210, 84, QPointF(1204, 830)},
                                    Blade{1430, 100, QPointF(1535, 700)}}) {
                 const QPointF root(b.x, 1160), bendAt(b.x, b.tip.y() + (1160 - b.tip.y()) * 0.4);
                 QList<QPointF> left, right;
@@ -1698,7 +1698,7 @@ QList<QImage> insects()
                 pg.shape(star(t.c, t.r, t.r * t.inner, t.points, t.turn));
         }
         BugLife::firefly(pg, QPointF(480, 380), 300, -15);
-        BugLife::fireflyAbove(pg, QPointF(1110, 470), 210, 20);
+        BugLife::fireflyAbove(pg, QPointF(1100, 460), 210, 0);   // flying straight up, its wings an even pair
         out << pg.finish(); }
     return out;
 }
