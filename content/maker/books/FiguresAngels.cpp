@@ -30,6 +30,17 @@ void across(Page &pg, QPointF a, QPointF mid, QPointF b, double pen = kLine)
     pg.line(p, pen);
 }
 
+// A cord right round a garment: drawn past its sides and cut at its outline, so it
+// meets both edges and the waist band is an area of its own.
+void cordAcross(Page &pg, const QPainterPath &garment, QPointF a, QPointF mid, QPointF b)
+{
+    pg.painter().save();
+    pg.painter().setClipPath(garment);
+    const QPointF out = (b - a) * 0.25;
+    across(pg, a - out, mid, b + out);
+    pg.painter().restore();
+}
+
 // An arm whose centre line curves from the shoulder through a soft elbow to
 // the hand; the hand is an oval along the forearm, drawn last so it lies on
 // whatever it holds.
@@ -338,7 +349,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         r.closeSubpath();
         pg.shape(r);
         const double y = 1.95 + 0.45 * cut;   // a cord tied at the waist
-        across(pg, P(-1.0 - 0.1 * cut, y), P(0, y + 0.17), P(1.0 + 0.1 * cut, y));
+        cordAcross(pg, r, P(-1.0 - 0.1 * cut, y), P(0, y + 0.17), P(1.0 + 0.1 * cut, y));
         return c.y() + s * bodyY(3.96, tall);
     }
     case Clothes::Dress: {
@@ -359,7 +370,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         across(pg, P(-0.72, 1.95), P(0, 2.05), P(0.72, 1.95));   // the waist
         return c.y() + s * bodyY(3.96, tall);
     }
-    case Clothes::Smock: {   // a short smock from the shoulders, a round collar and two pockets
+    case Clothes::Smock: {   // a short smock from the shoulders, a round collar and a pocket
         if (feet)
             legs(pg, P, s, 2.6, 3.5, 0.44, 0.4, 0.55, 3.68, 0.36, 0.24, 16, 2.85);
         QPainterPath m;
@@ -371,10 +382,8 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         m.cubicTo(P(0.95, 1.3), P(0.8, 0.95), P(0.35, 0.88));
         m.closeSubpath();
         pg.shape(m);
-        for (const double sx : {-1.0, 1.0}) {
-            pg.shape(roundRect(QRectF(P(sx * 0.6 - 0.3, 1.98), QSizeF(s * 0.6, s * 0.52)), s * 0.12));
-            pg.shape(ellipse(P(sx * 0.32, 1.08), s * 0.36, s * 0.24));
-        }
+        pg.shape(roundRect(QRectF(P(-0.9, 1.98), QSizeF(s * 0.6, s * 0.52)), s * 0.12));   // one pocket, on the side a plait never hangs
+        for (const double sx : {-1.0, 1.0}) pg.shape(ellipse(P(sx * 0.27, 1.12), s * 0.42, s * 0.32));   // a round collar big enough to colour
         return c.y() + s * bodyY(3.92, tall);
     }
     case Clothes::Gown: {   // a long gown to the ground, a ribbon high under the arms, a V at the neck
@@ -657,7 +666,7 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     r.closeSubpath();
     pg.shape(r);
     // The trumpet from the lips, its bell up and forward, the hand round it.
-    across(pg, P(-0.86, 2.1), P(0.05, 2.3), P(0.84, 2.1));   // a cord round the waist
+    cordAcross(pg, r, P(-0.86, 2.1), P(0.05, 2.3), P(0.84, 2.1));   // a cord round the waist
     pg.shape(tube(lips, bell - u * s * 0.2, s * 0.27));
     // The flare and the bell's round rim in one outline: no thin wedge between them.
     pg.shape(polygon({bell - u * s * 0.35 + n * s * 0.13, bell + n * s * 0.55, bell - n * s * 0.55, bell - u * s * 0.35 - n * s * 0.13})

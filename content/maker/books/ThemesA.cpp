@@ -117,28 +117,29 @@ QList<QImage> angels()
         big.s = 118;
         big.tall = 1.22;
         big.wide = 0.95;
-        big.hair = Hair::Ponytail;
+        big.hair = Hair::Long;
         big.clothes = Clothes::Gown;
         big.face.eyes = Eyes::Lashes;
         big.face.nose = true;
         big.face.cheeks = false;
         big.face.turn = 0.35;
-        big.wingStyle = 3;
+        big.wingStyle = 1;
         big.wingRoot = 1.15;   // high on her back, the basket arm clear below the feathers
-        big.wingLift = 10;
+        big.wingLift = 22;
         standOn(big, 560, 890);
         Child small;
         small.s = 108;
         small.tall = 0.96;
         small.wide = 1.08;
-        small.hair = Hair::Tuft;
-        small.clothes = Clothes::Robe;
-        small.face.eyes = Eyes::Shiny;
+        small.hair = Hair::Braid;
+        small.clothes = Clothes::Smock;
+        small.face.eyes = Eyes::Dots;
         small.face.mouth = Mouth::Smile;
+        small.face.nose = true;
         small.face.turn = -0.55;
-        small.wingStyle = 1;
-        small.wingLift = 28;
-        small.wingRoot = 1.05;   // high on the back, the feathers clear above the arms
+        small.wingStyle = 2;   // small round wings, a little one's
+        small.wingLift = 20;
+        small.wingRoot = 1.0;
         standOn(small, 950, 950);
         const QPointF clasp(764, 676);   // out from her hip, clear of her gown: her arm reaches, his too
         big.rightHand = clasp + QPointF(-10, 0);
@@ -241,13 +242,13 @@ QList<QImage> angels()
         pg.painter().restore();
         out << pg.finish();
     }
-    {   // A lamb in the meadow looks up at her, and she pats its head.
+    {   // She pats the lamb's woolly back while it sniffs a tulip.
         Page pg(kWide, kTall, 105);
         hill(pg, 560, 16, 0.4);   // far off behind them, at the height of her eyes
-        {   // A sun of its own: a round face in a ring of fat pointed rays, one outline.
+        {   // A sun of its own: a round face in a ring of seven fat rays, one outline.
             const QPointF sc(1300, 230);
-            pg.shape(star(sc, 205, 120, 9, -70));
-            pg.shape(circle(sc, 138));
+            pg.shape(star(sc, 225, 112, 7, -64));
+            pg.shape(circle(sc, 132));
             for (const double sx : {-1.0, 1.0}) pg.line(arc(sc + QPointF(sx * 46, -22), 20, 14, 200, 140), 9);
             pg.line(arc(sc + QPointF(0, 30), 50, 34, 200, 140), 9);
         }
@@ -263,16 +264,20 @@ QList<QImage> angels()
         a.wingStyle = 1;
         a.wingLift = 24;
         a.wingRoot = 1.0;   // high on her back, the arms clear below the feathers
-        standOn(a, 400, ground);
-        // The lamb just behind her, facing her, its head up under her hand.
-        const double ls = 170;
-        const QPointF crown = a.c + QPointF(a.s * 2.05, a.s * 1.28);   // the tuft on top of its head, an arm's reach away
-        const QPointF lc = crown + QPointF(ls * 1.3, ls * 1.1);
-        lamb(pg, lc, ls, lc.y() + ls * 1.2);
-        a.rightHand = crown + QPointF(-ls * 0.1, -ls * 0.12);   // resting on the tuft
+        standOn(a, 380, ground);
+        // The lamb beside her, turned away towards the tulip, its back under her hand.
+        const double ls = 160;
+        const QPointF lc(925, ground - ls * 1.2);
+        pg.painter().save();   // the lamb faces right
+        pg.painter().translate(lc.x(), 0);
+        pg.painter().scale(-1, 1);
+        pg.painter().translate(-lc.x(), 0);
+        lamb(pg, lc, ls, ground);
+        pg.painter().restore();
+        a.rightHand = lc + QPointF(-ls * 0.95, -ls * 0.68);   // flat on the wool of its back, an easy reach
         a.leftHand = a.c + QPointF(-a.s * 1.75, a.s * 2.45);   // down at her side, clear of the robe
         child(pg, a);
-        bellFlower(pg, QPointF(1440, 1010), 1160, 80);
+        bellFlower(pg, QPointF(1440, 1000), 1160, 84);
         out << pg.finish();
     }
     {   // Blowing a trumpet on a cloud, the notes floating away.
@@ -359,7 +364,7 @@ QList<QImage> angels()
         Page pg(kWide, kTall, 108);
         softCloud(pg, QPointF(250, 140), 420, 110, 4, 1.9);
         softCloud(pg, QPointF(800, 150), 400, 150, 2, 1.3);   // high between their halos
-        softCloud(pg, QPointF(800, 960), 1400, 300, 4, 2.2);   // they stand on it, their legs in front of its rolls, the garland swinging over its middle dip
+        softCloud(pg, QPointF(800, 985), 1500, 330, 5, 2.2);   // they both stand on it, feet well inside its top, their legs in front of its rolls
         // A chubby curly-haired toddler and a tall girl with long hair, the garland swinging
         // between their hands.
         Child a;
@@ -374,28 +379,26 @@ QList<QImage> angels()
         a.wingStyle = 0;
         a.wingLift = 16;
         a.wingRoot = 1.0;   // high on the back, both arms clear below
-        standOn(a, 360, 1030);
-        a.feet = false;   // standing in the cloud, its edge passing behind her robe
+        standOn(a, 370, 1095);
         Child b;
         b.s = 116;
         b.tall = 1.18;
         b.wide = 0.96;
-        b.hair = Hair::Long;
-        b.clothes = Clothes::Tunic;
-        b.face.eyes = Eyes::Dots;
+        b.hair = Hair::Pigtails;
+        b.clothes = Clothes::Dress;
+        b.face.eyes = Eyes::Lashes;
         b.face.mouth = Mouth::Smile;
-        b.face.freckles = true;
         b.face.turn = -0.45;
         b.wingStyle = 0;
         b.wingLift = 24;
         b.wingRoot = 1.0;
-        standOn(b, 1240, 900);
+        standOn(b, 1230, 1080);
         a.rightHand = a.c + QPointF(a.s * 1.9, a.s * 1.0);    // out at her side, the garland's end in her fist
         a.leftHand = a.c + QPointF(-a.s * 1.75, a.s * 1.9);    // out for balance
         b.leftHand = b.c + QPointF(-b.s * 1.9, b.s * 1.75);    // out at her side, holding the other end
         b.rightHand = b.c + QPointF(b.s * 1.7, b.s * 2.6);     // down at her side
         const QPointF from = a.rightHand, to = b.leftHand;
-        const QPointF dip((from.x() + to.x()) / 2, std::max(from.y(), to.y()) + 100);
+        const QPointF dip((from.x() + to.x()) / 2, std::max(from.y(), to.y()) + 50);   // a shallow swing, clear of the cloud
         QPainterPath rope;
         rope.moveTo(from);
         rope.quadTo(dip, to);
