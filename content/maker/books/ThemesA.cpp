@@ -74,8 +74,8 @@ QList<QImage> angels()
         a.wingRoot = 0.9;   // high on her back, clear above both arms
         const double seat = 905;   // the hem on the cloud, the legs hanging over its front edge
         a.c = QPointF(760, seat - a.s * 2.45);
-        a.rightHand = a.c + QPointF(a.s * 1.85, a.s * 2.3);   // low at her side, the strings in her fist
-        a.leftHand = a.c + QPointF(-a.s * 1.85, a.s * 2.3);   // down on the cloud beside her
+        a.rightHand = a.c + QPointF(a.s * 1.75, a.s * 1.6);   // short chubby arms, the elbow bent: the strings in her fist
+        a.leftHand = a.c + QPointF(-a.s * 1.7, a.s * 1.85);   // out at her side, clear above the cloud
         // Three balloons on strings from her wrist: a heart, a round one and a long one.
         const QPointF heartAt(1370, 250), roundAt(1490, 570), longAt(1150, 170);
         a.held = [&] {
