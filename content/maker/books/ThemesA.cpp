@@ -264,9 +264,9 @@ QList<QImage> angels()
         a.wingStyle = 1;
         a.wingLift = 24;
         a.wingRoot = 1.0;   // high on her back, the arms clear below the feathers
-        standOn(a, 380, ground);
+        standOn(a, 400, ground);
         // The lamb beside her, turned away towards the tulip, its back under her hand.
-        const double ls = 160;
+        const double ls = 178;
         const QPointF lc(925, ground - ls * 1.2);
         pg.painter().save();   // the lamb faces right
         pg.painter().translate(lc.x(), 0);
@@ -275,9 +275,9 @@ QList<QImage> angels()
         lamb(pg, lc, ls, ground);
         pg.painter().restore();
         a.rightHand = lc + QPointF(-ls * 0.95, -ls * 0.68);   // flat on the wool of its back, an easy reach
-        a.leftHand = a.c + QPointF(-a.s * 1.75, a.s * 2.45);   // down at her side, clear of the robe
+        a.leftHand = a.c + QPointF(-a.s * 1.7, a.s * 1.95);   // out at her side, the elbow bent, clear of the robe
         child(pg, a);
-        bellFlower(pg, QPointF(1440, 1000), 1160, 84);
+        bellFlower(pg, QPointF(1475, 1000), 1160, 80);
         out << pg.finish();
     }
     {   // Blowing a trumpet on a cloud, the notes floating away.
