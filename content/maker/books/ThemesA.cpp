@@ -190,7 +190,7 @@ QList<QImage> angels()
         softCloud(pg, QPointF(1440, 590), 280, 130, 3, 2.6);
         // Below: a cottage, a round tree and a tall pine on the hill.
         {
-            const QPointF base(300, 1140);
+            const QPointF base(300, 1150);   // house, tree and pine all stand on one line
             const double w = 250, h = 165;
             pg.shape(QRectF(base.x() - w / 2, base.y() - h, w, h));
             pg.shape(polygon({QPointF(base.x() - w * 0.62, base.y() - h + 6), QPointF(base.x(), base.y() - h - w * 0.55), QPointF(base.x() + w * 0.62, base.y() - h + 6)}));
@@ -204,12 +204,12 @@ QList<QImage> angels()
         }
         {   // the pine: three tiers of branches on a stout trunk
             const double px = 1340;
-            pg.shape(roundRect(QRectF(px - 36, 980, 72, 195), 10));   // the hill passes behind it
+            pg.shape(roundRect(QRectF(px - 36, 980, 72, 170), 10));   // the hill passes behind it
             for (const auto &[top, half, foot] : {std::tuple{735.0, 115.0, 855.0}, std::tuple{805.0, 145.0, 930.0}, std::tuple{878.0, 175.0, 1000.0}})
                 pg.shape(polygon({QPointF(px, top), QPointF(px + half, foot), QPointF(px - half, foot)}));
         }
         const double tx = 960;   // the tree off to the right, clear of her feet
-        pg.shape(tube(QPointF(tx, 1150), QPointF(tx, 990), 72));
+        pg.shape(tube(QPointF(tx, 1114), QPointF(tx, 990), 72));
         QPainterPath crown;   // a round, leafy crown of five bumps, the hill passing behind it
         for (const auto &[x, y, r] : {std::tuple{0.0, 940.0, 85.0}, std::tuple{-85.0, 965.0, 62.0}, std::tuple{85.0, 965.0, 62.0},
                                       std::tuple{-55.0, 885.0, 62.0}, std::tuple{55.0, 885.0, 62.0}})
@@ -222,8 +222,8 @@ QList<QImage> angels()
         a.c = QPointF(700, 300);
         a.hair = Hair::Bun;
         a.clothes = Clothes::Dress;
-        a.face.mouth = Mouth::Open;
-        a.face.eyes = Eyes::Wink;
+        a.face.mouth = Mouth::Smile;
+        a.face.eyes = Eyes::Dots;
         a.face.freckles = true;
         a.face.turn = 0.35;
         a.wingStyle = 0;
@@ -374,7 +374,7 @@ QList<QImage> angels()
         a.hair = Hair::Curls;
         a.clothes = Clothes::Robe;
         a.face.eyes = Eyes::Closed;   // laughing, eyes screwed shut
-        a.face.mouth = Mouth::Open;
+        a.face.mouth = Mouth::Smile;
         a.face.turn = 0.45;
         a.wingStyle = 0;
         a.wingLift = 16;
@@ -394,9 +394,9 @@ QList<QImage> angels()
         b.wingRoot = 1.0;
         standOn(b, 1230, 1080);
         a.rightHand = a.c + QPointF(a.s * 1.9, a.s * 1.0);    // out at her side, the garland's end in her fist
-        a.leftHand = a.c + QPointF(-a.s * 1.75, a.s * 1.9);    // out for balance
+        a.leftHand = a.c + QPointF(-a.s * 1.85, a.s * 1.45);    // out for balance, the elbow bent
         b.leftHand = b.c + QPointF(-b.s * 1.9, b.s * 1.75);    // out at her side, holding the other end
-        b.rightHand = b.c + QPointF(b.s * 1.7, b.s * 2.6);     // down at her side
+        b.rightHand = b.c + QPointF(b.s * 1.55, b.s * 1.95);    // a short arm, the hand near her hip
         const QPointF from = a.rightHand, to = b.leftHand;
         const QPointF dip((from.x() + to.x()) / 2, std::max(from.y(), to.y()) + 50);   // a shallow swing, clear of the cloud
         QPainterPath rope;
