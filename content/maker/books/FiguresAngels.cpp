@@ -652,8 +652,8 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     const QPointF lips = P(0.95, 0.17), bell = P(3.1, -0.35);   // the lips of the head tipped back
     const QPointF u = unit(bell - lips), n(-u.y(), u.x());
     // The arm comes up from under the trumpet; its hand closes round it.
-    const QPointF grip = lips + u * (0.6 * s) + n * s * 0.1;
-    const QPainterPath fist = arm(pg, P(0.2, 1.25), grip, s, QPointF(0, 1));   // out of the robe at the shoulder
+    const QPointF grip = lips + u * (1.05 * s) + n * s * 0.1;   // well out along the trumpet, clear of the chin
+    const QPainterPath fist = arm(pg, P(0.45, 1.3), grip, s, QPointF(1, 1));   // out of the robe at the front shoulder
     QPainterPath r;   // a robe that swings out to a wavy hem
     r.moveTo(P(-0.35, 0.85));
     r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.3, groundY - s * 0.95));

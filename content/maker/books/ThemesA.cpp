@@ -303,7 +303,14 @@ QList<QImage> angels()
                 pg.shape(polygon({head + QPointF(k * 0.4, -k * 1.6), head + QPointF(k * 1.6, -k * 1.85), head + QPointF(k * 1.6, -k * 1.3), head + QPointF(k * 0.4, -k * 1.05)}));
                 pg.shape(rotated(ellipse(head + QPointF(k * 1.2, -k * 0.25), k * 0.48, k * 0.34), head + QPointF(k * 1.2, -k * 0.25), -20));
             } else {
-                pg.shape(leaf(head + QPointF(k * 0.4, -k * 1.55), head + QPointF(k * 1.2, -k * 0.6), k * 0.58));   // a flag wide enough to colour
+                // a flag sweeping down from the stem's top, tapering, wide enough to colour near the stem
+                const QPointF top = head + QPointF(k * 0.4, -k * 1.6);
+                QPainterPath flag;
+                flag.moveTo(top);
+                flag.cubicTo(top + QPointF(k * 0.25, k * 0.35), top + QPointF(k * 1.0, k * 0.45), top + QPointF(k * 0.8, k * 1.15));
+                flag.cubicTo(top + QPointF(k * 0.7, k * 0.8), top + QPointF(k * 0.3, k * 0.75), top + QPointF(0, k * 0.7));
+                flag.closeSubpath();
+                pg.shape(flag);
             }
             pg.shape(rotated(ellipse(head, k * 0.48, k * 0.34), head, -20));
         };
