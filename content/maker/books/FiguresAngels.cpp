@@ -769,7 +769,7 @@ void starFlower(Page &pg, QPointF head, double groundY, double r, bool leafLeft,
         petals = petals.united(rotated(ellipse(pc, r * 0.5, r * 0.36), pc, a));
     }
     pg.shape(petals.simplified());
-    pg.shape(circle(head, r * 0.36));
+    pg.shape(circle(head, r * 0.42));   // a middle big enough to colour
 }
 
 void bellFlower(Page &pg, QPointF head, double groundY, double r)

@@ -322,7 +322,7 @@ QList<QImage> angels()
     }
     {   // Watering the flowers.
         Page pg(kWide, kTall, 107);
-        hill(pg, 815, 14, 1.1);   // behind her legs, below the can
+        hill(pg, 690, 14, 1.1);   // behind her tunic and the can, so her feet stand in the grass
         puffCloud(pg, QPointF(1280, 190), 320, 150, 3, 1.2);   // in the open sky over the flowers
         Child a;
         a.c = QPointF(460, 310);
@@ -355,16 +355,17 @@ QList<QImage> angels()
             pg.line(tip.map(wave(body.y() + 5, body.x() - 104, body.x() + 104, 10, 2)), kDetail);   // a band round the can
             const QPointF dir = spoutEnd - body - QPointF(60, 45);
             pg.shape(tip.map(rotated(ellipse(spoutEnd, 24, 52), spoutEnd, std::atan2(dir.y(), dir.x()) * 180 / kPi)));   // the rose
-            // Drops falling from the rose, one above the hill's edge and one below it, clear of it and of each other.
-            for (const QPointF d : {QPointF(rose.x() + 52, 750), QPointF(rose.x() + 46, 880)})
-                pg.shape(leaf(d + QPointF(0, 30), d + QPointF(0, -30), 40));
+            // A big drop falling from the rose onto the flower, clear of both.
+            const QPointF d(rose.x() + 50, 828);
+            pg.shape(leaf(d + QPointF(0, 42), d + QPointF(0, -42), 58));
         };
         childBack(pg, a);
         // The water falls on the nearer flower.
-        for (const auto &[x, y, r] : {std::tuple{rose.x() + 60, 1035.0, 80.0}, std::tuple{rose.x() + 300, 955.0, 78.0}})
-            starFlower(pg, QPointF(x, y), 1175, r, true, 4);   // stems long enough that the leaves stay clear of the petals
-        starFlower(pg, QPointF(170, 935), 1160, 72, false, 6);   // still waiting for their turn
-        starFlower(pg, QPointF(660, 985), 1175, 68, true, 6);
+        // Four flowers, each its own count of petals and size, the stems ending in the grass.
+        starFlower(pg, QPointF(rose.x() + 60, 1010), 1140, 84, true, 5);   // stems long enough that the leaves stay clear of the petals
+        starFlower(pg, QPointF(rose.x() + 300, 940), 1140, 78, true, 4);
+        starFlower(pg, QPointF(170, 925), 1140, 76, false, 6);   // still waiting for their turn
+        starFlower(pg, QPointF(660, 975), 1140, 70, true, 7);
         out << pg.finish();
     }
     {   // Two little ones swinging a flower garland between them on a cloud.
