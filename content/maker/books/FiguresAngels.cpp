@@ -402,7 +402,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         g.closeSubpath();
         pg.shape(g);
         across(pg, P(-0.9, 1.62), P(0, 1.78), P(0.9, 1.62));   // the ribbon
-        pg.line(polygon({P(-0.3, 0.9), P(0, 1.3), P(0.3, 0.9)}), kDetail);   // the V of the neckline
+        pg.line(polygon({P(-0.36, 0.9), P(0, 1.4), P(0.36, 0.9)}), kDetail);   // the V of the neckline, deep enough to colour
         across(pg, P(0.25, 1.85), P(0.45, 2.7), P(0.4, 3.55), kDetail);   // one long fold down the skirt
         return c.y() + s * bodyY(4.08, tall);
     }

@@ -117,7 +117,7 @@ QList<QImage> angels()
         big.s = 118;
         big.tall = 1.22;
         big.wide = 0.95;
-        big.hair = Hair::Long;
+        big.hair = Hair::Puffs;
         big.clothes = Clothes::Gown;
         big.face.eyes = Eyes::Lashes;
         big.face.nose = true;
@@ -141,7 +141,7 @@ QList<QImage> angels()
         small.wingLift = 20;
         small.wingRoot = 1.0;
         standOn(small, 950, 950);
-        const QPointF clasp(764, 676);   // out from her hip, clear of her gown: her arm reaches, his too
+        const QPointF clasp(785, 690);   // out from her hip, clear of her gown: her arm reaches, his too
         big.rightHand = clasp + QPointF(-10, 0);
         small.leftHand = clasp + QPointF(10, 0);
         big.leftHand = big.c + QPointF(-big.s * 1.95, big.s * 2.45);   // held out from her side, the basket clear of the grass
@@ -151,7 +151,7 @@ QList<QImage> angels()
             QPainterPath handle;
             handle.moveTo(h.x() - 72, rim + 20);
             handle.cubicTo(h.x() - 80, h.y() - 40, h.x() + 80, h.y() - 40, h.x() + 72, rim + 20);
-            pg.shape(tube(handle, 24));
+            pg.line(handle, kLine);   // one strong line, no thin strip to colour
             QPainterPath basket;
             basket.moveTo(h.x() - 105, rim);
             basket.lineTo(h.x() + 105, rim);
@@ -165,14 +165,14 @@ QList<QImage> angels()
         small.held = [&] { starWand(pg, small.rightHand, tip, 60); };
         child(pg, big);
         child(pg, small);
-        pg.shape(ellipse(clasp, 58, 47));   // two hands holding, one round shape over both
+        pg.shape(ellipse(clasp, 66, 54));   // two hands holding, one round shape over both
         // Flowers well below the hill's edge, their stems ending in the grass.
         // Two daisies of pointed petals, each with its own count and tilt.
-        for (const auto &[x, y, r, n, tilt] : {std::tuple{210.0, 950.0, 92.0, 9, 8.0}, std::tuple{1390.0, 975.0, 100.0, 11, -6.0}}) {
-            const double groundY = 1150;
+        for (const auto &[x, y, r, n, tilt] : {std::tuple{210.0, 905.0, 92.0, 9, 8.0}, std::tuple{1390.0, 915.0, 100.0, 11, -6.0}}) {
+            const double groundY = 1140;
             const QPointF head(x, y);
-            pg.shape(tube(head, QPointF(x, 1260), 46));   // growing up from below the page
-            pg.shape(leaf(QPointF(x, groundY + 20), QPointF(x + (tilt > 0 ? 1 : -1) * r * 1.3, groundY + 20 - r * 0.7), r * 0.55));
+            pg.shape(tube(head, QPointF(x, groundY), 56));   // a stem ending in the grass, not cut by the page's edge
+            pg.shape(leaf(QPointF(x, groundY - 30), QPointF(x + (tilt > 0 ? 1 : -1) * r * 1.3, groundY - 30 - r * 0.7), r * 0.55));
             QPainterPath petals;
             for (int i = 0; i < n; ++i) {
                 const double a = (tilt + i * 360.0 / n) * kPi / 180;
