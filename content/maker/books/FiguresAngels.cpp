@@ -219,9 +219,9 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
     case Hair::Nightcap:   // a floppy cap pulled over the crown, its tip falling back behind her
         top.moveTo(at(c, s, -1.08, -0.1));
         top.quadTo(at(c, s, 0, -0.55), at(c, s, 1.08, -0.1));
-        top.cubicTo(at(c, s, 1.15, -1.2), at(c, s, 0.1, -1.55), at(c, s, -0.8, -1.35));
-        top.cubicTo(at(c, s, -1.25, -1.25), at(c, s, -1.6, -1.0), at(c, s, -1.75, -0.65));
-        top.quadTo(at(c, s, -1.35, -0.88), at(c, s, -1.1, -0.78));   // the flop meets the cap's side at a clear corner
+        top.cubicTo(at(c, s, 1.12, -1.0), at(c, s, 0.2, -1.3), at(c, s, -0.7, -1.15));   // snug over the crown, not a bag
+        top.cubicTo(at(c, s, -1.1, -1.07), at(c, s, -1.45, -0.88), at(c, s, -1.6, -0.6));
+        top.quadTo(at(c, s, -1.3, -0.78), at(c, s, -1.1, -0.72));   // the flop meets the cap's side at a clear corner
         top.quadTo(at(c, s, -1.16, -0.4), at(c, s, -1.08, -0.1));
         break;
     case Hair::Braid:   // swept back from a side parting
@@ -245,7 +245,7 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
         brim.moveTo(at(c, s, -1.02, -0.42));
         brim.quadTo(at(c, s, 0, -0.85), at(c, s, 1.05, -0.42));
         pg.line(brim, kLine);
-        pg.shape(circle(at(c, s, -1.78, -0.5), s * 0.3));
+        pg.shape(circle(at(c, s, -1.42, -0.6), s * 0.4));   // over the flop's corner: no wedge left beside it
     }
     // The features slide the way the head turns; the far eye is a little smaller.
     const double t = f.turn * 0.28;
@@ -302,7 +302,7 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
         break;
     }
     const bool tall = hair == Hair::Bun || hair == Hair::Puffs || hair == Hair::Spiky || hair == Hair::Curls || hair == Hair::Tuft;
-    halo(pg, at(c, s, 0.1 * f.turn, hair == Hair::Nightcap ? -1.85 : hair == Hair::Tuft ? -1.95 : tall ? -1.72 : -1.45), s * 0.78, (int(hair) % 3 - 1) * 7.0 + 8 * f.turn);   // each child's halo sits at its own slant
+    halo(pg, at(c, s, 0.1 * f.turn, hair == Hair::Nightcap ? -1.65 : hair == Hair::Tuft ? -1.95 : tall ? -1.72 : -1.45), s * 0.78, (int(hair) % 3 - 1) * 7.0 + 8 * f.turn);   // each child's halo sits at its own slant
 }
 
 // Two legs apart, each ending in a shoe that is one outline with it, the toes

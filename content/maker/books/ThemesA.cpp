@@ -102,7 +102,7 @@ QList<QImage> angels()
         // A few big stars of the night, each its own size and tilt, clear of the moon and the cloud.
         for (const auto &[x, y, r, deg] : {std::tuple{680.0, 150.0, 62.0, -84.0}, std::tuple{930.0, 400.0, 50.0, -98.0},
                                            std::tuple{1500.0, 560.0, 48.0, -90.0}, std::tuple{110.0, 380.0, 46.0, -76.0},
-                                           std::tuple{560.0, 420.0, 40.0, -94.0}})
+                                           std::tuple{560.0, 420.0, 52.0, -94.0}})
             pg.shape(star(QPointF(x, y), r, r * 0.52, 5, deg));
         softCloud(pg, QPointF(800, 930), 1450, 400, 6, 1.0);
         sleeper(pg, QPointF(420, 785), 134);   // lying on top of the cloud, in front of it
