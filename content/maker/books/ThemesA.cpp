@@ -98,7 +98,6 @@ QList<QImage> angels()
         pg.shape(circle(moon, 150));
         for (const double sx : {-1.0, 1.0}) pg.line(arc(moon + QPointF(sx * 50, -10), 24, 16, 200, 140), 8);
         pg.line(arc(moon + QPointF(0, 45), 40, 24, 200, 140), 8);
-        softCloud(pg, QPointF(330, 220), 340, 170, 3, 3.1);   // a small, tall cloud of three rolls
         // A few big stars of the night, each its own size and tilt, clear of the moon and the cloud.
         for (const auto &[x, y, r, deg] : {std::tuple{680.0, 150.0, 62.0, -84.0}, std::tuple{930.0, 400.0, 50.0, -98.0},
                                            std::tuple{1500.0, 560.0, 48.0, -90.0}, std::tuple{110.0, 380.0, 46.0, -76.0},
@@ -370,8 +369,7 @@ QList<QImage> angels()
     }
     {   // Two little ones swinging a flower garland between them on a cloud.
         Page pg(kWide, kTall, 108);
-        softCloud(pg, QPointF(250, 140), 420, 110, 4, 1.9);
-        softCloud(pg, QPointF(800, 150), 400, 150, 2, 1.3);   // high between their halos
+        softCloud(pg, QPointF(800, 150), 460, 160, 2, 1.3);   // one cloud high between their halos
         softCloud(pg, QPointF(800, 985), 1500, 330, 5, 2.2);   // they both stand on it, feet well inside its top, their legs in front of its rolls
         // A chubby curly-haired toddler and a tall girl with long hair, the garland swinging
         // between their hands.
