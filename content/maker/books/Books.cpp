@@ -10,7 +10,7 @@ QList<BookRecipe> builtInBooks()
         {"CBAngels.cb", "Angels", 0, angels, Young,
          // Skin, a golden curl, a pink dress and shoes, pale gold wings, a gold halo,
          // red, orange and purple balloons, a blue sky, white clouds.
-         {{{760, 403}, 0xFFDDBB}, {{446, 880}, 0xFFDDBB}, {{1074, 880}, 0xFFDDBB}, {{682, 950}, 0xFFDDBB}, {{838, 950}, 0xFFDDBB},
+         {{{760, 403}, 0xFFDDBB}, {{470, 803}, 0xFFDDBB}, {{1062, 760}, 0xFFDDBB}, {{682, 950}, 0xFFDDBB}, {{838, 950}, 0xFFDDBB},
           {{794, 281}, 0xF2C14E}, {{660, 720}, 0xFFB3D1}, {{700, 860}, 0xFFB3D1},
           {{661, 1066}, 0xFF8FB8}, {{859, 1066}, 0xFF8FB8}, {{660, 157}, 0xFFE24A},
           {{542, 504}, 0xFFF3B0}, {{978, 504}, 0xFFF3B0}, {{1370, 250}, 0xFF6B8A}, {{1490, 570}, 0xFFB066}, {{1150, 170}, 0xC9A0FF},

@@ -30,6 +30,17 @@ void across(Page &pg, QPointF a, QPointF mid, QPointF b, double pen = kLine)
     pg.line(p, pen);
 }
 
+// A cord right round a garment: drawn past its sides and cut at its outline, so it
+// meets both edges and the waist band is an area of its own.
+void cordAcross(Page &pg, const QPainterPath &garment, QPointF a, QPointF mid, QPointF b)
+{
+    pg.painter().save();
+    pg.painter().setClipPath(garment);
+    const QPointF out = (b - a) * 0.25;
+    across(pg, a - out, mid, b + out);
+    pg.painter().restore();
+}
+
 // An arm whose centre line curves from the shoulder through a soft elbow to
 // the hand; the hand is an oval along the forearm, drawn last so it lies on
 // whatever it holds.
@@ -208,9 +219,9 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
     case Hair::Nightcap:   // a floppy cap pulled over the crown, its tip falling back behind her
         top.moveTo(at(c, s, -1.08, -0.1));
         top.quadTo(at(c, s, 0, -0.55), at(c, s, 1.08, -0.1));
-        top.cubicTo(at(c, s, 1.15, -1.2), at(c, s, 0.1, -1.55), at(c, s, -0.8, -1.35));
-        top.cubicTo(at(c, s, -1.25, -1.25), at(c, s, -1.6, -1.0), at(c, s, -1.75, -0.65));
-        top.quadTo(at(c, s, -1.35, -0.88), at(c, s, -1.1, -0.78));   // the flop meets the cap's side at a clear corner
+        top.cubicTo(at(c, s, 1.12, -1.0), at(c, s, 0.2, -1.3), at(c, s, -0.7, -1.15));   // snug over the crown, not a bag
+        top.cubicTo(at(c, s, -1.1, -1.07), at(c, s, -1.45, -0.88), at(c, s, -1.6, -0.6));
+        top.quadTo(at(c, s, -1.3, -0.78), at(c, s, -1.1, -0.72));   // the flop meets the cap's side at a clear corner
         top.quadTo(at(c, s, -1.16, -0.4), at(c, s, -1.08, -0.1));
         break;
     case Hair::Braid:   // swept back from a side parting
@@ -234,7 +245,7 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
         brim.moveTo(at(c, s, -1.02, -0.42));
         brim.quadTo(at(c, s, 0, -0.85), at(c, s, 1.05, -0.42));
         pg.line(brim, kLine);
-        pg.shape(circle(at(c, s, -1.78, -0.5), s * 0.3));
+        pg.shape(circle(at(c, s, -1.42, -0.6), s * 0.4));   // over the flop's corner: no wedge left beside it
     }
     // The features slide the way the head turns; the far eye is a little smaller.
     const double t = f.turn * 0.28;
@@ -291,7 +302,7 @@ void headFront(Page &pg, QPointF c, double s, Hair hair, const Face &f)
         break;
     }
     const bool tall = hair == Hair::Bun || hair == Hair::Puffs || hair == Hair::Spiky || hair == Hair::Curls || hair == Hair::Tuft;
-    halo(pg, at(c, s, 0.1 * f.turn, hair == Hair::Nightcap ? -1.85 : hair == Hair::Tuft ? -1.95 : tall ? -1.72 : -1.45), s * 0.78, (int(hair) % 3 - 1) * 7.0 + 8 * f.turn);   // each child's halo sits at its own slant
+    halo(pg, at(c, s, 0.1 * f.turn, hair == Hair::Nightcap ? -1.65 : hair == Hair::Tuft ? -1.95 : tall ? -1.72 : -1.45), s * 0.78, (int(hair) % 3 - 1) * 7.0 + 8 * f.turn);   // each child's halo sits at its own slant
 }
 
 // Two legs apart, each ending in a shoe that is one outline with it, the toes
@@ -338,7 +349,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         r.closeSubpath();
         pg.shape(r);
         const double y = 1.95 + 0.45 * cut;   // a cord tied at the waist
-        across(pg, P(-1.0 - 0.1 * cut, y), P(0, y + 0.17), P(1.0 + 0.1 * cut, y));
+        cordAcross(pg, r, P(-1.0 - 0.1 * cut, y), P(0, y + 0.17), P(1.0 + 0.1 * cut, y));
         return c.y() + s * bodyY(3.96, tall);
     }
     case Clothes::Dress: {
@@ -359,7 +370,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         across(pg, P(-0.72, 1.95), P(0, 2.05), P(0.72, 1.95));   // the waist
         return c.y() + s * bodyY(3.96, tall);
     }
-    case Clothes::Smock: {   // a short smock from the shoulders, a round collar and two pockets
+    case Clothes::Smock: {   // a short smock from the shoulders, a round collar and a pocket
         if (feet)
             legs(pg, P, s, 2.6, 3.5, 0.44, 0.4, 0.55, 3.68, 0.36, 0.24, 16, 2.85);
         QPainterPath m;
@@ -371,10 +382,8 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         m.cubicTo(P(0.95, 1.3), P(0.8, 0.95), P(0.35, 0.88));
         m.closeSubpath();
         pg.shape(m);
-        for (const double sx : {-1.0, 1.0}) {
-            pg.shape(roundRect(QRectF(P(sx * 0.6 - 0.3, 1.98), QSizeF(s * 0.6, s * 0.52)), s * 0.12));
-            pg.shape(ellipse(P(sx * 0.32, 1.08), s * 0.36, s * 0.24));
-        }
+        pg.shape(roundRect(QRectF(P(-0.9, 1.98), QSizeF(s * 0.6, s * 0.52)), s * 0.12));   // one pocket, on the side a plait never hangs
+        for (const double sx : {-1.0, 1.0}) pg.shape(ellipse(P(sx * 0.27, 1.12), s * 0.42, s * 0.32));   // a round collar big enough to colour
         return c.y() + s * bodyY(3.92, tall);
     }
     case Clothes::Gown: {   // a long gown to the ground, a ribbon high under the arms, a V at the neck
@@ -393,7 +402,7 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
         g.closeSubpath();
         pg.shape(g);
         across(pg, P(-0.9, 1.62), P(0, 1.78), P(0.9, 1.62));   // the ribbon
-        pg.line(polygon({P(-0.3, 0.9), P(0, 1.3), P(0.3, 0.9)}), kDetail);   // the V of the neckline
+        pg.line(polygon({P(-0.36, 0.9), P(0, 1.4), P(0.36, 0.9)}), kDetail);   // the V of the neckline, deep enough to colour
         across(pg, P(0.25, 1.85), P(0.45, 2.7), P(0.4, 3.55), kDetail);   // one long fold down the skirt
         return c.y() + s * bodyY(4.08, tall);
     }
@@ -643,8 +652,8 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     const QPointF lips = P(0.95, 0.17), bell = P(3.1, -0.35);   // the lips of the head tipped back
     const QPointF u = unit(bell - lips), n(-u.y(), u.x());
     // The arm comes up from under the trumpet; its hand closes round it.
-    const QPointF grip = lips + u * (0.6 * s) + n * s * 0.1;
-    const QPainterPath fist = arm(pg, P(0.2, 1.25), grip, s, QPointF(0, 1));   // out of the robe at the shoulder
+    const QPointF grip = lips + u * (1.05 * s) + n * s * 0.1;   // well out along the trumpet, clear of the chin
+    const QPainterPath fist = arm(pg, P(0.45, 1.3), grip, s, QPointF(1, 1));   // out of the robe at the front shoulder
     QPainterPath r;   // a robe that swings out to a wavy hem
     r.moveTo(P(-0.35, 0.85));
     r.cubicTo(P(-0.8, 1.2), P(-0.9, 2.0), QPointF(c.x() - s * 1.3, groundY - s * 0.95));
@@ -657,7 +666,7 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     r.closeSubpath();
     pg.shape(r);
     // The trumpet from the lips, its bell up and forward, the hand round it.
-    across(pg, P(-0.86, 2.1), P(0.05, 2.3), P(0.84, 2.1));   // a cord round the waist
+    cordAcross(pg, r, P(-0.86, 2.1), P(0.05, 2.3), P(0.84, 2.1));   // a cord round the waist
     pg.shape(tube(lips, bell - u * s * 0.2, s * 0.27));
     // The flare and the bell's round rim in one outline: no thin wedge between them.
     pg.shape(polygon({bell - u * s * 0.35 + n * s * 0.13, bell + n * s * 0.55, bell - n * s * 0.55, bell - u * s * 0.35 - n * s * 0.13})
@@ -760,7 +769,7 @@ void starFlower(Page &pg, QPointF head, double groundY, double r, bool leafLeft,
         petals = petals.united(rotated(ellipse(pc, r * 0.5, r * 0.36), pc, a));
     }
     pg.shape(petals.simplified());
-    pg.shape(circle(head, r * 0.36));
+    pg.shape(circle(head, r * 0.42));   // a middle big enough to colour
 }
 
 void bellFlower(Page &pg, QPointF head, double groundY, double r)

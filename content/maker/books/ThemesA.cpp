@@ -74,8 +74,8 @@ QList<QImage> angels()
         a.wingRoot = 0.9;   // high on her back, clear above both arms
         const double seat = 905;   // the hem on the cloud, the legs hanging over its front edge
         a.c = QPointF(760, seat - a.s * 2.45);
-        a.rightHand = a.c + QPointF(a.s * 1.85, a.s * 2.3);   // low at her side, the strings in her fist
-        a.leftHand = a.c + QPointF(-a.s * 1.85, a.s * 2.3);   // down on the cloud beside her
+        a.rightHand = a.c + QPointF(a.s * 1.75, a.s * 1.6);   // short chubby arms, the elbow bent: the strings in her fist
+        a.leftHand = a.c + QPointF(-a.s * 1.7, a.s * 1.85);   // out at her side, clear above the cloud
         // Three balloons on strings from her wrist: a heart, a round one and a long one.
         const QPointF heartAt(1370, 250), roundAt(1490, 570), longAt(1150, 170);
         a.held = [&] {
@@ -98,11 +98,10 @@ QList<QImage> angels()
         pg.shape(circle(moon, 150));
         for (const double sx : {-1.0, 1.0}) pg.line(arc(moon + QPointF(sx * 50, -10), 24, 16, 200, 140), 8);
         pg.line(arc(moon + QPointF(0, 45), 40, 24, 200, 140), 8);
-        softCloud(pg, QPointF(330, 220), 340, 170, 3, 3.1);   // a small, tall cloud of three rolls
         // A few big stars of the night, each its own size and tilt, clear of the moon and the cloud.
         for (const auto &[x, y, r, deg] : {std::tuple{680.0, 150.0, 62.0, -84.0}, std::tuple{930.0, 400.0, 50.0, -98.0},
                                            std::tuple{1500.0, 560.0, 48.0, -90.0}, std::tuple{110.0, 380.0, 46.0, -76.0},
-                                           std::tuple{560.0, 420.0, 40.0, -94.0}})
+                                           std::tuple{560.0, 420.0, 52.0, -94.0}})
             pg.shape(star(QPointF(x, y), r, r * 0.52, 5, deg));
         softCloud(pg, QPointF(800, 930), 1450, 400, 6, 1.0);
         sleeper(pg, QPointF(420, 785), 134);   // lying on top of the cloud, in front of it
@@ -117,30 +116,31 @@ QList<QImage> angels()
         big.s = 118;
         big.tall = 1.22;
         big.wide = 0.95;
-        big.hair = Hair::Ponytail;
+        big.hair = Hair::Puffs;
         big.clothes = Clothes::Gown;
         big.face.eyes = Eyes::Lashes;
         big.face.nose = true;
         big.face.cheeks = false;
         big.face.turn = 0.35;
-        big.wingStyle = 3;
+        big.wingStyle = 1;
         big.wingRoot = 1.15;   // high on her back, the basket arm clear below the feathers
-        big.wingLift = 10;
+        big.wingLift = 22;
         standOn(big, 560, 890);
         Child small;
         small.s = 108;
         small.tall = 0.96;
         small.wide = 1.08;
-        small.hair = Hair::Tuft;
-        small.clothes = Clothes::Robe;
-        small.face.eyes = Eyes::Shiny;
+        small.hair = Hair::Braid;
+        small.clothes = Clothes::Smock;
+        small.face.eyes = Eyes::Dots;
         small.face.mouth = Mouth::Smile;
+        small.face.nose = true;
         small.face.turn = -0.55;
-        small.wingStyle = 1;
-        small.wingLift = 28;
-        small.wingRoot = 1.05;   // high on the back, the feathers clear above the arms
+        small.wingStyle = 2;   // small round wings, a little one's
+        small.wingLift = 20;
+        small.wingRoot = 1.0;
         standOn(small, 950, 950);
-        const QPointF clasp(764, 676);   // out from her hip, clear of her gown: her arm reaches, his too
+        const QPointF clasp(785, 690);   // out from her hip, clear of her gown: her arm reaches, his too
         big.rightHand = clasp + QPointF(-10, 0);
         small.leftHand = clasp + QPointF(10, 0);
         big.leftHand = big.c + QPointF(-big.s * 1.95, big.s * 2.45);   // held out from her side, the basket clear of the grass
@@ -150,7 +150,7 @@ QList<QImage> angels()
             QPainterPath handle;
             handle.moveTo(h.x() - 72, rim + 20);
             handle.cubicTo(h.x() - 80, h.y() - 40, h.x() + 80, h.y() - 40, h.x() + 72, rim + 20);
-            pg.shape(tube(handle, 24));
+            pg.line(handle, kLine);   // one strong line, no thin strip to colour
             QPainterPath basket;
             basket.moveTo(h.x() - 105, rim);
             basket.lineTo(h.x() + 105, rim);
@@ -164,14 +164,14 @@ QList<QImage> angels()
         small.held = [&] { starWand(pg, small.rightHand, tip, 60); };
         child(pg, big);
         child(pg, small);
-        pg.shape(ellipse(clasp, 58, 47));   // two hands holding, one round shape over both
+        pg.shape(ellipse(clasp, 66, 54));   // two hands holding, one round shape over both
         // Flowers well below the hill's edge, their stems ending in the grass.
         // Two daisies of pointed petals, each with its own count and tilt.
-        for (const auto &[x, y, r, n, tilt] : {std::tuple{210.0, 950.0, 92.0, 9, 8.0}, std::tuple{1390.0, 975.0, 100.0, 11, -6.0}}) {
-            const double groundY = 1150;
+        for (const auto &[x, y, r, n, tilt] : {std::tuple{210.0, 905.0, 92.0, 9, 8.0}, std::tuple{1390.0, 915.0, 100.0, 11, -6.0}}) {
+            const double groundY = 1140;
             const QPointF head(x, y);
-            pg.shape(tube(head, QPointF(x, 1260), 46));   // growing up from below the page
-            pg.shape(leaf(QPointF(x, groundY + 20), QPointF(x + (tilt > 0 ? 1 : -1) * r * 1.3, groundY + 20 - r * 0.7), r * 0.55));
+            pg.shape(tube(head, QPointF(x, groundY), 56));   // a stem ending in the grass, not cut by the page's edge
+            pg.shape(leaf(QPointF(x, groundY - 30), QPointF(x + (tilt > 0 ? 1 : -1) * r * 1.3, groundY - 30 - r * 0.7), r * 0.55));
             QPainterPath petals;
             for (int i = 0; i < n; ++i) {
                 const double a = (tilt + i * 360.0 / n) * kPi / 180;
@@ -189,7 +189,7 @@ QList<QImage> angels()
         softCloud(pg, QPointF(1440, 590), 280, 130, 3, 2.6);
         // Below: a cottage, a round tree and a tall pine on the hill.
         {
-            const QPointF base(300, 1140);
+            const QPointF base(300, 1150);   // house, tree and pine all stand on one line
             const double w = 250, h = 165;
             pg.shape(QRectF(base.x() - w / 2, base.y() - h, w, h));
             pg.shape(polygon({QPointF(base.x() - w * 0.62, base.y() - h + 6), QPointF(base.x(), base.y() - h - w * 0.55), QPointF(base.x() + w * 0.62, base.y() - h + 6)}));
@@ -203,12 +203,12 @@ QList<QImage> angels()
         }
         {   // the pine: three tiers of branches on a stout trunk
             const double px = 1340;
-            pg.shape(roundRect(QRectF(px - 36, 980, 72, 195), 10));   // the hill passes behind it
+            pg.shape(roundRect(QRectF(px - 36, 980, 72, 170), 10));   // the hill passes behind it
             for (const auto &[top, half, foot] : {std::tuple{735.0, 115.0, 855.0}, std::tuple{805.0, 145.0, 930.0}, std::tuple{878.0, 175.0, 1000.0}})
                 pg.shape(polygon({QPointF(px, top), QPointF(px + half, foot), QPointF(px - half, foot)}));
         }
         const double tx = 960;   // the tree off to the right, clear of her feet
-        pg.shape(tube(QPointF(tx, 1150), QPointF(tx, 990), 72));
+        pg.shape(tube(QPointF(tx, 1114), QPointF(tx, 990), 72));
         QPainterPath crown;   // a round, leafy crown of five bumps, the hill passing behind it
         for (const auto &[x, y, r] : {std::tuple{0.0, 940.0, 85.0}, std::tuple{-85.0, 965.0, 62.0}, std::tuple{85.0, 965.0, 62.0},
                                       std::tuple{-55.0, 885.0, 62.0}, std::tuple{55.0, 885.0, 62.0}})
@@ -221,8 +221,8 @@ QList<QImage> angels()
         a.c = QPointF(700, 300);
         a.hair = Hair::Bun;
         a.clothes = Clothes::Dress;
-        a.face.mouth = Mouth::Open;
-        a.face.eyes = Eyes::Wink;
+        a.face.mouth = Mouth::Smile;
+        a.face.eyes = Eyes::Dots;
         a.face.freckles = true;
         a.face.turn = 0.35;
         a.wingStyle = 0;
@@ -241,13 +241,13 @@ QList<QImage> angels()
         pg.painter().restore();
         out << pg.finish();
     }
-    {   // A lamb in the meadow looks up at her, and she pats its head.
+    {   // She pats the lamb's woolly back while it sniffs a tulip.
         Page pg(kWide, kTall, 105);
         hill(pg, 560, 16, 0.4);   // far off behind them, at the height of her eyes
-        {   // A sun of its own: a round face in a ring of fat pointed rays, one outline.
+        {   // A sun of its own: a round face in a ring of seven fat rays, one outline.
             const QPointF sc(1300, 230);
-            pg.shape(star(sc, 205, 120, 9, -70));
-            pg.shape(circle(sc, 138));
+            pg.shape(star(sc, 225, 112, 7, -64));
+            pg.shape(circle(sc, 132));
             for (const double sx : {-1.0, 1.0}) pg.line(arc(sc + QPointF(sx * 46, -22), 20, 14, 200, 140), 9);
             pg.line(arc(sc + QPointF(0, 30), 50, 34, 200, 140), 9);
         }
@@ -264,15 +264,19 @@ QList<QImage> angels()
         a.wingLift = 24;
         a.wingRoot = 1.0;   // high on her back, the arms clear below the feathers
         standOn(a, 400, ground);
-        // The lamb just behind her, facing her, its head up under her hand.
-        const double ls = 170;
-        const QPointF crown = a.c + QPointF(a.s * 2.05, a.s * 1.28);   // the tuft on top of its head, an arm's reach away
-        const QPointF lc = crown + QPointF(ls * 1.3, ls * 1.1);
-        lamb(pg, lc, ls, lc.y() + ls * 1.2);
-        a.rightHand = crown + QPointF(-ls * 0.1, -ls * 0.12);   // resting on the tuft
-        a.leftHand = a.c + QPointF(-a.s * 1.75, a.s * 2.45);   // down at her side, clear of the robe
+        // The lamb beside her, turned away towards the tulip, its back under her hand.
+        const double ls = 178;
+        const QPointF lc(925, ground - ls * 1.2);
+        pg.painter().save();   // the lamb faces right
+        pg.painter().translate(lc.x(), 0);
+        pg.painter().scale(-1, 1);
+        pg.painter().translate(-lc.x(), 0);
+        lamb(pg, lc, ls, ground);
+        pg.painter().restore();
+        a.rightHand = lc + QPointF(-ls * 0.95, -ls * 0.68);   // flat on the wool of its back, an easy reach
+        a.leftHand = a.c + QPointF(-a.s * 1.7, a.s * 1.95);   // out at her side, the elbow bent, clear of the robe
         child(pg, a);
-        bellFlower(pg, QPointF(1440, 1010), 1160, 80);
+        bellFlower(pg, QPointF(1475, 1000), 1160, 80);
         out << pg.finish();
     }
     {   // Blowing a trumpet on a cloud, the notes floating away.
@@ -298,7 +302,14 @@ QList<QImage> angels()
                 pg.shape(polygon({head + QPointF(k * 0.4, -k * 1.6), head + QPointF(k * 1.6, -k * 1.85), head + QPointF(k * 1.6, -k * 1.3), head + QPointF(k * 0.4, -k * 1.05)}));
                 pg.shape(rotated(ellipse(head + QPointF(k * 1.2, -k * 0.25), k * 0.48, k * 0.34), head + QPointF(k * 1.2, -k * 0.25), -20));
             } else {
-                pg.shape(leaf(head + QPointF(k * 0.4, -k * 1.55), head + QPointF(k * 1.2, -k * 0.6), k * 0.58));   // a flag wide enough to colour
+                // a flag sweeping down from the stem's top, tapering, wide enough to colour near the stem
+                const QPointF top = head + QPointF(k * 0.4, -k * 1.6);
+                QPainterPath flag;
+                flag.moveTo(top);
+                flag.cubicTo(top + QPointF(k * 0.25, k * 0.35), top + QPointF(k * 1.0, k * 0.45), top + QPointF(k * 0.8, k * 1.15));
+                flag.cubicTo(top + QPointF(k * 0.7, k * 0.8), top + QPointF(k * 0.3, k * 0.75), top + QPointF(0, k * 0.7));
+                flag.closeSubpath();
+                pg.shape(flag);
             }
             pg.shape(rotated(ellipse(head, k * 0.48, k * 0.34), head, -20));
         };
@@ -310,7 +321,7 @@ QList<QImage> angels()
     }
     {   // Watering the flowers.
         Page pg(kWide, kTall, 107);
-        hill(pg, 815, 14, 1.1);   // behind her legs, below the can
+        hill(pg, 690, 14, 1.1);   // behind her tunic and the can, so her feet stand in the grass
         puffCloud(pg, QPointF(1280, 190), 320, 150, 3, 1.2);   // in the open sky over the flowers
         Child a;
         a.c = QPointF(460, 310);
@@ -343,23 +354,23 @@ QList<QImage> angels()
             pg.line(tip.map(wave(body.y() + 5, body.x() - 104, body.x() + 104, 10, 2)), kDetail);   // a band round the can
             const QPointF dir = spoutEnd - body - QPointF(60, 45);
             pg.shape(tip.map(rotated(ellipse(spoutEnd, 24, 52), spoutEnd, std::atan2(dir.y(), dir.x()) * 180 / kPi)));   // the rose
-            // Drops falling from the rose, one above the hill's edge and one below it, clear of it and of each other.
-            for (const QPointF d : {QPointF(rose.x() + 52, 750), QPointF(rose.x() + 46, 880)})
-                pg.shape(leaf(d + QPointF(0, 30), d + QPointF(0, -30), 40));
+            // A big drop falling from the rose onto the flower, clear of both.
+            const QPointF d(rose.x() + 50, 828);
+            pg.shape(leaf(d + QPointF(0, 42), d + QPointF(0, -42), 58));
         };
         childBack(pg, a);
         // The water falls on the nearer flower.
-        for (const auto &[x, y, r] : {std::tuple{rose.x() + 60, 1035.0, 80.0}, std::tuple{rose.x() + 300, 955.0, 78.0}})
-            starFlower(pg, QPointF(x, y), 1175, r, true, 4);   // stems long enough that the leaves stay clear of the petals
-        starFlower(pg, QPointF(170, 935), 1160, 72, false, 6);   // still waiting for their turn
-        starFlower(pg, QPointF(660, 985), 1175, 68, true, 6);
+        // Four flowers, each its own count of petals and size, the stems ending in the grass.
+        starFlower(pg, QPointF(rose.x() + 60, 1010), 1140, 84, true, 5);   // stems long enough that the leaves stay clear of the petals
+        starFlower(pg, QPointF(rose.x() + 300, 940), 1140, 78, true, 4);
+        starFlower(pg, QPointF(170, 925), 1140, 76, false, 6);   // still waiting for their turn
+        starFlower(pg, QPointF(660, 975), 1140, 70, true, 7);
         out << pg.finish();
     }
     {   // Two little ones swinging a flower garland between them on a cloud.
         Page pg(kWide, kTall, 108);
-        softCloud(pg, QPointF(250, 140), 420, 110, 4, 1.9);
-        softCloud(pg, QPointF(800, 150), 400, 150, 2, 1.3);   // high between their halos
-        softCloud(pg, QPointF(800, 960), 1400, 300, 4, 2.2);   // they stand on it, their legs in front of its rolls, the garland swinging over its middle dip
+        softCloud(pg, QPointF(800, 150), 460, 160, 2, 1.3);   // one cloud high between their halos
+        softCloud(pg, QPointF(800, 985), 1500, 330, 5, 2.2);   // they both stand on it, feet well inside its top, their legs in front of its rolls
         // A chubby curly-haired toddler and a tall girl with long hair, the garland swinging
         // between their hands.
         Child a;
@@ -369,33 +380,31 @@ QList<QImage> angels()
         a.hair = Hair::Curls;
         a.clothes = Clothes::Robe;
         a.face.eyes = Eyes::Closed;   // laughing, eyes screwed shut
-        a.face.mouth = Mouth::Open;
+        a.face.mouth = Mouth::Smile;
         a.face.turn = 0.45;
         a.wingStyle = 0;
         a.wingLift = 16;
         a.wingRoot = 1.0;   // high on the back, both arms clear below
-        standOn(a, 360, 1030);
-        a.feet = false;   // standing in the cloud, its edge passing behind her robe
+        standOn(a, 370, 1095);
         Child b;
         b.s = 116;
         b.tall = 1.18;
         b.wide = 0.96;
-        b.hair = Hair::Long;
-        b.clothes = Clothes::Tunic;
-        b.face.eyes = Eyes::Dots;
+        b.hair = Hair::Pigtails;
+        b.clothes = Clothes::Dress;
+        b.face.eyes = Eyes::Lashes;
         b.face.mouth = Mouth::Smile;
-        b.face.freckles = true;
         b.face.turn = -0.45;
         b.wingStyle = 0;
         b.wingLift = 24;
         b.wingRoot = 1.0;
-        standOn(b, 1240, 900);
+        standOn(b, 1230, 1080);
         a.rightHand = a.c + QPointF(a.s * 1.9, a.s * 1.0);    // out at her side, the garland's end in her fist
-        a.leftHand = a.c + QPointF(-a.s * 1.75, a.s * 1.9);    // out for balance
+        a.leftHand = a.c + QPointF(-a.s * 1.85, a.s * 1.45);    // out for balance, the elbow bent
         b.leftHand = b.c + QPointF(-b.s * 1.9, b.s * 1.75);    // out at her side, holding the other end
-        b.rightHand = b.c + QPointF(b.s * 1.7, b.s * 2.6);     // down at her side
+        b.rightHand = b.c + QPointF(b.s * 1.55, b.s * 1.95);    // a short arm, the hand near her hip
         const QPointF from = a.rightHand, to = b.leftHand;
-        const QPointF dip((from.x() + to.x()) / 2, std::max(from.y(), to.y()) + 100);
+        const QPointF dip((from.x() + to.x()) / 2, std::max(from.y(), to.y()) + 50);   // a shallow swing, clear of the cloud
         QPainterPath rope;
         rope.moveTo(from);
         rope.quadTo(dip, to);
