@@ -537,108 +537,163 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
 }
 
 
-void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QPointF)> &hug, bool baby)
+void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QPointF)> &hug)
 {
-    QTransform t = placing(c, 0, k);
+    const QTransform t = placing(c, 0, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // Folded wings rising behind the shoulders.
     for (const double sx : {-1.0, 1.0}) {
         QTransform m = t;
         m.scale(sx, 1);
-        if (baby) wing(pg, m, QPointF(-70, -66), -4, 0.8, 2);   // stubs peeping out over the shoulders
-        else wing(pg, m, QPointF(-100, -30), 8, 1.75, 3);
+        wing(pg, m, QPointF(-100, -30), 8, 1.75, 3);
     }
-    // The tail curls round on the ground, its spade turned up: to the left, or a
-    // baby's short one to the right, clear of the paw it holds out.
+    // The tail curls round on the ground to the left, its spade turned up.
     QPainterPath tail;
-    tail.moveTo(baby ? 60 : -60, baby ? 110 : 70);   // its root tucked up behind the belly
-    if (baby) tail.cubicTo(QPointF(170, 165), QPointF(228, 128), QPointF(206, 16));   // its tip well in from the page edge
-    else tail.cubicTo(QPointF(-180, 190), QPointF(-300, 170), QPointF(-320, 60));
+    tail.moveTo(-60, 70);   // its root tucked up behind the belly
+    tail.cubicTo(QPointF(-180, 190), QPointF(-300, 170), QPointF(-320, 60));
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92)), across(-tipDir.y(), tipDir.x());
     pg.shape(M(taper(tail, 80, 26)));
     {   // a barbed arrowhead over the tail's tip
         const QPointF b = tail.pointAtPercent(1);
         pg.shape(M(polygon({b - tipDir * 6 + across * 12, b - tipDir * 18 + across * 42, b + tipDir * 78, b - tipDir * 18 - across * 42, b - tipDir * 6 - across * 12})));
     }
-    // A baby holds its left paw out to the side, below the wing and above the haunch: the arm
-    // comes out from behind its round body, so the body's outline is the shoulder.
-    const QPointF pawL = baby ? QPointF(-200, -24) : QPointF(-58, 20), pawR(58, 20);
-    if (baby) pg.shape(M(tube(segment(QPointF(-80, -22), pawL + QPointF(14, 2)), 60)));
-    const QPainterPath body = baby ? ellipse(QPointF(0, 20), 112, 128) : ellipse(QPointF(0, 0), 118, 140).united(ellipse(QPointF(0, 70), 138, 92));
-    pg.shape(M(body));
+    const QPointF pawL(-58, 20), pawR(58, 20);
+    pg.shape(M(ellipse(QPointF(0, 0), 118, 140).united(ellipse(QPointF(0, 70), 138, 92))));
     pg.shape(M(ellipse(QPointF(0, 22), 70, 112)));
     if (!hug) belly(pg, t, QPointF(0, 22), 70, 112, 5);
     // Haunches either side, big feet turned out, three toes each.
     for (const double sx : {-1.0, 1.0}) {
-        const double hr = baby ? 0.8 : 1;
-        const QPointF hip(sx * (baby ? 142 : 130), 86);
-        pg.shape(M(rotated(ellipse(hip, 58 * hr, 80 * hr), hip, sx * (baby ? 30 : 12))));
-        const QPointF foot(sx * (baby ? 118 : 150), baby ? 176 : 168);
-        pg.shape(M(baby ? circle(foot, 40) : rotated(ellipse(foot, 66, 32), foot, sx * 10)));
+        const QPointF hip(sx * 130, 86);
+        pg.shape(M(rotated(ellipse(hip, 58, 80), hip, sx * 12)));
+        const QPointF foot(sx * 150, 168);
+        pg.shape(M(rotated(ellipse(foot, 66, 32), foot, sx * 10)));
         for (const double dx : {-20.0, 20.0}) pg.line(M(segment(foot + QPointF(sx * dx, 8), foot + QPointF(sx * dx * 1.15, 30))), kDetail);
     }
-    // A grown dragon holds both paws in front.
+    // Both paws held in front.
     if (hug) hug(t.map(pawL), t.map(pawR));
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF sh(sx * (baby ? 70 : 92), baby ? -30 : -62), paw = sx < 0 ? pawL : pawR;
+        const QPointF sh(sx * 92, -62), paw = sx < 0 ? pawL : pawR;
         QPainterPath arm;
         arm.moveTo(sh);
-        arm.quadTo(QPointF(sx * (baby ? 100 : 130), 20), paw + QPointF(sx * 20, 10));
-        if (!(baby && sx < 0)) pg.shape(M(tube(arm, baby ? 62 : 54)));   // a baby's held-out arm is drawn behind its body
-        pg.shape(M(baby ? circle(paw, 36) : ellipse(paw, 34, 30)));
+        arm.quadTo(QPointF(sx * 130, 20), paw + QPointF(sx * 20, 10));
+        pg.shape(M(tube(arm, 54)));
+        pg.shape(M(ellipse(paw, 34, 30)));
         for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 18, dy), paw + QPointF(-sx * 32, dy))), kDetail);
     }
-    // The head: long horns, frilled ears, a crest spike, a wide muzzle under big eyes.
-    // A baby's head is bigger, with nub horns and no crest.
-    const QPointF h(0, baby ? -250 : -225);
-    if (baby) {
-        QTransform b = t;
-        b.translate(h.x(), h.y());
-        b.scale(1.3, 1.3);
-        b.translate(-h.x(), -h.y());
-        t = b;
-        for (const double sx : {-1.0, 1.0}) pg.shape(M(leaf(h + QPointF(sx * 45, -55), h + QPointF(sx * 66, -115), 40)));
-    } else {   // a grown dragon: a crest spike and two long horns curving out and up like a bull's
-        pg.shape(M(leaf(h + QPointF(0, -60), h + QPointF(0, -125), 40)));
-        for (const double sx : {-1.0, 1.0}) {
-            QPainterPath horn;
-            horn.moveTo(h + QPointF(sx * 60, -45));
-            horn.quadTo(h + QPointF(sx * 150, -60), h + QPointF(sx * 150, -150));
-            pg.shape(M(taper(horn, 44, 12)));
-        }
-    }
-    pg.shape(M(baby ? ellipse(h, 100, 92).united(ellipse(h + QPointF(0, 50), 66, 46)) : ellipse(h, 98, 80).united(ellipse(h + QPointF(0, 52), 76, 48))));
+    // The head: a crest spike and two long horns curving out and up like a bull's, a wide muzzle under big eyes.
+    const QPointF h(0, -225);
+    pg.shape(M(leaf(h + QPointF(0, -60), h + QPointF(0, -125), 40)));
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF eye = h + QPointF(sx * 42, -18);
-        if (baby) {   // big round baby eyes
-            pg.shape(M(ellipse(eye, 24, 28)));
-            pg.solid(M(ellipse(eye + QPointF(sx * 2, 4), 11, 14).subtracted(circle(eye + QPointF(sx * 2 + 4, 0), 4.5))));
-        } else {   // tall eyes looking down at the gem in its paws
-            pg.shape(M(ellipse(eye, 20, 28)));
-            pg.solid(M(ellipse(eye + QPointF(-sx * 3, 12), 12, 13).subtracted(circle(eye + QPointF(-sx * 3 + 4, 8), 4.5))));
-        }
-        // nostrils: round dots on a baby, flared curls on a grown dragon
-        if (baby) pg.solid(M(ellipse(h + QPointF(sx * 20, 26), 6, 5)));
-        else {
-            QPainterPath n;
-            n.moveTo(h + QPointF(sx * 12, 42));
-            n.quadTo(h + QPointF(sx * 24, 28), h + QPointF(sx * 34, 40));
-            pg.line(M(n), kDetail);
-        }
+        QPainterPath horn;
+        horn.moveTo(h + QPointF(sx * 60, -45));
+        horn.quadTo(h + QPointF(sx * 150, -60), h + QPointF(sx * 150, -150));
+        pg.shape(M(taper(horn, 44, 12)));
     }
-    if (baby) {   // a wide smile, one line, so the chin stays one area
-        QPainterPath smile;
-        smile.moveTo(h + QPointF(-38, 50));
-        smile.cubicTo(h + QPointF(-24, 74), h + QPointF(24, 74), h + QPointF(38, 50));
-        pg.line(M(smile), kLine);
-    } else {   // a wide pleased grin, one open shape
-        QPainterPath grin;
-        grin.moveTo(h + QPointF(-60, 62));
-        grin.quadTo(h + QPointF(0, 76), h + QPointF(60, 62));
-        grin.cubicTo(h + QPointF(44, 98), h + QPointF(-44, 98), h + QPointF(-60, 62));
-        grin.closeSubpath();
-        pg.shape(M(grin));
+    pg.shape(M(ellipse(h, 98, 80).united(ellipse(h + QPointF(0, 52), 76, 48))));
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF eye = h + QPointF(sx * 42, -18);   // tall eyes looking down at the gem in its paws
+        pg.shape(M(ellipse(eye, 20, 28)));
+        pg.solid(M(ellipse(eye + QPointF(-sx * 3, 12), 12, 13).subtracted(circle(eye + QPointF(-sx * 3 + 4, 8), 4.5))));
+        QPainterPath n;   // flared nostrils
+        n.moveTo(h + QPointF(sx * 12, 42));
+        n.quadTo(h + QPointF(sx * 24, 28), h + QPointF(sx * 34, 40));
+        pg.line(M(n), kDetail);
     }
+    QPainterPath grin;   // a wide pleased grin, one open shape
+    grin.moveTo(h + QPointF(-60, 62));
+    grin.quadTo(h + QPointF(0, 76), h + QPointF(60, 62));
+    grin.cubicTo(h + QPointF(44, 98), h + QPointF(-44, 98), h + QPointF(-60, 62));
+    grin.closeSubpath();
+    pg.shape(M(grin));
+}
+
+void shyBaby(Page &pg, QPointF c, double k, const std::function<void(QPointF)> &held)
+{
+    const QTransform t = placing(c, 0, k);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // Little round-lobed wings peeping up behind the shoulders, one rib each.
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF root(sx * 60, -30), tip(sx * 205, -175), notch(sx * 175, -85), end(sx * 110, -5);
+        QPainterPath w;
+        w.moveTo(root);
+        w.quadTo(QPointF(sx * 110, -150), tip);
+        w.cubicTo(tip + QPointF(sx * 30, 40), notch + QPointF(sx * 40, -5), notch);
+        w.cubicTo(notch + QPointF(sx * 35, 20), end + QPointF(sx * 40, 5), end);
+        w.closeSubpath();
+        pg.shape(M(w));
+        pg.line(M(segment(root + QPointF(sx * 30, -20), notch)), kDetail);
+    }
+    // Its tail curls out along the ground and ends in a heart.
+    QPainterPath tail;
+    tail.moveTo(60, 170);
+    tail.cubicTo(QPointF(170, 240), QPointF(250, 220), QPointF(255, 120));
+    pg.shape(M(taper(tail, 70, 30)));
+    pg.shape(M(rotated(heart(QPointF(258, 80), 52), QPointF(258, 80), 6)));
+    // One pear-shaped body, broad where it sits, a plated tummy down its front.
+    const QPainterPath body = smoothClosed({QPointF(0, -45), QPointF(85, -30), QPointF(122, 35), QPointF(142, 125), QPointF(120, 195), QPointF(0, 215),
+                                            QPointF(-120, 195), QPointF(-142, 125), QPointF(-122, 35), QPointF(-85, -30)});
+    pg.shape(M(body));
+    const QPointF bc(0, 68);
+    const double brx = 72, bry = 72;
+    pg.shape(M(ellipse(bc, brx, bry)));
+    for (const double y : {-20.0, 22.0}) {   // each plate line runs right to the tummy's edge
+        const double hx = brx * std::sqrt(1 - y * y / (bry * bry));
+        QPainterPath plate;
+        plate.moveTo(bc + QPointF(-hx, y));
+        plate.quadTo(bc + QPointF(0, y + 22), bc + QPointF(hx, y));
+        pg.line(M(plate), kDetail);
+    }
+    // Two big feet poking out in front, three round toes on each.
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF f(sx * 60, 212);   // the two feet overlapping, no gap between them
+        QPainterPath foot = rotated(ellipse(f, 64, 34), f, -sx * 10);
+        for (const double dx : {-38.0, 0.0, 38.0}) foot = foot.united(circle(f + QPointF(dx, 22 - sx * dx * 0.18), 22));
+        pg.shape(M(foot));
+    }
+    // The far arm hangs down its side, the paw resting on its foot.
+    QPainterPath rest;
+    rest.moveTo(88, -22);
+    rest.quadTo(QPointF(150, 60), QPointF(128, 160));
+    pg.shape(M(tube(rest, 50)));
+    pg.shape(M(ellipse(QPointF(126, 168), 36, 30)));
+    // The near arm reaches out with the flower; held() draws the stem before the paw closes on it.
+    const QPointF paw(-195, -45);
+    QPainterPath reach;
+    reach.moveTo(-80, 22);   // from low on the shoulder, clear of the chin
+    reach.quadTo(QPointF(-155, 30), paw);
+    pg.shape(M(tube(reach, 52)));
+    if (held) held(t.map(paw));
+    pg.shape(M(circle(paw, 34)));
+    QPainterPath fingers;   // the fingers curled over the stem
+    fingers.moveTo(paw + QPointF(-30, -16));
+    fingers.quadTo(paw + QPointF(-2, -2), paw + QPointF(6, 33));
+    pg.line(M(fingers), kDetail);
+    // A big round head on top, turned a little towards Mummy.
+    const QPointF h(0, -128);   // its chin well down over the shoulders
+    QTransform ht = t;
+    ht.translate(h.x(), h.y());
+    ht.rotate(-8);
+    ht.translate(-h.x(), -h.y());
+    const auto H = [&](const QPainterPath &p) { return ht.map(p); };
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath horn;   // a little curved horn
+        horn.moveTo(h + QPointF(sx * 48, -80));
+        horn.quadTo(h + QPointF(sx * 56, -135), h + QPointF(sx * 88, -155));
+        pg.shape(H(taper(horn, 40, 12)));
+        pg.shape(H(rotated(ellipse(h + QPointF(sx * 128, -22), 46, 26), h + QPointF(sx * 128, -22), -sx * 25)));   // a round ear fin
+    }
+    pg.shape(H(ellipse(h, 125, 102)));
+    pg.shape(H(ellipse(h + QPointF(0, 52), 78, 48)));   // the muzzle
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF eye = h + QPointF(sx * 46, -28);   // big eyes looking across at Mummy
+        pg.shape(H(ellipse(eye, 26, 32)));
+        pg.solid(H(ellipse(eye + QPointF(-9, 4), 12, 15).subtracted(circle(eye + QPointF(-13, -2), 4.5))));
+        pg.solid(H(ellipse(h + QPointF(sx * 18, 36), 6, 5)));
+    }
+    QPainterPath smile;
+    smile.moveTo(h + QPointF(-36, 64));
+    smile.cubicTo(h + QPointF(-20, 84), h + QPointF(20, 84), h + QPointF(36, 64));
+    pg.line(H(smile), kLine);
 }
 
 QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft, const std::function<double(double)> &groundAt)

@@ -1733,13 +1733,13 @@ QList<QImage> dragons()
         Page pg(kWide, kTall, 507);
         {   // the grassy bank they lie and sit on, its edge just below their feet
             QPainterPath grass;
-            grass.moveTo(-20, 1110);
-            grass.cubicTo(QPointF(400, 1046), QPointF(1200, 1046), QPointF(1620, 1110));
+            grass.moveTo(-20, 1085);
+            grass.cubicTo(QPointF(400, 1020), QPointF(1200, 1020), QPointF(1620, 1085));
             pg.line(grass, kLine);
         }
         // Mummy lies down in the grass so her head comes down to her baby's height.
         Side mum;
-        mum.at = QPointF(460, 900);
+        mum.at = QPointF(460, 928);
         mum.size = 1.7;
         mum.snout = 0.9;
         mum.face = 1;
@@ -1766,13 +1766,13 @@ QList<QImage> dragons()
             heart.closeSubpath();
             pg.shape(rotated(heart, c, deg));
         }
-        // Her baby sits up and holds out a daisy to her in one paw.
-        upright(pg, QPointF(1330, 820), 1.0, [&](QPointF l, QPointF) {
-            const QPointF bloom = l + QPointF(-80, -130);
-            pg.shape(tube(l, bloom, 34));   // held up by its end, the paw closed over it
+        // Her baby sits up and shyly holds out a daisy to her.
+        shyBaby(pg, QPointF(1270, 808), 1.0, [&](QPointF paw) {
+            const QPointF bloom = paw + QPointF(-70, -150);
+            pg.shape(tube(paw + QPointF(8, 20), bloom, 28));   // its end inside the closed paw
             for (int i = 0; i < 5; ++i) pg.shape(petal(bloom, i * 72 + 20, 20, 92, 60));
             pg.shape(circle(bloom, 36));
-        }, true);
+        });
         out << finished(pg); }
     {   // Hatching: the top of the shell lifted off and worn like a cap.
         Page pg(kWide, kTall, 508);
