@@ -710,8 +710,8 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     {
         const double f = 0.5;
         const QPointF p = spine.pointAtPercent(f), u = along(f), v = normal(f) * back;
-        const double s = width / 170, w = widthAt(f) / 2;
-        const auto L = [&](double x, double y) { return p + u * (x * s) + v * (w - 20 + y * s); };
+        const double s = width / 140, w = widthAt(f) / 2;   // big enough to read as a wing, its root well down in the back
+        const auto L = [&](double x, double y) { return p + u * (x * s) + v * (w - 40 + y * s); };
         const QPointF W = L(-20, 210), T1 = L(190, 270), T2 = L(215, 160), T3 = L(165, 70), R2 = L(90, 0);
         QPainterPath wg;
         wg.moveTo(L(-40, 0));
@@ -741,15 +741,19 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         for (const double df : {-0.06, 0.06}) {
             const double f = low + df;
             const QPointF p = spine.pointAtPercent(f);
-            const double w = std::max(62.0, widthAt(f) * 0.42);   // sturdy enough to stand on
+            const double w = std::max(76.0, widthAt(f) * 0.5);   // sturdy enough to stand on
             const double g = groundAt(p.x() + 10);
             const QPointF ankle(p.x() + 10, g - w * 0.5);
             QPainterPath l;   // a thick thigh narrowing to the ankle, the knee bent forward
             l.moveTo(p);
             l.quadTo(QPointF(p.x() + fwd * w * 0.5, (p.y() + ankle.y()) / 2), ankle);
-            pg.shape(taper(l, w * 1.5, w * 0.95));
-            const QPointF foot(ankle.x() + fwd * w * 0.25, g - w * 0.38 + 3);
-            pg.shape(ellipse(foot, w * 0.95, w * 0.42));
+            pg.shape(taper(l, w * 1.7, w * 1.25));
+            // a rounded foot, its sole flat on the ground, three round toes bunched at the front
+            const QPointF heel(ankle.x() + fwd * w * 0.15, g);
+            QPainterPath pad = ellipse(heel + QPointF(0, -w * 0.4), w * 0.8, w * 0.4);
+            for (const auto &[x, y] : {std::pair{0.82, -0.22}, std::pair{0.72, -0.52}, std::pair{0.48, -0.72}})
+                pad = pad.united(circle(heel + QPointF(fwd * w * x, w * y), w * 0.21));
+            pg.shape(pad);
         }
     const QPainterPath body = taper(spine, width, width * 0.45);
     pg.shape(body);
@@ -800,20 +804,19 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         horn.quadTo(QPointF(x0 - 4, -85), QPointF(x0 + lean, -112));
         pg.shape(M(taper(horn, 34, 12)));
     }
-    // A long head: round brow, a snout ending in a big nose, the jaw open in a toothy grin.
-    const QPainterPath head = ellipse(QPointF(0, 0), 58, 50).united(smoothClosed({QPointF(20, -40), QPointF(90, -36), QPointF(130, -52), QPointF(162, -30),
-                                                                                 QPointF(160, 2), QPointF(120, 12), QPointF(60, 30), QPointF(20, 44)}));
+    // A round brow and a short, blunt snout, the mouth shut in a long smile.
+    const QPainterPath head = ellipse(QPointF(0, 0), 58, 50).united(smoothClosed({QPointF(20, -40), QPointF(80, -38), QPointF(112, -48), QPointF(136, -28),
+                                                                                 QPointF(134, 8), QPointF(100, 26), QPointF(55, 38), QPointF(20, 44)}));
     pg.shape(M(head));
-    QPainterPath jaw;   // the lower jaw hangs open under the snout
-    jaw.moveTo(40, 28);
-    jaw.quadTo(QPointF(100, 20), QPointF(140, 14));
-    jaw.cubicTo(QPointF(146, 52), QPointF(80, 66), QPointF(30, 42));
-    jaw.closeSubpath();
-    pg.shape(M(jaw));
-    pg.solid(M(ellipse(QPointF(138, -22), 9, 7)));   // the nostril
+    QPainterPath smile;
+    smile.moveTo(118, 2);
+    smile.quadTo(QPointF(86, 24), QPointF(46, 18));
+    smile.quadTo(QPointF(38, 16), QPointF(36, 8));   // curling up at the cheek
+    pg.line(M(smile), kDetail);
+    pg.solid(M(ellipse(QPointF(116, -24), 8, 6)));   // the nostril
     pg.shape(M(ellipse(QPointF(8, -14), 18, 16)));   // a narrow, bright eye
     pg.solid(M(ellipse(QPointF(12, -12), 9, 12).subtracted(circle(QPointF(12, -15), 4))));
-    return t.map(QPointF(162, -10));
+    return t.map(QPointF(136, -10));
 }
 
 QPointF strider(Page &pg, QPointF c, double k)

@@ -1661,11 +1661,10 @@ QList<QImage> dragons()
         for (int x = -20; x <= 1620; x += 8) {
             if (x == -20) grass.moveTo(x, ground(x)); else grass.lineTo(x, ground(x));
         }
-        pg.line(grass, kLine);
-        // A rainbow high over the dragon, each foot resting on a cloud.
+        // A rainbow high over the dragon, its feet going down behind the far hills.
         for (int i = 0; i < 4; ++i) {
             const double r0 = 700 - i * 55, r1 = r0 - 55;
-            const QRectF o(800 - r0, 530 - r0 * 0.75, 2 * r0, 2 * r0 * 0.75), in(800 - r1, 530 - r1 * 0.75, 2 * r1, 2 * r1 * 0.75);
+            const QRectF o(800 - r0, 620 - r0 * 0.75, 2 * r0, 2 * r0 * 0.75), in(800 - r1, 620 - r1 * 0.75, 2 * r1, 2 * r1 * 0.75);
             QPainterPath band;
             band.arcMoveTo(o, 180);
             band.arcTo(o, 180, -180);
@@ -1673,8 +1672,17 @@ QList<QImage> dragons()
             band.closeSubpath();
             pg.shape(band);
         }
-        puffCloud(pg, QPointF(200, 545), 360, 140, 4, -4);
-        puffCloud(pg, QPointF(1385, 540), 350, 130, 5, 3);
+        {   // the far meadow's edge, low behind the dragon, the rainbow's feet going down behind it
+            QPainterPath hills;
+            hills.moveTo(-20, 600);
+            hills.cubicTo(QPointF(250, 530), QPointF(520, 520), QPointF(760, 555));   // clear above the horn tips
+            hills.cubicTo(QPointF(1000, 590), QPointF(1300, 520), QPointF(1620, 585));
+            hills.lineTo(1620, 1240);
+            hills.lineTo(-20, 1240);
+            hills.closeSubpath();
+            pg.shape(hills);
+        }
+        pg.line(grass, kLine);
         QPainterPath spine;   // a long dragon wandering along, its head down to the tulips
         spine.moveTo(400, 800);
         spine.cubicTo(560, 760, 600, 930, 780, 935);
@@ -1682,7 +1690,7 @@ QList<QImage> dragons()
         spine.cubicTo(1230, 800, 1200, 960, 1330, 960);
         spine.cubicTo(1420, 960, 1440, 890, 1470, 840);
         eastern(pg, spine, 190, true, ground);
-        tulip(pg, QPointF(140, 1010), 1120, 76, false, 2);   // below its nose, clear of the jaw
+        tulip(pg, QPointF(140, 1010), ground(140) - 14, 76, false, 2);   // below its nose, clear of the jaw; the stem's round end on the grass line
         out << finished(pg); }
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
