@@ -823,15 +823,16 @@ QPointF strider(Page &pg, QPointF c, double k)
 {
     QTransform t = placing(c, 0, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // A foot flat on the ground, round toes forward, two claw marks.
+    // A foot flat on the ground, three flat round toes along its front, all one outline.
     const auto foot = [&](QPointF ankle, double w) {
         QPainterPath f;
         f.moveTo(ankle + QPointF(-w * 0.55, 0));
-        f.cubicTo(ankle + QPointF(-w * 0.6, w * 0.6), ankle + QPointF(w * 1.4, w * 0.75), ankle + QPointF(w * 1.25, w * 0.25));
-        f.cubicTo(ankle + QPointF(w * 1.2, -w * 0.2), ankle + QPointF(w * 0.2, -w * 0.3), ankle + QPointF(-w * 0.55, 0));
+        f.cubicTo(ankle + QPointF(-w * 0.6, w * 0.6), ankle + QPointF(w * 1.1, w * 0.7), ankle + QPointF(w * 1.05, w * 0.25));
+        f.cubicTo(ankle + QPointF(w * 1.0, -w * 0.2), ankle + QPointF(w * 0.2, -w * 0.3), ankle + QPointF(-w * 0.55, 0));
         f.closeSubpath();
+        for (const auto &[x, y] : {std::pair{1.0, 0.08}, std::pair{1.12, 0.3}, std::pair{1.0, 0.52}})
+            f = f.united(rotated(ellipse(ankle + QPointF(w * x, w * y), w * 0.26, w * 0.17), ankle + QPointF(w * x, w * y), 10));
         pg.shape(M(f));
-        for (const double fx : {0.6, 0.95}) pg.line(M(segment(ankle + QPointF(w * fx, w * 0.2), ankle + QPointF(w * fx + 4, w * 0.5))), kDetail);
     };
     // The far legs each just behind its near one, a little higher up the page because they are further off.
     for (const auto &[hip, ankle] : {std::pair{QPointF(-55, 50), QPointF(-55, 140)}, std::pair{QPointF(115, 50), QPointF(118, 140)}}) {
@@ -848,10 +849,10 @@ QPointF strider(Page &pg, QPointF c, double k)
     pg.shape(M(taper(tail, 92, 24)));   // tapering to a plain round tip
     // The wing raised high off the shoulders: a clawed wrist at the front, the skin scalloped between three fingers behind.
     {
-        const QPointF R1(95, -55), W(35, -285), T1(-130, -325), T2(-205, -235), T3(-185, -140), R2(-20, -70);
+        const QPointF R1(35, -75), W(15, -290), T1(-140, -325), T2(-205, -235), T3(-185, -140), R2(-75, -72);   // its root on the back, behind the neck
         QPainterPath w;
         w.moveTo(R1);
-        w.cubicTo(QPointF(110, -130), QPointF(80, -230), W);
+        w.cubicTo(QPointF(60, -150), QPointF(45, -235), W);
         w.quadTo(QPointF(-40, -330), T1);
         for (const auto &[a, b] : {std::pair{T1, T2}, std::pair{T2, T3}, std::pair{T3, R2}}) {
             const QPointF m = (a + b) / 2;
@@ -880,9 +881,9 @@ QPointF strider(Page &pg, QPointF c, double k)
     QPainterPath neck;
     neck.moveTo(110, -10);
     neck.quadTo(QPointF(215, -60), QPointF(205, -200));
-    const QPainterPath body = smoothClosed({QPointF(-175, -5), QPointF(-110, -68), QPointF(10, -80), QPointF(110, -62), QPointF(175, -10),
-                                            QPointF(170, 45), QPointF(110, 78), QPointF(0, 86), QPointF(-100, 80), QPointF(-160, 45)})
-                                  .united(ellipse(QPointF(-100, 20), 80, 80)).united(taper(neck, 140, 100)).simplified();
+    const QPainterPath body = smoothClosed({QPointF(-188, -5), QPointF(-120, -72), QPointF(10, -80), QPointF(110, -62), QPointF(175, -10),
+                                            QPointF(170, 45), QPointF(110, 78), QPointF(0, 88), QPointF(-105, 100), QPointF(-172, 62)})   // the haunch rounded into the body's own outline
+                                  .united(taper(neck, 140, 100)).simplified();
     pg.shape(M(body));
     // Pale plates down the front of the neck, ending at the shoulder.
     const QPainterPath throat = body.intersected(rotated(ellipse(QPointF(262, -110), 72, 150), QPointF(262, -110), 12));
