@@ -449,19 +449,20 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     for (const double sx : {-1.0, 1.0}) {
         QTransform m;
         m.scale(sx, 1);
-        const QPointF W(175, -175), T(375, -150), F1(320, 45), F2(190, 115), R(50, 70);
+        // a broad wing: a high swept tip, then four shallow scallops back to the flank
+        const QPointF W(175, -175), T(390, -205), F0(395, -40), F1(320, 70), F2(195, 120), R(50, 70);
         QPainterPath w;
         w.moveTo(40, -75);
         w.quadTo(85, -190, W.x(), W.y());
-        w.quadTo(280, -235, T.x(), T.y());
-        for (const auto &[a, b] : {std::pair{T, F1}, std::pair{F1, F2}, std::pair{F2, R}}) {
+        w.quadTo(290, -250, T.x(), T.y());
+        for (const auto &[a, b] : {std::pair{T, F0}, std::pair{F0, F1}, std::pair{F1, F2}, std::pair{F2, R}}) {
             const QPointF mid = (a + b) / 2;
-            w.quadTo(mid + (W - mid) * 0.28, b);
+            w.quadTo(mid + (W - mid) * 0.18, b);
         }
         w.closeSubpath();
         pg.shape(M(m.map(w)));
         QPainterPath ribs;
-        for (const QPointF f : {F1, F2}) {
+        for (const QPointF f : {F0, F2}) {   // two ribs, spread wide where they meet at the wrist
             ribs.moveTo(W);
             ribs.quadTo((W + f) / 2 + QPointF(10, 0), f);
         }
@@ -470,47 +471,41 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     // The tail hangs down behind and swings to one side, a spade at its end.
     QPainterPath tail;
     tail.moveTo(0, 100);
-    tail.cubicTo(QPointF(30, 250), QPointF(-130, 260), QPointF(-150, 380));
+    tail.cubicTo(QPointF(0, 260), QPointF(70, 300), QPointF(40, 390));   // down between the feet, clear of both
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92));
     pg.shape(M(taper(tail, 80, 26)));
     pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 24, tail.pointAtPercent(1) + tipDir * 92, 66)));   // the spade over the tail's end
     QPainterPath neck;
     neck.moveTo(0, -80);
-    neck.lineTo(0, -215);
+    neck.lineTo(0, -215);   // a stout neck
     for (const double sx : {-1.0, 1.0}) {   // the arm curves down from the shoulder, the paw tucked in at the chest
         QPainterPath arm;
         arm.moveTo(sx * 60, -70);
-        arm.quadTo(QPointF(sx * 118, -40), QPointF(sx * 100, 22));
+        arm.quadTo(QPointF(sx * 120, -30), QPointF(sx * 100, 40));
         pg.shape(M(tube(arm, 50)));
     }
     const QPainterPath body = ellipse(QPointF(0, 0), 100, 136);
-    pg.shape(M(body.united(taper(neck, 120, 92))));
+    pg.shape(M(body.united(taper(neck, 126, 104))));
     // Hind legs hanging from round thighs, the soles of the feet turned to us.
     for (const double sx : {-1.0, 1.0}) {
         const QPointF hip(sx * 96, 96), foot(sx * 120, 205);
         pg.shape(M(tube(hip, foot, 62)));
         pg.shape(M(rotated(ellipse(hip, 46, 64), hip, -sx * 18)));
-        pg.shape(M(ellipse(foot + QPointF(0, 20), 46, 34)));
-        for (const double dx : {-14.0, 14.0}) pg.line(M(segment(foot + QPointF(dx, 32), foot + QPointF(dx * 1.3, 52))), kDetail);
+        QPainterPath sole = ellipse(foot + QPointF(0, 20), 46, 34);   // three short claws along its lower edge, one outline
+        for (const double dx : {-26.0, 0.0, 26.0}) sole = sole.united(polygon({foot + QPointF(dx - 12, 44), foot + QPointF(dx + dx * 0.3, 74), foot + QPointF(dx + 12, 44)}));
+        pg.shape(M(sole));
     }
-    // It carries home one big apple in a basket in front of its tummy, a paw on each end of the rim.
+    // It carries home one big round apple in front of its tummy, a paw on each side of it.
     {
-        const QPointF a(0, -14);
-        pg.shape(M(leaf(a + QPointF(6, -62), a + QPointF(66, -84), 38)));
-        pg.shape(M(ellipse(a + QPointF(-30, 0), 46, 58).united(ellipse(a + QPointF(30, 0), 46, 58))));   // two round cheeks, a dip on top
-        pg.line(M(segment(a + QPointF(0, -50), a + QPointF(6, -84))), kLine);   // its stalk
+        const QPointF a(0, 52);   // low enough to hide the bottom of the tummy
+        pg.shape(M(leaf(a + QPointF(6, -80), a + QPointF(42, -112), 30)));   // clear of the neck's edge
+        pg.shape(M(smoothClosed({a + QPointF(0, -66), a + QPointF(42, -86), a + QPointF(86, -58), a + QPointF(98, 0), a + QPointF(76, 60), a + QPointF(34, 86), a + QPointF(0, 90),
+                                 a + QPointF(-34, 86), a + QPointF(-76, 60), a + QPointF(-98, 0), a + QPointF(-86, -58), a + QPointF(-42, -86)})));   // round, a dimple at the stalk
+        pg.line(M(segment(a + QPointF(0, -70), a + QPointF(8, -106))), kLine);   // its stalk
     }
-    QPainterPath basket;
-    basket.moveTo(-112, 30);
-    basket.lineTo(112, 30);
-    basket.cubicTo(QPointF(108, 165), QPointF(-108, 165), QPointF(-112, 30));
-    basket.closeSubpath();
-    pg.shape(M(basket));
-    // The front paws curled over the rim, the arms bent out at the elbow behind them.
-    for (const double sx : {-1.0, 1.0}) {
-        const QPointF paw(sx * 104, 32);
-        pg.shape(M(circle(paw, 32)));
-        for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 14, dy), paw + QPointF(-sx * 28, dy))), kDetail);
+    for (const double sx : {-1.0, 1.0}) {   // the paws cupped round its sides
+        const QPointF paw(sx * 100, 50);
+        pg.shape(M(rotated(ellipse(paw, 30, 38), paw, sx * 12)));
     }
     // The head looking down at us: two curved horns on a round skull, no ears, a broad
     // muzzle laughing open with the wind in its face.
