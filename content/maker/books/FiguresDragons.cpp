@@ -547,10 +547,9 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
     tail.moveTo(-60, 70);   // its root tucked up behind the belly
     tail.cubicTo(QPointF(-180, 190), QPointF(-300, 170), QPointF(-320, 60));
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92)), across(-tipDir.y(), tipDir.x());
-    pg.shape(M(taper(tail, 80, 26)));
-    {   // a barbed arrowhead over the tail's tip
+    {   // a barbed arrowhead on the tail's tip, one outline with the tail
         const QPointF b = tail.pointAtPercent(1);
-        pg.shape(M(polygon({b - tipDir * 6 + across * 12, b - tipDir * 18 + across * 42, b + tipDir * 78, b - tipDir * 18 - across * 42, b - tipDir * 6 - across * 12})));
+        pg.shape(M(taper(tail, 80, 26).united(polygon({b - tipDir * 6 + across * 12, b - tipDir * 18 + across * 42, b + tipDir * 78, b - tipDir * 18 - across * 42, b - tipDir * 6 - across * 12}))));
     }
     const QPointF pawL(-58, 20), pawR(58, 20);
     pg.shape(M(ellipse(QPointF(0, 0), 118, 140).united(ellipse(QPointF(0, 70), 138, 92))));

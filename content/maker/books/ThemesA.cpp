@@ -1626,27 +1626,47 @@ QList<QImage> dragons()
     {   // Sitting on top of its heap of gold, hugging the biggest gem.
         Page pg(kWide, kTall, 503);
         pg.line(wave(820, -20, 1620, 10, 1.2, 0.6), kLine);
-        // The open chest to one side: its domed lid thrown back, gold heaped above the rim.
+        // The open chest to one side: its lid thrown back on two hinges, gold heaped above the rim.
         const QRectF chest(1220, 800, 300, 200);
-        pg.shape(roundRect(QRectF(chest.left() - 4, chest.top() - 200, chest.width() + 8, 220), 70));   // the lid standing open behind the gold
-        for (const double f : {0.16, 0.84}) pg.line(segment(QPointF(chest.left() + f * chest.width(), chest.top() - 194), QPointF(chest.left() + f * chest.width(), chest.top() - 60)), kDetail);
+        {   // the lid's inside, tipped back so it widens away from the hinges
+            QPainterPath lid;
+            lid.moveTo(chest.left() + 4, chest.top());
+            lid.lineTo(chest.left() - 26, chest.top() - 150);
+            lid.quadTo(QPointF(chest.center().x(), chest.top() - 215), QPointF(chest.right() + 26, chest.top() - 150));
+            lid.lineTo(chest.right() - 4, chest.top());
+            lid.closeSubpath();
+            pg.shape(lid);
+        }
         for (const auto &[x, y] : {std::pair{1280.0, 782.0}, std::pair{1370.0, 768.0}, std::pair{1460.0, 782.0}}) pg.shape(ellipse(QPointF(x, y), 56, 46));   // gold heaped up
         pg.shape(roundRect(QRectF(chest.left() - 10, chest.top() - 14, chest.width() + 20, 46), 12));
         pg.shape(QRectF(chest.left(), chest.top() + 32, chest.width(), chest.height() - 32));
         pg.shape(roundRect(QRectF(chest.center().x() - 34, chest.top() + 60, 68, 84), 16));
         for (const double f : {0.16, 0.84}) pg.line(segment(QPointF(chest.left() + f * chest.width(), chest.top() + 32), QPointF(chest.left() + f * chest.width(), chest.bottom())), kDetail);
+        for (const double f : {0.16, 0.84}) pg.shape(roundRect(QRectF(chest.left() + f * chest.width() - 22, chest.top() - 40, 44, 40), 10));   // the hinges, the lid swung back on them
         QPainterPath heap;
         heap.moveTo(80, 1240);   // its foot runs on below the page, no strip along the edge
         heap.cubicTo(250, 680, 1120, 680, 1250, 1240);   // its top hidden behind the belly
         heap.closeSubpath();
         pg.shape(heap);
-        for (const QPointF c : {QPointF(260, 1110), QPointF(1040, 1120), QPointF(930, 1000), QPointF(1390, 1110), QPointF(1510, 1150), QPointF(640, 1110)})
-            pg.shape(ellipse(c, 50, 28));
-        // A crown tumbled on the heap, well below the foot.
-        const QTransform low = QTransform::fromTranslate(-10, 28);
-        pg.shape(low.map(rotated(polygon({QPointF(350, 1080), QPointF(350, 955), QPointF(395, 995), QPointF(435, 930), QPointF(475, 995), QPointF(520, 955), QPointF(520, 1080)}), QPointF(435, 1030), -10)));
-        pg.shape(low.map(rotated(roundRect(QRectF(338, 1025, 194, 70), 12), QPointF(435, 1030), -10)));   // its band, a jewel in the middle
-        pg.shape(low.map(rotated(ellipse(QPointF(435, 1060), 26, 44), QPointF(435, 1030), -10)));   // the jewel right across the band, top to bottom
+        // Coins scattered on the heap and the grass, lying at different angles.
+        for (const auto &[c, rx, ry, deg] : {std::tuple{QPointF(225, 1128), 46.0, 26.0, -8.0}, std::tuple{QPointF(1040, 1120), 44.0, 30.0, 12.0}, std::tuple{QPointF(930, 1000), 50.0, 24.0, 4.0},
+                                             std::tuple{QPointF(1390, 1110), 40.0, 34.0, 0.0}, std::tuple{QPointF(1510, 1150), 54.0, 28.0, -14.0}, std::tuple{QPointF(650, 1110), 46.0, 32.0, 18.0}})
+            pg.shape(rotated(ellipse(c, rx, ry), c, deg));
+        {   // A crown tumbled on the heap: three points, each with a ball on top, a band round its foot.
+            const QPointF cc(445, 1085);   // well below the foot
+            QPainterPath crown;
+            crown.moveTo(cc + QPointF(-100, 70));
+            crown.lineTo(cc + QPointF(-100, -45));
+            crown.lineTo(cc + QPointF(-48, 0));
+            crown.lineTo(cc + QPointF(0, -75));
+            crown.lineTo(cc + QPointF(48, 0));
+            crown.lineTo(cc + QPointF(100, -45));
+            crown.lineTo(cc + QPointF(100, 70));
+            crown.closeSubpath();
+            for (const QPointF b : {cc + QPointF(-100, -58), cc + QPointF(0, -90), cc + QPointF(100, -58)}) crown = crown.united(circle(b, 20));
+            pg.shape(rotated(crown, cc, -8));
+            pg.line(rotated(segment(cc + QPointF(-100, 25), cc + QPointF(100, 25)), cc, -8), kLine);   // the band
+        }
         upright(pg, QPointF(690, 640), 1.45, [&](QPointF l, QPointF r) {
             const QPointF g = (l + r) / 2 + QPointF(0, 30);
             pg.shape(polygon({g + QPointF(-105, -40), g + QPointF(-60, -95), g + QPointF(60, -95), g + QPointF(105, -40), g + QPointF(0, 110)}));
