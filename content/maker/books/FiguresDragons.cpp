@@ -540,7 +540,7 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
     for (const double sx : {-1.0, 1.0}) {
         QTransform m = t;
         m.scale(sx, 1);
-        wing(pg, m, QPointF(-100, -30), 8, 1.75, 3);
+        wing(pg, m, QPointF(-100, -30), 8, 1.75, 4);
     }
     // The tail curls round on the ground to the left, its spade turned up.
     QPainterPath tail;
@@ -559,9 +559,10 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
     for (const double sx : {-1.0, 1.0}) {
         const QPointF hip(sx * 130, 86);
         pg.shape(M(rotated(ellipse(hip, 58, 80), hip, sx * 12)));
-        const QPointF foot(sx * 150, 168);
-        pg.shape(M(rotated(ellipse(foot, 66, 32), foot, sx * 10)));
-        for (const double dx : {-20.0, 20.0}) pg.line(M(segment(foot + QPointF(sx * dx, 8), foot + QPointF(sx * dx * 1.15, 30))), kDetail);
+        const QPointF foot(sx * 140, 168);   // three fat round toes along its front edge, one outline
+        QPainterPath f = rotated(ellipse(foot, 66, 32), foot, sx * 10);
+        for (const double dx : {-34.0, 0.0, 34.0}) f = f.united(circle(foot + QPointF(sx * (dx + 10), 24 + sx * dx * 0.17), 24));
+        pg.shape(M(f));
     }
     // Both paws held in front.
     if (hug) hug(t.map(pawL), t.map(pawR));
