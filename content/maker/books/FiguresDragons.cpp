@@ -1056,36 +1056,45 @@ void knight(Page &pg, QPointF feet, double h)
 {
     QTransform t = placing(feet, 0, h / 300);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Legs in armour, boots on the grass.
+    // Sturdy legs in armour, boots with their toes turned out, standing on the grass.
     for (const double sx : {-1.0, 1.0}) {
-        pg.shape(M(roundRect(QRectF(sx * 28 - 15, -95, 30, 80), 12)));
-        pg.shape(M(ellipse(QPointF(sx * 34, -12), 26, 14)));
+        pg.shape(M(tube(QPointF(sx * 24, -100), QPointF(sx * 26, -30), 36)));
+        pg.shape(M(roundRect(QRectF(sx > 0 ? 6 : -64, -36, 58, 36), 16)));
     }
-    // The waving arm up behind the body, a round mitten at its end.
-    pg.shape(M(tube(QPointF(-40, -170), QPointF(-70, -252), 26)));
-    pg.shape(M(circle(QPointF(-72, -260), 17)));
-    // The tunic over the armour, a belt, a cross on the chest.
+    // One arm up, waving hello with a big mitten.
+    QPainterPath arm;
+    arm.moveTo(-36, -172);
+    arm.quadTo(QPointF(-86, -180), QPointF(-90, -240));
+    pg.shape(M(tube(arm, 32)));
+    pg.shape(M(ellipse(QPointF(-92, -256), 22, 26).united(rotated(ellipse(QPointF(-114, -248), 12, 8), QPointF(-114, -248), 40))));   // the thumb out to the side
+    // The tunic over the armour, flaring to its hem, a belt round the middle.
     QPainterPath tunic;
-    tunic.moveTo(-42, -190);
-    tunic.lineTo(42, -190);
-    tunic.lineTo(58, -88);
-    tunic.quadTo(0, -76, -58, -88);
+    tunic.moveTo(-44, -190);
+    tunic.lineTo(44, -190);
+    tunic.lineTo(62, -92);
+    tunic.quadTo(0, -80, -62, -92);
     tunic.closeSubpath();
     pg.shape(M(tunic));
-    pg.line(M(segment(QPointF(-50, -120), QPointF(50, -120))), kDetail);
-    // The shield held out on the other side.
-    QPainterPath shield;
-    shield.moveTo(8, -172);   // held across the body, not beside it
-    shield.lineTo(80, -172);
-    shield.quadTo(82, -110, 44, -84);
-    shield.quadTo(6, -110, 8, -172);
-    shield.closeSubpath();
-    pg.shape(M(shield));
-    pg.line(M(segment(QPointF(44, -165), QPointF(44, -95))), kDetail);
-    // The helmet: a round dome, a slit for the eyes, a plume on top.
-    pg.shape(M(leaf(QPointF(0, -262), QPointF(-40, -300), 22)));
-    pg.shape(M(roundRect(QRectF(-36, -262, 72, 76), 30)));
-    pg.line(M(segment(QPointF(-22, -226), QPointF(22, -226))), kLine);   // the visor's slit
+    pg.line(M(segment(QPointF(-53, -128), QPointF(53, -128))), kLine);
+    // A round shield held in front of his other side, a cross on it.
+    const QPointF sc(40, -136);
+    pg.shape(M(circle(sc, 46)));
+    pg.line(M(segment(sc + QPointF(0, -46), sc + QPointF(0, 46))), kDetail);
+    pg.line(M(segment(sc + QPointF(-46, 0), sc + QPointF(46, 0))), kDetail);
+    // His face smiling out under a round helmet with a plume.
+    const QPointF hc(0, -228);
+    pg.shape(M(leaf(hc + QPointF(4, -40), hc + QPointF(-34, -88), 30)));
+    pg.shape(M(circle(hc, 40)));
+    QPainterPath helmet;   // the dome over the top of his head, its brim straight across his brow
+    helmet.moveTo(hc + QPointF(-46, -6));
+    helmet.cubicTo(hc + QPointF(-50, -64), hc + QPointF(50, -64), hc + QPointF(46, -6));
+    helmet.closeSubpath();
+    pg.shape(M(helmet));
+    for (const double sx : {-1.0, 1.0}) pg.solid(M(circle(hc + QPointF(sx * 14, 10), 4.5)));
+    QPainterPath smile;
+    smile.moveTo(hc + QPointF(-14, 22));
+    smile.quadTo(hc + QPointF(0, 32), hc + QPointF(14, 22));
+    pg.line(M(smile), kDetail);
 }
 
 } // namespace Dragons
