@@ -987,18 +987,16 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
 {
     QTransform t = placing(seat, 0, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // The tail hangs down behind the log and curls up on the grass.
-    QPainterPath tail;
-    tail.moveTo(-60, -30);
-    tail.cubicTo(QPointF(-160, 0), QPointF(-170, 100), QPointF(-250, 100));
-    tail.quadTo(QPointF(-302, 96), QPointF(-296, 30));
-    const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.94));
-    pg.shape(M(taper(tail, 80, 28)));
-    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 22, tail.pointAtPercent(1) + tipDir * 70, 56)));   // a spade over the tail's end
     // The log, its cut end towards us with rings.
     pg.shape(M(roundRect(QRectF(-150, 0, 360, 120), 20)));
     pg.shape(M(ellipse(QPointF(-150, 60), 40, 60)));
     pg.line(M(ellipse(QPointF(-150, 60), 18, 30)), kDetail);
+    // The tail lies along the top of the log in front of it and curls up past its end.
+    QPainterPath tail;
+    tail.moveTo(-60, -40);
+    tail.cubicTo(QPointF(-130, 0), QPointF(-210, -4), QPointF(-270, -40));
+    const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.94));
+    pg.shape(M(taper(tail, 64, 24).united(leaf(tail.pointAtPercent(1) - tipDir * 20, tail.pointAtPercent(1) + tipDir * 64, 50))));   // a spade on the tail's end, one outline
     // The wing half folded on its back, behind the body.
     wing(pg, t, QPointF(-30, -170), -10, 1.15, 3);
     {   // the arm reaching out to the fire, its shoulder hidden by the chest
@@ -1023,7 +1021,6 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     foot.cubicTo(QPointF(180, 96), QPointF(120, 96), QPointF(88, 110));
     foot.closeSubpath();
     pg.shape(M(foot));
-    for (const double x : {140.0, 162.0}) pg.line(M(segment(QPointF(x, 118), QPointF(x + 3, 134))), kDetail);
     pg.shape(M(rotated(ellipse(QPointF(40, -22), 82, 44), QPointF(40, -22), 8)));
     // The head up and forward: a round crown with three spikes, a short snout, smiling.
     const QPointF h(60, -325);

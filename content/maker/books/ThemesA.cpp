@@ -1740,7 +1740,13 @@ QList<QImage> dragons()
         pg.shape(flame);
         for (int k = -1; k <= 1; k += 2)
             pg.shape(rotated(roundRect(QRectF(fire.x() - 150, fire.y() - 30, 300, 60), 30), fire, k * 15));
-        pg.shape(ellipse(fire + QPointF(0, -135), 45, 80));
+        QPainterPath inner;   // a smaller flame inside the big one
+        inner.moveTo(fire + QPointF(-55, -70));
+        inner.cubicTo(fire + QPointF(-75, -150), fire + QPointF(-10, -170), fire + QPointF(5, -240));
+        inner.cubicTo(fire + QPointF(30, -170), fire + QPointF(80, -140), fire + QPointF(55, -70));
+        inner.quadTo(fire + QPointF(0, -50), fire + QPointF(-55, -70));
+        inner.closeSubpath();
+        pg.shape(inner);
         const QPointF mallow = fire + QPointF(40, -410);
         camper(pg, QPointF(520, 870), 1.45, [&](QPointF paw) {
             pg.shape(tube(paw - (mallow - paw) * 0.1, mallow, 38));   // a stick wide enough to colour
