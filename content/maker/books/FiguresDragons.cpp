@@ -308,8 +308,8 @@ void curled(Page &pg, QPointF c, double k)
 {
     QTransform t = placing(c, 0, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Spikes along the round back, behind the body.
-    for (const double deg : {58.0, 88.0, 118.0}) {
+    // Spikes along the top of the shoulders, behind the body.
+    for (const double deg : {22.0, 44.0}) {   // on the shoulders, clear of the folded wing
         const double a = deg * kPi / 180;
         const QPointF p(150 * std::cos(a), -50 - 90 * std::sin(a));
         const QPointF n = unit(QPointF(std::cos(a) / 150, -std::sin(a) / 90));
@@ -339,7 +339,25 @@ void curled(Page &pg, QPointF c, double k)
         pg.shape(M(spade));
     }
     pg.shape(M(ellipse(QPointF(0, -50), 150, 90)));
-    wing(pg, t, QPointF(40, -95), -35, 0.85, 2);   // folded small, two fingers showing
+    {   // the wing folded flat along the back: a long arm bone on top, the skin hanging in scallops below it
+        const QPointF R(60, -95), W(-10, -150), T(-125, -150), P1(-80, -100), P2(-20, -90);
+        QPainterPath w;
+        w.moveTo(R);
+        w.quadTo(QPointF(40, -150), W);
+        w.quadTo(QPointF(-70, -172), T);
+        for (const auto &[a, b] : {std::pair{T, P1}, std::pair{P1, P2}, std::pair{P2, R}}) {
+            const QPointF m = (a + b) / 2;
+            w.quadTo(m + QPointF(0, -16), b);   // each scallop bows up towards the bone
+        }
+        w.closeSubpath();
+        pg.shape(M(w));
+        QPainterPath ribs;
+        for (const QPointF f : {P1, P2}) {
+            ribs.moveTo(W);
+            ribs.quadTo((W + f) / 2 + QPointF(-6, 0), f);
+        }
+        pg.line(M(ribs), kDetail);
+    }
     pg.shape(M(ellipse(QPointF(-80, -12), 62, 50)));                 // the haunch, leg tucked under
     // The head resting on the front paws at the front.
     for (const double x : {175.0, 240.0}) pg.shape(M(ellipse(QPointF(x, 30), 34, 15)));
