@@ -942,9 +942,10 @@ void partyBody(Page &pg, const PartyDragon &d)
         w.closeSubpath();
         pg.shape(m.map(w));
         QPainterPath ribs;
+        const QPointF wrist(217, -222);   // on the top edge: each rib runs from it out to a point between two scallops
         for (const QPointF tip : {QPointF(320, -110), QPointF(270, -40)}) {
-            ribs.moveTo(130, -90);
-            ribs.quadTo((QPointF(130, -90) + tip) / 2 + QPointF(0, -20), tip);
+            ribs.moveTo(wrist);
+            ribs.quadTo((wrist + tip) / 2 + QPointF(-10, 0), tip);
         }
         pg.line(m.map(ribs), kDetail);
     }
@@ -955,9 +956,9 @@ void partyBody(Page &pg, const PartyDragon &d)
     // Upper arms down to the table; the paws come later, on top of it.
     for (const double sx : {-1.0, 1.0}) {
         QPainterPath arm;
-        arm.moveTo(sx * 120, -10);
-        arm.quadTo(QPointF(sx * 175, 60), QPointF(sx * 160, 130));
-        pg.shape(M(tube(arm, 64)));
+        arm.moveTo(sx * 118, -10);   // a gentle curve from shoulder to paw, no kink at the elbow
+        arm.quadTo(QPointF(sx * 158, 50), QPointF(sx * 163, 130));
+        pg.shape(M(tube(arm, 60)));
     }
     // The head: two horns, a wide muzzle with round nostrils, laughing.
     const QPointF h(0, -175);
@@ -996,8 +997,9 @@ void partyPaws(Page &pg, const PartyDragon &d)
     QTransform t = placing(d.c, 0, d.k);
     for (const double sx : {-1.0, 1.0}) {   // round hands gripping the table's front edge, fingers over it
         const QPointF p(sx * 165, 140);
-        pg.shape(t.map(ellipse(p, 44, 36)));
-        for (const double dx : {-15.0, 15.0}) pg.line(t.map(segment(p + QPointF(dx, 10), p + QPointF(dx, 34))), kDetail);
+        QPainterPath paw = ellipse(p, 44, 34);
+        for (const double dx : {-26.0, 0.0, 26.0}) paw = paw.united(circle(p + QPointF(dx, 30), 15));   // fingers curled over the edge
+        pg.shape(t.map(paw));
     }
 }
 
