@@ -123,7 +123,7 @@ QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen,
 {
     const double tip = 100 * k;   // the snout's length sets every feature along it
     if (face == 1) {   // two smooth horns curving back, one behind the other
-        for (const auto &[b, e, w] : {std::tuple{QPointF(-20, -30), QPointF(-95, -52), 26.0}, std::tuple{QPointF(-4, -38), QPointF(-70, -92), 28.0}})
+        for (const auto &[b, e, w] : {std::tuple{QPointF(-22, -30), QPointF(-74, -50), 20.0}, std::tuple{QPointF(-6, -38), QPointF(-50, -78), 22.0}})   // short, so the head stays the bigger shape
             pg.shape(t.map(rotated(leaf(b, e, w), QPointF(0, 0), -hornSweep)));
     } else if (face == 2) {   // two short straight horns, pricked up
         for (const double deg : {-150.0, -115.0}) {
@@ -201,8 +201,17 @@ QPointF side(Page &pg, const Side &d)
     tail.moveTo(-70, 5);
     tail.cubicTo(QPointF(-130, 30), d.tailBend, d.tailTip);
     const QPointF tipDir = unit(d.tailTip - tail.pointAtPercent(0.95));
-    pg.shape(M(taper(tail, 62, 18)));
-    pg.shape(M(leaf(d.tailTip - tipDir * 16, d.tailTip + tipDir * 48, 42)));   // over the tail's end
+    {   // a spade with curved barbs on the tail's end, one outline with the tail
+        const QPointF b = d.tailTip, across(-tipDir.y(), tipDir.x());
+        QPainterPath spade;
+        spade.moveTo(b - tipDir * 10 + across * 8);
+        spade.quadTo(b - tipDir * 4 + across * 20, b - tipDir * 16 + across * 34);
+        spade.quadTo(b + tipDir * 14 + across * 26, b + tipDir * 50);
+        spade.quadTo(b + tipDir * 14 - across * 26, b - tipDir * 16 - across * 34);
+        spade.quadTo(b - tipDir * 4 - across * 20, b - tipDir * 10 - across * 8);
+        spade.closeSubpath();
+        pg.shape(M(taper(tail, 62, 18).united(spade)));
+    }
     // Neck spikes, then body and neck as one outline.
     QPainterPath neck;
     neck.moveTo(60, -25);
