@@ -240,15 +240,14 @@ QPointF side(Page &pg, const Side &d)
         if (!frontUnder) leg(pg, t, QPointF(70, 30), d.frontFoot, 50, 40, -1, d.frontPawUp || d.pawsOnly);
     }
     else {   // lying down: the hind leg folded along the body, its foot forward on the grass
-        pg.shape(M(rotated(ellipse(QPointF(-50, 25), 44, 42), QPointF(-50, 25), -15).united(ellipse(QPointF(-2, 66), 40, 15)).simplified()));
-        for (const double x : {12.0, 26.0}) pg.line(M(segment(QPointF(x, 60), QPointF(x + 2, 74))), kDetail);
+        pg.shape(M(rotated(ellipse(QPointF(-50, 25), 44, 42), QPointF(-50, 25), -15).united(ellipse(QPointF(-2, 66), 40, 15))
+                       .united(circle(QPointF(32, 62), 10)).united(circle(QPointF(34, 72), 9)).simplified()));   // two round toes at its tip
     }
     if (!d.legs && d.tuckedPaws) {   // lying: the foreleg down the front of the chest, elbow on the grass, paw forward
         QPainterPath arm;
         arm.moveTo(82, 0);
         arm.quadTo(QPointF(86, 62), QPointF(132, 62));
-        pg.shape(M(taper(arm, 58, 34).united(ellipse(QPointF(150, 63), 36, 18)).simplified()));
-        for (const double x : {156.0, 172.0}) pg.line(M(segment(QPointF(x, 56), QPointF(x + 2, 72))), kDetail);
+        pg.shape(M(taper(arm, 58, 34).united(ellipse(QPointF(150, 63), 36, 18)).united(circle(QPointF(182, 58), 10)).united(circle(QPointF(184, 70), 9)).simplified()));
     }
 
     QTransform h = t;

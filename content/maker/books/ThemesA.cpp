@@ -1941,9 +1941,10 @@ QList<QImage> dragons()
         d.tailTip = QPointF(0, -20);
         side(pg, d);
         castle(pg, QPointF(800, 1120), 250);
-        for (const double x : {770.0, 860.0}) {
-            pg.shape(ellipse(QPointF(x, 805), 38, 28));
-            for (const double dx : {-12.0, 8.0}) pg.line(segment(QPointF(x + dx, 812), QPointF(x + dx, 830)), kDetail);
+        for (const double x : {770.0, 860.0}) {   // paws on the wall top, three fingers curled over its edge
+            QPainterPath paw = ellipse(QPointF(x, 800), 38, 26);
+            for (const double dx : {-22.0, 0.0, 22.0}) paw = paw.united(circle(QPointF(x + dx, 822), 12));
+            pg.shape(paw);
         }
         knight(pg, QPointF(1440, 1170), 470);   // big enough to colour, his shield well in from the page's edge
         out << finished(pg); }
