@@ -1039,10 +1039,10 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     // A pale belly down its front, one smooth plate (no bands to leave wedges under the chin).
     pg.shape(M(body.intersected(ellipse(QPointF(100, -98), 62, 132))));
     // The far hind leg just behind, its foot a step back on the grass.
-    pg.shape(M(tube(QPointF(14, -5), QPointF(18, 100), 48)));
+    pg.shape(M(taper(segment(QPointF(14, -5), QPointF(18, 100)), 66, 52)));   // sturdy, narrowing to the ankle
     pg.shape(M(ellipse(QPointF(30, 114), 44, 16)));
     // The near hind leg: a round thigh along the log, the shin down to a flat foot on the grass.
-    pg.shape(M(tube(QPointF(100, -10), QPointF(116, 98), 52)));
+    pg.shape(M(taper(segment(QPointF(100, -10), QPointF(116, 98)), 72, 56)));
     QPainterPath foot;
     foot.moveTo(88, 110);
     foot.cubicTo(QPointF(85, 140), QPointF(190, 142), QPointF(185, 118));
