@@ -123,7 +123,7 @@ QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen,
 {
     const double tip = 100 * k;   // the snout's length sets every feature along it
     if (face == 1) {   // two smooth horns curving back, one behind the other
-        for (const auto &[b, e, w] : {std::tuple{QPointF(-20, -30), QPointF(-95, -52), 26.0}, std::tuple{QPointF(-4, -38), QPointF(-70, -92), 28.0}})
+        for (const auto &[b, e, w] : {std::tuple{QPointF(-22, -30), QPointF(-74, -50), 20.0}, std::tuple{QPointF(-6, -38), QPointF(-50, -78), 22.0}})   // short, so the head stays the bigger shape
             pg.shape(t.map(rotated(leaf(b, e, w), QPointF(0, 0), -hornSweep)));
     } else if (face == 2) {   // two short straight horns, pricked up
         for (const double deg : {-150.0, -115.0}) {
@@ -201,8 +201,17 @@ QPointF side(Page &pg, const Side &d)
     tail.moveTo(-70, 5);
     tail.cubicTo(QPointF(-130, 30), d.tailBend, d.tailTip);
     const QPointF tipDir = unit(d.tailTip - tail.pointAtPercent(0.95));
-    pg.shape(M(taper(tail, 62, 18)));
-    pg.shape(M(leaf(d.tailTip - tipDir * 16, d.tailTip + tipDir * 48, 42)));   // over the tail's end
+    {   // a spade with curved barbs on the tail's end, one outline with the tail
+        const QPointF b = d.tailTip, across(-tipDir.y(), tipDir.x());
+        QPainterPath spade;
+        spade.moveTo(b - tipDir * 10 + across * 8);
+        spade.quadTo(b - tipDir * 4 + across * 20, b - tipDir * 16 + across * 34);
+        spade.quadTo(b + tipDir * 14 + across * 26, b + tipDir * 50);
+        spade.quadTo(b + tipDir * 14 - across * 26, b - tipDir * 16 - across * 34);
+        spade.quadTo(b - tipDir * 4 - across * 20, b - tipDir * 10 - across * 8);
+        spade.closeSubpath();
+        pg.shape(M(taper(tail, 62, 18).united(spade)));
+    }
     // Neck spikes, then body and neck as one outline.
     QPainterPath neck;
     neck.moveTo(60, -25);
@@ -231,15 +240,14 @@ QPointF side(Page &pg, const Side &d)
         if (!frontUnder) leg(pg, t, QPointF(70, 30), d.frontFoot, 50, 40, -1, d.frontPawUp || d.pawsOnly);
     }
     else {   // lying down: the hind leg folded along the body, its foot forward on the grass
-        pg.shape(M(rotated(ellipse(QPointF(-50, 25), 44, 42), QPointF(-50, 25), -15).united(ellipse(QPointF(-2, 66), 40, 15)).simplified()));
-        for (const double x : {12.0, 26.0}) pg.line(M(segment(QPointF(x, 60), QPointF(x + 2, 74))), kDetail);
+        pg.shape(M(rotated(ellipse(QPointF(-50, 25), 44, 42), QPointF(-50, 25), -15).united(ellipse(QPointF(-2, 66), 40, 15))
+                       .united(circle(QPointF(32, 62), 10)).united(circle(QPointF(34, 72), 9)).simplified()));   // two round toes at its tip
     }
     if (!d.legs && d.tuckedPaws) {   // lying: the foreleg down the front of the chest, elbow on the grass, paw forward
         QPainterPath arm;
         arm.moveTo(82, 0);
         arm.quadTo(QPointF(86, 62), QPointF(132, 62));
-        pg.shape(M(taper(arm, 58, 34).united(ellipse(QPointF(150, 63), 36, 18)).simplified()));
-        for (const double x : {156.0, 172.0}) pg.line(M(segment(QPointF(x, 56), QPointF(x + 2, 72))), kDetail);
+        pg.shape(M(taper(arm, 58, 34).united(ellipse(QPointF(150, 63), 36, 18)).united(circle(QPointF(182, 58), 10)).united(circle(QPointF(184, 70), 9)).simplified()));
     }
 
     QTransform h = t;
@@ -308,8 +316,8 @@ void curled(Page &pg, QPointF c, double k)
 {
     QTransform t = placing(c, 0, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Spikes along the round back, behind the body.
-    for (const double deg : {58.0, 88.0, 118.0}) {
+    // Spikes along the top of the shoulders, behind the body.
+    for (const double deg : {22.0, 44.0}) {   // on the shoulders, clear of the folded wing
         const double a = deg * kPi / 180;
         const QPointF p(150 * std::cos(a), -50 - 90 * std::sin(a));
         const QPointF n = unit(QPointF(std::cos(a) / 150, -std::sin(a) / 90));
@@ -339,7 +347,25 @@ void curled(Page &pg, QPointF c, double k)
         pg.shape(M(spade));
     }
     pg.shape(M(ellipse(QPointF(0, -50), 150, 90)));
-    wing(pg, t, QPointF(40, -95), -35, 0.85, 2);   // folded small, two fingers showing
+    {   // the wing folded flat along the back: a long arm bone on top, the skin hanging in scallops below it
+        const QPointF R(60, -95), W(-10, -150), T(-125, -150), P1(-80, -100), P2(-20, -90);
+        QPainterPath w;
+        w.moveTo(R);
+        w.quadTo(QPointF(40, -150), W);
+        w.quadTo(QPointF(-70, -172), T);
+        for (const auto &[a, b] : {std::pair{T, P1}, std::pair{P1, P2}, std::pair{P2, R}}) {
+            const QPointF m = (a + b) / 2;
+            w.quadTo(m + QPointF(0, -16), b);   // each scallop bows up towards the bone
+        }
+        w.closeSubpath();
+        pg.shape(M(w));
+        QPainterPath ribs;
+        for (const QPointF f : {P1, P2}) {
+            ribs.moveTo(W);
+            ribs.quadTo((W + f) / 2 + QPointF(-6, 0), f);
+        }
+        pg.line(M(ribs), kDetail);
+    }
     pg.shape(M(ellipse(QPointF(-80, -12), 62, 50)));                 // the haunch, leg tucked under
     // The head resting on the front paws at the front.
     for (const double x : {175.0, 240.0}) pg.shape(M(ellipse(QPointF(x, 30), 34, 15)));
@@ -449,19 +475,20 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     for (const double sx : {-1.0, 1.0}) {
         QTransform m;
         m.scale(sx, 1);
-        const QPointF W(175, -175), T(375, -150), F1(320, 45), F2(190, 115), R(50, 70);
+        // a broad wing: a high swept tip, then four shallow scallops back to the flank
+        const QPointF W(175, -175), T(390, -205), F0(395, -40), F1(320, 70), F2(195, 120), R(50, 70);
         QPainterPath w;
         w.moveTo(40, -75);
         w.quadTo(85, -190, W.x(), W.y());
-        w.quadTo(280, -235, T.x(), T.y());
-        for (const auto &[a, b] : {std::pair{T, F1}, std::pair{F1, F2}, std::pair{F2, R}}) {
+        w.quadTo(290, -250, T.x(), T.y());
+        for (const auto &[a, b] : {std::pair{T, F0}, std::pair{F0, F1}, std::pair{F1, F2}, std::pair{F2, R}}) {
             const QPointF mid = (a + b) / 2;
-            w.quadTo(mid + (W - mid) * 0.28, b);
+            w.quadTo(mid + (W - mid) * 0.18, b);
         }
         w.closeSubpath();
         pg.shape(M(m.map(w)));
         QPainterPath ribs;
-        for (const QPointF f : {F1, F2}) {
+        for (const QPointF f : {F0, F2}) {   // two ribs, spread wide where they meet at the wrist
             ribs.moveTo(W);
             ribs.quadTo((W + f) / 2 + QPointF(10, 0), f);
         }
@@ -470,47 +497,41 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     // The tail hangs down behind and swings to one side, a spade at its end.
     QPainterPath tail;
     tail.moveTo(0, 100);
-    tail.cubicTo(QPointF(30, 250), QPointF(-130, 260), QPointF(-150, 380));
+    tail.cubicTo(QPointF(0, 260), QPointF(70, 300), QPointF(40, 390));   // down between the feet, clear of both
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92));
     pg.shape(M(taper(tail, 80, 26)));
     pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 24, tail.pointAtPercent(1) + tipDir * 92, 66)));   // the spade over the tail's end
     QPainterPath neck;
     neck.moveTo(0, -80);
-    neck.lineTo(0, -215);
+    neck.lineTo(0, -215);   // a stout neck
     for (const double sx : {-1.0, 1.0}) {   // the arm curves down from the shoulder, the paw tucked in at the chest
         QPainterPath arm;
         arm.moveTo(sx * 60, -70);
-        arm.quadTo(QPointF(sx * 118, -40), QPointF(sx * 100, 22));
+        arm.quadTo(QPointF(sx * 120, -30), QPointF(sx * 100, 40));
         pg.shape(M(tube(arm, 50)));
     }
     const QPainterPath body = ellipse(QPointF(0, 0), 100, 136);
-    pg.shape(M(body.united(taper(neck, 120, 92))));
+    pg.shape(M(body.united(taper(neck, 126, 104))));
     // Hind legs hanging from round thighs, the soles of the feet turned to us.
     for (const double sx : {-1.0, 1.0}) {
         const QPointF hip(sx * 96, 96), foot(sx * 120, 205);
         pg.shape(M(tube(hip, foot, 62)));
         pg.shape(M(rotated(ellipse(hip, 46, 64), hip, -sx * 18)));
-        pg.shape(M(ellipse(foot + QPointF(0, 20), 46, 34)));
-        for (const double dx : {-14.0, 14.0}) pg.line(M(segment(foot + QPointF(dx, 32), foot + QPointF(dx * 1.3, 52))), kDetail);
+        QPainterPath sole = ellipse(foot + QPointF(0, 20), 46, 34);   // three short claws along its lower edge, one outline
+        for (const double dx : {-26.0, 0.0, 26.0}) sole = sole.united(polygon({foot + QPointF(dx - 12, 44), foot + QPointF(dx + dx * 0.3, 74), foot + QPointF(dx + 12, 44)}));
+        pg.shape(M(sole));
     }
-    // It carries home one big apple in a basket in front of its tummy, a paw on each end of the rim.
+    // It carries home one big round apple in front of its tummy, a paw on each side of it.
     {
-        const QPointF a(0, -14);
-        pg.shape(M(leaf(a + QPointF(6, -62), a + QPointF(66, -84), 38)));
-        pg.shape(M(ellipse(a + QPointF(-30, 0), 46, 58).united(ellipse(a + QPointF(30, 0), 46, 58))));   // two round cheeks, a dip on top
-        pg.line(M(segment(a + QPointF(0, -50), a + QPointF(6, -84))), kLine);   // its stalk
+        const QPointF a(0, 52);   // low enough to hide the bottom of the tummy
+        pg.shape(M(leaf(a + QPointF(6, -80), a + QPointF(42, -112), 30)));   // clear of the neck's edge
+        pg.shape(M(smoothClosed({a + QPointF(0, -66), a + QPointF(42, -86), a + QPointF(86, -58), a + QPointF(98, 0), a + QPointF(76, 60), a + QPointF(34, 86), a + QPointF(0, 90),
+                                 a + QPointF(-34, 86), a + QPointF(-76, 60), a + QPointF(-98, 0), a + QPointF(-86, -58), a + QPointF(-42, -86)})));   // round, a dimple at the stalk
+        pg.line(M(segment(a + QPointF(0, -70), a + QPointF(8, -106))), kLine);   // its stalk
     }
-    QPainterPath basket;
-    basket.moveTo(-112, 30);
-    basket.lineTo(112, 30);
-    basket.cubicTo(QPointF(108, 165), QPointF(-108, 165), QPointF(-112, 30));
-    basket.closeSubpath();
-    pg.shape(M(basket));
-    // The front paws curled over the rim, the arms bent out at the elbow behind them.
-    for (const double sx : {-1.0, 1.0}) {
-        const QPointF paw(sx * 104, 32);
-        pg.shape(M(circle(paw, 32)));
-        for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 14, dy), paw + QPointF(-sx * 28, dy))), kDetail);
+    for (const double sx : {-1.0, 1.0}) {   // the paws cupped round its sides
+        const QPointF paw(sx * 100, 50);
+        pg.shape(M(rotated(ellipse(paw, 30, 38), paw, sx * 12)));
     }
     // The head looking down at us: two curved horns on a round skull, no ears, a broad
     // muzzle laughing open with the wind in its face.
@@ -537,108 +558,163 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
 }
 
 
-void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QPointF)> &hug, bool baby)
+void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QPointF)> &hug)
 {
-    QTransform t = placing(c, 0, k);
+    const QTransform t = placing(c, 0, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // Folded wings rising behind the shoulders.
     for (const double sx : {-1.0, 1.0}) {
         QTransform m = t;
         m.scale(sx, 1);
-        if (baby) wing(pg, m, QPointF(-70, -66), -4, 0.8, 2);   // stubs peeping out over the shoulders
-        else wing(pg, m, QPointF(-100, -30), 8, 1.75, 3);
+        wing(pg, m, QPointF(-100, -30), 8, 1.75, 4);
     }
-    // The tail curls round on the ground, its spade turned up: to the left, or a
-    // baby's short one to the right, clear of the paw it holds out.
+    // The tail curls round on the ground to the left, its spade turned up.
     QPainterPath tail;
-    tail.moveTo(baby ? 60 : -60, baby ? 110 : 70);   // its root tucked up behind the belly
-    if (baby) tail.cubicTo(QPointF(170, 165), QPointF(228, 128), QPointF(206, 16));   // its tip well in from the page edge
-    else tail.cubicTo(QPointF(-180, 190), QPointF(-300, 170), QPointF(-320, 60));
+    tail.moveTo(-60, 70);   // its root tucked up behind the belly
+    tail.cubicTo(QPointF(-180, 190), QPointF(-300, 170), QPointF(-320, 60));
     const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.92)), across(-tipDir.y(), tipDir.x());
-    pg.shape(M(taper(tail, 80, 26)));
-    {   // a barbed arrowhead over the tail's tip
+    {   // a barbed arrowhead on the tail's tip, one outline with the tail
         const QPointF b = tail.pointAtPercent(1);
-        pg.shape(M(polygon({b - tipDir * 6 + across * 12, b - tipDir * 18 + across * 42, b + tipDir * 78, b - tipDir * 18 - across * 42, b - tipDir * 6 - across * 12})));
+        pg.shape(M(taper(tail, 80, 26).united(polygon({b - tipDir * 6 + across * 12, b - tipDir * 18 + across * 42, b + tipDir * 78, b - tipDir * 18 - across * 42, b - tipDir * 6 - across * 12}))));
     }
-    // A baby holds its left paw out to the side, below the wing and above the haunch: the arm
-    // comes out from behind its round body, so the body's outline is the shoulder.
-    const QPointF pawL = baby ? QPointF(-200, -24) : QPointF(-58, 20), pawR(58, 20);
-    if (baby) pg.shape(M(tube(segment(QPointF(-80, -22), pawL + QPointF(14, 2)), 60)));
-    const QPainterPath body = baby ? ellipse(QPointF(0, 20), 112, 128) : ellipse(QPointF(0, 0), 118, 140).united(ellipse(QPointF(0, 70), 138, 92));
-    pg.shape(M(body));
+    const QPointF pawL(-58, 20), pawR(58, 20);
+    pg.shape(M(ellipse(QPointF(0, 0), 118, 140).united(ellipse(QPointF(0, 70), 138, 92))));
     pg.shape(M(ellipse(QPointF(0, 22), 70, 112)));
     if (!hug) belly(pg, t, QPointF(0, 22), 70, 112, 5);
     // Haunches either side, big feet turned out, three toes each.
     for (const double sx : {-1.0, 1.0}) {
-        const double hr = baby ? 0.8 : 1;
-        const QPointF hip(sx * (baby ? 142 : 130), 86);
-        pg.shape(M(rotated(ellipse(hip, 58 * hr, 80 * hr), hip, sx * (baby ? 30 : 12))));
-        const QPointF foot(sx * (baby ? 118 : 150), baby ? 176 : 168);
-        pg.shape(M(baby ? circle(foot, 40) : rotated(ellipse(foot, 66, 32), foot, sx * 10)));
-        for (const double dx : {-20.0, 20.0}) pg.line(M(segment(foot + QPointF(sx * dx, 8), foot + QPointF(sx * dx * 1.15, 30))), kDetail);
+        const QPointF hip(sx * 130, 86);
+        pg.shape(M(rotated(ellipse(hip, 58, 80), hip, sx * 12)));
+        const QPointF foot(sx * 140, 168);   // three fat round toes along its front edge, one outline
+        QPainterPath f = rotated(ellipse(foot, 66, 32), foot, sx * 10);
+        for (const double dx : {-34.0, 0.0, 34.0}) f = f.united(circle(foot + QPointF(sx * (dx + 10), 24 + sx * dx * 0.17), 24));
+        pg.shape(M(f));
     }
-    // A grown dragon holds both paws in front.
+    // Both paws held in front.
     if (hug) hug(t.map(pawL), t.map(pawR));
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF sh(sx * (baby ? 70 : 92), baby ? -30 : -62), paw = sx < 0 ? pawL : pawR;
+        const QPointF sh(sx * 92, -62), paw = sx < 0 ? pawL : pawR;
         QPainterPath arm;
         arm.moveTo(sh);
-        arm.quadTo(QPointF(sx * (baby ? 100 : 130), 20), paw + QPointF(sx * 20, 10));
-        if (!(baby && sx < 0)) pg.shape(M(tube(arm, baby ? 62 : 54)));   // a baby's held-out arm is drawn behind its body
-        pg.shape(M(baby ? circle(paw, 36) : ellipse(paw, 34, 30)));
+        arm.quadTo(QPointF(sx * 130, 20), paw + QPointF(sx * 20, 10));
+        pg.shape(M(tube(arm, 54)));
+        pg.shape(M(ellipse(paw, 34, 30)));
         for (const double dy : {-10.0, 10.0}) pg.line(M(segment(paw + QPointF(-sx * 18, dy), paw + QPointF(-sx * 32, dy))), kDetail);
     }
-    // The head: long horns, frilled ears, a crest spike, a wide muzzle under big eyes.
-    // A baby's head is bigger, with nub horns and no crest.
-    const QPointF h(0, baby ? -250 : -225);
-    if (baby) {
-        QTransform b = t;
-        b.translate(h.x(), h.y());
-        b.scale(1.3, 1.3);
-        b.translate(-h.x(), -h.y());
-        t = b;
-        for (const double sx : {-1.0, 1.0}) pg.shape(M(leaf(h + QPointF(sx * 45, -55), h + QPointF(sx * 66, -115), 40)));
-    } else {   // a grown dragon: a crest spike and two long horns curving out and up like a bull's
-        pg.shape(M(leaf(h + QPointF(0, -60), h + QPointF(0, -125), 40)));
-        for (const double sx : {-1.0, 1.0}) {
-            QPainterPath horn;
-            horn.moveTo(h + QPointF(sx * 60, -45));
-            horn.quadTo(h + QPointF(sx * 150, -60), h + QPointF(sx * 150, -150));
-            pg.shape(M(taper(horn, 44, 12)));
-        }
-    }
-    pg.shape(M(baby ? ellipse(h, 100, 92).united(ellipse(h + QPointF(0, 50), 66, 46)) : ellipse(h, 98, 80).united(ellipse(h + QPointF(0, 52), 76, 48))));
+    // The head: a crest spike and two long horns curving out and up like a bull's, a wide muzzle under big eyes.
+    const QPointF h(0, -225);
+    pg.shape(M(leaf(h + QPointF(0, -60), h + QPointF(0, -125), 40)));
     for (const double sx : {-1.0, 1.0}) {
-        const QPointF eye = h + QPointF(sx * 42, -18);
-        if (baby) {   // big round baby eyes
-            pg.shape(M(ellipse(eye, 24, 28)));
-            pg.solid(M(ellipse(eye + QPointF(sx * 2, 4), 11, 14).subtracted(circle(eye + QPointF(sx * 2 + 4, 0), 4.5))));
-        } else {   // tall eyes looking down at the gem in its paws
-            pg.shape(M(ellipse(eye, 20, 28)));
-            pg.solid(M(ellipse(eye + QPointF(-sx * 3, 12), 12, 13).subtracted(circle(eye + QPointF(-sx * 3 + 4, 8), 4.5))));
-        }
-        // nostrils: round dots on a baby, flared curls on a grown dragon
-        if (baby) pg.solid(M(ellipse(h + QPointF(sx * 20, 26), 6, 5)));
-        else {
-            QPainterPath n;
-            n.moveTo(h + QPointF(sx * 12, 42));
-            n.quadTo(h + QPointF(sx * 24, 28), h + QPointF(sx * 34, 40));
-            pg.line(M(n), kDetail);
-        }
+        QPainterPath horn;
+        horn.moveTo(h + QPointF(sx * 60, -45));
+        horn.quadTo(h + QPointF(sx * 150, -60), h + QPointF(sx * 150, -150));
+        pg.shape(M(taper(horn, 44, 12)));
     }
-    if (baby) {   // a wide smile, one line, so the chin stays one area
-        QPainterPath smile;
-        smile.moveTo(h + QPointF(-38, 50));
-        smile.cubicTo(h + QPointF(-24, 74), h + QPointF(24, 74), h + QPointF(38, 50));
-        pg.line(M(smile), kLine);
-    } else {   // a wide pleased grin, one open shape
-        QPainterPath grin;
-        grin.moveTo(h + QPointF(-60, 62));
-        grin.quadTo(h + QPointF(0, 76), h + QPointF(60, 62));
-        grin.cubicTo(h + QPointF(44, 98), h + QPointF(-44, 98), h + QPointF(-60, 62));
-        grin.closeSubpath();
-        pg.shape(M(grin));
+    pg.shape(M(ellipse(h, 98, 80).united(ellipse(h + QPointF(0, 52), 76, 48))));
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF eye = h + QPointF(sx * 42, -18);   // tall eyes looking down at the gem in its paws
+        pg.shape(M(ellipse(eye, 20, 28)));
+        pg.solid(M(ellipse(eye + QPointF(-sx * 3, 12), 12, 13).subtracted(circle(eye + QPointF(-sx * 3 + 4, 8), 4.5))));
+        QPainterPath n;   // flared nostrils
+        n.moveTo(h + QPointF(sx * 12, 42));
+        n.quadTo(h + QPointF(sx * 24, 28), h + QPointF(sx * 34, 40));
+        pg.line(M(n), kDetail);
     }
+    QPainterPath grin;   // a wide pleased grin, one open shape
+    grin.moveTo(h + QPointF(-60, 62));
+    grin.quadTo(h + QPointF(0, 76), h + QPointF(60, 62));
+    grin.cubicTo(h + QPointF(44, 98), h + QPointF(-44, 98), h + QPointF(-60, 62));
+    grin.closeSubpath();
+    pg.shape(M(grin));
+}
+
+void shyBaby(Page &pg, QPointF c, double k, const std::function<void(QPointF)> &held)
+{
+    const QTransform t = placing(c, 0, k);
+    const auto M = [&](const QPainterPath &p) { return t.map(p); };
+    // Little round-lobed wings peeping up behind the shoulders, one rib each.
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF root(sx * 60, -30), tip(sx * 205, -175), notch(sx * 175, -85), end(sx * 110, -5);
+        QPainterPath w;
+        w.moveTo(root);
+        w.quadTo(QPointF(sx * 110, -150), tip);
+        w.cubicTo(tip + QPointF(sx * 30, 40), notch + QPointF(sx * 40, -5), notch);
+        w.cubicTo(notch + QPointF(sx * 35, 20), end + QPointF(sx * 40, 5), end);
+        w.closeSubpath();
+        pg.shape(M(w));
+        pg.line(M(segment(root + QPointF(sx * 30, -20), notch)), kDetail);
+    }
+    // Its tail curls out along the ground and ends in a heart.
+    QPainterPath tail;
+    tail.moveTo(60, 170);
+    tail.cubicTo(QPointF(170, 240), QPointF(250, 220), QPointF(255, 120));
+    pg.shape(M(taper(tail, 70, 30)));
+    pg.shape(M(rotated(heart(QPointF(258, 80), 52), QPointF(258, 80), 6)));
+    // One pear-shaped body, broad where it sits, a plated tummy down its front.
+    const QPainterPath body = smoothClosed({QPointF(0, -45), QPointF(85, -30), QPointF(122, 35), QPointF(142, 125), QPointF(120, 195), QPointF(0, 215),
+                                            QPointF(-120, 195), QPointF(-142, 125), QPointF(-122, 35), QPointF(-85, -30)});
+    pg.shape(M(body));
+    const QPointF bc(0, 68);
+    const double brx = 72, bry = 72;
+    pg.shape(M(ellipse(bc, brx, bry)));
+    for (const double y : {-20.0, 22.0}) {   // each plate line runs right to the tummy's edge
+        const double hx = brx * std::sqrt(1 - y * y / (bry * bry));
+        QPainterPath plate;
+        plate.moveTo(bc + QPointF(-hx, y));
+        plate.quadTo(bc + QPointF(0, y + 22), bc + QPointF(hx, y));
+        pg.line(M(plate), kDetail);
+    }
+    // Two big feet poking out in front, three round toes on each.
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF f(sx * 60, 212);   // the two feet overlapping, no gap between them
+        QPainterPath foot = rotated(ellipse(f, 64, 34), f, -sx * 10);
+        for (const double dx : {-38.0, 0.0, 38.0}) foot = foot.united(circle(f + QPointF(dx, 22 - sx * dx * 0.18), 22));
+        pg.shape(M(foot));
+    }
+    // The far arm hangs down its side, the paw resting on its foot.
+    QPainterPath rest;
+    rest.moveTo(88, -22);
+    rest.quadTo(QPointF(150, 60), QPointF(128, 160));
+    pg.shape(M(tube(rest, 50)));
+    pg.shape(M(ellipse(QPointF(126, 168), 36, 30)));
+    // The near arm reaches out with the flower; held() draws the stem before the paw closes on it.
+    const QPointF paw(-195, -45);
+    QPainterPath reach;
+    reach.moveTo(-80, 22);   // from low on the shoulder, clear of the chin
+    reach.quadTo(QPointF(-155, 30), paw);
+    pg.shape(M(tube(reach, 52)));
+    if (held) held(t.map(paw));
+    pg.shape(M(circle(paw, 34)));
+    QPainterPath fingers;   // the fingers curled over the stem
+    fingers.moveTo(paw + QPointF(-30, -16));
+    fingers.quadTo(paw + QPointF(-2, -2), paw + QPointF(6, 33));
+    pg.line(M(fingers), kDetail);
+    // A big round head on top, turned a little towards Mummy.
+    const QPointF h(0, -128);   // its chin well down over the shoulders
+    QTransform ht = t;
+    ht.translate(h.x(), h.y());
+    ht.rotate(-8);
+    ht.translate(-h.x(), -h.y());
+    const auto H = [&](const QPainterPath &p) { return ht.map(p); };
+    for (const double sx : {-1.0, 1.0}) {
+        QPainterPath horn;   // a little curved horn
+        horn.moveTo(h + QPointF(sx * 48, -80));
+        horn.quadTo(h + QPointF(sx * 56, -135), h + QPointF(sx * 88, -155));
+        pg.shape(H(taper(horn, 40, 12)));
+        pg.shape(H(rotated(ellipse(h + QPointF(sx * 128, -22), 46, 26), h + QPointF(sx * 128, -22), -sx * 25)));   // a round ear fin
+    }
+    pg.shape(H(ellipse(h, 125, 102)));
+    pg.shape(H(ellipse(h + QPointF(0, 52), 78, 48)));   // the muzzle
+    for (const double sx : {-1.0, 1.0}) {
+        const QPointF eye = h + QPointF(sx * 46, -28);   // big eyes looking across at Mummy
+        pg.shape(H(ellipse(eye, 26, 32)));
+        pg.solid(H(ellipse(eye + QPointF(-9, 4), 12, 15).subtracted(circle(eye + QPointF(-13, -2), 4.5))));
+        pg.solid(H(ellipse(h + QPointF(sx * 18, 36), 6, 5)));
+    }
+    QPainterPath smile;
+    smile.moveTo(h + QPointF(-36, 64));
+    smile.cubicTo(h + QPointF(-20, 84), h + QPointF(20, 84), h + QPointF(36, 64));
+    pg.line(H(smile), kLine);
 }
 
 QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft, const std::function<double(double)> &groundAt)
@@ -655,8 +731,8 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     {
         const double f = 0.5;
         const QPointF p = spine.pointAtPercent(f), u = along(f), v = normal(f) * back;
-        const double s = width / 170, w = widthAt(f) / 2;
-        const auto L = [&](double x, double y) { return p + u * (x * s) + v * (w - 20 + y * s); };
+        const double s = width / 140, w = widthAt(f) / 2;   // big enough to read as a wing, its root well down in the back
+        const auto L = [&](double x, double y) { return p + u * (x * s) + v * (w - 40 + y * s); };
         const QPointF W = L(-20, 210), T1 = L(190, 270), T2 = L(215, 160), T3 = L(165, 70), R2 = L(90, 0);
         QPainterPath wg;
         wg.moveTo(L(-40, 0));
@@ -686,15 +762,19 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         for (const double df : {-0.06, 0.06}) {
             const double f = low + df;
             const QPointF p = spine.pointAtPercent(f);
-            const double w = std::max(62.0, widthAt(f) * 0.42);   // sturdy enough to stand on
+            const double w = std::max(76.0, widthAt(f) * 0.5);   // sturdy enough to stand on
             const double g = groundAt(p.x() + 10);
             const QPointF ankle(p.x() + 10, g - w * 0.5);
             QPainterPath l;   // a thick thigh narrowing to the ankle, the knee bent forward
             l.moveTo(p);
             l.quadTo(QPointF(p.x() + fwd * w * 0.5, (p.y() + ankle.y()) / 2), ankle);
-            pg.shape(taper(l, w * 1.5, w * 0.95));
-            const QPointF foot(ankle.x() + fwd * w * 0.25, g - w * 0.38 + 3);
-            pg.shape(ellipse(foot, w * 0.95, w * 0.42));
+            pg.shape(taper(l, w * 1.7, w * 1.25));
+            // a rounded foot, its sole flat on the ground, three round toes bunched at the front
+            const QPointF heel(ankle.x() + fwd * w * 0.15, g);
+            QPainterPath pad = ellipse(heel + QPointF(0, -w * 0.4), w * 0.8, w * 0.4);
+            for (const auto &[x, y] : {std::pair{0.82, -0.22}, std::pair{0.72, -0.52}, std::pair{0.48, -0.72}})
+                pad = pad.united(circle(heel + QPointF(fwd * w * x, w * y), w * 0.21));
+            pg.shape(pad);
         }
     const QPainterPath body = taper(spine, width, width * 0.45);
     pg.shape(body);
@@ -745,35 +825,35 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         horn.quadTo(QPointF(x0 - 4, -85), QPointF(x0 + lean, -112));
         pg.shape(M(taper(horn, 34, 12)));
     }
-    // A long head: round brow, a snout ending in a big nose, the jaw open in a toothy grin.
-    const QPainterPath head = ellipse(QPointF(0, 0), 58, 50).united(smoothClosed({QPointF(20, -40), QPointF(90, -36), QPointF(130, -52), QPointF(162, -30),
-                                                                                 QPointF(160, 2), QPointF(120, 12), QPointF(60, 30), QPointF(20, 44)}));
+    // A round brow and a short, blunt snout, the mouth shut in a long smile.
+    const QPainterPath head = ellipse(QPointF(0, 0), 58, 50).united(smoothClosed({QPointF(20, -40), QPointF(80, -38), QPointF(112, -48), QPointF(136, -28),
+                                                                                 QPointF(134, 8), QPointF(100, 26), QPointF(55, 38), QPointF(20, 44)}));
     pg.shape(M(head));
-    QPainterPath jaw;   // the lower jaw hangs open under the snout
-    jaw.moveTo(40, 28);
-    jaw.quadTo(QPointF(100, 20), QPointF(140, 14));
-    jaw.cubicTo(QPointF(146, 52), QPointF(80, 66), QPointF(30, 42));
-    jaw.closeSubpath();
-    pg.shape(M(jaw));
-    pg.solid(M(ellipse(QPointF(138, -22), 9, 7)));   // the nostril
+    QPainterPath smile;
+    smile.moveTo(118, 2);
+    smile.quadTo(QPointF(86, 24), QPointF(46, 18));
+    smile.quadTo(QPointF(38, 16), QPointF(36, 8));   // curling up at the cheek
+    pg.line(M(smile), kDetail);
+    pg.solid(M(ellipse(QPointF(116, -24), 8, 6)));   // the nostril
     pg.shape(M(ellipse(QPointF(8, -14), 18, 16)));   // a narrow, bright eye
     pg.solid(M(ellipse(QPointF(12, -12), 9, 12).subtracted(circle(QPointF(12, -15), 4))));
-    return t.map(QPointF(162, -10));
+    return t.map(QPointF(136, -10));
 }
 
 QPointF strider(Page &pg, QPointF c, double k)
 {
     QTransform t = placing(c, 0, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // A foot flat on the ground, round toes forward, two claw marks.
+    // A foot flat on the ground, three flat round toes along its front, all one outline.
     const auto foot = [&](QPointF ankle, double w) {
         QPainterPath f;
         f.moveTo(ankle + QPointF(-w * 0.55, 0));
-        f.cubicTo(ankle + QPointF(-w * 0.6, w * 0.6), ankle + QPointF(w * 1.4, w * 0.75), ankle + QPointF(w * 1.25, w * 0.25));
-        f.cubicTo(ankle + QPointF(w * 1.2, -w * 0.2), ankle + QPointF(w * 0.2, -w * 0.3), ankle + QPointF(-w * 0.55, 0));
+        f.cubicTo(ankle + QPointF(-w * 0.6, w * 0.6), ankle + QPointF(w * 1.1, w * 0.7), ankle + QPointF(w * 1.05, w * 0.25));
+        f.cubicTo(ankle + QPointF(w * 1.0, -w * 0.2), ankle + QPointF(w * 0.2, -w * 0.3), ankle + QPointF(-w * 0.55, 0));
         f.closeSubpath();
+        for (const auto &[x, y] : {std::pair{1.0, 0.08}, std::pair{1.12, 0.3}, std::pair{1.0, 0.52}})
+            f = f.united(rotated(ellipse(ankle + QPointF(w * x, w * y), w * 0.26, w * 0.17), ankle + QPointF(w * x, w * y), 10));
         pg.shape(M(f));
-        for (const double fx : {0.6, 0.95}) pg.line(M(segment(ankle + QPointF(w * fx, w * 0.2), ankle + QPointF(w * fx + 4, w * 0.5))), kDetail);
     };
     // The far legs each just behind its near one, a little higher up the page because they are further off.
     for (const auto &[hip, ankle] : {std::pair{QPointF(-55, 50), QPointF(-55, 140)}, std::pair{QPointF(115, 50), QPointF(118, 140)}}) {
@@ -790,10 +870,10 @@ QPointF strider(Page &pg, QPointF c, double k)
     pg.shape(M(taper(tail, 92, 24)));   // tapering to a plain round tip
     // The wing raised high off the shoulders: a clawed wrist at the front, the skin scalloped between three fingers behind.
     {
-        const QPointF R1(95, -55), W(35, -285), T1(-130, -325), T2(-205, -235), T3(-185, -140), R2(-20, -70);
+        const QPointF R1(35, -75), W(15, -290), T1(-140, -325), T2(-205, -235), T3(-185, -140), R2(-75, -72);   // its root on the back, behind the neck
         QPainterPath w;
         w.moveTo(R1);
-        w.cubicTo(QPointF(110, -130), QPointF(80, -230), W);
+        w.cubicTo(QPointF(60, -150), QPointF(45, -235), W);
         w.quadTo(QPointF(-40, -330), T1);
         for (const auto &[a, b] : {std::pair{T1, T2}, std::pair{T2, T3}, std::pair{T3, R2}}) {
             const QPointF m = (a + b) / 2;
@@ -822,9 +902,9 @@ QPointF strider(Page &pg, QPointF c, double k)
     QPainterPath neck;
     neck.moveTo(110, -10);
     neck.quadTo(QPointF(215, -60), QPointF(205, -200));
-    const QPainterPath body = smoothClosed({QPointF(-175, -5), QPointF(-110, -68), QPointF(10, -80), QPointF(110, -62), QPointF(175, -10),
-                                            QPointF(170, 45), QPointF(110, 78), QPointF(0, 86), QPointF(-100, 80), QPointF(-160, 45)})
-                                  .united(ellipse(QPointF(-100, 20), 80, 80)).united(taper(neck, 140, 100)).simplified();
+    const QPainterPath body = smoothClosed({QPointF(-188, -5), QPointF(-120, -72), QPointF(10, -80), QPointF(110, -62), QPointF(175, -10),
+                                            QPointF(170, 45), QPointF(110, 78), QPointF(0, 88), QPointF(-105, 100), QPointF(-172, 62)})   // the haunch rounded into the body's own outline
+                                  .united(taper(neck, 140, 100)).simplified();
     pg.shape(M(body));
     // Pale plates down the front of the neck, ending at the shoulder.
     const QPainterPath throat = body.intersected(rotated(ellipse(QPointF(262, -110), 72, 150), QPointF(262, -110), 12));
@@ -870,9 +950,10 @@ void partyBody(Page &pg, const PartyDragon &d)
         w.closeSubpath();
         pg.shape(m.map(w));
         QPainterPath ribs;
+        const QPointF wrist(217, -222);   // on the top edge: each rib runs from it out to a point between two scallops
         for (const QPointF tip : {QPointF(320, -110), QPointF(270, -40)}) {
-            ribs.moveTo(130, -90);
-            ribs.quadTo((QPointF(130, -90) + tip) / 2 + QPointF(0, -20), tip);
+            ribs.moveTo(wrist);
+            ribs.quadTo((wrist + tip) / 2 + QPointF(-10, 0), tip);
         }
         pg.line(m.map(ribs), kDetail);
     }
@@ -883,9 +964,9 @@ void partyBody(Page &pg, const PartyDragon &d)
     // Upper arms down to the table; the paws come later, on top of it.
     for (const double sx : {-1.0, 1.0}) {
         QPainterPath arm;
-        arm.moveTo(sx * 120, -10);
-        arm.quadTo(QPointF(sx * 175, 60), QPointF(sx * 160, 130));
-        pg.shape(M(tube(arm, 64)));
+        arm.moveTo(sx * 118, -10);   // a gentle curve from shoulder to paw, no kink at the elbow
+        arm.quadTo(QPointF(sx * 158, 50), QPointF(sx * 163, 130));
+        pg.shape(M(tube(arm, 60)));
     }
     // The head: two horns, a wide muzzle with round nostrils, laughing.
     const QPointF h(0, -175);
@@ -924,8 +1005,9 @@ void partyPaws(Page &pg, const PartyDragon &d)
     QTransform t = placing(d.c, 0, d.k);
     for (const double sx : {-1.0, 1.0}) {   // round hands gripping the table's front edge, fingers over it
         const QPointF p(sx * 165, 140);
-        pg.shape(t.map(ellipse(p, 44, 36)));
-        for (const double dx : {-15.0, 15.0}) pg.line(t.map(segment(p + QPointF(dx, 10), p + QPointF(dx, 34))), kDetail);
+        QPainterPath paw = ellipse(p, 44, 34);
+        for (const double dx : {-26.0, 0.0, 26.0}) paw = paw.united(circle(p + QPointF(dx, 30), 15));   // fingers curled over the edge
+        pg.shape(t.map(paw));
     }
 }
 
@@ -933,18 +1015,16 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
 {
     QTransform t = placing(seat, 0, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // The tail hangs down behind the log and curls up on the grass.
-    QPainterPath tail;
-    tail.moveTo(-60, -30);
-    tail.cubicTo(QPointF(-160, 0), QPointF(-170, 100), QPointF(-250, 100));
-    tail.quadTo(QPointF(-302, 96), QPointF(-296, 30));
-    const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.94));
-    pg.shape(M(taper(tail, 80, 28)));
-    pg.shape(M(leaf(tail.pointAtPercent(1) - tipDir * 22, tail.pointAtPercent(1) + tipDir * 70, 56)));   // a spade over the tail's end
     // The log, its cut end towards us with rings.
     pg.shape(M(roundRect(QRectF(-150, 0, 360, 120), 20)));
     pg.shape(M(ellipse(QPointF(-150, 60), 40, 60)));
     pg.line(M(ellipse(QPointF(-150, 60), 18, 30)), kDetail);
+    // The tail lies along the top of the log in front of it and curls up past its end.
+    QPainterPath tail;
+    tail.moveTo(-60, -40);
+    tail.cubicTo(QPointF(-130, 0), QPointF(-210, -4), QPointF(-270, -40));
+    const QPointF tipDir = unit(tail.pointAtPercent(1) - tail.pointAtPercent(0.94));
+    pg.shape(M(taper(tail, 64, 24).united(leaf(tail.pointAtPercent(1) - tipDir * 20, tail.pointAtPercent(1) + tipDir * 64, 50))));   // a spade on the tail's end, one outline
     // The wing half folded on its back, behind the body.
     wing(pg, t, QPointF(-30, -170), -10, 1.15, 3);
     {   // the arm reaching out to the fire, its shoulder hidden by the chest
@@ -959,17 +1039,16 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     // A pale belly down its front, one smooth plate (no bands to leave wedges under the chin).
     pg.shape(M(body.intersected(ellipse(QPointF(100, -98), 62, 132))));
     // The far hind leg just behind, its foot a step back on the grass.
-    pg.shape(M(tube(QPointF(14, -5), QPointF(18, 100), 48)));
+    pg.shape(M(taper(segment(QPointF(14, -5), QPointF(18, 100)), 66, 52)));   // sturdy, narrowing to the ankle
     pg.shape(M(ellipse(QPointF(30, 114), 44, 16)));
     // The near hind leg: a round thigh along the log, the shin down to a flat foot on the grass.
-    pg.shape(M(tube(QPointF(100, -10), QPointF(116, 98), 52)));
+    pg.shape(M(taper(segment(QPointF(100, -10), QPointF(116, 98)), 72, 56)));
     QPainterPath foot;
     foot.moveTo(88, 110);
     foot.cubicTo(QPointF(85, 140), QPointF(190, 142), QPointF(185, 118));
     foot.cubicTo(QPointF(180, 96), QPointF(120, 96), QPointF(88, 110));
     foot.closeSubpath();
     pg.shape(M(foot));
-    for (const double x : {140.0, 162.0}) pg.line(M(segment(QPointF(x, 118), QPointF(x + 3, 134))), kDetail);
     pg.shape(M(rotated(ellipse(QPointF(40, -22), 82, 44), QPointF(40, -22), 8)));
     // The head up and forward: a round crown with three spikes, a short snout, smiling.
     const QPointF h(60, -325);
@@ -1002,36 +1081,45 @@ void knight(Page &pg, QPointF feet, double h)
 {
     QTransform t = placing(feet, 0, h / 300);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Legs in armour, boots on the grass.
+    // Sturdy legs in armour, boots with their toes turned out, standing on the grass.
     for (const double sx : {-1.0, 1.0}) {
-        pg.shape(M(roundRect(QRectF(sx * 28 - 15, -95, 30, 80), 12)));
-        pg.shape(M(ellipse(QPointF(sx * 34, -12), 26, 14)));
+        pg.shape(M(tube(QPointF(sx * 24, -100), QPointF(sx * 26, -30), 36)));
+        pg.shape(M(roundRect(QRectF(sx > 0 ? 6 : -64, -36, 58, 36), 16)));
     }
-    // The waving arm up behind the body, a round mitten at its end.
-    pg.shape(M(tube(QPointF(-40, -170), QPointF(-70, -252), 26)));
-    pg.shape(M(circle(QPointF(-72, -260), 17)));
-    // The tunic over the armour, a belt, a cross on the chest.
+    // One arm up, waving hello with a big mitten.
+    QPainterPath arm;
+    arm.moveTo(-36, -172);
+    arm.quadTo(QPointF(-86, -180), QPointF(-90, -240));
+    pg.shape(M(tube(arm, 32)));
+    pg.shape(M(ellipse(QPointF(-92, -256), 22, 26).united(rotated(ellipse(QPointF(-114, -248), 12, 8), QPointF(-114, -248), 40))));   // the thumb out to the side
+    // The tunic over the armour, flaring to its hem, a belt round the middle.
     QPainterPath tunic;
-    tunic.moveTo(-42, -190);
-    tunic.lineTo(42, -190);
-    tunic.lineTo(58, -88);
-    tunic.quadTo(0, -76, -58, -88);
+    tunic.moveTo(-44, -190);
+    tunic.lineTo(44, -190);
+    tunic.lineTo(62, -92);
+    tunic.quadTo(0, -80, -62, -92);
     tunic.closeSubpath();
     pg.shape(M(tunic));
-    pg.line(M(segment(QPointF(-50, -120), QPointF(50, -120))), kDetail);
-    // The shield held out on the other side.
-    QPainterPath shield;
-    shield.moveTo(8, -172);   // held across the body, not beside it
-    shield.lineTo(80, -172);
-    shield.quadTo(82, -110, 44, -84);
-    shield.quadTo(6, -110, 8, -172);
-    shield.closeSubpath();
-    pg.shape(M(shield));
-    pg.line(M(segment(QPointF(44, -165), QPointF(44, -95))), kDetail);
-    // The helmet: a round dome, a slit for the eyes, a plume on top.
-    pg.shape(M(leaf(QPointF(0, -262), QPointF(-40, -300), 22)));
-    pg.shape(M(roundRect(QRectF(-36, -262, 72, 76), 30)));
-    pg.line(M(segment(QPointF(-22, -226), QPointF(22, -226))), kLine);   // the visor's slit
+    pg.line(M(segment(QPointF(-53, -128), QPointF(53, -128))), kLine);
+    // A round shield held in front of his other side, a cross on it.
+    const QPointF sc(40, -136);
+    pg.shape(M(circle(sc, 46)));
+    pg.line(M(segment(sc + QPointF(0, -46), sc + QPointF(0, 46))), kDetail);
+    pg.line(M(segment(sc + QPointF(-46, 0), sc + QPointF(46, 0))), kDetail);
+    // His face smiling out under a round helmet with a plume.
+    const QPointF hc(0, -228);
+    pg.shape(M(leaf(hc + QPointF(4, -40), hc + QPointF(-34, -88), 30)));
+    pg.shape(M(circle(hc, 40)));
+    QPainterPath helmet;   // the dome over the top of his head, its brim straight across his brow
+    helmet.moveTo(hc + QPointF(-46, -6));
+    helmet.cubicTo(hc + QPointF(-50, -64), hc + QPointF(50, -64), hc + QPointF(46, -6));
+    helmet.closeSubpath();
+    pg.shape(M(helmet));
+    for (const double sx : {-1.0, 1.0}) pg.solid(M(circle(hc + QPointF(sx * 14, 10), 4.5)));
+    QPainterPath smile;
+    smile.moveTo(hc + QPointF(-14, 22));
+    smile.quadTo(hc + QPointF(0, 32), hc + QPointF(14, 22));
+    pg.line(M(smile), kDetail);
 }
 
 } // namespace Dragons

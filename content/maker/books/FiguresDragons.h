@@ -62,8 +62,11 @@ void soaring(Draw::Page &pg, QPointF c, double k, double tilt = 0);
 
 // Sitting up on its haunches, facing us, arms hugging whatever the page draws
 // between its paws (hug(pawLeft, pawRight) runs before the arms). c: middle of the tummy.
-// A baby has a bigger head on a smaller body, stubby wings and nub horns.
-void upright(Draw::Page &pg, QPointF c, double k, const std::function<void(QPointF, QPointF)> &hug = {}, bool baby = false);
+void upright(Draw::Page &pg, QPointF c, double k, const std::function<void(QPointF, QPointF)> &hug = {});
+// A baby sitting facing us, one arm behind its back, the other held out;
+// held(paw) runs just before that paw so it closes over what it holds.
+// c: middle of the body; its feet rest on y = c.y() + 250 k.
+void shyBaby(Draw::Page &pg, QPointF c, double k, const std::function<void(QPointF)> &held);
 
 // A long eastern dragon with no wings: its body follows `spine` from the head
 // (at the spine's start) to the tail tip; width is the body's width at the neck.

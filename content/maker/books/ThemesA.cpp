@@ -1632,27 +1632,47 @@ QList<QImage> dragons()
     {   // Sitting on top of its heap of gold, hugging the biggest gem.
         Page pg(kWide, kTall, 503);
         pg.line(wave(820, -20, 1620, 10, 1.2, 0.6), kLine);
-        // The open chest to one side: its domed lid thrown back, gold heaped above the rim.
+        // The open chest to one side: its lid thrown back on two hinges, gold heaped above the rim.
         const QRectF chest(1220, 800, 300, 200);
-        pg.shape(roundRect(QRectF(chest.left() - 4, chest.top() - 200, chest.width() + 8, 220), 70));   // the lid standing open behind the gold
-        for (const double f : {0.16, 0.84}) pg.line(segment(QPointF(chest.left() + f * chest.width(), chest.top() - 194), QPointF(chest.left() + f * chest.width(), chest.top() - 60)), kDetail);
+        {   // the lid's inside, tipped back so it widens away from the hinges
+            QPainterPath lid;
+            lid.moveTo(chest.left() + 4, chest.top());
+            lid.lineTo(chest.left() - 26, chest.top() - 150);
+            lid.quadTo(QPointF(chest.center().x(), chest.top() - 215), QPointF(chest.right() + 26, chest.top() - 150));
+            lid.lineTo(chest.right() - 4, chest.top());
+            lid.closeSubpath();
+            pg.shape(lid);
+        }
         for (const auto &[x, y] : {std::pair{1280.0, 782.0}, std::pair{1370.0, 768.0}, std::pair{1460.0, 782.0}}) pg.shape(ellipse(QPointF(x, y), 56, 46));   // gold heaped up
         pg.shape(roundRect(QRectF(chest.left() - 10, chest.top() - 14, chest.width() + 20, 46), 12));
         pg.shape(QRectF(chest.left(), chest.top() + 32, chest.width(), chest.height() - 32));
         pg.shape(roundRect(QRectF(chest.center().x() - 34, chest.top() + 60, 68, 84), 16));
         for (const double f : {0.16, 0.84}) pg.line(segment(QPointF(chest.left() + f * chest.width(), chest.top() + 32), QPointF(chest.left() + f * chest.width(), chest.bottom())), kDetail);
+        for (const double f : {0.16, 0.84}) pg.shape(roundRect(QRectF(chest.left() + f * chest.width() - 22, chest.top() - 40, 44, 40), 10));   // the hinges, the lid swung back on them
         QPainterPath heap;
         heap.moveTo(80, 1240);   // its foot runs on below the page, no strip along the edge
         heap.cubicTo(250, 680, 1120, 680, 1250, 1240);   // its top hidden behind the belly
         heap.closeSubpath();
         pg.shape(heap);
-        for (const QPointF c : {QPointF(260, 1110), QPointF(1040, 1120), QPointF(930, 1000), QPointF(1390, 1110), QPointF(1510, 1150), QPointF(640, 1110)})
-            pg.shape(ellipse(c, 50, 28));
-        // A crown tumbled on the heap, well below the foot.
-        const QTransform low = QTransform::fromTranslate(-10, 28);
-        pg.shape(low.map(rotated(polygon({QPointF(350, 1080), QPointF(350, 955), QPointF(395, 995), QPointF(435, 930), QPointF(475, 995), QPointF(520, 955), QPointF(520, 1080)}), QPointF(435, 1030), -10)));
-        pg.shape(low.map(rotated(roundRect(QRectF(338, 1025, 194, 70), 12), QPointF(435, 1030), -10)));   // its band, a jewel in the middle
-        pg.shape(low.map(rotated(ellipse(QPointF(435, 1060), 26, 44), QPointF(435, 1030), -10)));   // the jewel right across the band, top to bottom
+        // Coins scattered on the heap and the grass, lying at different angles.
+        for (const auto &[c, rx, ry, deg] : {std::tuple{QPointF(225, 1128), 46.0, 26.0, -8.0}, std::tuple{QPointF(1040, 1120), 44.0, 30.0, 12.0}, std::tuple{QPointF(930, 1000), 50.0, 24.0, 4.0},
+                                             std::tuple{QPointF(1390, 1110), 40.0, 34.0, 0.0}, std::tuple{QPointF(1510, 1150), 54.0, 28.0, -14.0}, std::tuple{QPointF(650, 1110), 46.0, 32.0, 18.0}})
+            pg.shape(rotated(ellipse(c, rx, ry), c, deg));
+        {   // A crown tumbled on the heap: three points, each with a ball on top, a band round its foot.
+            const QPointF cc(445, 1085);   // well below the foot
+            QPainterPath crown;
+            crown.moveTo(cc + QPointF(-100, 70));
+            crown.lineTo(cc + QPointF(-100, -45));
+            crown.lineTo(cc + QPointF(-48, 0));
+            crown.lineTo(cc + QPointF(0, -75));
+            crown.lineTo(cc + QPointF(48, 0));
+            crown.lineTo(cc + QPointF(100, -45));
+            crown.lineTo(cc + QPointF(100, 70));
+            crown.closeSubpath();
+            for (const QPointF b : {cc + QPointF(-100, -58), cc + QPointF(0, -90), cc + QPointF(100, -58)}) crown = crown.united(circle(b, 20));
+            pg.shape(rotated(crown, cc, -8));
+            pg.line(rotated(segment(cc + QPointF(-100, 25), cc + QPointF(100, 25)), cc, -8), kLine);   // the band
+        }
         upright(pg, QPointF(690, 640), 1.45, [&](QPointF l, QPointF r) {
             const QPointF g = (l + r) / 2 + QPointF(0, 30);
             pg.shape(polygon({g + QPointF(-105, -40), g + QPointF(-60, -95), g + QPointF(60, -95), g + QPointF(105, -40), g + QPointF(0, 110)}));
@@ -1667,11 +1687,10 @@ QList<QImage> dragons()
         for (int x = -20; x <= 1620; x += 8) {
             if (x == -20) grass.moveTo(x, ground(x)); else grass.lineTo(x, ground(x));
         }
-        pg.line(grass, kLine);
-        // A rainbow high over the dragon, each foot resting on a cloud.
+        // A rainbow high over the dragon, its feet going down behind the far hills.
         for (int i = 0; i < 4; ++i) {
             const double r0 = 700 - i * 55, r1 = r0 - 55;
-            const QRectF o(800 - r0, 530 - r0 * 0.75, 2 * r0, 2 * r0 * 0.75), in(800 - r1, 530 - r1 * 0.75, 2 * r1, 2 * r1 * 0.75);
+            const QRectF o(800 - r0, 620 - r0 * 0.75, 2 * r0, 2 * r0 * 0.75), in(800 - r1, 620 - r1 * 0.75, 2 * r1, 2 * r1 * 0.75);
             QPainterPath band;
             band.arcMoveTo(o, 180);
             band.arcTo(o, 180, -180);
@@ -1679,8 +1698,17 @@ QList<QImage> dragons()
             band.closeSubpath();
             pg.shape(band);
         }
-        puffCloud(pg, QPointF(200, 545), 360, 140, 4, -4);
-        puffCloud(pg, QPointF(1385, 540), 350, 130, 5, 3);
+        {   // the far meadow's edge, low behind the dragon, the rainbow's feet going down behind it
+            QPainterPath hills;
+            hills.moveTo(-20, 600);
+            hills.cubicTo(QPointF(250, 530), QPointF(520, 520), QPointF(760, 555));   // clear above the horn tips
+            hills.cubicTo(QPointF(1000, 590), QPointF(1300, 520), QPointF(1620, 585));
+            hills.lineTo(1620, 1240);
+            hills.lineTo(-20, 1240);
+            hills.closeSubpath();
+            pg.shape(hills);
+        }
+        pg.line(grass, kLine);
         QPainterPath spine;   // a long dragon wandering along, its head down to the tulips
         spine.moveTo(400, 800);
         spine.cubicTo(560, 760, 600, 930, 780, 935);
@@ -1688,7 +1716,7 @@ QList<QImage> dragons()
         spine.cubicTo(1230, 800, 1200, 960, 1330, 960);
         spine.cubicTo(1420, 960, 1440, 890, 1470, 840);
         eastern(pg, spine, 190, true, ground);
-        tulip(pg, QPointF(140, 1010), 1120, 76, false, 2);   // below its nose, clear of the jaw
+        tulip(pg, QPointF(140, 1010), ground(140) - 14, 76, false, 2);   // below its nose, clear of the jaw; the stem's round end on the grass line
         out << finished(pg); }
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
@@ -1718,7 +1746,13 @@ QList<QImage> dragons()
         pg.shape(flame);
         for (int k = -1; k <= 1; k += 2)
             pg.shape(rotated(roundRect(QRectF(fire.x() - 150, fire.y() - 30, 300, 60), 30), fire, k * 15));
-        pg.shape(ellipse(fire + QPointF(0, -135), 45, 80));
+        QPainterPath inner;   // a smaller flame inside the big one
+        inner.moveTo(fire + QPointF(-55, -70));
+        inner.cubicTo(fire + QPointF(-75, -150), fire + QPointF(-10, -170), fire + QPointF(5, -240));
+        inner.cubicTo(fire + QPointF(30, -170), fire + QPointF(80, -140), fire + QPointF(55, -70));
+        inner.quadTo(fire + QPointF(0, -50), fire + QPointF(-55, -70));
+        inner.closeSubpath();
+        pg.shape(inner);
         const QPointF mallow = fire + QPointF(40, -410);
         camper(pg, QPointF(520, 870), 1.45, [&](QPointF paw) {
             pg.shape(tube(paw - (mallow - paw) * 0.1, mallow, 38));   // a stick wide enough to colour
@@ -1739,13 +1773,13 @@ QList<QImage> dragons()
         Page pg(kWide, kTall, 507);
         {   // the grassy bank they lie and sit on, its edge just below their feet
             QPainterPath grass;
-            grass.moveTo(-20, 1110);
-            grass.cubicTo(QPointF(400, 1046), QPointF(1200, 1046), QPointF(1620, 1110));
+            grass.moveTo(-20, 1085);
+            grass.cubicTo(QPointF(400, 1020), QPointF(1200, 1020), QPointF(1620, 1085));
             pg.line(grass, kLine);
         }
         // Mummy lies down in the grass so her head comes down to her baby's height.
         Side mum;
-        mum.at = QPointF(460, 900);
+        mum.at = QPointF(460, 928);
         mum.size = 1.7;
         mum.snout = 0.9;
         mum.face = 1;
@@ -1772,13 +1806,13 @@ QList<QImage> dragons()
             heart.closeSubpath();
             pg.shape(rotated(heart, c, deg));
         }
-        // Her baby sits up and holds out a daisy to her in one paw.
-        upright(pg, QPointF(1330, 820), 1.0, [&](QPointF l, QPointF) {
-            const QPointF bloom = l + QPointF(-80, -130);
-            pg.shape(tube(l, bloom, 34));   // held up by its end, the paw closed over it
+        // Her baby sits up and shyly holds out a daisy to her.
+        shyBaby(pg, QPointF(1270, 808), 1.0, [&](QPointF paw) {
+            const QPointF bloom = paw + QPointF(-70, -150);
+            pg.shape(tube(paw + QPointF(8, 20), bloom, 28));   // its end inside the closed paw
             for (int i = 0; i < 5; ++i) pg.shape(petal(bloom, i * 72 + 20, 20, 92, 60));
             pg.shape(circle(bloom, 36));
-        }, true);
+        });
         out << finished(pg); }
     {   // Hatching: the top of the shell lifted off and worn like a cap.
         Page pg(kWide, kTall, 508);
@@ -1913,9 +1947,10 @@ QList<QImage> dragons()
         d.tailTip = QPointF(0, -20);
         side(pg, d);
         castle(pg, QPointF(800, 1120), 250);
-        for (const double x : {770.0, 860.0}) {
-            pg.shape(ellipse(QPointF(x, 805), 38, 28));
-            for (const double dx : {-12.0, 8.0}) pg.line(segment(QPointF(x + dx, 812), QPointF(x + dx, 830)), kDetail);
+        for (const double x : {770.0, 860.0}) {   // paws on the wall top, three fingers curled over its edge
+            QPainterPath paw = ellipse(QPointF(x, 800), 38, 26);
+            for (const double dx : {-22.0, 0.0, 22.0}) paw = paw.united(circle(QPointF(x + dx, 822), 12));
+            pg.shape(paw);
         }
         knight(pg, QPointF(1440, 1170), 470);   // big enough to colour, his shield well in from the page's edge
         out << finished(pg); }
