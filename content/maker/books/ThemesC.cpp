@@ -116,15 +116,16 @@ QList<QImage> scribbles()
         pg.shape(curls(circle(bloom, 78), 6, 40), pen);
         pg.shape(circle(bloom, 48), pen);
         out << pg.finish(); }
-    {   // A rosette: ten even circles round a ring, each crossing only its
-        // two neighbours, a ring through their middles and a ten-petal daisy at the heart.
+    {   // A lion with a looping mane.
         Page pg(kWide, kTall, 1202);
-        const int n = 10;
-        const double ringR = 360, r = 170;
-        for (int i = 0; i < n; ++i)
-            pg.line(circle(polar(mid, ringR, -90 + i * 36.0), r), pen);
-        pg.line(circle(mid, ringR), pen);
-        // The curls are a lion's mane; his round face, ears up, looks out of the middle.
+        // One line looping the loop twelve times round a ring is a lion's mane; his round face,
+        // ears up in front of the mane, looks out of the middle.
+        const int n = 11;
+        const double ringR = 340, r = 205;
+        pg.line(Groovy::traced([&](double f) {
+            const double t = 2 * kPi * f - kPi / 2;
+            return mid + QPointF(ringR * std::cos(t) + r * std::cos(-n * t), ringR * std::sin(t) + r * std::sin(-n * t));
+        }, 1600), pen);
         for (const double deg : {-130.0, -50.0})
             pg.shape(circle(polar(mid, 250, deg), 80), pen);
         pg.shape(circle(mid, 250), pen);
@@ -242,21 +243,26 @@ QList<QImage> scribbles()
         };
         const QList<double> turns{80.0, 190.0, 300.0, 410.0, 520.0};
         for (int k = 0; k < spokes; ++k)
-            pg.line(segment(spoke(k, turns.first()), spoke(k, turns.last())), pen);
-        for (const double r : turns) {
-            QPainterPath ring(spoke(0, r));
-            for (int k = 1; k <= spokes; ++k) {   // sagging in towards the hub between threads
-                const QPointF p = spoke(k - 1, r), q = spoke(k, r), m = (p + q) / 2;
-                ring.quadTo(mid + (m - mid) * (r < 100 ? 0.95 : 0.84), q);
-            }
-            pg.line(ring, pen);
+            pg.line(segment(spoke(k, turns.first()), spoke(k, turns.last() + 40)), pen);   // out a little past the spiral, to hang from
+        {   // round the hub once, then one sticky thread spiralling out, sagging in towards the hub between threads
+            const auto lap = [&](double r0, double r1, int laps) {
+                QPainterPath ring(spoke(0, r0));
+                for (int k = 1; k <= spokes * laps; ++k) {
+                    const double rp = r0 + (r1 - r0) * (k - 1) / (spokes * laps), rq = r0 + (r1 - r0) * k / (spokes * laps);
+                    const QPointF p = spoke(k - 1, rp), q = spoke(k, rq), m = (p + q) / 2;
+                    ring.quadTo(mid + (m - mid) * (rq < 100 ? 0.95 : 0.84), q);
+                }
+                return ring;
+            };
+            pg.line(lap(turns.first(), turns.first(), 1), pen);
+            pg.line(lap(turns[1], turns.last(), 3), pen);
         }
         {   // Its spinner, let down on a thread from the rim: round body, eight bent legs, a smile.
             const double z = 0.95;
             const QPointF from = spoke(3, turns.last()), body = from + QPointF(-18, 160);   // swinging a little on its thread
             pg.line(segment(from, body), 8);
             // Hip, knee and foot of each leg (right side; the left mirrors it), so no leg crosses another.
-            const QPointF legs[4][3] = {{{50, -30}, {105, -100}, {160, -80}}, {{50, -10}, {130, -45}, {175, 25}},
+            const QPointF legs[4][3] = {{{50, -30}, {105, -100}, {165, -45}}, {{50, -10}, {130, -45}, {175, 25}},
                                         {{50, 10}, {135, 10}, {170, 80}}, {{50, 30}, {120, 60}, {145, 125}}};
             for (const double sx : {-1.0, 1.0})
                 for (const auto &l : legs) {
