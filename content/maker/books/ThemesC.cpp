@@ -281,6 +281,14 @@ QList<QImage> scribbles()
         Page pg(kWide, kTall, 1205);
         const double wall = 900, seat = 1090;   // where the floor meets the wall, and where the cat sits
         pg.line(segment(QPointF(0, wall), QPointF(kWide, wall)), pen);
+        {   // a picture on the wall: somebody's own scribble, framed
+            const QRectF frame(1030, 140, 420, 310);
+            pg.shape(roundRect(frame, 14), pen);
+            const QRectF inside = frame.adjusted(46, 46, -46, -46);
+            pg.shape(roundRect(inside, 6), pen);
+            const double y = inside.center().y() + 12;
+            pg.line(loopy(segment(QPointF(inside.left() + 70, y), QPointF(inside.right() - 70, y)), 2, 58), pen);
+        }
         const double cx = 560;
         {   // the tail, curling up round her left side
             QPainterPath tail(QPointF(cx - 170, seat - 40));
@@ -318,8 +326,8 @@ QList<QImage> scribbles()
         pg.painter().restore();
         // The loose end loops its way over the floor to the paw that pulled it.
         const QPainterPath way = Groovy::traced([&](double f) {
-            const QPointF a = ball + QPointF(-140, 150), b(cx + 95, seat + 30);
-            return a + (b - a) * f + QPointF(0, 40) * std::sin(kPi * f);
+            const QPointF a = ball + QPointF(-140, 150), b(cx + 95, seat + 25);
+            return a + (b - a) * f + QPointF(0, -10) * std::sin(kPi * f);
         }, 200);
         pg.line(loopy(way, 3, 56), 10);
         for (const double sx : {-1.0, 1.0})   // the paws, one on the thread
