@@ -380,11 +380,14 @@ QList<QImage> scribbles()
             pg.shape(puff.simplified(), pen);
         }
         const QPointF top(1100, 50), right(1420, 370), bottom(1100, 770), left(780, 370), centre(1100, 370);
-        const QPointF hand(570, 695);
-        const QPointF loopsFrom = centre + (hand - centre) * 0.46;
+        // The girl is drawn about her feet, then made bigger.
+        const QPointF feet(410, 1036), handAt(570, 695);
+        const QTransform big = QTransform::fromTranslate(-feet.x(), -feet.y()) * QTransform::fromScale(1.3, 1.3) * QTransform::fromTranslate(feet.x(), feet.y());
+        const QPointF hand = big.map(handAt);
+        const QPointF loopsFrom = centre + (hand - centre) * 0.52;
         const QPainterPath stringLoops = loopy(Groovy::traced([&](double f) {
             return loopsFrom + (hand - loopsFrom) * f + QPointF(-30, -30) * std::sin(kPi * f);
-        }, 200), 4, 48);
+        }, 200), 3, 44);
         const QPointF stringOut = stringLoops.elementAt(0);   // where its straight stretch from the kite ends
         {   // the string, from where the sticks cross, out under the kite and looping down to her hand
             QPainterPath looped = segment(centre, stringOut);
@@ -398,23 +401,23 @@ QList<QImage> scribbles()
             QPainterPathStroker arm;
             arm.setWidth(34);
             arm.setCapStyle(Qt::RoundCap);
-            pg.shape(arm.createStroke(segment(QPointF(440, 860), hand)).simplified(), pen);
-            pg.shape(arm.createStroke(segment(QPointF(380, 860), QPointF(300, 950))).simplified(), pen);
-            pg.shape(circle(hand, 24), pen);
-            pg.shape(circle(QPointF(296, 956), 22), pen);
+            pg.shape(big.map(arm.createStroke(segment(QPointF(440, 860), handAt)).simplified()), pen);
+            pg.shape(big.map(arm.createStroke(segment(QPointF(380, 860), QPointF(300, 950))).simplified()), pen);
+            pg.shape(big.map(circle(handAt, 24)), pen);
+            pg.shape(big.map(circle(QPointF(296, 956), 22)), pen);
             for (const double x : {372.0, 448.0}) {   // legs and shoes on the hilltop
-                pg.shape(roundRect(QRectF(x - 15, 930, 30, 100), 10), pen);
-                pg.shape(ellipse(QPointF(x + (x < 410 ? -12 : 12), 1036), 36, 18), pen);
+                pg.shape(big.map(roundRect(QRectF(x - 15, 930, 30, 100), 10)), pen);
+                pg.shape(big.map(ellipse(QPointF(x + (x < 410 ? -12 : 12), 1036), 36, 18)), pen);
             }
-            pg.shape(smoothClosed({{370, 835}, {450, 835}, {475, 890}, {500, 955}, {410, 968}, {320, 955}, {345, 890}}), pen);   // her dress
+            pg.shape(big.map(smoothClosed({{370, 835}, {450, 835}, {475, 890}, {500, 955}, {410, 968}, {320, 955}, {345, 890}})), pen);   // her dress
             for (const double sx : {-1.0, 1.0})   // pigtails sticking out either side
-                pg.shape(rotated(ellipse(head + QPointF(sx * 88, -26), 40, 22), head + QPointF(sx * 88, -26), sx * -25), pen);
-            pg.shape(circle(head, 68), pen);
-            pg.shape(smoothClosed({head + QPointF(-70, 4), head + QPointF(-52, -50), head + QPointF(0, -76), head + QPointF(52, -50),
-                                   head + QPointF(70, 4), head + QPointF(36, -22), head + QPointF(0, -28), head + QPointF(-36, -22)}), pen);   // her fringe
-            pg.solid(ellipse(head + QPointF(-24, 10), 8, 11));
-            pg.solid(ellipse(head + QPointF(24, 10), 8, 11));
-            pg.line(arc(head + QPointF(0, 30), 24, 16, 200, 140), 8);
+                pg.shape(big.map(rotated(ellipse(head + QPointF(sx * 88, -26), 40, 22), head + QPointF(sx * 88, -26), sx * -25)), pen);
+            pg.shape(big.map(circle(head, 68)), pen);
+            pg.shape(big.map(smoothClosed({head + QPointF(-70, 4), head + QPointF(-52, -50), head + QPointF(0, -76), head + QPointF(52, -50),
+                                   head + QPointF(70, 4), head + QPointF(36, -22), head + QPointF(0, -28), head + QPointF(-36, -22)})), pen);   // her fringe
+            pg.solid(big.map(ellipse(head + QPointF(-24, 10), 8, 11)));
+            pg.solid(big.map(ellipse(head + QPointF(24, 10), 8, 11)));
+            pg.line(big.map(arc(head + QPointF(0, 30), 24, 16, 200, 140)), 8);
         }
         const QPointF from(1120, 720), to(1420, 1110);   // the tail swings down and away to the right
         const QPainterPath way = Groovy::traced([&](double f) {
