@@ -82,9 +82,9 @@ QList<QImage> scribbles()
         // under a curly sun, a curly flower by its nose.
         Page pg(kWide, kTall, 4201);
         const double ground = 1075;
-        for (const double x : {480.0, 630.0, 900.0, 1050.0}) {   // legs under the fleece, black hooves on the grass
-            pg.shape(roundRect(QRectF(x - 32, 860, 64, ground - 860 + 30), 28), pen);
-            pg.solid(roundRect(QRectF(x - 32 - pen / 2, ground - 46, 64 + pen, 46 + pen), 8));
+        for (const double x : {480.0, 630.0, 890.0, 1035.0}) {   // legs under the fleece, black hooves on the grass
+            pg.shape(roundRect(QRectF(x - 30, 860, 60, ground - 860 + 30), 28), pen);
+            pg.solid(roundRect(QRectF(x - 40, ground - 44, 80, 44 + pen), 20));   // a round black hoof, a little wider than the leg
         }
         QPainterPath below;   // the legs' round feet hidden in the grass, so the hooves stand flat on it
         below.addRect(QRectF(0, ground, kWide, kTall - ground));
