@@ -434,16 +434,20 @@ QList<QImage> scribbles()
         out << pg.finish(); }
     {   // A big fish whose scales are rows of curls, blowing bubbles over the sea floor.
         Page pg(kWide, kTall, 2208);
-        {   // the sandy floor, with curly weed growing up out of it at either end
+        {   // the sandy floor, with weed waving up out of it at either end
             QPainterPath sand(QPointF(0, 1130));
             sand.quadTo(QPointF(800, 1050), QPointF(kWide, 1130));
             pg.line(sand, pen);
-            for (const auto &[x, h, loops] : {std::tuple{80.0, 200.0, 2}, {1490.0, 400.0, 4}}) {
-                const double y0 = sand.pointAtPercent(x / kWide).y() + 10;
-                const QPainterPath way = Groovy::traced([&](double f) { return QPointF(x, y0 - 70 - h * f); }, 100);
-                QPainterPath weed = segment(QPointF(x, y0), QPointF(x, y0 - 70));
-                weed.connectPath(loopy(way, loops, 52));
-                pg.line(weed, pen);
+            for (const auto &[x, h, sway] : {std::tuple{190.0, 170.0, 34.0}, {320.0, 120.0, -26.0}, {1390.0, 340.0, 46.0}, {1525.0, 250.0, -36.0}}) {
+                const double y0 = sand.pointAtPercent(x / kWide).y() + 12;
+                QList<QPointF> side[2];   // a waving blade, wide at the foot and narrowing to a round tip
+                for (int i = 0; i <= 6; ++i) {
+                    const double t = i / 6.0, w = 30 * (1 - t) + 16;
+                    const QPointF c(x + sway * std::sin(t * kPi * 1.5), y0 - h * t);
+                    side[0].append(c - QPointF(w, 0));
+                    side[1].prepend(c + QPointF(w, 0));
+                }
+                pg.shape(smoothClosed(side[0] + side[1]), pen);
             }
         }
         pg.shape(smoothClosed({{600, 350}, {740, 170}, {880, 190}, {960, 345}}), pen);   // the fin on its back
