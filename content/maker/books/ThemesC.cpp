@@ -339,7 +339,7 @@ QList<QImage> scribbles()
         const QPainterPath puffy = smoothClosed({{sky.x() - 540, sky.y() + 70}, {sky.x() - 380, sky.y() - 70}, {sky.x() - 170, sky.y() - 160},
                                                  {sky.x() + 40, sky.y() - 190}, {sky.x() + 260, sky.y() - 100}, {sky.x() + 530, sky.y() - 10},
                                                  {sky.x() + 420, sky.y() + 130}, {sky.x(), sky.y() + 170}, {sky.x() - 380, sky.y() + 170}});
-        pg.shape(curls(puffy, 18, 66, [&](QPointF q) { return q.y() > sky.y() + 125; }), pen);   // flat underneath, where the rain comes out
+        pg.shape(curls(puffy, 18, 66, [&](QPointF q) { return q.y() > sky.y() + 110 && std::abs(q.x() - sky.x()) < 400; }), pen);   // flat underneath, where the rain comes out
         // its sleepy face
         for (const double sx : {-1.0, 1.0})
             pg.line(arc(sky + QPointF(sx * 90, 0), 30, 22, 200, 140), 10);
