@@ -209,10 +209,10 @@ QList<QImage> scribbles()
             const QPointF p = at(tail), d = ahead(tail), n(-d.y(), d.x());
             QPainterPath tip(p + n * (w / 2));
             const QPointF up = -d, side = QPointF(-up.y(), up.x()) * (up.y() > 0 ? -1 : 1);   // curling over to the right
-            const QPointF left = p - side * (w / 2), right = p + side * (w / 2), end = p + up * 150 + side * 130;
+            const QPointF left = p - side * (w / 2), right = p + side * (w / 2), end = p + up * 110 + side * 190;
             tip = QPainterPath(left);
-            tip.cubicTo(left + up * 170, end - side * 90 + up * 50, end);
-            tip.cubicTo(end - side * 60 - up * 10, right + up * 60, right);
+            tip.cubicTo(left + up * 150, end - side * 90 + up * 60, end);
+            tip.cubicTo(end - side * 70 - up * 5, right + up * 50, right);
             pg.shape(tip, pen);
         }
         {   // the head, eyes on top and a forked tongue out
