@@ -94,10 +94,10 @@ QList<BookRecipe> builtInBooks()
           {{700, 750}, 0xFFD95A}, {{720, 935}, 0xFFD95A}, {{1200, 320}, 0xFF7FA0}, {{1370, 840}, 0xFF6B6B},
           {{1477, 800}, 0xFFB84D}, {{1000, 800}, 0xDDF0FF}, {{100, 1150}, 0xA8E08C}}},
         {"CBScribbles.cb", "Scribbles", 4, scribbles, BookCheck::Reader::Any,
-         // A cream sheep with a pink face, ears and neck, grey legs, a yellow sun, a red flower with a leaf, green grass, blue sky.
-         {{{700, 600}, 0xFFF4D8}, {{1290, 350}, 0xFFC9C9}, {{1250, 535}, 0xFFE1E1}, {{1110, 415}, 0xFFB3B3},
-          {{1440, 395}, 0xFFB3B3}, {{1160, 600}, 0xFFC9C9}, {{670, 900}, 0x9A9A9A}, {{965, 900}, 0x9A9A9A},
-          {{230, 210}, 0xFFD84A}, {{1445, 745}, 0xFFB84D}, {{1500, 930}, 0x7BC86C}, {{800, 1110}, 0xA8E08C},
+         // A cream sheep with a pink face and ears, grey legs, a yellow sun, an orange flower with a leaf, green grass, blue sky.
+         {{{700, 700}, 0xFFF4D8}, {{1215, 500}, 0xFFC9C9}, {{1215, 710}, 0xFFE1E1}, {{1035, 575}, 0xFFB3B3},
+          {{1395, 575}, 0xFFB3B3}, {{630, 990}, 0x9A9A9A}, {{900, 990}, 0x9A9A9A},
+          {{230, 210}, 0xFFD84A}, {{1475, 845}, 0xFFB84D}, {{1527, 1008}, 0x7BC86C}, {{800, 1130}, 0xA8E08C},
           {{800, 120}, 0xCDEBFF}}},
         {"CBSpace.cb", "Space", 6, space, Young,
          // Pale glass round a green pilot, a purple saucer with yellow lights

@@ -18,9 +18,9 @@ constexpr double kPi = 3.14159265358979323846;
 
 QList<QImage> scribbles()
 {
-    // Each page scribbles its own way, in big bold shapes kept inside the
-    // page: a heart scribbled in loops, a spirograph, rings with a wave, a target, an atom,
-    // bubbles, zig-zag ribbons, loops in loops.
+    // Each page is a picture a child can name, drawn with looping scribbled lines: a curly
+    // sheep, a lion's mane of rings, a knotted snake, a web, a cat's ball of wool, a curly rain
+    // cloud, a kite's looping string and tail, a fish with curly scales.
     QList<QImage> out;
     const double pen = 12;
     const QPointF mid(800, 600);
@@ -69,28 +69,32 @@ QList<QImage> scribbles()
         p.setFillRule(Qt::WindingFill);
         return p;
     };
+    // Loops rolled along an open line, each r across, like a pen looping the loop on its way.
+    const auto loopy = [](const QPainterPath &way, int loops, double r) {
+        return Groovy::traced([&](double f) {
+            const double a = kPi + 2 * kPi * loops * f;
+            const QPointF d = way.pointAtPercent(std::min(1.0, f + 0.004)) - way.pointAtPercent(std::max(0.0, f - 0.004));
+            const QPointF along = d / std::hypot(d.x(), d.y()), out(along.y(), -along.x());
+            return way.pointAtPercent(f) - along * (r * std::sin(a)) + out * (r * std::cos(a));
+        }, loops * 80);
+    };
     {   // A woolly sheep scribbled in one curly line, standing in the grass
         // under a curly sun, a curly flower by its nose.
         Page pg(kWide, kTall, 4201);
-        const double ground = 985;
-        for (const double x : {560.0, 670.0, 855.0, 965.0}) {   // legs under the fleece, black hooves on the grass
-            pg.shape(roundRect(QRectF(x - 32, 790, 64, ground - 790 + 30), 28), pen);
-            pg.solid(roundRect(QRectF(x - 32 - pen / 2, ground - 46, 64 + pen, 46 + pen), 8));
+        const double ground = 1075;
+        for (const double x : {480.0, 630.0, 890.0, 1035.0}) {   // legs under the fleece, black hooves on the grass
+            pg.shape(roundRect(QRectF(x - 30, 860, 60, ground - 860 + 30), 28), pen);
+            pg.solid(roundRect(QRectF(x - 40, ground - 44, 80, 44 + pen), 20));   // a round black hoof, a little wider than the leg
         }
         QPainterPath below;   // the legs' round feet hidden in the grass, so the hooves stand flat on it
         below.addRect(QRectF(0, ground, kWide, kTall - ground));
         pg.tone(below, 255);
         pg.line(segment(QPointF(0, ground), QPointF(kWide, ground)), pen);
-        const QPointF h(1290, 430);   // where the head goes, out in front on its neck
-        {
-            QPainterPathStroker neck;
-            neck.setWidth(160);
-            pg.shape(neck.createStroke(segment(QPointF(1060, 650), h)).simplified(), pen);
-        }
+        const QPointF h(1215, 600);   // where the head goes, up against the front of the fleece
         {   // the fleece, curly all round but for a smooth belly the legs come out of and the chest under the neck
-            const QPointF c(760, 650);
+            const QPointF c(760, 730);
             const QPainterPath body = ellipse(c, 430, 270);
-            const auto plainAt = [&](QPointF q) { return q.y() > c.y() + 200 || (q.x() > c.x() + 300 && q.y() < c.y() + 40); };
+            const auto plainAt = [&](QPointF q) { return q.y() > c.y() + 200 || (q.x() > c.x() + 300 && q.y() < c.y() + 100); };
             pg.shape(curls(body, 20, 58, plainAt), pen);
         }
         {   // the head, turned to us, with floppy ears
@@ -106,21 +110,22 @@ QList<QImage> scribbles()
         const QPointF sunAt(230, 210);   // the sun, a ring of curls round a round face
         pg.shape(curls(circle(sunAt, 150), 10, 50), pen);
         pg.shape(circle(sunAt, 70), pen);
-        const QPointF bloom(1445, 745);   // the flower, a few bigger curls on a stem with a leaf
+        const QPointF bloom(1475, 845);   // the flower, a few bigger curls on a stem with a leaf
         pg.line(segment(bloom, QPointF(bloom.x(), ground)), pen);
-        pg.shape(leaf(QPointF(bloom.x() + 4, ground - 30), QPointF(bloom.x() + 110, ground - 95), 48), pen);
-        pg.shape(curls(circle(bloom, 100), 6, 48), pen);
-        pg.shape(circle(bloom, 30), pen);
+        pg.shape(leaf(QPointF(bloom.x() + 4, ground - 45), QPointF(bloom.x() + 100, ground - 90), 40), pen);
+        pg.shape(curls(circle(bloom, 78), 6, 40), pen);
+        pg.shape(circle(bloom, 48), pen);
         out << pg.finish(); }
-    {   // A rosette: ten even circles round a ring, each crossing only its
-        // two neighbours, a ring through their middles and a ten-petal daisy at the heart.
+    {   // A lion with a looping mane.
         Page pg(kWide, kTall, 1202);
-        const int n = 10;
-        const double ringR = 360, r = 170;
-        for (int i = 0; i < n; ++i)
-            pg.line(circle(polar(mid, ringR, -90 + i * 36.0), r), pen);
-        pg.line(circle(mid, ringR), pen);
-        // The curls are a lion's mane; his round face, ears up, looks out of the middle.
+        // One line looping the loop twelve times round a ring is a lion's mane; his round face,
+        // ears up in front of the mane, looks out of the middle.
+        const int n = 11;
+        const double ringR = 340, r = 205;
+        pg.line(Groovy::traced([&](double f) {
+            const double t = 2 * kPi * f - kPi / 2;
+            return mid + QPointF(ringR * std::cos(t) + r * std::cos(-n * t), ringR * std::sin(t) + r * std::sin(-n * t));
+        }, 1600), pen);
         for (const double deg : {-130.0, -50.0})
             pg.shape(circle(polar(mid, 250, deg), 80), pen);
         pg.shape(circle(mid, 250), pen);
@@ -156,7 +161,7 @@ QList<QImage> scribbles()
         QPainterPathStroker band;
         band.setWidth(w);
         band.setCapStyle(Qt::FlatCap);
-        const double tail = 0.565, nose = 1.445;
+        const double tail = 0.575, nose = 1.445;
         const auto ahead = [&](double t) { const QPointF d = at(t + 1e-4) - at(t - 1e-4); return d / std::hypot(d.x(), d.y()); };
         pg.shape(band.createStroke(along(tail, nose, 0)).simplified(), pen);
         // Where the middle line crosses itself, the strand met first goes over,
@@ -173,12 +178,23 @@ QList<QImage> scribbles()
                 }
             }
         std::sort(meets.begin(), meets.end());
-        for (double t = tail + 0.03; t < nose - 0.02; t += 0.028) {   // stripes across, none at a crossing
-            bool clear = true;
-            for (const auto &m : meets)
-                if (std::abs(std::remainder(t - m.first, 1.0)) < 0.026) clear = false;
-            const QPointF n(-ahead(t).y(), ahead(t).x());
-            if (clear) pg.line(segment(at(t) + n * (w / 2), at(t) - n * (w / 2)), pen);
+        {   // stripes across at even steps along the body, none close to a crossing
+            QList<QPointF> crossAt;
+            for (const auto &m : meets) crossAt.append(at(m.first));
+            double run = 0;
+            QPointF last = at(tail);
+            for (double t = tail; t < nose - 0.03; t += 0.0005) {
+                const QPointF q = at(t);
+                run += std::hypot(q.x() - last.x(), q.y() - last.y());
+                last = q;
+                bool clear = run > 100;
+                for (const QPointF &x : crossAt)
+                    if (std::hypot(x.x() - q.x(), x.y() - q.y()) < w) clear = false;
+                if (!clear) continue;
+                run = 0;
+                const QPointF n(-ahead(t).y(), ahead(t).x());
+                pg.line(segment(q + n * (w / 2), q - n * (w / 2)), pen);
+            }
         }
         for (int k = 0; k < meets.size(); k += 2) {   // every other meeting, in order along the knot, is an over
             const double t = meets[k].first, d = 0.035;
@@ -192,8 +208,11 @@ QList<QImage> scribbles()
         {   // the tail tapers back to a point
             const QPointF p = at(tail), d = ahead(tail), n(-d.y(), d.x());
             QPainterPath tip(p + n * (w / 2));
-            tip.quadTo(p + n * (w / 2) - d * 110, p - d * 190 + n * 40);
-            tip.quadTo(p - n * (w / 4) - d * 90, p - n * (w / 2));
+            const QPointF up = -d, side = QPointF(-up.y(), up.x()) * (up.y() > 0 ? -1 : 1);   // curling over to the right
+            const QPointF left = p - side * (w / 2), right = p + side * (w / 2), end = p + up * 110 + side * 190;
+            tip = QPainterPath(left);
+            tip.cubicTo(left + up * 150, end - side * 90 + up * 60, end);
+            tip.cubicTo(end - side * 70 - up * 5, right + up * 50, right);
             pg.shape(tip, pen);
         }
         {   // the head, eyes on top and a forked tongue out
@@ -206,9 +225,10 @@ QList<QImage> scribbles()
             tongue.lineTo(p + d * 235 - n * 22);
             pg.line(tongue, 10);
             pg.shape(rotated(ellipse(p + d * 60, 112, 84), p + d * 60, deg), pen);
-            for (const double side : {-1.0, 1.0}) {   // big round eyes looking ahead
-                pg.shape(circle(p + d * 68 + n * side * 40, 31), 10);
-                pg.solid(circle(p + d * 74 + n * side * 40, 13));
+            for (const double side : {-1.0, 1.0}) {   // big round eyes side by side, looking at us
+                const QPointF e = p + d * 60 + QPointF(side * 44, -14);
+                pg.shape(circle(e, 30), 10);
+                pg.solid(circle(e + QPointF(side * 4, 6), 13));
             }
         }
         out << pg.finish(); }
@@ -223,21 +243,26 @@ QList<QImage> scribbles()
         };
         const QList<double> turns{80.0, 190.0, 300.0, 410.0, 520.0};
         for (int k = 0; k < spokes; ++k)
-            pg.line(segment(spoke(k, turns.first()), spoke(k, turns.last())), pen);
-        for (const double r : turns) {
-            QPainterPath ring(spoke(0, r));
-            for (int k = 1; k <= spokes; ++k) {   // sagging in towards the hub between threads
-                const QPointF p = spoke(k - 1, r), q = spoke(k, r), m = (p + q) / 2;
-                ring.quadTo(mid + (m - mid) * (r < 100 ? 0.95 : 0.84), q);
-            }
-            pg.line(ring, pen);
+            pg.line(segment(spoke(k, turns.first()), spoke(k, turns.last() + 40)), pen);   // out a little past the spiral, to hang from
+        {   // round the hub once, then one sticky thread spiralling out, sagging in towards the hub between threads
+            const auto lap = [&](double r0, double r1, int laps) {
+                QPainterPath ring(spoke(0, r0));
+                for (int k = 1; k <= spokes * laps; ++k) {
+                    const double rp = r0 + (r1 - r0) * (k - 1) / (spokes * laps), rq = r0 + (r1 - r0) * k / (spokes * laps);
+                    const QPointF p = spoke(k - 1, rp), q = spoke(k, rq), m = (p + q) / 2;
+                    ring.quadTo(mid + (m - mid) * (rq < 100 ? 0.95 : 0.84), q);
+                }
+                return ring;
+            };
+            pg.line(lap(turns.first(), turns.first(), 1), pen);
+            pg.line(lap(turns[1], turns.last(), 3), pen);
         }
         {   // Its spinner, let down on a thread from the rim: round body, eight bent legs, a smile.
             const double z = 0.95;
             const QPointF from = spoke(3, turns.last()), body = from + QPointF(-18, 160);   // swinging a little on its thread
             pg.line(segment(from, body), 8);
             // Hip, knee and foot of each leg (right side; the left mirrors it), so no leg crosses another.
-            const QPointF legs[4][3] = {{{50, -30}, {105, -100}, {160, -80}}, {{50, -10}, {130, -45}, {175, 25}},
+            const QPointF legs[4][3] = {{{50, -30}, {105, -100}, {165, -45}}, {{50, -10}, {130, -45}, {175, 25}},
                                         {{50, 10}, {135, 10}, {170, 80}}, {{50, 30}, {120, 60}, {145, 125}}};
             for (const double sx : {-1.0, 1.0})
                 for (const auto &l : legs) {
@@ -252,152 +277,179 @@ QList<QImage> scribbles()
             pg.line(arc(body + QPointF(0, 8), 27, 19, 200, 140), 9);
         }
         out << pg.finish(); }
-    {   // Three long loops crossing like an atom's round a smiling middle,
-        // electrons with faces capping the loops' ends, so no loop ends in a point.
+    {   // A cat playing with a ball of wool, the loose thread looping across the floor to her paw.
         Page pg(kWide, kTall, 1205);
-        for (int i = 0; i < 3; ++i)
-            pg.line(rotated(Draw::ellipse(mid, 520, 250), mid, i * 60), pen);
-        pg.shape(circle(mid, 112), pen);
-        pg.solid(ellipse(mid + QPointF(-38, -28), 13, 19));
-        pg.solid(ellipse(mid + QPointF(38, -28), 13, 19));
-        pg.line(arc(mid + QPointF(0, 12), 50, 42, 200, 140), 11);
-        for (int i = 0; i < 6; ++i) {   // electrons, each with its own look
-            const QPointF e = polar(mid, 520, i * 60);
-            pg.shape(circle(e, 74), pen);
-            const QPointF le = e + QPointF(-24, -16), re = e + QPointF(24, -16);
-            if (i == 2 || i == 4) {   // a wink, or both eyes shut
-                pg.line(arc(le, 12, 8, 200, 140), 8);
-                if (i == 4) pg.line(arc(re, 12, 8, 200, 140), 8);
-                else pg.solid(circle(re, 8));
-            } else {
-                pg.solid(circle(le, 8));
-                pg.solid(circle(re, 8));
-            }
-            if (i == 1) pg.solid(ellipse(e + QPointF(0, 24), 11, 14));   // an "oh!"
-            else if (i == 3) pg.line(arc(e + QPointF(0, 6), 36, 30, 195, 150), 8);   // a big grin
-            else if (i == 5) pg.line(segment(e + QPointF(-18, 26), e + QPointF(18, 18)), 8);
-            else pg.line(arc(e + QPointF(0, 10), 22, 18, 200, 140), 8);
+        const double wall = 900, seat = 1090;   // where the floor meets the wall, and where the cat sits
+        pg.line(segment(QPointF(0, wall), QPointF(kWide, wall)), pen);
+        {   // a picture on the wall: somebody's own scribble, framed
+            const QRectF frame(1030, 140, 420, 310);
+            pg.shape(roundRect(frame, 14), pen);
+            const QRectF inside = frame.adjusted(46, 46, -46, -46);
+            pg.shape(roundRect(inside, 6), pen);
+            const double y = inside.center().y() + 12;
+            pg.line(loopy(segment(QPointF(inside.left() + 70, y), QPointF(inside.right() - 70, y)), 2, 58), pen);
         }
-        out << pg.finish(); }
-    {   // Bubbles of every size, inside the page, each with its shine: two either overlap well or keep
-        // apart, and no three lines meet near one point.
-        Page pg(kWide, kTall, 13223);
-        const QRectF wandBox(-20, 440, 600, 780);   // the bottle and wand in the lower left that blew them
-        QList<QPair<QPointF, double>> placed;
-        const auto crossings = [](QPointF c1, double r1, QPointF c2, double r2) {
-            QList<QPointF> pts;
-            const double d = std::hypot(c2.x() - c1.x(), c2.y() - c1.y());
-            if (d >= r1 + r2 || d <= std::abs(r1 - r2)) return pts;
-            const double a = (r1 * r1 - r2 * r2 + d * d) / (2 * d), h = std::sqrt(std::max(0.0, r1 * r1 - a * a));
-            const QPointF u = (c2 - c1) / d, m = c1 + u * a, n(-u.y(), u.x());
-            return QList<QPointF>{m + n * h, m - n * h};
-        };
-        for (int tries = 0; placed.size() < 15 && tries < 12000; ++tries) {
-            const double r = pg.rand(110, 290);
-            const QPointF c(pg.rand(r + 50, kWide - r - 50), pg.rand(r + 50, kTall - r - 50));
-            bool ok = !wandBox.intersects(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));   // the wand's corner stays free
-
-            for (const auto &[q, rq] : placed) {
-                const double d = std::hypot(q.x() - c.x(), q.y() - c.y());
-                // Either well apart, or crossing steeply: the two circles' radii
-                // at a crossing meet at a wide angle.
-                if (d > r + rq + 40) continue;
-                const double cosA = (r * r + rq * rq - d * d) / (2 * r * rq);
-                // The lens they share and the crescents each keeps stay broad.
-                if (d < std::abs(r - rq) + 90 || r + rq - d < 90 || std::abs(cosA) > 0.45) ok = false;
-            }
-            if (!ok) continue;
-            for (int i = 0; ok && i < placed.size(); ++i) {   // no crossing close to a third circle
-                for (const QPointF x : crossings(c, r, placed[i].first, placed[i].second))
-                    for (int j = 0; j < placed.size(); ++j)
-                        if (j != i && std::abs(std::hypot(x.x() - placed[j].first.x(), x.y() - placed[j].first.y()) - placed[j].second) < 70)
-                            ok = false;
-                for (int j = 0; j < i; ++j)
-                    for (const QPointF x : crossings(placed[i].first, placed[i].second, placed[j].first, placed[j].second))
-                        if (std::abs(std::hypot(x.x() - c.x(), x.y() - c.y()) - r) < 70)
-                            ok = false;
-            }
-            // Each bubble's shine, up on its left, stays clear of every other outline.
-            const auto shineClear = [](QPointF c1, double r1, QPointF c2, double r2) {
-                for (int k = 0; k <= 20; ++k) {
-                    const QPointF p = polar(c1, r1 * 0.72, -105 - 55.0 * k / 20);
-                    if (std::abs(std::hypot(p.x() - c2.x(), p.y() - c2.y()) - r2) < 40) return false;
-                }
-                return true;
-            };
-            for (const auto &[q, rq] : placed)
-                if (!shineClear(c, r, q, rq) || !shineClear(q, rq, c, r)) ok = false;
-            if (!ok) continue;
-            placed.append({c, r});
-            pg.line(circle(c, r), pen);
-        }
-        for (const auto &[c, r] : placed)
-            pg.line(arc(c, r * 0.72, r * 0.72, 105, 55), 10);
-        {   // The bottle of soap that blew them, its wand standing in it: a wire
-            // loop on a stick, a new bubble swelling out of the loop.
-            const QPointF loop(335, 690);
-            QPainterPath stick(QPointF(222, 900));
-            stick.lineTo(polar(loop, 90, 122));
+        const double cx = 560;
+        {   // the tail, curling up round her left side
+            QPainterPath tail(QPointF(cx - 170, seat - 40));
+            tail.cubicTo(QPointF(cx - 420, seat - 20), QPointF(cx - 460, 760), QPointF(cx - 330, 700));
             QPainterPathStroker st;
-            st.setWidth(34);
-            st.setCapStyle(Qt::FlatCap);
-            pg.shape(st.createStroke(stick).simplified(), pen);
-            pg.shape(roundRect(QRectF(160, 850, 124, 70), 16), pen);   // the neck, over the stick's foot
-            pg.shape(roundRect(QRectF(100, 900, 244, 240), 44), pen);
-            for (const auto &[c, r] : {std::pair{QPointF(178, 1062), 36.0}, {QPointF(264, 994), 29.0}, {QPointF(270, 1084), 25.0}}) {
-                pg.line(circle(c, r), 10);   // bubbles printed on the bottle; only the big one has room for a shine
-                if (r > 30) pg.line(arc(c, r * 0.5, r * 0.5, 105, 60), 7);
-            }
-            pg.line(circle(loop + QPointF(110, -95), 122), pen);
-            pg.line(arc(loop + QPointF(110, -95), 88, 88, 105, 55), 10);
-            pg.shape(circle(loop, 96), 15);   // a wire ring on the stick, in front of the bubble it blows, soap across it
-            pg.line(arc(loop, 64, 64, 105, 55), 10);
+            st.setWidth(64);
+            st.setCapStyle(Qt::RoundCap);
+            pg.shape(st.createStroke(tail).simplified(), pen);
         }
+        pg.shape(smoothClosed({{cx - 130, 520}, {cx - 215, 720}, {cx - 255, 930}, {cx - 190, seat}, {cx, seat + 8},
+                               {cx + 190, seat}, {cx + 255, 930}, {cx + 215, 720}, {cx + 130, 520}}), pen);
+        for (const double sx : {-1.0, 1.0})   // her front legs down the chest
+            pg.line(segment(QPointF(cx + sx * 78, 800), QPointF(cx + sx * 78, seat - 40)), pen);
+        const QPointF head(cx, 420);
+        for (const double sx : {-1.0, 1.0})   // pointed ears
+            pg.shape(polygon({head + QPointF(sx * 175, -10), head + QPointF(sx * 150, -215), head + QPointF(sx * 45, -140)}), pen);
+        pg.shape(ellipse(head, 200, 165), pen);
+        for (const double sx : {-1.0, 1.0}) {
+            pg.solid(ellipse(head + QPointF(sx * 72, -20), 19, 30));
+            for (const double dy : {-22.0, 14.0})   // whiskers
+                pg.line(segment(head + QPointF(sx * 105, 55 + dy * 0.3), head + QPointF(sx * 250, 40 + dy * 2)), 8);
+        }
+        pg.solid(polygon({head + QPointF(-22, 30), head + QPointF(22, 30), head + QPointF(0, 52)}));
+        pg.line(arc(head + QPointF(-22, 52), 22, 20, 200, 160), 9);
+        pg.line(arc(head + QPointF(22, 52), 22, 20, 180, 160), 9);
+        // The ball of wool, wound round and round, over on the right.
+        const QPointF ball(1230, seat - 190);
+        const double br = 200;
+        pg.shape(circle(ball, br), pen);
+        pg.painter().save();
+        pg.painter().setClipPath(circle(ball, br));
+        for (const double r : {150.0, 260.0, 370.0})   // strands wound one way, and one across them
+            pg.line(circle(ball + QPointF(-230, -170), r), pen);
+        pg.line(circle(ball + QPointF(260, 120), 200), pen);
+        pg.painter().restore();
+        // The loose end loops its way over the floor to the paw that pulled it.
+        const QPainterPath way = Groovy::traced([&](double f) {
+            const QPointF a = ball + QPointF(-140, 150), b(cx + 95, seat + 25);
+            return a + (b - a) * f + QPointF(0, -10) * std::sin(kPi * f);
+        }, 200);
+        pg.line(loopy(way, 3, 56), 10);
+        for (const double sx : {-1.0, 1.0})   // the paws, one on the thread
+            pg.shape(ellipse(QPointF(cx + sx * 95, seat + (sx > 0 ? 30 : 10)), 66, 36), pen);
         out << pg.finish(); }
-    {   // A kite flying high on its string, its tail one long curly scribble,
-        // a curly cloud going by.
+    {   // A curly cloud raining on a duck, who splashes in a puddle under it.
+        Page pg(kWide, kTall, 13223);
+        const QPointF sky(800, 290);
+        const QPainterPath puffy = smoothClosed({{sky.x() - 540, sky.y() + 70}, {sky.x() - 380, sky.y() - 70}, {sky.x() - 170, sky.y() - 160},
+                                                 {sky.x() + 40, sky.y() - 190}, {sky.x() + 260, sky.y() - 100}, {sky.x() + 530, sky.y() - 10},
+                                                 {sky.x() + 420, sky.y() + 130}, {sky.x(), sky.y() + 170}, {sky.x() - 380, sky.y() + 170}});
+        pg.shape(curls(puffy, 18, 66, [&](QPointF q) { return q.y() > sky.y() + 110 && std::abs(q.x() - sky.x()) < 400; }), pen);   // flat underneath, where the rain comes out
+        // its sleepy face
+        for (const double sx : {-1.0, 1.0})
+            pg.line(arc(sky + QPointF(sx * 90, 0), 30, 22, 200, 140), 10);
+        pg.line(arc(sky + QPointF(0, 50), 46, 30, 200, 140), 10);
+        // Raindrops of all sizes falling between the cloud and the duck.
+        for (const auto &[c, r] : {std::tuple{QPointF(420, 600), 36.0}, {QPointF(250, 850), 42.0}, {QPointF(1010, 600), 34.0},
+                                   {QPointF(1260, 580), 40.0}, {QPointF(1420, 800), 36.0}, {QPointF(720, 600), 30.0},
+                                   {QPointF(120, 560), 32.0}}) {
+            QPainterPath drop(c + QPointF(0, -r * 2.3));
+            drop.cubicTo(c + QPointF(r * 0.5, -r * 1.2), c + QPointF(r * 1.15, -r * 0.3), c + QPointF(r, r * 0.4));
+            drop.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), -20, -140);
+            drop.cubicTo(c + QPointF(-r * 1.15, -r * 0.3), c + QPointF(-r * 0.5, -r * 1.2), c + QPointF(0, -r * 2.3));
+            pg.shape(drop, pen);
+        }
+        // The puddle, its ripples, and the duck sitting in it.
+        const QPointF pool(820, 1060);
+        pg.shape(ellipse(pool, 600, 110), pen);
+        for (const double w : {470.0})
+            pg.line(arc(pool + QPointF(0, 10), w, w * 0.16, 190, 160), 9);
+        const QPointF duck(880, 930);
+        pg.shape(smoothClosed({{duck.x() - 300, duck.y() - 20}, {duck.x() - 180, duck.y() + 110}, {duck.x() + 120, duck.y() + 120},
+                               {duck.x() + 260, duck.y() + 20}, {duck.x() + 330, duck.y() - 120}, {duck.x() + 200, duck.y() - 60},
+                               {duck.x() - 80, duck.y() - 110}}), pen);
+        pg.shape(smoothClosed({{duck.x() - 20, duck.y() - 40}, {duck.x() + 150, duck.y() - 50}, {duck.x() + 210, duck.y() + 10},
+                               {duck.x() + 90, duck.y() + 60}}), pen);   // the wing
+        const QPointF dh(duck.x() - 230, duck.y() - 180);
+        pg.shape(smoothClosed({{dh.x() - 70, dh.y() + 5}, {dh.x() - 190, dh.y() + 15}, {dh.x() - 195, dh.y() + 70}, {dh.x() - 60, dh.y() + 85}}), pen);   // the beak
+        pg.shape(circle(dh, 100), pen);
+        pg.solid(ellipse(dh + QPointF(-35, -20), 15, 20));
+        out << pg.finish(); }
+    {   // A girl on a hill flying a smiling kite: its string loops the loop on the way up to her hand,
+        // and its tail is one long curly scribble.
         Page pg(kWide, kTall, 1207);
-        for (const auto &[c, w] : {std::pair{QPointF(380, 300), 440.0}, {QPointF(290, 640), 300.0}}) {   // puffy clouds, flat below
+        for (const auto &[c, w] : {std::pair{QPointF(330, 290), 440.0}, {QPointF(640, 150), 250.0}}) {   // puffy clouds, flat below
             QPainterPath puff = roundRect(QRectF(c.x() - w / 2, c.y() - w * 0.12, w, w * 0.24), w * 0.12);
             for (const auto &[dx, dy, r] : {std::tuple{-0.26, -0.1, 0.16}, {0.02, -0.2, 0.24}, {0.28, -0.08, 0.15}})
                 puff = puff.united(circle(c + QPointF(dx * w, dy * w), r * w));
             pg.shape(puff.simplified(), pen);
         }
-        // Loops rolled along a line: the string loops the loop on its way down, and so does the tail.
-        const auto loopy = [](const QPainterPath &way, int loops, double r) {
-            return Groovy::traced([&](double f) {
-                const double a = kPi + 2 * kPi * loops * f;
-                const QPointF d = way.pointAtPercent(std::min(1.0, f + 0.004)) - way.pointAtPercent(std::max(0.0, f - 0.004));
-                const QPointF along = d / std::hypot(d.x(), d.y()), out(along.y(), -along.x());
-                return way.pointAtPercent(f) - along * (r * std::sin(a)) + out * (r * std::cos(a));
-            }, loops * 80);
-        };
-        const QPainterPath string = Groovy::traced([](double f) {   // kite to peg, sagging a little
-            const QPointF a(1000, 470), b(360, 930);
-            return a + (b - a) * f + QPointF(-50, -50) * std::sin(kPi * f);
-        }, 200);
-        QPainterPath looped = loopy(string, 6, 58);
-        const QPointF peg(300, 935);   // the string ends tied to a peg in the hill
-        looped.lineTo(peg);
-        pg.line(looped, 10);
-        pg.shape(roundRect(QRectF(peg.x() - 24, peg.y(), 48, 140), 14), pen);
+        const QPointF top(1100, 50), right(1420, 370), bottom(1100, 770), left(780, 370), centre(1100, 370);
+        // The girl is drawn about her feet, then made bigger.
+        const QPointF feet(410, 1036), handAt(570, 695);
+        const QTransform big = QTransform::fromTranslate(-feet.x(), -feet.y()) * QTransform::fromScale(1.3, 1.3) * QTransform::fromTranslate(feet.x(), feet.y());
+        const QPointF hand = big.map(handAt);
+        const QPointF loopsFrom = centre + (hand - centre) * 0.52;
+        const QPainterPath stringLoops = loopy(Groovy::traced([&](double f) {
+            return loopsFrom + (hand - loopsFrom) * f + QPointF(-30, -30) * std::sin(kPi * f);
+        }, 200), 3, 44);
+        const QPointF stringOut = stringLoops.elementAt(0);   // where its straight stretch from the kite ends
+        {   // the string, from where the sticks cross, out under the kite and looping down to her hand
+            QPainterPath looped = segment(centre, stringOut);
+            looped.connectPath(stringLoops);
+            looped.lineTo(hand);
+            pg.line(looped, 10);
+        }
         pg.shape(ellipse(QPointF(480, 1360), 820, 340), pen);   // the hill
+        {   // the girl, one arm up holding the string, the other out for balance
+            const QPointF head(410, 765);
+            QPainterPathStroker arm;
+            arm.setWidth(34);
+            arm.setCapStyle(Qt::RoundCap);
+            pg.shape(big.map(arm.createStroke(segment(QPointF(440, 860), handAt)).simplified()), pen);
+            pg.shape(big.map(arm.createStroke(segment(QPointF(380, 860), QPointF(300, 950))).simplified()), pen);
+            pg.shape(big.map(circle(handAt, 24)), pen);
+            pg.shape(big.map(circle(QPointF(296, 956), 22)), pen);
+            for (const double x : {372.0, 448.0}) {   // legs and shoes on the hilltop
+                pg.shape(big.map(roundRect(QRectF(x - 15, 930, 30, 100), 10)), pen);
+                pg.shape(big.map(ellipse(QPointF(x + (x < 410 ? -12 : 12), 1036), 36, 18)), pen);
+            }
+            pg.shape(big.map(smoothClosed({{370, 835}, {450, 835}, {475, 890}, {500, 955}, {410, 968}, {320, 955}, {345, 890}})), pen);   // her dress
+            for (const double sx : {-1.0, 1.0})   // pigtails sticking out either side
+                pg.shape(big.map(rotated(ellipse(head + QPointF(sx * 88, -26), 40, 22), head + QPointF(sx * 88, -26), sx * -25)), pen);
+            pg.shape(big.map(circle(head, 68)), pen);
+            pg.shape(big.map(smoothClosed({head + QPointF(-70, 4), head + QPointF(-52, -50), head + QPointF(0, -76), head + QPointF(52, -50),
+                                   head + QPointF(70, 4), head + QPointF(36, -22), head + QPointF(0, -28), head + QPointF(-36, -22)})), pen);   // her fringe
+            pg.solid(big.map(ellipse(head + QPointF(-24, 10), 8, 11)));
+            pg.solid(big.map(ellipse(head + QPointF(24, 10), 8, 11)));
+            pg.line(big.map(arc(head + QPointF(0, 30), 24, 16, 200, 140)), 8);
+        }
         const QPointF from(1120, 720), to(1420, 1110);   // the tail swings down and away to the right
         const QPainterPath way = Groovy::traced([&](double f) {
             return from + (to - from) * f + QPointF(70, -40) * std::sin(kPi * f);
         }, 200);
         pg.line(loopy(way, 4, 54), pen);
-        const QPointF top(1100, 50), right(1420, 370), bottom(1100, 770), left(780, 370);
         pg.shape(polygon({top, right, bottom, left}), pen);
-        pg.line(segment(left, right), pen);   // its cross stick, and the kite's smile below it
-        pg.line(segment(top, QPointF(1100, 370)), pen);
-        pg.solid(ellipse(QPointF(1035, 470), 16, 22));
-        pg.solid(ellipse(QPointF(1165, 470), 16, 22));
-        pg.line(arc(QPointF(1100, 530), 56, 40, 200, 140), 10);
+        pg.line(segment(left, right), pen);   // its cross stick and the long stick below it; its face above
+        pg.line(segment(centre, bottom), pen);
+        pg.line(segment(centre, stringOut), 10);   // the string's first stretch, across the front of the kite
+        pg.solid(ellipse(QPointF(1048, 225), 15, 21));
+        pg.solid(ellipse(QPointF(1152, 225), 15, 21));
+        pg.line(arc(QPointF(1100, 270), 48, 34, 200, 140), 10);
         out << pg.finish(); }
     {   // A big fish whose scales are rows of curls, blowing bubbles over the sea floor.
         Page pg(kWide, kTall, 2208);
-        pg.line(wave(1110, 0, kWide, 16, 3.5), pen);
+        {   // the sandy floor, with weed waving up out of it at either end
+            QPainterPath sand(QPointF(0, 1130));
+            sand.quadTo(QPointF(800, 1050), QPointF(kWide, 1130));
+            pg.line(sand, pen);
+            for (const auto &[x, h, sway] : {std::tuple{190.0, 170.0, 34.0}, {320.0, 120.0, -26.0}, {1390.0, 340.0, 46.0}, {1525.0, 250.0, -36.0}}) {
+                const double y0 = sand.pointAtPercent(x / kWide).y() + 12;
+                QList<QPointF> side[2];   // a waving blade, wide at the foot and narrowing to a round tip
+                for (int i = 0; i <= 6; ++i) {
+                    const double t = i / 6.0, w = 30 * (1 - t) + 16;
+                    const QPointF c(x + sway * std::sin(t * kPi * 1.5), y0 - h * t);
+                    side[0].append(c - QPointF(w, 0));
+                    side[1].prepend(c + QPointF(w, 0));
+                }
+                pg.shape(smoothClosed(side[0] + side[1]), pen);
+            }
+        }
         pg.shape(smoothClosed({{600, 350}, {740, 170}, {880, 190}, {960, 345}}), pen);   // the fin on its back
         pg.shape(smoothClosed({{640, 860}, {700, 1020}, {830, 1000}, {870, 860}}), pen);   // and underneath
         pg.shape(smoothClosed({{400, 540}, {170, 330}, {120, 390}, {215, 600}, {120, 810}, {170, 870}, {400, 660}}), pen);   // the tail
@@ -418,8 +470,8 @@ QList<QImage> scribbles()
                 while (!body.contains(QPointF(edge, y - 40))) edge += 2;
                 const double r = 46, step = 90, x0 = edge + 60;
                 const int n = int((955 - x0) / step);
-                QPainterPath row(QPointF(x0 - 200, y));
-                for (int i = 0; i <= n * 80; ++i) {
+                QPainterPath row(QPointF(x0, y));   // starting with its first loop
+                for (int i = 1; i <= n * 80; ++i) {
                     const double f = i / (n * 80.0), a = kPi + 2 * kPi * n * f;
                     row.lineTo(x0 + step * n * f - r * std::sin(a), y - r - r * std::cos(a));
                 }
