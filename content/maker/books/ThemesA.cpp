@@ -560,6 +560,23 @@ void skep(Page &pg, QPointF foot, double w)
     pg.line(dome, kLine);
 }
 
+// A plump bee flying to the left: both wings one shape, one broad dark stripe.
+void bee(Page &pg, QPointF c, double tilt)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(tilt);
+    t.scale(1.25, 1.25);
+    pg.shape(t.map(ellipse(QPointF(-2, -58), 34, 28).united(ellipse(QPointF(36, -52), 30, 26)).simplified()));
+    const QPainterPath body = t.map(ellipse(QPointF(0, 0), 62, 40));
+    pg.shape(body);
+    pg.painter().save();
+    pg.painter().setClipPath(body);
+    pg.solid(t.map(roundRect(QRectF(-4, -44, 20, 88), 4)));
+    pg.painter().restore();
+    pg.solid(t.map(circle(QPointF(-36, -8), 8)));
+}
+
 } // namespace
 
 QList<QImage> animals()
@@ -675,6 +692,8 @@ QList<QImage> animals()
         hills(pg, 1020, 35, 4);
         honeyTree(pg, QPointF(1360, 1080), 560);   // its foot well down in front of the ground line
         skep(pg, QPointF(1140, 1050), 215);
+        bee(pg, QPointF(1045, 640), -10);   // two bees out from the hive
+        bee(pg, QPointF(1480, 410), 12);
         {   // two soft clouds, each of its own shape: a tall heap and a long low one
             QPainterPath heap, low;
             for (const auto &[d, r] : {std::pair{QPointF(-110, 20), 70.0}, std::pair{QPointF(-20, -25), 95.0}, std::pair{QPointF(90, 0), 80.0},
@@ -716,7 +735,7 @@ QList<QImage> animals()
         pg.line(segment(door.topRight(), door.bottomLeft()));
         pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
         // The fence stops behind the pig, so its curly tail is drawn against the open yard.
-        fence(pg, 620, 895, {-10, 150, 300});   // the second post half behind the pig (no sliver of yard beside it), the last wholly hidden
+        fence(pg, 620, 895, {40, 300});   // one post clear of the pig, the rails running on behind it to a hidden post
         // A muddy puddle with a wobbly edge for the pig.
         QList<QPointF> mud;
         for (int i = 0; i < 12; ++i) {
@@ -860,9 +879,9 @@ QList<QImage> animals()
         Beasts::elephant(pg, QPointF(300, 780), 145);
         // The lion faces the elephant.
         pg.painter().save();
-        pg.painter().translate(2 * 1215, 0);
+        pg.painter().translate(2 * 1250, 0);
         pg.painter().scale(-1, 1);
-        Beasts::lion(pg, QPointF(1215, 825), 140);
+        Beasts::lion(pg, QPointF(1250, 840), 130);
         pg.painter().restore();
         out << pg.finish();
     }
