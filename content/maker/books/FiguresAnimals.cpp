@@ -71,7 +71,7 @@ void dog(Page &pg, QPointF body, double s)
     // the far legs stand a little behind, clear of the near ones.
     const At p{body, s};
     const QPointF h0 = p(-1.45, -1.15);
-    for (const double x : {-0.05, 1.36}) {   // far legs a clear stride from the near ones (no sliver between), a step higher
+    for (const double x : {-0.5, 1.08}) {   // far legs half behind the near ones (no strip of ground between), a step higher
         pg.shape(tube(p(x, 0.2), p(x, 1.16), s * 0.4).united(ellipse(p(x, 1.32), s * 0.27, s * 0.15)).simplified());
     }
     QPainterPath tail;
@@ -87,16 +87,7 @@ void dog(Page &pg, QPointF body, double s)
     for (const double x : {-0.86, 0.72})   // near legs
         dogShape = dogShape.united(tube(p(x, 0.2), p(x, 1.26), s * 0.42)).united(ellipse(p(x - 0.1, 1.4), s * 0.31, s * 0.15));   // the leg's round end inside the paw
     pg.shape(dogShape.simplified());
-    pg.line(arc(p(0.9, 0.05), s * 0.45, s * 0.5, 10, 160));   // the haunch
     pg.shape(ellipse(p(0.15, -0.1), s * 0.36, s * 0.25));   // a patch on its back
-    // One collar right round the neck, and its tag.
-    const QPointF n0 = p(-0.95, -0.05), n1 = h0 + QPointF(s * 0.1, s * 0.2);
-    const QPointF nd = n1 - n0, nu = nd / std::hypot(nd.x(), nd.y()), nn(-nu.y(), nu.x());
-    const QPointF cc = n0 + nd * 0.32;
-    const QPainterPath band = tube(cc - nn * s * 0.5, cc + nn * s * 0.5, s * 0.2);
-    const QPainterPath neck = tube(n0, n1, s * 0.72);
-    pg.shape(circle(cc - nn * s * 0.42 - nu * s * 0.05, s * 0.19));
-    pg.shape(band.intersected(neck.united(circle(cc, s * 0.3))).simplified());
     // Face: muzzle line, nose, smile, eye and a floppy ear hanging at the back.
     pg.solid(ellipse(h0 + QPointF(-s * 1.0, s * 0.1), s * 0.13, s * 0.1));
     pg.line(arc(h0 + QPointF(-s * 0.62, s * 0.3), s * 0.18, s * 0.1, 200, 140));
@@ -198,28 +189,6 @@ void frog(Page &pg, QPointF body, double s)
         eye(pg, p(sx * 0.55, -1.02), s * 0.16);
     }
     pg.line(arc(p(0, -0.6), s * 0.6, s * 0.28, 200, 140));
-}
-
-void mouse(Page &pg, QPointF body, double s)
-{
-    // Facing left: a pear-shaped body ending in a pointed nose, two big round
-    // ears, little feet and a long curling tail; feet on the ground at body.y + 0.8 s.
-    const At p{body, s};
-    QPainterPath tail;
-    tail.moveTo(p(1.15, 0.35));
-    tail.cubicTo(p(1.8, 0.55), p(2.4, 0.1), p(2.15, -0.45));
-    tail.quadTo(p(1.95, -0.8), p(2.25, -1.0));
-    pg.line(tail, kLine);
-    pg.shape(circle(p(0.1, -1.0), s * 0.45));   // far ear
-    pg.shape(smoothClosed({p(-1.8, 0.2), p(-1.2, -0.3), p(-0.5, -0.65), p(0.4, -0.72), p(1.1, -0.4), p(1.3, 0.25),
-                           p(0.9, 0.66), p(-0.2, 0.7), p(-1.0, 0.55)}));
-    for (const double x : {-0.85, 0.45}) pg.shape(ellipse(p(x, 0.78), s * 0.32, s * 0.2));   // two plump feet, no slivers between pairs
-    pg.shape(circle(p(-0.55, -0.85), s * 0.52));   // near ear
-    pg.shape(circle(p(-0.55, -0.85), s * 0.3));
-    eye(pg, p(-1.05, -0.12), s * 0.1);
-    pg.solid(circle(p(-1.78, 0.18), s * 0.11));
-    for (double dy : {-0.2, 0.15}) pg.line(segment(p(-1.6, 0.22), p(-2.05, 0.22 + dy)));
-    pg.line(arc(p(-1.35, 0.33), s * 0.15, s * 0.09, 200, 140));
 }
 
 void sheep(Page &pg, QPointF body, double s)

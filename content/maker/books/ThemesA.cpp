@@ -941,26 +941,37 @@ QList<QImage> animals()
             for (int k = 0; k < 6; ++k) f = f.united(tube(c, c + dir(k, 30) * 80, 36));
             pg.shape(f.simplified());
         }
-        Beasts::penguin(pg, QPointF(380, 945), 210);
-        {   // a heap of snow for the mouse to sit on, over the far line, inside the page
-            QPainterPath drift(QPointF(1075, 940));
-            drift.cubicTo(QPointF(1110, 860), QPointF(1190, 826), QPointF(1290, 824));
-            drift.cubicTo(QPointF(1400, 822), QPointF(1545, 850), QPointF(1580, 940));
-            drift.closeSubpath();
-            pg.shape(drift);
-        }
-        Beasts::mouse(pg, QPointF(1290, 735), 130);   // sitting down into the snow, no gap under its belly
-        {   // A present tied with a ribbon, its bow two loops round a knot.
-            const QRectF box(690, 660, 260, 270);   // standing on the snow beside the penguin
-            pg.shape(QRectF(box.left() - 14, box.top() - 70, box.width() + 28, 80));
-            pg.shape(box);
-            pg.shape(QRectF(box.center().x() - 28, box.top() - 70, 56, box.height() + 70));
-            for (double sx : {-1.0, 1.0}) {
-                const QPointF lc(box.center().x() + sx * 72, box.top() - 118);
-                pg.shape(rotated(ellipse(lc, 78, 44), lc, sx * -22));
-                pg.line(segment(QPointF(box.center().x() + sx * 30, box.top() - 104), lc + QPointF(sx * 30, -10)), kDetail);
+        Beasts::penguin(pg, QPointF(470, 945), 210);
+        {   // The penguin has brought a present, and a mouse pops out of it, lifting the lid.
+            const QRectF box(930, 660, 320, 270);   // standing on the snow
+            const QPointF m(box.center().x() - 34, box.top() - 30);
+            for (const double sx : {-1.0, 1.0}) {   // round ears, each with its inside
+                pg.shape(circle(m + QPointF(sx * 74, -70), 54));
+                pg.shape(circle(m + QPointF(sx * 74, -70), 31));
             }
-            pg.shape(circle(QPointF(box.center().x(), box.top() - 100), 30));
+            pg.shape(ellipse(m, 94, 78));
+            for (const double sx : {-1.0, 1.0}) pg.solid(circle(m + QPointF(sx * 30, -14), 10));
+            pg.solid(ellipse(m + QPointF(0, 14), 14, 11));
+            for (const double sx : {-1.0, 1.0})
+                for (const double dy : {10.0, 26.0}) pg.line(segment(m + QPointF(sx * 26, dy + 6), m + QPointF(sx * 64, dy + (dy - 18) * 0.8)), 6);
+            pg.shape(box);
+            pg.shape(QRectF(box.center().x() - 28, box.top(), 56, box.height()));   // the ribbon
+            for (const double sx : {-1.0, 1.0})   // the mouse's paws over the box's edge
+                pg.shape(ellipse(QPointF(m.x() + sx * 84, box.top() + 4), 42, 28));
+            // The lid pushed up on its right-hand corner, standing nearly on end beside the mouse.
+            QTransform t;
+            t.translate(box.right() + 14, box.top());
+            t.rotate(70);
+            const double lw = box.width() + 28;
+            pg.shape(t.map(roundRect(QRectF(-lw, -70, lw, 70), 8)));
+            QPainterPath band;
+            band.addRect(QRectF(-lw / 2 - 28, -70, 56, 70));
+            pg.shape(t.map(band));   // the ribbon over it
+            for (const double sx : {-1.0, 1.0}) {   // its bow, two loops round a knot
+                const QPointF lc(-lw / 2 + sx * 66, -110);
+                pg.shape(t.map(rotated(ellipse(lc, 64, 38), lc, sx * -22)));
+            }
+            pg.shape(t.map(circle(QPointF(-lw / 2, -92), 28)));
         }
         out << pg.finish();
     }
