@@ -649,7 +649,7 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 203);
         hills(pg, 700, 25, 3);   // behind the carrot tops, not through them
         struct Sprout { double lean, reach, fat; QList<double> fronds; };
-        const Sprout sprouts[3] = {{-6, 175, 48, {-114, -90, -66}}, {4, 140, 40, {-104, -76}}, {0, 200, 58, {-126, -102, -78, -54}}};
+        const Sprout sprouts[3] = {{8, 165, 48, {-114, -90, -66}}, {4, 140, 40, {-104, -76}}, {0, 200, 58, {-126, -102, -78, -54}}};
         for (int i = 0; i < 3; ++i) {
             // A carrot growing, each its own: a green top of two to four fronds, the orange
             // shoulder standing out of a heap of soil.
@@ -665,12 +665,10 @@ QList<QImage> animals()
             carrot.lineTo(top + QPointF(-14, 150));
             carrot.closeSubpath();
             pg.shape(carrot);
-            QPainterPath soil;
-            soil.moveTo(top + QPointF(-80, 165));   // low, so a good length of orange shows above it
-            soil.cubicTo(top + QPointF(-64, 95), top + QPointF(64, 95), top + QPointF(80, 165));
-            soil.closeSubpath();
-            pg.shape(soil);
         }
+        // One long raised bed of soil along the row, low enough that a good length of each carrot shows.
+        pg.shape(smoothClosed({QPointF(1000, 1150), QPointF(1005, 1070), QPointF(1110, 1036), QPointF(1200, 1080), QPointF(1280, 1094),
+                               QPointF(1370, 1076), QPointF(1450, 1036), QPointF(1560, 1064), QPointF(1575, 1150), QPointF(1290, 1165)}));
         {   // A watering can standing in the patch.
             const QRectF can(180, 900, 240, 220);
             pg.shape(tube(QPointF(can.left() + 20, can.top() + 150), QPointF(can.left() - 110, can.top() + 10), 50));   // spout
@@ -868,7 +866,7 @@ QList<QImage> animals()
                 const QPointF d(std::cos(a), -std::sin(a));
                 pg.line(segment(foot + d * 40, foot + d * 105));
             }
-            pg.shape(polygon({foot + QPointF(-58, -34), foot + QPointF(58, -34), foot + QPointF(26, 16), foot + QPointF(-26, 16)}));   // the hinge, narrowing to its point
+            pg.shape(smoothClosed({foot + QPointF(-62, -4), foot + QPointF(0, -40), foot + QPointF(62, -4), foot + QPointF(0, 22)}));   // the hinge, a round knob at the fan's foot
         }
         out << pg.finish();
     }

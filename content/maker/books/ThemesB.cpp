@@ -352,7 +352,7 @@ QList<QImage> everydayThings()
         firTree(pg, QPointF(1380, 1020), 560);
         {   // A sunflower by the house: pointed petals round a big middle, two leaves.
             const QPointF head(152, 700);
-            pg.line(segment(QPointF(152, 760), QPointF(152, 1070)), 14);   // the stem, on into the grass
+            pg.shape(tube(QPointF(152, 760), QPointF(152, 1080), 48));   // the stem, a band over the ground line
             pg.shape(leaf(QPointF(152, 925), QPointF(52, 860), 50));
             pg.shape(leaf(QPointF(152, 895), QPointF(252, 840), 46));
             QPainterPath petals;
@@ -360,6 +360,9 @@ QList<QImage> everydayThings()
             pg.shape(petals.simplified());
             pg.shape(circle(head, 54));
             for (int i = 0; i < 7; ++i) pg.solid(circle(i ? polar(head, 28, i * 60 + 15) : head, 7));   // its seeds
+            QPainterPath tuft;   // a tuft of grass round the foot of the stem
+            for (const double a : {-150.0, -118.0, -90.0, -62.0, -30.0}) tuft = tuft.united(leaf(QPointF(152, 1110), polar(QPointF(152, 1110), a == -90.0 ? 100 : 80, a), 40));
+            pg.shape(tuft.simplified());
         }
         {   // The cat of the house, sitting on the grass beside it: smaller than the door,
             // a pear-shaped body, ears that are part of its head, its tail curled round its feet.
