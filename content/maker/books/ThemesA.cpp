@@ -793,22 +793,31 @@ QList<QImage> animals()
             pg.shape(smoothClosed({m + QPointF(-85, -40), m + QPointF(-30, -70), m + QPointF(10, -35), m + QPointF(-20, 10), m + QPointF(-75, 15)}), kDetail);
             pg.shape(smoothClosed({m + QPointF(15, 40), m + QPointF(75, 15), m + QPointF(90, 60), m + QPointF(40, 95)}), kDetail);
         }
-        scatterStars(pg, 4, 56, 60, QRectF(40, 40, 1520, 560), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});   // few and plump, easy to fill
-        // A branch that bends and thins, with a twig each side and a leaf at each twig's end.
-        for (const auto &[root, tip, leafA, leafB] : {std::tuple{QPointF(1200, 990), QPointF(1360, 875), QPointF(1390, 715), QPointF(1530, 860)},
-                                                      std::tuple{QPointF(300, 975), QPointF(170, 870), QPointF(170, 705), QPointF(30, 840)}}) {
+        scatterStars(pg, 5, 56, 60, QRectF(40, 40, 1520, 560), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330), QRectF(0, 0, 175, 1200)});   // few and plump, easy to fill
+        // A twig with two leaves near the branch's tip.
+        for (const auto &[root, tip, leafA, leafB] : {std::tuple{QPointF(1200, 990), QPointF(1360, 875), QPointF(1390, 715), QPointF(1530, 860)}}) {
             pg.shape(tube(root, tip, 58));   // a twig wide enough to colour inside
             pg.shape(leaf(tip, leafA, 90));
             pg.shape(leaf(tip, leafB, 90));
         }
         QPainterPath branch;
-        // It grows in from a tree off the left edge and ends in a rounded tip inside the page.
-        branch.moveTo(-20, 948);
-        branch.cubicTo(400, 995, 1000, 962, 1450, 992);
+        // It grows from the trunk of the owl's tree at the left and ends in a rounded tip.
+        branch.moveTo(150, 930);
+        branch.cubicTo(500, 990, 1000, 962, 1450, 992);
         branch.cubicTo(1505, 996, 1505, 1040, 1450, 1040);
-        branch.cubicTo(1000, 1030, 400, 1085, -20, 1078);
+        branch.cubicTo(1000, 1030, 500, 1085, 150, 1110);
         branch.closeSubpath();
         pg.shape(branch);
+        {   // The trunk, running off the top and bottom of the page, with a round hollow in it.
+            QPainterPath trunk;
+            trunk.moveTo(-20, -20);
+            trunk.lineTo(150, -20);
+            trunk.cubicTo(130, 300, 190, 700, 175, 1220);
+            trunk.lineTo(-20, 1220);
+            trunk.closeSubpath();
+            pg.shape(trunk);
+            pg.shape(ellipse(QPointF(75, 560), 42, 70));
+        }
         Beasts::owl(pg, QPointF(800, 400), 260);
         out << pg.finish();
     }
