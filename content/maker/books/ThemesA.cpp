@@ -823,7 +823,6 @@ QList<QImage> animals()
     }
     {   // Under the sea: a fish, a turtle, a starfish and seaweed.
         Page pg(kWide, kTall, 208);
-        pg.line(wave(90, -20, 1620, 25, 6), kLine);
         // The seaweed first, so the sand hides where it grows from.
         {   // a broad frond with a round top: a sharp tip would pinch its inside to a sliver
             const double x = 120;

@@ -609,7 +609,7 @@ QList<QImage> everydayThings()
         // Bath time: a rubber duck on the bubbles, big tiles on the wall.
         // Big tiles whose grout keeps clear of the duck and the shower.
         for (const double x : {400.0, 800.0, 1200.0}) pg.line(segment(QPointF(x, 0), QPointF(x, 660)), kDetail);
-        for (const double y : {170.0, 440.0}) pg.line(segment(QPointF(0, y), QPointF(1600, y)), kDetail);
+        pg.line(segment(QPointF(0, 440), QPointF(1600, 440)), kDetail);   // one row of tall tiles over a low row: no strips along the top
         pg.line(segment(QPointF(0, 900), QPointF(1600, 900)), kLine);   // the wall's foot, hidden behind the tub
         // The shower: a riser down the wall, an arm over the tub, a round head, a tap.
         pg.shape(roundRect(QRectF(1440, 120, 64, 540), 26));
