@@ -584,7 +584,9 @@ QList<QImage> animals()
     QList<QImage> out;
     {   // A cat on a rug by the window, with a ball of wool.
         Page pg(kWide, kTall, 201);
-        pg.line(segment(QPointF(-20, 750), QPointF(1620, 750)));   // well above the rug, so the tail pinches no pocket against it
+        // The wall's foot, well above the rug, passing behind the cat: none of it in the loop of its tail.
+        pg.line(segment(QPointF(-20, 750), QPointF(640, 750)));
+        pg.line(segment(QPointF(1128, 750), QPointF(1620, 750)));
         curtainedWindow(pg, QRectF(110, 170, 300, 380));
         pg.shape(ellipse(QPointF(800, 1000), 620, 150));
         pg.line(ellipse(QPointF(800, 1000), 520, 110));
