@@ -949,9 +949,9 @@ QList<QImage> animals()
             for (int k = 0; k < 6; ++k) f = f.united(tube(c, c + dir(k, 30) * 80, 36));
             pg.shape(f.simplified());
         }
-        Beasts::penguin(pg, QPointF(470, 945), 210);
+        Beasts::penguin(pg, QPointF(550, 945), 210);
         {   // The penguin has brought a present, and a mouse pops out of it, lifting the lid.
-            const QRectF box(930, 660, 320, 270);   // standing on the snow
+            const QRectF box(1010, 660, 320, 270);   // standing on the snow
             const QPointF m(box.center().x() - 34, box.top() - 30);
             for (const double sx : {-1.0, 1.0}) {   // round ears, each with its inside
                 pg.shape(circle(m + QPointF(sx * 74, -70), 54));
