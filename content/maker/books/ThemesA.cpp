@@ -750,12 +750,12 @@ QList<QImage> animals()
     {   // Pond: a frog on a lily pad, a duck swimming, a dragonfly over the water.
         Page pg(kWide, kTall, 206);
         hills(pg, 470, 40, 6);
-        {   // The sun with fat rounded rays.
+        {   // The sun with fat pointed rays.
             const QPointF c(1380, 215);
             for (int i = 0; i < 8; ++i) {   // broad rays, each roomy enough for a small hand to fill
                 const double a = (i * 45 + 22.5) * kPi / 180;
                 const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
-                pg.shape(smoothClosed({c + d * 80 + n * 34, c + d * 150 + n * 25, c + d * 192, c + d * 150 - n * 25, c + d * 80 - n * 34}));
+                pg.shape(polygon({c + d * 80 + n * 33, c + d * 192, c + d * 80 - n * 33}));   // straight-sided, so they read as rays, not petals
             }
             pg.shape(circle(c, 90));
             Beasts::cheeryFace(pg, c, 68);   // a smiling sun, so its rays read as rays
