@@ -559,7 +559,7 @@ QList<QImage> everydayThings()
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 607);
         // Toys on the rug: a teddy, blocks, a ball, a stacking toy on the shelf.
-        pg.line(segment(QPointF(0, 600), QPointF(1600, 600)), kLine);   // the wall's foot, above the paws
+        pg.line(segment(QPointF(0, 645), QPointF(1600, 645)), kLine);   // the wall's foot, above the paws and well clear of the top block's corner
         pg.shape(ellipse(QPointF(800, 1045), 740, 150));   // its edge passes behind the bottom blocks, no sliver
         for (const double x : {1110.0, 1450.0})   // the shelf's brackets, two square blocks fixed to the wall
             pg.shape(roundRect(QRectF(x, 340, 50, 90), 8));
