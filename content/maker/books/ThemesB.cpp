@@ -481,10 +481,10 @@ QList<QImage> everydayThings()
             const QPointF f(1440, 1080);
             pg.shape(ellipse(f, 98, 68));
             for (const double sx : {-1.0, 1.0}) {
-                pg.shape(circle(f + QPointF(sx * 52, -62), 36));
-                pg.solid(circle(f + QPointF(sx * 52, -60), 13));
+                pg.shape(circle(f + QPointF(sx * 54, -64), 42));
+                pg.solid(circle(f + QPointF(sx * 54, -60), 15));
             }
-            pg.line(arc(f + QPointF(0, -6), 50, 30, 200, 140), kDetail);   // a wide smile
+            pg.line(arc(f + QPointF(0, -2), 58, 34, 200, 140), kLine);   // a wide smile
         }
         for (int i = 0; i < 2; ++i) {   // wellies side by side on the path, toes to the right
             const double x = 780 + i * 250, top = 700 + i * 12, bot = 1125;
