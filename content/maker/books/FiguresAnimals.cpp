@@ -71,7 +71,7 @@ void dog(Page &pg, QPointF body, double s)
     // the far legs stand a little behind, clear of the near ones.
     const At p{body, s};
     const QPointF h0 = p(-1.45, -1.15);
-    for (const double x : {-0.05, 1.36}) {   // far legs a clear stride from the near ones (no sliver between), a step higher
+    for (const double x : {-0.5, 1.08}) {   // far legs half behind the near ones (no strip of ground between), a step higher
         pg.shape(tube(p(x, 0.2), p(x, 1.16), s * 0.4).united(ellipse(p(x, 1.32), s * 0.27, s * 0.15)).simplified());
     }
     QPainterPath tail;
@@ -87,16 +87,7 @@ void dog(Page &pg, QPointF body, double s)
     for (const double x : {-0.86, 0.72})   // near legs
         dogShape = dogShape.united(tube(p(x, 0.2), p(x, 1.26), s * 0.42)).united(ellipse(p(x - 0.1, 1.4), s * 0.31, s * 0.15));   // the leg's round end inside the paw
     pg.shape(dogShape.simplified());
-    pg.line(arc(p(0.9, 0.05), s * 0.45, s * 0.5, 10, 160));   // the haunch
     pg.shape(ellipse(p(0.15, -0.1), s * 0.36, s * 0.25));   // a patch on its back
-    // One collar right round the neck, and its tag.
-    const QPointF n0 = p(-0.95, -0.05), n1 = h0 + QPointF(s * 0.1, s * 0.2);
-    const QPointF nd = n1 - n0, nu = nd / std::hypot(nd.x(), nd.y()), nn(-nu.y(), nu.x());
-    const QPointF cc = n0 + nd * 0.32;
-    const QPainterPath band = tube(cc - nn * s * 0.5, cc + nn * s * 0.5, s * 0.2);
-    const QPainterPath neck = tube(n0, n1, s * 0.72);
-    pg.shape(circle(cc - nn * s * 0.42 - nu * s * 0.05, s * 0.19));
-    pg.shape(band.intersected(neck.united(circle(cc, s * 0.3))).simplified());
     // Face: muzzle line, nose, smile, eye and a floppy ear hanging at the back.
     pg.solid(ellipse(h0 + QPointF(-s * 1.0, s * 0.1), s * 0.13, s * 0.1));
     pg.line(arc(h0 + QPointF(-s * 0.62, s * 0.3), s * 0.18, s * 0.1, 200, 140));
@@ -106,36 +97,35 @@ void dog(Page &pg, QPointF body, double s)
 
 void lion(Page &pg, QPointF body, double s)
 {
-    // Sitting up on its haunches, facing right, the tail along the ground
-    // behind it; paws on the ground at body.y + 1.5 s.
+    // Standing side-on, facing right: a long body on four sturdy legs, each far
+    // leg half hidden behind its near one (no strip of ground between them),
+    // the tail curling up behind; paws on the ground at body.y + 1.5 s.
     const At p{body, s};
     QPainterPath tail;
-    tail.moveTo(p(-1.1, 1.25));
-    tail.cubicTo(p(-1.7, 1.45), p(-2.1, 1.4), p(-2.2, 1.05));
+    tail.moveTo(p(-1.4, -0.1));
+    tail.cubicTo(p(-2.0, -0.1), p(-2.2, -0.6), p(-2.0, -1.05));
     pg.shape(tube(tail, s * 0.22));
-    pg.shape(leaf(p(-2.2, 1.15), p(-2.25, 0.55), s * 0.36));   // the tuft
-    // The body's front edge lies inside the straight front leg, and the leg is
-    // drawn over it: chest and leg are two areas with no sliver between them.
-    pg.shape(smoothClosed({p(-1.45, 1.2), p(-1.35, 0.35), p(-0.75, -0.25), p(0.2, -0.6), p(0.85, -0.45),
-                           p(0.8, 0.4), p(0.62, 1.32), p(-0.6, 1.5)}));   // its front foot tucked inside the leg
-    // One broad front leg seen from the side, the far one hidden behind it.
-    pg.shape(tube(p(0.76, 0.1), p(0.84, 1.16), s * 0.82));   // a sturdy leg, its round end hidden in the paw
-    // One haunch with its paw, well apart from the front paw.
-    pg.shape(ellipse(p(-0.65, 0.86), s * 0.72, s * 0.7));     // the haunch, down on the ground
-    pg.shape(ellipse(p(-0.2, 1.38), s * 0.42, s * 0.2));      // the hind paw
-    pg.shape(ellipse(p(0.84, 1.4), s * 0.5, s * 0.22));
-    const At h{p(0.75, -1.1), s};
-    QPainterPath mane = circle(h(0, 0), s * 1.05);
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6;
-        mane = mane.united(circle(h(std::cos(a) * 1.02, std::sin(a) * 1.02), s * 0.36));
+    pg.shape(leaf(p(-2.02, -0.95), p(-1.9, -1.55), s * 0.4));   // the tuft
+    auto leg = [&](double x, double top, double foot) {
+        pg.shape(tube(p(x, top), p(x, foot - 0.1), s * 0.5).united(ellipse(p(x + 0.1, foot), s * 0.34, s * 0.16)).simplified());
+    };
+    for (const double x : {-0.68, 0.82}) leg(x, 0.0, 1.4);   // far legs, half behind the near ones and a step higher
+    pg.shape(smoothClosed({p(-1.55, -0.25), p(-0.9, -0.62), p(0.3, -0.6), p(1.2, -0.55), p(1.5, 0.05),
+                           p(1.1, 0.55), p(0.2, 0.5), p(-0.8, 0.58), p(-1.5, 0.3)}));
+    for (const double x : {-1.15, 0.35}) leg(x, 0.2, 1.5);   // near legs
+    pg.line(arc(p(-0.95, 0.2), s * 0.5, s * 0.55, 20, 130));   // the haunch
+    const At h{p(1.35, -0.9), s};
+    QPainterPath mane = circle(h(0, 0), s * 0.92);
+    for (int i = 0; i < 11; ++i) {
+        const double a = i * 2 * M_PI / 11;
+        mane = mane.united(circle(h(std::cos(a) * 0.9, std::sin(a) * 0.9), s * 0.34));
     }
     pg.shape(mane.simplified());
-    for (double sx : {-1.0, 1.0}) pg.shape(circle(h(sx * 0.58, -0.58), s * 0.28));   // inside the mane's ring
-    pg.shape(circle(h(0, 0), s * 0.8));
-    for (double sx : {-1.0, 1.0}) eye(pg, h(sx * 0.3, -0.15), s * 0.09);
-    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(h(sx * 0.22, 0.4), s * 0.28, s * 0.22));   // whisker pads
-    pg.solid(polygon({h(-0.2, 0.08), h(0.2, 0.08), h(0, 0.3)}));   // a nose big enough to read above the pads
+    for (double sx : {-1.0, 1.0}) pg.shape(circle(h(sx * 0.5, -0.52), s * 0.25));   // ears inside the mane's ring
+    pg.shape(circle(h(0, 0), s * 0.7));
+    for (double sx : {-1.0, 1.0}) eye(pg, h(sx * 0.26, -0.14), s * 0.085);
+    for (double sx : {-1.0, 1.0}) pg.shape(ellipse(h(sx * 0.2, 0.34), s * 0.25, s * 0.2));   // whisker pads
+    pg.solid(polygon({h(-0.18, 0.06), h(0.18, 0.06), h(0, 0.26)}));
 }
 
 void rabbit(Page &pg, QPointF body, double s)
@@ -156,6 +146,8 @@ void rabbit(Page &pg, QPointF body, double s)
     pg.line(arc(p(0.4, 0.3), s * 0.6, s * 0.5, 20, 180));   // the haunch
     pg.shape(circle(h(0, 0), s * 0.75));
     cheeryFace(pg, h(-0.05, 0.08), s * 0.55);
+    const QPointF nose = h(-0.05, 0.08);
+    pg.solid(smoothClosed({nose + QPointF(-s * 0.085, -s * 0.035), nose + QPointF(s * 0.085, -s * 0.035), nose + QPointF(0, s * 0.075)}));   // a soft button nose
 }
 
 void bear(Page &pg, QPointF head, double s, const std::function<void(QPointF)> &held)
@@ -199,28 +191,6 @@ void frog(Page &pg, QPointF body, double s)
     pg.line(arc(p(0, -0.6), s * 0.6, s * 0.28, 200, 140));
 }
 
-void mouse(Page &pg, QPointF body, double s)
-{
-    // Facing left: a pear-shaped body ending in a pointed nose, two big round
-    // ears, little feet and a long curling tail; feet on the ground at body.y + 0.8 s.
-    const At p{body, s};
-    QPainterPath tail;
-    tail.moveTo(p(1.15, 0.35));
-    tail.cubicTo(p(1.8, 0.55), p(2.4, 0.1), p(2.15, -0.45));
-    tail.quadTo(p(1.95, -0.8), p(2.25, -1.0));
-    pg.line(tail, kLine);
-    pg.shape(circle(p(0.1, -1.0), s * 0.45));   // far ear
-    pg.shape(smoothClosed({p(-1.8, 0.2), p(-1.2, -0.3), p(-0.5, -0.65), p(0.4, -0.72), p(1.1, -0.4), p(1.3, 0.25),
-                           p(0.9, 0.66), p(-0.2, 0.7), p(-1.0, 0.55)}));
-    for (const double x : {-0.85, 0.45}) pg.shape(ellipse(p(x, 0.78), s * 0.32, s * 0.2));   // two plump feet, no slivers between pairs
-    pg.shape(circle(p(-0.55, -0.85), s * 0.52));   // near ear
-    pg.shape(circle(p(-0.55, -0.85), s * 0.3));
-    eye(pg, p(-1.05, -0.12), s * 0.1);
-    pg.solid(circle(p(-1.78, 0.18), s * 0.11));
-    for (double dy : {-0.2, 0.15}) pg.line(segment(p(-1.6, 0.22), p(-2.05, 0.22 + dy)));
-    pg.line(arc(p(-1.35, 0.33), s * 0.15, s * 0.09, 200, 140));
-}
-
 void sheep(Page &pg, QPointF body, double s)
 {
     const At p{body, s};
@@ -259,6 +229,8 @@ void pig(Page &pg, QPointF head, double s)
         tail.lineTo(body + QPointF(s * 1.42, -s * 0.12) + QPointF(std::cos(a) * r, -std::sin(a) * r));
     }
     pg.line(tail, kLine);
+    for (const double sx : {-1.0, 1.0})   // hind legs, further back, half behind the front ones
+        pg.shape(tube(body + QPointF(sx * s * 1.0, s * 0.3), body + QPointF(sx * s * 1.0, s * 0.8), s * 0.44));
     for (const double sx : {-1.0, 1.0}) {
         pg.shape(tube(body + QPointF(sx * s * 0.62, s * 0.3), body + QPointF(sx * s * 0.66, s * 1.0), s * 0.5));
         pg.line(segment(body + QPointF(sx * s * 0.66, s * 1.08), body + QPointF(sx * s * 0.66, s * 1.25)), kDetail);   // the split hoof

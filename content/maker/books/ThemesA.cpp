@@ -569,6 +569,23 @@ void skep(Page &pg, QPointF foot, double w)
     pg.line(dome, kLine);
 }
 
+// A plump bee flying to the left: both wings one shape, one broad dark stripe.
+void bee(Page &pg, QPointF c, double tilt)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(tilt);
+    t.scale(1.25, 1.25);
+    pg.shape(t.map(ellipse(QPointF(-2, -58), 34, 28).united(ellipse(QPointF(36, -52), 30, 26)).simplified()));
+    const QPainterPath body = t.map(ellipse(QPointF(0, 0), 62, 40));
+    pg.shape(body);
+    pg.painter().save();
+    pg.painter().setClipPath(body);
+    pg.solid(t.map(roundRect(QRectF(-4, -44, 20, 88), 4)));
+    pg.painter().restore();
+    pg.solid(t.map(circle(QPointF(-36, -8), 8)));
+}
+
 } // namespace
 
 QList<QImage> animals()
@@ -576,7 +593,9 @@ QList<QImage> animals()
     QList<QImage> out;
     {   // A cat on a rug by the window, with a ball of wool.
         Page pg(kWide, kTall, 201);
-        pg.line(segment(QPointF(-20, 750), QPointF(1620, 750)));   // well above the rug, so the tail pinches no pocket against it
+        // The wall's foot, well above the rug, passing behind the cat: none of it in the loop of its tail.
+        pg.line(segment(QPointF(-20, 750), QPointF(640, 750)));
+        pg.line(segment(QPointF(1128, 750), QPointF(1620, 750)));
         curtainedWindow(pg, QRectF(110, 170, 300, 380));
         pg.shape(ellipse(QPointF(800, 1000), 620, 150));
         pg.line(ellipse(QPointF(800, 1000), 520, 110));
@@ -641,7 +660,7 @@ QList<QImage> animals()
         Page pg(kWide, kTall, 203);
         hills(pg, 700, 25, 3);   // behind the carrot tops, not through them
         struct Sprout { double lean, reach, fat; QList<double> fronds; };
-        const Sprout sprouts[3] = {{-6, 175, 48, {-114, -90, -66}}, {4, 140, 40, {-104, -76}}, {0, 200, 58, {-126, -102, -78, -54}}};
+        const Sprout sprouts[3] = {{8, 165, 48, {-114, -90, -66}}, {4, 140, 40, {-104, -76}}, {0, 200, 58, {-126, -102, -78, -54}}};
         for (int i = 0; i < 3; ++i) {
             // A carrot growing, each its own: a green top of two to four fronds, the orange
             // shoulder standing out of a heap of soil.
@@ -657,12 +676,10 @@ QList<QImage> animals()
             carrot.lineTo(top + QPointF(-14, 150));
             carrot.closeSubpath();
             pg.shape(carrot);
-            QPainterPath soil;
-            soil.moveTo(top + QPointF(-80, 165));   // low, so a good length of orange shows above it
-            soil.cubicTo(top + QPointF(-64, 95), top + QPointF(64, 95), top + QPointF(80, 165));
-            soil.closeSubpath();
-            pg.shape(soil);
         }
+        // One long raised bed of soil along the row, low enough that a good length of each carrot shows.
+        pg.shape(smoothClosed({QPointF(1000, 1150), QPointF(1005, 1070), QPointF(1110, 1036), QPointF(1200, 1080), QPointF(1280, 1094),
+                               QPointF(1370, 1076), QPointF(1450, 1036), QPointF(1560, 1064), QPointF(1575, 1150), QPointF(1290, 1165)}));
         {   // A watering can standing in the patch.
             const QRectF can(180, 900, 240, 220);
             pg.shape(tube(QPointF(can.left() + 20, can.top() + 150), QPointF(can.left() - 110, can.top() + 10), 50));   // spout
@@ -684,6 +701,8 @@ QList<QImage> animals()
         hills(pg, 1020, 35, 4);
         honeyTree(pg, QPointF(1360, 1080), 560);   // its foot well down in front of the ground line
         skep(pg, QPointF(1140, 1050), 215);
+        bee(pg, QPointF(1045, 640), -10);   // two bees out from the hive
+        bee(pg, QPointF(1480, 410), 12);
         {   // two soft clouds, each of its own shape: a tall heap and a long low one
             QPainterPath heap, low;
             for (const auto &[d, r] : {std::pair{QPointF(-110, 20), 70.0}, std::pair{QPointF(-20, -25), 95.0}, std::pair{QPointF(90, 0), 80.0},
@@ -725,7 +744,7 @@ QList<QImage> animals()
         pg.line(segment(door.topRight(), door.bottomLeft()));
         pg.shape(roundRect(QRectF(barn.center().x() - 80, barn.top() + 90, 160, 120), 60));
         // The fence stops behind the pig, so its curly tail is drawn against the open yard.
-        fence(pg, 620, 895, {-10, 150, 300});   // the second post half behind the pig (no sliver of yard beside it), the last wholly hidden
+        fence(pg, 620, 895, {40, 300});   // one post clear of the pig, the rails running on behind it to a hidden post
         // A muddy puddle with a wobbly edge for the pig.
         QList<QPointF> mud;
         for (int i = 0; i < 12; ++i) {
@@ -740,12 +759,12 @@ QList<QImage> animals()
     {   // Pond: a frog on a lily pad, a duck swimming, a dragonfly over the water.
         Page pg(kWide, kTall, 206);
         hills(pg, 470, 40, 6);
-        {   // The sun with fat rounded rays.
+        {   // The sun with fat pointed rays.
             const QPointF c(1380, 215);
             for (int i = 0; i < 8; ++i) {   // broad rays, each roomy enough for a small hand to fill
                 const double a = (i * 45 + 22.5) * kPi / 180;
                 const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
-                pg.shape(smoothClosed({c + d * 80 + n * 34, c + d * 150 + n * 25, c + d * 192, c + d * 150 - n * 25, c + d * 80 - n * 34}));
+                pg.shape(polygon({c + d * 80 + n * 33, c + d * 192, c + d * 80 - n * 33}));   // straight-sided, so they read as rays, not petals
             }
             pg.shape(circle(c, 90));
             Beasts::cheeryFace(pg, c, 68);   // a smiling sun, so its rays read as rays
@@ -785,28 +804,36 @@ QList<QImage> animals()
             pg.shape(smoothClosed({m + QPointF(-85, -40), m + QPointF(-30, -70), m + QPointF(10, -35), m + QPointF(-20, 10), m + QPointF(-75, 15)}), kDetail);
             pg.shape(smoothClosed({m + QPointF(15, 40), m + QPointF(75, 15), m + QPointF(90, 60), m + QPointF(40, 95)}), kDetail);
         }
-        scatterStars(pg, 4, 56, 60, QRectF(40, 40, 1520, 560), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330)});   // few and plump, easy to fill
-        // A branch that bends and thins, with a twig each side and a leaf at each twig's end.
-        for (const auto &[root, tip, leafA, leafB] : {std::tuple{QPointF(1200, 990), QPointF(1360, 875), QPointF(1390, 715), QPointF(1530, 860)},
-                                                      std::tuple{QPointF(300, 975), QPointF(170, 870), QPointF(170, 705), QPointF(30, 840)}}) {
+        scatterStars(pg, 5, 56, 60, QRectF(40, 40, 1520, 560), {QRectF(380, 20, 840, 1100), QRectF(1150, 60, 350, 330), QRectF(0, 0, 175, 1200)});   // few and plump, easy to fill
+        // A twig with two leaves near the branch's tip.
+        for (const auto &[root, tip, leafA, leafB] : {std::tuple{QPointF(1200, 990), QPointF(1360, 875), QPointF(1390, 715), QPointF(1530, 860)}}) {
             pg.shape(tube(root, tip, 58));   // a twig wide enough to colour inside
             pg.shape(leaf(tip, leafA, 90));
             pg.shape(leaf(tip, leafB, 90));
         }
         QPainterPath branch;
-        // It grows in from a tree off the left edge and ends in a rounded tip inside the page.
-        branch.moveTo(-20, 948);
-        branch.cubicTo(400, 995, 1000, 962, 1450, 992);
+        // It grows from the trunk of the owl's tree at the left and ends in a rounded tip.
+        branch.moveTo(150, 930);
+        branch.cubicTo(500, 990, 1000, 962, 1450, 992);
         branch.cubicTo(1505, 996, 1505, 1040, 1450, 1040);
-        branch.cubicTo(1000, 1030, 400, 1085, -20, 1078);
+        branch.cubicTo(1000, 1030, 500, 1085, 150, 1110);
         branch.closeSubpath();
         pg.shape(branch);
+        {   // The trunk, running off the top and bottom of the page, with a round hollow in it.
+            QPainterPath trunk;
+            trunk.moveTo(-20, -20);
+            trunk.lineTo(150, -20);
+            trunk.cubicTo(130, 300, 190, 700, 175, 1220);
+            trunk.lineTo(-20, 1220);
+            trunk.closeSubpath();
+            pg.shape(trunk);
+            pg.shape(ellipse(QPointF(75, 560), 42, 70));
+        }
         Beasts::owl(pg, QPointF(800, 400), 260);
         out << pg.finish();
     }
     {   // Under the sea: a fish, a turtle, a starfish and seaweed.
         Page pg(kWide, kTall, 208);
-        pg.line(wave(90, -20, 1620, 25, 6), kLine);
         // The seaweed first, so the sand hides where it grows from.
         {   // a broad frond with a round top: a sharp tip would pinch its inside to a sliver
             const double x = 120;
@@ -858,7 +885,7 @@ QList<QImage> animals()
                 const QPointF d(std::cos(a), -std::sin(a));
                 pg.line(segment(foot + d * 40, foot + d * 105));
             }
-            pg.shape(polygon({foot + QPointF(-58, -34), foot + QPointF(58, -34), foot + QPointF(26, 16), foot + QPointF(-26, 16)}));   // the hinge, narrowing to its point
+            pg.shape(smoothClosed({foot + QPointF(-62, -4), foot + QPointF(0, -40), foot + QPointF(62, -4), foot + QPointF(0, 22)}));   // the hinge, a round knob at the fan's foot
         }
         out << pg.finish();
     }
@@ -869,9 +896,9 @@ QList<QImage> animals()
         Beasts::elephant(pg, QPointF(300, 780), 145);
         // The lion faces the elephant.
         pg.painter().save();
-        pg.painter().translate(2 * 1215, 0);
+        pg.painter().translate(2 * 1250, 0);
         pg.painter().scale(-1, 1);
-        Beasts::lion(pg, QPointF(1215, 825), 140);
+        Beasts::lion(pg, QPointF(1250, 840), 130);
         pg.painter().restore();
         out << pg.finish();
     }
@@ -931,26 +958,37 @@ QList<QImage> animals()
             for (int k = 0; k < 6; ++k) f = f.united(tube(c, c + dir(k, 30) * 80, 36));
             pg.shape(f.simplified());
         }
-        Beasts::penguin(pg, QPointF(380, 945), 210);
-        {   // a heap of snow for the mouse to sit on, over the far line, inside the page
-            QPainterPath drift(QPointF(1075, 940));
-            drift.cubicTo(QPointF(1110, 860), QPointF(1190, 826), QPointF(1290, 824));
-            drift.cubicTo(QPointF(1400, 822), QPointF(1545, 850), QPointF(1580, 940));
-            drift.closeSubpath();
-            pg.shape(drift);
-        }
-        Beasts::mouse(pg, QPointF(1290, 735), 130);   // sitting down into the snow, no gap under its belly
-        {   // A present tied with a ribbon, its bow two loops round a knot.
-            const QRectF box(690, 660, 260, 270);   // standing on the snow beside the penguin
-            pg.shape(QRectF(box.left() - 14, box.top() - 70, box.width() + 28, 80));
-            pg.shape(box);
-            pg.shape(QRectF(box.center().x() - 28, box.top() - 70, 56, box.height() + 70));
-            for (double sx : {-1.0, 1.0}) {
-                const QPointF lc(box.center().x() + sx * 72, box.top() - 118);
-                pg.shape(rotated(ellipse(lc, 78, 44), lc, sx * -22));
-                pg.line(segment(QPointF(box.center().x() + sx * 30, box.top() - 104), lc + QPointF(sx * 30, -10)), kDetail);
+        Beasts::penguin(pg, QPointF(550, 945), 210);
+        {   // The penguin has brought a present, and a mouse pops out of it, lifting the lid.
+            const QRectF box(1010, 660, 320, 270);   // standing on the snow
+            const QPointF m(box.center().x() - 34, box.top() - 30);
+            for (const double sx : {-1.0, 1.0}) {   // round ears, each with its inside
+                pg.shape(circle(m + QPointF(sx * 74, -70), 54));
+                pg.shape(circle(m + QPointF(sx * 74, -70), 31));
             }
-            pg.shape(circle(QPointF(box.center().x(), box.top() - 100), 30));
+            pg.shape(ellipse(m, 94, 78));
+            for (const double sx : {-1.0, 1.0}) pg.solid(circle(m + QPointF(sx * 30, -14), 10));
+            pg.solid(ellipse(m + QPointF(0, 14), 14, 11));
+            for (const double sx : {-1.0, 1.0})
+                for (const double dy : {10.0, 26.0}) pg.line(segment(m + QPointF(sx * 26, dy + 6), m + QPointF(sx * 64, dy + (dy - 18) * 0.8)), 6);
+            pg.shape(box);
+            pg.shape(QRectF(box.center().x() - 28, box.top(), 56, box.height()));   // the ribbon
+            for (const double sx : {-1.0, 1.0})   // the mouse's paws over the box's edge
+                pg.shape(ellipse(QPointF(m.x() + sx * 84, box.top() + 4), 42, 28));
+            // The lid pushed up on its right-hand corner, standing nearly on end beside the mouse.
+            QTransform t;
+            t.translate(box.right() + 14, box.top());
+            t.rotate(70);
+            const double lw = box.width() + 28;
+            pg.shape(t.map(roundRect(QRectF(-lw, -70, lw, 70), 8)));
+            QPainterPath band;
+            band.addRect(QRectF(-lw / 2 - 28, -70, 56, 70));
+            pg.shape(t.map(band));   // the ribbon over it
+            for (const double sx : {-1.0, 1.0}) {   // its bow, two loops round a knot
+                const QPointF lc(-lw / 2 + sx * 66, -110);
+                pg.shape(t.map(rotated(ellipse(lc, 64, 38), lc, sx * -22)));
+            }
+            pg.shape(t.map(circle(QPointF(-lw / 2, -92), 28)));
         }
         out << pg.finish();
     }

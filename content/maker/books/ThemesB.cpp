@@ -166,13 +166,6 @@ void drop(Page &pg, QPointF c, double s, double lean = 0, double slim = 1)
     pg.shape(rotated(d, c, lean));
 }
 
-void ball(Page &pg, QPointF c, double r)
-{
-    pg.shape(circle(c, r));
-    pg.line(arc(c + QPointF(-r * 0.9, 0), r * 0.6, r * 0.95, -60, 120));
-    pg.line(arc(c + QPointF(r * 0.9, 0), r * 0.6, r * 0.95, 120, 120));
-}
-
 // A cloud with a row of puffs on top and smaller ones below, each its own: bumps
 // gives the puffs' radii from left to right as fractions of the height.
 void flatCloud(Page &pg, QPointF bottomMid, double w, double h, std::initializer_list<double> bumps)
@@ -198,18 +191,16 @@ void flatCloud(Page &pg, QPointF bottomMid, double w, double h, std::initializer
     pg.shape(c.simplified());
 }
 
-// A heavy rain cloud: big puffs on top over a row of small round puffs along
-// its underside, so no straight run shows below; tops gives the big puffs' radii.
-void rainCloud(Page &pg, QPointF c, double w, std::initializer_list<double> tops)
+// A cloud cut flat along the bottom: puffs given as (x from the left end, radius), each
+// sitting on the base line, over a base with round ends.
+void flatBaseCloud(Page &pg, QPointF bottomLeft, double w, std::initializer_list<QPointF> puffs)
 {
-    const QList<double> r(tops);
-    QPainterPath p = ellipse(c, w * 0.46, w * 0.12);
-    for (int i = 0; i < r.size(); ++i)
-        p = p.united(circle(c + QPointF(-w * 0.3 + w * 0.6 * i / std::max<qsizetype>(1, r.size() - 1), -w * 0.1), w * r[i]));
-    const int n = 5;
-    for (int i = 0; i < n; ++i)
-        p = p.united(circle(c + QPointF(-w * 0.36 + w * 0.72 * i / (n - 1), w * 0.1), w * 0.1));   // overlapping, so they meet in notches
-    pg.shape(p.simplified());
+    const double bh = 60;
+    QPainterPath c = roundRect(QRectF(bottomLeft.x(), bottomLeft.y() - bh, w, bh), bh / 2);
+    for (const QPointF &p : puffs) c = c.united(circle(QPointF(bottomLeft.x() + p.x(), bottomLeft.y() - p.y() * 0.55), p.y()));
+    QPainterPath keep;
+    keep.addRect(QRectF(bottomLeft.x() - 400, bottomLeft.y() - 1000, w + 800, 1000));
+    pg.shape(c.intersected(keep).simplified());
 }
 
 // A bedside lamp: a round foot, a short stem and a bell-shaped shade.
@@ -274,82 +265,73 @@ QList<QImage> everydayThings()
             const QPointF corner(sx < 0 ? 290 : 1310, 1110);
             QPainterPath bracket;
             bracket.moveTo(corner);
-            bracket.lineTo(corner + QPointF(sx * 75, 0));
-            bracket.arcTo(QRectF(corner - QPointF(75, 75), QSizeF(150, 150)), sx < 0 ? 180 : 0, sx < 0 ? 90 : -90);
+            bracket.lineTo(corner + QPointF(sx * 55, 0));
+            bracket.arcTo(QRectF(corner - QPointF(55, 55), QSizeF(110, 110)), sx < 0 ? 180 : 0, sx < 0 ? 90 : -90);
             bracket.closeSubpath();
             pg.shape(bracket);
         }
         pg.shape(roundRect(QRectF(100, 1050, 1400, 70), 20));
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 602);
-        pg.shape(roundRect(QRectF(80, 900, 1440, 60), 20));
-        pg.shape(roundRect(QRectF(160, 960, 60, 210), 10));
-        pg.shape(roundRect(QRectF(1380, 960, 60, 210), 10));
+        // A tall table, so the cat under it has room to stretch out.
+        pg.shape(roundRect(QRectF(80, 800, 1440, 64), 20));
+        for (const double x : {150.0, 1370.0}) pg.shape(roundRect(QRectF(x, 864, 80, 300), 12));
         pg.shape(QRectF(-20, 1150, 1640, 100));   // the floor the legs stand on
-        {   // Under the table the cat sleeps curled on an oval rug, nose on its tail.
+        {   // Under the table the cat sleeps on an oval rug, chin on the rug, tail wrapped round.
             pg.shape(ellipse(QPointF(800, 1150), 470, 38));   // the rug lies on the floor line
             QPainterPath body;   // a loaf curled round to the right, its back to the left
-            body.moveTo(560, 1140);
-            body.cubicTo(520, 1060, 600, 985, 740, 985);
-            body.cubicTo(860, 985, 950, 1010, 985, 1060);
-            body.lineTo(985, 1140);
+            body.moveTo(540, 1140);
+            body.cubicTo(500, 1040, 590, 950, 740, 950);
+            body.cubicTo(870, 950, 960, 990, 990, 1050);
+            body.lineTo(990, 1140);
             body.closeSubpath();
             pg.shape(body);
             QPainterPath haunch;   // the hind leg folded along the side
-            haunch.moveTo(600, 1138);
-            haunch.cubicTo(600, 1070, 700, 1050, 760, 1090);
+            haunch.moveTo(590, 1138);
+            haunch.cubicTo(590, 1050, 700, 1030, 770, 1080);
             pg.line(haunch, kLine);
-            const QPointF h(985, 1080);   // the head laid down at the front, chin on the paws
-            for (const double sx : {-1.0, 1.0}) {   // ears, part of the head's outline
-                const QPointF base = h + QPointF(sx * 44, -50);
-                pg.shape(polygon({base + QPointF(-34, 14), base + QPointF(sx * 10, -52), base + QPointF(34, 14)}));
-            }
-            pg.shape(ellipse(h, 88, 70));
-            for (const double sx : {-1.0, 1.0})   // eyes shut tight
-                pg.line(arc(h + QPointF(sx * 36, -6), 20, 13, 200, 140), kLine);
-            pg.solid(polygon({h + QPointF(-12, 14), h + QPointF(12, 14), h + QPointF(0, 28)}));
-            pg.line(arc(h + QPointF(-10, 30), 10, 9, 180, 180), kDetail);
-            pg.line(arc(h + QPointF(10, 30), 10, 9, 180, 180), kDetail);
-            for (const double sx : {-1.0, 1.0})   // whiskers, clear of the outline
-                for (const double dy : {16.0, 32.0})
-                    pg.line(segment(h + QPointF(sx * 40, dy), h + QPointF(sx * 74, dy + (dy - 24) * 0.6)), 6);
             QPainterPath tail;   // wrapped round the front of the body, its tip by the chin
-            tail.moveTo(604, 1136);   // out from under the folded hind leg
-            tail.cubicTo(680, 1156, 800, 1154, 880, 1130);
-            pg.shape(tube(tail, 44));
-            for (const double x : {900.0, 1064.0})   // two front paws under the chin
-                pg.shape(ellipse(QPointF(x, 1134), 42, 20));
-            // A ball of wool rolled away from her, its loose end trailing on the rug.
-            const QPointF wool(420, 1096);
-            QPainterPath end;
-            end.moveTo(wool + QPointF(40, 40));
-            end.cubicTo(QPointF(490, 1165), QPointF(520, 1130), QPointF(566, 1160));
-            pg.line(end, kDetail);
-            pg.shape(circle(wool, 56));
-            pg.line(arc(wool + QPointF(-70, 10), 88, 88, -40, 80), kDetail);
-            pg.line(arc(wool + QPointF(60, -10), 80, 80, 145, 70), kDetail);
+            tail.moveTo(594, 1130);
+            tail.cubicTo(680, 1150, 820, 1150, 935, 1118);
+            pg.shape(tube(tail, 50));
+            const QPointF h(1000, 1070);   // the head laid down at the front, ears and all one outline
+            QPainterPath head = ellipse(h, 96, 76);
+            for (const double sx : {-1.0, 1.0})
+                head = head.united(polygon({h + QPointF(sx * 20, -60), h + QPointF(sx * 62, -128), h + QPointF(sx * 86, -30)}));
+            pg.shape(head.simplified());
+            for (const double sx : {-1.0, 1.0})   // eyes shut tight
+                pg.line(arc(h + QPointF(sx * 38, -8), 22, 14, 200, 140), kLine);
+            pg.solid(polygon({h + QPointF(-13, 14), h + QPointF(13, 14), h + QPointF(0, 29)}));
+            pg.line(arc(h + QPointF(-11, 31), 11, 10, 180, 180), kDetail);
+            pg.line(arc(h + QPointF(11, 31), 11, 10, 180, 180), kDetail);
+            for (const double sx : {-1.0, 1.0})   // whiskers, clear of the outline
+                for (const double dy : {16.0, 34.0})
+                    pg.line(segment(h + QPointF(sx * 44, dy), h + QPointF(sx * 80, dy + (dy - 25) * 0.6)), 6);
+            // A big ball of wool rolled away from her.
+            const QPointF wool(405, 1080);
+            pg.shape(circle(wool, 70));
+            pg.line(arc(wool + QPointF(-86, 12), 110, 110, -38, 76), kDetail);
         }
-        teapot(pg, QPointF(560, 662), 300);   // standing on the table top
-        cup(pg, QPointF(1200, 712), 200);
-        {   // A round picture on the wall, hung from a nail: a sailing boat on the sea.
-            const QPointF c(1350, 200);
-            pg.line(polygon({c + QPointF(-70, -100), c + QPointF(0, -160), c + QPointF(70, -100)}), kDetail);   // its cord
-            pg.solid(circle(c + QPointF(0, -160), 9));
-            pg.shape(circle(c, 130));
-            pg.shape(circle(c, 98));
-            QPainterPath sea;   // a wavy sea line, its ends on the inner rim
-            sea.moveTo(c + QPointF(-94, 28));
-            sea.cubicTo(c + QPointF(-50, 8), c + QPointF(-20, 52), c + QPointF(20, 32));
-            sea.cubicTo(c + QPointF(50, 16), c + QPointF(76, 44), c + QPointF(94, 28));
-            pg.line(sea, kDetail);
-            pg.shape(polygon({c + QPointF(-58, 18), c + QPointF(58, 18), c + QPointF(36, 48), c + QPointF(-36, 48)}), kDetail);   // hull
-            pg.shape(polygon({c + QPointF(-6, 10), c + QPointF(-6, -72), c + QPointF(-52, 10)}), kDetail);   // sails either side of the mast
-            pg.shape(polygon({c + QPointF(4, 10), c + QPointF(4, -62), c + QPointF(50, 10)}), kDetail);
+        teapot(pg, QPointF(560, 562), 300);   // standing on the table top
+        cup(pg, QPointF(1200, 612), 200);
+        {   // A picture on the wall: a sun over a green hill, big and plain.
+            const QRectF frame(1140, 30, 360, 230);
+            pg.shape(roundRect(frame, 18));
+            const QRectF in = frame.adjusted(40, 40, -40, -40);
+            pg.shape(roundRect(in, 8));
+            QPainterPath hill;
+            hill.moveTo(in.left(), in.bottom() - 30);
+            hill.cubicTo(in.left() + 120, in.bottom() - 40, in.right() - 110, in.top() + 10, in.right(), in.top() + 50);
+            hill.lineTo(in.bottomRight());
+            hill.lineTo(in.bottomLeft());
+            hill.closeSubpath();
+            pg.shape(hill);
+            pg.shape(circle(QPointF(in.left() + 56, in.top() + 44), 32));
         }
         for (int i = 0; i < 2; ++i) {
             QPainterPath steam;
-            steam.moveTo(1160 + i * 80, 540);
-            steam.cubicTo(1110 + i * 80, 480, 1210 + i * 80, 430, 1160 + i * 80, 360);
+            steam.moveTo(1160 + i * 80, 450);
+            steam.cubicTo(1110 + i * 80, 400, 1210 + i * 80, 350, 1160 + i * 80, 290);
             pg.line(steam, kLine);
         }
         out << pg.finish(); }
@@ -370,7 +352,7 @@ QList<QImage> everydayThings()
         firTree(pg, QPointF(1380, 1020), 560);
         {   // A sunflower by the house: pointed petals round a big middle, two leaves.
             const QPointF head(152, 700);
-            pg.line(segment(QPointF(152, 760), QPointF(152, 1070)), 14);   // the stem, on into the grass
+            pg.shape(tube(QPointF(152, 760), QPointF(152, 1080), 48));   // the stem, a band over the ground line
             pg.shape(leaf(QPointF(152, 925), QPointF(52, 860), 50));
             pg.shape(leaf(QPointF(152, 895), QPointF(252, 840), 46));
             QPainterPath petals;
@@ -378,6 +360,9 @@ QList<QImage> everydayThings()
             pg.shape(petals.simplified());
             pg.shape(circle(head, 54));
             for (int i = 0; i < 7; ++i) pg.solid(circle(i ? polar(head, 28, i * 60 + 15) : head, 7));   // its seeds
+            QPainterPath tuft;   // a tuft of grass round the foot of the stem
+            for (const double a : {-150.0, -118.0, -90.0, -62.0, -30.0}) tuft = tuft.united(leaf(QPointF(152, 1110), polar(QPointF(152, 1110), a == -90.0 ? 100 : 80, a), 40));
+            pg.shape(tuft.simplified());
         }
         {   // The cat of the house, sitting on the grass beside it: smaller than the door,
             // a pear-shaped body, ears that are part of its head, its tail curled round its feet.
@@ -424,14 +409,36 @@ QList<QImage> everydayThings()
             pg.shape(roundRect(QRectF(bag.left() + 58, bag.top(), 72, bag.height()), 6), kDetail);   // a strap round it
             pg.shape(circle(QPointF(bag.right() - 90, bag.center().y()), 38), kDetail);   // a sticker
         }
-        flatCloud(pg, QPointF(330, 300), 420, 150, {0.55, 0.75, 0.5});
-        flatCloud(pg, QPointF(1260, 260), 360, 150, {0.45, 0.62, 0.4});
+        {   // The family dog rides in the back, looking out of the window, tongue out.
+            const QPainterPath win = polygon({QPointF(800 - 0.4 * 560, 760 - 0.35 * 560), QPointF(800 - 0.28 * 560, 760 - 0.65 * 560),
+                                              QPointF(800 - 0.02 * 560, 760 - 0.65 * 560), QPointF(800 - 0.02 * 560, 760 - 0.35 * 560)});
+            pg.painter().save();
+            pg.painter().setClipPath(win);
+            const QPointF h(696, 522);
+            for (const double sx : {-1.0, 1.0})   // floppy ears, the head drawn over their tops
+                pg.shape(rotated(ellipse(h + QPointF(sx * 55, 12), 34, 50), h + QPointF(sx * 55, 12), -sx * 10));
+            pg.shape(ellipse(h, 58, 54));
+            for (const double sx : {-1.0, 1.0}) pg.solid(circle(h + QPointF(sx * 24, -12), 9));
+            pg.solid(ellipse(h + QPointF(0, 12), 15, 10));   // nose
+            pg.line(arc(h + QPointF(-11, 26), 11, 9, 180, 180), kDetail);
+            pg.line(arc(h + QPointF(11, 26), 11, 9, 180, 180), kDetail);
+            pg.painter().restore();
+        }
+        {   // A sunny day: a round sun with short fat rays, and one long cloud.
+            const QPointF sun(230, 210);
+            for (int i = 0; i < 8; ++i) pg.shape(rotated(roundRect(QRectF(sun.x() - 20, sun.y() - 170, 40, 62), 20), sun, i * 45 + 22.5));
+            pg.shape(circle(sun, 92));
+            pg.shape(smoothClosed({QPointF(1100, 250), QPointF(1110, 180), QPointF(1190, 150), QPointF(1250, 95), QPointF(1340, 100),
+                                   QPointF(1400, 150), QPointF(1480, 160), QPointF(1520, 215), QPointF(1480, 262), QPointF(1300, 268)}));
+        }
         out << pg.finish(); }
     {   // A rainy day: an open umbrella left on the ground to dry, wellies beside it, rain into a puddle.
         Page pg(kWide, kTall, 605);
-        rainCloud(pg, QPointF(320, 170), 440, {0.16, 0.24, 0.18});
-        rainCloud(pg, QPointF(1230, 150), 400, {0.2, 0.15, 0.22, 0.16});
-        pg.line(segment(QPointF(-20, 930), QPointF(1620, 930)), kLine);   // the far edge of the path, behind everything
+        flatBaseCloud(pg, QPointF(90, 300), 500, {QPointF(110, 90), QPointF(250, 140), QPointF(400, 100)});
+        flatBaseCloud(pg, QPointF(1020, 250), 450, {QPointF(100, 80), QPointF(215, 110), QPointF(330, 120)});
+        // The far edge of the path, going in behind the umbrella: none of it shows in the open canopy.
+        pg.line(segment(QPointF(-20, 930), QPointF(80, 930)), kLine);
+        pg.line(segment(QPointF(420, 930), QPointF(1620, 930)), kLine);
         const QPainterPath puddle = ellipse(QPointF(1440, 1130), 150, 50);
         pg.shape(puddle);
         {   // The umbrella lies tipped over: the edge of its canopy and the crook of its handle on the ground.
@@ -474,13 +481,13 @@ QList<QImage> everydayThings()
             const QPointF f(1440, 1080);
             pg.shape(ellipse(f, 98, 68));
             for (const double sx : {-1.0, 1.0}) {
-                pg.shape(circle(f + QPointF(sx * 52, -62), 36));
-                pg.solid(circle(f + QPointF(sx * 52, -60), 13));
+                pg.shape(circle(f + QPointF(sx * 54, -64), 42));
+                pg.solid(circle(f + QPointF(sx * 54, -60), 15));
             }
-            pg.line(arc(f + QPointF(0, -6), 50, 30, 200, 140), kDetail);   // a wide smile
+            pg.line(arc(f + QPointF(0, -2), 58, 34, 200, 140), kLine);   // a wide smile
         }
-        for (int i = 0; i < 2; ++i) {   // wellies side by side, toes to the right, the right one a step ahead
-            const double x = 780 + i * 250, top = 700 + i * 25, bot = 1110 + i * 30;
+        for (int i = 0; i < 2; ++i) {   // wellies side by side on the path, toes to the right
+            const double x = 780 + i * 250, top = 700 + i * 12, bot = 1125;
             QPainterPath boot;
             boot.moveTo(x, top);
             boot.lineTo(x + 120, top);
@@ -529,31 +536,41 @@ QList<QImage> everydayThings()
             pg.shape(circle(QPointF(x + 270, 1030), 34));
         }
         bedsideLamp(pg, QPointF(420, 861), 380);
-        // Books standing in a row, spines to us, each with two bands.
+        // Books standing in a row, spines to us, each with one band.
         double bx = 740;
         for (const auto &[w, h] : {std::pair{80.0, 270.0}, std::pair{95.0, 220.0}, std::pair{70.0, 290.0}, std::pair{100.0, 240.0}}) {
             const QRectF b(bx, 861 - h, w, h);
             pg.shape(roundRect(b, 8));
-            for (const double y : {b.top() + std::max(h * 0.2, 58.0), b.top() + h * 0.75}) pg.line(segment(QPointF(b.left(), y), QPointF(b.right(), y)), kDetail);
+            pg.line(segment(QPointF(b.left(), b.top() + h * 0.3), QPointF(b.right(), b.top() + h * 0.3)), kDetail);
             bx += w;
         }
-        // A glass of milk for the night.
-        const QPainterPath glass = polygon({QPointF(1175, 606), QPointF(1315, 606), QPointF(1298, 861), QPointF(1192, 861)});
-        pg.shape(glass);
-        pg.line(segment(QPointF(1178, 656), QPointF(1312, 656)), kLine);
+        {   // A goldfish in a round bowl, keeping watch through the night.
+            const QPointF c(1285, 719);
+            QPainterPath top;
+            top.addRect(QRectF(c.x() - 200, c.y() - 100, 400, 300));
+            pg.shape(circle(c, 142).intersected(top));
+            pg.shape(roundRect(QRectF(c.x() - 112, c.y() - 126, 224, 54), 26));   // its rim
+            const QPointF f(c.x() - 20, c.y() + 40);
+            pg.shape(polygon({f + QPointF(46, 0), f + QPointF(120, -48), f + QPointF(120, 48)}));   // tail
+            pg.shape(ellipse(f, 74, 46));
+            pg.solid(circle(f + QPointF(-38, -8), 9));
+            pg.line(arc(f + QPointF(-50, 14), 14, 10, 200, 120), kDetail);   // a smile
+        }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 607);
-        // Toys on the rug: a teddy, blocks, a ball, a boat on the shelf.
-        pg.line(segment(QPointF(0, 600), QPointF(1600, 600)), kLine);   // the wall's foot, above the paws
+        // Toys on the rug: a teddy, blocks, a ball, a stacking toy on the shelf.
+        pg.line(segment(QPointF(0, 645), QPointF(1600, 645)), kLine);   // the wall's foot, above the paws and well clear of the top block's corner
         pg.shape(ellipse(QPointF(800, 1045), 740, 150));   // its edge passes behind the bottom blocks, no sliver
-        for (const double sx : {-1.0, 1.0}) {   // the shelf's brackets: triangles braced against the wall
-            const double x = sx < 0 ? 1110 : 1490;
-            pg.shape(polygon({QPointF(x, 340), QPointF(x - sx * 105, 340), QPointF(x, 445)}));
+        for (const double x : {1110.0, 1450.0})   // the shelf's brackets, two square blocks fixed to the wall
+            pg.shape(roundRect(QRectF(x, 340, 50, 90), 8));
+        pg.shape(roundRect(QRectF(1060, 290, 480, 60), 14));   // a shelf with a stacking toy on it
+        {   // Rings of three sizes on a peg, a round knob on top.
+            const double cx = 1300;
+            pg.shape(roundRect(QRectF(cx - 120, 236, 240, 54), 12));   // the base
+            const double rw[] = {108, 86, 64};
+            for (int i = 0; i < 3; ++i) pg.shape(roundRect(QRectF(cx - rw[i], 190 - i * 50, 2 * rw[i], 58), 29));
+            pg.shape(circle(QPointF(cx, 68), 32));
         }
-        pg.shape(roundRect(QRectF(1060, 290, 480, 60), 14));   // a shelf with a boat on it
-        pg.shape(polygon({QPointF(1292, 70), QPointF(1292, 250), QPointF(1440, 250)}));   // two sails on one mast line
-        pg.shape(polygon({QPointF(1292, 100), QPointF(1292, 250), QPointF(1180, 250)}));
-        pg.shape(polygon({QPointF(1140, 240), QPointF(1480, 240), QPointF(1430, 290), QPointF(1190, 290)}));
         {   // The teddy holds a balloon by its string; its paw, drawn later, covers the string's end.
             const QPointF b(420, 250), paw(576, 745);
             QPainterPath string;
@@ -578,13 +595,21 @@ QList<QImage> everydayThings()
         }
         pg.shape(roundRect(QRectF(230, 580, 150, 150), 6));
         pg.shape(circle(QPointF(305, 655), 48));
-        ball(pg, QPointF(1290, 940), 150);
+        {   // A big ball with a wavy band round its middle.
+            const QPointF c(1290, 940);
+            const QPainterPath ballOutline = circle(c, 150);
+            pg.shape(ballOutline);
+            pg.painter().save();
+            pg.painter().setClipPath(ballOutline);
+            for (const double dy : {-44.0, 44.0}) pg.line(wave(c.y() + dy, c.x() - 170, c.x() + 170, 14, 1.5), kLine);
+            pg.painter().restore();
+        }
         out << pg.finish(); }
     {   Page pg(kWide, kTall, 608);
         // Bath time: a rubber duck on the bubbles, big tiles on the wall.
         // Big tiles whose grout keeps clear of the duck and the shower.
         for (const double x : {400.0, 800.0, 1200.0}) pg.line(segment(QPointF(x, 0), QPointF(x, 660)), kDetail);
-        for (const double y : {170.0, 440.0}) pg.line(segment(QPointF(0, y), QPointF(1600, y)), kDetail);
+        pg.line(segment(QPointF(0, 440), QPointF(1600, 440)), kDetail);   // one row of tall tiles over a low row: no strips along the top
         pg.line(segment(QPointF(0, 900), QPointF(1600, 900)), kLine);   // the wall's foot, hidden behind the tub
         // The shower: a riser down the wall, an arm over the tub, a round head, a tap.
         pg.shape(roundRect(QRectF(1440, 120, 64, 540), 26));
