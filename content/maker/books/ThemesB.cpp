@@ -1734,8 +1734,8 @@ QList<QImage> people()
         str.cubicTo(g.rightHand + QPointF(200, -80), QPointF(1120, 560), QPointF(1250, 500));
         pg.line(str, kDetail);
         grip(pg, g, false, QPointF(200, -80));
-        bloom(pg, QPointF(1310, 1075), 215, 0, 10, true);
-        bloom(pg, QPointF(1490, 1085), 235, 2, -12, true);
+        bloom(pg, QPointF(1300, 1165), 260, 0, 10, true);
+        bloom(pg, QPointF(1480, 1150), 270, 2, -12, true);
         out << pg.finish(); }
     {   // A picnic under the tree: Mum sitting cross-legged with a cup and a sandwich, the baby with an apple.
         Page pg(kWide, kTall, 1102);
@@ -1757,9 +1757,10 @@ QList<QImage> people()
             pg.shape(slice);
         }
         grip(pg, m, false);
-        {   // a cup in her other hand, resting on her lap
-            const QPointF h = m.leftHand;
-            pg.shape(polygon({h + QPointF(-62, -62), h + QPointF(62, -62), h + QPointF(48, 52), h + QPointF(-48, 52)}));
+        {   // a mug in her other hand, her fist round its handle, the mug itself beside it
+            const QPointF h = m.leftHand, c = h + QPointF(m.handR * 1.1 + 104, -8);
+            pg.line(arc(c + QPointF(-58, 0), 56, 48, 90, 180), 18);   // the handle, looping out from the mug's side
+            pg.shape(roundRect(QRectF(c.x() - 60, c.y() - 70, 120, 140), 18));
             grip(pg, m, true, QPointF(0, 1));
         }
         Body baby; baby.age = Age::Toddler; baby.pose = Pose::Splay; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
@@ -2150,7 +2151,7 @@ QList<QImage> people()
     {   // Grandpa out with the dog, leaning on his stick.
         Page pg(kWide, kTall, 1110);
         // The grass runs back to a far edge above the lead, so the lead never shuts off a piece of it.
-        hills(pg, 640, 30, 115);
+        hills(pg, 560, 30, 115);
         {   // a round puff of a cloud
             QPainterPath puff = ellipse(QPointF(420, 220), 200, 85);
             puff = puff.united(circle(QPointF(340, 170), 80)).united(circle(QPointF(470, 140), 100));
@@ -2164,9 +2165,8 @@ QList<QImage> people()
             pg.shape(crown.simplified());
         }
         Body gp; gp.age = Age::Elder; gp.height = 770; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
-        gp.hat = Hat::Flat; gp.build = 1.0; gp.top = Top::Tie; gp.belt = true; gp.left = {40, 32, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Laced;
+        gp.hat = Hat::Flat; gp.build = 1.0; gp.top = Top::Tie; gp.left = {40, 32, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Laced;
         const Drawn g = person(pg, QPointF(1060, 1130), gp);
-        bloom(pg, QPointF(1400, 1120), 210, 3, -8, true);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 30, 1130);
         QPainterPath stick;   // up through his fist to a crook that hooks over it
@@ -2176,7 +2176,7 @@ QList<QImage> people()
         stick.quadTo(g.rightHand + QPointF(78, -95), g.rightHand + QPointF(78, -58));
         pg.shape(tube(stick, 34));
         grip(pg, g, false, QPointF(0, 1));
-        const QPointF collar = Outings::dachshund(pg, QPointF(570, 985), 100);
+        const QPointF collar = Outings::dachshund(pg, QPointF(560, 975), 118);
         QPainterPath leash;
         leash.moveTo(g.leftHand);
         leash.quadTo(QPointF((g.leftHand.x() + collar.x()) / 2, std::min(g.leftHand.y(), collar.y()) - 40), collar);
