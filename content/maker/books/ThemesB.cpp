@@ -2073,10 +2073,12 @@ QList<QImage> people()
         Body gp; gp.age = Age::Elder; gp.height = 900; gp.pose = Pose::Sit; gp.seatY = seat; gp.hair = Hair::BaldTufts; gp.glasses = true; gp.eyes = Eyes::Dots; gp.mouth = Mouth::Open;
         gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers;
         gp.left = {16, -30, true}; gp.right = {16, -30, true};
-        const Drawn d = person(pg, QPointF(430, 1150), gp);
-        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Sit; tot.seatY = seat + 50; tot.shoes = Shoes::Round; tot.hair = Hair::Bob; tot.legs = Legs::Dress; tot.top = Top::Collar; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
-        tot.left = {115, -15, false, true}; tot.right = {58, -25};
-        person(pg, QPointF(850, seat + 225), tot);   // sitting on the cushion's edge, her feet dangling
+        // His feet up on a round footstool in front of the sofa.
+        pg.shape(roundRect(QRectF(250, 1050, 360, 88), 36));
+        const Drawn d = person(pg, QPointF(430, 1062), gp);
+        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Stand; tot.shoes = Shoes::Clogs; tot.hair = Hair::Bob; tot.legs = Legs::Dress; tot.top = Top::Collar; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
+        tot.left = {100, -20, false, true}; tot.right = {16, 4};
+        person(pg, QPointF(895, 1150), tot);   // standing at his knee on the floor
         // The open picture book on his knees, held at its outer edges: a sun on one page, a tree on the other.
         const QPointF l = d.leftHand + QPointF(0, -20), r = d.rightHand + QPointF(0, -20), mid = (l + r) / 2 + QPointF(0, -10);
         for (const double sx : {-1.0, 1.0}) {
