@@ -537,8 +537,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     auto drawLeg = [&](const Leg &g) {
         if (bareShins) {
             pg.shape(legShape(g, legW * 0.8, legW * 0.62));
-        } else {
-            pg.shape(legShape(g, legW * 1.1, legW * 0.86));
+        } else {   // trousers full enough at the top to carry on from the hips, with no step where they meet
+            pg.shape(legShape(g, std::max(legW * 1.1, hw * 1.04), legW * 0.86));
         }
         // The shoe over the ankle, toe turned the way the foot points; it hides the leg's round end.
         const QPointF down = (g.ankle - g.knee) / std::hypot((g.ankle - g.knee).x(), (g.ankle - g.knee).y());

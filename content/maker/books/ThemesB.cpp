@@ -1739,11 +1739,11 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // A picnic under the tree: Mum sitting cross-legged with a cup and a sandwich, the baby with an apple.
         Page pg(kWide, kTall, 1102);
-        hills(pg, 640, 20, 112);
+        hills(pg, 600, 20, 112);
         Outings::parkTree(pg, QPointF(1000, 720), 250, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
         Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Trousers; mum.shoes = Shoes::Trainers; mum.eyes = Eyes::Lashes; mum.mouth = Mouth::Smile;
-        mum.left = {14, -62, true}; mum.right = {60, 70, true};
+        mum.left = {4, -100, true}; mum.right = {60, 70, true};
         const Drawn m = person(pg, QPointF(420, 1095), mum);
         // A sandwich in her raised hand.
         {
@@ -1765,7 +1765,7 @@ QList<QImage> people()
         }
         Body baby; baby.age = Age::Toddler; baby.pose = Pose::Splay; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
         baby.legs = Legs::Trousers; baby.jaw = 0.97; baby.left = {30, 14}; baby.right = {75, 65, true};
-        const Drawn b = person(pg, QPointF(1225, 1060), baby);
+        const Drawn b = person(pg, QPointF(1225, 1115), baby);
         apple(pg, b.rightHand + QPointF(0, -55), 44);   // too small for a leaf worth colouring
         grip(pg, b, false);
         // The basket, apples peeping over its rim.
@@ -2099,7 +2099,7 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // Painting pictures at the easel.
         Page pg(kWide, kTall, 1109);
-        pg.line(segment(QPointF(-20, 900), QPointF(1620, 900)));
+        pg.line(segment(QPointF(-20, 975), QPointF(1620, 975)));   // below the hands, behind the legs
         // A framed picture on the wall: a fish among weed.
         pg.shape(roundRect(QRectF(80, 80, 300, 240), 10));
         {
@@ -2123,7 +2123,7 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(630, 505), QPointF(745, 405), QPointF(860, 505)}));
         pg.shape(QRectF(720, 560, 50, 80));
         Body boy; boy.height = 760; boy.hair = Hair::Tuft; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.build = 0.94; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
-        boy.left = {18, -4}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Trainers;
+        boy.left = {30, -80}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Trainers;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas above the house.
         {   // the brush points up from his fist to a bare patch of canvas
