@@ -1828,10 +1828,22 @@ QList<QImage> people()
         // A little sailing boat sitting in the water.
         {
             const QPointF o(190, 0);   // well out to sea, clear of the girl's waving hand
-            pg.line(segment(o + QPointF(1090, 545), o + QPointF(1090, 370)), kLine);
-            pg.shape(polygon({o + QPointF(1102, 380), o + QPointF(1102, 520), o + QPointF(1210, 520)}));
-            pg.shape(polygon({o + QPointF(1078, 400), o + QPointF(1078, 520), o + QPointF(1000, 520)}));
-            pg.shape(polygon({o + QPointF(960, 535), o + QPointF(1230, 535), o + QPointF(1190, 595), o + QPointF(1000, 595)}));
+            // one big curved sail and a pennant on the mast, over a round-bottomed hull
+            pg.line(segment(o + QPointF(1080, 545), o + QPointF(1080, 350)), kLine);
+            pg.shape(polygon({o + QPointF(1080, 350), o + QPointF(1130, 365), o + QPointF(1080, 385)}));
+            QPainterPath sail;
+            sail.moveTo(o + QPointF(1080, 395));
+            sail.quadTo(o + QPointF(1190, 440), o + QPointF(1200, 520));
+            sail.lineTo(o + QPointF(1080, 520));
+            sail.closeSubpath();
+            pg.shape(sail);
+            QPainterPath hull;
+            hull.moveTo(o + QPointF(970, 532));
+            hull.lineTo(o + QPointF(1220, 532));
+            hull.quadTo(o + QPointF(1200, 605), o + QPointF(1095, 605));
+            hull.quadTo(o + QPointF(990, 605), o + QPointF(970, 532));
+            hull.closeSubpath();
+            pg.shape(hull);
         }
         // A striped parasol, its canopy well below the sea's edge, its pole in the sand.
         {
@@ -2123,7 +2135,7 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(630, 505), QPointF(745, 405), QPointF(860, 505)}));
         pg.shape(QRectF(720, 560, 50, 80));
         Body boy; boy.height = 760; boy.hair = Hair::Tuft; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.build = 0.94; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
-        boy.left = {30, -80}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Trainers;
+        boy.left = {22, -6, true}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Trainers;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas above the house.
         {   // the brush points up from his fist to a bare patch of canvas
@@ -2134,6 +2146,13 @@ QList<QImage> people()
             pg.shape(tube(h + d * (len - 100), h + d * (len - 62), 34));   // the ferrule
             pg.shape(leaf(h + d * (len - 66), tip, 36));
             grip(pg, a, false, d);
+        }
+        {   // a pot of paint hanging from his other fist by its wire handle
+            const QPointF h = a.leftHand, top = h + QPointF(0, 70);
+            pg.line(arc(top, 56, 70, 0, 180), 12);
+            pg.shape(roundRect(QRectF(top.x() - 62, top.y(), 124, 110), 16));
+            pg.shape(ellipse(top, 62, 18), kDetail);
+            grip(pg, a, true, QPointF(1, 0));
         }
         Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Plain; girl.build = 1.07; girl.left = {60, -20, true}; girl.right = {30, 25}; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Grin;
         girl.shoes = Shoes::Slippers;
