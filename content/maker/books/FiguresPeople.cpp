@@ -509,9 +509,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             sh = sh.united(roundRect(QRectF(P(-0.34, -1.05), P(0.2, 0.0)), Hh * 0.12)).simplified();
         pg.shape(t.map(sh));
         switch (b.shoes) {
-        case Shoes::Round:   // a strap over the instep with a button
+        case Shoes::Round:   // a strap over the instep
             pg.line(t.map(segment(P(0.02 + 0.08 * vary, -0.45), P(0.06 + 0.08 * vary, 0.46))), kDetail);
-            pg.solid(t.map(circle(P(-0.06 + 0.08 * vary, -0.05), Hh * 0.09)));
             break;
         case Shoes::Laced:   // the lacing down the instep
             pg.line(t.map(segment(P(0.1, -0.38), P(0.34, 0.12))), kDetail);

@@ -2039,10 +2039,10 @@ QList<QImage> people()
         for (const bool left : {true, false}) {
             const double sx = left ? -1 : 1;
             const QPointF c(460 + sx * 330, 960);
-            // the stand in solid rods, too thin to colour
-            pg.line(segment(QPointF(c.x(), c.y() + 60), QPointF(c.x(), 1085)), 16);
-            for (const double lx : {-1.0, 1.0}) pg.line(segment(QPointF(c.x(), 1085), QPointF(c.x() + lx * 75, 1150)), 14);
-            pg.shape(roundRect(QRectF(c.x() - 100, c.y() - 10, 200, 85), 20));
+            // a floor drum standing on its own three short feet, tall enough to reach the sticks
+            for (const double lx : {-70.0, 0.0, 70.0}) pg.shape(roundRect(QRectF(c.x() + lx - 16, 1100, 32, 50), 10));
+            pg.shape(roundRect(QRectF(c.x() - 100, c.y() - 10, 200, 1112 - c.y()), 20));
+            pg.line(segment(QPointF(c.x() - 100, 1030), QPointF(c.x() + 100, 1030)), kDetail);   // the lower hoop
             pg.shape(ellipse(c, 100, 26));
             const QPointF h = left ? d.leftHand : d.rightHand;
             if (left) {   // raised high, the stick pointing up and back
