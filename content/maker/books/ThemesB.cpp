@@ -1740,6 +1740,8 @@ QList<QImage> people()
     {   // A picnic under the tree: Mum sitting cross-legged with a cup and a sandwich, the baby with an apple.
         Page pg(kWide, kTall, 1102);
         hills(pg, 600, 20, 112);
+        Folk::cloud(pg, QPointF(330, 190), 420, 150, 5, -3);
+        Folk::cloud(pg, QPointF(1370, 150), 300, 110, 3, 5);
         Outings::parkTree(pg, QPointF(1000, 720), 250, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
         Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Trousers; mum.shoes = Shoes::Trainers; mum.eyes = Eyes::Lashes; mum.mouth = Mouth::Smile;
@@ -1879,13 +1881,6 @@ QList<QImage> people()
             pg.shape(rotated(sp, blade, turn));
         }
         grip(pg, g, true, QPointF(-d.y(), d.x()));
-        {   // the heap of sand she has dug
-            QPainterPath heap;
-            heap.moveTo(blade.x() - 240, 1150);
-            heap.cubicTo(blade.x() - 210, 1030, blade.x() - 110, 1030, blade.x() - 80, 1150);
-            heap.closeSubpath();
-            pg.shape(heap);
-        }
         Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Overalls; tot.eyes = Eyes::Happy; tot.mouth = Mouth::Open;
         tot.left = {12, -4}; tot.right = {80, 50, true}; tot.shoes = Shoes::Round;
         const Drawn t = person(pg, QPointF(1000, 1135), tot);
@@ -1994,7 +1989,7 @@ QList<QImage> people()
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 80 + i * 15, 60 + i * 95 + k * 30), 44);
         bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10, true);
-        Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Hoodie; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
+        Body kid; kid.height = 620; kid.hair = Hair::Mop; kid.legs = Legs::Trousers; kid.top = Top::Hoodie; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
         kid.left = {118, 20}; kid.right = {30, -12, true}; kid.shoes = Shoes::Trainers; kid.build = 1.15;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
         // Her spade stands in the ground at her side, her fist round its T grip.
