@@ -515,9 +515,6 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         case Shoes::Laced:   // the lacing down the instep
             pg.line(t.map(segment(P(0.1, -0.38), P(0.34, 0.12))), kDetail);
             break;
-        case Shoes::Boots:
-            pg.line(t.map(segment(P(-0.34, -0.6), P(0.2, -0.6))), kDetail);
-            break;
         case Shoes::Slippers:   // a soft turned-down top
             pg.line(t.map(arc(P(-0.08, -0.17), Lh * 0.24, Hh * 0.42, 200, 140)), kDetail);
             break;
@@ -1102,7 +1099,7 @@ void bloom(Page &pg, QPointF base, double h, int kind, double lean, bool tuft)
                 const QPointF root = base + QPointF(sx * (50 + k * 38), 0);
                 QPainterPath g;
                 g.moveTo(root);
-                g.quadTo(root + QPointF(sx * 4, -50 * tall), root + QPointF(sx * (22 + k * 10), -(85 - k * 25) * tall));
+                g.quadTo(root + QPointF(sx * 4, -38 * tall), root + QPointF(sx * (20 + k * 10), -(66 - k * 20) * tall));
                 pg.line(g, kDetail);
             }
     }

@@ -1734,8 +1734,8 @@ QList<QImage> people()
         str.cubicTo(g.rightHand + QPointF(200, -80), QPointF(1120, 560), QPointF(1250, 500));
         pg.line(str, kDetail);
         grip(pg, g, false, QPointF(200, -80));
-        bloom(pg, QPointF(1300, 1165), 260, 0, 10, true);
-        bloom(pg, QPointF(1480, 1150), 270, 2, -12, true);
+        bloom(pg, QPointF(1265, 1130), 250, 0, 10, true);
+        bloom(pg, QPointF(1505, 1120), 260, 2, -12, true);
         out << pg.finish(); }
     {   // A picnic under the tree: Mum sitting cross-legged with a cup and a sandwich, the baby with an apple.
         Page pg(kWide, kTall, 1102);
@@ -1971,7 +1971,7 @@ QList<QImage> people()
         const Drawn gh = person(pg, QPointF(330, 1140), gran);
         {   // in her other hand a seedling in its pot, ready for the hole the girl is digging
             const QPointF p = gh.leftHand;
-            pg.shape(polygon({p + QPointF(-60, 10), p + QPointF(60, 10), p + QPointF(46, 150), p + QPointF(-46, 150)}));
+            pg.shape(polygon({p + QPointF(-60, 10), p + QPointF(60, 10), p + QPointF(48, 118), p + QPointF(-48, 118)}));
             pg.shape(roundRect(QRectF(p.x() - 70, p.y() - 22, 140, 46), 14));   // the rim, her fist round it
             for (const double sx : {-1.0, 1.0})
                 pg.shape(leaf(p + QPointF(sx * 8, -14), p + QPointF(sx * 95, -110), 52));
@@ -2212,9 +2212,9 @@ QList<QImage> people()
         hills(pg, 950, 40, 117);
         Outings::snowyFir(pg, QPointF(200, 1050), 400);
         Outings::frostFlake(pg, QPointF(540, 170), 120, 10, 0);
-        Outings::frostFlake(pg, QPointF(870, 330), 100, 0, 1);
+        Outings::frostFlake(pg, QPointF(860, 230), 100, 0, 1);
         Outings::frostFlake(pg, QPointF(1430, 170), 115, 25, 2);
-        for (const QPointF &p : {QPointF(720, 90), QPointF(380, 330), QPointF(1250, 120), QPointF(1540, 420), QPointF(1000, 160), QPointF(700, 470)})
+        for (const QPointF &p : {QPointF(720, 90), QPointF(380, 330), QPointF(1250, 120), QPointF(1540, 420), QPointF(700, 470)})
             pg.solid(circle(p, 13));   // falling snow
         pg.shape(circle(QPointF(1100, 900), 200));
         pg.shape(circle(QPointF(1100, 610), 140));
@@ -2235,7 +2235,7 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
         Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Stand; kid.eyes = Eyes::Lashes; kid.mouth = Mouth::Open;
         kid.left = {128, 32}; kid.right = {85, 15, false, true}; kid.shoes = Shoes::Wellies; kid.build = 1.1; kid.jaw = 0.85;
-        person(pg, QPointF(560, 1130), kid);
+        person(pg, QPointF(530, 1130), kid);
         out << pg.finish(); }
     return out;
 }
