@@ -574,7 +574,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     }
     if (b.legs == Legs::Shorts && b.pose != Pose::Splay && b.pose != Pose::Cross) {
         // One pair of shorts: a seat across the hips, each leg of it long enough below the top to colour.
-        QPainterPath shorts = roundRect(QRectF(x - hw * 0.5 - legW * 0.58, hipY - legW * 0.6, hw + legW * 1.16, legW * 0.9), legW * 0.2);
+        QPainterPath shorts = roundRect(QRectF(x - hw * 0.5 - legW * 0.5, hipY - legW * 0.6, hw + legW * 1.0, legW * 1.4), legW * 0.2);
         for (const Leg &g : legs) {
             const QPointF kd = g.knee - g.hip;
             const double t = std::max(0.7, legW * 1.45 / std::max(1.0, std::hypot(kd.x(), kd.y())));
