@@ -65,13 +65,25 @@ QPointF dachshund(Page &pg, QPointF c, double s)
 
 void parkTree(Page &pg, QPointF base, double trunk, double crown)
 {
-    pg.shape(polygon({base + QPointF(-crown * 0.28, 0), base + QPointF(-crown * 0.18, -trunk - crown * 0.3),
-                      base + QPointF(crown * 0.18, -trunk - crown * 0.3), base + QPointF(crown * 0.28, 0)}));
+    // A trunk that flares into its roots where it stands on the grass.
+    QPainterPath tr;
+    tr.moveTo(base + QPointF(-crown * 0.48, 0));
+    tr.quadTo(base + QPointF(-crown * 0.2, -crown * 0.04), base + QPointF(-crown * 0.18, -trunk * 0.4));
+    tr.lineTo(base + QPointF(-crown * 0.15, -trunk - crown * 0.3));
+    tr.lineTo(base + QPointF(crown * 0.15, -trunk - crown * 0.3));
+    tr.lineTo(base + QPointF(crown * 0.18, -trunk * 0.4));
+    tr.quadTo(base + QPointF(crown * 0.2, -crown * 0.04), base + QPointF(crown * 0.48, 0));
+    tr.closeSubpath();
+    pg.shape(tr);
+    // A broad, uneven crown with a few apples among the leaves.
     const QPointF t = base + QPointF(0, -trunk - crown * 0.55);
-    QPainterPath c = circle(t + QPointF(0, -crown * 0.35), crown * 0.62);
-    for (const QPointF o : {QPointF(-0.62, 0.05), QPointF(0.62, 0.05), QPointF(-0.3, 0.3), QPointF(0.3, 0.3)})
-        c = c.united(circle(t + o * crown, crown * 0.5));
+    QPainterPath c = circle(t + QPointF(0, -crown * 0.4), crown * 0.6);
+    for (const auto &[o, r] : {std::pair{QPointF(-0.7, 0.0), 0.46}, std::pair{QPointF(0.72, 0.05), 0.5}, std::pair{QPointF(-0.38, 0.32), 0.48},
+                               std::pair{QPointF(0.34, 0.34), 0.46}, std::pair{QPointF(-0.55, -0.42), 0.4}, std::pair{QPointF(0.52, -0.4), 0.42}})
+        c = c.united(circle(t + o * crown, crown * r));
     pg.shape(c.simplified());
+    for (const QPointF &a : {QPointF(-0.55, 0.05), QPointF(0.2, -0.45), QPointF(0.6, 0.2)})
+        pg.shape(circle(t + a * crown, crown * 0.13));
 }
 
 void petalSun(Page &pg, QPointF c, double r)

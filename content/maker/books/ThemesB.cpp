@@ -1742,7 +1742,7 @@ QList<QImage> people()
         hills(pg, 600, 20, 112);
         Folk::cloud(pg, QPointF(330, 190), 420, 150, 5, -3);
         Folk::cloud(pg, QPointF(1370, 150), 300, 110, 3, 5);
-        Outings::parkTree(pg, QPointF(1000, 720), 250, 230);
+        Outings::parkTree(pg, QPointF(965, 720), 250, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
         Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Trousers; mum.shoes = Shoes::Trainers; mum.eyes = Eyes::Lashes; mum.mouth = Mouth::Smile;
         mum.left = {4, -100, true}; mum.right = {60, 70, true};
