@@ -1920,14 +1920,22 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(510, 52, 580, 50), 18));   // the rail, over the window's top
         {   // a shelf with three jars of different sizes
             pg.shape(roundRect(QRectF(1140, 300, 390, 62), 14));
-            const double hs[] = {130, 100, 150}, ws[] = {100, 110, 90};
-            double jx = 1165;
-            for (int i = 0; i < 3; ++i) {
-                const QRectF jar(jx, 300 - hs[i], ws[i], hs[i]);
-                pg.shape(roundRect(jar, 22));
-                pg.shape(roundRect(QRectF(jar.left() + 8, jar.top() - 22, jar.width() - 16, 40), 10));
-                jx += ws[i] + 22;
-            }
+            // a round honey pot with a lid and knob, a tall bottle with a cork, a squat jar with a cloth tied over it
+            pg.shape(ellipse(QPointF(1220, 240), 58, 60));
+            pg.shape(roundRect(QRectF(1170, 166, 100, 30), 12));
+            pg.shape(circle(QPointF(1220, 152), 16));
+            pg.shape(roundRect(QRectF(1310, 170, 80, 130), 26));
+            pg.shape(roundRect(QRectF(1330, 110, 40, 70), 12));
+            pg.shape(roundRect(QRectF(1416, 196, 100, 104), 18));
+            QPainterPath cloth;
+            cloth.moveTo(1410, 214);
+            cloth.quadTo(1466, 168, 1522, 214);
+            cloth.lineTo(1530, 246);
+            cloth.lineTo(1510, 236);
+            cloth.quadTo(1466, 228, 1422, 236);
+            cloth.lineTo(1402, 246);
+            cloth.closeSubpath();
+            pg.shape(cloth);
         }
         Body dad; dad.age = Age::Adult; dad.height = 960; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.moustache = true; dad.top = Top::Apron; dad.eyes = Eyes::Dots; dad.mouth = Mouth::Smile;
         dad.left = {50, 85, true}; dad.right = {52, -62, true}; dad.build = 1.15; dad.shoes = Shoes::Laced;   // a wooden spoon held up, stirring with the other
