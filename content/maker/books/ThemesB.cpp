@@ -1829,14 +1829,14 @@ QList<QImage> people()
         pg.shape(sea);
         // A little sailing boat sitting in the water.
         {
-            const QPointF o(190, 0);   // well out to sea, clear of the girl's waving hand
+            const QPointF o(190, 36);   // well out to sea, clear of the girl's waving hand
             // one big curved sail and a pennant on the mast, over a round-bottomed hull
             pg.line(segment(o + QPointF(1080, 545), o + QPointF(1080, 350)), kLine);
             pg.shape(polygon({o + QPointF(1080, 350), o + QPointF(1130, 365), o + QPointF(1080, 385)}));
             QPainterPath sail;
             sail.moveTo(o + QPointF(1080, 395));
-            sail.quadTo(o + QPointF(1190, 440), o + QPointF(1200, 520));
-            sail.lineTo(o + QPointF(1080, 520));
+            sail.quadTo(o + QPointF(1190, 440), o + QPointF(1204, 545));   // its foot tucked behind the hull
+            sail.lineTo(o + QPointF(1080, 545));
             sail.closeSubpath();
             pg.shape(sail);
             QPainterPath hull;
