@@ -385,7 +385,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     switch (b.age) {
     case Age::Toddler: out.fist = 0; break;
     case Age::Child: out.fist = (int(b.hair) + int(b.top)) % 2 ? 2 : 0; break;
-    case Age::Adult: out.fist = b.build > 1 || b.beard ? 1 : 2; break;
+    case Age::Adult: out.fist = 2; break;
     case Age::Elder: out.fist = int(b.hair) % 2 ? 2 : 1; break;
     }
 
