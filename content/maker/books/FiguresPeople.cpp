@@ -189,7 +189,7 @@ void kite(Page &pg, QPointF top, double s)
         const QPointF p = tail.pointAtPercent(at);
         for (double sx : {-1.0, 1.0})
             pg.shape(polygon({p, p + QPointF(sx * s * 0.25, -s * 0.14), p + QPointF(sx * s * 0.25, s * 0.14)}));
-        pg.shape(circle(p, s * 0.07));   // the knot, which the string runs into and out of
+        pg.shape(circle(p, s * 0.1));   // the knot, which the string runs into and out of
     }
     pg.shape(polygon({top, top + QPointF(s * 0.55, s * 0.6), bottom, top + QPointF(-s * 0.55, s * 0.6)}));
     // Spars stopping short of the points, so no corner is pinched shut.
