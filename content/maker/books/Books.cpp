@@ -91,8 +91,8 @@ QList<BookRecipe> builtInBooks()
          // a pink kite, a red tulip and an orange flower, green grass, pale sky.
          {{{300, 655}, 0xF6D2B0}, {{115, 545}, 0xF6D2B0}, {{760, 565}, 0xE0AC85}, {{1024, 580}, 0xE0AC85},
           {{300, 520}, 0xB07A45}, {{800, 470}, 0x6B4226}, {{300, 700}, 0x7FB8FF}, {{266, 950}, 0x4A6FA5},
-          {{700, 750}, 0xFFD95A}, {{720, 935}, 0xFFD95A}, {{1200, 320}, 0xFF7FA0}, {{1370, 840}, 0xFF6B6B},
-          {{1477, 800}, 0xFFB84D}, {{1000, 800}, 0xDDF0FF}, {{100, 1150}, 0xA8E08C}}},
+          {{700, 750}, 0xFFD95A}, {{720, 935}, 0xFFD95A}, {{1200, 320}, 0xFF7FA0}, {{1275, 868}, 0xFF6B6B},
+          {{1493, 818}, 0xFFB84D}, {{1000, 800}, 0xDDF0FF}, {{100, 1150}, 0xA8E08C}}},
         {"CBScribbles.cb", "Scribbles", 4, scribbles, BookCheck::Reader::Any,
          // A cream sheep with a pink face and ears, grey legs, a yellow sun, an orange flower with a leaf, green grass, blue sky.
          {{{700, 700}, 0xFFF4D8}, {{1215, 500}, 0xFFC9C9}, {{1215, 710}, 0xFFE1E1}, {{1035, 575}, 0xFFB3B3},

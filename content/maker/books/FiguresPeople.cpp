@@ -21,49 +21,43 @@ using Folk::taper;
 QPointF dachshund(Page &pg, QPointF c, double s)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    // Four short legs in a trotting step, each with its paw in one outline, their tops behind the body.
-    const auto leg = [&](double x, double bend, double w) {
-        QPainterPath l = taper(P(x, -0.1), P(x + bend, 0.7), P(x - 0.05, 1.25), s * w, s * w * 0.85);
-        QPainterPath paw;
-        paw.moveTo(P(x + 0.2, 1.45));
-        paw.lineTo(P(x - 0.42, 1.45));
-        paw.cubicTo(P(x - 0.5, 1.45), P(x - 0.52, 1.15), P(x - 0.2, 1.13));
-        paw.lineTo(P(x + 0.16, 1.13));
-        paw.cubicTo(P(x + 0.26, 1.18), P(x + 0.26, 1.45), P(x + 0.2, 1.45));
-        paw.closeSubpath();
-        pg.shape(l.united(paw).simplified());
+    // Four legs in a walking step, each with its paw in one outline, their tops hidden behind the body.
+    const auto leg = [&](double x, double bend, double reach, double w) {
+        QPainterPath l = taper(P(x, -0.2), P(x + bend, 0.55), P(x + reach, 1.15), s * w, s * w * 0.8);
+        pg.shape(l.united(ellipse(P(x + reach - 0.12, 1.2), s * w * 0.62, s * 0.2)).simplified());
     };
-    leg(-1.0, 0.05, 0.44);
-    leg(0.85, 0.12, 0.46);
-    leg(-1.9, 0.02, 0.5);
-    leg(2.0, 0.2, 0.52);
-    QPainterPath tail;
-    tail.moveTo(P(2.2, -0.35));
-    tail.quadTo(P(2.75, -0.5), P(2.9, -1.25));
-    pg.shape(tube(tail, s * 0.3));
-    // One outline from rump to chest: a long back, a deep chest, the neck rising into the head.
+    leg(-0.85, 0.08, 0.22, 0.5);   // the far legs first
+    leg(0.75, 0.18, -0.12, 0.52);
+    leg(-1.5, -0.04, -0.16, 0.54);
+    leg(1.3, 0.22, 0.12, 0.58);
+    QPainterPath tail;   // held up and waving
+    tail.moveTo(P(1.5, -0.55));
+    tail.quadTo(P(2.15, -0.75), P(2.25, -1.45));
+    pg.shape(tube(tail, s * 0.28));
+    // One outline from rump to chest, the neck rising from the shoulders into the head.
     QList<QPointF> body;
-    for (const QPointF &q : {QPointF(2.25, -0.62), QPointF(1.2, -0.78), QPointF(0, -0.74), QPointF(-1.2, -0.8), QPointF(-1.9, -1.0),
-                             QPointF(-2.2, -1.55), QPointF(-2.9, -1.5), QPointF(-2.95, -0.7), QPointF(-2.45, 0.3), QPointF(-1.3, 0.42),
-                             QPointF(0.3, 0.34), QPointF(1.5, 0.3), QPointF(2.35, 0.22), QPointF(2.6, -0.2)})
+    for (const QPointF &q : {QPointF(1.65, -0.6), QPointF(0.8, -0.85), QPointF(-0.2, -0.82), QPointF(-1.1, -0.9), QPointF(-1.75, -1.5),
+                             QPointF(-2.2, -1.9), QPointF(-2.8, -1.55), QPointF(-2.55, -0.6), QPointF(-2.1, 0.35), QPointF(-1.0, 0.48),
+                             QPointF(0.2, 0.4), QPointF(1.1, 0.45), QPointF(1.75, 0.2), QPointF(1.9, -0.25)})
         body << P(q.x(), q.y());
     const QPainterPath trunk = smoothClosed(body);
     pg.shape(trunk);
-    // A broad collar round the neck, the lead's ring on top at the back of the neck.
-    const QPainterPath collar = tube(P(-1.9, -1.25), P(-3.05, -0.95), s * 0.36).intersected(trunk).simplified();
+    // A broad collar round the neck, the lead's ring on top at the back of it.
+    const QPainterPath collar = tube(P(-1.55, -1.2), P(-2.95, -0.85), s * 0.32).intersected(trunk).simplified();
     pg.shape(collar, kDetail);
-    const QPointF ring = P(-1.95, -1.32);   // the lead clips on at the top of the collar
-    // Head with a long muzzle, a black nose, an eye and a long ear.
-    const QPointF head = P(-2.75, -1.75);
-    pg.shape(roundRect(QRectF(head.x() - s * 1.55, head.y() - s * 0.15, s * 1.4, s * 0.6), s * 0.3));
-    pg.shape(ellipse(head, s * 0.7, s * 0.62));
-    pg.solid(ellipse(head + QPointF(-s * 1.5, s * 0.05), s * 0.17, s * 0.14));
-    pg.line(arc(head + QPointF(-s * 1.05, s * 0.3), s * 0.22, s * 0.12, 200, 140), kDetail);
-    pg.solid(circle(head + QPointF(-s * 0.25, -s * 0.15), s * 0.11));
+    const QPointF ring = P(-1.72, -1.27);
+    // The head in one outline with its muzzle, a black nose, an eye, a smile and a short floppy ear.
+    const QPointF head = P(-2.6, -2.15);
+    const double k = s * 1.28;   // a big head, as on a friendly pup
+    QPainterPath skull = ellipse(head, k * 0.62, k * 0.55).united(ellipse(head + QPointF(-k * 0.62, k * 0.2), k * 0.52, k * 0.33));
+    pg.shape(skull.simplified());
+    pg.solid(ellipse(head + QPointF(-k * 1.04, k * 0.1), k * 0.16, k * 0.13));
+    pg.line(arc(head + QPointF(-k * 0.7, k * 0.3), k * 0.2, k * 0.12, 200, 140), kDetail);
+    pg.solid(circle(head + QPointF(-k * 0.2, -k * 0.15), k * 0.09));
     QPainterPath ear;
-    ear.moveTo(head + QPointF(s * 0.0, -s * 0.52));   // a long floppy ear, hanging well below the head over the neck
-    ear.cubicTo(head + QPointF(s * 0.85, -s * 0.72), head + QPointF(s * 0.98, s * 0.95), head + QPointF(s * 0.58, s * 1.2));
-    ear.cubicTo(head + QPointF(s * 0.22, s * 1.28), head + QPointF(-s * 0.05, s * 0.4), head + QPointF(s * 0.0, -s * 0.52));
+    ear.moveTo(head + QPointF(k * 0.05, -k * 0.5));
+    ear.cubicTo(head + QPointF(k * 0.75, -k * 0.6), head + QPointF(k * 0.8, k * 0.15), head + QPointF(k * 0.5, k * 0.32));
+    ear.cubicTo(head + QPointF(k * 0.25, k * 0.42), head + QPointF(k * 0.05, k * 0.05), head + QPointF(k * 0.05, -k * 0.5));
     ear.closeSubpath();
     pg.shape(ear);
     return ring;
@@ -71,13 +65,25 @@ QPointF dachshund(Page &pg, QPointF c, double s)
 
 void parkTree(Page &pg, QPointF base, double trunk, double crown)
 {
-    pg.shape(polygon({base + QPointF(-crown * 0.28, 0), base + QPointF(-crown * 0.18, -trunk - crown * 0.3),
-                      base + QPointF(crown * 0.18, -trunk - crown * 0.3), base + QPointF(crown * 0.28, 0)}));
+    // A trunk that flares into its roots where it stands on the grass.
+    QPainterPath tr;
+    tr.moveTo(base + QPointF(-crown * 0.48, 0));
+    tr.quadTo(base + QPointF(-crown * 0.2, -crown * 0.04), base + QPointF(-crown * 0.18, -trunk * 0.4));
+    tr.lineTo(base + QPointF(-crown * 0.15, -trunk - crown * 0.3));
+    tr.lineTo(base + QPointF(crown * 0.15, -trunk - crown * 0.3));
+    tr.lineTo(base + QPointF(crown * 0.18, -trunk * 0.4));
+    tr.quadTo(base + QPointF(crown * 0.2, -crown * 0.04), base + QPointF(crown * 0.48, 0));
+    tr.closeSubpath();
+    pg.shape(tr);
+    // A broad, uneven crown with a few apples among the leaves.
     const QPointF t = base + QPointF(0, -trunk - crown * 0.55);
-    QPainterPath c = circle(t + QPointF(0, -crown * 0.35), crown * 0.62);
-    for (const QPointF o : {QPointF(-0.62, 0.05), QPointF(0.62, 0.05), QPointF(-0.3, 0.3), QPointF(0.3, 0.3)})
-        c = c.united(circle(t + o * crown, crown * 0.5));
+    QPainterPath c = circle(t + QPointF(0, -crown * 0.4), crown * 0.6);
+    for (const auto &[o, r] : {std::pair{QPointF(-0.7, 0.0), 0.46}, std::pair{QPointF(0.72, 0.05), 0.5}, std::pair{QPointF(-0.38, 0.32), 0.48},
+                               std::pair{QPointF(0.34, 0.34), 0.46}, std::pair{QPointF(-0.55, -0.42), 0.4}, std::pair{QPointF(0.52, -0.4), 0.42}})
+        c = c.united(circle(t + o * crown, crown * r));
     pg.shape(c.simplified());
+    for (const QPointF &a : {QPointF(-0.55, 0.05), QPointF(0.2, -0.45), QPointF(0.6, 0.2)})
+        pg.shape(circle(t + a * crown, crown * 0.13));
 }
 
 void petalSun(Page &pg, QPointF c, double r)
@@ -183,6 +189,7 @@ void kite(Page &pg, QPointF top, double s)
         const QPointF p = tail.pointAtPercent(at);
         for (double sx : {-1.0, 1.0})
             pg.shape(polygon({p, p + QPointF(sx * s * 0.25, -s * 0.14), p + QPointF(sx * s * 0.25, s * 0.14)}));
+        pg.shape(circle(p, s * 0.1));   // the knot, which the string runs into and out of
     }
     pg.shape(polygon({top, top + QPointF(s * 0.55, s * 0.6), bottom, top + QPointF(-s * 0.55, s * 0.6)}));
     // Spars stopping short of the points, so no corner is pinched shut.
@@ -335,8 +342,8 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             break; }
         case Pose::Run: {
             const bool front = (sx == s);
-            if (front) { g.knee = g.hip + QPointF(s * L * 0.34, L * 0.28); g.ankle = g.knee + QPointF(s * L * 0.02, L * 0.42); }
-            else { g.knee = g.hip + QPointF(-s * L * 0.1, L * 0.47); g.ankle = g.knee + QPointF(-s * L * 0.26, L * 0.36); }   // pushing off, heel up
+            if (front) { g.knee = g.hip + QPointF(s * L * 0.2, L * 0.4); g.ankle = g.knee + QPointF(s * L * 0.04, L * 0.45); }
+            else { g.knee = g.hip + QPointF(-s * L * 0.08, L * 0.48); g.ankle = g.knee + QPointF(-s * L * 0.2, L * 0.38); }   // pushing off, heel up
             g.toe = s;
             break; }
         case Pose::Sit:
@@ -378,7 +385,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     switch (b.age) {
     case Age::Toddler: out.fist = 0; break;
     case Age::Child: out.fist = (int(b.hair) + int(b.top)) % 2 ? 2 : 0; break;
-    case Age::Adult: out.fist = b.build > 1 || b.beard ? 1 : 2; break;
+    case Age::Adult: out.fist = 2; break;
     case Age::Elder: out.fist = int(b.hair) % 2 ? 2 : 1; break;
     }
 
@@ -514,18 +521,11 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
             sh = sh.united(roundRect(QRectF(P(-0.34, -1.05), P(0.2, 0.0)), Hh * 0.12)).simplified();
         pg.shape(t.map(sh));
         switch (b.shoes) {
-        case Shoes::Round:   // a strap over the instep with a button
+        case Shoes::Round:   // a strap over the instep
             pg.line(t.map(segment(P(0.02 + 0.08 * vary, -0.45), P(0.06 + 0.08 * vary, 0.46))), kDetail);
-            pg.solid(t.map(circle(P(-0.06 + 0.08 * vary, -0.05), Hh * 0.09)));
-            break;
-        case Shoes::Trainers:   // a toe cap
-            pg.line(t.map(arc(P(0.8, 0.5), Lh * 0.32, Hh * 0.62, 90, 90)), kDetail);
             break;
         case Shoes::Laced:   // the lacing down the instep
             pg.line(t.map(segment(P(0.1, -0.38), P(0.34, 0.12))), kDetail);
-            break;
-        case Shoes::Boots:
-            pg.line(t.map(segment(P(-0.34, -0.6), P(0.2, -0.6))), kDetail);
             break;
         case Shoes::Slippers:   // a soft turned-down top
             pg.line(t.map(arc(P(-0.08, -0.17), Lh * 0.24, Hh * 0.42, 200, 140)), kDetail);
@@ -545,19 +545,15 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     auto drawLeg = [&](const Leg &g) {
         if (bareShins) {
             pg.shape(legShape(g, legW * 0.8, legW * 0.62));
-            if (b.legs == Legs::Shorts) {   // long enough below the top to colour, even on short legs
-                const QPointF kd = g.knee - g.hip;
-                const double t = std::max(0.7, legW * 1.45 / std::max(1.0, std::hypot(kd.x(), kd.y())));
-                pg.shape(hemmed(g.hip + QPointF(0, -legW * 0.6), g.hip + kd * t, legW * 1.15));
-            }
-        } else {
-            pg.shape(legShape(g, legW * 1.1, legW * 0.86));
+        } else {   // trousers full enough at the top to carry on from the hips, with no step where they meet
+            pg.shape(legShape(g, std::max(legW * 1.1, hw * 1.04), legW * 0.86));
         }
         // The shoe over the ankle, toe turned the way the foot points; it hides the leg's round end.
         const QPointF down = (g.ankle - g.knee) / std::hypot((g.ankle - g.knee).x(), (g.ankle - g.knee).y());
         const double lift = 0.3;
         const QPointF shoe = g.ankle + down * shoeH * lift;
-        const double turn = std::clamp(std::atan2(down.x(), down.y()) * -180 / M_PI, -55.0, 55.0);   // a foot kicked back still reads as a foot
+        const double most = b.pose == Pose::Run ? 28.0 : 55.0;   // a foot kicked back still reads as a foot, its sole near the ground
+        const double turn = std::clamp(std::atan2(down.x(), down.y()) * -180 / M_PI, -most, most);
         footwear(shoe, g.toe, turn);
     };
     // Whatever lies behind (a horizon, a wall's foot) stops at the legs rather than showing between them.
@@ -587,6 +583,16 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     } else if (b.pose != Pose::Splay && b.pose != Pose::Cross) {
         drawLeg(legs[0]);
         drawLeg(legs[1]);
+    }
+    if (b.legs == Legs::Shorts && b.pose != Pose::Splay && b.pose != Pose::Cross) {
+        // One pair of shorts: a seat across the hips, each leg of it long enough below the top to colour.
+        QPainterPath shorts = roundRect(QRectF(x - hw * 0.5 - legW * 0.5, hipY - legW * 0.6, hw + legW * 1.0, legW * 1.4), legW * 0.2);
+        for (const Leg &g : legs) {
+            const QPointF kd = g.knee - g.hip;
+            const double t = std::max(0.7, legW * 1.45 / std::max(1.0, std::hypot(kd.x(), kd.y())));
+            shorts = shorts.united(hemmed(g.hip + QPointF(0, -legW * 0.6), g.hip + kd * t, legW * 1.15));
+        }
+        pg.shape(shorts.simplified());
     }
     if (b.pose == Pose::Sit && !bareShins) {   // the knees come towards us over the seat's edge: one lap, parted between the knees
         const double kr = std::max(legW * 0.68, std::abs(legs[1].knee.x() - legs[0].knee.x()) / 2 + legW * 0.15);
@@ -735,9 +741,14 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         for (const Leg &g : legs) {
             pg.shape(taper(g.hip, g.knee, g.ankle, legW * 1.15, legW * 1.0));
             const QPointF sole = g.ankle + QPointF(g.toe * legW * 0.12, -legW * 0.1);
-            pg.shape(rotated(ellipse(sole, legW * 0.5, legW * 0.66), sole, g.toe * 14));
-            if (legW > 60)   // the heel, where the sole is big enough to part it off
-                pg.line(rotated(arc(sole + QPointF(0, legW * 0.2), legW * 0.3, legW * 0.2, 200, 140), sole, g.toe * 14), kDetail);
+            // A bare sole, broad at the toes and narrow at the heel, the toes plump bumps along its top in one outline.
+            QPainterPath foot = ellipse(sole + QPointF(0, -legW * 0.06), legW * 0.5, legW * 0.58)
+                                    .united(ellipse(sole + QPointF(0, legW * 0.3), legW * 0.36, legW * 0.34));
+            for (int k = 0; k < 4; ++k) {
+                const double a = (-90 + (k - 1.5) * 26 * -g.toe) * M_PI / 180, rr = legW * (0.2 - 0.025 * k);
+                foot = foot.united(circle(sole + QPointF(std::cos(a) * legW * 0.5, -legW * 0.06 + std::sin(a) * legW * 0.56), rr));
+            }
+            pg.shape(rotated(foot.simplified(), sole, g.toe * 14));
         }
     if (b.legs == Legs::Overalls) {
         // The bib, and below the waist the dungarees fill the body from side to side, so no strip
@@ -1089,13 +1100,20 @@ void bloom(Page &pg, QPointF base, double h, int kind, double lean, bool tuft)
     stem.moveTo(base);
     stem.quadTo(base + QPointF(lean * 0.2, -h * 0.5), head);
     const QPointF lf = stem.pointAtPercent(0.45);
-    pg.shape(leaf(lf, lf + QPointF(lean > 0 ? -h * 0.3 : h * 0.3, -h * 0.2), h * 0.11));   // under the stem, which hides its join
+    const double side = lean > 0 ? -1 : 1;
+    // The leaf grows out of the stem: its root starts across the stem's middle, which hides the join.
+    pg.shape(leaf(lf - QPointF(side * 14, -6), lf + QPointF(side * h * 0.3, -h * 0.2), h * 0.11));
     pg.shape(tube(stem, 46));   // wide enough to colour
-    if (tuft) {   // leaves round the foot of the stem, so it grows from the ground
-        QPainterPath blades;
-        for (const QPointF &tip : {QPointF(-90, -50), QPointF(-40, -115), QPointF(38, -108), QPointF(92, -45)})
-            blades = blades.united(leaf(base + QPointF(0, 8), base + tip, 30));
-        pg.shape(blades.simplified());
+    if (tuft) {   // grass blades either side of the stem's foot, open strokes that part off no cells
+        const double tall = 0.85 + 0.1 * kind;
+        for (const double sx : {-1.0, 1.0})
+            for (const double k : {0.0, 1.0}) {
+                const QPointF root = base + QPointF(sx * (50 + k * 38), 0);
+                QPainterPath g;
+                g.moveTo(root);
+                g.quadTo(root + QPointF(sx * 4, -38 * tall), root + QPointF(sx * (20 + k * 10), -(66 - k * 20) * tall));
+                pg.line(g, kDetail);
+            }
     }
     const double r = h * (kind == 1 ? 0.3 : 0.2);
     switch (kind) {

@@ -1770,16 +1770,18 @@ QList<QImage> people()
         str.cubicTo(g.rightHand + QPointF(200, -80), QPointF(1120, 560), QPointF(1250, 500));
         pg.line(str, kDetail);
         grip(pg, g, false, QPointF(200, -80));
-        bloom(pg, QPointF(1310, 1075), 215, 0, 10, true);
-        bloom(pg, QPointF(1490, 1085), 235, 2, -12, true);
+        bloom(pg, QPointF(1265, 1130), 250, 0, 10, true);
+        bloom(pg, QPointF(1505, 1120), 260, 2, -12, true);
         out << pg.finish(); }
     {   // A picnic under the tree: Mum sitting cross-legged with a cup and a sandwich, the baby with an apple.
         Page pg(kWide, kTall, 1102);
-        hills(pg, 640, 20, 112);
-        Outings::parkTree(pg, QPointF(1000, 720), 250, 230);
+        hills(pg, 600, 20, 112);
+        Folk::cloud(pg, QPointF(330, 190), 420, 150, 5, -3);
+        Folk::cloud(pg, QPointF(1370, 150), 300, 110, 3, 5);
+        Outings::parkTree(pg, QPointF(965, 720), 250, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
         Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Trousers; mum.shoes = Shoes::Trainers; mum.eyes = Eyes::Lashes; mum.mouth = Mouth::Smile;
-        mum.left = {14, -62, true}; mum.right = {60, 70, true};
+        mum.left = {4, -100, true}; mum.right = {60, 70, true};
         const Drawn m = person(pg, QPointF(420, 1095), mum);
         // A sandwich in her raised hand.
         {
@@ -1793,14 +1795,15 @@ QList<QImage> people()
             pg.shape(slice);
         }
         grip(pg, m, false);
-        {   // a cup in her other hand, resting on her lap
-            const QPointF h = m.leftHand;
-            pg.shape(polygon({h + QPointF(-62, -62), h + QPointF(62, -62), h + QPointF(48, 52), h + QPointF(-48, 52)}));
+        {   // a mug in her other hand, her fist round its handle, the mug itself beside it
+            const QPointF h = m.leftHand, c = h + QPointF(m.handR * 1.1 + 104, -8);
+            pg.line(arc(c + QPointF(-58, 0), 56, 48, 90, 180), 18);   // the handle, looping out from the mug's side
+            pg.shape(roundRect(QRectF(c.x() - 60, c.y() - 70, 120, 140), 18));
             grip(pg, m, true, QPointF(0, 1));
         }
         Body baby; baby.age = Age::Toddler; baby.pose = Pose::Splay; baby.height = 560; baby.hair = Hair::Tuft; baby.top = Top::Jumper; baby.eyes = Eyes::Round; baby.mouth = Mouth::Small;
         baby.legs = Legs::Trousers; baby.jaw = 0.97; baby.left = {30, 14}; baby.right = {75, 65, true};
-        const Drawn b = person(pg, QPointF(1225, 1060), baby);
+        const Drawn b = person(pg, QPointF(1225, 1115), baby);
         apple(pg, b.rightHand + QPointF(0, -55), 44);   // too small for a leaf worth colouring
         grip(pg, b, false);
         // The basket, apples peeping over its rim.
@@ -1862,11 +1865,23 @@ QList<QImage> people()
         pg.shape(sea);
         // A little sailing boat sitting in the water.
         {
-            const QPointF o(190, 0);   // well out to sea, clear of the girl's waving hand
-            pg.line(segment(o + QPointF(1090, 545), o + QPointF(1090, 370)), kLine);
-            pg.shape(polygon({o + QPointF(1102, 380), o + QPointF(1102, 520), o + QPointF(1210, 520)}));
-            pg.shape(polygon({o + QPointF(1078, 400), o + QPointF(1078, 520), o + QPointF(1000, 520)}));
-            pg.shape(polygon({o + QPointF(960, 535), o + QPointF(1230, 535), o + QPointF(1190, 595), o + QPointF(1000, 595)}));
+            const QPointF o(190, 36);   // well out to sea, clear of the girl's waving hand
+            // one big curved sail and a pennant on the mast, over a round-bottomed hull
+            pg.line(segment(o + QPointF(1080, 545), o + QPointF(1080, 350)), kLine);
+            pg.shape(polygon({o + QPointF(1080, 350), o + QPointF(1130, 365), o + QPointF(1080, 385)}));
+            QPainterPath sail;
+            sail.moveTo(o + QPointF(1080, 395));
+            sail.quadTo(o + QPointF(1190, 440), o + QPointF(1204, 545));   // its foot tucked behind the hull
+            sail.lineTo(o + QPointF(1080, 545));
+            sail.closeSubpath();
+            pg.shape(sail);
+            QPainterPath hull;
+            hull.moveTo(o + QPointF(970, 532));
+            hull.lineTo(o + QPointF(1220, 532));
+            hull.quadTo(o + QPointF(1200, 605), o + QPointF(1095, 605));
+            hull.quadTo(o + QPointF(990, 605), o + QPointF(970, 532));
+            hull.closeSubpath();
+            pg.shape(hull);
         }
         // A striped parasol, its canopy well below the sea's edge, its pole in the sand.
         {
@@ -1902,13 +1917,6 @@ QList<QImage> people()
             pg.shape(rotated(sp, blade, turn));
         }
         grip(pg, g, true, QPointF(-d.y(), d.x()));
-        {   // the heap of sand she has dug
-            QPainterPath heap;
-            heap.moveTo(blade.x() - 240, 1150);
-            heap.cubicTo(blade.x() - 210, 1030, blade.x() - 110, 1030, blade.x() - 80, 1150);
-            heap.closeSubpath();
-            pg.shape(heap);
-        }
         Body tot; tot.age = Age::Toddler; tot.pose = Pose::Stand; tot.height = 440; tot.hair = Hair::Curls; tot.legs = Legs::Overalls; tot.eyes = Eyes::Happy; tot.mouth = Mouth::Open;
         tot.left = {12, -4}; tot.right = {80, 50, true}; tot.shoes = Shoes::Round;
         const Drawn t = person(pg, QPointF(1000, 1135), tot);
@@ -1948,14 +1956,22 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(510, 52, 580, 50), 18));   // the rail, over the window's top
         {   // a shelf with three jars of different sizes
             pg.shape(roundRect(QRectF(1140, 300, 390, 62), 14));
-            const double hs[] = {130, 100, 150}, ws[] = {100, 110, 90};
-            double jx = 1165;
-            for (int i = 0; i < 3; ++i) {
-                const QRectF jar(jx, 300 - hs[i], ws[i], hs[i]);
-                pg.shape(roundRect(jar, 22));
-                pg.shape(roundRect(QRectF(jar.left() + 8, jar.top() - 22, jar.width() - 16, 40), 10));
-                jx += ws[i] + 22;
-            }
+            // a round honey pot with a lid and knob, a tall bottle with a cork, a squat jar with a cloth tied over it
+            pg.shape(ellipse(QPointF(1220, 240), 58, 60));
+            pg.shape(roundRect(QRectF(1170, 166, 100, 30), 12));
+            pg.shape(circle(QPointF(1220, 152), 16));
+            pg.shape(roundRect(QRectF(1310, 170, 80, 130), 26));
+            pg.shape(roundRect(QRectF(1330, 110, 40, 70), 12));
+            pg.shape(roundRect(QRectF(1416, 196, 100, 104), 18));
+            QPainterPath cloth;
+            cloth.moveTo(1410, 214);
+            cloth.quadTo(1466, 168, 1522, 214);
+            cloth.lineTo(1530, 246);
+            cloth.lineTo(1510, 236);
+            cloth.quadTo(1466, 228, 1422, 236);
+            cloth.lineTo(1402, 246);
+            cloth.closeSubpath();
+            pg.shape(cloth);
         }
         Body dad; dad.age = Age::Adult; dad.height = 960; dad.hair = Hair::Tuft; dad.hat = Hat::Chef; dad.moustache = true; dad.top = Top::Apron; dad.eyes = Eyes::Dots; dad.mouth = Mouth::Smile;
         dad.left = {50, 85, true}; dad.right = {52, -62, true}; dad.build = 1.15; dad.shoes = Shoes::Laced;   // a wooden spoon held up, stirring with the other
@@ -1999,7 +2015,7 @@ QList<QImage> people()
         const Drawn gh = person(pg, QPointF(330, 1140), gran);
         {   // in her other hand a seedling in its pot, ready for the hole the girl is digging
             const QPointF p = gh.leftHand;
-            pg.shape(polygon({p + QPointF(-60, 10), p + QPointF(60, 10), p + QPointF(46, 150), p + QPointF(-46, 150)}));
+            pg.shape(polygon({p + QPointF(-60, 10), p + QPointF(60, 10), p + QPointF(48, 118), p + QPointF(-48, 118)}));
             pg.shape(roundRect(QRectF(p.x() - 70, p.y() - 22, 140, 46), 14));   // the rim, her fist round it
             for (const double sx : {-1.0, 1.0})
                 pg.shape(leaf(p + QPointF(sx * 8, -14), p + QPointF(sx * 95, -110), 52));
@@ -2017,7 +2033,7 @@ QList<QImage> people()
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 80 + i * 15, 60 + i * 95 + k * 30), 44);
         bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10, true);
-        Body kid; kid.height = 620; kid.hair = Hair::Puffs; kid.legs = Legs::Trousers; kid.top = Top::Hoodie; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
+        Body kid; kid.height = 620; kid.hair = Hair::Mop; kid.legs = Legs::Trousers; kid.top = Top::Hoodie; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
         kid.left = {118, 20}; kid.right = {30, -12, true}; kid.shoes = Shoes::Trainers; kid.build = 1.15;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
         // Her spade stands in the ground at her side, her fist round its T grip.
@@ -2062,10 +2078,10 @@ QList<QImage> people()
         for (const bool left : {true, false}) {
             const double sx = left ? -1 : 1;
             const QPointF c(460 + sx * 330, 960);
-            // the stand in solid rods, too thin to colour
-            pg.line(segment(QPointF(c.x(), c.y() + 60), QPointF(c.x(), 1085)), 16);
-            for (const double lx : {-1.0, 1.0}) pg.line(segment(QPointF(c.x(), 1085), QPointF(c.x() + lx * 75, 1150)), 14);
-            pg.shape(roundRect(QRectF(c.x() - 100, c.y() - 10, 200, 85), 20));
+            // a floor drum standing on its own three short feet, tall enough to reach the sticks
+            for (const double lx : {-70.0, 0.0, 70.0}) pg.shape(roundRect(QRectF(c.x() + lx - 16, 1100, 32, 50), 10));
+            pg.shape(roundRect(QRectF(c.x() - 100, c.y() - 10, 200, 1112 - c.y()), 20));
+            pg.line(segment(QPointF(c.x() - 100, 1030), QPointF(c.x() + 100, 1030)), kDetail);   // the lower hoop
             pg.shape(ellipse(c, 100, 26));
             const QPointF h = left ? d.leftHand : d.rightHand;
             if (left) {   // raised high, the stick pointing up and back
@@ -2108,10 +2124,12 @@ QList<QImage> people()
         Body gp; gp.age = Age::Elder; gp.height = 900; gp.pose = Pose::Sit; gp.seatY = seat; gp.hair = Hair::BaldTufts; gp.glasses = true; gp.eyes = Eyes::Dots; gp.mouth = Mouth::Open;
         gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers;
         gp.left = {16, -30, true}; gp.right = {16, -30, true};
-        const Drawn d = person(pg, QPointF(430, 1150), gp);
-        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Sit; tot.seatY = seat + 50; tot.shoes = Shoes::Round; tot.hair = Hair::Bob; tot.legs = Legs::Dress; tot.top = Top::Collar; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
-        tot.left = {115, -15, false, true}; tot.right = {58, -25};
-        person(pg, QPointF(850, seat + 225), tot);   // sitting on the cushion's edge, her feet dangling
+        // His feet up on a round footstool in front of the sofa.
+        pg.shape(roundRect(QRectF(250, 1050, 360, 88), 36));
+        const Drawn d = person(pg, QPointF(430, 1062), gp);
+        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Stand; tot.shoes = Shoes::Clogs; tot.hair = Hair::Bob; tot.legs = Legs::Dress; tot.top = Top::Collar; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
+        tot.left = {100, -20, false, true}; tot.right = {16, 4};
+        person(pg, QPointF(895, 1150), tot);   // standing at his knee on the floor
         // The open picture book on his knees, held at its outer edges: a sun on one page, a tree on the other.
         const QPointF l = d.leftHand + QPointF(0, -20), r = d.rightHand + QPointF(0, -20), mid = (l + r) / 2 + QPointF(0, -10);
         for (const double sx : {-1.0, 1.0}) {
@@ -2132,7 +2150,7 @@ QList<QImage> people()
         out << pg.finish(); }
     {   // Painting pictures at the easel.
         Page pg(kWide, kTall, 1109);
-        pg.line(segment(QPointF(-20, 900), QPointF(1620, 900)));
+        pg.line(segment(QPointF(-20, 975), QPointF(1620, 975)));   // below the hands, behind the legs
         // A framed picture on the wall: a fish among weed.
         pg.shape(roundRect(QRectF(80, 80, 300, 240), 10));
         {
@@ -2156,7 +2174,7 @@ QList<QImage> people()
         pg.shape(polygon({QPointF(630, 505), QPointF(745, 405), QPointF(860, 505)}));
         pg.shape(QRectF(720, 560, 50, 80));
         Body boy; boy.height = 760; boy.hair = Hair::Tuft; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.build = 0.94; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
-        boy.left = {18, -4}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Trainers;
+        boy.left = {22, -6, true}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Trainers;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas above the house.
         {   // the brush points up from his fist to a bare patch of canvas
@@ -2167,6 +2185,13 @@ QList<QImage> people()
             pg.shape(tube(h + d * (len - 100), h + d * (len - 62), 34));   // the ferrule
             pg.shape(leaf(h + d * (len - 66), tip, 36));
             grip(pg, a, false, d);
+        }
+        {   // a pot of paint hanging from his other fist by its wire handle
+            const QPointF h = a.leftHand, top = h + QPointF(0, 70);
+            pg.line(arc(top, 56, 70, 0, 180), 12);
+            pg.shape(roundRect(QRectF(top.x() - 62, top.y(), 124, 110), 16));
+            pg.shape(ellipse(top, 62, 18), kDetail);
+            grip(pg, a, true, QPointF(1, 0));
         }
         Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Plain; girl.build = 1.07; girl.left = {60, -20, true}; girl.right = {30, 25}; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Grin;
         girl.shoes = Shoes::Slippers;
@@ -2186,7 +2211,7 @@ QList<QImage> people()
     {   // Grandpa out with the dog, leaning on his stick.
         Page pg(kWide, kTall, 1110);
         // The grass runs back to a far edge above the lead, so the lead never shuts off a piece of it.
-        hills(pg, 640, 30, 115);
+        hills(pg, 560, 30, 115);
         {   // a round puff of a cloud
             QPainterPath puff = ellipse(QPointF(420, 220), 200, 85);
             puff = puff.united(circle(QPointF(340, 170), 80)).united(circle(QPointF(470, 140), 100));
@@ -2200,9 +2225,8 @@ QList<QImage> people()
             pg.shape(crown.simplified());
         }
         Body gp; gp.age = Age::Elder; gp.height = 770; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
-        gp.hat = Hat::Flat; gp.build = 1.0; gp.top = Top::Tie; gp.belt = true; gp.left = {40, 32, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Laced;
+        gp.hat = Hat::Flat; gp.build = 1.0; gp.top = Top::Tie; gp.left = {40, 32, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Laced;
         const Drawn g = person(pg, QPointF(1060, 1130), gp);
-        bloom(pg, QPointF(1400, 1120), 210, 3, -8, true);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 30, 1130);
         QPainterPath stick;   // up through his fist to a crook that hooks over it
@@ -2212,7 +2236,7 @@ QList<QImage> people()
         stick.quadTo(g.rightHand + QPointF(78, -95), g.rightHand + QPointF(78, -58));
         pg.shape(tube(stick, 34));
         grip(pg, g, false, QPointF(0, 1));
-        const QPointF collar = Outings::dachshund(pg, QPointF(570, 985), 100);
+        const QPointF collar = Outings::dachshund(pg, QPointF(560, 975), 118);
         QPainterPath leash;
         leash.moveTo(g.leftHand);
         leash.quadTo(QPointF((g.leftHand.x() + collar.x()) / 2, std::min(g.leftHand.y(), collar.y()) - 40), collar);
@@ -2232,9 +2256,9 @@ QList<QImage> people()
         hills(pg, 950, 40, 117);
         Outings::snowyFir(pg, QPointF(200, 1050), 400);
         Outings::frostFlake(pg, QPointF(540, 170), 120, 10, 0);
-        Outings::frostFlake(pg, QPointF(870, 330), 100, 0, 1);
+        Outings::frostFlake(pg, QPointF(860, 230), 100, 0, 1);
         Outings::frostFlake(pg, QPointF(1430, 170), 115, 25, 2);
-        for (const QPointF &p : {QPointF(720, 90), QPointF(380, 330), QPointF(1250, 120), QPointF(1540, 420), QPointF(1000, 160), QPointF(700, 470)})
+        for (const QPointF &p : {QPointF(720, 90), QPointF(380, 330), QPointF(1250, 120), QPointF(1540, 420), QPointF(700, 470)})
             pg.solid(circle(p, 13));   // falling snow
         pg.shape(circle(QPointF(1100, 900), 200));
         pg.shape(circle(QPointF(1100, 610), 140));
@@ -2255,7 +2279,7 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(1130, 490, 55, 130), 20));
         Body kid; kid.height = 700; kid.hair = Hair::Short; kid.hat = Hat::Beanie; kid.scarf = true; kid.top = Top::Jumper; kid.pose = Pose::Stand; kid.eyes = Eyes::Lashes; kid.mouth = Mouth::Open;
         kid.left = {128, 32}; kid.right = {85, 15, false, true}; kid.shoes = Shoes::Wellies; kid.build = 1.1; kid.jaw = 0.85;
-        person(pg, QPointF(560, 1130), kid);
+        person(pg, QPointF(530, 1130), kid);
         out << pg.finish(); }
     return out;
 }
