@@ -921,7 +921,7 @@ QList<QImage> stainedGlass()
                           {body, 1},
                           {bar(-70), 1},
                           {bar(130), 1},
-                          {circle(c + QPointF(-210, -45), 50), 1}};
+                          {circle(c + QPointF(-182, -42), 46), 1}};   // the eye well inside the head
         // Bubbles rising from the mouth, each in the middle of a water pane, so no lead crosses one.
         QList<QPointF> water;
         for (int row = 0; row < 4; ++row)
@@ -930,7 +930,7 @@ QList<QImage> stainedGlass()
         for (const auto &[b, r] : {std::pair{QPointF(320, 450), 42.0}, std::pair{QPointF(480, 150), 58.0}, std::pair{QPointF(1440, 150), 50.0}})
             panes << Pane{circle(b, r), 1};
         glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, water);
-        pg.solid(circle(c + QPointF(-210, -45), 22));
+        pg.solid(circle(c + QPointF(-182, -42), 21));
         QPainterPath mouth;
         mouth.moveTo(c + QPointF(-300, 5));   // starts inside the nose, well clear of the outline
         mouth.quadTo(c + QPointF(-278, 30), c + QPointF(-250, 14));
@@ -999,7 +999,7 @@ QList<QImage> stainedGlass()
     {   // A cat sitting on the sill under the moon, its leads following its shape.
         Page pg(kWide, kTall, 1407);
         const QPointF head(700, 420);   // ears clear of the arch
-        const QPointF moon(1080, 390);
+        const QPointF moon(1100, 340);   // well clear of the head, up in the arch
         const QPainterPath window = archWindow(QRectF(160, 40, 1280, 1120));
         // A pear of a body, narrow under the chin and wide at the haunches.
         const QPainterPath body = smoothClosed({QPointF(700, 560), QPointF(835, 630), QPointF(935, 820), QPointF(975, 990), QPointF(920, 1088),
@@ -1047,8 +1047,9 @@ QList<QImage> stainedGlass()
         mouth.quadTo(head + QPointF(-18, 118), head + QPointF(0, 72));
         mouth.quadTo(head + QPointF(18, 118), head + QPointF(40, 100));
         pg.line(mouth, 9);
-        for (const double sx : {-1.0, 1.0})   // whiskers, from clear of the muzzle to short of the face's edge
-            for (const double dy : {-14.0, 20.0}) pg.line(segment(head + QPointF(sx * 122, 78 + dy * 0.3), head + QPointF(sx * 195, 66 + dy)), 7);
+        for (const double sx : {-1.0, 1.0})   // whiskers fanning out from the muzzle towards the cheeks
+            for (const auto &[from, to] : {std::pair{QPointF(122, 70), QPointF(194, 44)}, std::pair{QPointF(124, 94), QPointF(176, 96)}})
+                pg.line(segment(head + QPointF(sx * from.x(), from.y()), head + QPointF(sx * to.x(), to.y())), 7);
         for (const double x : {618.0, 782.0})   // toes
             for (const double dx : {-20.0, 20.0}) pg.line(segment(QPointF(x + dx, 1058), QPointF(x + dx, 1078)), 7);   // short of the paw's foot, so they split nothing
         out << pg.finish(); }
@@ -1157,48 +1158,33 @@ void peacock(Page &pg)
     pg.solid(beak);
 }
 
-// A snowflake on a round window of sky: six identical arms, each built along
-// one line and turned into place, with two pairs of branches and a kite tip,
-// all one outline so the flake is one shape to colour.
+// A smiling snowflake on a round window of sky: six identical arms, each a
+// straight shaft with two pairs of slim branches swept out towards a
+// diamond-shaped ice tip, each arm and each tip its own shape to colour.
 void snowflake(Page &pg, QPointF c)
 {
-    pg.shape(circle(c, 555));
-    for (int i = 0; i < 6; ++i) pg.shape(circle(polar(c, 480, i * 60 - 60), 40));
-    const auto stroke = [](QPointF a, QPointF b, double w) {
-        QPainterPathStroker st;
-        st.setWidth(w);
-        st.setCapStyle(Qt::RoundCap);
-        QPainterPath p;
-        p.moveTo(a);
-        p.lineTo(b);
-        return st.createStroke(p);
-    };
-    QPainterPath arm = stroke(QPointF(0, 0), QPointF(436, 0), 72);
-    for (const auto &[at, len] : {std::pair{200.0, 105.0}, std::pair{310.0, 80.0}})
+    constexpr double pen = 12;
+    pg.shape(circle(c, 555), pen);
+    QPainterPath arm = polygon({QPointF(100, -32), QPointF(400, -24), QPointF(400, 24), QPointF(100, 32)});
+    QPainterPathStroker branch;
+    branch.setWidth(40);
+    branch.setCapStyle(Qt::FlatCap);
+    for (const auto &[at, len] : {std::pair{200.0, 150.0}, std::pair{298.0, 96.0}})
         for (const double side : {-1.0, 1.0})
-            arm = arm.united(stroke(QPointF(at, 0), QPointF(at + len * std::cos(60 * kPi / 180), side * len * std::sin(60 * kPi / 180)), 50));
-    QPainterPath plate;   // a six-sided plate at the tip: turned by a sixth it looks the same, so all six tips match
-    for (int k = 0; k < 6; ++k) {
-        const QPointF q = polar(QPointF(455, 0), 60, k * 60);
-        if (k == 0) plate.moveTo(q); else plate.lineTo(q);
-    }
-    plate.closeSubpath();
-    arm = arm.united(plate);
-    QPainterPath flake;
+            arm = arm.united(branch.createStroke(segment(QPointF(at, 0), QPointF(at + len * std::cos(55 * kPi / 180), side * len * std::sin(55 * kPi / 180)))));
+    const QPainterPath point = polygon({QPointF(372, 0), QPointF(432, -42), QPointF(505, 0), QPointF(432, 42)});
     for (int i = 0; i < 6; ++i) {
-        QTransform t = placing(c, i * 60 - 90);
-        flake = flake.united(t.map(arm));
+        const QTransform t = placing(c, i * 60 - 90);
+        pg.shape(t.map(arm).simplified(), pen);
+        pg.shape(t.map(point), pen);
     }
-    pg.shape(flake.simplified());
-    QPainterPath hex;
-    for (int i = 0; i < 6; ++i) {
-        const QPointF q = polar(c, 170, i * 60 - 90);
-        if (i == 0) hex.moveTo(q); else hex.lineTo(q);
+    // Its round heart has a happy face.
+    pg.shape(circle(c, 150), pen);
+    for (const double sx : {-1.0, 1.0}) {
+        pg.solid(ellipse(c + QPointF(sx * 48, -22), 15, 20));
+        pg.tone(ellipse(c + QPointF(sx * 82, 30), 22, 13), 215);
     }
-    hex.closeSubpath();
-    pg.shape(hex);
-    pg.shape(star(c, 150, 80, 6, -90));   // a star in the hexagon, its points into the corners
-    pg.shape(circle(c, 52));
+    pg.line(arc(c + QPointF(0, 18), 46, 36, 200, 140), pen);
 }
 
 // A butterfly with matching spots on both wings.
@@ -1298,9 +1284,9 @@ void tiles(Page &pg)
                 pg.shape(polygon({f + QPointF(-38, -80), f + QPointF(-50, -148), f + QPointF(-18, -115), f + QPointF(0, -158), f + QPointF(18, -115),
                                   f + QPointF(50, -148), f + QPointF(38, -80)}));
                 pg.line(arc(f + QPointF(-10, -5), 70, 62, 120, 60), kDetail);   // a shine
-            } else {   // an eight-point star
-                pg.shape(star(m, t * 0.42, t * 0.22, 8, -90 + 22.5));
-                pg.shape(circle(m, t * 0.12));
+            } else {   // a four-petalled folk flower round a square heart
+                for (int k = 0; k < 4; ++k) pg.shape(leaf(m, polar(m, t * 0.44, k * 90), t * 0.26));
+                pg.shape(polygon({polar(m, t * 0.14, 45), polar(m, t * 0.14, 135), polar(m, t * 0.14, 225), polar(m, t * 0.14, 315)}));
             }
         }
     const QRectF mid(x0 + t, y0 + t, 2 * t, t);
@@ -1367,43 +1353,10 @@ void folkHeart(Page &pg, QPointF c)
 void crownOnCushion(Page &pg)
 {
     const double ax = 800;
-    const QRectF band(440, 560, 720, 140);
-    // A fat square cushion seen from the front: the stuffing pulls its sides in between
-    // four pointed corners, and its top dips to the band's foot where the crown presses it down.
-    QPainterPath pillow;
-    pillow.moveTo(190, 690);
-    pillow.quadTo(330, 735, band.left() + 10, 688);
-    pillow.lineTo(band.right() - 10, 688);
-    pillow.quadTo(1270, 735, 1410, 690);
-    pillow.quadTo(1330, 875, 1430, 1060);
-    pillow.quadTo(ax, 1000, 170, 1060);
-    pillow.quadTo(270, 875, 190, 690);
-    pillow.closeSubpath();
-    pg.shape(pillow);
-    // Soft creases running in from each corner, so it looks stuffed; they end in the open and split nothing.
-    for (const double sx : {-1.0, 1.0}) {
-        const auto P = [&](double x, double y) { return QPointF(ax + sx * (x - ax), y); };
-        QPainterPath crease;
-        crease.moveTo(P(240, 730));
-        crease.quadTo(P(300, 745), P(340, 800));
-        crease.moveTo(P(225, 1020));
-        crease.quadTo(P(280, 1010), P(320, 960));
-        pg.line(crease, kDetail);
-        pg.shape(circle(P(520, 880), 34));   // a button deep in the stuffing
-    }
-    for (const double sx : {-1.0, 1.0}) {   // a tassel hanging straight down from each bottom corner
-        const QPointF k(ax + sx * 630, 1060);
-        QPainterPath skirt;
-        skirt.moveTo(k + QPointF(-20, 20));
-        skirt.cubicTo(k + QPointF(-28, 50), k + QPointF(-50, 65), k + QPointF(-50, 102));
-        skirt.lineTo(k + QPointF(50, 102));
-        skirt.cubicTo(k + QPointF(50, 65), k + QPointF(28, 50), k + QPointF(20, 20));
-        skirt.closeSubpath();
-        pg.shape(skirt);
-        for (const double dx : {-20.0, 0.0, 20.0}) pg.line(segment(k + QPointF(dx, 102), k + QPointF(dx, 76)), kDetail);   // the fringe
-        pg.shape(circle(k, 32));   // the knot, over the corner's point
-    }
-    // The crown: five-sided body with three points, each capped with a ball.
+    constexpr double pen = 12;
+    const QRectF band(440, 540, 720, 160);
+    // The crown first: the cushion is drawn over its foot, so it sits pressed down in the stuffing.
+    // A five-sided body with three points, each capped with a ball.
     QPainterPath body;
     body.moveTo(490, 620);
     body.lineTo(460, 235);
@@ -1413,15 +1366,53 @@ void crownOnCushion(Page &pg)
     body.lineTo(1140, 235);
     body.lineTo(1110, 620);
     body.closeSubpath();
-    pg.shape(body);
-    mirrorPair(pg, circle(QPointF(465, 198), 48));
-    pg.shape(circle(QPointF(ax, 115), 60));
-    pg.shape(polygon({QPointF(ax, 300), QPointF(ax + 66, 385), QPointF(ax, 470), QPointF(ax - 66, 385)}));   // a cut jewel
-    mirrorPair(pg, circle(QPointF(580, 492), 38));
-    pg.shape(roundRect(band, 40));
-    pg.shape(ellipse(QPointF(ax, 630), 82, 42));
-    mirrorPair(pg, circle(QPointF(640, 630), 34));
-    mirrorPair(pg, polygon({QPointF(525, 592), QPointF(557, 630), QPointF(525, 668), QPointF(493, 630)}));
+    pg.shape(body, pen);
+    mirrorPair(pg, circle(QPointF(465, 198), 48), ax, pen);
+    pg.shape(circle(QPointF(ax, 115), 60), pen);
+    pg.shape(polygon({QPointF(ax, 300), QPointF(ax + 66, 385), QPointF(ax, 470), QPointF(ax - 66, 385)}), pen);   // a cut jewel
+    mirrorPair(pg, circle(QPointF(580, 478), 38), ax, pen);
+    pg.shape(roundRect(band, 40), pen);
+    pg.shape(ellipse(QPointF(ax, 608), 82, 42), pen);
+    mirrorPair(pg, circle(QPointF(640, 608), 34), ax, pen);
+    mirrorPair(pg, polygon({QPointF(525, 566), QPointF(559, 608), QPointF(525, 650), QPointF(491, 608)}), ax, pen);
+    // A fat square cushion seen from the front: the stuffing pulls its sides in between
+    // four pointed corners, and its top puffs up round the crown's foot and dips under it.
+    QPainterPath pillow;
+    pillow.moveTo(190, 690);
+    pillow.quadTo(300, 700, 380, 668);
+    pillow.cubicTo(440, 640, 520, 640, 580, 668);
+    pillow.quadTo(ax, 720, 1020, 668);
+    pillow.cubicTo(1080, 640, 1160, 640, 1220, 668);
+    pillow.quadTo(1300, 700, 1410, 690);
+    pillow.quadTo(1330, 875, 1430, 1060);
+    pillow.quadTo(ax, 1000, 170, 1060);
+    pillow.quadTo(270, 875, 190, 690);
+    pillow.closeSubpath();
+    pg.shape(pillow, pen);
+    // Soft creases running in from each corner and from under the crown, so it looks stuffed;
+    // they end in the open and split nothing.
+    for (const double sx : {-1.0, 1.0}) {
+        const auto P = [&](double x, double y) { return QPointF(ax + sx * (x - ax), y); };
+        QPainterPath crease;
+        crease.moveTo(P(240, 730));
+        crease.quadTo(P(300, 745), P(340, 800));
+        crease.moveTo(P(225, 1020));
+        crease.quadTo(P(280, 1010), P(320, 960));
+        crease.moveTo(P(640, 745));
+        crease.quadTo(P(600, 800), P(610, 860));
+        pg.line(crease, kDetail);
+    }
+    for (const double sx : {-1.0, 1.0}) {   // a tassel hanging straight down from each bottom corner
+        const QPointF k(ax + sx * 630, 1060);
+        QPainterPath skirt;
+        skirt.moveTo(k + QPointF(-22, 20));
+        skirt.cubicTo(k + QPointF(-30, 50), k + QPointF(-56, 65), k + QPointF(-56, 108));
+        skirt.lineTo(k + QPointF(56, 108));
+        skirt.cubicTo(k + QPointF(56, 65), k + QPointF(30, 50), k + QPointF(22, 20));
+        skirt.closeSubpath();
+        pg.shape(skirt, pen);
+        pg.shape(circle(k, 34), pen);   // the knot, over the corner's point
+    }
 }
 
 // A round-eyed owl sitting on a branch, the same on both sides of its beak.
