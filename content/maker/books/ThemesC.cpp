@@ -1053,7 +1053,7 @@ QList<QImage> stainedGlass()
         for (const double x : {618.0, 782.0})   // toes
             for (const double dx : {-20.0, 20.0}) pg.line(segment(QPointF(x + dx, 1058), QPointF(x + dx, 1078)), 7);   // short of the paw's foot, so they split nothing
         out << pg.finish(); }
-    {   // A sailing boat on the waves under the sun: the detailed one.
+    {   // A sailing boat on the waves under a rainbow: the detailed one.
         Page pg(kWide, kTall, 1408);
         const QRectF frame(40, 40, 1520, 1120);
         QPainterPath sea;
@@ -1067,8 +1067,7 @@ QList<QImage> stainedGlass()
         deep.lineTo(1600, 1200);
         deep.closeSubpath();
         const QPainterPath hull = polygon({QPointF(470, 760), QPointF(1170, 760), QPointF(1050, 960), QPointF(590, 960)});
-        const QPointF sunC(340, 330);
-        QList<Pane> panes{{circle(sunC, 122), 1},
+        QList<Pane> panes{
                           {circle(QPointF(1250, 240), 70).united(circle(QPointF(1340, 200), 95)).united(circle(QPointF(1430, 250), 56))
                                .united(roundRect(QRectF(1180, 230, 320, 80), 40)), 1},
                           {polygon({QPointF(830, 190), QPointF(830, 790), QPointF(505, 790)}), 1, {QPointF(740, 600)}},
@@ -1079,13 +1078,16 @@ QList<QImage> stainedGlass()
                           {hull, 3, {QPointF(600, 860), QPointF(850, 860), QPointF(1100, 860)}},   // planks that miss the mast
                           {sea, 5, {QPointF(120, 975), QPointF(440, 985), QPointF(800, 1000), QPointF(1120, 985), QPointF(1440, 975)}},
                           {deep, 4, {QPointF(230, 1120), QPointF(620, 1120), QPointF(1000, 1120), QPointF(1380, 1120)}}};
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * 45 + 22.5;   // none straight up or sideways, where the frame is near
-            panes.prepend(Pane{polygon({polar(sunC, 112, a - 18), polar(sunC, 258, a), polar(sunC, 112, a + 18)}), 1});
-        }
-        // Two seeds either side of the sun: the sky's one lead runs straight up and down through it,
-        // between its rays, and the sky past the sails is one pane.
-        glassPicture(pg, rect(frame), 0, panes, {sunC - QPointF(10, 0), sunC + QPointF(10, 0)});
+        // A rainbow arching over the boat and off both sides of the window, behind the sails
+        // and the cloud: each band one long pane, the sails cutting them in two.
+        const QPointF bow(800, 1000);   // low enough that the flag and the cloud stay clear of it
+        QPainterPath sky;
+        sky.addRect(QRectF(0, 0, 1600, 930));
+        for (int i = 0; i < 3; ++i)
+            panes.prepend(Pane{circle(bow, 700 - i * 80).subtracted(circle(bow, 620 - i * 80)).intersected(sky).simplified(), 1});
+        // The sky round the rainbow in four panes, and a pane each side under it.
+        glassPicture(pg, rect(frame), 0, panes, {QPointF(90, 700), QPointF(330, 110), QPointF(1100, 80), QPointF(1510, 700),
+                                                 QPointF(520, 880), QPointF(1080, 880)});
         for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(640 + i * 210, 826), 30), kLine);   // portholes, clear of the leads
         out << pg.finish(); }
     return out;
