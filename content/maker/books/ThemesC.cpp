@@ -820,8 +820,8 @@ QList<QImage> stainedGlass()
         for (const double sx : {-1.0, 1.0}) pg.line(arc(c + QPointF(sx * 68, -30), 34, 26, 200, 140), 12);
         pg.line(arc(c + QPointF(0, 40), 80, 60, 200, 140), 12);
         out << pg.finish(); }
-    {   // A butterfly of glass: each wing leaded as one piece with a window of
-        // another colour set in it and a round spot, the same on both sides.
+    {   // A smiling butterfly of glass: each wing leaded as one piece with a window of
+        // other colours set in it, the same on both sides.
         Page pg(kWide, kTall, 12404);
         const QPointF c(800, 600);
         const auto shrunk = [](const QPainterPath &p, QPointF about, double k) {
@@ -844,8 +844,7 @@ QList<QImage> stainedGlass()
             fore.quadTo(W(500, -20), W(40, 20));
             fore.closeSubpath();
             panes << Pane{hind, 1} << Pane{shrunk(hind, W(340, 200), 0.55), 1}
-                  << Pane{fore, 1} << Pane{leaf(W(200, -70), W(585, -365), 165), 1}   // well in from the leading edge
-                  << Pane{circle(W(420, -235), 50), 1} << Pane{circle(W(335, 195), 46), 1};   // the spot in the middle of the window
+                  << Pane{fore, 1} << Pane{leaf(W(200, -70), W(585, -365), 165), 2, {W(300, -150), W(480, -300)}};   // a window cut once across
             wings = wings.united(hind).united(fore);
         }
         // A plump body: thorax and a short tapering abdomen, and a round head.
@@ -855,7 +854,7 @@ QList<QImage> stainedGlass()
               << Pane{circle(c + QPointF(0, -225), 72), 1};
         const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
         // One pane above the head holds both feelers, so no lead runs through them.
-        glassPicture(pg, frame, 0, panes, rays(c, {{700, 8}, {950, 8}}, 0) << c + QPointF(0, -440));
+        glassPicture(pg, frame, 0, panes, rays(c, {{650, 12}, {880, 12}}, 15) << c + QPointF(0, -440));
         for (double side : {1.0, -1.0}) {
             QPainterPath feeler;
             feeler.moveTo(c + QPointF(side * 25, -293));   // on the head's outline, so no stub shows inside it
@@ -863,8 +862,9 @@ QList<QImage> stainedGlass()
             pg.line(feeler, 14);
             pg.shape(circle(c + QPointF(side * 205, -396), 32), 12);   // a round tip, big enough to colour
         }
-        pg.solid(circle(c + QPointF(-26, -235), 12));
-        pg.solid(circle(c + QPointF(26, -235), 12));
+        pg.solid(circle(c + QPointF(-26, -240), 12));
+        pg.solid(circle(c + QPointF(26, -240), 12));
+        pg.line(arc(c + QPointF(0, -212), 24, 16, 200, 140), 8);
         out << pg.finish(); }
     {   // An angelfish among bubbles and weed, the water in even rows of panes.
         Page pg(kWide, kTall, 8405);
@@ -1536,14 +1536,18 @@ QList<QImage> symmetry()
         pg.shape(leaf(QPointF(ax, 340), QPointF(ax, 85), 55));
         pg.shape(half.united(mirroredX(half, ax)).simplified());
         pg.shape(roundRect(QRectF(ax - 140, 300, 280, 56), 26));   // the rim
-        // Diamonds and dots down the vase, a sun-like medallion in the middle.
+        // Diamonds and dots down the vase, a flower in the middle.
         for (int i = 0; i < 3; ++i) {
             const QPointF p(ax + 110 + (i == 1 ? 60 : 0), 520 + i * 200);
             mirrorPair(pg, i % 2 ? polygon({p + QPointF(0, -62), p + QPointF(40, 0), p + QPointF(0, 62), p + QPointF(-40, 0)}) : circle(p, 46), ax);
         }
-        pg.shape(star(QPointF(ax, 720), 95, 60, 8), kLine);
-        pg.shape(circle(QPointF(ax, 720), 40));
-        pg.shape(polygon({QPointF(ax - 150, 1050), QPointF(ax + 150, 1050), QPointF(ax + 190, 1110), QPointF(ax - 190, 1110)}));   // a flared foot
+        for (int k = 0; k < 6; ++k) pg.shape(leaf(polar(QPointF(ax, 720), 28, k * 60 - 90), polar(QPointF(ax, 720), 118, k * 60 - 90), 60));   // a six-petalled flower
+        pg.shape(circle(QPointF(ax, 720), 38));
+        QPainterPath dome;   // a low domed foot, wider than the band, standing flat on the shelf
+        dome.moveTo(ax - 215, 1110);
+        dome.cubicTo(ax - 205, 1005, ax + 205, 1005, ax + 215, 1110);
+        dome.closeSubpath();
+        pg.shape(dome);
         pg.shape(roundRect(QRectF(ax - 190, 1010, 380, 50), 24), kLine);   // a band round the foot
         out << pg.finish();
     }
