@@ -1335,13 +1335,9 @@ void folkHeart(Page &pg, QPointF c)
     const double bs = 1.05;
     const QPointF perch = c + QPointF(-290, -326 - 74 * bs + 12);   // the body's bottom sits down on the lobe's top
     const auto B = [&](double x, double y) { return perch + QPointF(x * bs, y * bs); };
-    QPainterPath tail;   // a fanned tail, tipped up
-    tail.moveTo(B(-100, -20));
-    tail.cubicTo(B(-150, -60), B(-200, -110), B(-245, -105));   // swept up from the rump
-    tail.cubicTo(B(-285, -60), B(-275, 10), B(-230, 45));      // a round, fanned end
-    tail.cubicTo(B(-190, 40), B(-140, 30), B(-100, 25));
-    tail.closeSubpath();
-    mirrorPair(pg, tail, c.x());
+    // A tail of three long feathers fanned out and tipped up, each one a shape of its own.
+    for (const QPointF tip : {QPointF(-250, 40), QPointF(-290, -50), QPointF(-245, -140)})
+        mirrorPair(pg, leaf(B(-95, -10), B(tip.x(), tip.y()), 50 * bs), c.x());
     mirrorPair(pg, ellipse(B(0, 0), 135 * bs, 82 * bs), c.x());
     mirrorPair(pg, circle(B(112, -72), 60 * bs), c.x());
     mirrorPair(pg, leaf(B(-85, 5), B(75, -30), 48 * bs), c.x());   // wing
