@@ -1209,8 +1209,9 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
     lower.cubicTo(c.x() + s * 0.34, c.y() + s * 0.75, c.x() + s * 0.3, c.y() + s * 0.66, c.x() + s * 0.26, c.y() + s * 0.6);
     lower.cubicTo(c.x() + s * 0.15, c.y() + s * 0.5, c.x() + 60, c.y() + s * 0.35, c.x() + 20, c.y() + s * 0.2);
     lower.closeSubpath();
-    mirrorPair(pg, lower, c.x());
-    mirrorPair(pg, upper, c.x());
+    constexpr double pen = 12;   // bold outlines, like the rest of the book
+    mirrorPair(pg, lower, c.x(), pen);
+    mirrorPair(pg, upper, c.x(), pen);
     // The forewing's border band follows its outer edge.
     QPainterPath band;
     band.moveTo(c + QPointF(s * 0.5, -s * 0.66));
@@ -1231,15 +1232,15 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
         feeler.moveTo(c + QPointF(sx * 15, -s * 0.3));
         feeler.quadTo(c + QPointF(sx * 30, -s * 0.6), c + QPointF(sx * 130, -s * 0.72));
         feeler.arcTo(QRectF(c.x() + sx * 130 - (sx > 0 ? 0 : 60), c.y() - s * 0.72 - 30, 60, 60), sx > 0 ? 180 : 0, sx > 0 ? -270 : 270);
-        pg.line(feeler, kLine);
+        pg.line(feeler, pen);
     }
     const QPainterPath body = ellipse(c + QPointF(0, s * 0.18), 46, s * 0.44);
-    pg.shape(body);
+    pg.shape(body, pen);
     pg.painter().save();
     pg.painter().setClipPath(body);
     for (int i = 0; i < 4; ++i) pg.line(segment(c + QPointF(-60, s * (0.05 + i * 0.14)), c + QPointF(60, s * (0.05 + i * 0.14))), kDetail);
     pg.painter().restore();
-    pg.shape(circle(c + QPointF(0, -s * 0.3), 56));
+    pg.shape(circle(c + QPointF(0, -s * 0.3), 56), pen);
 }
 
 // Square tiles laid so the page mirrors both ways: fans in the corners,
