@@ -801,8 +801,10 @@ QList<QImage> stainedGlass()
         // A glow round the sun keeps the background's leads away from the rays;
         // it stays well clear of the frame, so no short lead joins the two.
         QList<Pane> panes{{circle(c, 322), 1, {c}}};
-        for (int i = 0; i < 10; ++i)   // ten broad rays, each wide enough at its foot to colour in
-            panes << Pane{polygon({polar(c, 185, i * 36 - 14), polar(c, 292, i * 36), polar(c, 185, i * 36 + 14)}), 1};
+        for (int i = 0; i < 10; ++i) {   // ten broad rays, one straight up and one straight down, each wide enough at its foot to colour in
+            const double a = i * 36 + 18;
+            panes << Pane{polygon({polar(c, 185, a - 14), polar(c, 292, a), polar(c, 185, a + 14)}), 1};
+        }
         panes << Pane{circle(c, 190), 1};   // one pane: a lead across the sun leaves odd slivers
         QPainterPath hill1, hill2;
         // Both hills rise from beyond the frame, so their slopes cross its sides instead of running down along them.
