@@ -853,8 +853,10 @@ QList<QImage> stainedGlass()
         // A glow round the sun keeps the background's leads away from the rays;
         // it stays well clear of the frame, so no short lead joins the two.
         QList<Pane> panes{{circle(c, 322), 1, {c}}};
-        for (int i = 0; i < 10; ++i)   // ten broad rays, each wide enough at its foot to colour in
-            panes << Pane{polygon({polar(c, 185, i * 36 - 14), polar(c, 292, i * 36), polar(c, 185, i * 36 + 14)}), 1};
+        for (int i = 0; i < 10; ++i) {   // ten broad rays, one straight up and one straight down, each wide enough at its foot to colour in
+            const double a = i * 36 + 18;
+            panes << Pane{polygon({polar(c, 185, a - 14), polar(c, 292, a), polar(c, 185, a + 14)}), 1};
+        }
         panes << Pane{circle(c, 190), 1};   // one pane: a lead across the sun leaves odd slivers
         QPainterPath hill1, hill2;
         // Both hills rise from beyond the frame, so their slopes cross its sides instead of running down along them.
@@ -872,8 +874,8 @@ QList<QImage> stainedGlass()
         for (const double sx : {-1.0, 1.0}) pg.line(arc(c + QPointF(sx * 68, -30), 34, 26, 200, 140), 12);
         pg.line(arc(c + QPointF(0, 40), 80, 60, 200, 140), 12);
         out << pg.finish(); }
-    {   // A butterfly of glass: each wing leaded as one piece with a window of
-        // another colour set in it and a round spot, the same on both sides.
+    {   // A smiling butterfly of glass: each wing leaded as one piece with a window of
+        // other colours set in it, the same on both sides.
         Page pg(kWide, kTall, 12404);
         const QPointF c(800, 600);
         const auto shrunk = [](const QPainterPath &p, QPointF about, double k) {
@@ -896,8 +898,7 @@ QList<QImage> stainedGlass()
             fore.quadTo(W(500, -20), W(40, 20));
             fore.closeSubpath();
             panes << Pane{hind, 1} << Pane{shrunk(hind, W(340, 200), 0.55), 1}
-                  << Pane{fore, 1} << Pane{leaf(W(200, -70), W(585, -365), 165), 1}   // well in from the leading edge
-                  << Pane{circle(W(420, -235), 50), 1} << Pane{circle(W(335, 195), 46), 1};   // the spot in the middle of the window
+                  << Pane{fore, 1} << Pane{leaf(W(200, -70), W(585, -365), 165), 2, {W(300, -150), W(480, -300)}};   // a window cut once across
             wings = wings.united(hind).united(fore);
         }
         // A plump body: thorax and a short tapering abdomen, and a round head.
@@ -907,7 +908,7 @@ QList<QImage> stainedGlass()
               << Pane{circle(c + QPointF(0, -225), 72), 1};
         const QPainterPath frame = rect(QRectF(40, 40, 1520, 1120));
         // One pane above the head holds both feelers, so no lead runs through them.
-        glassPicture(pg, frame, 0, panes, rays(c, {{700, 8}, {950, 8}}, 0) << c + QPointF(0, -440));
+        glassPicture(pg, frame, 0, panes, rays(c, {{650, 12}, {880, 12}}, 15) << c + QPointF(0, -440));
         for (double side : {1.0, -1.0}) {
             QPainterPath feeler;
             feeler.moveTo(c + QPointF(side * 25, -293));   // on the head's outline, so no stub shows inside it
@@ -915,8 +916,9 @@ QList<QImage> stainedGlass()
             pg.line(feeler, 14);
             pg.shape(circle(c + QPointF(side * 205, -396), 32), 12);   // a round tip, big enough to colour
         }
-        pg.solid(circle(c + QPointF(-26, -235), 12));
-        pg.solid(circle(c + QPointF(26, -235), 12));
+        pg.solid(circle(c + QPointF(-26, -240), 12));
+        pg.solid(circle(c + QPointF(26, -240), 12));
+        pg.line(arc(c + QPointF(0, -212), 24, 16, 200, 140), 8);
         out << pg.finish(); }
     {   // An angelfish among bubbles and weed, the water in even rows of panes.
         Page pg(kWide, kTall, 8405);
@@ -973,7 +975,7 @@ QList<QImage> stainedGlass()
                           {body, 1},
                           {bar(-70), 1},
                           {bar(130), 1},
-                          {circle(c + QPointF(-210, -45), 50), 1}};
+                          {circle(c + QPointF(-182, -42), 46), 1}};   // the eye well inside the head
         // Bubbles rising from the mouth, each in the middle of a water pane, so no lead crosses one.
         QList<QPointF> water;
         for (int row = 0; row < 4; ++row)
@@ -982,7 +984,7 @@ QList<QImage> stainedGlass()
         for (const auto &[b, r] : {std::pair{QPointF(320, 450), 42.0}, std::pair{QPointF(480, 150), 58.0}, std::pair{QPointF(1440, 150), 50.0}})
             panes << Pane{circle(b, r), 1};
         glassPicture(pg, rect(QRectF(40, 40, 1520, 1120)), 0, panes, water);
-        pg.solid(circle(c + QPointF(-210, -45), 22));
+        pg.solid(circle(c + QPointF(-182, -42), 21));
         QPainterPath mouth;
         mouth.moveTo(c + QPointF(-300, 5));   // starts inside the nose, well clear of the outline
         mouth.quadTo(c + QPointF(-278, 30), c + QPointF(-250, 14));
@@ -1051,7 +1053,7 @@ QList<QImage> stainedGlass()
     {   // A cat sitting on the sill under the moon, its leads following its shape.
         Page pg(kWide, kTall, 1407);
         const QPointF head(700, 420);   // ears clear of the arch
-        const QPointF moon(1080, 390);
+        const QPointF moon(1100, 340);   // well clear of the head, up in the arch
         const QPainterPath window = archWindow(QRectF(160, 40, 1280, 1120));
         // A pear of a body, narrow under the chin and wide at the haunches.
         const QPainterPath body = smoothClosed({QPointF(700, 560), QPointF(835, 630), QPointF(935, 820), QPointF(975, 990), QPointF(920, 1088),
@@ -1099,12 +1101,13 @@ QList<QImage> stainedGlass()
         mouth.quadTo(head + QPointF(-18, 118), head + QPointF(0, 72));
         mouth.quadTo(head + QPointF(18, 118), head + QPointF(40, 100));
         pg.line(mouth, 9);
-        for (const double sx : {-1.0, 1.0})   // whiskers, from clear of the muzzle to short of the face's edge
-            for (const double dy : {-14.0, 20.0}) pg.line(segment(head + QPointF(sx * 122, 78 + dy * 0.3), head + QPointF(sx * 195, 66 + dy)), 7);
+        for (const double sx : {-1.0, 1.0})   // whiskers fanning out from the muzzle towards the cheeks
+            for (const auto &[from, to] : {std::pair{QPointF(122, 70), QPointF(194, 44)}, std::pair{QPointF(124, 94), QPointF(176, 96)}})
+                pg.line(segment(head + QPointF(sx * from.x(), from.y()), head + QPointF(sx * to.x(), to.y())), 7);
         for (const double x : {618.0, 782.0})   // toes
             for (const double dx : {-20.0, 20.0}) pg.line(segment(QPointF(x + dx, 1058), QPointF(x + dx, 1078)), 7);   // short of the paw's foot, so they split nothing
         out << pg.finish(); }
-    {   // A sailing boat on the waves under the sun: the detailed one.
+    {   // A sailing boat on the waves under a rainbow: the detailed one.
         Page pg(kWide, kTall, 1408);
         const QRectF frame(40, 40, 1520, 1120);
         QPainterPath sea;
@@ -1118,8 +1121,7 @@ QList<QImage> stainedGlass()
         deep.lineTo(1600, 1200);
         deep.closeSubpath();
         const QPainterPath hull = polygon({QPointF(470, 760), QPointF(1170, 760), QPointF(1050, 960), QPointF(590, 960)});
-        const QPointF sunC(340, 330);
-        QList<Pane> panes{{circle(sunC, 122), 1},
+        QList<Pane> panes{
                           {circle(QPointF(1250, 240), 70).united(circle(QPointF(1340, 200), 95)).united(circle(QPointF(1430, 250), 56))
                                .united(roundRect(QRectF(1180, 230, 320, 80), 40)), 1},
                           {polygon({QPointF(830, 190), QPointF(830, 790), QPointF(505, 790)}), 1, {QPointF(740, 600)}},
@@ -1130,13 +1132,16 @@ QList<QImage> stainedGlass()
                           {hull, 3, {QPointF(600, 860), QPointF(850, 860), QPointF(1100, 860)}},   // planks that miss the mast
                           {sea, 5, {QPointF(120, 975), QPointF(440, 985), QPointF(800, 1000), QPointF(1120, 985), QPointF(1440, 975)}},
                           {deep, 4, {QPointF(230, 1120), QPointF(620, 1120), QPointF(1000, 1120), QPointF(1380, 1120)}}};
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * 45 + 22.5;   // none straight up or sideways, where the frame is near
-            panes.prepend(Pane{polygon({polar(sunC, 112, a - 18), polar(sunC, 258, a), polar(sunC, 112, a + 18)}), 1});
-        }
-        // Two seeds either side of the sun: the sky's one lead runs straight up and down through it,
-        // between its rays, and the sky past the sails is one pane.
-        glassPicture(pg, rect(frame), 0, panes, {sunC - QPointF(10, 0), sunC + QPointF(10, 0)});
+        // A rainbow arching over the boat and off both sides of the window, behind the sails
+        // and the cloud: each band one long pane, the sails cutting them in two.
+        const QPointF bow(800, 1000);   // low enough that the flag and the cloud stay clear of it
+        QPainterPath sky;
+        sky.addRect(QRectF(0, 0, 1600, 930));
+        for (int i = 0; i < 3; ++i)
+            panes.prepend(Pane{circle(bow, 700 - i * 80).subtracted(circle(bow, 620 - i * 80)).intersected(sky).simplified(), 1});
+        // The sky round the rainbow in four panes, and a pane each side under it.
+        glassPicture(pg, rect(frame), 0, panes, {QPointF(90, 700), QPointF(330, 110), QPointF(1100, 80), QPointF(1510, 700),
+                                                 QPointF(520, 880), QPointF(1080, 880)});
         for (int i = 0; i < 3; ++i) pg.shape(circle(QPointF(640 + i * 210, 826), 30), kLine);   // portholes, clear of the leads
         out << pg.finish(); }
     return out;
@@ -1209,48 +1214,33 @@ void peacock(Page &pg)
     pg.solid(beak);
 }
 
-// A snowflake on a round window of sky: six identical arms, each built along
-// one line and turned into place, with two pairs of branches and a kite tip,
-// all one outline so the flake is one shape to colour.
+// A smiling snowflake on a round window of sky: six identical arms, each a
+// straight shaft with two pairs of slim branches swept out towards a
+// diamond-shaped ice tip, each arm and each tip its own shape to colour.
 void snowflake(Page &pg, QPointF c)
 {
-    pg.shape(circle(c, 555));
-    for (int i = 0; i < 6; ++i) pg.shape(circle(polar(c, 480, i * 60 - 60), 40));
-    const auto stroke = [](QPointF a, QPointF b, double w) {
-        QPainterPathStroker st;
-        st.setWidth(w);
-        st.setCapStyle(Qt::RoundCap);
-        QPainterPath p;
-        p.moveTo(a);
-        p.lineTo(b);
-        return st.createStroke(p);
-    };
-    QPainterPath arm = stroke(QPointF(0, 0), QPointF(436, 0), 72);
-    for (const auto &[at, len] : {std::pair{200.0, 105.0}, std::pair{310.0, 80.0}})
+    constexpr double pen = 12;
+    pg.shape(circle(c, 555), pen);
+    QPainterPath arm = polygon({QPointF(100, -32), QPointF(400, -24), QPointF(400, 24), QPointF(100, 32)});
+    QPainterPathStroker branch;
+    branch.setWidth(40);
+    branch.setCapStyle(Qt::FlatCap);
+    for (const auto &[at, len] : {std::pair{200.0, 150.0}, std::pair{298.0, 96.0}})
         for (const double side : {-1.0, 1.0})
-            arm = arm.united(stroke(QPointF(at, 0), QPointF(at + len * std::cos(60 * kPi / 180), side * len * std::sin(60 * kPi / 180)), 50));
-    QPainterPath plate;   // a six-sided plate at the tip: turned by a sixth it looks the same, so all six tips match
-    for (int k = 0; k < 6; ++k) {
-        const QPointF q = polar(QPointF(455, 0), 60, k * 60);
-        if (k == 0) plate.moveTo(q); else plate.lineTo(q);
-    }
-    plate.closeSubpath();
-    arm = arm.united(plate);
-    QPainterPath flake;
+            arm = arm.united(branch.createStroke(segment(QPointF(at, 0), QPointF(at + len * std::cos(55 * kPi / 180), side * len * std::sin(55 * kPi / 180)))));
+    const QPainterPath point = polygon({QPointF(372, 0), QPointF(432, -42), QPointF(505, 0), QPointF(432, 42)});
     for (int i = 0; i < 6; ++i) {
-        QTransform t = placing(c, i * 60 - 90);
-        flake = flake.united(t.map(arm));
+        const QTransform t = placing(c, i * 60 - 90);
+        pg.shape(t.map(arm).simplified(), pen);
+        pg.shape(t.map(point), pen);
     }
-    pg.shape(flake.simplified());
-    QPainterPath hex;
-    for (int i = 0; i < 6; ++i) {
-        const QPointF q = polar(c, 170, i * 60 - 90);
-        if (i == 0) hex.moveTo(q); else hex.lineTo(q);
+    // Its round heart has a happy face.
+    pg.shape(circle(c, 150), pen);
+    for (const double sx : {-1.0, 1.0}) {
+        pg.solid(ellipse(c + QPointF(sx * 48, -22), 15, 20));
+        pg.tone(ellipse(c + QPointF(sx * 82, 30), 22, 13), 215);
     }
-    hex.closeSubpath();
-    pg.shape(hex);
-    pg.shape(star(c, 150, 80, 6, -90));   // a star in the hexagon, its points into the corners
-    pg.shape(circle(c, 52));
+    pg.line(arc(c + QPointF(0, 18), 46, 36, 200, 140), pen);
 }
 
 // A butterfly with matching spots on both wings.
@@ -1273,8 +1263,9 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
     lower.cubicTo(c.x() + s * 0.34, c.y() + s * 0.75, c.x() + s * 0.3, c.y() + s * 0.66, c.x() + s * 0.26, c.y() + s * 0.6);
     lower.cubicTo(c.x() + s * 0.15, c.y() + s * 0.5, c.x() + 60, c.y() + s * 0.35, c.x() + 20, c.y() + s * 0.2);
     lower.closeSubpath();
-    mirrorPair(pg, lower, c.x());
-    mirrorPair(pg, upper, c.x());
+    constexpr double pen = 12;   // bold outlines, like the rest of the book
+    mirrorPair(pg, lower, c.x(), pen);
+    mirrorPair(pg, upper, c.x(), pen);
     // The forewing's border band follows its outer edge.
     QPainterPath band;
     band.moveTo(c + QPointF(s * 0.5, -s * 0.66));
@@ -1295,15 +1286,15 @@ void mirrorButterfly(Page &pg, QPointF c, double s)
         feeler.moveTo(c + QPointF(sx * 15, -s * 0.3));
         feeler.quadTo(c + QPointF(sx * 30, -s * 0.6), c + QPointF(sx * 130, -s * 0.72));
         feeler.arcTo(QRectF(c.x() + sx * 130 - (sx > 0 ? 0 : 60), c.y() - s * 0.72 - 30, 60, 60), sx > 0 ? 180 : 0, sx > 0 ? -270 : 270);
-        pg.line(feeler, kLine);
+        pg.line(feeler, pen);
     }
     const QPainterPath body = ellipse(c + QPointF(0, s * 0.18), 46, s * 0.44);
-    pg.shape(body);
+    pg.shape(body, pen);
     pg.painter().save();
     pg.painter().setClipPath(body);
     for (int i = 0; i < 4; ++i) pg.line(segment(c + QPointF(-60, s * (0.05 + i * 0.14)), c + QPointF(60, s * (0.05 + i * 0.14))), kDetail);
     pg.painter().restore();
-    pg.shape(circle(c + QPointF(0, -s * 0.3), 56));
+    pg.shape(circle(c + QPointF(0, -s * 0.3), 56), pen);
 }
 
 // Square tiles laid so the page mirrors both ways: fans in the corners,
@@ -1350,9 +1341,9 @@ void tiles(Page &pg)
                 pg.shape(polygon({f + QPointF(-38, -80), f + QPointF(-50, -148), f + QPointF(-18, -115), f + QPointF(0, -158), f + QPointF(18, -115),
                                   f + QPointF(50, -148), f + QPointF(38, -80)}));
                 pg.line(arc(f + QPointF(-10, -5), 70, 62, 120, 60), kDetail);   // a shine
-            } else {   // an eight-point star
-                pg.shape(star(m, t * 0.42, t * 0.22, 8, -90 + 22.5));
-                pg.shape(circle(m, t * 0.12));
+            } else {   // a four-petalled folk flower round a square heart
+                for (int k = 0; k < 4; ++k) pg.shape(leaf(m, polar(m, t * 0.44, k * 90), t * 0.26));
+                pg.shape(polygon({polar(m, t * 0.14, 45), polar(m, t * 0.14, 135), polar(m, t * 0.14, 225), polar(m, t * 0.14, 315)}));
             }
         }
     const QRectF mid(x0 + t, y0 + t, 2 * t, t);
@@ -1399,13 +1390,9 @@ void folkHeart(Page &pg, QPointF c)
     const double bs = 1.05;
     const QPointF perch = c + QPointF(-290, -326 - 74 * bs + 12);   // the body's bottom sits down on the lobe's top
     const auto B = [&](double x, double y) { return perch + QPointF(x * bs, y * bs); };
-    QPainterPath tail;   // a fanned tail, tipped up
-    tail.moveTo(B(-100, -20));
-    tail.cubicTo(B(-150, -60), B(-200, -110), B(-245, -105));   // swept up from the rump
-    tail.cubicTo(B(-285, -60), B(-275, 10), B(-230, 45));      // a round, fanned end
-    tail.cubicTo(B(-190, 40), B(-140, 30), B(-100, 25));
-    tail.closeSubpath();
-    mirrorPair(pg, tail, c.x());
+    // A tail of three long feathers fanned out and tipped up, each one a shape of its own.
+    for (const QPointF tip : {QPointF(-250, 40), QPointF(-290, -50), QPointF(-245, -140)})
+        mirrorPair(pg, leaf(B(-95, -10), B(tip.x(), tip.y()), 50 * bs), c.x());
     mirrorPair(pg, ellipse(B(0, 0), 135 * bs, 82 * bs), c.x());
     mirrorPair(pg, circle(B(112, -72), 60 * bs), c.x());
     mirrorPair(pg, leaf(B(-85, 5), B(75, -30), 48 * bs), c.x());   // wing
@@ -1419,43 +1406,10 @@ void folkHeart(Page &pg, QPointF c)
 void crownOnCushion(Page &pg)
 {
     const double ax = 800;
-    const QRectF band(440, 560, 720, 140);
-    // A fat square cushion seen from the front: the stuffing pulls its sides in between
-    // four pointed corners, and its top dips to the band's foot where the crown presses it down.
-    QPainterPath pillow;
-    pillow.moveTo(190, 690);
-    pillow.quadTo(330, 735, band.left() + 10, 688);
-    pillow.lineTo(band.right() - 10, 688);
-    pillow.quadTo(1270, 735, 1410, 690);
-    pillow.quadTo(1330, 875, 1430, 1060);
-    pillow.quadTo(ax, 1000, 170, 1060);
-    pillow.quadTo(270, 875, 190, 690);
-    pillow.closeSubpath();
-    pg.shape(pillow);
-    // Soft creases running in from each corner, so it looks stuffed; they end in the open and split nothing.
-    for (const double sx : {-1.0, 1.0}) {
-        const auto P = [&](double x, double y) { return QPointF(ax + sx * (x - ax), y); };
-        QPainterPath crease;
-        crease.moveTo(P(240, 730));
-        crease.quadTo(P(300, 745), P(340, 800));
-        crease.moveTo(P(225, 1020));
-        crease.quadTo(P(280, 1010), P(320, 960));
-        pg.line(crease, kDetail);
-        pg.shape(circle(P(520, 880), 34));   // a button deep in the stuffing
-    }
-    for (const double sx : {-1.0, 1.0}) {   // a tassel hanging straight down from each bottom corner
-        const QPointF k(ax + sx * 630, 1060);
-        QPainterPath skirt;
-        skirt.moveTo(k + QPointF(-20, 20));
-        skirt.cubicTo(k + QPointF(-28, 50), k + QPointF(-50, 65), k + QPointF(-50, 102));
-        skirt.lineTo(k + QPointF(50, 102));
-        skirt.cubicTo(k + QPointF(50, 65), k + QPointF(28, 50), k + QPointF(20, 20));
-        skirt.closeSubpath();
-        pg.shape(skirt);
-        for (const double dx : {-20.0, 0.0, 20.0}) pg.line(segment(k + QPointF(dx, 102), k + QPointF(dx, 76)), kDetail);   // the fringe
-        pg.shape(circle(k, 32));   // the knot, over the corner's point
-    }
-    // The crown: five-sided body with three points, each capped with a ball.
+    constexpr double pen = 12;
+    const QRectF band(440, 540, 720, 160);
+    // The crown first: the cushion is drawn over its foot, so it sits pressed down in the stuffing.
+    // A five-sided body with three points, each capped with a ball.
     QPainterPath body;
     body.moveTo(490, 620);
     body.lineTo(460, 235);
@@ -1465,15 +1419,53 @@ void crownOnCushion(Page &pg)
     body.lineTo(1140, 235);
     body.lineTo(1110, 620);
     body.closeSubpath();
-    pg.shape(body);
-    mirrorPair(pg, circle(QPointF(465, 198), 48));
-    pg.shape(circle(QPointF(ax, 115), 60));
-    pg.shape(polygon({QPointF(ax, 300), QPointF(ax + 66, 385), QPointF(ax, 470), QPointF(ax - 66, 385)}));   // a cut jewel
-    mirrorPair(pg, circle(QPointF(580, 492), 38));
-    pg.shape(roundRect(band, 40));
-    pg.shape(ellipse(QPointF(ax, 630), 82, 42));
-    mirrorPair(pg, circle(QPointF(640, 630), 34));
-    mirrorPair(pg, polygon({QPointF(525, 592), QPointF(557, 630), QPointF(525, 668), QPointF(493, 630)}));
+    pg.shape(body, pen);
+    mirrorPair(pg, circle(QPointF(465, 198), 48), ax, pen);
+    pg.shape(circle(QPointF(ax, 115), 60), pen);
+    pg.shape(polygon({QPointF(ax, 300), QPointF(ax + 66, 385), QPointF(ax, 470), QPointF(ax - 66, 385)}), pen);   // a cut jewel
+    mirrorPair(pg, circle(QPointF(580, 478), 38), ax, pen);
+    pg.shape(roundRect(band, 40), pen);
+    pg.shape(ellipse(QPointF(ax, 608), 82, 42), pen);
+    mirrorPair(pg, circle(QPointF(640, 608), 34), ax, pen);
+    mirrorPair(pg, polygon({QPointF(525, 566), QPointF(559, 608), QPointF(525, 650), QPointF(491, 608)}), ax, pen);
+    // A fat square cushion seen from the front: the stuffing pulls its sides in between
+    // four pointed corners, and its top puffs up round the crown's foot and dips under it.
+    QPainterPath pillow;
+    pillow.moveTo(190, 690);
+    pillow.quadTo(300, 700, 380, 668);
+    pillow.cubicTo(440, 640, 520, 640, 580, 668);
+    pillow.quadTo(ax, 720, 1020, 668);
+    pillow.cubicTo(1080, 640, 1160, 640, 1220, 668);
+    pillow.quadTo(1300, 700, 1410, 690);
+    pillow.quadTo(1330, 875, 1430, 1060);
+    pillow.quadTo(ax, 1000, 170, 1060);
+    pillow.quadTo(270, 875, 190, 690);
+    pillow.closeSubpath();
+    pg.shape(pillow, pen);
+    // Soft creases running in from each corner and from under the crown, so it looks stuffed;
+    // they end in the open and split nothing.
+    for (const double sx : {-1.0, 1.0}) {
+        const auto P = [&](double x, double y) { return QPointF(ax + sx * (x - ax), y); };
+        QPainterPath crease;
+        crease.moveTo(P(240, 730));
+        crease.quadTo(P(300, 745), P(340, 800));
+        crease.moveTo(P(225, 1020));
+        crease.quadTo(P(280, 1010), P(320, 960));
+        crease.moveTo(P(640, 745));
+        crease.quadTo(P(600, 800), P(610, 860));
+        pg.line(crease, kDetail);
+    }
+    for (const double sx : {-1.0, 1.0}) {   // a tassel hanging straight down from each bottom corner
+        const QPointF k(ax + sx * 630, 1060);
+        QPainterPath skirt;
+        skirt.moveTo(k + QPointF(-22, 20));
+        skirt.cubicTo(k + QPointF(-30, 50), k + QPointF(-56, 65), k + QPointF(-56, 108));
+        skirt.lineTo(k + QPointF(56, 108));
+        skirt.cubicTo(k + QPointF(56, 65), k + QPointF(30, 50), k + QPointF(22, 20));
+        skirt.closeSubpath();
+        pg.shape(skirt, pen);
+        pg.shape(circle(k, 34), pen);   // the knot, over the corner's point
+    }
 }
 
 // A round-eyed owl sitting on a branch, the same on both sides of its beak.
@@ -1595,14 +1587,18 @@ QList<QImage> symmetry()
         pg.shape(leaf(QPointF(ax, 340), QPointF(ax, 85), 55));
         pg.shape(half.united(mirroredX(half, ax)).simplified());
         pg.shape(roundRect(QRectF(ax - 140, 300, 280, 56), 26));   // the rim
-        // Diamonds and dots down the vase, a sun-like medallion in the middle.
+        // Diamonds and dots down the vase, a flower in the middle.
         for (int i = 0; i < 3; ++i) {
             const QPointF p(ax + 110 + (i == 1 ? 60 : 0), 520 + i * 200);
             mirrorPair(pg, i % 2 ? polygon({p + QPointF(0, -62), p + QPointF(40, 0), p + QPointF(0, 62), p + QPointF(-40, 0)}) : circle(p, 46), ax);
         }
-        pg.shape(star(QPointF(ax, 720), 95, 60, 8), kLine);
-        pg.shape(circle(QPointF(ax, 720), 40));
-        pg.shape(polygon({QPointF(ax - 150, 1050), QPointF(ax + 150, 1050), QPointF(ax + 190, 1110), QPointF(ax - 190, 1110)}));   // a flared foot
+        for (int k = 0; k < 6; ++k) pg.shape(leaf(polar(QPointF(ax, 720), 28, k * 60 - 90), polar(QPointF(ax, 720), 118, k * 60 - 90), 60));   // a six-petalled flower
+        pg.shape(circle(QPointF(ax, 720), 38));
+        QPainterPath dome;   // a low domed foot, wider than the band, standing flat on the shelf
+        dome.moveTo(ax - 215, 1110);
+        dome.cubicTo(ax - 205, 1005, ax + 205, 1005, ax + 215, 1110);
+        dome.closeSubpath();
+        pg.shape(dome);
         pg.shape(roundRect(QRectF(ax - 190, 1010, 380, 50), 24), kLine);   // a band round the foot
         out << pg.finish();
     }

@@ -40,6 +40,22 @@ void sprinkles(Page &pg, const QPainterPath &region, int n, double s, const QLis
     }
 }
 
+// A fork lying flat, its tines pointing left from tip: the tines, head, neck and handle are
+// one outline, so the whole fork takes colour and the slots between the tines stay open.
+QPainterPath forkShape(QPointF tip, double headW, int tines, double tineLen, double headLen, double handleLen, double handleW)
+{
+    constexpr double gap = 24;
+    const double tw = (headW - gap * (tines - 1)) / tines;
+    QPainterPath f = roundRect(QRectF(tip.x() + tineLen - 10, tip.y() - headW / 2, headLen + 10, headW), 20);
+    for (int i = 0; i < tines; ++i)
+        f = f.united(roundRect(QRectF(tip.x(), tip.y() - headW / 2 + i * (tw + gap), tineLen + 20, tw), tw / 2));
+    const double hx = tip.x() + tineLen + headLen - 8, neck = headW * 0.8;
+    f = f.united(polygon({QPointF(hx, tip.y() - headW / 2 + 12), QPointF(hx + neck, tip.y() - handleW / 2),
+                          QPointF(hx + neck, tip.y() + handleW / 2), QPointF(hx, tip.y() + headW / 2 - 12)}));
+    f = f.united(roundRect(QRectF(hx + neck / 2, tip.y() - handleW / 2, handleLen + neck / 2, handleW), handleW / 2));
+    return f.simplified();
+}
+
 // Each food gets a look of its own rather than one stamped face.
 enum class Look { Wink, Content, Surprised, Grin, Bright, Sleepy, Dreamy, Giggle, Shy, Yum };
 void foodFace(Page &pg, QPointF c, double s, Look look)
@@ -296,8 +312,8 @@ void pizzaPage(Page &pg)
         t.leafA = pg.rand(-25, 25);
         t.leafB = pg.rand(-25, 25);
         t.leafW = pg.rand(40, 54);
-        t.cw = pg.rand(48, 62);
-        t.sw = pg.rand(52, 60);   // a stem wide enough to colour
+        t.cw = pg.rand(56, 68);
+        t.sw = pg.rand(50, 58);   // a stem wide enough to colour
         t.stem = pg.rand(64, 76);
         t.olive = polar(c, 350, a + 15 + pg.rand(-3, 3));
         t.or_ = pg.rand(40, 48);
@@ -322,12 +338,22 @@ void pizzaPage(Page &pg)
             if (i % 2) {
                 pg.shape(leaf(polar(t.m, t.len, a + 100 + t.leafA), polar(t.m, t.len, a - 80 + t.leafB), t.leafW));   // lying across the slice
             } else {
-                QPainterPath cap;
-                cap.moveTo(t.m + QPointF(-t.cw, 0));
-                cap.cubicTo(t.m + QPointF(-t.cw, -t.cw * 1.3), t.m + QPointF(t.cw, -t.cw * 1.3), t.m + QPointF(t.cw, 0));
-                cap.closeSubpath();
-                pg.shape(rotated(roundRect(QRectF(t.m.x() - t.sw / 2, t.m.y() - 5, t.sw, t.stem), 12), t.m, t.turn));
-                pg.shape(rotated(cap, t.m, t.turn));
+                // A mushroom slice: one outline of a domed cap over a short, flared stem.
+                const double h = t.sw / 2;
+                QPainterPath m;
+                m.moveTo(-t.cw, 0);
+                m.cubicTo(-t.cw, -t.cw * 1.2, t.cw, -t.cw * 1.2, t.cw, 0);
+                m.quadTo(h + 6, 2, h, 14);
+                m.quadTo(h - 4, t.stem * 0.6, h + 6, t.stem);
+                m.quadTo(0, t.stem + 14, -h - 6, t.stem);
+                m.quadTo(-h + 4, t.stem * 0.6, -h, 14);
+                m.quadTo(-h - 6, 2, -t.cw, 0);
+                m.closeSubpath();
+                QTransform at;
+                at.translate(t.m.x(), t.m.y());
+                at.rotate(t.turn);
+                pg.shape(at.map(m));
+                pg.line(at.map(arc(QPointF(0, -4), t.cw * 0.62, 16, 200, 140)), kDetail);   // the gills, left open
             }
             pg.shape(circle(t.olive, t.or_), 12);
             pg.solid(circle(t.olive, t.or_ * 0.36));   // the olive's hole
@@ -365,24 +391,24 @@ void burgerPage(Page &pg)
     // From the bottom up, each layer a different shape so it can be named at a glance:
     // a flat bun, a thick bumpy patty, a cheese slice melting over it in drips,
     // a tomato band, frilly lettuce poking out past the bun, then the domed top.
-    pg.shape(roundRect(QRectF(c.x() - 450, c.y() + 230, 900, 140), 60));   // bottom bun
-    QList<QPointF> patty;
+    pg.shape(roundRect(QRectF(c.x() - 450, c.y() + 280, 900, 130), 60));   // bottom bun
+    QList<QPointF> patty;   // a fat, lumpy patty, thicker than any other layer
     for (int i = 0; i <= 12; ++i) patty << c + QPointF(-420 + i * 70, 130 + (i % 2 ? -8 : 6));
-    patty << c + QPointF(482, 200);
-    for (int i = 12; i >= 0; --i) patty << c + QPointF(-420 + i * 70, 265 + (i % 2 ? 8 : -6));
-    patty << c + QPointF(-482, 200);
+    patty << c + QPointF(488, 222);
+    for (int i = 12; i >= 0; --i) patty << c + QPointF(-420 + i * 70, 305 + (i % 3 ? 9 : -7));
+    patty << c + QPointF(-488, 222);
     pg.shape(smoothClosed(patty));
-    QPainterPath cheese;   // a square slice, its corners hanging down past the patty
-    cheese.moveTo(c + QPointF(-470, 90));
-    cheese.lineTo(c + QPointF(470, 90));
-    cheese.lineTo(c + QPointF(505, 215));   // a drooping corner
-    cheese.lineTo(c + QPointF(420, 160));
-    for (const auto &[x, depth] : {std::pair{320.0, 250.0}, std::pair{40.0, 225.0}, std::pair{-330.0, 240.0}}) {
-        cheese.lineTo(c + QPointF(x + 48, 160));
-        cheese.cubicTo(c + QPointF(x + 48, depth + 10), c + QPointF(x - 48, depth + 10), c + QPointF(x - 48, 160));
+    QPainterPath cheese;   // a soft slice melting over the patty, its corners sagging round
+    cheese.moveTo(c + QPointF(-460, 88));
+    cheese.lineTo(c + QPointF(460, 88));
+    cheese.cubicTo(c + QPointF(500, 92), c + QPointF(512, 180), c + QPointF(478, 190));
+    cheese.cubicTo(c + QPointF(452, 196), c + QPointF(440, 160), c + QPointF(410, 150));
+    for (const auto &[x, depth] : {std::pair{300.0, 215.0}, std::pair{30.0, 195.0}, std::pair{-290.0, 208.0}}) {
+        cheese.lineTo(c + QPointF(x + 45, 150));
+        cheese.cubicTo(c + QPointF(x + 45, depth + 10), c + QPointF(x - 45, depth + 10), c + QPointF(x - 45, 150));
     }
-    cheese.lineTo(c + QPointF(-420, 160));
-    cheese.lineTo(c + QPointF(-505, 215));
+    cheese.cubicTo(c + QPointF(-440, 160), c + QPointF(-452, 196), c + QPointF(-478, 190));
+    cheese.cubicTo(c + QPointF(-512, 180), c + QPointF(-500, 92), c + QPointF(-460, 88));
     cheese.closeSubpath();
     pg.shape(cheese);
     pg.shape(roundRect(QRectF(c.x() - 440, c.y() + 5, 880, 100), 48));   // tomato
@@ -401,6 +427,7 @@ void burgerPage(Page &pg)
     QPainterPath top;
     top.moveTo(c + QPointF(-460, -50));
     top.cubicTo(c + QPointF(-470, -480), c + QPointF(470, -480), c + QPointF(460, -50));
+    top.quadTo(c + QPointF(0, -22), c + QPointF(-460, -50));   // a soft, slightly rounded base
     top.closeSubpath();
     pg.shape(top, 12);
     for (int i = 0; i < 14; ++i) {
@@ -412,15 +439,25 @@ void burgerPage(Page &pg)
     foodFace(pg, c + QPointF(0, -170), 200, Look::Yum);
     // A flag on a stick in the top.
     pg.shape(roundRect(QRectF(c.x() + 131, c.y() - 570, 54, 250), 22));   // a stick wide enough to colour
-    pg.shape(polygon({c + QPointF(180, -565), c + QPointF(380, -512), c + QPointF(180, -455)}));
-    pg.line(segment(c + QPointF(180, -510), c + QPointF(380, -512)), kLine);   // a two-coloured flag
+    QPainterPath flag;   // a swallow-tailed pennant rippling in the breeze
+    flag.moveTo(c + QPointF(180, -565));
+    flag.cubicTo(c + QPointF(250, -590), c + QPointF(310, -545), c + QPointF(390, -565));
+    flag.lineTo(c + QPointF(345, -512));
+    flag.lineTo(c + QPointF(390, -455));
+    flag.cubicTo(c + QPointF(310, -435), c + QPointF(250, -480), c + QPointF(180, -455));
+    flag.closeSubpath();
+    pg.shape(flag);
+    QPainterPath stripe;   // a broad band across it, so the flag takes two colours
+    stripe.moveTo(c + QPointF(262, -574));
+    stripe.quadTo(c + QPointF(272, -510), c + QPointF(262, -456));
+    pg.line(stripe, kLine);
 }
 
 void iceCreamPage(Page &pg)
 {
     // At the ice-cream counter: a wooden stand with holes in its top holds a tall
     // cone, a small cone and an ice lolly, each pushed down into its own hole.
-    pg.shape(roundRect(QRectF(-30, 1080, 1660, 70), 24));   // the counter top, running off both sides
+    pg.shape(roundRect(QRectF(190, 1080, 1340, 70), 30));   // a shelf under the stand, its ends showing
     const double holeY = 905, faceTop = 862, faceFront = 950;
     pg.shape(polygon({QPointF(300, faceTop), QPointF(1420, faceTop), QPointF(1460, faceFront), QPointF(260, faceFront)}));
     pg.shape(roundRect(QRectF(260, faceFront, 1200, 1080 - faceFront + 6), 14));
@@ -444,21 +481,19 @@ void iceCreamPage(Page &pg)
         pg.shape(p, 11);
         return p;
     };
-    // A waffle cone: a rim band and a lattice below it.
-    // A waffle cone: a plain rim band, then a lattice from the rim's corners and middle (so no
-    // crumbs open along the rim), running on down into the dark of the hole.
-    const auto cone = [&](QPointF top, double hw, double h, double rim, bool middle) {
+    // A waffle cone: a plain rim band, then a lattice of lines running parallel to the cone's
+    // two sides, so every cell along a side is a full diamond rather than a crumb, on down
+    // into the dark of the hole.
+    const auto cone = [&](QPointF top, double hw, double h, double rim, int lines) {
         const QPainterPath body = polygon({top + QPointF(-hw, 0), top + QPointF(hw, 0), top + QPointF(0, h)});
         pg.shape(body);
         const double e = hw * (1 - rim / h);   // half width under the rim
         pg.painter().save();
         pg.painter().setClipPath(body, Qt::IntersectClip);
-        pg.painter().setClipRect(QRectF(top.x() - hw, top.y(), 2 * hw, holeY - top.y() + 4), Qt::IntersectClip);   // on into the dark of the hole, so no cell opens above it
-        for (const double x : {-e, 0.0, e}) {
-            if (x == 0 && !middle) continue;
-            const QPointF from = top + QPointF(x, rim);
-            pg.line(segment(from, from + QPointF(h, h)));
-            pg.line(segment(from, from + QPointF(-h, h)));
+        pg.painter().setClipRect(QRectF(top.x() - hw, top.y(), 2 * hw, holeY - top.y() + 4), Qt::IntersectClip);
+        for (int i = 1; i <= lines; ++i) {
+            const QPointF from = top + QPointF(-e + i * 2 * e / (lines + 1), rim);
+            for (const QPointF d : {QPointF(hw, h), QPointF(-hw, h)}) pg.line(segment(from - d, from + d));
         }
         pg.painter().restore();
         pg.line(body, kLine);
@@ -466,9 +501,9 @@ void iceCreamPage(Page &pg)
     };
 
     // The tall cone: three scoops and a cherry, a face on the bottom scoop.
-    const QPointF top(470, 600);
+    const QPointF top(470, 640);
     const double hw = 175, h = 500;
-    inHole(top.x(), hw * (1 - (holeY - top.y()) / h), [&] { cone(top, hw, h, 130, true); });
+    inHole(top.x(), hw * (1 - (holeY - top.y()) / h), [&] { cone(top, hw, h, 130, 2); });
     const double k = 0.6;
     const auto P = [&](double x, double y) { return top + QPointF(x * k, y * k); };
     scoop(P(0, -40), 290 * k, 5);
@@ -485,8 +520,8 @@ void iceCreamPage(Page &pg)
     pg.line(arc(P(-18, -798), 28 * k, 28 * k, 200, 80), 7);
 
     // The small cone: one scoop with a wafer fan pushed into it.
-    const QPointF top2(860, 660);
-    inHole(top2.x(), 125 * (1 - (holeY - top2.y()) / 360), [&] { cone(top2, 125, 360, 90, false); });
+    const QPointF top2(860, 712);
+    inHole(top2.x(), 125 * (1 - (holeY - top2.y()) / 360), [&] { cone(top2, 125, 360, 90, 1); });
     pg.shape(polygon({top2 + QPointF(-20, -140), top2 + QPointF(60, -350), top2 + QPointF(140, -310), top2 + QPointF(50, -120)}));
     pg.line(segment(top2 + QPointF(35, -210), top2 + QPointF(108, -320)), 7);
     scoop(top2 + QPointF(0, -50), 140, 4);
@@ -573,7 +608,10 @@ void milkshakePage(Page &pg)
     for (const auto &[b, r, bitten] : {std::tuple{QPointF(400, 960), 150.0, true}, std::tuple{QPointF(1190, 960), 110.0, false}}) {
         const QPainterPath bite = bitten ? circle(b + QPointF(-r - 5, -5), 62) : QPainterPath();
         const QPainterPath cookie = ellipse(b, r, r * 0.37).subtracted(bite);
-        const QPainterPath side = ellipse(b + QPointF(0, bitten ? 20 : 34), r, r * 0.37).united(cookie).subtracted(bite);   // the small one's side deep enough to colour
+        // The rim drawn as a short drum, straight-sided, so its band keeps one depth all round.
+        const double depth = bitten ? 38 : 40;
+        const QPainterPath side = ellipse(b + QPointF(0, depth), r, r * 0.37).united(roundRect(QRectF(b.x() - r, b.y(), 2 * r, depth), 0))
+                                      .united(cookie).subtracted(bite.translated(0, depth));   // the bitten wall shows
         pg.shape(side.simplified());
         pg.shape(cookie.simplified());
         const QList<QPointF> chips = bitten ? QList<QPointF>{QPointF(-40, -8), QPointF(40, -25), QPointF(10, 20), QPointF(90, 5)}
@@ -617,31 +655,18 @@ void pancakePage(Page &pg)
     foodFace(pg, QPointF(c.x() + 40, 880 - 2 * 110 - 30), 150, Look::Content);
     // Berries on the plate and a fork.
     // They sit in the plate's well, leaning on the stack and on each other, clear of the rim.
-    for (int i = 0; i < 3; ++i) {
-        // Apart from each other and clearly in front of the bottom pancake.
-        const QPointF b(440 + i * 136, 945);
-        pg.shape(circle(b, 52));
-        pg.solid(star(b + QPointF(0, -14), 17, 7, 5, -90 + i * 20));   // the star a blueberry has on top
+    // Apart from each other and clearly in front of the bottom pancake, each its own size.
+    for (const auto &[b, r, turn] : {std::tuple{QPointF(436, 948), 50.0, -80.0}, std::tuple{QPointF(572, 940), 58.0, -104.0},
+                                     std::tuple{QPointF(700, 952), 44.0, -62.0}}) {
+        pg.shape(circle(b, r));
+        pg.solid(star(b + QPointF(r * 0.15, -r * 0.3), r * 0.32, r * 0.13, 5, turn));   // the star a blueberry has on top
     }
-    // A fork lying on the plate: handle, a neck widening into the head, and four tines drawn
-    // as strokes with open slots between them.
-    QPainterPath fork;
-    fork.moveTo(1420, 980);
-    fork.lineTo(1160, 982);
-    fork.cubicTo(1110, 982, 1090, 947, 1045, 947);
-    fork.lineTo(1045, 1047);
-    fork.cubicTo(1090, 1047, 1110, 1014, 1160, 1014);
-    fork.lineTo(1420, 1014);
-    fork.cubicTo(1440, 1014, 1440, 980, 1420, 980);
-    fork.closeSubpath();
-    for (int i = 0; i < 4; ++i) pg.line(segment(QPointF(1050, 952 + i * 30), QPointF(930, 952 + i * 30)), 11);
-    pg.shape(fork);
-    // Steam curling up.
-    for (int i = 0; i < 3; ++i) {
+    pg.shape(forkShape(QPointF(925, 997), 128, 3, 85, 40, 290, 36));   // a fork lying on the plate
+    // Steam curling up, each wisp rising and swaying its own way.
+    for (const auto &[x, rise, sway] : {std::tuple{550.0, 175.0, 60.0}, std::tuple{800.0, 215.0, -45.0}, std::tuple{1040.0, 150.0, 75.0}}) {
         QPainterPath st;
-        const double x = c.x() - 250 + i * 250;
         st.moveTo(x, topY - 205);
-        st.cubicTo(x - 60, topY - 240, x + 60, topY - 300, x, topY - 380);
+        st.cubicTo(x - sway, topY - 205 - rise * 0.25, x + sway, topY - 205 - rise * 0.6, x + sway * 0.3, topY - 205 - rise);
         pg.line(st, 12);
     }
     {   // A glass of juice standing on the table in front of the plate's right end, its thick foot showing.
@@ -681,7 +706,7 @@ void watermelonPage(Page &pg)
     cord.moveTo(70, 60);
     cord.quadTo(800, 330, 1530, 60);   // sagging low, so no empty band opens above the melon
     pg.line(cord, kLine);
-    for (const double x : {70.0, 1530.0}) pg.shape(circle(QPointF(x, 60), 26));   // hung from two hooks
+    for (const double x : {70.0, 1530.0}) pg.solid(circle(QPointF(x, 60), 20));   // hung from two nails
     for (int i = 0; i < 7; ++i) {
         // The flag's top runs along the cord, so no sliver opens between them.
         const double t = 0.1 + i * 0.8 / 6, dt = i % 2 ? 0.032 : 0.046;
@@ -724,7 +749,7 @@ void watermelonPage(Page &pg)
         }
     foodFace(pg, c + QPointF(0, 120), 130, Look::Wink);
     // Two wedge slices on the blanket, leaning out, each with its curved rind; not a pair.
-    struct Wedge { QPointF tip; double rr, lean, open; QList<QPointF> seeds; };
+    struct Wedge { QPointF tip; double rr, lean, open; QList<QPointF> seeds; bool bitten; };
     const auto onCheck = [&](int i, double y) {
         const double t = (y - tl.y()) / (bl.y() - tl.y());
         const QPointF top = tl + (tr - tl) * (i / 6.0), bottom = bl + (br - bl) * (i / 6.0);
@@ -733,14 +758,16 @@ void watermelonPage(Page &pg)
     // The tips sit in the middle of a check, so no line seems to run on out of one; one slice
     // big and leaning out, the other smaller and leaning the other way.
     const auto between = [&](int i, double y) { return (onCheck(i, y) + onCheck(i + 1, y)) / 2; };
-    for (const Wedge &w : {Wedge{between(0, 900), 245, -8, 56, {QPointF(-26, 130), QPointF(24, 126), QPointF(-2, 84), QPointF(2, 160)}},
-                           Wedge{between(5, 925), 200, 12, 50, {QPointF(-18, 110), QPointF(20, 96)}}}) {
+    for (const Wedge &w : {Wedge{between(0, 900), 245, -8, 56, {QPointF(-26, 130), QPointF(24, 126), QPointF(-2, 84), QPointF(2, 160)}, false},
+                           Wedge{between(5, 925), 210, 12, 62, {QPointF(-20, 122), QPointF(6, 96), QPointF(-30, 82)}, true}}) {
         const QPointF tip = w.tip;
         QPainterPath wedge;
         wedge.moveTo(tip);
         wedge.lineTo(polar(tip, w.rr, 90 + w.open / 2));
         wedge.arcTo(QRectF(tip.x() - w.rr, tip.y() - w.rr, w.rr * 2, w.rr * 2), 270 - w.open / 2, w.open);
         wedge.closeSubpath();
+        if (w.bitten)   // someone has already had a bite from its side
+            wedge = wedge.subtracted(circle(polar(tip, 80, 90 - w.open / 2), 30).united(circle(polar(tip, 114, 90 - w.open / 2), 22))).simplified();
         pg.shape(rotated(wedge, tip, w.lean));
         pg.line(rotated(arc(tip, w.rr - 54, w.rr - 54, 270 - w.open / 2, w.open), tip, w.lean), kDetail);
         for (const QPointF s : w.seeds)
@@ -750,56 +777,70 @@ void watermelonPage(Page &pg)
 
 void donutPage(Page &pg)
 {
-    // A big iced donut with a happy face, seen a little from above, sitting on a cake stand
-    // with two iced donut holes beside it and a cherry on top.
-    const QPointF c(800, 580);
+    // A big iced donut standing up on a cake stand and facing us, a cherry on its crown,
+    // with two different little treats resting on the plate beside it.
+    const QPointF c(800, 530);
+    const double R = 380, hole = 100;
     // The stand: a stem rising out of a domed foot, and a wide flat plate over the stem's top.
-    pg.shape(polygon({QPointF(745, 980), QPointF(855, 980), QPointF(832, 1095), QPointF(768, 1095)}));
+    pg.shape(polygon({QPointF(745, 1000), QPointF(855, 1000), QPointF(832, 1100), QPointF(768, 1100)}));
     QPainterPath foot;
-    foot.moveTo(585, 1112);
-    foot.cubicTo(690, 1104, 762, 1098, 768, 1080);
-    foot.lineTo(832, 1080);
-    foot.cubicTo(838, 1098, 910, 1104, 1015, 1112);
-    foot.arcTo(QRectF(585, 1066, 430, 92), 0, -180);
+    foot.moveTo(585, 1116);
+    foot.cubicTo(690, 1108, 762, 1102, 768, 1085);
+    foot.lineTo(832, 1085);
+    foot.cubicTo(838, 1102, 910, 1108, 1015, 1116);
+    foot.arcTo(QRectF(585, 1070, 430, 92), 0, -180);
     foot.closeSubpath();
     pg.shape(foot);
-    pg.shape(ellipse(QPointF(800, 900), 700, 120));
-    for (const double sx : {-1.0, 1.0}) {   // donut holes on the plate, each with a cap of icing
-        const QPointF b(800 + sx * 600, 872);
-        pg.shape(circle(b, 72));
-        QPainterPath above;   // the icing: the top of the ball down to a wavy edge
-        above.moveTo(b + QPointF(-90, -90));
-        for (int i = 0; i <= 60; ++i) above.lineTo(b + QPointF(-90 + i * 3.0, 10 + 12 * std::sin(i * kPi / 10)));
-        above.lineTo(b + QPointF(90, -90));
-        above.closeSubpath();
-        pg.shape(above.intersected(circle(b, 72)).simplified(), kDetail + 3);
-        pg.solid(rotated(roundRect(QRectF(b.x() - 16 * sx - 14, b.y() - 42, 28, 10), 5), b, 30 * sx));
-    }
-    // The donut: a fat ring, its hole seen as a flat oval on top.
-    pg.shape(ellipse(c, 460, 340));
-    // Icing over the top, its edge dripping down the front.
+    pg.shape(ellipse(QPointF(800, 925), 700, 110));
+    // A donut hole with a wavy cap of icing on the left...
+    const QPointF b(318, 905);
+    pg.shape(circle(b, 64));
+    QPainterPath cap;
+    cap.moveTo(b + QPointF(-80, -80));
+    for (int i = 0; i <= 40; ++i) cap.lineTo(b + QPointF(-80 + i * 4.0, 8 + 11 * std::sin(i * kPi / 6.5)));
+    cap.lineTo(b + QPointF(80, -80));
+    cap.closeSubpath();
+    pg.shape(cap.intersected(circle(b, 64)).simplified(), kDetail + 3);
+    pg.solid(rotated(roundRect(QRectF(b.x() - 30, b.y() - 40, 26, 10), 5), b, -25));
+    pg.solid(rotated(roundRect(QRectF(b.x() + 8, b.y() - 30, 26, 10), 5), b, 35));
+    // ...and on the right a little pink cake with a single swirl of cream.
+    const QPointF k(1290, 915);
+    pg.shape(polygon({k + QPointF(-70, -40), k + QPointF(70, -40), k + QPointF(56, 32), k + QPointF(-56, 32)}));
+    QPainterPath cream;
+    cream.moveTo(k + QPointF(-84, -38));
+    cream.cubicTo(k + QPointF(-88, -100), k + QPointF(-30, -112), k + QPointF(0, -150));
+    cream.cubicTo(k + QPointF(30, -112), k + QPointF(88, -100), k + QPointF(84, -38));
+    cream.closeSubpath();
+    pg.shape(cream);
+    pg.line(arc(k + QPointF(0, -66), 52, 26, 200, 140), kDetail);
+    // The donut: a round ring standing on its edge, the hole straight through it.
+    const QPainterPath ring = circle(c, R).subtracted(circle(c, hole));
+    pg.shape(ring);
+    // Icing over the front, its wavy edge dripping down the lower side.
     QList<QPointF> edge;
-    for (int i = 0; i < 28; ++i) {
-        const double a = i * 360.0 / 28;
-        const double drip = (std::sin(a * kPi / 180) > 0.2 && i % 2 == 0) ? 40 : 0;   // drips only down the front
-        edge << QPointF(c.x() + 400 * std::cos(a * kPi / 180), c.y() + (260 + drip) * std::sin(a * kPi / 180));
+    for (int i = 0; i < 36; ++i) {
+        const double a = i * 10.0;
+        const double s = std::sin(a * kPi / 180);
+        const double drip = (s > 0.3 && i % 3 == 0) ? 24 : 0;
+        edge << polar(c, 322 + drip + (i % 2 ? 8 : -4), a);
     }
-    const QPointF holeAt = c + QPointF(0, -75);
-    pg.shape(smoothClosed(edge).subtracted(ellipse(holeAt, 170, 85)), kLine);
-    pg.shape(ellipse(holeAt, 130, 58));
-    // A cherry sat on the icing's back edge, its stalk curling up.
-    const QPointF cherry(610, 350);
+    const QPainterPath icing = smoothClosed(edge).subtracted(circle(c, hole));
+    pg.shape(icing, kLine);
+    pg.shape(circle(c, hole));
+    // A cherry sat on the donut's crown, its stalk and a leaf curling up.
+    const QPointF cherry(730, 118);
     QPainterPath stalk;
-    stalk.moveTo(cherry + QPointF(5, -50));
-    stalk.cubicTo(cherry + QPointF(15, -110), cherry + QPointF(50, -160), cherry + QPointF(95, -180));
+    stalk.moveTo(cherry + QPointF(8, -48));
+    stalk.cubicTo(cherry + QPointF(14, -80), cherry + QPointF(36, -92), cherry + QPointF(62, -96));
     pg.line(stalk, 12);
-    pg.shape(circle(cherry, 58));
-    pg.line(arc(cherry + QPointF(-14, -14), 32, 32, 110, 70), kDetail);   // a shine
-    pg.shape(leaf(cherry + QPointF(80, -172), cherry + QPointF(210, -205), 56));
-    foodFace(pg, c + QPointF(0, 100), 190, Look::Grin);
+    pg.shape(circle(cherry, 54));
+    pg.line(arc(cherry + QPointF(-14, -14), 30, 30, 110, 70), kDetail);   // a shine
+    pg.shape(leaf(cherry + QPointF(58, -96), cherry + QPointF(150, -84), 44));
+    const QPointF face = c + QPointF(0, 205);
+    foodFace(pg, face, 195, Look::Grin);
     // Sprinkles round the icing, clear of the face, the hole and the cherry.
-    const QPainterPath icingTop = smoothClosed(edge).subtracted(ellipse(holeAt, 195, 105));
-    sprinkles(pg, icingTop, 22, 15, {ellipse(c + QPointF(0, 110), 190, 120), circle(cherry, 90)});
+    const QPainterPath icingInside = smoothClosed(edge).subtracted(circle(c, hole + 30));
+    sprinkles(pg, icingInside, 24, 15, {ellipse(face + QPointF(0, 20), 170, 120), circle(cherry, 90)});
 }
 
 void breakfastPage(Page &pg)
@@ -823,18 +864,8 @@ void breakfastPage(Page &pg)
         const QPainterPath s = rotated(roundRect(QRectF(c.x() - 250, c.y() + 140 + i * 62, 370, 80), 40), c + QPointF(-65, 180 + i * 62), -4);
         pg.shape(s);
     }
-    // A fork beside the plate.
-    // Four tines with clear gaps between them, joined at a rounded head.
-    // Well clear of the plate's rim.
-    for (int i = 0; i < 4; ++i) pg.line(segment(QPointF(166 + i * 32, 372), QPointF(166 + i * 32, 500)), 11);
-    pg.shape(roundRect(QRectF(184, 600, 60, 360), 28));
-    QPainterPath head;
-    head.moveTo(147, 490);
-    head.lineTo(281, 490);
-    head.cubicTo(281, 570, 255, 610, 214, 620);
-    head.cubicTo(173, 610, 147, 570, 147, 490);
-    head.closeSubpath();
-    pg.shape(head);
+    // A fork beside the plate, well clear of its rim, pointing up the mat.
+    pg.shape(rotated(forkShape(QPointF(214, 372), 168, 4, 120, 50, 330, 58), QPointF(214, 372), 90));
     // A cup of cocoa on its saucer, seen from above: the handle sticks out, marshmallows float in it.
     const QPointF g(1310, 322);   // the saucer well clear of the plate
     pg.shape(circle(g, 178));
