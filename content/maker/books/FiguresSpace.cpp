@@ -391,11 +391,12 @@ void astronaut(Page &pg, QPointF feet, double h)
     la.lineTo(P(-2.3, 1.2));
     la.cubicTo(P(-3.15, 1.3), P(-3.0, 0.5), P(-2.95, -0.75));
     ra.moveTo(P(0.8, 1.0));
-    ra.cubicTo(P(2.4, 1.0), P(2.8, 1.8), P(3.0, 3.0));
+    ra.cubicTo(P(2.4, 1.0), P(3.3, 1.1), P(3.3, 2.0));
+    ra.lineTo(P(3.3, 2.9));   // the forearm straight down the flagpole, wider than it, hiding it
     pg.shape(tube(la, u * 1.1));
     pg.shape(tube(ra, u * 1.1));
     pg.shape(ellipse(P(-2.95, -1.15), u * 0.72, u * 0.62));   // waving mitten
-    pg.shape(ellipse(P(3.05, 3.25), u * 0.66, u * 0.6));      // the hand round the flagpole
+    pg.shape(ellipse(P(3.32, 3.25), u * 0.66, u * 0.6));      // the hand round the flagpole
     const QRectF body(P(-1.75, 0.15), P(1.75, 3.6));
     pg.shape(roundRect(body, u * 1.0));
     pg.shape(roundRect(QRectF(P(-1.0, 0.85), P(1.0, 2.25)), u * 0.3));   // chest pack

@@ -602,16 +602,17 @@ QList<QImage> space()
         pg.shape(ellipse(QPointF(250, 1090), 125, 58));
         pg.line(arc(QPointF(250, 1100), 80, 30, 215, 110), kDetail);
         boulder(pg, QPointF(1340, 1150), 210, 110, 0);
-        // A flag planted in the ground beside her, its pole well clear of her arm.
-        pg.shape(roundRect(QRectF(1150, 400, 56, 640), 22));
+        // A flag planted in the ground beside her, her gloved hand round its pole.
+        const double px = 1028;
+        pg.shape(roundRect(QRectF(px, 400, 56, 640), 22));
         QPainterPath flag;
-        flag.moveTo(1206, 415);
-        flag.cubicTo(1290, 375, 1360, 465, 1480, 420);
-        flag.lineTo(1480, 615);
-        flag.cubicTo(1360, 660, 1290, 570, 1206, 615);
+        flag.moveTo(px + 56, 415);
+        flag.cubicTo(px + 140, 375, px + 210, 465, px + 330, 420);
+        flag.lineTo(px + 330, 615);
+        flag.cubicTo(px + 210, 660, px + 140, 570, px + 56, 615);
         flag.closeSubpath();
         pg.shape(flag);
-        pg.shape(star(QPointF(1343, 518), 58, 26, 5, -90));
+        pg.shape(star(QPointF(px + 193, 518), 58, 26, 5, -90));
         astronaut(pg, QPointF(730, 1080), 980);
         planet(pg, QPointF(1360, 170), 110, Look::Phase, 25);
         stars(pg, 5, QRectF(50, 50, 1500, 860), clearOf({{QPointF(1360, 170), 140}}, {QRectF(330, 60, 1200, 1100)}));
