@@ -1303,12 +1303,12 @@ QList<QImage> groovy()
             pg.shape(heart(QPointF(330, 192), 105), 12);
         }
         // A round-bellied pot with a fat rim, standing on a sideboard with splayed legs.
-        QPainterPath belly = ellipse(QPointF(330, 968), 135, 100);
+        QPainterPath belly = ellipse(QPointF(330, 950), 135, 100);
         QPainterPath above;
-        above.addRect(QRectF(150, 880, 360, 200));
-        pg.shape(roundRect(QRectF(262, 1040, 136, 48), 10));   // a foot ring, so the belly stands on the shelf, not in it
+        above.addRect(QRectF(150, 866, 360, 200));
+        pg.shape(roundRect(QRectF(280, 1030, 100, 58), 10));   // a foot ring under the belly, so it stands on the shelf, not in it
         pg.shape(belly.intersected(above));
-        pg.shape(roundRect(QRectF(230, 860, 200, 44), 20));
+        pg.shape(roundRect(QRectF(230, 846, 200, 44), 20));
         // Short splayed legs with round feet, standing clear of the page's foot.
         pg.shape(polygon({QPointF(160, 1110), QPointF(240, 1110), QPointF(215, 1186), QPointF(160, 1186)}));   // tall enough to colour below the shelf
         pg.shape(polygon({QPointF(1360, 1110), QPointF(1440, 1110), QPointF(1440, 1186), QPointF(1385, 1186)}));
