@@ -81,13 +81,13 @@ void eye(Page &pg, QPointF c, double r)
 void beetle(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    const double w = s * 0.1, g = (groundY - c.y()) / s - w / s / 2;   // feet resting on the ground line
-    // The near three legs, each bent at the knee, spread so none cross; their tops hide under the body.
-    // Each foot ends in two small claws gripping the bark.
-    for (const auto &[hip, knee, ankle] : {std::array{P(0.5, 0.14), P(0.8, 0.42), P(0.86, g - 0.12)}, std::array{P(0.05, 0.24), P(0.26, 0.46), P(0.2, g - 0.12)},
-                                           std::array{P(-0.45, 0.24), P(-0.7, 0.46), P(-0.74, g - 0.12)}}) {
+    const double w = s * 0.1, g = (groundY - c.y()) / s - 0.01;   // feet flat on the ground line, hiding it
+    // The near three legs, all from under the front of the body, each bent at the knee, spread so none
+    // cross; their tops hide under the body. Each foot ends in two small claws dug into the bark.
+    for (const auto &[hip, knee, ankle] : {std::array{P(0.32, 0.2), P(0.58, 0.46), P(0.7, g)}, std::array{P(0.18, 0.24), P(0.3, 0.46), P(0.2, g)},
+                                           std::array{P(-0.05, 0.26), P(-0.36, 0.46), P(-0.5, g)}}) {
         const double dir = knee.x() < hip.x() ? -1 : 1;
-        jointedLeg(pg, hip, knee, ankle, ankle + QPointF(dir * s * 0.12, s * 0.04), w * 1.2, Foot::Pair, dir * s * 0.03);
+        jointedLeg(pg, hip, knee, ankle, ankle + QPointF(dir * s * 0.12, 0), w * 1.2, Foot::Pair, dir * s * 0.03);
     }
     // The domed wing cases, the rim of the near one running along its side from end to end.
     const QPainterPath shell = smoothClosed({P(-0.95, 0.12), P(-0.85, -0.3), P(-0.5, -0.6), P(0.0, -0.68), P(0.3, -0.52), P(0.38, -0.1),
@@ -98,8 +98,15 @@ void beetle(Page &pg, QPointF c, double s, double groundY)
     QPainterPath rim(P(0.5, -0.02));
     rim.cubicTo(P(0.0, -0.1), P(-0.6, -0.08), P(-1.05, 0.1));
     pg.line(rim, kDetail);
+    // the split between the two wing cases, the far one showing as a band along the top
+    QPainterPath split(P(0.42, -0.42));
+    split.cubicTo(P(0.0, -0.52), P(-0.6, -0.44), P(-1.02, 0.0));
+    pg.line(split, kDetail);
     pg.painter().restore();
     pg.line(shell, kLine);
+    // a few big round spots on the near wing case
+    for (const auto &[x, y, r] : {std::array{0.06, -0.28, 0.1}, std::array{-0.3, -0.25, 0.1}, std::array{-0.62, -0.15, 0.07}})
+        pg.shape(circle(P(x, y), s * r), kDetail);
     // The shield over its chest, then the horn curving up and back from the front of the head.
     pg.shape(rotated(ellipse(P(0.5, -0.08), s * 0.24, s * 0.3), P(0.5, -0.08), 10));
     QPainterPath horn(P(0.86, -0.02));
@@ -329,9 +336,9 @@ void carrierAnt(Page &pg, QPointF c, double s)
     // The near three legs, all from the chest, spread well apart so none cross, each bent at the
     // knee and standing on the tip of a small hooked foot.
     const double w = std::max(22.0, s * 0.085), g = groundY - 0.03;
-    for (const auto &[hip, knee, ankle, toe] : {std::array{P(0.46, 0.06), P(0.64, 0.18), P(0.74, g - 0.06), P(0.86, g - 0.04)},
-                                                std::array{P(0.22, 0.1), P(0.3, 0.26), P(0.22, g - 0.06), P(0.34, g - 0.04)},
-                                                std::array{P(0.06, 0.08), P(-0.22, 0.2), P(-0.4, g - 0.06), P(-0.52, g - 0.04)}}) {
+    for (const auto &[hip, knee, ankle, toe] : {std::array{P(0.32, 0.08), P(0.5, 0.27), P(0.66, g - 0.02), P(0.78, g + 0.03)},
+                                                std::array{P(0.22, 0.1), P(0.27, 0.3), P(0.2, g - 0.02), P(0.32, g + 0.03)},
+                                                std::array{P(0.13, 0.08), P(-0.02, 0.28), P(-0.26, g - 0.02), P(-0.38, g + 0.03)}}) {
         const double dir = toe.x() < ankle.x() ? -1 : 1;
         jointedLeg(pg, hip, knee, ankle, toe, w, Foot::Hook, dir * s * 0.04);
     }
