@@ -411,9 +411,9 @@ void honeybee(Page &pg, QPointF c, double s, double rot)
     const auto P = [&](double x, double y) { return f.at(x, y); };
     // Far wing, short legs tucked under, then the round fuzzy body.
     pg.shape(M(rotated(ellipse(P(0.22, -0.62), s * 0.2, s * 0.34), P(0.22, -0.62), 28)));
-    for (int k = 0; k < 3; ++k) {   // each bent at the knee, the feet hooked back in flight
-        const double x = -0.2 + k * 0.32;
-        jointedLeg(pg, t.map(P(x, 0.34)), t.map(P(x - 0.1, 0.64)), t.map(P(x - 0.02, 0.84)), t.map(P(x + 0.12, 0.88)), s * 0.12, Foot::Hook, s * 0.05);
+    for (int k = 0; k < 3; ++k) {   // folded up under the body in flight, the feet tucked back
+        const double x = -0.2 + k * 0.35;
+        jointedLeg(pg, t.map(P(x, 0.34)), t.map(P(x - 0.03, 0.6)), t.map(P(x + 0.14, 0.71)), t.map(P(x + 0.24, 0.69)), s * 0.17, Foot::Hook, s * 0.03);
     }
     pg.solid(M(polygon({P(0.82, -0.07), P(1.04, 0.02), P(0.82, 0.1)})));   // a small dark sting
     const QPainterPath body = M(fuzzyOval(P(0.22, 0.0), s * 0.66, s * 0.5, 16));
