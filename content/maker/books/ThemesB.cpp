@@ -1467,8 +1467,9 @@ void ladybird(Page &pg, QPointF c, double s)
     for (const QPointF d : {QPointF(-0.5, -0.35), QPointF(0.5, -0.35), QPointF(-0.5, 0.4), QPointF(0.5, 0.4), QPointF(-0.26, 0.03), QPointF(0.26, 0.03)})
         pg.shape(circle(c + d * s, s * 0.15));
     for (double sx : {-1.0, 1.0}) {
-        pg.solid(circle(head + QPointF(sx * s * 0.2, -s * 0.2), s * 0.065));
+        pg.solid(circle(head + QPointF(sx * s * 0.2, -s * 0.24), s * 0.065));
     }
+    pg.line(arc(head + QPointF(0, -s * 0.2), s * 0.11, s * 0.07, 210, 120), 6);   // a small smile between the eyes and the shell
 }
 
 void caterpillar(Page &pg, QPointF tail, double s, int n)
@@ -1512,6 +1513,19 @@ QList<QImage> insects()
             }
         }
         ladybird(pg, QPointF(745, 685), 270);   // the midrib goes in under the shell right where a leg joins it
+        {   // a little flower nodding in from the corner, its petals heart-shaped, one leaf on its stem
+            const QPointF bloom(1440, 985);
+            QPainterPath stem(QPointF(1500, 1215));
+            stem.quadTo(QPointF(1500, 1100), bloom);
+            pg.shape(leaf(QPointF(1497, 1150), QPointF(1370, 1120), 46));
+            pg.shape(tube(stem, 38));
+            for (int k = 0; k < 5; ++k) {
+                const double a = -90 + k * 72, r = a * M_PI / 180;
+                const QPointF at = bloom + QPointF(std::cos(r), std::sin(r)) * 86;
+                pg.shape(rotated(heart(at, 55), at, a + 90));
+            }
+            pg.shape(circle(bloom, 48));
+        }
         // Two fat dewdrops resting well inside the leaf, pointed ends up.
         for (const auto &[c, r] : {std::pair{QPointF(1188, 705), 54.0}, std::pair{QPointF(285, 885), 46.0}})
             pg.shape(smoothClosed({c + QPointF(0, -r * 1.9), c + QPointF(r * 0.55, -r * 0.9), c + QPointF(r, 0), c + QPointF(r * 0.7, r * 0.72),
