@@ -1476,7 +1476,7 @@ void caterpillar(Page &pg, QPointF tail, double s, int n)
 {
     for (int i = 0; i < n; ++i) {
         const QPointF c = tail + QPointF(i * s * 1.3, -std::abs(std::sin(i * 0.9)) * s * 0.5);
-        pg.shape(roundRect(QRectF(c.x() - s * 0.21, c.y() + s * 0.5, s * 0.42, s * 0.6), s * 0.16));   // a stubby leg straight down under each ring, big enough to colour
+        pg.shape(roundRect(QRectF(c.x() - s * 0.25, c.y() + s * 0.5, s * 0.5, s * 0.72), s * 0.2));   // a stubby leg straight down under each ring, big enough to colour
         pg.shape(circle(c, s * 0.8));
     }
     const QPointF h = tail + QPointF(n * s * 1.3, -s * 0.4);
