@@ -332,7 +332,7 @@ void carrierAnt(Page &pg, QPointF c, double s)
     const QPointF base = P(1.28, -0.54);
     pg.shape(tube(P(1.0, 0.02), base + QPointF(-s * 0.05, -s * 0.01), std::max(26.0, s * 0.06)));   // its top end hidden in the leaf
     pg.shape(leaf(base, P(0.26, -1.22), s * 0.46));
-    pg.line(segment(base, P(0.46, -1.08)), kDetail);   // its midrib, stopping short of the tip
+    pg.line(segment(base, P(0.39, -1.13)), kDetail);   // its midrib, stopping a little short of the tip
     // The near three legs, all from the chest, spread well apart so none cross, each bent at the
     // knee and standing on the tip of a small hooked foot.
     const double w = std::max(22.0, s * 0.085), g = groundY - 0.03;
@@ -375,7 +375,7 @@ void dragonflyAbove(Page &pg, QPointF c, double s, double rot)
     // Four long wings straight out from the chest, the hind pair broader.
     for (const double sy : {-1.0, 1.0}) {
         const QPainterPath hind = smoothClosed({P(-0.02, 0), P(-0.1, sy * 0.15), P(-0.16, sy * 0.4), P(-0.1, sy * 0.52), P(0.0, sy * 0.45), P(0.04, sy * 0.12)});
-        const QPainterPath fore = smoothClosed({P(0.06, 0), P(0.06, sy * 0.15), P(0.1, sy * 0.45), P(0.18, sy * 0.52), P(0.22, sy * 0.4), P(0.12, sy * 0.1)});
+        const QPainterPath fore = smoothClosed({P(0.05, 0), P(0.05, sy * 0.15), P(0.08, sy * 0.45), P(0.16, sy * 0.52), P(0.2, sy * 0.4), P(0.1, sy * 0.09)});
         pg.shape(M(hind));
         pg.shape(M(fore));
     }
