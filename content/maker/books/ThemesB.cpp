@@ -1652,7 +1652,7 @@ QList<QImage> insects()
         {   // a crocus at the right: a cup of three pointed petals on a straight stalk, one long leaf beside it
             const QPointF base(1500, 560);
             pg.line(segment(QPointF(1500, ground(1500)), base), 12);
-            pg.shape(leaf(QPointF(1448, ground(1448) + 4), QPointF(1402, 860), 44));   // growing from the ground beside the stalk
+            pg.shape(leaf(QPointF(1500, 1035), QPointF(1396, 955), 58));   // growing out of the stalk, well clear of the ground
             QPainterPath cup(base);
             cup.cubicTo(base + QPointF(-70, -10), base + QPointF(-80, -100), base + QPointF(-62, -170));
             cup.quadTo(base + QPointF(-42, -120), base + QPointF(-24, -112));
