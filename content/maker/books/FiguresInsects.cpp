@@ -109,9 +109,10 @@ void beetle(Page &pg, QPointF c, double s, double groundY)
         pg.shape(circle(P(x, y), s * r), kDetail);
     // The shield over its chest, then the horn curving up and back from the front of the head.
     pg.shape(rotated(ellipse(P(0.5, -0.08), s * 0.24, s * 0.3), P(0.5, -0.08), 10));
-    QPainterPath horn(P(0.86, -0.02));
-    horn.cubicTo(P(0.98, -0.18), P(1.0, -0.4), P(0.9, -0.58));
-    horn.cubicTo(P(1.14, -0.42), P(1.18, -0.14), P(1.1, 0.06));
+    // Broad where it grows from the head, so it reads as part of it rather than stuck on.
+    QPainterPath horn(P(0.82, -0.02));
+    horn.cubicTo(P(0.86, -0.22), P(0.9, -0.42), P(0.84, -0.6));
+    horn.cubicTo(P(1.1, -0.5), P(1.2, -0.18), P(1.1, 0.06));
     horn.closeSubpath();
     pg.shape(horn);
     // Two short feelers from under the head, then the head over their roots.
