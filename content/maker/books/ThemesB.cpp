@@ -1610,13 +1610,20 @@ QList<QImage> insects()
                 puff = puff.united(circle(c, r));
             pg.shape(puff.simplified());
         }
-        {   // the anthill: a broad dome of sand, the way in at its top, three big pebbles on it
+        {   // the anthill: a broad dome of sand in layers, the way in at its top
             QPainterPath hill(QPointF(1565, 1100));
             hill.quadTo(1370, 1112, 1170, 1100);   // its foot spread on the ground, clear of the page edge
             hill.cubicTo(1200, 850, 1300, 716, 1400, 714);
             hill.cubicTo(1490, 712, 1560, 850, 1565, 1100);
             hill.closeSubpath();
             pg.shape(hill);
+            // two gently wavy layers of sand across the dome, running from side to side
+            pg.painter().save();
+            pg.painter().setClipPath(hill);
+            pg.line(wave(905, 1140, 1600, 12, 1.5), kDetail);
+            pg.line(wave(1005, 1140, 1600, 12, 1.5, 1.5), kDetail);
+            pg.painter().restore();
+            pg.line(hill, kLine);
             // a second ant peeping out of the way in, waiting for the leaf
             const QPointF peep(1395, 735);
             for (const double sx : {-1.0, 1.0}) {
@@ -1628,8 +1635,6 @@ QList<QImage> insects()
             for (const double sx : {-1.0, 1.0}) pg.solid(circle(peep + QPointF(sx * 16, -8), 8));
             pg.line(arc(peep + QPointF(0, 8), 14, 9, 200, 140), 6);
             pg.solid(ellipse(QPointF(1395, 778), 64, 18));
-            for (const auto &[c, a] : {std::pair{QPointF(1310, 930), 20.0}, std::pair{QPointF(1460, 870), -10.0}, std::pair{QPointF(1440, 1020), 12.0}})
-                pg.shape(rotated(ellipse(c, 48, 32), c, a));
         }
         BugLife::carrierAnt(pg, QPointF(560, 1092 - 0.48 * 420), 420);   // the leaf up over its back
         out << pg.finish(); }
