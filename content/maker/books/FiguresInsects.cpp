@@ -139,7 +139,7 @@ void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
     for (int k = 0; k < 5; ++k) {
         const double a = (-60 + k * 30) * M_PI / 180;
         const QPointF d(std::cos(a), std::sin(a));
-        pg.line(M(segment(P(1.05, 0.04) + d * s * 0.2, P(1.05, 0.04) + d * s * 0.42)), kLine);
+        pg.line(M(segment(P(0.9, 0.04) + d * s * 0.2, P(0.9, 0.04) + d * s * 0.42)), kLine);
     }
     if (spread) {
         // Flying: both wing covers lifted forward, the thin wings fanned behind them.
@@ -151,20 +151,20 @@ void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
     } else {
         // Far wing raised behind.
         pg.shape(M(rotated(ellipse(P(0.1, -0.7), s * 0.45, s * 0.2), P(0.0, -0.3), -70)));
-        // Six legs below the middle, spread apart so each keeps its own outline.
-        // Hanging in flight, splayed a little, each foot a small hook curled under.
-        for (const auto &[hip, knee, ankle, toe] : {std::array{P(-0.32, 0.12), P(-0.42, 0.42), P(-0.38, 0.64), P(-0.52, 0.68)},
-                                                    std::array{P(0.0, 0.14), P(0.04, 0.44), P(-0.02, 0.66), P(-0.16, 0.7)},
-                                                    std::array{P(0.32, 0.14), P(0.46, 0.4), P(0.44, 0.62), P(0.3, 0.66)}})
+        // The near legs all from under the chest, splayed apart so each keeps its own outline.
+        // Hanging in flight, each foot a small hook curled under.
+        for (const auto &[hip, knee, ankle, toe] : {std::array{P(-0.36, 0.16), P(-0.52, 0.42), P(-0.46, 0.63), P(-0.6, 0.67)},
+                                                    std::array{P(-0.2, 0.18), P(-0.18, 0.45), P(-0.24, 0.66), P(-0.38, 0.7)},
+                                                    std::array{P(-0.08, 0.14), P(0.12, 0.4), P(0.14, 0.62), P(0.0, 0.66)}})
             jointedLeg(pg, t.map(hip), t.map(knee), t.map(ankle), t.map(toe), s * 0.16, Foot::Hook, -s * 0.08);
     }
     // Body: head, chest, and the tail end that lights up.
     // The rear tapers to its lamp, the last segments marked off by a curve.
-    const QPainterPath rear = M(smoothClosed({P(-0.05, -0.18), P(0.5, -0.22), P(0.95, -0.12), P(1.05, 0.04), P(0.95, 0.18), P(0.5, 0.24), P(-0.05, 0.2)}));
+    const QPainterPath rear = M(smoothClosed({P(-0.05, -0.18), P(0.4, -0.25), P(0.78, -0.17), P(0.9, 0.03), P(0.78, 0.22), P(0.4, 0.27), P(-0.05, 0.2)}));
     pg.shape(rear);
     pg.painter().save();   // the lamp marked off at its end, the mark kept inside the body
     pg.painter().setClipPath(rear);
-    pg.line(M(arc(P(0.72, 0.02), s * 0.1, s * 0.26, 90, 180)), kDetail);
+    pg.line(M(arc(P(0.6, 0.03), s * 0.1, s * 0.28, 90, 180)), kDetail);
     pg.painter().restore();
     pg.line(rear, kLine);
     pg.shape(M(ellipse(P(-0.25, -0.02), s * 0.28, s * 0.22)));
