@@ -81,13 +81,13 @@ void eye(Page &pg, QPointF c, double r)
 void beetle(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    const double w = s * 0.1, g = (groundY - c.y()) / s - w / s / 2;   // feet resting on the ground line
-    // The near three legs, each bent at the knee, spread so none cross; their tops hide under the body.
-    // Each foot ends in two small claws gripping the bark.
-    for (const auto &[hip, knee, ankle] : {std::array{P(0.5, 0.14), P(0.8, 0.42), P(0.86, g - 0.12)}, std::array{P(0.05, 0.24), P(0.26, 0.46), P(0.2, g - 0.12)},
-                                           std::array{P(-0.45, 0.24), P(-0.7, 0.46), P(-0.74, g - 0.12)}}) {
+    const double w = s * 0.1, g = (groundY - c.y()) / s - 0.01;   // feet flat on the ground line, hiding it
+    // The near three legs, all from under the front of the body, each bent at the knee, spread so none
+    // cross; their tops hide under the body. Each foot ends in two small claws dug into the bark.
+    for (const auto &[hip, knee, ankle] : {std::array{P(0.32, 0.2), P(0.58, 0.46), P(0.7, g)}, std::array{P(0.18, 0.24), P(0.3, 0.46), P(0.2, g)},
+                                           std::array{P(-0.05, 0.26), P(-0.36, 0.46), P(-0.5, g)}}) {
         const double dir = knee.x() < hip.x() ? -1 : 1;
-        jointedLeg(pg, hip, knee, ankle, ankle + QPointF(dir * s * 0.12, s * 0.04), w * 1.2, Foot::Pair, dir * s * 0.03);
+        jointedLeg(pg, hip, knee, ankle, ankle + QPointF(dir * s * 0.12, 0), w * 1.2, Foot::Pair, dir * s * 0.03);
     }
     // The domed wing cases, the rim of the near one running along its side from end to end.
     const QPainterPath shell = smoothClosed({P(-0.95, 0.12), P(-0.85, -0.3), P(-0.5, -0.6), P(0.0, -0.68), P(0.3, -0.52), P(0.38, -0.1),
@@ -98,13 +98,21 @@ void beetle(Page &pg, QPointF c, double s, double groundY)
     QPainterPath rim(P(0.5, -0.02));
     rim.cubicTo(P(0.0, -0.1), P(-0.6, -0.08), P(-1.05, 0.1));
     pg.line(rim, kDetail);
+    // the split between the two wing cases, the far one showing as a band along the top
+    QPainterPath split(P(0.42, -0.42));
+    split.cubicTo(P(0.0, -0.52), P(-0.6, -0.44), P(-1.02, 0.0));
+    pg.line(split, kDetail);
     pg.painter().restore();
     pg.line(shell, kLine);
+    // a few big round spots on the near wing case
+    for (const auto &[x, y, r] : {std::array{0.06, -0.28, 0.1}, std::array{-0.3, -0.25, 0.1}, std::array{-0.62, -0.15, 0.07}})
+        pg.shape(circle(P(x, y), s * r), kDetail);
     // The shield over its chest, then the horn curving up and back from the front of the head.
     pg.shape(rotated(ellipse(P(0.5, -0.08), s * 0.24, s * 0.3), P(0.5, -0.08), 10));
-    QPainterPath horn(P(0.86, -0.02));
-    horn.cubicTo(P(0.98, -0.18), P(1.0, -0.4), P(0.9, -0.58));
-    horn.cubicTo(P(1.14, -0.42), P(1.18, -0.14), P(1.1, 0.06));
+    // Broad where it grows from the head, so it reads as part of it rather than stuck on.
+    QPainterPath horn(P(0.82, -0.02));
+    horn.cubicTo(P(0.86, -0.22), P(0.9, -0.42), P(0.84, -0.6));
+    horn.cubicTo(P(1.1, -0.5), P(1.2, -0.18), P(1.1, 0.06));
     horn.closeSubpath();
     pg.shape(horn);
     // Two short feelers from under the head, then the head over their roots.
@@ -131,7 +139,7 @@ void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
     for (int k = 0; k < 5; ++k) {
         const double a = (-60 + k * 30) * M_PI / 180;
         const QPointF d(std::cos(a), std::sin(a));
-        pg.line(M(segment(P(1.05, 0.04) + d * s * 0.2, P(1.05, 0.04) + d * s * 0.42)), kLine);
+        pg.line(M(segment(P(0.9, 0.04) + d * s * 0.2, P(0.9, 0.04) + d * s * 0.42)), kLine);
     }
     if (spread) {
         // Flying: both wing covers lifted forward, the thin wings fanned behind them.
@@ -143,20 +151,20 @@ void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
     } else {
         // Far wing raised behind.
         pg.shape(M(rotated(ellipse(P(0.1, -0.7), s * 0.45, s * 0.2), P(0.0, -0.3), -70)));
-        // Six legs below the middle, spread apart so each keeps its own outline.
-        // Hanging in flight, splayed a little, each foot a small hook curled under.
-        for (const auto &[hip, knee, ankle, toe] : {std::array{P(-0.32, 0.12), P(-0.42, 0.42), P(-0.38, 0.64), P(-0.52, 0.68)},
-                                                    std::array{P(0.0, 0.14), P(0.04, 0.44), P(-0.02, 0.66), P(-0.16, 0.7)},
-                                                    std::array{P(0.32, 0.14), P(0.46, 0.4), P(0.44, 0.62), P(0.3, 0.66)}})
+        // The near legs all from under the chest, splayed apart so each keeps its own outline.
+        // Hanging in flight, each foot a small hook curled under.
+        for (const auto &[hip, knee, ankle, toe] : {std::array{P(-0.36, 0.16), P(-0.52, 0.42), P(-0.46, 0.63), P(-0.6, 0.67)},
+                                                    std::array{P(-0.2, 0.18), P(-0.18, 0.45), P(-0.24, 0.66), P(-0.38, 0.7)},
+                                                    std::array{P(-0.08, 0.14), P(0.12, 0.4), P(0.14, 0.62), P(0.0, 0.66)}})
             jointedLeg(pg, t.map(hip), t.map(knee), t.map(ankle), t.map(toe), s * 0.16, Foot::Hook, -s * 0.08);
     }
     // Body: head, chest, and the tail end that lights up.
     // The rear tapers to its lamp, the last segments marked off by a curve.
-    const QPainterPath rear = M(smoothClosed({P(-0.05, -0.18), P(0.5, -0.22), P(0.95, -0.12), P(1.05, 0.04), P(0.95, 0.18), P(0.5, 0.24), P(-0.05, 0.2)}));
+    const QPainterPath rear = M(smoothClosed({P(-0.05, -0.18), P(0.4, -0.25), P(0.78, -0.17), P(0.9, 0.03), P(0.78, 0.22), P(0.4, 0.27), P(-0.05, 0.2)}));
     pg.shape(rear);
     pg.painter().save();   // the lamp marked off at its end, the mark kept inside the body
     pg.painter().setClipPath(rear);
-    pg.line(M(arc(P(0.72, 0.02), s * 0.1, s * 0.26, 90, 180)), kDetail);
+    pg.line(M(arc(P(0.6, 0.03), s * 0.1, s * 0.28, 90, 180)), kDetail);
     pg.painter().restore();
     pg.line(rear, kLine);
     pg.shape(M(ellipse(P(-0.25, -0.02), s * 0.28, s * 0.22)));
@@ -325,13 +333,13 @@ void carrierAnt(Page &pg, QPointF c, double s)
     const QPointF base = P(1.28, -0.54);
     pg.shape(tube(P(1.0, 0.02), base + QPointF(-s * 0.05, -s * 0.01), std::max(26.0, s * 0.06)));   // its top end hidden in the leaf
     pg.shape(leaf(base, P(0.26, -1.22), s * 0.46));
-    pg.line(segment(base, P(0.46, -1.08)), kDetail);   // its midrib, stopping short of the tip
+    pg.line(segment(base, P(0.39, -1.13)), kDetail);   // its midrib, stopping a little short of the tip
     // The near three legs, all from the chest, spread well apart so none cross, each bent at the
     // knee and standing on the tip of a small hooked foot.
     const double w = std::max(22.0, s * 0.085), g = groundY - 0.03;
-    for (const auto &[hip, knee, ankle, toe] : {std::array{P(0.46, 0.06), P(0.64, 0.18), P(0.74, g - 0.06), P(0.86, g - 0.04)},
-                                                std::array{P(0.22, 0.1), P(0.3, 0.26), P(0.22, g - 0.06), P(0.34, g - 0.04)},
-                                                std::array{P(0.06, 0.08), P(-0.22, 0.2), P(-0.4, g - 0.06), P(-0.52, g - 0.04)}}) {
+    for (const auto &[hip, knee, ankle, toe] : {std::array{P(0.32, 0.08), P(0.5, 0.27), P(0.66, g - 0.02), P(0.78, g + 0.03)},
+                                                std::array{P(0.22, 0.1), P(0.27, 0.3), P(0.2, g - 0.02), P(0.32, g + 0.03)},
+                                                std::array{P(0.13, 0.08), P(-0.02, 0.28), P(-0.26, g - 0.02), P(-0.38, g + 0.03)}}) {
         const double dir = toe.x() < ankle.x() ? -1 : 1;
         jointedLeg(pg, hip, knee, ankle, toe, w, Foot::Hook, dir * s * 0.04);
     }
@@ -368,7 +376,7 @@ void dragonflyAbove(Page &pg, QPointF c, double s, double rot)
     // Four long wings straight out from the chest, the hind pair broader.
     for (const double sy : {-1.0, 1.0}) {
         const QPainterPath hind = smoothClosed({P(-0.02, 0), P(-0.1, sy * 0.15), P(-0.16, sy * 0.4), P(-0.1, sy * 0.52), P(0.0, sy * 0.45), P(0.04, sy * 0.12)});
-        const QPainterPath fore = smoothClosed({P(0.06, 0), P(0.06, sy * 0.15), P(0.1, sy * 0.45), P(0.18, sy * 0.52), P(0.22, sy * 0.4), P(0.12, sy * 0.1)});
+        const QPainterPath fore = smoothClosed({P(0.05, 0), P(0.05, sy * 0.15), P(0.08, sy * 0.45), P(0.16, sy * 0.52), P(0.2, sy * 0.4), P(0.1, sy * 0.09)});
         pg.shape(M(hind));
         pg.shape(M(fore));
     }
@@ -404,9 +412,9 @@ void honeybee(Page &pg, QPointF c, double s, double rot)
     const auto P = [&](double x, double y) { return f.at(x, y); };
     // Far wing, short legs tucked under, then the round fuzzy body.
     pg.shape(M(rotated(ellipse(P(0.22, -0.62), s * 0.2, s * 0.34), P(0.22, -0.62), 28)));
-    for (int k = 0; k < 3; ++k) {   // each bent at the knee, the feet hooked back in flight
-        const double x = -0.2 + k * 0.32;
-        jointedLeg(pg, t.map(P(x, 0.34)), t.map(P(x - 0.1, 0.64)), t.map(P(x - 0.02, 0.84)), t.map(P(x + 0.12, 0.88)), s * 0.12, Foot::Hook, s * 0.05);
+    for (int k = 0; k < 3; ++k) {   // folded up under the body in flight, the feet tucked back
+        const double x = -0.2 + k * 0.35;
+        jointedLeg(pg, t.map(P(x, 0.34)), t.map(P(x - 0.03, 0.6)), t.map(P(x + 0.14, 0.71)), t.map(P(x + 0.24, 0.69)), s * 0.17, Foot::Hook, s * 0.03);
     }
     pg.solid(M(polygon({P(0.82, -0.07), P(1.04, 0.02), P(0.82, 0.1)})));   // a small dark sting
     const QPainterPath body = M(fuzzyOval(P(0.22, 0.0), s * 0.66, s * 0.5, 16));

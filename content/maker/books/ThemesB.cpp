@@ -1467,15 +1467,16 @@ void ladybird(Page &pg, QPointF c, double s)
     for (const QPointF d : {QPointF(-0.5, -0.35), QPointF(0.5, -0.35), QPointF(-0.5, 0.4), QPointF(0.5, 0.4), QPointF(-0.26, 0.03), QPointF(0.26, 0.03)})
         pg.shape(circle(c + d * s, s * 0.15));
     for (double sx : {-1.0, 1.0}) {
-        pg.solid(circle(head + QPointF(sx * s * 0.2, -s * 0.2), s * 0.065));
+        pg.solid(circle(head + QPointF(sx * s * 0.2, -s * 0.24), s * 0.065));
     }
+    pg.line(arc(head + QPointF(0, -s * 0.2), s * 0.11, s * 0.07, 210, 120), 6);   // a small smile between the eyes and the shell
 }
 
 void caterpillar(Page &pg, QPointF tail, double s, int n)
 {
     for (int i = 0; i < n; ++i) {
         const QPointF c = tail + QPointF(i * s * 1.3, -std::abs(std::sin(i * 0.9)) * s * 0.5);
-        pg.shape(roundRect(QRectF(c.x() - s * 0.21, c.y() + s * 0.5, s * 0.42, s * 0.6), s * 0.16));   // a stubby leg straight down under each ring, big enough to colour
+        pg.shape(roundRect(QRectF(c.x() - s * 0.25, c.y() + s * 0.5, s * 0.5, s * 0.72), s * 0.2));   // a stubby leg straight down under each ring, big enough to colour
         pg.shape(circle(c, s * 0.8));
     }
     const QPointF h = tail + QPointF(n * s * 1.3, -s * 0.4);
@@ -1512,6 +1513,19 @@ QList<QImage> insects()
             }
         }
         ladybird(pg, QPointF(745, 685), 270);   // the midrib goes in under the shell right where a leg joins it
+        {   // a little flower nodding in from the corner, its petals heart-shaped, one leaf on its stem
+            const QPointF bloom(1440, 985);
+            QPainterPath stem(QPointF(1500, 1215));
+            stem.quadTo(QPointF(1500, 1100), bloom);
+            pg.shape(leaf(QPointF(1497, 1150), QPointF(1370, 1120), 46));
+            pg.shape(tube(stem, 38));
+            for (int k = 0; k < 5; ++k) {
+                const double a = -90 + k * 72, r = a * M_PI / 180;
+                const QPointF at = bloom + QPointF(std::cos(r), std::sin(r)) * 86;
+                pg.shape(rotated(heart(at, 55), at, a + 90));
+            }
+            pg.shape(circle(bloom, 48));
+        }
         // Two fat dewdrops resting well inside the leaf, pointed ends up.
         for (const auto &[c, r] : {std::pair{QPointF(1188, 705), 54.0}, std::pair{QPointF(285, 885), 46.0}})
             pg.shape(smoothClosed({c + QPointF(0, -r * 1.9), c + QPointF(r * 0.55, -r * 0.9), c + QPointF(r, 0), c + QPointF(r * 0.7, r * 0.72),
@@ -1596,13 +1610,20 @@ QList<QImage> insects()
                 puff = puff.united(circle(c, r));
             pg.shape(puff.simplified());
         }
-        {   // the anthill: a broad dome of sand, the way in at its top, three big pebbles on it
+        {   // the anthill: a broad dome of sand in layers, the way in at its top
             QPainterPath hill(QPointF(1565, 1100));
             hill.quadTo(1370, 1112, 1170, 1100);   // its foot spread on the ground, clear of the page edge
             hill.cubicTo(1200, 850, 1300, 716, 1400, 714);
             hill.cubicTo(1490, 712, 1560, 850, 1565, 1100);
             hill.closeSubpath();
             pg.shape(hill);
+            // two gently wavy layers of sand across the dome, running from side to side
+            pg.painter().save();
+            pg.painter().setClipPath(hill);
+            pg.line(wave(905, 1140, 1600, 12, 1.5), kDetail);
+            pg.line(wave(1005, 1140, 1600, 12, 1.5, 1.5), kDetail);
+            pg.painter().restore();
+            pg.line(hill, kLine);
             // a second ant peeping out of the way in, waiting for the leaf
             const QPointF peep(1395, 735);
             for (const double sx : {-1.0, 1.0}) {
@@ -1614,8 +1635,6 @@ QList<QImage> insects()
             for (const double sx : {-1.0, 1.0}) pg.solid(circle(peep + QPointF(sx * 16, -8), 8));
             pg.line(arc(peep + QPointF(0, 8), 14, 9, 200, 140), 6);
             pg.solid(ellipse(QPointF(1395, 778), 64, 18));
-            for (const auto &[c, a] : {std::pair{QPointF(1310, 930), 20.0}, std::pair{QPointF(1460, 870), -10.0}, std::pair{QPointF(1440, 1020), 12.0}})
-                pg.shape(rotated(ellipse(c, 48, 32), c, a));
         }
         BugLife::carrierAnt(pg, QPointF(560, 1092 - 0.48 * 420), 420);   // the leaf up over its back
         out << pg.finish(); }
@@ -1638,7 +1657,7 @@ QList<QImage> insects()
         {   // a crocus at the right: a cup of three pointed petals on a straight stalk, one long leaf beside it
             const QPointF base(1500, 560);
             pg.line(segment(QPointF(1500, ground(1500)), base), 12);
-            pg.shape(leaf(QPointF(1448, ground(1448) + 4), QPointF(1402, 860), 44));   // growing from the ground beside the stalk
+            pg.shape(leaf(QPointF(1500, 1035), QPointF(1396, 955), 58));   // growing out of the stalk, well clear of the ground
             QPainterPath cup(base);
             cup.cubicTo(base + QPointF(-70, -10), base + QPointF(-80, -100), base + QPointF(-62, -170));
             cup.quadTo(base + QPointF(-42, -120), base + QPointF(-24, -112));
