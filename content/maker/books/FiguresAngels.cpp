@@ -707,7 +707,9 @@ void sleeper(Page &pg, QPointF c, double s)
     // the shoulder, a dip at the waist, the round hip, the knees drawn up and
     // the feet making a last small bump at the end.
     wing(pg, P(2.0, -0.1), s * 1.05, 1, 12, 4, 0);
-    pg.shape(roundRect(QRectF(P(-2.5, 0.1), P(1.3, 1.35)), s * 0.5));   // long enough that the cap and its pompom lie on it
+    // The pillow reaches out on both sides of the head, which sinks into its middle.
+    const QPointF hc = P(-0.3, -0.38);
+    pg.shape(roundRect(QRectF(P(-2.3, -0.22), P(1.7, 1.35)), s * 0.6));
     QPainterPath blanket;
     blanket.moveTo(P(0.85, 1.4));
     blanket.cubicTo(P(0.45, 0.6), P(0.9, -0.6), P(1.85, -0.6));    // over the shoulder
@@ -722,15 +724,15 @@ void sleeper(Page &pg, QPointF c, double s)
     for (const auto &[x, y, r] : {std::tuple{3.2, 0.65, 0.42}, std::tuple{4.55, 0.2, 0.46}}) pg.shape(star(P(x, y), s * r, s * r * 0.5, 5, -90 + 12 * x));
     // Her head on the pillow, tipped onto her cheek.
     pg.painter().save();
-    pg.painter().translate(c);
+    pg.painter().translate(hc);
     pg.painter().rotate(-22);
-    pg.painter().translate(-c);
-    hairBack(pg, c, s, Hair::Nightcap);
+    pg.painter().translate(-hc);
+    hairBack(pg, hc, s, Hair::Nightcap);
     Face asleep;
     asleep.eyes = Eyes::Closed;
     asleep.mouth = Mouth::Small;
     asleep.nose = true;
-    headFront(pg, c, s, Hair::Nightcap, asleep);
+    headFront(pg, hc, s, Hair::Nightcap, asleep);
     pg.painter().restore();
 }
 
@@ -783,7 +785,8 @@ void starFlower(Page &pg, QPointF head, double groundY, double r, bool leafLeft,
     pg.shape(tube(head, QPointF(head.x(), groundY), 54));
     QPainterPath petals;
     for (int i = 0; i < petalCount; ++i) {
-        const double a = -90 + i * 360.0 / petalCount;
+        // With an even count, no petal hangs straight down over the stem.
+        const double a = -90 + (i + (petalCount % 2 ? 0 : 0.5)) * 360.0 / petalCount;
         const QPointF pc = head + QPointF(std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * r * 0.62;
         petals = petals.united(rotated(ellipse(pc, r * 0.5, r * 0.36), pc, a));
     }
