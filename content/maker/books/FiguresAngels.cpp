@@ -372,17 +372,17 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
             legs(pg, P, s, 2.7, 3.58, 0.42, 0.38, 0.52, 3.74, 0.38, 0.22, 10, 3.2);
         QPainterPath d;
         d.moveTo(P(-0.35, 0.88));
-        d.cubicTo(P(-0.75, 0.95), P(-0.8, 1.3), P(-0.7, 1.95));
-        d.cubicTo(P(-1.0, 2.3), P(-1.3, 2.7), P(-1.35, 2.95));
+        d.cubicTo(P(-0.75, 0.95), P(-0.78, 1.4), P(-0.58, 1.95));   // a bodice drawn in at the waist
+        d.cubicTo(P(-0.95, 2.25), P(-1.3, 2.7), P(-1.35, 2.95));
         for (int i = 0; i < 4; ++i) {   // a scalloped hem
             const double x0 = -1.35 + i * 0.675, x1 = x0 + 0.675;
             d.quadTo(P((x0 + x1) / 2, 3.25), P(x1, 2.95));
         }
-        d.cubicTo(P(1.3, 2.7), P(1.0, 2.3), P(0.7, 1.95));
-        d.cubicTo(P(0.8, 1.3), P(0.75, 0.95), P(0.35, 0.88));
+        d.cubicTo(P(1.3, 2.7), P(0.95, 2.25), P(0.58, 1.95));
+        d.cubicTo(P(0.78, 1.4), P(0.75, 0.95), P(0.35, 0.88));
         d.closeSubpath();
         pg.shape(d);
-        across(pg, P(-0.72, 1.95), P(0, 2.05), P(0.72, 1.95));   // the waist
+        across(pg, P(-0.6, 1.95), P(0, 2.18), P(0.6, 1.95));   // the waist, dipping in front
         return c.y() + s * bodyY(3.96, tall);
     }
     case Clothes::Smock: {   // a short smock from the shoulders, a round collar and a pocket
@@ -658,8 +658,8 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     wing(pg, P(-0.3, 1.5), s * 1.05, -1, 6, 4, 1);   // long pointed feathers, rooted well inside the robe so no edge shows below it
     // Two legs under the hem, each with its shoe in one outline: one foot flat,
-    // the other stepped forward tapping the beat, its toe up.
-    const QPointF flat(c.x() - s * 0.2, groundY - s * 0.22), tap(c.x() + s * 1.0, groundY - s * 0.4);
+    // the other stepped forward tapping the beat, its heel on the cloud, its toe up.
+    const QPointF flat(c.x() - s * 0.2, groundY - s * 0.22), tap(c.x() + s * 1.0, groundY - s * 0.2);
     pg.shape(tube(QPointF(c.x() - s * 0.35, groundY - s * 1.2), flat + QPointF(-s * 0.12, 0), s * 0.44)
                  .united(ellipse(flat, s * 0.4, s * 0.22)).simplified());
     pg.shape(tube(QPointF(c.x() + s * 0.3, groundY - s * 1.2), tap + QPointF(-s * 0.2, s * 0.05), s * 0.44)

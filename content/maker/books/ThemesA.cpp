@@ -402,7 +402,7 @@ QList<QImage> angels()
         a.rightHand = a.c + QPointF(a.s * 1.9, a.s * 1.0);    // out at her side, the garland's end in her fist
         a.leftHand = a.c + QPointF(-a.s * 1.85, a.s * 1.45);    // out for balance, the elbow bent
         b.leftHand = b.c + QPointF(-b.s * 1.9, b.s * 1.75);    // out at her side, holding the other end
-        b.rightHand = b.c + QPointF(b.s * 1.55, b.s * 1.95);    // a short arm, the hand near her hip
+        b.rightHand = b.c + QPointF(b.s * 1.95, b.s * 1.7);    // a short arm, the hand out near her hip
         const QPointF from = a.rightHand, to = b.leftHand;
         const QPointF dip((from.x() + to.x()) / 2, std::max(from.y(), to.y()) + 50);   // a shallow swing, clear of the cloud
         QPainterPath rope;
