@@ -199,6 +199,7 @@ QList<QImage> angels()
             door.arcTo(QRectF(base.x() - w * 0.36, base.y() - h * 0.42 - w * 0.16, w * 0.32, w * 0.32), 180, -180);
             door.lineTo(base.x() - w * 0.04, base.y());
             pg.shape(door);
+            pg.line(segment(QPointF(base.x() - w / 2, base.y()), QPointF(base.x() + w / 2, base.y())), kLine);   // the sill at full weight under the door too
             pg.shape(circle(QPointF(base.x() + w * 0.24, base.y() - h * 0.55), 40));
         }
         {   // the pine: three tiers of branches on a stout trunk
@@ -209,10 +210,10 @@ QList<QImage> angels()
         }
         const double tx = 960;   // the tree off to the right, clear of her feet
         pg.shape(tube(QPointF(tx, 1114), QPointF(tx, 990), 72));
-        QPainterPath crown;   // a round, leafy crown of five bumps, the hill passing behind it
+        QPainterPath crown;   // a round, leafy crown of five bumps on a tall trunk
         for (const auto &[x, y, r] : {std::tuple{0.0, 940.0, 85.0}, std::tuple{-85.0, 965.0, 62.0}, std::tuple{85.0, 965.0, 62.0},
                                       std::tuple{-55.0, 885.0, 62.0}, std::tuple{55.0, 885.0, 62.0}})
-            crown = crown.united(circle(QPointF(tx + x, y), r));
+            crown = crown.united(circle(QPointF(tx + x, y - 45), r));   // its lowest bumps clear above the hill's edge
         pg.shape(crown.simplified());
         // Flying over the village, leaning into the wind: her wings spread high,
         // the wand held up ahead, the other arm out for balance, feet trailing.
