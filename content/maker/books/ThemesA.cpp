@@ -70,14 +70,14 @@ QList<QImage> angels()
         a.face.eyes = Eyes::Shiny;
         a.face.mouth = Mouth::Open;
         a.wingStyle = 0;
-        a.wingLift = 30;   // raised, clear of the balloon strings
+        a.wingLift = 16;   // spread out to the sides from her back
         a.wingRoot = 1.5;   // from behind her shoulders, below the head
         const double seat = 905;   // the hem on the cloud, the legs hanging over its front edge
         a.c = QPointF(760, seat - a.s * 2.45);
         a.rightHand = a.c + QPointF(a.s * 1.75, a.s * 1.6);   // short chubby arms, the elbow bent: the strings in her fist
         a.leftHand = a.c + QPointF(-a.s * 1.7, a.s * 1.85);   // out at her side, clear above the cloud
         // Three balloons on strings from her wrist: a heart, a round one and a long one.
-        const QPointF heartAt(1370, 250), roundAt(1490, 570), longAt(1150, 170);
+        const QPointF heartAt(1370, 250), roundAt(1490, 570), longAt(1090, 170);
         a.held = [&] {
             for (const QPointF end : {heartAt + QPointF(0, 95), roundAt + QPointF(0, 95), longAt + QPointF(0, 115)}) {   // from inside each balloon, so no string stops short
                 QPainterPath string;   // each string sways down from its balloon into her fist, fanning apart above it
