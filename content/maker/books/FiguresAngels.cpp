@@ -706,7 +706,7 @@ void sleeper(Page &pg, QPointF c, double s)
     // then the pillow, then the blanket over the body, so its top follows her:
     // the shoulder, a dip at the waist, the round hip, the knees drawn up and
     // the feet making a last small bump at the end.
-    wing(pg, P(2.0, -0.1), s * 1.05, 1, 12, 4, 0);
+    wing(pg, P(1.45, -0.4), s * 1.05, 1, 20, 4, 0);   // from behind her shoulder, by the pillow
     // The pillow reaches out on both sides of the head, which sinks into its middle.
     const QPointF hc = P(-0.3, -0.38);
     pg.shape(roundRect(QRectF(P(-2.3, -0.22), P(1.7, 1.35)), s * 0.6));
