@@ -151,15 +151,24 @@ void hairBack(Page &pg, QPointF c, double s, Hair hair)
         break;
     }
     case Hair::Bob: {
-        QPainterPath b;
-        b.moveTo(at(c, s, -1.13, 0.4));
-        b.cubicTo(at(c, s, -1.4, -1.55), at(c, s, 1.4, -1.55), at(c, s, 1.13, 0.4));
-        // The ends turn softly in under the ears, well above the shoulders; the rest is hidden by the face.
-        b.cubicTo(at(c, s, 1.14, 0.7), at(c, s, 0.98, 0.74), at(c, s, 0.8, 0.62));
-        b.lineTo(at(c, s, 0, 0.3));
-        b.lineTo(at(c, s, -0.8, 0.62));
-        b.cubicTo(at(c, s, -0.98, 0.74), at(c, s, -1.14, 0.7), at(c, s, -1.13, 0.4));
-        b.closeSubpath();
+        // Round over the crown, following the fringe's line, cut off above the shoulders...
+        QPainterPath crown;
+        crown.moveTo(at(c, s, -1.15, 0.75));
+        crown.cubicTo(at(c, s, -1.4, -1.55), at(c, s, 1.4, -1.55), at(c, s, 1.15, 0.75));
+        crown.closeSubpath();
+        QPainterPath above;
+        above.addRect(QRectF(at(c, s, -2, -2), at(c, s, 2, 0.5)));
+        crown = crown.intersected(above);
+        // ...where the ends turn softly in under the ears; the rest is hidden by the face.
+        QPainterPath ends;
+        ends.moveTo(at(c, s, -1.16, 0.35));
+        ends.lineTo(at(c, s, 1.16, 0.35));
+        ends.cubicTo(at(c, s, 1.17, 0.72), at(c, s, 0.98, 0.76), at(c, s, 0.8, 0.62));
+        ends.lineTo(at(c, s, 0, 0.3));
+        ends.lineTo(at(c, s, -0.8, 0.62));
+        ends.cubicTo(at(c, s, -0.98, 0.76), at(c, s, -1.17, 0.72), at(c, s, -1.16, 0.35));
+        ends.closeSubpath();
+        const QPainterPath b = crown.united(ends).simplified();
         pg.shape(b);
         break;
     }
