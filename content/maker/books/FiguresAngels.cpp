@@ -64,25 +64,35 @@ QPainterPath arm(Page &pg, QPointF shoulder, QPointF hand, double s, QPointF ben
     return palm;
 }
 
-// A feathered wing from its root, up and out towards `side`, the lower edge in
-// feathers. lift turns it up about the root. Styles: 0 round feathers, 1 long
-// pointed feathers, 2 a small round wing, 3 a tall wing swept up.
+// A feathered wing from its root behind the shoulder, out and up towards `side`,
+// the lower edge in feathers. The top edge leaves the back sideways before it
+// rises, so the wing reads as growing from the shoulders, not from the head.
+// lift turns it up about the root. Styles: 0 round feathers, 1 long pointed
+// feathers, 2 a small round wing, 3 a tall wing swept up, 4 two round lobes.
 void wing(Page &pg, QPointF root, double s, double side, double lift, int feathers, int style = 0)
 {
     QPainterPath w;
     w.moveTo(root);
     if (style == 2) s *= 0.78;
-    const QPointF tip = root + (style == 3 ? QPointF(side * 1.6 * s, -2.1 * s) : QPointF(side * 2.1 * s, -1.45 * s));
+    const QPointF tip = root + (style == 3 ? QPointF(side * 1.7 * s, -1.9 * s) : QPointF(side * 2.2 * s, -1.25 * s));
     if (style == 3)
-        w.cubicTo(root + QPointF(side * 0.1 * s, -1.3 * s), root + QPointF(side * 0.9 * s, -2.4 * s), tip);
+        w.cubicTo(root + QPointF(side * 0.7 * s, -0.35 * s), root + QPointF(side * 0.9 * s, -2.1 * s), tip);
     else
-        w.cubicTo(root + QPointF(side * 0.3 * s, -1.35 * s), root + QPointF(side * 1.5 * s, -1.95 * s), tip);
-    const QPointF end = root + QPointF(side * 0.3 * s, 0.75 * s);
+        w.cubicTo(root + QPointF(side * 0.9 * s, -0.3 * s), root + QPointF(side * 1.5 * s, -1.6 * s), tip);
+    const QPointF end = root + QPointF(side * 0.15 * s, 0.4 * s);   // tucked behind the body, short below the root, clear of the arms
+    if (style == 4) {   // an upper lobe and a smaller lower one, a notch between
+        const QPointF notch = root + QPointF(side * 1.15 * s, 0.05 * s);
+        w.cubicTo(tip + QPointF(side * 0.45 * s, 0.6 * s), notch + QPointF(side * 0.6 * s, -0.1 * s), notch);
+        w.cubicTo(notch + QPointF(side * 0.7 * s, 0.3 * s), end + QPointF(side * 0.6 * s, 0.55 * s), end);
+        w.closeSubpath();
+        pg.shape(rotated(w, root, -side * lift));
+        return;
+    }
     for (int i = 0; i < feathers; ++i) {
         const QPointF p0 = tip + (end - tip) * (double(i) / feathers), p1 = tip + (end - tip) * (double(i + 1) / feathers);
-        if (style == 1) {   // long feathers, each a deep round lobe swept down and out
-            const QPointF out = QPointF(side * 0.55 * s, 0.7 * s) * (3.0 / feathers);
-            w.cubicTo(p0 + out, p1 + out * 0.8, p1);
+        if (style == 1) {   // pointed feathers: each edge bows in, so the tips are sharp
+            const QPointF out = QPointF(side * 0.5 * s, 0.4 * s) * (3.0 / feathers);
+            w.cubicTo(p0 + out * 0.9, p1 + out * 0.15, p1);
         } else {
             w.quadTo((p0 + p1) / 2 + QPointF(side * 0.5 * s, 0.35 * s) * (3.0 / feathers), p1);
         }
@@ -141,10 +151,24 @@ void hairBack(Page &pg, QPointF c, double s, Hair hair)
         break;
     }
     case Hair::Bob: {
-        QPainterPath b;
-        b.moveTo(at(c, s, -1.15, 0.75));
-        b.cubicTo(at(c, s, -1.4, -1.55), at(c, s, 1.4, -1.55), at(c, s, 1.15, 0.75));
-        b.closeSubpath();
+        // Round over the crown, following the fringe's line, cut off above the shoulders...
+        QPainterPath crown;
+        crown.moveTo(at(c, s, -1.15, 0.75));
+        crown.cubicTo(at(c, s, -1.4, -1.55), at(c, s, 1.4, -1.55), at(c, s, 1.15, 0.75));
+        crown.closeSubpath();
+        QPainterPath above;
+        above.addRect(QRectF(at(c, s, -2, -2), at(c, s, 2, 0.5)));
+        crown = crown.intersected(above);
+        // ...where the ends turn softly in under the ears; the rest is hidden by the face.
+        QPainterPath ends;
+        ends.moveTo(at(c, s, -1.16, 0.35));
+        ends.lineTo(at(c, s, 1.16, 0.35));
+        ends.cubicTo(at(c, s, 1.17, 0.72), at(c, s, 0.98, 0.76), at(c, s, 0.8, 0.62));
+        ends.lineTo(at(c, s, 0, 0.3));
+        ends.lineTo(at(c, s, -0.8, 0.62));
+        ends.cubicTo(at(c, s, -0.98, 0.76), at(c, s, -1.17, 0.72), at(c, s, -1.16, 0.35));
+        ends.closeSubpath();
+        const QPainterPath b = crown.united(ends).simplified();
         pg.shape(b);
         break;
     }
@@ -357,17 +381,17 @@ double clothes(Page &pg, QPointF c, double s, Clothes kind, bool feet, int cut, 
             legs(pg, P, s, 2.7, 3.58, 0.42, 0.38, 0.52, 3.74, 0.38, 0.22, 10, 3.2);
         QPainterPath d;
         d.moveTo(P(-0.35, 0.88));
-        d.cubicTo(P(-0.75, 0.95), P(-0.8, 1.3), P(-0.7, 1.95));
-        d.cubicTo(P(-1.0, 2.3), P(-1.3, 2.7), P(-1.35, 2.95));
+        d.cubicTo(P(-0.75, 0.95), P(-0.78, 1.4), P(-0.58, 1.95));   // a bodice drawn in at the waist
+        d.cubicTo(P(-0.95, 2.25), P(-1.3, 2.7), P(-1.35, 2.95));
         for (int i = 0; i < 4; ++i) {   // a scalloped hem
             const double x0 = -1.35 + i * 0.675, x1 = x0 + 0.675;
             d.quadTo(P((x0 + x1) / 2, 3.25), P(x1, 2.95));
         }
-        d.cubicTo(P(1.3, 2.7), P(1.0, 2.3), P(0.7, 1.95));
-        d.cubicTo(P(0.8, 1.3), P(0.75, 0.95), P(0.35, 0.88));
+        d.cubicTo(P(1.3, 2.7), P(0.95, 2.25), P(0.58, 1.95));
+        d.cubicTo(P(0.78, 1.4), P(0.75, 0.95), P(0.35, 0.88));
         d.closeSubpath();
         pg.shape(d);
-        across(pg, P(-0.72, 1.95), P(0, 2.05), P(0.72, 1.95));   // the waist
+        across(pg, P(-0.6, 1.95), P(0, 2.18), P(0.6, 1.95));   // the waist, dipping in front
         return c.y() + s * bodyY(3.96, tall);
     }
     case Clothes::Smock: {   // a short smock from the shoulders, a round collar and a pocket
@@ -515,7 +539,7 @@ void childBack(Page &pg, const Child &a)
     halo(pg, at(c, s, 0, a.hair == Hair::Bun || a.hair == Hair::Puffs ? -1.78 : -1.5), s * 0.78, 5);
 }
 
-void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
+void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed, bool blowing)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
     // Hair behind the head.
@@ -565,7 +589,7 @@ void profileHead(Page &pg, QPointF c, double s, Hair hair, bool closed)
     pg.tone(circle(P(0.4, 0.38), s * 0.15), 215);
     if (closed) pg.line(arc(P(0.45, 0.0), s * 0.13, s * 0.08, 200, 140), std::max(7.0, s * 0.07));
     else pg.solid(ellipse(P(0.48, -0.02), s * 0.08, s * 0.12));
-    pg.line(arc(P(0.62, 0.42), s * 0.2, s * 0.12, 220, 110), std::max(6.0, s * 0.06));
+    if (!blowing) pg.line(arc(P(0.62, 0.42), s * 0.2, s * 0.12, 220, 110), std::max(6.0, s * 0.06));
     const bool tall = hair == Hair::Bun || hair == Hair::Puffs || hair == Hair::Spiky;
     halo(pg, P(-0.1, tall ? -1.7 : -1.45), s * 0.72, -10);
 }
@@ -641,15 +665,19 @@ void sitting(Page &pg, const Child &a, double seatY)
 void trumpeter(Page &pg, QPointF c, double s, double groundY)
 {
     const auto P = [&](double x, double y) { return at(c, s, x, y); };
-    wing(pg, P(-0.25, 1.35), s * 1.05, -1, 16, 4, 1);   // long pointed feathers, rooted well inside the robe so no edge shows below it
+    wing(pg, P(-0.3, 1.5), s * 1.05, -1, 6, 4, 1);   // long pointed feathers, rooted well inside the robe so no edge shows below it
     // Two legs under the hem, each with its shoe in one outline: one foot flat,
-    // the other stepped forward tapping the beat, its toe up.
-    const QPointF flat(c.x() - s * 0.2, groundY - s * 0.22), tap(c.x() + s * 1.0, groundY - s * 0.4);
+    // the other stepped forward tapping the beat, its heel on the cloud, its toe up.
+    const QPointF flat(c.x() - s * 0.2, groundY - s * 0.22), tap(c.x() + s * 1.0, groundY - s * 0.2);
     pg.shape(tube(QPointF(c.x() - s * 0.35, groundY - s * 1.2), flat + QPointF(-s * 0.12, 0), s * 0.44)
                  .united(ellipse(flat, s * 0.4, s * 0.22)).simplified());
     pg.shape(tube(QPointF(c.x() + s * 0.3, groundY - s * 1.2), tap + QPointF(-s * 0.2, s * 0.05), s * 0.44)
                  .united(rotated(ellipse(tap, s * 0.4, s * 0.22), tap, -22)).simplified());
-    const QPointF lips = P(0.95, 0.17), bell = P(3.1, -0.35);   // the lips of the head tipped back
+    // The lips where the head, tipped back, has its mouth (under the nose, not at it).
+    const double tip = -12 * kPi / 180;
+    const QPointF mouth(0.93, 0.46);
+    const QPointF lips = P(mouth.x() * std::cos(tip) - mouth.y() * std::sin(tip), mouth.x() * std::sin(tip) + mouth.y() * std::cos(tip));
+    const QPointF bell = lips + QPointF(2.15 * s, -0.45 * s);
     const QPointF u = unit(bell - lips), n(-u.y(), u.x());
     // The arm comes up from under the trumpet; its hand closes round it.
     const QPointF grip = lips + u * (1.05 * s) + n * s * 0.1;   // well out along the trumpet, clear of the chin
@@ -667,7 +695,7 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     pg.shape(r);
     // The trumpet from the lips, its bell up and forward, the hand round it.
     cordAcross(pg, r, P(-0.86, 2.1), P(0.05, 2.3), P(0.84, 2.1));   // a cord round the waist
-    pg.shape(tube(lips, bell - u * s * 0.2, s * 0.27));
+    pg.shape(tube(lips - u * s * 0.1, bell - u * s * 0.2, s * 0.22));
     // The flare and the bell's round rim in one outline: no thin wedge between them.
     pg.shape(polygon({bell - u * s * 0.35 + n * s * 0.13, bell + n * s * 0.55, bell - n * s * 0.55, bell - u * s * 0.35 - n * s * 0.13})
                  .united(rotated(ellipse(bell, s * 0.16, s * 0.55), bell, degreesOf(u))).simplified());
@@ -676,7 +704,7 @@ void trumpeter(Page &pg, QPointF c, double s, double groundY)
     pg.painter().translate(c);
     pg.painter().rotate(-12);
     pg.painter().translate(-c);
-    profileHead(pg, c, s, Hair::Bun, false);
+    profileHead(pg, c, s, Hair::Bun, false, true);
     pg.painter().restore();
 }
 
@@ -687,8 +715,10 @@ void sleeper(Page &pg, QPointF c, double s)
     // then the pillow, then the blanket over the body, so its top follows her:
     // the shoulder, a dip at the waist, the round hip, the knees drawn up and
     // the feet making a last small bump at the end.
-    wing(pg, P(2.0, -0.1), s * 1.05, 1, 12, 4, 0);
-    pg.shape(roundRect(QRectF(P(-2.5, 0.1), P(1.3, 1.35)), s * 0.5));   // long enough that the cap and its pompom lie on it
+    wing(pg, P(1.45, -0.4), s * 1.05, 1, 20, 4, 0);   // from behind her shoulder, by the pillow
+    // The pillow reaches out on both sides of the head, which sinks into its middle.
+    const QPointF hc = P(-0.3, -0.38);
+    pg.shape(roundRect(QRectF(P(-2.3, -0.22), P(1.7, 1.35)), s * 0.6));
     QPainterPath blanket;
     blanket.moveTo(P(0.85, 1.4));
     blanket.cubicTo(P(0.45, 0.6), P(0.9, -0.6), P(1.85, -0.6));    // over the shoulder
@@ -703,15 +733,15 @@ void sleeper(Page &pg, QPointF c, double s)
     for (const auto &[x, y, r] : {std::tuple{3.2, 0.65, 0.42}, std::tuple{4.55, 0.2, 0.46}}) pg.shape(star(P(x, y), s * r, s * r * 0.5, 5, -90 + 12 * x));
     // Her head on the pillow, tipped onto her cheek.
     pg.painter().save();
-    pg.painter().translate(c);
+    pg.painter().translate(hc);
     pg.painter().rotate(-22);
-    pg.painter().translate(-c);
-    hairBack(pg, c, s, Hair::Nightcap);
+    pg.painter().translate(-hc);
+    hairBack(pg, hc, s, Hair::Nightcap);
     Face asleep;
     asleep.eyes = Eyes::Closed;
     asleep.mouth = Mouth::Small;
     asleep.nose = true;
-    headFront(pg, c, s, Hair::Nightcap, asleep);
+    headFront(pg, hc, s, Hair::Nightcap, asleep);
     pg.painter().restore();
 }
 
@@ -764,7 +794,8 @@ void starFlower(Page &pg, QPointF head, double groundY, double r, bool leafLeft,
     pg.shape(tube(head, QPointF(head.x(), groundY), 54));
     QPainterPath petals;
     for (int i = 0; i < petalCount; ++i) {
-        const double a = -90 + i * 360.0 / petalCount;
+        // With an even count, no petal hangs straight down over the stem.
+        const double a = -90 + (i + (petalCount % 2 ? 0 : 0.5)) * 360.0 / petalCount;
         const QPointF pc = head + QPointF(std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * r * 0.62;
         petals = petals.united(rotated(ellipse(pc, r * 0.5, r * 0.36), pc, a));
     }

@@ -52,7 +52,8 @@ void standOn(Child &a, double x, double groundY);
 void childBack(Draw::Page &pg, const Child &a);
 
 // The head in profile, facing right, hair and halo included.
-void profileHead(Draw::Page &pg, QPointF c, double s, Hair hair, bool eyesClosed);
+// blowing: no smile, the lips closed on a mouthpiece drawn after the head.
+void profileHead(Draw::Page &pg, QPointF c, double s, Hair hair, bool eyesClosed, bool blowing = false);
 
 // Sitting on the edge of something at seatY (a cloud), seen from the front,
 // the short legs hanging down in front of it.

@@ -70,16 +70,16 @@ QList<QImage> angels()
         a.face.eyes = Eyes::Shiny;
         a.face.mouth = Mouth::Open;
         a.wingStyle = 0;
-        a.wingLift = 24;
-        a.wingRoot = 0.9;   // high on her back, clear above both arms
+        a.wingLift = 16;   // spread out to the sides from her back
+        a.wingRoot = 1.5;   // from behind her shoulders, below the head
         const double seat = 905;   // the hem on the cloud, the legs hanging over its front edge
         a.c = QPointF(760, seat - a.s * 2.45);
         a.rightHand = a.c + QPointF(a.s * 1.75, a.s * 1.6);   // short chubby arms, the elbow bent: the strings in her fist
         a.leftHand = a.c + QPointF(-a.s * 1.7, a.s * 1.85);   // out at her side, clear above the cloud
         // Three balloons on strings from her wrist: a heart, a round one and a long one.
-        const QPointF heartAt(1370, 250), roundAt(1490, 570), longAt(1150, 170);
+        const QPointF heartAt(1370, 250), roundAt(1490, 570), longAt(1090, 170);
         a.held = [&] {
-            for (const QPointF end : {heartAt + QPointF(0, 125), roundAt + QPointF(0, 115), longAt + QPointF(0, 135)}) {
+            for (const QPointF end : {heartAt + QPointF(0, 95), roundAt + QPointF(0, 95), longAt + QPointF(0, 115)}) {   // from inside each balloon, so no string stops short
                 QPainterPath string;   // each string sways down from its balloon into her fist, fanning apart above it
                 string.moveTo(end);
                 string.quadTo((end + a.rightHand) / 2 + QPointF(30, 0), a.rightHand);
@@ -123,8 +123,8 @@ QList<QImage> angels()
         big.face.cheeks = false;
         big.face.turn = 0.35;
         big.wingStyle = 1;
-        big.wingRoot = 1.15;   // high on her back, the basket arm clear below the feathers
-        big.wingLift = 22;
+        big.wingRoot = 1.35;   // behind her shoulders, spread out past her hair
+        big.wingLift = 8;
         standOn(big, 560, 890);
         Child small;
         small.s = 108;
@@ -137,8 +137,8 @@ QList<QImage> angels()
         small.face.nose = true;
         small.face.turn = -0.55;
         small.wingStyle = 2;   // small round wings, a little one's
-        small.wingLift = 20;
-        small.wingRoot = 1.0;
+        small.wingLift = 24;
+        small.wingRoot = 1.3;
         standOn(small, 950, 950);
         const QPointF clasp(785, 690);   // out from her hip, clear of her gown: her arm reaches, his too
         big.rightHand = clasp + QPointF(-10, 0);
@@ -199,6 +199,7 @@ QList<QImage> angels()
             door.arcTo(QRectF(base.x() - w * 0.36, base.y() - h * 0.42 - w * 0.16, w * 0.32, w * 0.32), 180, -180);
             door.lineTo(base.x() - w * 0.04, base.y());
             pg.shape(door);
+            pg.line(segment(QPointF(base.x() - w / 2, base.y()), QPointF(base.x() + w / 2, base.y())), kLine);   // the sill at full weight under the door too
             pg.shape(circle(QPointF(base.x() + w * 0.24, base.y() - h * 0.55), 40));
         }
         {   // the pine: three tiers of branches on a stout trunk
@@ -209,10 +210,10 @@ QList<QImage> angels()
         }
         const double tx = 960;   // the tree off to the right, clear of her feet
         pg.shape(tube(QPointF(tx, 1114), QPointF(tx, 990), 72));
-        QPainterPath crown;   // a round, leafy crown of five bumps, the hill passing behind it
+        QPainterPath crown;   // a round, leafy crown of five bumps on a tall trunk
         for (const auto &[x, y, r] : {std::tuple{0.0, 940.0, 85.0}, std::tuple{-85.0, 965.0, 62.0}, std::tuple{85.0, 965.0, 62.0},
                                       std::tuple{-55.0, 885.0, 62.0}, std::tuple{55.0, 885.0, 62.0}})
-            crown = crown.united(circle(QPointF(tx + x, y), r));
+            crown = crown.united(circle(QPointF(tx + x, y - 45), r));   // its lowest bumps clear above the hill's edge
         pg.shape(crown.simplified());
         // Flying over the village, leaning into the wind: her wings spread high,
         // the wand held up ahead, the other arm out for balance, feet trailing.
@@ -225,9 +226,9 @@ QList<QImage> angels()
         a.face.eyes = Eyes::Dots;
         a.face.freckles = true;
         a.face.turn = 0.35;
-        a.wingStyle = 0;
-        a.wingLift = 14;
-        a.wingRoot = 0.95;   // high on her back, spread wide over the arms
+        a.wingStyle = 4;
+        a.wingLift = 8;
+        a.wingRoot = 1.5;   // from behind her shoulders, spread wide over the arms
         a.rightHand = a.c + QPointF(a.s * 2.3, a.s * 1.5);    // reaching ahead with the wand
         a.leftHand = a.c + QPointF(-a.s * 2.2, a.s * 1.5);    // held out behind for balance
         const QPointF wandTip = a.rightHand + QPointF(a.s * 1.15, -a.s * 0.85);
@@ -260,9 +261,9 @@ QList<QImage> angels()
         a.face.turn = 0.55;
         a.face.nose = true;
         a.face.mouth = Mouth::Open;
-        a.wingStyle = 1;
-        a.wingLift = 24;
-        a.wingRoot = 1.0;   // high on her back, the arms clear below the feathers
+        a.wingStyle = 3;
+        a.wingLift = 0;
+        a.wingRoot = 1.4;   // behind her shoulders, the arms clear below the feathers
         standOn(a, 400, ground);
         // The lamb beside her, turned away towards the tulip, its back under her hand.
         const double ls = 178;
@@ -382,9 +383,9 @@ QList<QImage> angels()
         a.face.eyes = Eyes::Closed;   // laughing, eyes screwed shut
         a.face.mouth = Mouth::Smile;
         a.face.turn = 0.45;
-        a.wingStyle = 0;
-        a.wingLift = 16;
-        a.wingRoot = 1.0;   // high on the back, both arms clear below
+        a.wingStyle = 2;
+        a.wingLift = 10;
+        a.wingRoot = 1.5;   // behind the shoulders, both arms clear below
         standOn(a, 370, 1095);
         Child b;
         b.s = 116;
@@ -395,14 +396,14 @@ QList<QImage> angels()
         b.face.eyes = Eyes::Lashes;
         b.face.mouth = Mouth::Smile;
         b.face.turn = -0.45;
-        b.wingStyle = 0;
-        b.wingLift = 24;
-        b.wingRoot = 1.0;
+        b.wingStyle = 4;
+        b.wingLift = 14;
+        b.wingRoot = 1.55;
         standOn(b, 1230, 1080);
         a.rightHand = a.c + QPointF(a.s * 1.9, a.s * 1.0);    // out at her side, the garland's end in her fist
         a.leftHand = a.c + QPointF(-a.s * 1.85, a.s * 1.45);    // out for balance, the elbow bent
         b.leftHand = b.c + QPointF(-b.s * 1.9, b.s * 1.75);    // out at her side, holding the other end
-        b.rightHand = b.c + QPointF(b.s * 1.55, b.s * 1.95);    // a short arm, the hand near her hip
+        b.rightHand = b.c + QPointF(b.s * 1.95, b.s * 1.7);    // a short arm, the hand out near her hip
         const QPointF from = a.rightHand, to = b.leftHand;
         const QPointF dip((from.x() + to.x()) / 2, std::max(from.y(), to.y()) + 50);   // a shallow swing, clear of the cloud
         QPainterPath rope;
