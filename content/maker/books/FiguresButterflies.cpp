@@ -26,10 +26,10 @@ QPainterPath upperWing(Kind kind)
         p.cubicTo(0.3, -0.95, 1.1, -1.05, 0.98, -0.45);
         p.cubicTo(0.92, -0.08, 0.5, 0.05, 0, 0.02);
         break;
-    case Kind::Swallowtail:
+    case Kind::Swallowtail:   // a full sail, its tip rounded and its outer edge bowed
         p.moveTo(0, -0.05);
-        p.cubicTo(0.25, -0.6, 0.7, -0.95, 1.08, -0.9);
-        p.cubicTo(0.98, -0.5, 0.78, -0.1, 0, 0.02);
+        p.cubicTo(0.18, -0.7, 0.72, -0.98, 1.02, -0.88);
+        p.cubicTo(1.12, -0.62, 0.96, -0.14, 0, 0.03);
         break;
     case Kind::Monarch:
         p.moveTo(0, -0.05);
@@ -136,12 +136,12 @@ QPainterPath lowerWing(Kind kind)
     p.moveTo(0, 0.02);
     switch (kind) {
     case Kind::Swallowtail:
-        p.cubicTo(0.55, 0.0, 0.84, 0.3, 0.72, 0.52);
-        p.cubicTo(0.68, 0.6, 0.62, 0.62, 0.58, 0.64);   // a slim tail from the wing's back corner, its tip rounded
-        p.cubicTo(0.62, 0.74, 0.66, 0.86, 0.68, 0.96);
-        p.quadTo(0.66, 1.04, 0.59, 0.98);
-        p.cubicTo(0.55, 0.86, 0.52, 0.76, 0.47, 0.68);
-        p.cubicTo(0.3, 0.68, 0.12, 0.5, 0, 0.15);
+        p.cubicTo(0.5, -0.02, 0.8, 0.2, 0.76, 0.42);
+        p.cubicTo(0.73, 0.54, 0.64, 0.6, 0.58, 0.63);   // round, then running smoothly on into a tail
+        p.cubicTo(0.6, 0.72, 0.62, 0.8, 0.62, 0.88);
+        p.cubicTo(0.62, 0.98, 0.48, 0.98, 0.48, 0.88);   // its tip a round spoon
+        p.cubicTo(0.48, 0.8, 0.46, 0.74, 0.42, 0.68);
+        p.cubicTo(0.26, 0.66, 0.1, 0.5, 0, 0.15);
         break;
     case Kind::Monarch:
         p.cubicTo(0.7, 0.0, 0.85, 0.5, 0.55, 0.72);
@@ -474,8 +474,8 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     } else {
         // Each kind has its own build and each kind and marking its own number
         // of rings round the abdomen, so no two butterflies share a body.
-        constexpr double bellyW[] = {0.085, 0.07, 0.095, 0.1, 0.065, 0.13, 0.11, 0.075, 0.06, 0.12, 0.09, 0.08, 0.1, 0.1, 0.1, 0.13};
-        constexpr double bellyH[] = {0.36, 0.42, 0.33, 0.3, 0.45, 0.34, 0.38, 0.4, 0.46, 0.3, 0.42, 0.36, 0.35, 0.38, 0.3, 0.34};
+        constexpr double bellyW[] = {0.085, 0.11, 0.095, 0.1, 0.065, 0.13, 0.11, 0.075, 0.06, 0.12, 0.09, 0.08, 0.1, 0.1, 0.1, 0.13};
+        constexpr double bellyH[] = {0.36, 0.38, 0.33, 0.3, 0.45, 0.34, 0.38, 0.4, 0.46, 0.3, 0.42, 0.36, 0.35, 0.38, 0.3, 0.34};
         const QPainterPath belly = Draw::ellipse(QPointF(0, 0.22), bellyW[int(kind)], bellyH[int(kind)]);
         pg.shape(M(belly));
         // No band narrower than a crayon's width.

@@ -1059,7 +1059,7 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Lupin, QPointF(680, 740), 1060, 165, 4, 1);
         Butterflies::meadow(pg, Meadow::Lupin, QPointF(1360, 660), 1060, 190, -5, 20);
         hills(pg, 1060, 20, 33);
-        Butterflies::butterfly(pg, QPointF(990, 380), 330, -6, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above
+        Butterflies::butterfly(pg, QPointF(990, 380), 330, 0, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above, both sides alike
         out << finished(pg); }
     {   // From egg to butterfly on a milkweed: eggs on a leaf, a caterpillar
         // eating, a chrysalis hanging, and the monarch that came out of one.
