@@ -173,13 +173,14 @@ QPainterPath lowerWing(Kind kind)
         p.cubicTo(0.6, 0.02, 0.82, 0.35, 0.62, 0.6);
         p.cubicTo(0.45, 0.78, 0.12, 0.6, 0, 0.15);
         break;
-    case Kind::Luna:   // a long slender tail curving in under the round part like a bracket, the two tips well apart
+    case Kind::Luna:   // a broad round wing, a slender tail tapering from its back edge
         p.moveTo(0, 0.06);
-        p.cubicTo(0.55, 0.02, 0.76, 0.28, 0.72, 0.5);   // into the tail along one line, no corner
-        p.cubicTo(0.68, 0.72, 0.66, 0.98, 0.54, 1.2);
-        p.cubicTo(0.5, 1.28, 0.38, 1.26, 0.41, 1.17);
-        p.cubicTo(0.5, 0.96, 0.52, 0.74, 0.34, 0.58);
-        p.cubicTo(0.22, 0.52, 0.06, 0.4, 0, 0.2);
+        p.cubicTo(0.5, -0.02, 0.84, 0.2, 0.78, 0.46);
+        p.cubicTo(0.74, 0.62, 0.62, 0.7, 0.5, 0.74);
+        p.cubicTo(0.54, 0.86, 0.6, 0.98, 0.62, 1.08);
+        p.quadTo(0.63, 1.16, 0.56, 1.12);
+        p.cubicTo(0.5, 1.0, 0.44, 0.88, 0.37, 0.76);
+        p.cubicTo(0.22, 0.72, 0.06, 0.5, 0, 0.2);
         break;
     case Kind::Round:   // its top edge tucked up under the upper wing, so no sliver pinches between them
         p.cubicTo(0.5, -0.16, 0.85, 0.3, 0.6, 0.7);
@@ -1010,20 +1011,19 @@ void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
 
 void bluebellArch(Page &pg, QPointF base, double h, int bells)
 {
-    bentLeaf(pg, base + QPointF(h * 0.02, -h * 0.04), base + QPointF(-h * 0.2, -h * 0.52), h * 0.06, -0.08, 1.6);   // a long strap, as a bluebell's are
-    QPainterPath mid;   // up, over and drooping at the tip
+    QPainterPath mid;   // a slender stalk: up, over and drooping at the tip
     mid.moveTo(base);
     mid.cubicTo(base + QPointF(0, -h * 0.95), base + QPointF(h * 0.4, -h * 1.2), base + QPointF(h * 0.8, -h * 0.82));
-    const double br = h * 0.08;
+    const double br = h * 0.09;
     for (int i = 0; i < bells; ++i) {
-        // Only where the arch runs level or falls, so every bell hangs clear of the stem.
-        const double u = 0.46 + 0.4 * i / std::max(1, bells - 1);
+        // Only where the arch runs level or falls, so every bell hangs clear of the stalk.
+        const double u = 0.42 + 0.42 * i / std::max(1, bells - 1);
         const QPointF at = mid.pointAtPercent(u);
         const QPointF hang = at + QPointF(h * 0.03, h * (0.12 + 0.03 * (i % 2)));
         QPainterPath stalk;
         stalk.moveTo(at);
         stalk.quadTo(at + QPointF(h * 0.035, h * 0.03), hang);
-        pg.line(stalk, kLine);
+        pg.line(stalk, kDetail);
         const auto B = [&](double x, double y) { return hang + QPointF(x * br, y * br); };
         QPainterPath bell;   // round-shouldered, its mouth flaring into three curled-back tips
         bell.moveTo(B(-0.55, 0.1));
@@ -1036,9 +1036,11 @@ void bluebellArch(Page &pg, QPointF base, double h, int bells)
         bell.closeSubpath();
         pg.shape(bell);
     }
-    pg.shape(band(mid, std::max(36.0, h * 0.065)));   // wide enough to colour along its whole arch
-    const QPointF tip = mid.pointAtPercent(1);   // a closed bud over the stem's cut end
-    pg.shape(ellipse(tip + QPointF(h * 0.01, h * 0.04), h * 0.04, h * 0.06));
+    pg.line(mid, kLine + 4);
+    pg.shape(circle(mid.pointAtPercent(1) + QPointF(0, h * 0.03), h * 0.045));   // a round bud still closed at the stalk's tip
+    // Two broad leaves wrapped round the stalk's foot, the stalk rising out from between them.
+    bentLeaf(pg, base, base + QPointF(-h * 0.16, -h * 0.56), h * 0.1, -0.1, 0.9);
+    bentLeaf(pg, base + QPointF(h * 0.02, 0), base + QPointF(h * 0.22, -h * 0.42), h * 0.08, 0.1, 0.9);
 }
 
 void lantern(Page &pg, QPointF c, double s)

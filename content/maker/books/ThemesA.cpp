@@ -1092,7 +1092,7 @@ QList<QImage> butterflies()
         pg.shape(circle(QPointF(150, 150), 34), kDetail);
         pg.shape(circle(QPointF(235, 235), 26), kDetail);
         Butterflies::lantern(pg, QPointF(1180, 560), 200);
-        Butterflies::butterfly(pg, QPointF(600, 560), 350, -10, Butterflies::Kind::Luna, Marks::Eyes);
+        Butterflies::butterfly(pg, QPointF(650, 590), 330, 0, Butterflies::Kind::Luna, Marks::Eyes);
         Butterflies::butterfly(pg, QPointF(1390, 905), 170, -6, Butterflies::Kind::Moth, Marks::Plain);   // flying in to the light
         // Night grass: tufts of long blades, leaning each its own way.
         for (const auto &[x, lean, n, fan, w] : {std::tuple{190.0, -6.0, 4, 22.0, 44.0}, std::tuple{1060.0, 2.0, 3, 30.0, 56.0}}) {
@@ -1138,9 +1138,9 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 307);
         Butterflies::bluebellArch(pg, QPointF(140, 1100), 590, 3);
         Butterflies::meadow(pg, Meadow::Cosmos, QPointF(860, 700), 1080, 170, 4, 17);   // round-tipped, unlike the toothed one earlier
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, 25);   // six fan-shaped petals round a seeded middle
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, 19);   // six round petals round a seeded middle
         hills(pg, 1080, 20, 37);
-        Butterflies::butterfly(pg, QPointF(400, 300), 230, -14, Butterflies::Kind::Heart, Marks::Spots);   // down to the bells
+        Butterflies::butterfly(pg, QPointF(400, 290), 230, -5, Butterflies::Kind::Heart, Marks::Eyes);   // down to the bells, a ringed eye on each wing
         Butterflies::flying(pg, QPointF(1200, 350), 230, -16, Butterflies::Kind::Hook, Marks::Border, 0.66, 10);   // banking down to the cosmos
         out << finished(pg); }
     {   // Two friends at a leafy twig: one settled on it, one coming to join it.
