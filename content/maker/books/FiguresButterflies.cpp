@@ -808,7 +808,7 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
         tongue.quadTo(t.map(QPointF(0.3, 0.12)), sip);
         pg.line(tongue, 6);
     }
-    const double headR = std::max(0.08, 24.0 / s), thoraxR = std::max(0.11, headR * 1.3);   // a small one's thorax still bigger than its head
+    const double headR = std::max(0.1, 24.0 / s), thoraxR = std::max(0.11, headR * 1.2);   // a small one's thorax still bigger than its head
     const QPointF head(thoraxR * 0.92 + headR, -0.01);   // clear of the fore wing's root
     // The feelers: the far one first, behind the head, the near one after it.
     const auto feeler = [&](QPointF root, QPointF tip) {
@@ -884,14 +884,14 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
     // The body: a slim abdomen tapering back under the wings, the thorax over
     // the wings' roots, a round head with a big eye.
     // A small kind's abdomen is shorter and stouter, so it stays under its short hind wing.
-    // At rest the abdomen shows only below the closed hind wing, so it is drawn stouter there to read as a body.
-    const double bl = pattern == 1 || pattern == 3 ? 0.8 : 0.85, bw = (pattern == 1 || pattern == 3 ? 1.15 : 1.1) * (open == 0 ? 1.45 : 1);
+    // At rest the abdomen lies along the closed hind wing's lower edge, in front of it, drawn stouter so it reads as a body.
+    const double bl = pattern == 1 || pattern == 3 ? 0.8 : 0.85, bw = (pattern == 1 || pattern == 3 ? 1.15 : 1.1) * (open == 0 ? 1.3 : 1);
     const QPainterPath belly = smoothClosed({QPointF(-0.06, -0.05 * bw), QPointF(-0.3 * bl, -0.01 * bw), QPointF(-0.5 * bl, 0.07 * bw),
                                              QPointF(-0.63 * bl, 0.16 * bw), QPointF(-0.55 * bl, 0.2 * bw), QPointF(-0.3 * bl, 0.16 * bw),
                                              QPointF(-0.06, 0.12 * bw)});
     const auto abdomen = [&] {
         pg.shape(M(belly));
-        if (open > 0 && 0.17 * s >= 50) {   // rings only where the bands stay wide enough to fill: never on the strip below a closed wing
+        if (0.17 * s >= 50) {   // rings only where the bands stay wide enough to fill
             pg.painter().save();
             pg.painter().setClipPath(M(belly));
             // even bands from behind the thorax to the tail, none a sliver
@@ -905,18 +905,14 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
             pg.line(M(belly), kLine);
         }
     };
-    // At rest the closed hind wing hangs over the abdomen, so only its underside shows below;
-    // in flight the abdomen trails clear below the parted wings.
-    if (open == 0)
-        abdomen();
+    // The abdomen in front of the wings' lower edge, whole from thorax to tail.
     wing(nearT.map(hind), turned(hindRings), {});
     wing(nearT.map(fore), turned(foreRings), nearT.map(band));
-    if (open > 0)
-        abdomen();
+    abdomen();
     pg.shape(M(ellipse(QPointF(-0.02, 0.03), thoraxR * 1.25, thoraxR)));   // longer than the round head
     pg.shape(M(circle(head, headR)));
-    pg.solid(M(circle(head + QPointF(headR * 0.3, -headR * 0.15), headR * 0.45)));
-    feeler(head + QPointF(headR * 0.3, -headR * 0.85), head + nearTip);
+    pg.solid(M(circle(head + QPointF(headR * 0.32, headR * 0.05), headR * 0.42)));   // the eye low at the front
+    feeler(head + QPointF(-headR * 0.15, -headR * 0.95), head + nearTip);   // from the top of the head, behind the eye
     if (open > 0 && sip.isNull()) {   // in flight the tongue is rolled up under the head, one open curl
         QPainterPath curl;
         const QPointF o = head + QPointF(headR * 0.55, headR * 1.9);

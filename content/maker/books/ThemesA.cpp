@@ -1084,7 +1084,7 @@ QList<QImage> butterflies()
             spine.quadTo(740, 652, 850, 668);
             Butterflies::stripedCaterpillar(pg, spine, 30);
         }
-        Butterflies::butterfly(pg, QPointF(1210, 470), 300, -7, Butterflies::Kind::Monarch, Marks::Border);   // turned back to the plant it grew up on
+        Butterflies::butterfly(pg, QPointF(1210, 470), 300, -7, Butterflies::Kind::Monarch, Marks::Veined);   // turned back to the plant it grew up on
         out << finished(pg); }
     {   // A luna moth at night by a lantern, a small moth at the light, the full moon behind.
         Page pg(kWide, kTall, 305);
@@ -1175,7 +1175,7 @@ QList<QImage> butterflies()
             pg.shape(ellipse(foot + QPointF(3, -22), 36, 28));   // its green cup
         }
         Butterflies::butterfly(pg, QPointF(1160, 640), 300, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its body and hind wings over the twig
-        Butterflies::flying(pg, QPointF(480, 400), 270, -20, Butterflies::Kind::BigHind, Marks::Border, 1, -12);   // on the down-beat
+        Butterflies::flying(pg, QPointF(480, 400), 270, -20, Butterflies::Kind::BigHind, Marks::Spots, 1, -12);   // on the down-beat
         out << finished(pg); }
     return out;
 }
