@@ -460,6 +460,29 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
             break;
         }
     }
+    if (farScale != 1) {   // the near wings, their roots under the body drawn next
+        for (const bool isUpper : {false, true}) {
+            const QPainterPath wing = isUpper ? upperWing(kind) : lowerWing(kind);
+            QTransform shift = placing(QPointF(0.04, 0), -raise * (isUpper ? 1 : 0.6));
+            const QPainterPath w = shift.map(wing);
+            wingWithin(w, [&] {
+                const Spot sp = isUpper ? upperSpot(kind) : lowerSpot(kind);
+                const QPointF at = shift.map(sp.at);
+                switch (marks) {
+                case Marks::Spots: pg.shape(M(circle(at, sp.r)), kDetail); break;
+                case Marks::Hearts: pg.shape(M(heart(at, sp.r * 1.05)), kDetail); break;
+                case Marks::Eyes:
+                    pg.shape(M(circle(at, sp.r * 1.3)), kDetail);
+                    pg.shape(M(circle(at, sp.r * 0.6)), kDetail);
+                    break;
+                case Marks::Cells: cells(w, isUpper, 1, at); break;
+                case Marks::Veined: veined(w, isUpper, 1); break;
+                case Marks::Stripes: stripes(isUpper, 1, at); break;
+                default: pg.shape(M(panel(w, 0.55)), kDetail); break;
+                }
+            });
+        }
+    }
     // Body: a long abdomen, a round thorax and the head. A moth's is fat and furry.
     if (moth) {
         const QPainterPath belly = Draw::ellipse(QPointF(0, 0.2), 0.13, 0.34);
@@ -498,7 +521,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
     }
     // The head overlaps the thorax well: where two rounds just touch, the
     // wings' edges close them into specks.
-    const double headR = withFace ? 0.14 : std::max(0.095, 22.0 / s);   // a small one's head still big enough to fill
+    const double headR = withFace ? 0.14 : std::max(farScale != 1 ? 0.11 : 0.095, 22.0 / s);   // a flyer's bigger over its long thorax; a small one's head still big enough to fill
     const QPointF head(0, -0.24 - headR * 0.7);
     pg.shape(M(circle(head, headR)));
     if (withFace) {   // a butterfly's own face: big tall eyes looking up with a shine, and a small grin
@@ -515,29 +538,6 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
         grin.moveTo(hc + QPointF(-fr * 0.26, fr * 0.28));
         grin.quadTo(hc + QPointF(0, fr * 0.55), hc + QPointF(fr * 0.26, fr * 0.28));
         pg.line(grin, std::max(6.0, fr * 0.07));
-    }
-    if (farScale != 1) {   // the near wings over the body
-        for (const bool isUpper : {false, true}) {
-            const QPainterPath wing = isUpper ? upperWing(kind) : lowerWing(kind);
-            QTransform shift = placing(QPointF(0.04, 0), -raise * (isUpper ? 1 : 0.6));
-            const QPainterPath w = shift.map(wing);
-            wingWithin(w, [&] {
-                const Spot sp = isUpper ? upperSpot(kind) : lowerSpot(kind);
-                const QPointF at = shift.map(sp.at);
-                switch (marks) {
-                case Marks::Spots: pg.shape(M(circle(at, sp.r)), kDetail); break;
-                case Marks::Hearts: pg.shape(M(heart(at, sp.r * 1.05)), kDetail); break;
-                case Marks::Eyes:
-                    pg.shape(M(circle(at, sp.r * 1.3)), kDetail);
-                    pg.shape(M(circle(at, sp.r * 0.6)), kDetail);
-                    break;
-                case Marks::Cells: cells(w, isUpper, 1, at); break;
-                case Marks::Veined: veined(w, isUpper, 1); break;
-                case Marks::Stripes: stripes(isUpper, 1, at); break;
-                default: pg.shape(M(panel(w, 0.55)), kDetail); break;
-                }
-            });
-        }
     }
 }
 
