@@ -950,7 +950,7 @@ void chrysalis(Page &pg, QPointF hang, double s)
     pg.line(arc(hang + QPointF(0, s * 0.3), s * 0.34, s * 0.08, 190, 160), kDetail);   // the crown
     QPainterPath fold;   // the wing folded inside
     fold.moveTo(P(-0.3, 0.42));
-    fold.cubicTo(P(-0.05, 0.5), P(0.12, 0.7), P(0.04, 1.1));
+    fold.cubicTo(P(-0.05, 0.5), P(0.14, 0.72), P(0, 1.0));   // down to the tip, a wing case from edge to point
     pg.line(fold, kDetail);
     pg.painter().restore();
     pg.line(body, kLine);
@@ -959,13 +959,13 @@ void chrysalis(Page &pg, QPointF hang, double s)
 void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
 {
     const QPainterPath body = tube(spine, 2 * r);
-    const QPointF tail = spine.pointAtPercent(0), head = spine.pointAtPercent(1);
+    const QPointF head = spine.pointAtPercent(1);
     const auto dirAt = [&](double u) {
         const QPointF a = spine.pointAtPercent(std::max(0.0, u - 0.01)), b = spine.pointAtPercent(std::min(1.0, u + 0.01));
         const QPointF d = b - a;
         return d / std::hypot(d.x(), d.y());
     };
-    // Feelers at the tail, the head's come after the head.
+    // Feelers on the head only, drawn after the body: a plain round tail, so it has one clear face end.
     const auto feelers = [&](QPointF at, QPointF d, double len) {
         QPointF up(d.y(), -d.x());
         if (up.y() > 0)
@@ -977,7 +977,6 @@ void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
             pg.line(f, kDetail);
         }
     };
-    feelers(tail, -dirAt(0), r * 1.7);
     // Stubby dark feet under the body, their tops hidden by it, so it walks rather than lies.
     for (double d = r * 1.6; d < spine.length() - r * 1.2; d += r * 1.55) {
         const double u = spine.percentAtLength(d);
