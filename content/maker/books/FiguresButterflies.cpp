@@ -911,7 +911,7 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
     abdomen();
     pg.shape(M(ellipse(QPointF(-0.02, 0.03), thoraxR * 1.25, thoraxR)));   // longer than the round head
     pg.shape(M(circle(head, headR)));
-    pg.solid(M(circle(head + QPointF(headR * 0.32, headR * 0.05), headR * 0.42)));   // the eye low at the front
+    pg.solid(M(circle(head + QPointF(headR * 0.34, headR * 0.08), headR * 0.36)));   // the eye low at the front
     feeler(head + QPointF(-headR * 0.15, -headR * 0.95), head + nearTip);   // from the top of the head, behind the eye
     if (open > 0 && sip.isNull()) {   // in flight the tongue is rolled up under the head, one open curl
         QPainterPath curl;

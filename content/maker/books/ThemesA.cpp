@@ -1113,7 +1113,7 @@ QList<QImage> butterflies()
         const QList<QPointF> rushes = {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 770)};
         for (const auto &r : rushes)
             pg.line(segment(QPointF(r.x(), 1070), QPointF(r.x(), r.y())), 14);
-        for (const auto &[a, b, up] : {std::tuple{150.0, 250.0, 0.0}, std::tuple{1340.0, 1430.0, 60.0}}) {
+        for (const auto &[a, b, up] : {std::tuple{150.0, 250.0, 50.0}, std::tuple{1340.0, 1430.0, 60.0}}) {
             pg.shape(leaf(QPointF(a + 4, 1020), QPointF(a - 96, 830 + up), 58));
             pg.shape(leaf(QPointF(b - 4, 1020), QPointF(b + 80, 800 + up), 54));
         }
