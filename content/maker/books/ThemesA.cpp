@@ -1034,7 +1034,7 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 301);
         Butterflies::butterfly(pg, QPointF(800, 590), 560, 0, Butterflies::Kind::Round, Marks::Border, true);
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(190, 850), 1130, 150, -8, 3);   // heart-shaped petals
-        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(1410, 850), 1130, 150, 8, 4);   // notched petals round a plain middle
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(1410, 850), 1130, 150, 0, 4);   // notched petals round a plain middle
         hills(pg, 1130, 12, 31);
         out << finished(pg); }
     {   // Resting on a coneflower, wings closed over its back; a friend over the cosmos, wings up mid-beat.
@@ -1153,7 +1153,7 @@ QList<QImage> butterflies()
                                                     {1060.0, 1.0, 60.0, 0.1, 1.3}, {1380.0, 1.0, 72.0, -0.14, 1.0}})
             // a rising leaf's root sits a little above the twig's middle, so its broad base never shows under the twig
             Butterflies::bentLeaf(pg, QPointF(x, twigY(x) + std::min(up, 0.0) * 10), QPointF(x + 150, twigY(x) + up * 230), w, bend, round);
-        pg.shape(Flora::stem(QPointF(50, twigY(50)), QPointF(1630, 780), 34, 0));   // its cut end inside the page
+        pg.shape(Flora::stem(QPointF(-40, twigY(-40)), QPointF(1630, 780), 34, 0));   // running on past both page edges, no cut end
         // Blossoms sitting on the twig round a plain middle: an open one with five
         // notched petals, a younger one with six round ones; then a bud still closed.
         for (const auto &[x, r, turn, n] : {std::tuple{440.0, 100.0, 8.0, 5}, std::tuple{860.0, 84.0, -14.0, 6}}) {
