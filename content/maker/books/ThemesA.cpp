@@ -1074,7 +1074,7 @@ QList<QImage> butterflies()
         pg.shape(Flora::stem(QPointF(520, 1150), QPointF(534, 262), 40, 20));
         Butterflies::bentLeaf(pg, QPointF(534, 268), QPointF(420, 110), 44, 0.1, 1.2);
         Butterflies::bentLeaf(pg, QPointF(534, 268), QPointF(630, 110), 40, -0.12, 1.2);
-        pg.shape(ellipse(QPointF(534, 238), 24, 36));   // the growing tip between them, over the stem's end
+        pg.shape(leaf(QPointF(534, 280), QPointF(536, 180), 30));   // the growing tip between them, a pointed shoot over the stem's end
         hills(pg, 1130, 12, 34);   // over the stalk's foot, so it grows from the ground
         for (const QPointF &e : {QPointF(300, 886), QPointF(372, 900), QPointF(228, 876)})
             pg.shape(ellipse(e, 26, 34));
