@@ -1146,14 +1146,14 @@ QList<QImage> butterflies()
     {   // Two friends at a leafy twig: one settled on it, one coming to join it.
         Page pg(kWide, kTall, 308);
         // Leaves first, their bases tucked under the twig drawn over them.
-        const auto twigY = [](double x) { return 1000 - 220 * (x + 30) / 1660; };
+        const auto twigY = [](double x) { return 945 - 220 * (x + 30) / 1660; };
         // Each bows its own way, broad or slim, so none is a copy of its neighbour.
         for (const auto &[x, up, w, bend, round] : {std::tuple{120.0, -1.0, 78.0, 0.14, 0.6}, {340.0, 1.0, 70.0, -0.1, 0.9},
                                                     {580.0, -1.0, 64.0, -0.16, 1.2}, {820.0, 1.0, 80.0, 0.12, 0.7},
                                                     {1060.0, 1.0, 60.0, 0.1, 1.3}, {1380.0, 1.0, 72.0, -0.14, 1.0}})
             // a rising leaf's root sits a little above the twig's middle, so its broad base never shows under the twig
             Butterflies::bentLeaf(pg, QPointF(x, twigY(x) + std::min(up, 0.0) * 10), QPointF(x + 150, twigY(x) + up * 230), w, bend, round);
-        pg.shape(Flora::stem(QPointF(-40, twigY(-40)), QPointF(1630, 780), 34, 0));   // running on past both page edges, no cut end
+        pg.shape(Flora::stem(QPointF(-40, twigY(-40)), QPointF(1630, 725), 34, 0));   // running on past both page edges, no cut end
         // Blossoms sitting on the twig round a plain middle: an open one with five
         // notched petals, a younger one with six round ones; then a bud still closed.
         for (const auto &[x, r, turn, n] : {std::tuple{440.0, 100.0, 8.0, 5}, std::tuple{860.0, 84.0, -14.0, 6}}) {
@@ -1174,8 +1174,8 @@ QList<QImage> butterflies()
             pg.shape(leaf(foot, foot + QPointF(26, -150), 58));   // the bud, leaning towards the light
             pg.shape(ellipse(foot + QPointF(3, -22), 36, 28));   // its green cup
         }
-        Butterflies::butterfly(pg, QPointF(1160, 640), 300, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its body and hind wings over the twig
-        Butterflies::flying(pg, QPointF(480, 400), 270, -20, Butterflies::Kind::BigHind, Marks::Spots, 1, -12);   // on the down-beat
+        Butterflies::butterfly(pg, QPointF(1160, 585), 300, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its body and hind wings over the twig
+        Butterflies::flying(pg, QPointF(480, 345), 270, -20, Butterflies::Kind::BigHind, Marks::Spots, 1, -12);   // on the down-beat
         out << finished(pg); }
     return out;
 }
