@@ -26,10 +26,10 @@ QPainterPath upperWing(Kind kind)
         p.cubicTo(0.3, -0.95, 1.1, -1.05, 0.98, -0.45);
         p.cubicTo(0.92, -0.08, 0.5, 0.05, 0, 0.02);
         break;
-    case Kind::Swallowtail:
+    case Kind::Swallowtail:   // a full sail, its tip rounded and its outer edge bowed
         p.moveTo(0, -0.05);
-        p.cubicTo(0.25, -0.6, 0.7, -0.95, 1.08, -0.9);
-        p.cubicTo(0.98, -0.5, 0.78, -0.1, 0, 0.02);
+        p.cubicTo(0.18, -0.7, 0.72, -0.98, 1.02, -0.88);
+        p.cubicTo(1.12, -0.62, 0.96, -0.14, 0, 0.03);
         break;
     case Kind::Monarch:
         p.moveTo(0, -0.05);
@@ -136,12 +136,12 @@ QPainterPath lowerWing(Kind kind)
     p.moveTo(0, 0.02);
     switch (kind) {
     case Kind::Swallowtail:
-        p.cubicTo(0.55, 0.0, 0.84, 0.3, 0.72, 0.52);
-        p.cubicTo(0.68, 0.6, 0.62, 0.62, 0.58, 0.64);   // a slim tail from the wing's back corner, its tip rounded
-        p.cubicTo(0.62, 0.74, 0.66, 0.86, 0.68, 0.96);
-        p.quadTo(0.66, 1.04, 0.59, 0.98);
-        p.cubicTo(0.55, 0.86, 0.52, 0.76, 0.47, 0.68);
-        p.cubicTo(0.3, 0.68, 0.12, 0.5, 0, 0.15);
+        p.cubicTo(0.5, -0.02, 0.8, 0.2, 0.76, 0.42);
+        p.cubicTo(0.73, 0.54, 0.64, 0.6, 0.58, 0.63);   // round, then running smoothly on into a tail
+        p.cubicTo(0.6, 0.72, 0.62, 0.8, 0.62, 0.88);
+        p.cubicTo(0.62, 0.98, 0.48, 0.98, 0.48, 0.88);   // its tip a round spoon
+        p.cubicTo(0.48, 0.8, 0.46, 0.74, 0.42, 0.68);
+        p.cubicTo(0.26, 0.66, 0.1, 0.5, 0, 0.15);
         break;
     case Kind::Monarch:
         p.cubicTo(0.7, 0.0, 0.85, 0.5, 0.55, 0.72);
@@ -173,13 +173,14 @@ QPainterPath lowerWing(Kind kind)
         p.cubicTo(0.6, 0.02, 0.82, 0.35, 0.62, 0.6);
         p.cubicTo(0.45, 0.78, 0.12, 0.6, 0, 0.15);
         break;
-    case Kind::Luna:   // a long slender tail curving in under the round part like a bracket, the two tips well apart
+    case Kind::Luna:   // a broad round wing, a slender tail tapering from its back edge
         p.moveTo(0, 0.06);
-        p.cubicTo(0.55, 0.02, 0.76, 0.28, 0.72, 0.5);   // into the tail along one line, no corner
-        p.cubicTo(0.68, 0.72, 0.66, 0.98, 0.54, 1.2);
-        p.cubicTo(0.5, 1.28, 0.38, 1.26, 0.41, 1.17);
-        p.cubicTo(0.5, 0.96, 0.52, 0.74, 0.34, 0.58);
-        p.cubicTo(0.22, 0.52, 0.06, 0.4, 0, 0.2);
+        p.cubicTo(0.5, -0.02, 0.84, 0.2, 0.78, 0.46);
+        p.cubicTo(0.74, 0.62, 0.62, 0.7, 0.5, 0.74);
+        p.cubicTo(0.54, 0.86, 0.6, 0.98, 0.62, 1.08);
+        p.quadTo(0.63, 1.16, 0.56, 1.12);
+        p.cubicTo(0.5, 1.0, 0.44, 0.88, 0.37, 0.76);
+        p.cubicTo(0.22, 0.72, 0.06, 0.5, 0, 0.2);
         break;
     case Kind::Round:   // its top edge tucked up under the upper wing, so no sliver pinches between them
         p.cubicTo(0.5, -0.16, 0.85, 0.3, 0.6, 0.7);
@@ -459,63 +460,7 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
             break;
         }
     }
-    // Body: a long abdomen, a round thorax and the head. A moth's is fat and furry.
-    if (moth) {
-        const QPainterPath belly = Draw::ellipse(QPointF(0, 0.2), 0.13, 0.34);
-        pg.shape(M(belly));
-        pg.painter().save();
-        pg.painter().setClipPath(M(belly));
-        for (double y : {0.12, 0.3})
-            if (s >= 250)   // on a small moth the furry bands would be too narrow to fill
-                pg.line(M(arc(QPointF(0, y), 0.2, 0.06, 200, 140)), kDetail);
-        pg.painter().restore();
-        pg.line(M(belly), kLine);
-        pg.shape(M(Draw::ellipse(QPointF(0, -0.1), 0.14, 0.15)));
-    } else {
-        // Each kind has its own build and each kind and marking its own number
-        // of rings round the abdomen, so no two butterflies share a body.
-        constexpr double bellyW[] = {0.085, 0.07, 0.095, 0.1, 0.065, 0.13, 0.11, 0.075, 0.06, 0.12, 0.09, 0.08, 0.1, 0.1, 0.1, 0.13};
-        constexpr double bellyH[] = {0.36, 0.42, 0.33, 0.3, 0.45, 0.34, 0.38, 0.4, 0.46, 0.3, 0.42, 0.36, 0.35, 0.38, 0.3, 0.34};
-        const QPainterPath belly = Draw::ellipse(QPointF(0, 0.22), bellyW[int(kind)], bellyH[int(kind)]);
-        pg.shape(M(belly));
-        // No band narrower than a crayon's width.
-        // A slim abdomen stays whole: its bands would be too small to fill.
-        const int rings = 2 * bellyW[int(kind)] * s < 56 ? 0 : std::min((int(kind) * 2 + int(marks)) % 5, int(2 * bellyH[int(kind)] * s / 62) - 1);
-        pg.painter().save();
-        pg.painter().setClipPath(M(belly));
-        // Spaced evenly from under the thorax to the tail, so no band is a sliver against the thorax.
-        const double top = farScale != 1 ? 0.1 : 0.04, bottom = 0.22 + bellyH[int(kind)];
-        for (int i = 1; i <= rings; ++i) {
-            const double y = top + (bottom - top) * i / (rings + 1);
-            pg.line(M(segment(QPointF(-0.2, y), QPointF(0.2, y))), kDetail);
-        }
-        pg.painter().restore();
-        pg.line(M(belly), kLine);
-        // In flight the thorax reaches down over the far wings' roots, so no
-        // speck is left between them, the abdomen and the near wings.
-        pg.shape(M(farScale != 1 ? Draw::ellipse(QPointF(0, -0.07), 0.1, 0.17) : Draw::ellipse(QPointF(0, -0.1), 0.1, 0.14)));
-    }
-    // The head overlaps the thorax well: where two rounds just touch, the
-    // wings' edges close them into specks.
-    const double headR = withFace ? 0.14 : std::max(0.095, 22.0 / s);   // a small one's head still big enough to fill
-    const QPointF head(0, -0.24 - headR * 0.7);
-    pg.shape(M(circle(head, headR)));
-    if (withFace) {   // a butterfly's own face: big tall eyes looking up with a shine, and a small grin
-        const QPointF hc = t.map(head);
-        const double fr = headR * s * 0.85;
-        for (const double sx : {-1.0, 1.0}) {
-            const QPointF e = hc + QPointF(sx * fr * 0.36, -fr * 0.1);
-            pg.solid(Draw::ellipse(e, fr * 0.17, fr * 0.25));
-            pg.painter().setPen(Qt::NoPen);
-            pg.painter().setBrush(Qt::white);
-            pg.painter().drawEllipse(e + QPointF(fr * 0.05, -fr * 0.1), fr * 0.07, fr * 0.07);
-        }
-        QPainterPath grin;
-        grin.moveTo(hc + QPointF(-fr * 0.26, fr * 0.28));
-        grin.quadTo(hc + QPointF(0, fr * 0.55), hc + QPointF(fr * 0.26, fr * 0.28));
-        pg.line(grin, std::max(6.0, fr * 0.07));
-    }
-    if (farScale != 1) {   // the near wings over the body
+    if (farScale != 1) {   // the near wings, their roots under the body drawn next
         for (const bool isUpper : {false, true}) {
             const QPainterPath wing = isUpper ? upperWing(kind) : lowerWing(kind);
             QTransform shift = placing(QPointF(0.04, 0), -raise * (isUpper ? 1 : 0.6));
@@ -537,6 +482,62 @@ void openWings(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks
                 }
             });
         }
+    }
+    // Body: a long abdomen, a round thorax and the head. A moth's is fat and furry.
+    if (moth) {
+        const QPainterPath belly = Draw::ellipse(QPointF(0, 0.2), 0.13, 0.34);
+        pg.shape(M(belly));
+        pg.painter().save();
+        pg.painter().setClipPath(M(belly));
+        for (double y : {0.12, 0.3})
+            if (s >= 250)   // on a small moth the furry bands would be too narrow to fill
+                pg.line(M(arc(QPointF(0, y), 0.2, 0.06, 200, 140)), kDetail);
+        pg.painter().restore();
+        pg.line(M(belly), kLine);
+        pg.shape(M(Draw::ellipse(QPointF(0, -0.1), 0.14, 0.15)));
+    } else {
+        // Each kind has its own build and each kind and marking its own number
+        // of rings round the abdomen, so no two butterflies share a body.
+        constexpr double bellyW[] = {0.085, 0.11, 0.095, 0.1, 0.065, 0.13, 0.11, 0.075, 0.06, 0.12, 0.09, 0.08, 0.1, 0.1, 0.1, 0.13};
+        constexpr double bellyH[] = {0.36, 0.38, 0.33, 0.3, 0.45, 0.34, 0.38, 0.4, 0.46, 0.3, 0.42, 0.36, 0.35, 0.38, 0.3, 0.34};
+        const QPainterPath belly = Draw::ellipse(QPointF(0, 0.22), bellyW[int(kind)], bellyH[int(kind)]);
+        pg.shape(M(belly));
+        // No band narrower than a crayon's width.
+        // A slim abdomen stays whole: its bands would be too small to fill.
+        const int rings = 2 * bellyW[int(kind)] * s < 56 ? 0 : std::min((int(kind) * 2 + int(marks)) % 5, int(2 * bellyH[int(kind)] * s / 62) - 1);
+        pg.painter().save();
+        pg.painter().setClipPath(M(belly));
+        // Spaced evenly from under the thorax to the tail, so no band is a sliver against the thorax.
+        const double top = farScale != 1 ? 0.1 : 0.04, bottom = 0.22 + bellyH[int(kind)];
+        for (int i = 1; i <= rings; ++i) {
+            const double y = top + (bottom - top) * i / (rings + 1);
+            pg.line(M(segment(QPointF(-0.2, y), QPointF(0.2, y))), kDetail);
+        }
+        pg.painter().restore();
+        pg.line(M(belly), kLine);
+        // In flight the thorax reaches down over the far wings' roots, so no
+        // speck is left between them, the abdomen and the near wings.
+        pg.shape(M(farScale != 1 ? Draw::ellipse(QPointF(0, -0.07), 0.1, 0.17) : Draw::ellipse(QPointF(0, -0.1), 0.1, 0.14)));
+    }
+    // The head overlaps the thorax well: where two rounds just touch, the
+    // wings' edges close them into specks.
+    const double headR = withFace ? 0.14 : std::max(farScale != 1 ? 0.11 : 0.095, 22.0 / s);   // a flyer's bigger over its long thorax; a small one's head still big enough to fill
+    const QPointF head(0, -0.24 - headR * 0.7);
+    pg.shape(M(circle(head, headR)));
+    if (withFace) {   // a butterfly's own face: big tall eyes looking up with a shine, and a small grin
+        const QPointF hc = t.map(head);
+        const double fr = headR * s * 0.85;
+        for (const double sx : {-1.0, 1.0}) {
+            const QPointF e = hc + QPointF(sx * fr * 0.36, -fr * 0.1);
+            pg.solid(Draw::ellipse(e, fr * 0.17, fr * 0.25));
+            pg.painter().setPen(Qt::NoPen);
+            pg.painter().setBrush(Qt::white);
+            pg.painter().drawEllipse(e + QPointF(fr * 0.05, -fr * 0.1), fr * 0.07, fr * 0.07);
+        }
+        QPainterPath grin;
+        grin.moveTo(hc + QPointF(-fr * 0.26, fr * 0.28));
+        grin.quadTo(hc + QPointF(0, fr * 0.55), hc + QPointF(fr * 0.26, fr * 0.28));
+        pg.line(grin, std::max(6.0, fr * 0.07));
     }
 }
 
@@ -807,7 +808,7 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
         tongue.quadTo(t.map(QPointF(0.3, 0.12)), sip);
         pg.line(tongue, 6);
     }
-    const double headR = std::max(0.08, 24.0 / s), thoraxR = std::max(0.11, headR * 1.3);   // a small one's thorax still bigger than its head
+    const double headR = std::max(0.1, 24.0 / s), thoraxR = std::max(0.11, headR * 1.2);   // a small one's thorax still bigger than its head
     const QPointF head(thoraxR * 0.92 + headR, -0.01);   // clear of the fore wing's root
     // The feelers: the far one first, behind the head, the near one after it.
     const auto feeler = [&](QPointF root, QPointF tip) {
@@ -883,14 +884,14 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
     // The body: a slim abdomen tapering back under the wings, the thorax over
     // the wings' roots, a round head with a big eye.
     // A small kind's abdomen is shorter and stouter, so it stays under its short hind wing.
-    // At rest the abdomen shows only below the closed hind wing, so it is drawn stouter there to read as a body.
-    const double bl = pattern == 1 || pattern == 3 ? 0.8 : 0.85, bw = (pattern == 1 || pattern == 3 ? 1.15 : 1.1) * (open == 0 ? 1.45 : 1);
+    // At rest the abdomen lies along the closed hind wing's lower edge, in front of it, drawn stouter so it reads as a body.
+    const double bl = pattern == 1 || pattern == 3 ? 0.8 : 0.85, bw = (pattern == 1 || pattern == 3 ? 1.15 : 1.1) * (open == 0 ? 1.3 : 1);
     const QPainterPath belly = smoothClosed({QPointF(-0.06, -0.05 * bw), QPointF(-0.3 * bl, -0.01 * bw), QPointF(-0.5 * bl, 0.07 * bw),
                                              QPointF(-0.63 * bl, 0.16 * bw), QPointF(-0.55 * bl, 0.2 * bw), QPointF(-0.3 * bl, 0.16 * bw),
                                              QPointF(-0.06, 0.12 * bw)});
     const auto abdomen = [&] {
         pg.shape(M(belly));
-        if (open > 0 && 0.17 * s >= 50) {   // rings only where the bands stay wide enough to fill: never on the strip below a closed wing
+        if (0.17 * s >= 50) {   // rings only where the bands stay wide enough to fill
             pg.painter().save();
             pg.painter().setClipPath(M(belly));
             // even bands from behind the thorax to the tail, none a sliver
@@ -904,18 +905,14 @@ void sideView(Page &pg, QPointF thorax, double s, double facing, double tilt, do
             pg.line(M(belly), kLine);
         }
     };
-    // At rest the closed hind wing hangs over the abdomen, so only its underside shows below;
-    // in flight the abdomen trails clear below the parted wings.
-    if (open == 0)
-        abdomen();
+    // The abdomen in front of the wings' lower edge, whole from thorax to tail.
     wing(nearT.map(hind), turned(hindRings), {});
     wing(nearT.map(fore), turned(foreRings), nearT.map(band));
-    if (open > 0)
-        abdomen();
+    abdomen();
     pg.shape(M(ellipse(QPointF(-0.02, 0.03), thoraxR * 1.25, thoraxR)));   // longer than the round head
     pg.shape(M(circle(head, headR)));
-    pg.solid(M(circle(head + QPointF(headR * 0.3, -headR * 0.15), headR * 0.45)));
-    feeler(head + QPointF(headR * 0.3, -headR * 0.85), head + nearTip);
+    pg.solid(M(circle(head + QPointF(headR * 0.34, headR * 0.08), headR * 0.36)));   // the eye low at the front
+    feeler(head + QPointF(-headR * 0.15, -headR * 0.95), head + nearTip);   // from the top of the head, behind the eye
     if (open > 0 && sip.isNull()) {   // in flight the tongue is rolled up under the head, one open curl
         QPainterPath curl;
         const QPointF o = head + QPointF(headR * 0.55, headR * 1.9);
@@ -953,7 +950,7 @@ void chrysalis(Page &pg, QPointF hang, double s)
     pg.line(arc(hang + QPointF(0, s * 0.3), s * 0.34, s * 0.08, 190, 160), kDetail);   // the crown
     QPainterPath fold;   // the wing folded inside
     fold.moveTo(P(-0.3, 0.42));
-    fold.cubicTo(P(-0.05, 0.5), P(0.12, 0.7), P(0.04, 1.1));
+    fold.cubicTo(P(-0.05, 0.5), P(0.14, 0.72), P(0, 1.0));   // down to the tip, a wing case from edge to point
     pg.line(fold, kDetail);
     pg.painter().restore();
     pg.line(body, kLine);
@@ -962,13 +959,13 @@ void chrysalis(Page &pg, QPointF hang, double s)
 void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
 {
     const QPainterPath body = tube(spine, 2 * r);
-    const QPointF tail = spine.pointAtPercent(0), head = spine.pointAtPercent(1);
+    const QPointF head = spine.pointAtPercent(1);
     const auto dirAt = [&](double u) {
         const QPointF a = spine.pointAtPercent(std::max(0.0, u - 0.01)), b = spine.pointAtPercent(std::min(1.0, u + 0.01));
         const QPointF d = b - a;
         return d / std::hypot(d.x(), d.y());
     };
-    // Feelers at the tail, the head's come after the head.
+    // Feelers on the head only, drawn after the body: a plain round tail, so it has one clear face end.
     const auto feelers = [&](QPointF at, QPointF d, double len) {
         QPointF up(d.y(), -d.x());
         if (up.y() > 0)
@@ -980,7 +977,6 @@ void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
             pg.line(f, kDetail);
         }
     };
-    feelers(tail, -dirAt(0), r * 1.7);
     // Stubby dark feet under the body, their tops hidden by it, so it walks rather than lies.
     for (double d = r * 1.6; d < spine.length() - r * 1.2; d += r * 1.55) {
         const double u = spine.percentAtLength(d);
@@ -1010,20 +1006,19 @@ void stripedCaterpillar(Page &pg, const QPainterPath &spine, double r)
 
 void bluebellArch(Page &pg, QPointF base, double h, int bells)
 {
-    bentLeaf(pg, base + QPointF(h * 0.02, -h * 0.04), base + QPointF(-h * 0.2, -h * 0.52), h * 0.06, -0.08, 1.6);   // a long strap, as a bluebell's are
-    QPainterPath mid;   // up, over and drooping at the tip
+    QPainterPath mid;   // a slender stalk: up, over and drooping at the tip
     mid.moveTo(base);
     mid.cubicTo(base + QPointF(0, -h * 0.95), base + QPointF(h * 0.4, -h * 1.2), base + QPointF(h * 0.8, -h * 0.82));
-    const double br = h * 0.08;
+    const double br = h * 0.09;
     for (int i = 0; i < bells; ++i) {
-        // Only where the arch runs level or falls, so every bell hangs clear of the stem.
-        const double u = 0.46 + 0.4 * i / std::max(1, bells - 1);
+        // Only where the arch runs level or falls, so every bell hangs clear of the stalk.
+        const double u = 0.42 + 0.42 * i / std::max(1, bells - 1);
         const QPointF at = mid.pointAtPercent(u);
         const QPointF hang = at + QPointF(h * 0.03, h * (0.12 + 0.03 * (i % 2)));
         QPainterPath stalk;
         stalk.moveTo(at);
         stalk.quadTo(at + QPointF(h * 0.035, h * 0.03), hang);
-        pg.line(stalk, kLine);
+        pg.line(stalk, kDetail);
         const auto B = [&](double x, double y) { return hang + QPointF(x * br, y * br); };
         QPainterPath bell;   // round-shouldered, its mouth flaring into three curled-back tips
         bell.moveTo(B(-0.55, 0.1));
@@ -1036,9 +1031,11 @@ void bluebellArch(Page &pg, QPointF base, double h, int bells)
         bell.closeSubpath();
         pg.shape(bell);
     }
-    pg.shape(band(mid, std::max(36.0, h * 0.065)));   // wide enough to colour along its whole arch
-    const QPointF tip = mid.pointAtPercent(1);   // a closed bud over the stem's cut end
-    pg.shape(ellipse(tip + QPointF(h * 0.01, h * 0.04), h * 0.04, h * 0.06));
+    pg.line(mid, kLine + 4);
+    pg.shape(circle(mid.pointAtPercent(1) + QPointF(0, h * 0.03), h * 0.045));   // a round bud still closed at the stalk's tip
+    // Two broad leaves wrapped round the stalk's foot, the stalk rising out from between them.
+    bentLeaf(pg, base, base + QPointF(-h * 0.16, -h * 0.56), h * 0.1, -0.1, 0.9);
+    bentLeaf(pg, base + QPointF(h * 0.02, 0), base + QPointF(h * 0.22, -h * 0.42), h * 0.08, 0.1, 0.9);
 }
 
 void lantern(Page &pg, QPointF c, double s)

@@ -73,7 +73,7 @@ void flyingSide(Draw::Page &pg, QPointF thorax, double s, double facing, double 
 void chrysalis(Draw::Page &pg, QPointF hang, double s);
 
 // A striped caterpillar along spine (tail to head), r: half its thickness,
-// with its feelers at both ends.
+// feelers on its head.
 void stripedCaterpillar(Draw::Page &pg, const QPainterPath &spine, double r);
 
 // Bluebells on an arching stem rising from base (on the ground) to h high,

@@ -1035,7 +1035,7 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 301);
         Butterflies::butterfly(pg, QPointF(800, 590), 560, 0, Butterflies::Kind::Round, Marks::Border, true);
         Butterflies::meadow(pg, Meadow::Buttercup, QPointF(190, 850), 1130, 150, -8, 3);   // heart-shaped petals
-        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(1410, 850), 1130, 150, 8, 4);   // notched petals round a plain middle
+        Butterflies::meadow(pg, Meadow::Cosmos, QPointF(1410, 850), 1130, 150, 0, 4);   // notched petals round a plain middle
         hills(pg, 1130, 12, 31);
         out << finished(pg); }
     {   // Resting on a coneflower, wings closed over its back; a friend over the cosmos, wings up mid-beat.
@@ -1060,7 +1060,7 @@ QList<QImage> butterflies()
         Butterflies::meadow(pg, Meadow::Lupin, QPointF(680, 740), 1060, 165, 4, 1);
         Butterflies::meadow(pg, Meadow::Lupin, QPointF(1360, 660), 1060, 190, -5, 20);
         hills(pg, 1060, 20, 33);
-        Butterflies::butterfly(pg, QPointF(990, 380), 330, -6, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above
+        Butterflies::butterfly(pg, QPointF(990, 380), 330, 0, Butterflies::Kind::Swallowtail, Marks::Stripes);   // gliding, seen from above, both sides alike
         out << finished(pg); }
     {   // From egg to butterfly on a milkweed: eggs on a leaf, a caterpillar
         // eating, a chrysalis hanging, and the monarch that came out of one.
@@ -1075,7 +1075,7 @@ QList<QImage> butterflies()
         pg.shape(Flora::stem(QPointF(520, 1150), QPointF(534, 262), 40, 20));
         Butterflies::bentLeaf(pg, QPointF(534, 268), QPointF(420, 110), 44, 0.1, 1.2);
         Butterflies::bentLeaf(pg, QPointF(534, 268), QPointF(630, 110), 40, -0.12, 1.2);
-        pg.shape(ellipse(QPointF(534, 238), 24, 36));   // the growing tip between them, over the stem's end
+        pg.shape(leaf(QPointF(534, 280), QPointF(536, 180), 30));   // the growing tip between them, a pointed shoot over the stem's end
         hills(pg, 1130, 12, 34);   // over the stalk's foot, so it grows from the ground
         for (const QPointF &e : {QPointF(300, 886), QPointF(372, 900), QPointF(228, 876)})
             pg.shape(ellipse(e, 26, 34));
@@ -1085,7 +1085,7 @@ QList<QImage> butterflies()
             spine.quadTo(740, 652, 850, 668);
             Butterflies::stripedCaterpillar(pg, spine, 30);
         }
-        Butterflies::butterfly(pg, QPointF(1210, 470), 300, -7, Butterflies::Kind::Monarch, Marks::Border);   // turned back to the plant it grew up on
+        Butterflies::butterfly(pg, QPointF(1210, 470), 300, -7, Butterflies::Kind::Monarch, Marks::Veined);   // turned back to the plant it grew up on
         out << finished(pg); }
     {   // A luna moth at night by a lantern, a small moth at the light, the full moon behind.
         Page pg(kWide, kTall, 305);
@@ -1093,7 +1093,7 @@ QList<QImage> butterflies()
         pg.shape(circle(QPointF(150, 150), 34), kDetail);
         pg.shape(circle(QPointF(235, 235), 26), kDetail);
         Butterflies::lantern(pg, QPointF(1180, 560), 200);
-        Butterflies::butterfly(pg, QPointF(600, 560), 350, -10, Butterflies::Kind::Luna, Marks::Eyes);
+        Butterflies::butterfly(pg, QPointF(650, 590), 330, 0, Butterflies::Kind::Luna, Marks::Eyes);
         Butterflies::butterfly(pg, QPointF(1390, 905), 170, -6, Butterflies::Kind::Moth, Marks::Plain);   // flying in to the light
         // Night grass: tufts of long blades, leaning each its own way.
         for (const auto &[x, lean, n, fan, w] : {std::tuple{190.0, -6.0, 4, 22.0, 44.0}, std::tuple{1060.0, 2.0, 3, 30.0, 56.0}}) {
@@ -1114,7 +1114,7 @@ QList<QImage> butterflies()
         const QList<QPointF> rushes = {QPointF(150, 700), QPointF(250, 770), QPointF(1430, 720), QPointF(1340, 770)};
         for (const auto &r : rushes)
             pg.line(segment(QPointF(r.x(), 1070), QPointF(r.x(), r.y())), 14);
-        for (const auto &[a, b, up] : {std::tuple{150.0, 250.0, 0.0}, std::tuple{1340.0, 1430.0, 60.0}}) {
+        for (const auto &[a, b, up] : {std::tuple{150.0, 250.0, 50.0}, std::tuple{1340.0, 1430.0, 60.0}}) {
             pg.shape(leaf(QPointF(a + 4, 1020), QPointF(a - 96, 830 + up), 58));
             pg.shape(leaf(QPointF(b - 4, 1020), QPointF(b + 80, 800 + up), 54));
         }
@@ -1139,22 +1139,22 @@ QList<QImage> butterflies()
         Page pg(kWide, kTall, 307);
         Butterflies::bluebellArch(pg, QPointF(140, 1100), 590, 3);
         Butterflies::meadow(pg, Meadow::Cosmos, QPointF(860, 700), 1080, 170, 4, 17);   // round-tipped, unlike the toothed one earlier
-        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, 25);   // six fan-shaped petals round a seeded middle
+        Butterflies::meadow(pg, Meadow::Buttercup, QPointF(1360, 780), 1080, 150, 8, 19);   // six round petals round a seeded middle
         hills(pg, 1080, 20, 37);
-        Butterflies::butterfly(pg, QPointF(400, 300), 230, -14, Butterflies::Kind::Heart, Marks::Spots);   // down to the bells
+        Butterflies::butterfly(pg, QPointF(400, 290), 230, -5, Butterflies::Kind::Heart, Marks::Eyes);   // down to the bells, a ringed eye on each wing
         Butterflies::flying(pg, QPointF(1200, 350), 230, -16, Butterflies::Kind::Hook, Marks::Border, 0.66, 10);   // banking down to the cosmos
         out << finished(pg); }
     {   // Two friends at a leafy twig: one settled on it, one coming to join it.
         Page pg(kWide, kTall, 308);
         // Leaves first, their bases tucked under the twig drawn over them.
-        const auto twigY = [](double x) { return 1000 - 220 * (x + 30) / 1660; };
+        const auto twigY = [](double x) { return 945 - 220 * (x + 30) / 1660; };
         // Each bows its own way, broad or slim, so none is a copy of its neighbour.
         for (const auto &[x, up, w, bend, round] : {std::tuple{120.0, -1.0, 78.0, 0.14, 0.6}, {340.0, 1.0, 70.0, -0.1, 0.9},
                                                     {580.0, -1.0, 64.0, -0.16, 1.2}, {820.0, 1.0, 80.0, 0.12, 0.7},
                                                     {1060.0, 1.0, 60.0, 0.1, 1.3}, {1380.0, 1.0, 72.0, -0.14, 1.0}})
             // a rising leaf's root sits a little above the twig's middle, so its broad base never shows under the twig
             Butterflies::bentLeaf(pg, QPointF(x, twigY(x) + std::min(up, 0.0) * 10), QPointF(x + 150, twigY(x) + up * 230), w, bend, round);
-        pg.shape(Flora::stem(QPointF(50, twigY(50)), QPointF(1630, 780), 34, 0));   // its cut end inside the page
+        pg.shape(Flora::stem(QPointF(-40, twigY(-40)), QPointF(1630, 725), 34, 0));   // running on past both page edges, no cut end
         // Blossoms sitting on the twig round a plain middle: an open one with five
         // notched petals, a younger one with six round ones; then a bud still closed.
         for (const auto &[x, r, turn, n] : {std::tuple{440.0, 100.0, 8.0, 5}, std::tuple{860.0, 84.0, -14.0, 6}}) {
@@ -1175,8 +1175,8 @@ QList<QImage> butterflies()
             pg.shape(leaf(foot, foot + QPointF(26, -150), 58));   // the bud, leaning towards the light
             pg.shape(ellipse(foot + QPointF(3, -22), 36, 28));   // its green cup
         }
-        Butterflies::butterfly(pg, QPointF(1160, 640), 300, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its body and hind wings over the twig
-        Butterflies::flying(pg, QPointF(480, 400), 270, -20, Butterflies::Kind::BigHind, Marks::Border, 1, -12);   // on the down-beat
+        Butterflies::butterfly(pg, QPointF(1160, 585), 300, 8, Butterflies::Kind::Lobed, Marks::Hearts);   // settled, its body and hind wings over the twig
+        Butterflies::flying(pg, QPointF(480, 345), 270, -20, Butterflies::Kind::BigHind, Marks::Spots, 1, -12);   // on the down-beat
         out << finished(pg); }
     return out;
 }
