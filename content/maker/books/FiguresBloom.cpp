@@ -234,20 +234,28 @@ void carnation(Page &pg, QPointF c, double r, double tilt)
 {
     const QTransform t = about(c, tilt, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Ruffled layers fanning up out of the calyx, the front one smaller, each
-    // edged with the little pinked teeth that make a carnation.
-    for (const double s : {1.0, 0.66}) {
-        const int teeth = s > 0.9 ? 11 : 7;
-        QPainterPath layer(QPointF(-0.16, 0.0));
-        for (int i = 0; i <= 2 * teeth; ++i) {
-            const double a = 190 + 160.0 * i / (2 * teeth);
-            const QPointF q = polar(QPointF(0, 0), s * (i % 2 ? 1.0 : 0.9), a);
-            layer.lineTo(q.x() * 0.95, q.y() * 1.1 - 0.08);
+    // A fan of petals opening up out of the calyx, its top in round frills;
+    // a second, lower frill across the same fan, so the sides stay one line.
+    const auto frill = [](QPainterPath &p, QPointF mid, double R, double from, double to, int n) {
+        for (int k = 0; k < n; ++k) {
+            const double a0 = from + (to - from) * k / n, a1 = from + (to - from) * (k + 1) / n;
+            p.quadTo(polar(mid, R * 1.24, (a0 + a1) / 2), polar(mid, R, a1));
         }
-        layer.lineTo(0.16, 0.0);
-        layer.closeSubpath();
-        pg.shape(M(layer));
-    }
+    };
+    const QPointF back(0, -0.22);
+    QPainterPath fan(QPointF(-0.14, 0.02));
+    fan.lineTo(polar(back, 0.7, 198));
+    frill(fan, back, 0.7, 198, 342, 6);
+    fan.lineTo(0.14, 0.02);
+    fan.closeSubpath();
+    pg.shape(M(fan));
+    const QPointF front(0, -0.08);
+    QPainterPath below(polar(front, 0.46, 170));
+    frill(below, front, 0.46, 170, 370, 5);
+    below.lineTo(1.0, 1.0);
+    below.lineTo(-1.0, 1.0);
+    below.closeSubpath();
+    pg.shape(M(fan).intersected(M(below)));   // cut at page size, so its curves stay smooth
     // The calyx: a short plump cup, notched at its top.
     QPainterPath cup;
     cup.moveTo(-0.12, 0.42);
@@ -261,6 +269,20 @@ void carnation(Page &pg, QPointF c, double r, double tilt)
     cup.lineTo(0.12, 0.42);
     cup.closeSubpath();
     pg.shape(M(cup));
+}
+
+void clematis(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    for (int i = 0; i < 6; ++i) {   // six broad pointed petals, each a little over the one before
+        const double d = i * 60.0 - 90;
+        QList<QPointF> pts;
+        pts << polar(O, 0.12, d - 24) << polar(O, 0.55, d - 33) << polar(O, 0.88, d - 16) << polar(O, 1.0, d)
+            << polar(O, 0.88, d + 16) << polar(O, 0.55, d + 33) << polar(O, 0.12, d + 24);
+        pg.shape(t.map(smoothClosed(pts)));
+    }
+    pg.shape(t.map(circle(O, 0.3)));
+    pg.solid(t.map(circle(O, 0.11)));
 }
 
 void foxglove(Page &pg, QPointF base, double height, int bells, bool left, double from)

@@ -13,6 +13,7 @@ void periwinkle(Draw::Page &pg, QPointF c, double r, double tilt = 0);  // five 
 void pansy(Draw::Page &pg, QPointF c, double r, double tilt = 0);       // two up, two out, one big below
 void marigold(Draw::Page &pg, QPointF c, double r);                     // rings of frilled petals
 void hibiscus(Draw::Page &pg, QPointF c, double r, double tilt = 0);    // five wavy petals, a long stamen
+void clematis(Draw::Page &pg, QPointF c, double r, double tilt = 0);    // six broad pointed petals
 void morningGlory(Draw::Page &pg, QPointF c, double r, double tilt = 0); // a round trumpet with a star
 
 // From the side. c: where the head sits on its stem; the head rises above it.

@@ -811,7 +811,7 @@ QList<QImage> flowers()
         Flora::sunflower(pg, QPointF(1210, 600), 200, 12, false, 0.5);
         hills(pg, 1060, 25, 73);   // over the stems' feet
         out << finishedPage(pg); }
-    {   // A garden bucket of five kinds on the grass (cosmos, carnation, iris, calla, daffodil), every stem its own green band.
+    {   // A garden bucket of five kinds on the grass (cosmos, carnation, iris, calla, clematis), every stem its own green band.
         Page pg(kWide, kTall, 704);
         // hx, hy: where the head sits on its stem (face-on heads: their middle).
         const struct { double bx, hx, hy, r; } fl[] = {
@@ -822,15 +822,15 @@ QList<QImage> flowers()
                 Flora::bentLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40, 0.1);
             const double top = (i == 0 || i == 4) ? f.hy + f.r * 0.3 : f.hy;
             if (i == 1)   // straight up the carnation's long calyx, into its foot
-                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy) + QTransform().rotate(-18).map(QPointF(0, 0.36 * 185)), 30, 0));   // slimmer than the calyx's foot
+                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy) + QTransform().rotate(-15).map(QPointF(0, 0.36 * 200)), 30, 0));   // slimmer than the calyx's foot
             else
                 pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, top), 40, (i - 2) * -20));
         }
+        Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 200, -15);   // its foot behind the cosmos
         Bloom::cosmos(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, 4);
-        Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 185, -18);
         Bloom::iris(pg, QPointF(fl[2].hx, fl[2].hy), 190);
         Bloom::calla(pg, QPointF(fl[3].hx, fl[3].hy), 175, 10);
-        Flora::daffodil(pg, QPointF(fl[4].hx, fl[4].hy), fl[4].r, 12, 1);
+        Bloom::clematis(pg, QPointF(fl[4].hx, fl[4].hy), fl[4].r, 12);
         hills(pg, 1090, 15, 74);
         // The bucket: a tapering pail with a rolled rim and two pressed ridges round it.
         const auto side = [](double y, double s) { return 800 + s * (290 - 50 * (y - 760) / 380); };
@@ -882,7 +882,7 @@ QList<QImage> flowers()
         pg.shape(stripe.intersected(jug));
         pg.shape(roundRect(QRectF(570, 730, 460, 60), 24));
         out << finishedPage(pg); }
-    {   // A wreath of five wild flowers on a green band, leaves growing from it, a bow at its foot.
+    {   // A wreath of five flowers on a broad green band, leaves growing from it, a bow at its foot.
         Page pg(kWide, kTall, 706);
         const QPointF c(800, 570);
         for (const double a : {-120.0, -60.0, 0.0, 180.0}) {
@@ -890,16 +890,16 @@ QList<QImage> flowers()
             Flora::bentLeaf(pg, polar(c, 365, a + 10), polar(c, 215, a - 8), 52, 0.08);
         }
         QPainterPath ring;
-        ring.addEllipse(c, 422, 422);   // a broad band, so what shows between the flowers is big enough to colour
-        ring.addEllipse(c, 332, 332);
+        ring.addEllipse(c, 450, 450);   // a broad band, showing well between the flowers
+        ring.addEllipse(c, 300, 300);
         pg.shape(ring);
-        Bloom::anemone(pg, polar(c, 375, -150), 155, 0);
-        Flora::daisy(pg, polar(c, 375, -90), 165, 9, 7, 0.95, 1.25);
-        Bloom::wildRose(pg, polar(c, 375, -30), 155, 10);
-        Flora::poppy(pg, polar(c, 375, 30), 155, 20, 5);
-        Bloom::periwinkle(pg, polar(c, 375, 150), 155, 56);
+        Bloom::anemone(pg, polar(c, 375, -150), 135, 0);
+        Flora::daisy(pg, polar(c, 375, -90), 145, 9, 7, 0.95, 1.25);
+        Bloom::wildRose(pg, polar(c, 375, -30), 135, 10);
+        Flora::poppy(pg, polar(c, 375, 30), 135, 20, 5);
+        Flora::rose(pg, polar(c, 375, 150), 125, -20, 5, false);
         // The bow: two tails, two loops, and the knot over them.
-        const QPointF k = polar(c, 375, 90);
+        const QPointF k = polar(c, 440, 90);   // low on the band, its loops over the outer edge
         for (const double sx : {-1.0, 1.0}) {
             QPainterPath tail;
             tail.moveTo(k + QPointF(sx * 10, 0));
@@ -948,14 +948,23 @@ QList<QImage> flowers()
         }
         hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
-    {   // A pansy, a marigold and a poppy growing in a window box that stands on the window's sill.
+    {   // A pansy, a marigold and a poppy growing in a window box that stands on the window's sill, shutters either side.
         Page pg(kWide, kTall, 708);
-        // The window: a row of short panes over three tall ones, the box in front of their feet.
-        pg.shape(roundRect(QRectF(190, 40, 1220, 800), 24));
+        // The window: a row of short panes over three tall ones, the box in front of their feet,
+        // a shutter folded back on each side, hinged to the frame.
+        for (const double x : {60.0, 1400.0}) {
+            pg.shape(roundRect(QRectF(x, 50, 140, 820), 16));
+            const double in = x < 800 ? x + 22 : x + 36;   // its panels in the part left showing
+            pg.shape(roundRect(QRectF(in, 90, 82, 330), 10));
+            pg.shape(roundRect(QRectF(in, 465, 82, 345), 10));
+        }
+        pg.shape(roundRect(QRectF(190, 40, 1220, 830), 24));
         for (int k = 0; k < 3; ++k) {
             const double x = 235 + k * 395;   // bars as wide as the frame's sides
             pg.shape(roundRect(QRectF(x, 85, 350, 115), 12));
-            pg.shape(roundRect(QRectF(x, 245, 350, 560), 12));
+            pg.shape(roundRect(QRectF(x, 245, 350, 580), 12));
+            for (const auto &[from, to] : {std::pair(QPointF(x + 255, 108), QPointF(x + 210, 177)), std::pair(QPointF(x + 300, 108), QPointF(x + 275, 147))})
+                pg.line(segment(from, to), kDetail);   // a shine on the glass
         }
         // Each flower in the middle of its own pane, its stem down into the soil.
         Flora::bentLeaf(pg, QPointF(395, 600), QPointF(250, 530), 48, 0.18);
@@ -977,19 +986,25 @@ QList<QImage> flowers()
             soil.closeSubpath();
             pg.shape(soil);
         }
-        // The box: a rolled rim over a plank front, its foot flat on the sill.
-        pg.shape(roundRect(QRectF(165, 700, 1270, 230), 18));   // wider than the window, its foot under the sill
+        // The sill: a stone ledge across the window's foot, its top seen beside the box.
+        pg.shape(polygon({QPointF(40, 850), QPointF(1560, 850), QPointF(1580, 905), QPointF(20, 905)}));
+        // The box: a rolled rim over a plank front, its foot on the sill's front edge.
+        pg.shape(roundRect(QRectF(165, 700, 1270, 215), 18));
         pg.shape(roundRect(QRectF(135, 670, 1330, 62), 24));
-        pg.shape(heart(QPointF(800, 820), 70));   // a painted heart on its front
-        // The sill: a broad stone ledge across the window's foot, on two brackets.
-        for (const double x : {330.0, 1270.0}) {   // corbels tapering into the wall, not legs standing on nothing
-            QPainterPath corbel(QPointF(x - 60, 960));
-            corbel.lineTo(x + 60, 960);
-            corbel.quadTo(x + 52, 1030, x, 1072);
-            corbel.quadTo(x - 52, 1030, x - 60, 960);
+        pg.shape(heart(QPointF(800, 815), 70));   // a painted heart on its front
+        // Two stone corbels under the ledge, curving in to a round foot.
+        for (const double x : {330.0, 1270.0}) {
+            QPainterPath corbel(QPointF(x - 70, 960));
+            corbel.lineTo(x + 70, 960);
+            corbel.lineTo(x + 70, 1000);
+            corbel.cubicTo(x + 70, 1040, x + 30, 1035, x + 30, 1070);
+            corbel.quadTo(x + 30, 1100, x, 1100);
+            corbel.quadTo(x - 30, 1100, x - 30, 1070);
+            corbel.cubicTo(x - 30, 1035, x - 70, 1040, x - 70, 1000);
+            corbel.closeSubpath();
             pg.shape(corbel);
         }
-        pg.shape(roundRect(QRectF(110, 895, 1380, 75), 16));
+        pg.shape(roundRect(QRectF(20, 900, 1560, 75), 16));
         out << finishedPage(pg); }
     return out;
 }
