@@ -339,24 +339,26 @@ void hollyhock(Page &pg, QPointF base, double height, int flowers, int seed, dou
     const QPointF low = base + (top - base) * from;
     Flora::bentLeaf(pg, low, low + QPointF(-height * 0.17, -height * 0.03), height * 0.05, -0.03);   // drooping, clear of the lowest cup
     Flora::bentLeaf(pg, low + QPointF(0, -height * 0.05), low + QPointF(height * 0.17, -height * 0.15), height * 0.045, 0.09);
-    // Buds crowd the tip; the top flower opens over their feet, so no bare
-    // stem is left between them.
-    pg.shape(Flora::stem(base, top + QPointF(0, 40), 44, 0));
-    pg.shape(ellipse(top + QPointF(0, 22), 32, 42));   // the tip bud, wider than the stem it caps
-    // Open cups up the stem, turning from side to side, smaller near the top.
+    // Open cups up the stem, turning from side to side, smaller near the top;
+    // the stem ends inside the top one, so the spike finishes in a flower.
+    struct Cup { QPointF c; double rr, turn; };
+    QList<Cup> cups;
     for (int i = 0; i < flowers; ++i) {
         // Far enough apart that the stem shows between them, each cup to one side of it.
         const double f = from + 0.17 + (0.85 - from - 0.17) * i / std::max(1, flowers - 1);
         const double rr = height * (0.092 - 0.016 * i / std::max(1, flowers - 1));
-        const double side = ((i + seed) % 2 ? -1 : 1);
-        const QPointF c = base + (top - base) * f + QPointF(side * rr * 0.75, 0);
+        const double side = ((i + seed) % 2 ? -1 : 1) * (i == flowers - 1 ? 0.25 : 0.75);
+        cups << Cup{base + (top - base) * f + QPointF(side * rr, 0), rr, seed * 11.0 + i * 17};
+    }
+    pg.shape(Flora::stem(base, QPointF(base.x(), cups.last().c.y()), 44, 0));
+    for (const Cup &u : cups) {
         QList<QPointF> pts;
         for (int k = 0; k < 10; ++k)
-            pts << polar(c, rr * (k % 2 ? 0.9 : 1.0), k * 36.0 + seed * 11 + i * 17);
+            pts << polar(u.c, u.rr * (k % 2 ? 0.9 : 1.0), k * 36.0 + u.turn);
         pg.shape(smoothClosed(pts));
         for (int k = 0; k < 5; ++k)   // the creases between its five petals
-            pg.line(segment(polar(c, rr * 0.34, k * 72.0 + 36 + seed * 11 + i * 17), polar(c, rr * 0.88, k * 72.0 + 36 + seed * 11 + i * 17)), kDetail);
-        pg.shape(circle(c, rr * 0.34));
+            pg.line(segment(polar(u.c, u.rr * 0.34, k * 72.0 + 36 + u.turn), polar(u.c, u.rr * 0.88, k * 72.0 + 36 + u.turn)), kDetail);
+        pg.shape(circle(u.c, u.rr * 0.34));
     }
 }
 

@@ -925,13 +925,14 @@ QList<QImage> flowers()
         // Each stem rises straight up from the ground behind the fence's rail;
         // leaves and flowers only above the pickets' points.
         constexpr double half = 52, point = 770;
-        Bloom::foxglove(pg, QPointF(300, 1100), 1060, 4, false, (1100.0 - 740) / 1060);
-        Bloom::hollyhock(pg, QPointF(800, 1100), 1070, 3, 1, (1100.0 - 740) / 1070);
+        // The stems' feet hide behind the rail, so below it only grass shows between the pickets.
+        constexpr double foot = 975;
+        Bloom::foxglove(pg, QPointF(300, foot), 935, 4, false, (foot - 740) / 935);
+        Bloom::hollyhock(pg, QPointF(800, foot), 960, 3, 1, (foot - 740) / 960);
         {   // Tall daisies on the right: a big head on the main stem, a smaller one on a branch.
             Flora::bentLeaf(pg, QPointF(1300, 735), QPointF(1140, 650), 46, 0.16);
-            Flora::bentLeaf(pg, QPointF(1300, 700), QPointF(1470, 625), 44, -0.08);
             pg.shape(Flora::stem(QPointF(1300, 760), QPointF(1455, 580), 36, -40));
-            pg.shape(Flora::stem(QPointF(1300, 1100), QPointF(1300, 280), 40, 0));
+            pg.shape(Flora::stem(QPointF(1300, foot), QPointF(1300, 280), 40, 0));
             Flora::daisy(pg, QPointF(1290, 250), 170, 12, 0, 0.92, 1.25);
             Flora::daisy(pg, QPointF(1460, 545), 115, 8, 12, 0.85, 1.3);
         }
