@@ -285,6 +285,26 @@ void clematis(Page &pg, QPointF c, double r, double tilt)
     pg.solid(t.map(circle(O, 0.11)));
 }
 
+void sunflower(Page &pg, QPointF c, double r, int petals, bool withFace)
+{
+    // One ring of pointed petals, well apart, so no scrap of a petal shows
+    // between two others; one hangs straight down over the top of the stem.
+    for (int i = 0; i < petals; ++i) {
+        const double d = 90 + i * 360.0 / petals;
+        const QTransform rot = QTransform().translate(c.x(), c.y()).rotate(d).scale(r, r);
+        pg.shape(rot.map(smoothClosed({QPointF(0.4, 0), QPointF(0.52, -0.08), QPointF(0.68, -0.105), QPointF(0.86, -0.075),
+                                       QPointF(1.0, 0), QPointF(0.86, 0.075), QPointF(0.68, 0.105), QPointF(0.52, 0.08)})));
+    }
+    pg.shape(circle(c, r * 0.5));
+    if (withFace) {
+        face(pg, c, r * 0.42, 1);
+        return;
+    }
+    pg.shape(circle(c, r * 0.3), kDetail);
+    for (int i = 0; i < 9; ++i)   // seeds in a ring round the middle
+        pg.solid(circle(polar(c, r * 0.4, i * 40 + 20), std::max(6.0, r * 0.035)));
+}
+
 void foxglove(Page &pg, QPointF base, double height, int bells, bool left, double from)
 {
     const double sx = left ? -1 : 1;

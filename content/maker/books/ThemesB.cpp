@@ -805,10 +805,11 @@ QList<QImage> flowers()
         Flora::bentLeaf(pg, QPointF(560, 935), QPointF(255, 860), 80, 0.04);   // clear under the lowest petals
         Flora::bentLeaf(pg, QPointF(560, 990), QPointF(860, 870), 80, -0.06);
         pg.shape(Flora::stem(QPointF(560, 1230), QPointF(560, 500), 48, 0));
-        Flora::sunflower(pg, QPointF(560, 450), 370, 18, true, 0.5);   // the stem up between two petals
+        Bloom::sunflower(pg, QPointF(560, 450), 370, 15, true);
         Flora::bentLeaf(pg, QPointF(1210, 950), QPointF(1440, 850), 60, 0.2);
+        Flora::bentLeaf(pg, QPointF(1210, 1000), QPointF(1010, 950), 52, -0.12);
         pg.shape(Flora::stem(QPointF(1210, 1230), QPointF(1210, 650), 40, 0));
-        Flora::sunflower(pg, QPointF(1210, 600), 200, 12, false, 0.5);
+        Bloom::sunflower(pg, QPointF(1210, 600), 200, 11, false);
         hills(pg, 1060, 25, 73);   // over the stems' feet
         out << finishedPage(pg); }
     {   // A garden bucket of five kinds on the grass (cosmos, carnation, iris, calla, clematis), every stem its own green band.
