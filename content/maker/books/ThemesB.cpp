@@ -979,11 +979,12 @@ QList<QImage> flowers()
         Bloom::pansy(pg, QPointF(390, 380), 150, -8);
         Bloom::marigold(pg, QPointF(800, 368), 150);   // its frills clear of the short pane above
         Flora::poppy(pg, QPointF(1205, 370), 150, 12, 4);
-        {   // Soil heaped in the box: only its mounds show over the rim.
+        {   // Soil heaped in the box: only its top shows over the rim.
             QPainterPath soil(QPointF(150, 720));
-            soil.lineTo(150, 690);
-            for (int k = 0; k < 7; ++k)   // low mounds, each its own height
-                soil.quadTo(150 + (k + 0.5) * 1300 / 7, 540 + (k * 5 % 3) * 16, 150 + (k + 1) * 1300 / 7, 690);
+            soil.lineTo(150, 640);   // its ends rise square from the rim, clear of the frame's lines
+            soil.cubicTo(300, 585, 420, 590, 560, 630);   // one rolling heap, higher round the stems
+            soil.cubicTo(700, 665, 880, 585, 1040, 615);
+            soil.cubicTo(1180, 640, 1330, 590, 1450, 640);
             soil.lineTo(1450, 720);
             soil.closeSubpath();
             pg.shape(soil);
