@@ -242,16 +242,16 @@ void carnation(Page &pg, QPointF c, double r, double tilt)
             p.quadTo(polar(mid, R * 1.24, (a0 + a1) / 2), polar(mid, R, a1));
         }
     };
-    const QPointF back(0, -0.22);
+    const QPointF back(0, -0.3);
     QPainterPath fan(QPointF(-0.14, 0.02));
-    fan.lineTo(polar(back, 0.7, 198));
-    frill(fan, back, 0.7, 198, 342, 6);
+    fan.lineTo(polar(back, 0.68, 205));
+    frill(fan, back, 0.68, 205, 335, 6);
     fan.lineTo(0.14, 0.02);
     fan.closeSubpath();
     pg.shape(M(fan));
-    const QPointF front(0, -0.08);
-    QPainterPath below(polar(front, 0.46, 170));
-    frill(below, front, 0.46, 170, 370, 5);
+    const QPointF front(0, -0.14);
+    QPainterPath below(polar(front, 0.44, 170));
+    frill(below, front, 0.44, 170, 370, 5);
     below.lineTo(1.0, 1.0);
     below.lineTo(-1.0, 1.0);
     below.closeSubpath();

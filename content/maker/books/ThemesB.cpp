@@ -823,11 +823,11 @@ QList<QImage> flowers()
                 Flora::bentLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40, 0.1);
             const double top = (i == 0 || i == 4) ? f.hy + f.r * 0.3 : f.hy;
             if (i == 1)   // straight up the carnation's long calyx, into its foot
-                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy) + QTransform().rotate(-15).map(QPointF(0, 0.36 * 200)), 30, 0));   // slimmer than the calyx's foot
+                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy) + QTransform().rotate(-10).map(QPointF(0, 0.36 * 200)), 30, 0));   // slimmer than the calyx's foot
             else
                 pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, top), 40, (i - 2) * -20));
         }
-        Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 200, -15);   // its foot behind the cosmos
+        Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 200, -10);   // its foot behind the cosmos
         Bloom::cosmos(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, 4);
         Bloom::iris(pg, QPointF(fl[2].hx, fl[2].hy), 190);
         Bloom::calla(pg, QPointF(fl[3].hx, fl[3].hy), 175, 10);
