@@ -142,10 +142,10 @@ void morningGlory(Page &pg, QPointF c, double r, double tilt)
     const QTransform t = about(c, tilt, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     QPainterPath tube;
-    tube.moveTo(-0.14, 1.25);
-    tube.cubicTo(-0.2, 0.9, -0.4, 0.6, -0.6, 0.3);
+    tube.moveTo(-0.112, 1.25);   // its foot as wide as the stem, so the two run on as one
+    tube.cubicTo(-0.16, 0.9, -0.4, 0.6, -0.6, 0.3);
     tube.lineTo(0.6, 0.3);
-    tube.cubicTo(0.4, 0.6, 0.2, 0.9, 0.14, 1.25);
+    tube.cubicTo(0.4, 0.6, 0.16, 0.9, 0.112, 1.25);
     tube.closeSubpath();
     pg.shape(M(tube));
     pg.shape(M(ellipse(O, 1.0, 0.72)));
