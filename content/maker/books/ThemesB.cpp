@@ -888,7 +888,7 @@ QList<QImage> flowers()
         const QPointF c(800, 570);
         for (const double a : {-120.0, -60.0, 0.0, 180.0}) {
             Flora::bentLeaf(pg, polar(c, 385, a - 10), polar(c, 545, a + 8), 60, 0.22);
-            Flora::bentLeaf(pg, polar(c, 365, a + 10), polar(c, 215, a - 8), 52, 0.08);
+            Flora::bentLeaf(pg, polar(c, 330, a + 10), polar(c, 160, a - 8), 56, 0.08);   // well in past the band, so it shows as a leaf
         }
         QPainterPath ring;
         ring.addEllipse(c, 450, 450);   // a broad band, showing well between the flowers
