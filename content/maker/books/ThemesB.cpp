@@ -791,8 +791,8 @@ QList<QImage> flowers()
         const double xs[] = {150, 450, 745, 1095, 1385};   // the fourth well right of the third's flared back petal
         for (int i = 0; i < 5; ++i)
             tulip(pg, xs[i], heads[i], 1060, styles[i], leans[i], sizes[i], false);
-        hills(pg, 990, 25, 72);   // drawn over the stems, so they go down into the ground
-        Garden::snail(pg, QPointF(565, 1170), 70);   // between two stems, its feelers clear of both
+        hills(pg, 955, 25, 72);   // drawn over the stems, so they go down into the ground
+        Garden::snail(pg, QPointF(880, 1150), 84);   // on the grass, its feelers under the hill's line
         out << finishedPage(pg); }
     {   // A tall smiling sunflower and two younger ones.
         Page pg(kWide, kTall, 703);
