@@ -833,11 +833,20 @@ QList<QImage> flowers()
         Bloom::calla(pg, QPointF(fl[3].hx, fl[3].hy), 175, 10);
         Bloom::clematis(pg, QPointF(fl[4].hx, fl[4].hy), fl[4].r, 12);
         hills(pg, 1090, 15, 74);
-        // The bucket: a tapering pail with a rolled rim and two pressed ridges round it.
+        // The bucket: a tapering pail with a rolled rim and a painted band round it.
         const auto side = [](double y, double s) { return 800 + s * (290 - 50 * (y - 760) / 380); };
         pg.shape(polygon({QPointF(side(760, -1), 760), QPointF(side(760, 1), 760), QPointF(side(1140, 1), 1140), QPointF(side(1140, -1), 1140)}));
         for (const double y : {900.0, 1020.0})
             pg.line(segment(QPointF(side(y, -1), y), QPointF(side(y, 1), y)), kLine);
+        {   // A painted band of big triangles between the two ridges.
+            QPainterPath zig;
+            for (int k = 0; k <= 8; ++k) {
+                const double y = k % 2 ? 1020 : 900;
+                const QPointF p(side(y, -1) + (side(y, 1) - side(y, -1)) * k / 8, y);
+                if (k == 0) zig.moveTo(p); else zig.lineTo(p);
+            }
+            pg.line(zig, kLine);
+        }
         pg.shape(roundRect(QRectF(480, 725, 640, 70), 35));
         out << finishedPage(pg); }
     {   // A jug of three big blooms on a table: a hibiscus, a rose and a morning glory.
