@@ -57,13 +57,13 @@ QList<BookRecipe> builtInBooks()
              QList<CoverFill> f{{{560, 330}, 0xD9A066}, {{560, 1020}, 0x7FD17A}, {{1210, 1000}, 0x7FD17A}, {{410, 848}, 0x8ED081}, {{720, 975}, 0x8ED081}, {{1330, 876}, 0x8ED081},
                                 {{1000, 300}, 0xCDEBFF}, {{250, 1150}, 0x9BD770}, {{900, 1150}, 0x9BD770}, {{1500, 1150}, 0x9BD770},
                                 {{1210, 600}, 0xA0522D}};
-             for (int i = 0; i < 18; ++i) {   // the petals, two yellows in turn
-                 const double a = (i * 20) * 3.14159265358979 / 180;
-                 f.append({QPoint(560 + int(277 * std::cos(a)), 450 + int(277 * std::sin(a))), i % 2 ? 0xFFE066u : 0xFFB627u});
+             for (int i = 0; i < 15; ++i) {   // the petals, two yellows in turn
+                 const double a = (90 + i * 24) * 3.14159265358979 / 180;
+                 f.append({QPoint(560 + int(260 * std::cos(a)), 450 + int(260 * std::sin(a))), i % 2 ? 0xFFE066u : 0xFFB627u});
              }
-             for (int i = 0; i < 12; ++i) {
-                 const double a = (i * 30 + 15) * 3.14159265358979 / 180;
-                 f.append({QPoint(1210 + int(150 * std::cos(a)), 600 + int(150 * std::sin(a))), 0xFFE066u});
+             for (int i = 0; i < 11; ++i) {
+                 const double a = (90 + i * 360.0 / 11) * 3.14159265358979 / 180;
+                 f.append({QPoint(1210 + int(145 * std::cos(a)), 600 + int(145 * std::sin(a))), 0xFFE066u});
              }
              return f;
          }()},

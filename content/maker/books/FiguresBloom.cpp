@@ -142,10 +142,10 @@ void morningGlory(Page &pg, QPointF c, double r, double tilt)
     const QTransform t = about(c, tilt, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     QPainterPath tube;
-    tube.moveTo(-0.14, 1.25);
-    tube.cubicTo(-0.2, 0.9, -0.4, 0.6, -0.6, 0.3);
+    tube.moveTo(-0.112, 1.25);   // its foot as wide as the stem, so the two run on as one
+    tube.cubicTo(-0.16, 0.9, -0.4, 0.6, -0.6, 0.3);
     tube.lineTo(0.6, 0.3);
-    tube.cubicTo(0.4, 0.6, 0.2, 0.9, 0.14, 1.25);
+    tube.cubicTo(0.4, 0.6, 0.16, 0.9, 0.112, 1.25);
     tube.closeSubpath();
     pg.shape(M(tube));
     pg.shape(M(ellipse(O, 1.0, 0.72)));
@@ -234,20 +234,28 @@ void carnation(Page &pg, QPointF c, double r, double tilt)
 {
     const QTransform t = about(c, tilt, r);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
-    // Ruffled layers fanning up out of the calyx, the front one smaller, each
-    // edged with the little pinked teeth that make a carnation.
-    for (const double s : {1.0, 0.66}) {
-        const int teeth = s > 0.9 ? 11 : 7;
-        QPainterPath layer(QPointF(-0.16, 0.0));
-        for (int i = 0; i <= 2 * teeth; ++i) {
-            const double a = 190 + 160.0 * i / (2 * teeth);
-            const QPointF q = polar(QPointF(0, 0), s * (i % 2 ? 1.0 : 0.9), a);
-            layer.lineTo(q.x() * 0.95, q.y() * 1.1 - 0.08);
+    // A fan of petals opening up out of the calyx, its top in round frills;
+    // a second, lower frill across the same fan, so the sides stay one line.
+    const auto frill = [](QPainterPath &p, QPointF mid, double R, double from, double to, int n) {
+        for (int k = 0; k < n; ++k) {
+            const double a0 = from + (to - from) * k / n, a1 = from + (to - from) * (k + 1) / n;
+            p.quadTo(polar(mid, R * 1.24, (a0 + a1) / 2), polar(mid, R, a1));
         }
-        layer.lineTo(0.16, 0.0);
-        layer.closeSubpath();
-        pg.shape(M(layer));
-    }
+    };
+    const QPointF back(0, -0.3);
+    QPainterPath fan(QPointF(-0.14, 0.02));
+    fan.lineTo(polar(back, 0.68, 205));
+    frill(fan, back, 0.68, 205, 335, 6);
+    fan.lineTo(0.14, 0.02);
+    fan.closeSubpath();
+    pg.shape(M(fan));
+    const QPointF front(0, -0.14);
+    QPainterPath below(polar(front, 0.44, 170));
+    frill(below, front, 0.44, 170, 370, 5);
+    below.lineTo(1.0, 1.0);
+    below.lineTo(-1.0, 1.0);
+    below.closeSubpath();
+    pg.shape(M(fan).intersected(M(below)));   // cut at page size, so its curves stay smooth
     // The calyx: a short plump cup, notched at its top.
     QPainterPath cup;
     cup.moveTo(-0.12, 0.42);
@@ -261,6 +269,40 @@ void carnation(Page &pg, QPointF c, double r, double tilt)
     cup.lineTo(0.12, 0.42);
     cup.closeSubpath();
     pg.shape(M(cup));
+}
+
+void clematis(Page &pg, QPointF c, double r, double tilt)
+{
+    const QTransform t = about(c, tilt, r);
+    for (int i = 0; i < 6; ++i) {   // six broad pointed petals, each a little over the one before
+        const double d = i * 60.0 - 90;
+        QList<QPointF> pts;
+        pts << polar(O, 0.12, d - 24) << polar(O, 0.55, d - 33) << polar(O, 0.88, d - 16) << polar(O, 1.0, d)
+            << polar(O, 0.88, d + 16) << polar(O, 0.55, d + 33) << polar(O, 0.12, d + 24);
+        pg.shape(t.map(smoothClosed(pts)));
+    }
+    pg.shape(t.map(circle(O, 0.3)));
+    pg.solid(t.map(circle(O, 0.11)));
+}
+
+void sunflower(Page &pg, QPointF c, double r, int petals, bool withFace)
+{
+    // One ring of pointed petals, well apart, so no scrap of a petal shows
+    // between two others; one hangs straight down over the top of the stem.
+    for (int i = 0; i < petals; ++i) {
+        const double d = 90 + i * 360.0 / petals;
+        const QTransform rot = QTransform().translate(c.x(), c.y()).rotate(d).scale(r, r);
+        pg.shape(rot.map(smoothClosed({QPointF(0.4, 0), QPointF(0.52, -0.08), QPointF(0.68, -0.105), QPointF(0.86, -0.075),
+                                       QPointF(1.0, 0), QPointF(0.86, 0.075), QPointF(0.68, 0.105), QPointF(0.52, 0.08)})));
+    }
+    pg.shape(circle(c, r * 0.5));
+    if (withFace) {
+        face(pg, c, r * 0.42, 1);
+        return;
+    }
+    pg.shape(circle(c, r * 0.3), kDetail);
+    for (int i = 0; i < 9; ++i)   // seeds in a ring round the middle
+        pg.solid(circle(polar(c, r * 0.4, i * 40 + 20), std::max(6.0, r * 0.035)));
 }
 
 void foxglove(Page &pg, QPointF base, double height, int bells, bool left, double from)
@@ -317,24 +359,26 @@ void hollyhock(Page &pg, QPointF base, double height, int flowers, int seed, dou
     const QPointF low = base + (top - base) * from;
     Flora::bentLeaf(pg, low, low + QPointF(-height * 0.17, -height * 0.03), height * 0.05, -0.03);   // drooping, clear of the lowest cup
     Flora::bentLeaf(pg, low + QPointF(0, -height * 0.05), low + QPointF(height * 0.17, -height * 0.15), height * 0.045, 0.09);
-    // Buds crowd the tip; the top flower opens over their feet, so no bare
-    // stem is left between them.
-    pg.shape(Flora::stem(base, top + QPointF(0, 40), 44, 0));
-    pg.shape(ellipse(top + QPointF(0, 22), 32, 42));   // the tip bud, wider than the stem it caps
-    // Open cups up the stem, turning from side to side, smaller near the top.
+    // Open cups up the stem, turning from side to side, smaller near the top;
+    // the stem ends inside the top one, so the spike finishes in a flower.
+    struct Cup { QPointF c; double rr, turn; };
+    QList<Cup> cups;
     for (int i = 0; i < flowers; ++i) {
         // Far enough apart that the stem shows between them, each cup to one side of it.
         const double f = from + 0.17 + (0.85 - from - 0.17) * i / std::max(1, flowers - 1);
         const double rr = height * (0.092 - 0.016 * i / std::max(1, flowers - 1));
-        const double side = ((i + seed) % 2 ? -1 : 1);
-        const QPointF c = base + (top - base) * f + QPointF(side * rr * 0.75, 0);
+        const double side = ((i + seed) % 2 ? -1 : 1) * (i == flowers - 1 ? 0.25 : 0.75);
+        cups << Cup{base + (top - base) * f + QPointF(side * rr, 0), rr, seed * 11.0 + i * 17};
+    }
+    pg.shape(Flora::stem(base, QPointF(base.x(), cups.last().c.y()), 44, 0));
+    for (const Cup &u : cups) {
         QList<QPointF> pts;
         for (int k = 0; k < 10; ++k)
-            pts << polar(c, rr * (k % 2 ? 0.9 : 1.0), k * 36.0 + seed * 11 + i * 17);
+            pts << polar(u.c, u.rr * (k % 2 ? 0.9 : 1.0), k * 36.0 + u.turn);
         pg.shape(smoothClosed(pts));
         for (int k = 0; k < 5; ++k)   // the creases between its five petals
-            pg.line(segment(polar(c, rr * 0.34, k * 72.0 + 36 + seed * 11 + i * 17), polar(c, rr * 0.88, k * 72.0 + 36 + seed * 11 + i * 17)), kDetail);
-        pg.shape(circle(c, rr * 0.34));
+            pg.line(segment(polar(u.c, u.rr * 0.34, k * 72.0 + 36 + u.turn), polar(u.c, u.rr * 0.88, k * 72.0 + 36 + u.turn)), kDetail);
+        pg.shape(circle(u.c, u.rr * 0.34));
     }
 }
 

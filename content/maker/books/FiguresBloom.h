@@ -11,8 +11,10 @@ void anemone(Draw::Page &pg, QPointF c, double r, double tilt = 0);     // six c
 void wildRose(Draw::Page &pg, QPointF c, double r, double tilt = 0);    // five heart-shaped petals
 void periwinkle(Draw::Page &pg, QPointF c, double r, double tilt = 0);  // five pinwheel petals
 void pansy(Draw::Page &pg, QPointF c, double r, double tilt = 0);       // two up, two out, one big below
+void sunflower(Draw::Page &pg, QPointF c, double r, int petals, bool withFace);   // pointed petals well apart
 void marigold(Draw::Page &pg, QPointF c, double r);                     // rings of frilled petals
 void hibiscus(Draw::Page &pg, QPointF c, double r, double tilt = 0);    // five wavy petals, a long stamen
+void clematis(Draw::Page &pg, QPointF c, double r, double tilt = 0);    // six broad pointed petals
 void morningGlory(Draw::Page &pg, QPointF c, double r, double tilt = 0); // a round trumpet with a star
 
 // From the side. c: where the head sits on its stem; the head rises above it.

@@ -791,8 +791,8 @@ QList<QImage> flowers()
         const double xs[] = {150, 450, 745, 1095, 1385};   // the fourth well right of the third's flared back petal
         for (int i = 0; i < 5; ++i)
             tulip(pg, xs[i], heads[i], 1060, styles[i], leans[i], sizes[i], false);
-        hills(pg, 990, 25, 72);   // drawn over the stems, so they go down into the ground
-        Garden::snail(pg, QPointF(565, 1170), 70);   // between two stems, its feelers clear of both
+        hills(pg, 955, 25, 72);   // drawn over the stems, so they go down into the ground
+        Garden::snail(pg, QPointF(880, 1150), 84);   // on the grass, its feelers under the hill's line
         out << finishedPage(pg); }
     {   // A tall smiling sunflower and two younger ones.
         Page pg(kWide, kTall, 703);
@@ -805,13 +805,14 @@ QList<QImage> flowers()
         Flora::bentLeaf(pg, QPointF(560, 935), QPointF(255, 860), 80, 0.04);   // clear under the lowest petals
         Flora::bentLeaf(pg, QPointF(560, 990), QPointF(860, 870), 80, -0.06);
         pg.shape(Flora::stem(QPointF(560, 1230), QPointF(560, 500), 48, 0));
-        Flora::sunflower(pg, QPointF(560, 450), 370, 18, true, 0.5);   // the stem up between two petals
+        Bloom::sunflower(pg, QPointF(560, 450), 370, 15, true);
         Flora::bentLeaf(pg, QPointF(1210, 950), QPointF(1440, 850), 60, 0.2);
+        Flora::bentLeaf(pg, QPointF(1210, 1000), QPointF(1010, 950), 52, -0.12);
         pg.shape(Flora::stem(QPointF(1210, 1230), QPointF(1210, 650), 40, 0));
-        Flora::sunflower(pg, QPointF(1210, 600), 200, 12, false, 0.5);
+        Bloom::sunflower(pg, QPointF(1210, 600), 200, 11, false);
         hills(pg, 1060, 25, 73);   // over the stems' feet
         out << finishedPage(pg); }
-    {   // A garden bucket of five kinds on the grass (cosmos, carnation, iris, calla, daffodil), every stem its own green band.
+    {   // A garden bucket of five kinds on the grass (cosmos, carnation, iris, calla, clematis), every stem its own green band.
         Page pg(kWide, kTall, 704);
         // hx, hy: where the head sits on its stem (face-on heads: their middle).
         const struct { double bx, hx, hy, r; } fl[] = {
@@ -822,21 +823,30 @@ QList<QImage> flowers()
                 Flora::bentLeaf(pg, QPointF(f.bx + (f.hx - f.bx) * 0.35, 780 - (780 - f.hy) * 0.35), QPointF(f.bx + (f.hx - f.bx) * 0.35 + (i ? 150 : -150), 700), 40, 0.1);
             const double top = (i == 0 || i == 4) ? f.hy + f.r * 0.3 : f.hy;
             if (i == 1)   // straight up the carnation's long calyx, into its foot
-                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy) + QTransform().rotate(-18).map(QPointF(0, 0.36 * 185)), 30, 0));   // slimmer than the calyx's foot
+                pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, f.hy) + QTransform().rotate(-10).map(QPointF(0, 0.36 * 200)), 30, 0));   // slimmer than the calyx's foot
             else
                 pg.shape(Flora::stem(QPointF(f.bx, 800), QPointF(f.hx, top), 40, (i - 2) * -20));
         }
+        Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 200, -10);   // its foot behind the cosmos
         Bloom::cosmos(pg, QPointF(fl[0].hx, fl[0].hy), fl[0].r, 4);
-        Bloom::carnation(pg, QPointF(fl[1].hx, fl[1].hy), 185, -18);
         Bloom::iris(pg, QPointF(fl[2].hx, fl[2].hy), 190);
         Bloom::calla(pg, QPointF(fl[3].hx, fl[3].hy), 175, 10);
-        Flora::daffodil(pg, QPointF(fl[4].hx, fl[4].hy), fl[4].r, 12, 1);
+        Bloom::clematis(pg, QPointF(fl[4].hx, fl[4].hy), fl[4].r, 12);
         hills(pg, 1090, 15, 74);
-        // The bucket: a tapering pail with a rolled rim and two pressed ridges round it.
+        // The bucket: a tapering pail with a rolled rim and a painted band round it.
         const auto side = [](double y, double s) { return 800 + s * (290 - 50 * (y - 760) / 380); };
         pg.shape(polygon({QPointF(side(760, -1), 760), QPointF(side(760, 1), 760), QPointF(side(1140, 1), 1140), QPointF(side(1140, -1), 1140)}));
         for (const double y : {900.0, 1020.0})
             pg.line(segment(QPointF(side(y, -1), y), QPointF(side(y, 1), y)), kLine);
+        {   // A painted band of big triangles between the two ridges.
+            QPainterPath zig;
+            for (int k = 0; k <= 8; ++k) {
+                const double y = k % 2 ? 1020 : 900;
+                const QPointF p(side(y, -1) + (side(y, 1) - side(y, -1)) * k / 8, y);
+                if (k == 0) zig.moveTo(p); else zig.lineTo(p);
+            }
+            pg.line(zig, kLine);
+        }
         pg.shape(roundRect(QRectF(480, 725, 640, 70), 35));
         out << finishedPage(pg); }
     {   // A jug of three big blooms on a table: a hibiscus, a rose and a morning glory.
@@ -882,24 +892,24 @@ QList<QImage> flowers()
         pg.shape(stripe.intersected(jug));
         pg.shape(roundRect(QRectF(570, 730, 460, 60), 24));
         out << finishedPage(pg); }
-    {   // A wreath of five wild flowers on a green band, leaves growing from it, a bow at its foot.
+    {   // A wreath of five flowers on a broad green band, leaves growing from it, a bow at its foot.
         Page pg(kWide, kTall, 706);
         const QPointF c(800, 570);
         for (const double a : {-120.0, -60.0, 0.0, 180.0}) {
             Flora::bentLeaf(pg, polar(c, 385, a - 10), polar(c, 545, a + 8), 60, 0.22);
-            Flora::bentLeaf(pg, polar(c, 365, a + 10), polar(c, 215, a - 8), 52, 0.08);
+            Flora::bentLeaf(pg, polar(c, 330, a + 10), polar(c, 160, a - 8), 56, 0.08);   // well in past the band, so it shows as a leaf
         }
         QPainterPath ring;
-        ring.addEllipse(c, 422, 422);   // a broad band, so what shows between the flowers is big enough to colour
-        ring.addEllipse(c, 332, 332);
+        ring.addEllipse(c, 450, 450);   // a broad band, showing well between the flowers
+        ring.addEllipse(c, 300, 300);
         pg.shape(ring);
-        Bloom::anemone(pg, polar(c, 375, -150), 155, 0);
-        Flora::daisy(pg, polar(c, 375, -90), 165, 9, 7, 0.95, 1.25);
-        Bloom::wildRose(pg, polar(c, 375, -30), 155, 10);
-        Flora::poppy(pg, polar(c, 375, 30), 155, 20, 5);
-        Bloom::periwinkle(pg, polar(c, 375, 150), 155, 56);
+        Bloom::anemone(pg, polar(c, 375, -150), 135, 0);
+        Flora::daisy(pg, polar(c, 375, -90), 145, 9, 7, 0.95, 1.25);
+        Bloom::wildRose(pg, polar(c, 375, -30), 135, 10);
+        Flora::poppy(pg, polar(c, 375, 30), 135, 20, 5);
+        Flora::rose(pg, polar(c, 375, 150), 125, -20, 5, false);
         // The bow: two tails, two loops, and the knot over them.
-        const QPointF k = polar(c, 375, 90);
+        const QPointF k = polar(c, 440, 90);   // low on the band, its loops over the outer edge
         for (const double sx : {-1.0, 1.0}) {
             QPainterPath tail;
             tail.moveTo(k + QPointF(sx * 10, 0));
@@ -925,13 +935,14 @@ QList<QImage> flowers()
         // Each stem rises straight up from the ground behind the fence's rail;
         // leaves and flowers only above the pickets' points.
         constexpr double half = 52, point = 770;
-        Bloom::foxglove(pg, QPointF(300, 1100), 1060, 4, false, (1100.0 - 740) / 1060);
-        Bloom::hollyhock(pg, QPointF(800, 1100), 1070, 3, 1, (1100.0 - 740) / 1070);
+        // The stems' feet hide behind the rail, so below it only grass shows between the pickets.
+        constexpr double foot = 975;
+        Bloom::foxglove(pg, QPointF(300, foot), 935, 4, false, (foot - 740) / 935);
+        Bloom::hollyhock(pg, QPointF(800, foot), 960, 3, 1, (foot - 740) / 960);
         {   // Tall daisies on the right: a big head on the main stem, a smaller one on a branch.
             Flora::bentLeaf(pg, QPointF(1300, 735), QPointF(1140, 650), 46, 0.16);
-            Flora::bentLeaf(pg, QPointF(1300, 700), QPointF(1470, 625), 44, -0.08);
             pg.shape(Flora::stem(QPointF(1300, 760), QPointF(1455, 580), 36, -40));
-            pg.shape(Flora::stem(QPointF(1300, 1100), QPointF(1300, 280), 40, 0));
+            pg.shape(Flora::stem(QPointF(1300, foot), QPointF(1300, 280), 40, 0));
             Flora::daisy(pg, QPointF(1290, 250), 170, 12, 0, 0.92, 1.25);
             Flora::daisy(pg, QPointF(1460, 545), 115, 8, 12, 0.85, 1.3);
         }
@@ -948,14 +959,23 @@ QList<QImage> flowers()
         }
         hills(pg, 1090, 12, 77);
         out << finishedPage(pg); }
-    {   // A pansy, a marigold and a poppy growing in a window box that stands on the window's sill.
+    {   // A pansy, a marigold and a poppy growing in a window box that stands on the window's sill, shutters either side.
         Page pg(kWide, kTall, 708);
-        // The window: a row of short panes over three tall ones, the box in front of their feet.
-        pg.shape(roundRect(QRectF(190, 40, 1220, 800), 24));
+        // The window: a row of short panes over three tall ones, the box in front of their feet,
+        // a shutter folded back on each side, hinged to the frame.
+        for (const double x : {60.0, 1400.0}) {
+            pg.shape(roundRect(QRectF(x, 50, 140, 820), 16));
+            const double in = x < 800 ? x + 22 : x + 36;   // its panels in the part left showing
+            pg.shape(roundRect(QRectF(in, 90, 82, 330), 10));
+            pg.shape(roundRect(QRectF(in, 465, 82, 345), 10));
+        }
+        pg.shape(roundRect(QRectF(190, 40, 1220, 830), 24));
         for (int k = 0; k < 3; ++k) {
             const double x = 235 + k * 395;   // bars as wide as the frame's sides
             pg.shape(roundRect(QRectF(x, 85, 350, 115), 12));
-            pg.shape(roundRect(QRectF(x, 245, 350, 560), 12));
+            pg.shape(roundRect(QRectF(x, 245, 350, 580), 12));
+            for (const auto &[from, to] : {std::pair(QPointF(x + 255, 108), QPointF(x + 210, 177)), std::pair(QPointF(x + 300, 108), QPointF(x + 275, 147))})
+                pg.line(segment(from, to), kDetail);   // a shine on the glass
         }
         // Each flower in the middle of its own pane, its stem down into the soil.
         Flora::bentLeaf(pg, QPointF(395, 600), QPointF(250, 530), 48, 0.18);
@@ -968,28 +988,35 @@ QList<QImage> flowers()
         Bloom::pansy(pg, QPointF(390, 380), 150, -8);
         Bloom::marigold(pg, QPointF(800, 368), 150);   // its frills clear of the short pane above
         Flora::poppy(pg, QPointF(1205, 370), 150, 12, 4);
-        {   // Soil heaped in the box: only its mounds show over the rim.
+        {   // Soil heaped in the box: only its top shows over the rim.
             QPainterPath soil(QPointF(150, 720));
-            soil.lineTo(150, 690);
-            for (int k = 0; k < 7; ++k)   // low mounds, each its own height
-                soil.quadTo(150 + (k + 0.5) * 1300 / 7, 540 + (k * 5 % 3) * 16, 150 + (k + 1) * 1300 / 7, 690);
+            soil.lineTo(150, 640);   // its ends rise square from the rim, clear of the frame's lines
+            soil.cubicTo(300, 585, 420, 590, 560, 630);   // one rolling heap, higher round the stems
+            soil.cubicTo(700, 665, 880, 585, 1040, 615);
+            soil.cubicTo(1180, 640, 1330, 590, 1450, 640);
             soil.lineTo(1450, 720);
             soil.closeSubpath();
             pg.shape(soil);
         }
-        // The box: a rolled rim over a plank front, its foot flat on the sill.
-        pg.shape(roundRect(QRectF(165, 700, 1270, 230), 18));   // wider than the window, its foot under the sill
+        // The sill: a stone ledge across the window's foot, its top seen beside the box.
+        pg.shape(polygon({QPointF(40, 850), QPointF(1560, 850), QPointF(1580, 905), QPointF(20, 905)}));
+        // The box: a rolled rim over a plank front, its foot on the sill's front edge.
+        pg.shape(roundRect(QRectF(165, 700, 1270, 215), 18));
         pg.shape(roundRect(QRectF(135, 670, 1330, 62), 24));
-        pg.shape(heart(QPointF(800, 820), 70));   // a painted heart on its front
-        // The sill: a broad stone ledge across the window's foot, on two brackets.
-        for (const double x : {330.0, 1270.0}) {   // corbels tapering into the wall, not legs standing on nothing
-            QPainterPath corbel(QPointF(x - 60, 960));
-            corbel.lineTo(x + 60, 960);
-            corbel.quadTo(x + 52, 1030, x, 1072);
-            corbel.quadTo(x - 52, 1030, x - 60, 960);
+        pg.shape(heart(QPointF(800, 815), 70));   // a painted heart on its front
+        // Two stone corbels under the ledge, curving in to a round foot.
+        for (const double x : {330.0, 1270.0}) {
+            QPainterPath corbel(QPointF(x - 70, 960));
+            corbel.lineTo(x + 70, 960);
+            corbel.lineTo(x + 70, 1000);
+            corbel.cubicTo(x + 70, 1040, x + 30, 1035, x + 30, 1070);
+            corbel.quadTo(x + 30, 1100, x, 1100);
+            corbel.quadTo(x - 30, 1100, x - 30, 1070);
+            corbel.cubicTo(x - 30, 1035, x - 70, 1040, x - 70, 1000);
+            corbel.closeSubpath();
             pg.shape(corbel);
         }
-        pg.shape(roundRect(QRectF(110, 895, 1380, 75), 16));
+        pg.shape(roundRect(QRectF(20, 900, 1560, 75), 16));
         out << finishedPage(pg); }
     return out;
 }
