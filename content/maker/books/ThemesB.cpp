@@ -1982,12 +1982,20 @@ QList<QImage> people()
         table(pg, 900, 40, 1560);
         // The bowl stands on the table on its foot, placed so the spoon's handle runs up into his fist.
         {
-            const double w = 190, rimY = 900 - w * 0.5 - 22;
+            const double w = 190, rimY = 900 - w * 0.5 - 46;   // high enough that its foot is a band to colour
             const QPointF h = dh.rightHand;
             const double t = (rimY - w * 0.05 - h.y()) / (w * 0.75);
             const QPointF rim(h.x() - w * 0.2 - w * 0.38 * t, rimY);
-            pg.shape(roundRect(QRectF(rim.x() - 70, 870, 140, 36), 10));
-            mixingBowl(pg, rim, w);
+            pg.shape(roundRect(QRectF(rim.x() - 70, 840, 140, 66), 10));
+            // The bowl, its rim an open oval deep enough to colour round the spoon.
+            pg.shape(ellipse(rim, w, w * 0.3));
+            pg.line(segment(rim + QPointF(w * 0.2, -w * 0.05), rim + QPointF(w * 0.58, -w * 0.8)), 16);
+            QPainterPath bowl;
+            bowl.moveTo(rim + QPointF(-w, 0));
+            bowl.cubicTo(rim + QPointF(-w, w * 0.67), rim + QPointF(w, w * 0.67), rim + QPointF(w, 0));
+            bowl.closeSubpath();
+            pg.shape(bowl);
+            pg.line(wave(rim.y() + w * 0.24, rim.x() - w * 0.76, rim.x() + w * 0.76, w * 0.07, 3));
             if (t > 1) pg.line(segment(rim + QPointF(w * 0.58, -w * 0.8), h), 16);
         }
         grip(pg, dh, false);
@@ -2119,13 +2127,14 @@ QList<QImage> people()
             pg.shape(leaf(b, t, 110));
         pg.shape(polygon({QPointF(1290, 880), QPointF(1510, 880), QPointF(1480, 1110), QPointF(1320, 1110)}));
         pg.line(segment(QPointF(-20, 1130), QPointF(1620, 1130)));   // where the wall meets the floor
-        sofa(pg, QRectF(60, 600, 1140, 480));   // its back's top clear of Grandpa's shoulders
+        sofa(pg, QRectF(14, 600, 1186, 480));   // its back's top clear of Grandpa's shoulders, its left leg clear of his slippers
         const double seat = 880;   // the top of the cushion, where they sit
         Body gp; gp.age = Age::Elder; gp.height = 900; gp.pose = Pose::Sit; gp.seatY = seat; gp.hair = Hair::BaldTufts; gp.glasses = true; gp.eyes = Eyes::Dots; gp.mouth = Mouth::Open;
         gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers;
         gp.left = {16, -30, true}; gp.right = {16, -30, true};
-        // His feet up on a round footstool in front of the sofa.
-        pg.shape(roundRect(QRectF(250, 1050, 360, 88), 36));
+        // His feet up on a long footstool in front of the sofa: its top well below the cushion and its base well below the
+        // floor line, and it hides the sofa's left leg rather than standing a slot's width beside it.
+        pg.shape(roundRect(QRectF(100, 1068, 560, 110), 40));
         const Drawn d = person(pg, QPointF(430, 1062), gp);
         Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Stand; tot.shoes = Shoes::Clogs; tot.hair = Hair::Bob; tot.legs = Legs::Dress; tot.top = Top::Collar; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
         tot.left = {100, -20, false, true}; tot.right = {16, 4};
