@@ -739,7 +739,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     }
     if (b.pose == Pose::Splay)   // each leg out to a foot standing on its heel, its sole towards us
         for (const Leg &g : legs) {
-            pg.shape(taper(g.hip, g.knee, g.ankle, legW * 1.15, legW * 1.0));
+            pg.shape(taper(g.hip, g.knee, g.ankle, legW * 1.5, legW * 1.0));   // broad at the hip, so no chink is left at the hem's corner
             const QPointF sole = g.ankle + QPointF(g.toe * legW * 0.12, -legW * 0.1);
             // A bare sole, broad at the toes and narrow at the heel, the toes plump bumps along its top in one outline.
             QPainterPath foot = ellipse(sole + QPointF(0, -legW * 0.06), legW * 0.5, legW * 0.58)
@@ -848,7 +848,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         for (double sx : {-1.0, 1.0})
             {   // small ears that still stand far enough out from the face to colour
             const double er = std::max(rx * 0.18, 24.0);
-            pg.shape(U(ellipse(hc + QPointF(sx * (rx + er * 0.3), -ry * 0.02), er, std::max(ry * 0.22, er * 1.25))));
+            if (b.age == Age::Toddler)   // a baby's ears are small, set low and close: round ones high up read as a monkey's
+                pg.shape(U(ellipse(hc + QPointF(sx * (rx + er * 0.4), ry * 0.14), er * 0.78, er * 1.2)));
+            else
+                pg.shape(U(ellipse(hc + QPointF(sx * (rx + er * 0.3), -ry * 0.02), er, std::max(ry * 0.22, er * 1.25))));
         }
     // Each face its own shape: the lower half wider or narrower than the upper.
     double jaw = b.jaw;

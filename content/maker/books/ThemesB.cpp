@@ -1828,7 +1828,7 @@ QList<QImage> people()
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Mop; girl.legs = Legs::Trousers; girl.top = Top::Plain; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Open; girl.build = 0.92;
+        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Puffs; girl.legs = Legs::Trousers; girl.top = Top::Plain; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Open; girl.build = 0.92;
         girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.freckles = true; girl.shoes = Shoes::Round;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
@@ -2014,14 +2014,14 @@ QList<QImage> people()
         grip(pg, kh, true, QPointF(1, 0));
         grip(pg, kh, false, QPointF(1, 0));
         out << pg.finish(); }
-    {   // Gardening with Grandma: she waters the flowers, the girl digs a hole for a seedling.
+    {   // Gardening with Grandma: she waters the flowers, the boy waves with his trowel ready for the seedling.
         Page pg(kWide, kTall, 1106);
         hills(pg, 1005, 20, 114);
         Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
         Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress; gran.eyes = Eyes::Dots; gran.mouth = Mouth::Grin;
         gran.top = Top::Cardigan; gran.left = {35, -35, true}; gran.right = {50, 5, true}; gran.shoes = Shoes::Clogs;   // garden clogs
         const Drawn gh = person(pg, QPointF(330, 1140), gran);
-        {   // in her other hand a seedling in its pot, ready for the hole the girl is digging
+        {   // in her other hand a seedling in its pot, ready for the hole the boy will dig
             const QPointF p = gh.leftHand;
             pg.shape(polygon({p + QPointF(-60, 10), p + QPointF(60, 10), p + QPointF(48, 118), p + QPointF(-48, 118)}));
             pg.shape(roundRect(QRectF(p.x() - 70, p.y() - 22, 140, 46), 14));   // the rim, her fist round it
@@ -2038,26 +2038,16 @@ QList<QImage> people()
         pg.line(arc(QPointF(can.center().x(), can.top() + 5), 75, 78, 0, 180), 14);
         pg.shape(roundRect(can, 30));
         grip(pg, gh, false, QPointF(1, 0));
-        for (int i = 0; i < 2; ++i)
-            for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 80 + i * 15, 60 + i * 95 + k * 30), 44);
+        for (const QPointF &at : {QPointF(55, 50), QPointF(125, 85), QPointF(70, 140)})   // still falling, well clear of the grass
+            drop(pg, tip + at, 44);
         bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10, true);
-        Body kid; kid.height = 620; kid.hair = Hair::Mop; kid.legs = Legs::Trousers; kid.top = Top::Hoodie; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
+        Body kid; kid.height = 620; kid.hair = Hair::Short; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
         kid.left = {118, 20}; kid.right = {30, -12, true}; kid.shoes = Shoes::Trainers; kid.build = 1.15;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
-        // Her spade stands in the ground at her side, her fist round its T grip.
-        const QPointF blade(k.rightHand.x() + 50, 1050);
+        // A garden trowel in his other fist: a short round handle, the pointed blade hanging below.
         const QPointF gtop = k.rightHand;
-        pg.shape(tube(gtop, blade, 42));
-        pg.shape(roundRect(QRectF(gtop.x() - 60, gtop.y() - 18, 120, 36), 18));   // a plain T grip
-        {   // the blade, rounded at the bottom, its top edge a step for her foot
-            QPainterPath sp;
-            sp.moveTo(blade + QPointF(-50, -10));
-            sp.lineTo(blade + QPointF(50, -10));
-            sp.lineTo(blade + QPointF(50, 60));
-            sp.cubicTo(blade + QPointF(50, 120), blade + QPointF(-50, 120), blade + QPointF(-50, 60));
-            sp.closeSubpath();
-            pg.shape(sp);
-        }
+        pg.shape(roundRect(QRectF(gtop.x() - 17, gtop.y() - 50, 34, 130), 16));
+        pg.shape(leaf(gtop + QPointF(0, 70), gtop + QPointF(0, 250), 62));
         grip(pg, k, false, QPointF(1, 0));
         out << pg.finish(); }
     {   // Making music: a boy on a stool plays two drums, his sister dances with maracas.
@@ -2101,7 +2091,7 @@ QList<QImage> people()
                 grip(pg, d, left, c - h);
             }
         }
-        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Curls; girl.legs = Legs::Dress; girl.top = Top::Jumper; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Laugh;
+        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Braids; girl.legs = Legs::Dress; girl.top = Top::Jumper; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Laugh;
         girl.left = {75, 60, true}; girl.right = {80, 55, true}; girl.lean = -5; girl.shoes = Shoes::Round;   // dancing shoes
         const Drawn g = person(pg, QPointF(1180, 1130), girl);
         for (const bool left : {true, false}) {   // maracas
@@ -2169,7 +2159,8 @@ QList<QImage> people()
             pg.solid(circle(f + QPointF(-45, -10), 9));
             pg.line(arc(f + QPointF(10, 0), 22, 34, 300, 120), kDetail);   // the gill
         }
-        // The easel and its picture: a house, a tree and the sun.
+        // The easel and its picture: a house, a tree and the sun. Its third leg reaches back behind the canvas.
+        pg.shape(polygon({QPointF(788, 300), QPointF(812, 300), QPointF(816, 1010), QPointF(784, 1010)}));
         for (const double dx : {-200.0, 200.0})
             pg.shape(polygon({QPointF(800 + dx * 0.4 - 15, 160), QPointF(800 + dx * 0.4 + 15, 160), QPointF(800 + dx + 15, 1120), QPointF(800 + dx - 15, 1120)}));
         const QRectF canvas(560, 240, 480, 400);
@@ -2182,7 +2173,7 @@ QList<QImage> people()
         pg.shape(QRectF(650, 500, 190, 140));
         pg.shape(polygon({QPointF(630, 505), QPointF(745, 405), QPointF(860, 505)}));
         pg.shape(QRectF(720, 560, 50, 80));
-        Body boy; boy.height = 760; boy.hair = Hair::Tuft; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.build = 0.94; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
+        Body boy; boy.height = 760; boy.hair = Hair::Tuft; boy.hat = Hat::Beret; boy.top = Top::Collar; boy.build = 0.94; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
         boy.left = {22, -6, true}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Trainers;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas above the house.
@@ -2202,7 +2193,7 @@ QList<QImage> people()
             pg.shape(ellipse(top, 62, 18), kDetail);
             grip(pg, a, true, QPointF(1, 0));
         }
-        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Plain; girl.build = 1.07; girl.left = {60, -20, true}; girl.right = {30, 25}; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Grin;
+        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Skirt; girl.top = Top::Jumper; girl.build = 1.07; girl.left = {60, -20, true}; girl.right = {30, 25}; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Grin;
         girl.shoes = Shoes::Slippers;
  girl.freckles = true;
         const Drawn b = person(pg, QPointF(1300, 1150), girl);
