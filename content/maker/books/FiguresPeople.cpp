@@ -303,7 +303,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Age::Toddler: headF = 0.33; legF = 0.28; swF = 0.32; neckF = 0; armF = 0.09; legWF = 0.12; ua = 0.12; break;
     case Age::Child: legF = 0.4; break;
     case Age::Adult: headF = 0.17; legF = 0.45; swF = 0.27; neckF = 0.035; armF = 0.065; legWF = 0.09; ua = 0.17; break;
-    case Age::Elder: headF = 0.19; legF = 0.42; swF = 0.27; neckF = 0.045; armF = 0.066; legWF = 0.09; ua = 0.16; break;
+    case Age::Elder: headF = 0.19; legF = 0.39; swF = 0.27; neckF = 0.045; armF = 0.074; legWF = 0.09; ua = 0.16; break;
     }
     // A toddler's head is round, a grown-up's an upright oval.
     static const double widthByAge[] = {1.0, 0.93, 0.8, 0.82};

@@ -2019,7 +2019,7 @@ QList<QImage> people()
         hills(pg, 1005, 20, 114);
         Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
         Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress; gran.eyes = Eyes::Dots; gran.mouth = Mouth::Grin;
-        gran.top = Top::Cardigan; gran.left = {35, -35, true}; gran.right = {50, 5, true}; gran.shoes = Shoes::Clogs;   // garden clogs
+        gran.top = Top::Cardigan; gran.left = {35, -35, true}; gran.right = {50, 5, true}; gran.shoes = Shoes::Boots;   // garden boots
         const Drawn gh = person(pg, QPointF(330, 1140), gran);
         {   // in her other hand a seedling in its pot, ready for the hole the boy will dig
             const QPointF p = gh.leftHand;
@@ -2211,21 +2211,50 @@ QList<QImage> people()
     {   // Grandpa out with the dog, leaning on his stick.
         Page pg(kWide, kTall, 1110);
         // The grass runs back to a far edge above the lead, so the lead never shuts off a piece of it.
+        {   // a hedge along the far edge of the grass (which hides its foot), its bumps well clear of the dog's head
+            QPainterPath hedge;
+            hedge.moveTo(-20, 640);
+            hedge.lineTo(-20, 500);
+            for (int i = 0; i < 7; ++i) {
+                const double x0 = -20 + i * 110;
+                hedge.quadTo(QPointF(x0 + 55, 430 - (i % 2) * 22), QPointF(x0 + 110, 500));
+            }
+            hedge.quadTo(QPointF(800, 500), QPointF(790, 640));   // a rounded end
+            hedge.closeSubpath();
+            pg.shape(hedge);
+        }
         hills(pg, 560, 30, 115);
         {   // a round puff of a cloud
             QPainterPath puff = ellipse(QPointF(420, 220), 200, 85);
             puff = puff.united(circle(QPointF(340, 170), 80)).united(circle(QPointF(470, 140), 100));
             pg.shape(puff.simplified());
         }
-        {   // a tall poplar far off
-            const QPointF base(1478, 720);
-            pg.shape(polygon({base + QPointF(-26, 8), base + QPointF(-16, -200), base + QPointF(16, -200), base + QPointF(26, 8)}));
-            QPainterPath crown = ellipse(base + QPointF(0, -360), 92, 230);
-            crown = crown.united(ellipse(base + QPointF(-34, -300), 62, 140)).united(ellipse(base + QPointF(36, -420), 60, 130));
+        {   // a leafy tree standing in the grass: the trunk flares into its roots, the crown well above the far edge
+            QPainterPath trunk;
+            trunk.moveTo(1455, 430);
+            trunk.lineTo(1515, 430);
+            trunk.lineTo(1522, 880);
+            trunk.quadTo(1530, 930, 1575, 950);
+            trunk.lineTo(1395, 950);
+            trunk.quadTo(1440, 930, 1448, 880);
+            trunk.closeSubpath();
+            pg.shape(trunk);
+            QPainterPath crown = circle(QPointF(1485, 300), 135);
+            crown = crown.united(circle(QPointF(1370, 360), 95)).united(circle(QPointF(1590, 350), 100)).united(circle(QPointF(1470, 180), 105));
             pg.shape(crown.simplified());
         }
-        Body gp; gp.age = Age::Elder; gp.height = 770; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
-        gp.hat = Hat::Flat; gp.build = 1.0; gp.top = Top::Tie; gp.left = {40, 32, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Laced;
+        {   // a duck on a little pond in the near grass
+            pg.shape(ellipse(QPointF(1490, 1110), 115, 50));
+            const QPointF d(1480, 1075);
+            QPainterPath duck = ellipse(d, 62, 34);
+            duck = duck.united(circle(d + QPointF(-52, -44), 30)).united(polygon({d + QPointF(40, -20), d + QPointF(80, -40), d + QPointF(60, 5)}));
+            pg.shape(duck.simplified());
+            pg.shape(polygon({d + QPointF(-78, -58), d + QPointF(-128, -40), d + QPointF(-78, -24)}));   // the beak
+            pg.solid(circle(d + QPointF(-56, -50), 6));
+            pg.line(arc(d + QPointF(5, -6), 34, 18, 200, 140), kDetail);   // the wing
+        }
+        Body gp; gp.age = Age::Elder; gp.height = 730; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
+        gp.hat = Hat::Flat; gp.build = 1.1; gp.top = Top::Tie; gp.left = {40, 32, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Laced;
         const Drawn g = person(pg, QPointF(1060, 1130), gp);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 30, 1130);
