@@ -1761,7 +1761,7 @@ QList<QImage> people()
         Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.eyes = Eyes::Ovals; boy.mouth = Mouth::Laugh; boy.build = 1.08;
         boy.left = {112, 50}; boy.right = {116, 10, false, true}; boy.shoes = Shoes::Boots;   // waving, and pointing up at the kite
         person(pg, QPointF(300, 1130), boy);
-        Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Shorts; girl.top = Top::Collar; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Teeth;
+        Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Dress; girl.top = Top::Collar; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Teeth;
  girl.left = {45, 40}; girl.right = {105, 20, true}; girl.lean = 3; girl.shoes = Shoes::Trainers;
         const Drawn g = person(pg, QPointF(760, 1140), girl);
         Outings::kite(pg, QPointF(1250, 100), 250);
@@ -1777,7 +1777,7 @@ QList<QImage> people()
         Page pg(kWide, kTall, 1102);
         hills(pg, 600, 20, 112);
         Folk::cloud(pg, QPointF(330, 190), 420, 150, 5, -3);
-        Folk::cloud(pg, QPointF(1370, 150), 300, 110, 3, 5);
+        Folk::cloud(pg, QPointF(1380, 150), 360, 96, 2, 7);   // long and low, unlike the kite day's little cloud
         Outings::parkTree(pg, QPointF(965, 720), 250, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
         Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Trousers; mum.shoes = Shoes::Trainers; mum.eyes = Eyes::Lashes; mum.mouth = Mouth::Smile;
@@ -1833,8 +1833,9 @@ QList<QImage> people()
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
         for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 720)), 9);
+        pg.shape(roundRect(QRectF(240, 706, 340, 76), 18));   // the seat behind her, so she reads whole from her lap to her shoes
         const Drawn sw = person(pg, feet, girl);
-        pg.shape(roundRect(QRectF(240, 706, 340, 76), 18));   // the seat, in front of her as she sits on it
+        pg.solid(circle(QPointF(410, 775), 8));   // ink the chink where her knees meet
         grip(pg, sw, true, QPointF(0, 1));
         grip(pg, sw, false, QPointF(0, 1));
         // Slide: ladder, platform, chute.
