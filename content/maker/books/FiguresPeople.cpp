@@ -730,8 +730,14 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     if (b.legs == Legs::Skirt) pg.shape(skirt);
     if (b.pose == Pose::Cross) {   // the thighs out to the knees, the far shin, the near shin over it, and the soles turned up
         const double w = legW * (bareShins ? 0.85 : 1.1);
-        for (const Leg &g : legs) pg.shape(taper(g.hip + QPointF(0, -legW * 0.2), (g.hip + g.knee) / 2 + QPointF(0, -legW * 0.1), g.knee, w * 1.15, w));
-        for (const Leg &g : legs) pg.shape(taper(g.knee, (g.knee + g.ankle) / 2 + QPointF(0, legW * 0.12), g.ankle, w, w * 0.85));
+        // The thighs as one lap, and only the near shin across it: the far one is hidden behind, so the legs read
+        // as a lap with a shin over it rather than a knot of overlapping shapes.
+        QPainterPath lap;
+        for (const Leg &g : legs) lap = lap.united(taper(g.hip + QPointF(0, -legW * 0.2), (g.hip + g.knee) / 2 + QPointF(0, -legW * 0.1), g.knee, w * 1.15, w));
+        lap = lap.united(ellipse(QPointF(x, hipY + legW * 0.1), hw * 1.0, legW * 0.45));   // no notch between the thighs
+        pg.shape(lap.simplified());
+        const Leg &near = legs[1];
+        pg.shape(taper(near.knee, (near.knee + near.ankle) / 2 + QPointF(0, legW * 0.12), near.ankle, w, w * 0.85));
         for (const Leg &g : legs) {
             const QPointF sole = g.ankle + QPointF(g.toe * legW * 0.3, legW * 0.02);
             pg.shape(rotated(ellipse(sole, legW * 0.62, legW * 0.42), sole, -g.toe * 12));

@@ -1759,7 +1759,7 @@ QList<QImage> people()
         Folk::cloud(pg, QPointF(330, 170), 380, 150, 4);
         Folk::cloud(pg, QPointF(830, 110), 240, 100, 3, 4);
         Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.eyes = Eyes::Ovals; boy.mouth = Mouth::Laugh; boy.build = 1.08;
-        boy.left = {112, 50}; boy.right = {116, 10, false, true}; boy.shoes = Shoes::Boots;   // waving, and pointing up at the kite
+        boy.left = {112, 50}; boy.right = {140, 30}; boy.shoes = Shoes::Boots;   // cheering with both hands up, clear of his sister
         person(pg, QPointF(300, 1130), boy);
         Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Dress; girl.top = Top::Collar; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Teeth;
  girl.left = {45, 40}; girl.right = {105, 20, true}; girl.lean = 3; girl.shoes = Shoes::Trainers;
