@@ -2077,10 +2077,9 @@ QList<QImage> people()
         for (const bool left : {true, false}) {
             const double sx = left ? -1 : 1;
             const QPointF c(460 + sx * 330, 960);
-            // a floor drum standing on its own three short feet, tall enough to reach the sticks
-            for (const double lx : {-70.0, 0.0, 70.0}) pg.shape(roundRect(QRectF(c.x() + lx - 16, 1100, 32, 50), 10));
-            pg.shape(roundRect(QRectF(c.x() - 100, c.y() - 10, 200, 1112 - c.y()), 20));
-            pg.line(segment(QPointF(c.x() - 100, 1030), QPointF(c.x() + 100, 1030)), kDetail);   // the lower hoop
+            // a tall floor drum standing straight on the floor, in front of the wall's foot
+            pg.shape(roundRect(QRectF(c.x() - 100, c.y() - 10, 200, 1150 - c.y()), 20));
+            pg.line(segment(QPointF(c.x() - 100, 1090), QPointF(c.x() + 100, 1090)), kDetail);   // the lower hoop
             pg.shape(ellipse(c, 100, 26));
             const QPointF h = left ? d.leftHand : d.rightHand;
             if (left) {   // raised high, the stick pointing up and back
