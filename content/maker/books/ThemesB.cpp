@@ -2126,9 +2126,10 @@ QList<QImage> people()
         // floor line, and it hides the sofa's left leg rather than standing a slot's width beside it.
         pg.shape(roundRect(QRectF(100, 1068, 560, 110), 40));
         const Drawn d = person(pg, QPointF(430, 1062), gp);
-        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Stand; tot.shoes = Shoes::Clogs; tot.hair = Hair::Bob; tot.legs = Legs::Dress; tot.top = Top::Collar; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
+        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Stand; tot.shoes = Shoes::Clogs; tot.hair = Hair::Ponytail; tot.legs = Legs::Dress; tot.top = Top::Collar; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
         tot.left = {100, -20, false, true}; tot.right = {16, 4};
         person(pg, QPointF(895, 1150), tot);   // standing at his knee on the floor
+        pg.solid(ellipse(QPointF(973, 973), 6, 11));   // ink the chink where her arm meets her hand
         // The open picture book on his knees, held at its outer edges: a sun on one page, a tree on the other.
         const QPointF l = d.leftHand + QPointF(0, -20), r = d.rightHand + QPointF(0, -20), mid = (l + r) / 2 + QPointF(0, -10);
         for (const double sx : {-1.0, 1.0}) {
