@@ -1785,14 +1785,10 @@ QList<QImage> people()
         const Drawn m = person(pg, QPointF(420, 1095), mum);
         // A sandwich in her raised hand.
         {
-            const QPointF sc = m.rightHand + QPointF(0, -70);
-            QPainterPath slice;
-            slice.moveTo(sc + QPointF(-55, 45));
-            slice.lineTo(sc + QPointF(-55, -20));
-            slice.cubicTo(sc + QPointF(-70, -75), sc + QPointF(70, -75), sc + QPointF(55, -20));
-            slice.lineTo(sc + QPointF(55, 45));
-            slice.closeSubpath();
-            pg.shape(slice);
+            // a sandwich cut corner to corner, the filling peeping out along its long edge
+            const QPointF sc = m.rightHand + QPointF(0, -64);
+            pg.shape(polygon({sc + QPointF(-70, 30), sc + QPointF(70, 30), sc + QPointF(-40, -105)}));
+            pg.line(wave(sc.y(), sc.x() - 63, sc.x() + 45, 7, 2.5), kDetail);   // from side to side, no sliver at either end
         }
         grip(pg, m, false);
         {   // a mug in her other hand, her fist round its handle, the mug itself beside it
@@ -1844,10 +1840,10 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(980, 400, 240, 50), 16));
         QPainterPath chute;
         chute.moveTo(1215, 405);   // a broad chute, levelling out into a run-out at the foot
-        chute.cubicTo(1350, 450, 1370, 950, 1530, 975);
-        chute.lineTo(1585, 975);
-        chute.quadTo(1600, 1030, 1585, 1070);
-        chute.lineTo(1500, 1070);
+        chute.cubicTo(1350, 450, 1370, 950, 1490, 975);   // the run-out ends well inside the page
+        chute.lineTo(1530, 975);
+        chute.quadTo(1548, 1022, 1530, 1070);
+        chute.lineTo(1460, 1070);
         chute.cubicTo(1270, 1040, 1240, 540, 1140, 460);
         chute.closeSubpath();
         pg.shape(chute);
