@@ -303,7 +303,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     case Age::Toddler: headF = 0.33; legF = 0.28; swF = 0.32; neckF = 0; armF = 0.09; legWF = 0.12; ua = 0.12; break;
     case Age::Child: legF = 0.4; break;
     case Age::Adult: headF = 0.17; legF = 0.45; swF = 0.27; neckF = 0.035; armF = 0.065; legWF = 0.09; ua = 0.17; break;
-    case Age::Elder: headF = 0.19; legF = 0.42; swF = 0.27; neckF = 0.045; armF = 0.066; legWF = 0.09; ua = 0.16; break;
+    case Age::Elder: headF = 0.19; legF = 0.39; swF = 0.27; neckF = 0.045; armF = 0.074; legWF = 0.09; ua = 0.16; break;
     }
     // A toddler's head is round, a grown-up's an upright oval.
     static const double widthByAge[] = {1.0, 0.93, 0.8, 0.82};
@@ -730,8 +730,14 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     if (b.legs == Legs::Skirt) pg.shape(skirt);
     if (b.pose == Pose::Cross) {   // the thighs out to the knees, the far shin, the near shin over it, and the soles turned up
         const double w = legW * (bareShins ? 0.85 : 1.1);
-        for (const Leg &g : legs) pg.shape(taper(g.hip + QPointF(0, -legW * 0.2), (g.hip + g.knee) / 2 + QPointF(0, -legW * 0.1), g.knee, w * 1.15, w));
-        for (const Leg &g : legs) pg.shape(taper(g.knee, (g.knee + g.ankle) / 2 + QPointF(0, legW * 0.12), g.ankle, w, w * 0.85));
+        // The thighs as one lap, and only the near shin across it: the far one is hidden behind, so the legs read
+        // as a lap with a shin over it rather than a knot of overlapping shapes.
+        QPainterPath lap;
+        for (const Leg &g : legs) lap = lap.united(taper(g.hip + QPointF(0, -legW * 0.2), (g.hip + g.knee) / 2 + QPointF(0, -legW * 0.1), g.knee, w * 1.15, w));
+        lap = lap.united(ellipse(QPointF(x, hipY + legW * 0.1), hw * 1.0, legW * 0.45));   // no notch between the thighs
+        pg.shape(lap.simplified());
+        const Leg &near = legs[1];
+        pg.shape(taper(near.knee, (near.knee + near.ankle) / 2 + QPointF(0, legW * 0.12), near.ankle, w, w * 0.85));
         for (const Leg &g : legs) {
             const QPointF sole = g.ankle + QPointF(g.toe * legW * 0.3, legW * 0.02);
             pg.shape(rotated(ellipse(sole, legW * 0.62, legW * 0.42), sole, -g.toe * 12));
@@ -739,7 +745,7 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
     }
     if (b.pose == Pose::Splay)   // each leg out to a foot standing on its heel, its sole towards us
         for (const Leg &g : legs) {
-            pg.shape(taper(g.hip, g.knee, g.ankle, legW * 1.15, legW * 1.0));
+            pg.shape(taper(g.hip, g.knee, g.ankle, legW * 1.5, legW * 1.0));   // broad at the hip, so no chink is left at the hem's corner
             const QPointF sole = g.ankle + QPointF(g.toe * legW * 0.12, -legW * 0.1);
             // A bare sole, broad at the toes and narrow at the heel, the toes plump bumps along its top in one outline.
             QPainterPath foot = ellipse(sole + QPointF(0, -legW * 0.06), legW * 0.5, legW * 0.58)
@@ -848,7 +854,10 @@ Drawn person(Page &pg, QPointF feet, const Body &b)
         for (double sx : {-1.0, 1.0})
             {   // small ears that still stand far enough out from the face to colour
             const double er = std::max(rx * 0.18, 24.0);
-            pg.shape(U(ellipse(hc + QPointF(sx * (rx + er * 0.3), -ry * 0.02), er, std::max(ry * 0.22, er * 1.25))));
+            if (b.age == Age::Toddler)   // a baby's ears are small, set low and close: round ones high up read as a monkey's
+                pg.shape(U(ellipse(hc + QPointF(sx * (rx + er * 0.4), ry * 0.14), er * 0.78, er * 1.2)));
+            else
+                pg.shape(U(ellipse(hc + QPointF(sx * (rx + er * 0.3), -ry * 0.02), er, std::max(ry * 0.22, er * 1.25))));
         }
     // Each face its own shape: the lower half wider or narrower than the upper.
     double jaw = b.jaw;

@@ -1805,9 +1805,9 @@ QList<QImage> people()
         Folk::cloud(pg, QPointF(330, 170), 380, 150, 4);
         Folk::cloud(pg, QPointF(830, 110), 240, 100, 3, 4);
         Body boy; boy.height = 640; boy.hair = Hair::Spiky; boy.legs = Legs::Shorts; boy.top = Top::Stripes; boy.eyes = Eyes::Ovals; boy.mouth = Mouth::Laugh; boy.build = 1.08;
-        boy.left = {112, 50}; boy.right = {116, 10, false, true}; boy.shoes = Shoes::Boots;   // waving, and pointing up at the kite
+        boy.left = {112, 50}; boy.right = {140, 30}; boy.shoes = Shoes::Boots;   // cheering with both hands up, clear of his sister
         person(pg, QPointF(300, 1130), boy);
-        Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Shorts; girl.top = Top::Collar; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Teeth;
+        Body girl; girl.height = 700; girl.pose = Pose::Run; girl.hair = Hair::Ponytail; girl.legs = Legs::Dress; girl.top = Top::Collar; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Teeth;
  girl.left = {45, 40}; girl.right = {105, 20, true}; girl.lean = 3; girl.shoes = Shoes::Trainers;
         const Drawn g = person(pg, QPointF(760, 1140), girl);
         Outings::kite(pg, QPointF(1250, 100), 250);
@@ -1823,7 +1823,7 @@ QList<QImage> people()
         Page pg(kWide, kTall, 1102);
         hills(pg, 600, 20, 112);
         Folk::cloud(pg, QPointF(330, 190), 420, 150, 5, -3);
-        Folk::cloud(pg, QPointF(1370, 150), 300, 110, 3, 5);
+        Folk::cloud(pg, QPointF(1380, 150), 360, 96, 2, 7);   // long and low, unlike the kite day's little cloud
         Outings::parkTree(pg, QPointF(965, 720), 250, 230);
         pg.shape(polygon({QPointF(160, 960), QPointF(1440, 960), QPointF(1560, 1170), QPointF(40, 1170)}));   // the blanket
         Body mum; mum.age = Age::Adult; mum.pose = Pose::Cross; mum.height = 900; mum.hair = Hair::Long; mum.top = Top::Vest; mum.legs = Legs::Trousers; mum.shoes = Shoes::Trainers; mum.eyes = Eyes::Lashes; mum.mouth = Mouth::Smile;
@@ -1831,14 +1831,10 @@ QList<QImage> people()
         const Drawn m = person(pg, QPointF(420, 1095), mum);
         // A sandwich in her raised hand.
         {
-            const QPointF sc = m.rightHand + QPointF(0, -70);
-            QPainterPath slice;
-            slice.moveTo(sc + QPointF(-55, 45));
-            slice.lineTo(sc + QPointF(-55, -20));
-            slice.cubicTo(sc + QPointF(-70, -75), sc + QPointF(70, -75), sc + QPointF(55, -20));
-            slice.lineTo(sc + QPointF(55, 45));
-            slice.closeSubpath();
-            pg.shape(slice);
+            // a sandwich cut corner to corner, the filling peeping out along its long edge
+            const QPointF sc = m.rightHand + QPointF(0, -64);
+            pg.shape(polygon({sc + QPointF(-70, 30), sc + QPointF(70, 30), sc + QPointF(-40, -105)}));
+            pg.line(wave(sc.y(), sc.x() - 63, sc.x() + 45, 7, 2.5), kDetail);   // from side to side, no sliver at either end
         }
         grip(pg, m, false);
         {   // a mug in her other hand, her fist round its handle, the mug itself beside it
@@ -1874,13 +1870,14 @@ QList<QImage> people()
         for (double x : {90.0, 690.0})
             pg.shape(polygon({QPointF(x, 150), QPointF(x + 40, 150), QPointF(x + 80, 1110), QPointF(x - 40, 1110)}));
         pg.shape(roundRect(QRectF(60, 120, 700, 50), 20));
-        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Mop; girl.legs = Legs::Trousers; girl.top = Top::Plain; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Open; girl.build = 0.92;
+        Body girl; girl.height = 620; girl.pose = Pose::Sit; girl.seatY = 700; girl.hair = Hair::Puffs; girl.legs = Legs::Trousers; girl.top = Top::Plain; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Open; girl.build = 0.92;
         girl.left = {150, 5, true}; girl.right = {150, 5, true}; girl.freckles = true; girl.shoes = Shoes::Round;
         const QPointF feet(410, 700 + 620 * 0.4 * 0.95);
         // Ropes from the bar to the seat, her hands holding them.
         for (double dx : {-142.0, 142.0}) pg.line(segment(QPointF(410 + dx, 170), QPointF(410 + dx, 720)), 9);
+        pg.shape(roundRect(QRectF(240, 706, 340, 76), 18));   // the seat behind her, so she reads whole from her lap to her shoes
         const Drawn sw = person(pg, feet, girl);
-        pg.shape(roundRect(QRectF(240, 706, 340, 76), 18));   // the seat, in front of her as she sits on it
+        pg.solid(circle(QPointF(410, 775), 8));   // ink the chink where her knees meet
         grip(pg, sw, true, QPointF(0, 1));
         grip(pg, sw, false, QPointF(0, 1));
         // Slide: ladder, platform, chute.
@@ -1889,10 +1886,10 @@ QList<QImage> people()
         pg.shape(roundRect(QRectF(980, 400, 240, 50), 16));
         QPainterPath chute;
         chute.moveTo(1215, 405);   // a broad chute, levelling out into a run-out at the foot
-        chute.cubicTo(1350, 450, 1370, 950, 1530, 975);
-        chute.lineTo(1585, 975);
-        chute.quadTo(1600, 1030, 1585, 1070);
-        chute.lineTo(1500, 1070);
+        chute.cubicTo(1350, 450, 1370, 950, 1490, 975);   // the run-out ends well inside the page
+        chute.lineTo(1530, 975);
+        chute.quadTo(1548, 1022, 1530, 1070);
+        chute.lineTo(1460, 1070);
         chute.cubicTo(1270, 1040, 1240, 540, 1140, 460);
         chute.closeSubpath();
         pg.shape(chute);
@@ -2028,12 +2025,20 @@ QList<QImage> people()
         table(pg, 900, 40, 1560);
         // The bowl stands on the table on its foot, placed so the spoon's handle runs up into his fist.
         {
-            const double w = 190, rimY = 900 - w * 0.5 - 22;
+            const double w = 190, rimY = 900 - w * 0.5 - 46;   // high enough that its foot is a band to colour
             const QPointF h = dh.rightHand;
             const double t = (rimY - w * 0.05 - h.y()) / (w * 0.75);
             const QPointF rim(h.x() - w * 0.2 - w * 0.38 * t, rimY);
-            pg.shape(roundRect(QRectF(rim.x() - 70, 870, 140, 36), 10));
-            mixingBowl(pg, rim, w);
+            pg.shape(roundRect(QRectF(rim.x() - 70, 840, 140, 66), 10));
+            // The bowl, its rim an open oval deep enough to colour round the spoon.
+            pg.shape(ellipse(rim, w, w * 0.3));
+            pg.line(segment(rim + QPointF(w * 0.2, -w * 0.05), rim + QPointF(w * 0.58, -w * 0.8)), 16);
+            QPainterPath bowl;
+            bowl.moveTo(rim + QPointF(-w, 0));
+            bowl.cubicTo(rim + QPointF(-w, w * 0.67), rim + QPointF(w, w * 0.67), rim + QPointF(w, 0));
+            bowl.closeSubpath();
+            pg.shape(bowl);
+            pg.line(wave(rim.y() + w * 0.24, rim.x() - w * 0.76, rim.x() + w * 0.76, w * 0.07, 3));
             if (t > 1) pg.line(segment(rim + QPointF(w * 0.58, -w * 0.8), h), 16);
         }
         grip(pg, dh, false);
@@ -2052,14 +2057,14 @@ QList<QImage> people()
         grip(pg, kh, true, QPointF(1, 0));
         grip(pg, kh, false, QPointF(1, 0));
         out << pg.finish(); }
-    {   // Gardening with Grandma: she waters the flowers, the girl digs a hole for a seedling.
+    {   // Gardening with Grandma: she waters the flowers, the boy waves with his trowel ready for the seedling.
         Page pg(kWide, kTall, 1106);
         hills(pg, 1005, 20, 114);
         Folk::cloud(pg, QPointF(700, 150), 420, 140, 6, 2);
         Body gran; gran.age = Age::Elder; gran.height = 800; gran.build = 1.3; gran.hair = Hair::Bun; gran.glasses = true; gran.legs = Legs::Dress; gran.eyes = Eyes::Dots; gran.mouth = Mouth::Grin;
-        gran.top = Top::Cardigan; gran.left = {35, -35, true}; gran.right = {50, 5, true}; gran.shoes = Shoes::Clogs;   // garden clogs
+        gran.top = Top::Cardigan; gran.left = {35, -35, true}; gran.right = {50, 5, true}; gran.shoes = Shoes::Boots;   // garden boots
         const Drawn gh = person(pg, QPointF(330, 1140), gran);
-        {   // in her other hand a seedling in its pot, ready for the hole the girl is digging
+        {   // in her other hand a seedling in its pot, ready for the hole the boy will dig
             const QPointF p = gh.leftHand;
             pg.shape(polygon({p + QPointF(-60, 10), p + QPointF(60, 10), p + QPointF(48, 118), p + QPointF(-48, 118)}));
             pg.shape(roundRect(QRectF(p.x() - 70, p.y() - 22, 140, 46), 14));   // the rim, her fist round it
@@ -2076,26 +2081,16 @@ QList<QImage> people()
         pg.line(arc(QPointF(can.center().x(), can.top() + 5), 75, 78, 0, 180), 14);
         pg.shape(roundRect(can, 30));
         grip(pg, gh, false, QPointF(1, 0));
-        for (int i = 0; i < 2; ++i)
-            for (int k = 0; k < 2; ++k) drop(pg, tip + QPointF(55 + k * 80 + i * 15, 60 + i * 95 + k * 30), 44);
+        for (const QPointF &at : {QPointF(55, 50), QPointF(125, 85), QPointF(70, 140)})   // still falling, well clear of the grass
+            drop(pg, tip + at, 44);
         bloom(pg, QPointF(tip.x() + 250, 1095), 300, 1, 10, true);
-        Body kid; kid.height = 620; kid.hair = Hair::Mop; kid.legs = Legs::Trousers; kid.top = Top::Hoodie; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
+        Body kid; kid.height = 620; kid.hair = Hair::Short; kid.legs = Legs::Trousers; kid.top = Top::Plain; kid.pose = Pose::Stand; kid.eyes = Eyes::Wink; kid.mouth = Mouth::Laugh;
         kid.left = {118, 20}; kid.right = {30, -12, true}; kid.shoes = Shoes::Trainers; kid.build = 1.15;
         const Drawn k = person(pg, QPointF(1340, 1140), kid);
-        // Her spade stands in the ground at her side, her fist round its T grip.
-        const QPointF blade(k.rightHand.x() + 50, 1050);
+        // A garden trowel in his other fist: a short round handle, the pointed blade hanging below.
         const QPointF gtop = k.rightHand;
-        pg.shape(tube(gtop, blade, 42));
-        pg.shape(roundRect(QRectF(gtop.x() - 60, gtop.y() - 18, 120, 36), 18));   // a plain T grip
-        {   // the blade, rounded at the bottom, its top edge a step for her foot
-            QPainterPath sp;
-            sp.moveTo(blade + QPointF(-50, -10));
-            sp.lineTo(blade + QPointF(50, -10));
-            sp.lineTo(blade + QPointF(50, 60));
-            sp.cubicTo(blade + QPointF(50, 120), blade + QPointF(-50, 120), blade + QPointF(-50, 60));
-            sp.closeSubpath();
-            pg.shape(sp);
-        }
+        pg.shape(roundRect(QRectF(gtop.x() - 17, gtop.y() - 50, 34, 130), 16));
+        pg.shape(leaf(gtop + QPointF(0, 70), gtop + QPointF(0, 250), 62));
         grip(pg, k, false, QPointF(1, 0));
         out << pg.finish(); }
     {   // Making music: a boy on a stool plays two drums, his sister dances with maracas.
@@ -2124,10 +2119,9 @@ QList<QImage> people()
         for (const bool left : {true, false}) {
             const double sx = left ? -1 : 1;
             const QPointF c(460 + sx * 330, 960);
-            // a floor drum standing on its own three short feet, tall enough to reach the sticks
-            for (const double lx : {-70.0, 0.0, 70.0}) pg.shape(roundRect(QRectF(c.x() + lx - 16, 1100, 32, 50), 10));
-            pg.shape(roundRect(QRectF(c.x() - 100, c.y() - 10, 200, 1112 - c.y()), 20));
-            pg.line(segment(QPointF(c.x() - 100, 1030), QPointF(c.x() + 100, 1030)), kDetail);   // the lower hoop
+            // a tall floor drum standing straight on the floor, in front of the wall's foot
+            pg.shape(roundRect(QRectF(c.x() - 100, c.y() - 10, 200, 1150 - c.y()), 20));
+            pg.line(segment(QPointF(c.x() - 100, 1090), QPointF(c.x() + 100, 1090)), kDetail);   // the lower hoop
             pg.shape(ellipse(c, 100, 26));
             const QPointF h = left ? d.leftHand : d.rightHand;
             if (left) {   // raised high, the stick pointing up and back
@@ -2139,7 +2133,7 @@ QList<QImage> people()
                 grip(pg, d, left, c - h);
             }
         }
-        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Curls; girl.legs = Legs::Dress; girl.top = Top::Jumper; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Laugh;
+        Body girl; girl.height = 740; girl.pose = Pose::Walk; girl.stride = 1; girl.hair = Hair::Braids; girl.legs = Legs::Dress; girl.top = Top::Jumper; girl.eyes = Eyes::Happy; girl.mouth = Mouth::Laugh;
         girl.left = {75, 60, true}; girl.right = {80, 55, true}; girl.lean = -5; girl.shoes = Shoes::Round;   // dancing shoes
         const Drawn g = person(pg, QPointF(1180, 1130), girl);
         for (const bool left : {true, false}) {   // maracas
@@ -2165,17 +2159,19 @@ QList<QImage> people()
             pg.shape(leaf(b, t, 110));
         pg.shape(polygon({QPointF(1290, 880), QPointF(1510, 880), QPointF(1480, 1110), QPointF(1320, 1110)}));
         pg.line(segment(QPointF(-20, 1130), QPointF(1620, 1130)));   // where the wall meets the floor
-        sofa(pg, QRectF(60, 600, 1140, 480));   // its back's top clear of Grandpa's shoulders
+        sofa(pg, QRectF(14, 600, 1186, 480));   // its back's top clear of Grandpa's shoulders, its left leg clear of his slippers
         const double seat = 880;   // the top of the cushion, where they sit
         Body gp; gp.age = Age::Elder; gp.height = 900; gp.pose = Pose::Sit; gp.seatY = seat; gp.hair = Hair::BaldTufts; gp.glasses = true; gp.eyes = Eyes::Dots; gp.mouth = Mouth::Open;
         gp.moustache = true; gp.build = 1.2; gp.top = Top::Jumper; gp.shoes = Shoes::Slippers;
         gp.left = {16, -30, true}; gp.right = {16, -30, true};
-        // His feet up on a round footstool in front of the sofa.
-        pg.shape(roundRect(QRectF(250, 1050, 360, 88), 36));
+        // His feet up on a long footstool in front of the sofa: its top well below the cushion and its base well below the
+        // floor line, and it hides the sofa's left leg rather than standing a slot's width beside it.
+        pg.shape(roundRect(QRectF(100, 1068, 560, 110), 40));
         const Drawn d = person(pg, QPointF(430, 1062), gp);
-        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Stand; tot.shoes = Shoes::Clogs; tot.hair = Hair::Bob; tot.legs = Legs::Dress; tot.top = Top::Collar; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
+        Body tot; tot.age = Age::Toddler; tot.height = 470; tot.pose = Pose::Stand; tot.shoes = Shoes::Clogs; tot.hair = Hair::Ponytail; tot.legs = Legs::Dress; tot.top = Top::Collar; tot.eyes = Eyes::Round; tot.mouth = Mouth::Laugh;
         tot.left = {100, -20, false, true}; tot.right = {16, 4};
         person(pg, QPointF(895, 1150), tot);   // standing at his knee on the floor
+        pg.solid(ellipse(QPointF(973, 973), 6, 11));   // ink the chink where her arm meets her hand
         // The open picture book on his knees, held at its outer edges: a sun on one page, a tree on the other.
         const QPointF l = d.leftHand + QPointF(0, -20), r = d.rightHand + QPointF(0, -20), mid = (l + r) / 2 + QPointF(0, -10);
         for (const double sx : {-1.0, 1.0}) {
@@ -2206,7 +2202,8 @@ QList<QImage> people()
             pg.solid(circle(f + QPointF(-45, -10), 9));
             pg.line(arc(f + QPointF(10, 0), 22, 34, 300, 120), kDetail);   // the gill
         }
-        // The easel and its picture: a house, a tree and the sun.
+        // The easel and its picture: a house, a tree and the sun. Its third leg reaches back behind the canvas.
+        pg.shape(polygon({QPointF(788, 300), QPointF(812, 300), QPointF(816, 1010), QPointF(784, 1010)}));
         for (const double dx : {-200.0, 200.0})
             pg.shape(polygon({QPointF(800 + dx * 0.4 - 15, 160), QPointF(800 + dx * 0.4 + 15, 160), QPointF(800 + dx + 15, 1120), QPointF(800 + dx - 15, 1120)}));
         const QRectF canvas(560, 240, 480, 400);
@@ -2219,7 +2216,7 @@ QList<QImage> people()
         pg.shape(QRectF(650, 500, 190, 140));
         pg.shape(polygon({QPointF(630, 505), QPointF(745, 405), QPointF(860, 505)}));
         pg.shape(QRectF(720, 560, 50, 80));
-        Body boy; boy.height = 760; boy.hair = Hair::Tuft; boy.hat = Hat::Beret; boy.top = Top::Buttons; boy.build = 0.94; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
+        Body boy; boy.height = 760; boy.hair = Hair::Tuft; boy.hat = Hat::Beret; boy.top = Top::Collar; boy.build = 0.94; boy.legs = Legs::Trousers; boy.eyes = Eyes::Dots; boy.mouth = Mouth::Small;
         boy.left = {22, -6, true}; boy.right = {70, 45, true}; boy.brows = true; boy.jaw = 1.1; boy.shoes = Shoes::Trainers;
         const Drawn a = person(pg, QPointF(300, 1150), boy);
         // The brush held at its middle, its tip on the bare canvas above the house.
@@ -2239,7 +2236,7 @@ QList<QImage> people()
             pg.shape(ellipse(top, 62, 18), kDetail);
             grip(pg, a, true, QPointF(1, 0));
         }
-        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Overalls; girl.top = Top::Plain; girl.build = 1.07; girl.left = {60, -20, true}; girl.right = {30, 25}; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Grin;
+        Body girl; girl.height = 700; girl.hair = Hair::Wavy; girl.legs = Legs::Skirt; girl.top = Top::Jumper; girl.build = 1.07; girl.left = {60, -20, true}; girl.right = {30, 25}; girl.eyes = Eyes::Ovals; girl.mouth = Mouth::Grin;
         girl.shoes = Shoes::Slippers;
  girl.freckles = true;
         const Drawn b = person(pg, QPointF(1300, 1150), girl);
@@ -2257,21 +2254,50 @@ QList<QImage> people()
     {   // Grandpa out with the dog, leaning on his stick.
         Page pg(kWide, kTall, 1110);
         // The grass runs back to a far edge above the lead, so the lead never shuts off a piece of it.
+        {   // a hedge along the far edge of the grass (which hides its foot), its bumps well clear of the dog's head
+            QPainterPath hedge;
+            hedge.moveTo(-20, 640);
+            hedge.lineTo(-20, 500);
+            for (int i = 0; i < 7; ++i) {
+                const double x0 = -20 + i * 110;
+                hedge.quadTo(QPointF(x0 + 55, 430 - (i % 2) * 22), QPointF(x0 + 110, 500));
+            }
+            hedge.quadTo(QPointF(800, 500), QPointF(790, 640));   // a rounded end
+            hedge.closeSubpath();
+            pg.shape(hedge);
+        }
         hills(pg, 560, 30, 115);
         {   // a round puff of a cloud
             QPainterPath puff = ellipse(QPointF(420, 220), 200, 85);
             puff = puff.united(circle(QPointF(340, 170), 80)).united(circle(QPointF(470, 140), 100));
             pg.shape(puff.simplified());
         }
-        {   // a tall poplar far off
-            const QPointF base(1478, 720);
-            pg.shape(polygon({base + QPointF(-26, 8), base + QPointF(-16, -200), base + QPointF(16, -200), base + QPointF(26, 8)}));
-            QPainterPath crown = ellipse(base + QPointF(0, -360), 92, 230);
-            crown = crown.united(ellipse(base + QPointF(-34, -300), 62, 140)).united(ellipse(base + QPointF(36, -420), 60, 130));
+        {   // a leafy tree standing in the grass: the trunk flares into its roots, the crown well above the far edge
+            QPainterPath trunk;
+            trunk.moveTo(1455, 430);
+            trunk.lineTo(1515, 430);
+            trunk.lineTo(1522, 880);
+            trunk.quadTo(1530, 930, 1575, 950);
+            trunk.lineTo(1395, 950);
+            trunk.quadTo(1440, 930, 1448, 880);
+            trunk.closeSubpath();
+            pg.shape(trunk);
+            QPainterPath crown = circle(QPointF(1485, 300), 135);
+            crown = crown.united(circle(QPointF(1370, 360), 95)).united(circle(QPointF(1590, 350), 100)).united(circle(QPointF(1470, 180), 105));
             pg.shape(crown.simplified());
         }
-        Body gp; gp.age = Age::Elder; gp.height = 770; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
-        gp.hat = Hat::Flat; gp.build = 1.0; gp.top = Top::Tie; gp.left = {40, 32, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Laced;
+        {   // a duck on a little pond in the near grass
+            pg.shape(ellipse(QPointF(1490, 1110), 115, 50));
+            const QPointF d(1480, 1075);
+            QPainterPath duck = ellipse(d, 62, 34);
+            duck = duck.united(circle(d + QPointF(-52, -44), 30)).united(polygon({d + QPointF(40, -20), d + QPointF(80, -40), d + QPointF(60, 5)}));
+            pg.shape(duck.simplified());
+            pg.shape(polygon({d + QPointF(-78, -58), d + QPointF(-128, -40), d + QPointF(-78, -24)}));   // the beak
+            pg.solid(circle(d + QPointF(-56, -50), 6));
+            pg.line(arc(d + QPointF(5, -6), 34, 18, 200, 140), kDetail);   // the wing
+        }
+        Body gp; gp.age = Age::Elder; gp.height = 730; gp.hair = Hair::Tuft; gp.eyes = Eyes::Happy; gp.mouth = Mouth::Smile;
+        gp.hat = Hat::Flat; gp.build = 1.1; gp.top = Top::Tie; gp.left = {40, 32, true}; gp.right = {52, -30, true}; gp.pose = Pose::Walk; gp.stride = -1; gp.lean = -3; gp.shoes = Shoes::Laced;
         const Drawn g = person(pg, QPointF(1060, 1130), gp);
         // His walking stick, its crook in his hand.
         const QPointF foot(g.rightHand.x() + 30, 1130);
