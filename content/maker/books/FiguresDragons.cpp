@@ -150,7 +150,7 @@ QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen,
     } else {
         const double er = face == 2 ? 1.15 : 1;
         pg.shape(t.map(ellipse(QPointF(8, -12 * er), 13 * er, 16 * er)));
-        pg.solid(t.map(circle(QPointF(12, -10 * er), 8 * er).subtracted(circle(QPointF(15, -14 * er), 3 * er))));
+        pg.solid(t.map(circle(QPointF(12, -10 * er), 8 * er)));   // a plain round pupil: a glint this small is a cell no one can fill
     }
     if (mouthOpen) {
         pg.shape(t.map(ellipse(QPointF(tip - 5, 20), 9, 11)));
@@ -614,7 +614,7 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
     for (const double sx : {-1.0, 1.0}) {
         const QPointF eye = h + QPointF(sx * 42, -18);   // tall eyes looking down at the gem in its paws
         pg.shape(M(ellipse(eye, 20, 28)));
-        pg.solid(M(ellipse(eye + QPointF(-sx * 3, 12), 12, 13).subtracted(circle(eye + QPointF(-sx * 3 + 4, 8), 4.5))));
+        pg.solid(M(ellipse(eye + QPointF(-sx * 3, 12), 12, 13)));
         QPainterPath n;   // flared nostrils
         n.moveTo(h + QPointF(sx * 12, 42));
         n.quadTo(h + QPointF(sx * 24, 28), h + QPointF(sx * 34, 40));
@@ -684,11 +684,7 @@ void shyBaby(Page &pg, QPointF c, double k, const std::function<void(QPointF)> &
     reach.quadTo(QPointF(-155, 30), paw);
     pg.shape(M(tube(reach, 52)));
     if (held) held(t.map(paw));
-    pg.shape(M(circle(paw, 34)));
-    QPainterPath fingers;   // the fingers curled over the stem
-    fingers.moveTo(paw + QPointF(-30, -16));
-    fingers.quadTo(paw + QPointF(-2, -2), paw + QPointF(6, 33));
-    pg.line(M(fingers), kDetail);
+    pg.shape(M(circle(paw, 34)));   // a plain round fist over the stem: any crease inside it would read as the stem going through
     // A big round head on top, turned a little towards Mummy.
     const QPointF h(0, -128);   // its chin well down over the shoulders
     QTransform ht = t;
@@ -708,7 +704,7 @@ void shyBaby(Page &pg, QPointF c, double k, const std::function<void(QPointF)> &
     for (const double sx : {-1.0, 1.0}) {
         const QPointF eye = h + QPointF(sx * 46, -28);   // big eyes looking across at Mummy
         pg.shape(H(ellipse(eye, 26, 32)));
-        pg.solid(H(ellipse(eye + QPointF(-9, 4), 12, 15).subtracted(circle(eye + QPointF(-13, -2), 4.5))));
+        pg.solid(H(ellipse(eye + QPointF(-9, 4), 12, 15)));
         pg.solid(H(ellipse(h + QPointF(sx * 18, 36), 6, 5)));
     }
     QPainterPath smile;
@@ -768,9 +764,16 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
             QPainterPath l;   // a thick thigh narrowing to the ankle, the knee bent forward
             l.moveTo(p);
             l.quadTo(QPointF(p.x() + fwd * w * 0.5, (p.y() + ankle.y()) / 2), ankle);
-            pg.shape(taper(l, w * 1.7, w * 1.25));
-            // a rounded foot, its sole flat on the ground, three round toes bunched at the front
-            const QPointF heel(ankle.x() + fwd * w * 0.15, g);
+            // cut off square along the spine so the thigh's round top never pokes out past a thin tail
+            const QPointF a = along(f), n = normal(f) * back;
+            QPolygonF below;
+            below << p - a * 400 << p + a * 400 << p + a * 400 - n * 600 << p - a * 400 - n * 600;
+            QPainterPath keep;
+            keep.addPolygon(below);
+            keep.closeSubpath();
+            pg.shape(taper(l, w * 1.7, w * 1.25).intersected(keep).simplified());
+            // a rounded foot standing on the grass, the grass's edge passing behind it, three round toes bunched at the front
+            const QPointF heel(ankle.x() + fwd * w * 0.15, g + w * 0.35);
             QPainterPath pad = ellipse(heel + QPointF(0, -w * 0.4), w * 0.8, w * 0.4);
             for (const auto &[x, y] : {std::pair{0.82, -0.22}, std::pair{0.72, -0.52}, std::pair{0.48, -0.72}})
                 pad = pad.united(circle(heel + QPointF(fwd * w * x, w * y), w * 0.21));
@@ -836,7 +839,7 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     pg.line(M(smile), kDetail);
     pg.solid(M(ellipse(QPointF(116, -24), 8, 6)));   // the nostril
     pg.shape(M(ellipse(QPointF(8, -14), 18, 16)));   // a narrow, bright eye
-    pg.solid(M(ellipse(QPointF(12, -12), 9, 12).subtracted(circle(QPointF(12, -15), 4))));
+    pg.solid(M(ellipse(QPointF(12, -12), 9, 12)));
     return t.map(QPointF(136, -10));
 }
 
@@ -1058,7 +1061,7 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     }
     pg.shape(M(circle(h, 64).united(ellipse(h + QPointF(68, 22), 68, 42))));
     pg.shape(M(ellipse(h + QPointF(8, -12), 16, 20)));
-    pg.solid(M(ellipse(h + QPointF(14, -10), 10, 13).subtracted(circle(h + QPointF(17, -14), 4))));
+    pg.solid(M(ellipse(h + QPointF(14, -10), 10, 13)));
     pg.line(M(arc(h + QPointF(8, -26), 22, 14, 40, 110)), kDetail);   // a raised brow: it is watching the marshmallow
     pg.solid(M(ellipse(h + QPointF(118, 10), 6, 7)));
     QPainterPath smile;   // a cheeky tongue poking out of the smile: it can't wait
@@ -1073,8 +1076,7 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     // The paw round the stick; the arm reaches out from behind the chest.
     const QPointF paw = t.map(QPointF(178, -152));
     if (held) held(paw);
-    pg.shape(M(ellipse(QPointF(178, -152), 32, 30)));
-    for (const double dy : {-10.0, 10.0}) pg.line(M(segment(QPointF(196, -152 + dy), QPointF(208, -152 + dy))), kDetail);
+    pg.shape(M(ellipse(QPointF(178, -152), 32, 30)));   // a plain fist: finger creases in line with the stick read as the stick going through
 }
 
 void knight(Page &pg, QPointF feet, double h)

@@ -1967,7 +1967,7 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Peeping over the castle wall at its friend the knight, who waves.
         Page pg(kWide, kTall, 510);
-        horizon(pg, 1030, 10, 0.5);
+        horizon(pg, 993, 8, 0.5);   // behind the knight between his belt and his hem, never between his legs
         Side d;   // the head well clear of the towers, between them
         d.at = QPointF(570, 945);   // facing its friend the knight
         d.size = 1.8;
