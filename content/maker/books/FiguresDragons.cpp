@@ -859,12 +859,12 @@ QPointF strider(Page &pg, QPointF c, double k)
         pg.shape(M(f));
     };
     // The far legs each just behind its near one, a little higher up the page because they are further off.
-    for (const auto &[hip, ankle] : {std::pair{QPointF(-55, 50), QPointF(-55, 140)}, std::pair{QPointF(115, 50), QPointF(118, 140)}}) {
+    for (const auto &[hip, ankle] : {std::pair{QPointF(-55, 50), QPointF(-55, 140)}, std::pair{QPointF(42, 50), QPointF(50, 140)}}) {
         QPainterPath l;
         l.moveTo(hip);
-        l.lineTo(ankle + QPointF(8, -8));   // its round end stays inside the foot
-        pg.shape(M(taper(l, 76, 62)));
-        foot(ankle, 52);
+        l.lineTo(ankle + QPointF(8, -20));   // its round end well inside the foot, clear of the sole
+        pg.shape(M(taper(l, 80, 66)));
+        foot(ankle, 44);
     }
     // The tail sweeping up behind, a spade at its end.
     QPainterPath tail;
@@ -897,10 +897,10 @@ QPointF strider(Page &pg, QPointF c, double k)
         l.moveTo(top);
         l.lineTo(ankle + QPointF(w * 0.15, -w * 0.15));
         pg.shape(M(taper(l, w0, w)));
-        foot(ankle, w);
+        foot(ankle, w * 0.8);   // a foot not much longer than the leg is wide, not a slipper
     };
-    nearLeg(QPointF(-100, 40), QPointF(-125, 152), 96, 72);   // the hind leg pushing off behind
-    nearLeg(QPointF(140, 40), QPointF(172, 152), 86, 66);     // the front leg reaching forward
+    nearLeg(QPointF(-100, 40), QPointF(-125, 152), 104, 80);   // the hind leg pushing off behind
+    nearLeg(QPointF(140, 40), QPointF(172, 152), 94, 74);     // the front leg reaching forward
     // Body and neck in one outline: a long round body swelling at the haunch, the neck rising from its front end.
     QPainterPath neck;
     neck.moveTo(110, -10);
@@ -932,7 +932,7 @@ QPointF strider(Page &pg, QPointF c, double k)
     mouth.closeSubpath();
     pg.shape(M(mouth));
     pg.shape(M(ellipse(h + QPointF(8, -16), 17, 24)));   // a tall oval eye
-    pg.solid(M(ellipse(h + QPointF(12, -12), 10, 15).subtracted(circle(h + QPointF(13, -17), 4))));
+    pg.solid(M(ellipse(h + QPointF(12, -12), 10, 15)));
     pg.solid(M(ellipse(h + QPointF(136, -24), 7, 5)));
     return t.map(h + QPointF(156, -10));
 }

@@ -1646,7 +1646,7 @@ QList<QImage> dragons()
         cave.moveTo(70, 905);
         cave.cubicTo(70, 560, 400, 560, 400, 905);
         cave.closeSubpath();
-        pg.shape(cave);
+        pg.solid(cave);   // dark inside, so the arch reads at once as the way into the cave
         strider(pg, QPointF(940, 770), 1.55);
         {   // a toadstool in the grass: a stout stem under a round spotted cap
             pg.shape(roundRect(QRectF(1432, 1040, 70, 115), 26));
