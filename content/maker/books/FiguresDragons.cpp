@@ -427,7 +427,7 @@ void tulip(Page &pg, QPointF head, double groundY, double r, bool leafLeft, int 
     const double sx = leafLeft ? -1 : 1;
     const QPointF lb(head.x(), groundY - 10);
     pg.shape(leaf(lb, lb + QPointF(sx * r * 1.5, -r * 1.2), r * 0.6));
-    pg.shape(tube(stem, 32));
+    pg.shape(tube(stem, 44));   // wide enough to colour
     const auto P = [&](double x, double y) { return head + QPointF(x * r, y * r); };
     QPainterPath cup;
     cup.moveTo(P(-0.8, -0.75));
@@ -792,9 +792,10 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     }
     // Pale belly plates along the underside only; the back stays smooth.
     {
+        const double f0 = 0.13;   // starting clear of the head, so no wedge is left between the head and the first plate
         QList<QPointF> in, out;
         for (int i = 0; i <= 60; ++i) {
-            const double f = 0.04 + 0.9 * i / 60;
+            const double f = f0 + (0.94 - f0) * i / 60;
             const QPointF p = spine.pointAtPercent(f), n = normal(f) * -back;
             const double w = widthAt(f) / 2;
             in << p + n * (w * 0.25);
@@ -807,7 +808,7 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         strip.addPolygon(poly);
         strip.closeSubpath();
         pg.shape(strip.intersected(body).simplified());
-        for (double f = 0.1; f < 0.92; f += 105 / len) {   // plates broad enough to colour
+        for (double f = f0 + 105 / len; f < 0.92; f += 105 / len) {   // plates broad enough to colour
             const QPointF p = spine.pointAtPercent(f), n = normal(f) * -back;
             const double w = widthAt(f) / 2;
             pg.line(segment(p + n * (w * 0.25), p + n * (w + 4)), kDetail);

@@ -1754,7 +1754,7 @@ QList<QImage> dragons()
         spine.cubicTo(1230, 800, 1200, 960, 1330, 960);
         spine.cubicTo(1420, 960, 1440, 890, 1470, 840);
         eastern(pg, spine, 190, true, ground);
-        tulip(pg, QPointF(140, 1010), ground(140) - 14, 76, false, 2);   // below its nose, clear of the jaw; the stem's round end on the grass line
+        tulip(pg, QPointF(140, 975), ground(140) - 14, 72, false, 2);   // below its nose, clear of the jaw; the stem's round end on the grass line
         out << finished(pg); }
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
