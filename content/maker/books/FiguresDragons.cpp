@@ -1092,9 +1092,9 @@ void knight(Page &pg, QPointF feet, double h)
     // One arm up, waving hello with a big mitten.
     QPainterPath arm;
     arm.moveTo(-36, -172);
-    arm.quadTo(QPointF(-86, -180), QPointF(-90, -240));
+    arm.quadTo(QPointF(-84, -184), QPointF(-80, -244));   // raised high and close, so the mitten stays off anything beside him
     pg.shape(M(tube(arm, 32)));
-    pg.shape(M(ellipse(QPointF(-92, -256), 22, 26).united(rotated(ellipse(QPointF(-114, -248), 12, 8), QPointF(-114, -248), 40))));   // the thumb out to the side
+    pg.shape(M(ellipse(QPointF(-80, -262), 22, 26).united(rotated(ellipse(QPointF(-101, -254), 12, 8), QPointF(-101, -254), 40))));   // the thumb out to the side
     // The tunic over the armour, flaring to its hem, a belt round the middle.
     QPainterPath tunic;
     tunic.moveTo(-44, -190);
@@ -1105,7 +1105,7 @@ void knight(Page &pg, QPointF feet, double h)
     pg.shape(M(tunic));
     pg.line(M(segment(QPointF(-53, -128), QPointF(53, -128))), kLine);
     // A round shield held in front of his other side, a cross on it.
-    const QPointF sc(40, -136);
+    const QPointF sc(32, -136);
     pg.shape(M(circle(sc, 46)));
     pg.line(M(segment(sc + QPointF(0, -46), sc + QPointF(0, 46))), kDetail);
     pg.line(M(segment(sc + QPointF(-46, 0), sc + QPointF(46, 0))), kDetail);

@@ -1967,7 +1967,7 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Peeping over the castle wall at its friend the knight, who waves.
         Page pg(kWide, kTall, 510);
-        horizon(pg, 993, 8, 0.5);   // behind the knight between his belt and his hem, never between his legs
+        horizon(pg, 1006, 8, 0.5);   // behind the knight between his belt and his hem, never between his legs
         Side d;   // the head well clear of the towers, between them
         d.at = QPointF(570, 945);   // facing its friend the knight
         d.size = 1.8;
@@ -1990,7 +1990,7 @@ QList<QImage> dragons()
             for (const double dx : {-22.0, 0.0, 22.0}) paw = paw.united(circle(QPointF(x + dx, 822), 12));
             pg.shape(paw);
         }
-        knight(pg, QPointF(1440, 1170), 470);   // big enough to colour, his shield well in from the page's edge
+        knight(pg, QPointF(1465, 1170), 440);   // big enough to colour, his shield well in from the page's edge
         out << finished(pg); }
     return out;
 }
