@@ -528,6 +528,10 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
         pg.shape(M(smoothClosed({a + QPointF(0, -66), a + QPointF(42, -86), a + QPointF(86, -58), a + QPointF(98, 0), a + QPointF(76, 60), a + QPointF(34, 86), a + QPointF(0, 90),
                                  a + QPointF(-34, 86), a + QPointF(-76, 60), a + QPointF(-98, 0), a + QPointF(-86, -58), a + QPointF(-42, -86)})));   // round, a dimple at the stalk
         pg.line(M(segment(a + QPointF(0, -70), a + QPointF(8, -106))), kLine);   // its stalk
+        QPainterPath shine;   // a curved gleam on its shoulder, so it reads as an apple and not as the tummy
+        shine.moveTo(a + QPointF(-64, -14));   // stopping well clear of the paw
+        shine.quadTo(a + QPointF(-62, -44), a + QPointF(-32, -60));
+        pg.line(M(shine), kDetail);
     }
     for (const double sx : {-1.0, 1.0}) {   // the paws cupped round its sides
         const QPointF paw(sx * 100, 50);
@@ -545,8 +549,8 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     pg.shape(M(ellipse(h, 80, 70).united(ellipse(h + QPointF(0, 48), 60, 42))));
     for (const double sx : {-1.0, 1.0}) {
         const QPointF eye = h + QPointF(sx * 34, -12);
-        pg.shape(M(ellipse(eye, 17, 21)));
-        pg.solid(M(ellipse(eye + QPointF(0, 4), 10, 13).subtracted(circle(eye + QPointF(4, -3), 4))));
+        pg.shape(M(ellipse(eye, 22, 26)));   // eye whites big enough to colour round the pupil
+        pg.solid(M(ellipse(eye + QPointF(0, 7), 10, 13)));
         pg.solid(M(ellipse(h + QPointF(sx * 16, 48), 5, 4)));
     }
     QPainterPath mouth;
