@@ -1686,7 +1686,7 @@ QList<QImage> dragons()
         pg.shape(QRectF(chest.left(), chest.top() + 32, chest.width(), chest.height() - 32));
         pg.shape(roundRect(QRectF(chest.center().x() - 34, chest.top() + 60, 68, 84), 16));
         for (const double f : {0.16, 0.84}) pg.line(segment(QPointF(chest.left() + f * chest.width(), chest.top() + 32), QPointF(chest.left() + f * chest.width(), chest.bottom())), kDetail);
-        for (const double f : {0.16, 0.84}) pg.shape(roundRect(QRectF(chest.left() + f * chest.width() - 22, chest.top() - 40, 44, 40), 10));   // the hinges, the lid swung back on them
+        for (const double f : {0.16, 0.84}) pg.solid(roundRect(QRectF(chest.left() + f * chest.width() - 22, chest.top() - 40, 44, 40), 10));   // the hinges, the lid swung back on them: dark iron, too small to colour
         QPainterPath heap;
         heap.moveTo(80, 1240);   // its foot runs on below the page, no strip along the edge
         heap.cubicTo(250, 680, 1120, 680, 1250, 1240);   // its top hidden behind the belly
@@ -1707,8 +1707,9 @@ QList<QImage> dragons()
             crown.lineTo(cc + QPointF(100, -45));
             crown.lineTo(cc + QPointF(100, 70));
             crown.closeSubpath();
-            for (const QPointF b : {cc + QPointF(-100, -58), cc + QPointF(0, -90), cc + QPointF(100, -58)}) crown = crown.united(circle(b, 20));
             pg.shape(rotated(crown, cc, -8));
+            for (const QPointF b : {cc + QPointF(-100, -62), cc + QPointF(0, -92), cc + QPointF(100, -62)})   // a ball over each tip, big enough to colour
+                pg.shape(rotated(circle(b, 28), cc, -8));
             pg.line(rotated(segment(cc + QPointF(-100, 25), cc + QPointF(100, 25)), cc, -8), kLine);   // the band
         }
         upright(pg, QPointF(690, 640), 1.45, [&](QPointF l, QPointF r) {
