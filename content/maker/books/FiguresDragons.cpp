@@ -1024,7 +1024,7 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     QTransform t = placing(seat, 0, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // The log, its cut end towards us with rings.
-    pg.shape(M(roundRect(QRectF(-150, 0, 360, 120), 20)));
+    pg.shape(M(roundRect(QRectF(-150, 0, 360, 120), 60)));   // its far end rounded like bark, not a box
     pg.shape(M(ellipse(QPointF(-150, 60), 40, 60)));
     pg.line(M(ellipse(QPointF(-150, 60), 18, 30)), kDetail);
     // The tail lies along the top of the log in front of it and curls up past its end.
