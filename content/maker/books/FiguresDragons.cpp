@@ -125,11 +125,14 @@ QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen,
     if (face == 1) {   // two smooth horns curving back, one behind the other
         for (const auto &[b, e, w] : {std::tuple{QPointF(-22, -30), QPointF(-74, -50), 20.0}, std::tuple{QPointF(-6, -38), QPointF(-50, -78), 22.0}})   // short, so the head stays the bigger shape
             pg.shape(t.map(rotated(leaf(b, e, w), QPointF(0, 0), -hornSweep)));
-    } else if (face == 2) {   // two short straight horns, pricked up
+    } else if (face == 2) {   // two short horns, pricked up, each curling back to a blunt tip
         for (const double deg : {-150.0, -115.0}) {
-            const QPointF b = polar(QPointF(0, 0), 34, deg), d = polar(QPointF(0, 0), 1, deg - hornSweep);
-            const QPointF across(-d.y(), d.x());
-            pg.shape(t.map(polygon({b + across * 14 - d * 8, b + d * 44, b - across * 14 - d * 8})));
+            const QPointF b = polar(QPointF(0, 0), 30, deg), d = polar(QPointF(0, 0), 1, deg - hornSweep);
+            const QPointF back(d.y(), -d.x());   // towards the back of the head
+            QPainterPath horn;
+            horn.moveTo(b);
+            horn.quadTo(b + d * 34, b + d * 48 + back * 16);
+            pg.shape(t.map(taper(horn, 30, 12)));
         }
     } else {   // a sleepy baby's two round nubs
         for (const double deg : {-120.0, -80.0}) pg.shape(t.map(circle(polar(QPointF(0, 0), 40, deg), 15)));
