@@ -1800,10 +1800,10 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Curled up asleep on its round rug under the moon.
         Page pg(kWide, kTall, 506);
-        const QPointF moon(1300, 230);
+        const QPointF moon(330, 220);   // over its back, filling the sky the snores leave empty
         pg.shape(circle(moon, 140));
-        for (const auto &[c, r] : {std::pair{QPointF(1245, 185), 36.0}, std::pair{QPointF(1350, 295), 30.0}, std::pair{QPointF(1365, 175), 26.0}}) pg.shape(circle(c, r));
-        puffCloud(pg, QPointF(1120, 360), 330, 120, 3, 0);
+        for (const auto &[c, r] : {std::pair{moon + QPointF(-55, -45), 36.0}, std::pair{moon + QPointF(-60, 50), 30.0}, std::pair{moon + QPointF(65, -55), 26.0}}) pg.shape(circle(c, r));
+        puffCloud(pg, moon + QPointF(180, 130), 330, 120, 3, 0);
         pg.shape(ellipse(QPointF(800, 1000), 660, 150));
         curled(pg, QPointF(720, 900), 2.35);
         snores(pg, QPointF(1250, 600), 45, QPointF(45 * 1.3, -45 * 1.4));
