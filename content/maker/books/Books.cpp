@@ -41,8 +41,8 @@ QList<BookRecipe> builtInBooks()
         {"CBDragons.cb", "Dragons", 0, dragons, BookCheck::Reader::Any,
          // A green dragon with a yellow belly and orange wings by a grey-brown hill and its dark cave, a yellow sun, a red toadstool.
          {{{940, 723}, 0x7FD17A}, {{800, 824}, 0x7FD17A}, {{1203, 560}, 0x7FD17A}, {{1215, 410}, 0x7FD17A}, {{1330, 437}, 0x7FD17A},
-          {{600, 760}, 0x7FD17A}, {{808, 960}, 0x7FD17A}, {{1215, 960}, 0x7FD17A}, {{872, 955}, 0x9BE08F}, {{1100, 955}, 0x9BE08F},
-          {{1273, 677}, 0xFFE680}, {{1172, 801}, 0xFFE680}, {{907, 365}, 0xFFA54F}, {{300, 450}, 0xC4B39C}, {{235, 800}, 0x7A6A5A},
+          {{600, 760}, 0x7FD17A}, {{808, 960}, 0x7FD17A}, {{1215, 960}, 0x7FD17A}, {{872, 955}, 0x9BE08F}, {{1014, 935}, 0x9BE08F},
+          {{1273, 677}, 0xFFE680}, {{1172, 801}, 0xFFE680}, {{907, 365}, 0xFFA54F}, {{300, 450}, 0xC4B39C},
           {{100, 100}, 0xCDEBFF}, {{800, 1150}, 0x9BD770}, {{1465, 1040}, 0xFF6B6B}, {{250, 1100}, 0xB8B0A8}, {{430, 165}, 0xFFE066}}},
         {"CBEverydayThings.cb", "Everyday Things", 6, everydayThings, Young,
          // The teddy in honey brown with a red bow, a blue patch and a yellow ball.

@@ -125,11 +125,14 @@ QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen,
     if (face == 1) {   // two smooth horns curving back, one behind the other
         for (const auto &[b, e, w] : {std::tuple{QPointF(-22, -30), QPointF(-74, -50), 20.0}, std::tuple{QPointF(-6, -38), QPointF(-50, -78), 22.0}})   // short, so the head stays the bigger shape
             pg.shape(t.map(rotated(leaf(b, e, w), QPointF(0, 0), -hornSweep)));
-    } else if (face == 2) {   // two short straight horns, pricked up
+    } else if (face == 2) {   // two short horns, pricked up, each curling back to a blunt tip
         for (const double deg : {-150.0, -115.0}) {
-            const QPointF b = polar(QPointF(0, 0), 34, deg), d = polar(QPointF(0, 0), 1, deg - hornSweep);
-            const QPointF across(-d.y(), d.x());
-            pg.shape(t.map(polygon({b + across * 14 - d * 8, b + d * 44, b - across * 14 - d * 8})));
+            const QPointF b = polar(QPointF(0, 0), 30, deg), d = polar(QPointF(0, 0), 1, deg - hornSweep);
+            const QPointF back(d.y(), -d.x());   // towards the back of the head
+            QPainterPath horn;
+            horn.moveTo(b);
+            horn.quadTo(b + d * 34, b + d * 48 + back * 16);
+            pg.shape(t.map(taper(horn, 30, 12)));
         }
     } else {   // a sleepy baby's two round nubs
         for (const double deg : {-120.0, -80.0}) pg.shape(t.map(circle(polar(QPointF(0, 0), 40, deg), 15)));
@@ -150,7 +153,7 @@ QPointF headSide(Page &pg, const QTransform &t, bool eyesClosed, bool mouthOpen,
     } else {
         const double er = face == 2 ? 1.15 : 1;
         pg.shape(t.map(ellipse(QPointF(8, -12 * er), 13 * er, 16 * er)));
-        pg.solid(t.map(circle(QPointF(12, -10 * er), 8 * er).subtracted(circle(QPointF(15, -14 * er), 3 * er))));
+        pg.solid(t.map(circle(QPointF(12, -10 * er), 8 * er)));   // a plain round pupil: a glint this small is a cell no one can fill
     }
     if (mouthOpen) {
         pg.shape(t.map(ellipse(QPointF(tip - 5, 20), 9, 11)));
@@ -427,7 +430,7 @@ void tulip(Page &pg, QPointF head, double groundY, double r, bool leafLeft, int 
     const double sx = leafLeft ? -1 : 1;
     const QPointF lb(head.x(), groundY - 10);
     pg.shape(leaf(lb, lb + QPointF(sx * r * 1.5, -r * 1.2), r * 0.6));
-    pg.shape(tube(stem, 32));
+    pg.shape(tube(stem, 44));   // wide enough to colour
     const auto P = [&](double x, double y) { return head + QPointF(x * r, y * r); };
     QPainterPath cup;
     cup.moveTo(P(-0.8, -0.75));
@@ -528,6 +531,10 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
         pg.shape(M(smoothClosed({a + QPointF(0, -66), a + QPointF(42, -86), a + QPointF(86, -58), a + QPointF(98, 0), a + QPointF(76, 60), a + QPointF(34, 86), a + QPointF(0, 90),
                                  a + QPointF(-34, 86), a + QPointF(-76, 60), a + QPointF(-98, 0), a + QPointF(-86, -58), a + QPointF(-42, -86)})));   // round, a dimple at the stalk
         pg.line(M(segment(a + QPointF(0, -70), a + QPointF(8, -106))), kLine);   // its stalk
+        QPainterPath shine;   // a curved gleam on its shoulder, so it reads as an apple and not as the tummy
+        shine.moveTo(a + QPointF(-64, -14));   // stopping well clear of the paw
+        shine.quadTo(a + QPointF(-62, -44), a + QPointF(-32, -60));
+        pg.line(M(shine), kDetail);
     }
     for (const double sx : {-1.0, 1.0}) {   // the paws cupped round its sides
         const QPointF paw(sx * 100, 50);
@@ -545,8 +552,8 @@ void soaring(Page &pg, QPointF c, double k, double tilt)
     pg.shape(M(ellipse(h, 80, 70).united(ellipse(h + QPointF(0, 48), 60, 42))));
     for (const double sx : {-1.0, 1.0}) {
         const QPointF eye = h + QPointF(sx * 34, -12);
-        pg.shape(M(ellipse(eye, 17, 21)));
-        pg.solid(M(ellipse(eye + QPointF(0, 4), 10, 13).subtracted(circle(eye + QPointF(4, -3), 4))));
+        pg.shape(M(ellipse(eye, 22, 26)));   // eye whites big enough to colour round the pupil
+        pg.solid(M(ellipse(eye + QPointF(0, 7), 10, 13)));
         pg.solid(M(ellipse(h + QPointF(sx * 16, 48), 5, 4)));
     }
     QPainterPath mouth;
@@ -614,7 +621,7 @@ void upright(Page &pg, QPointF c, double k, const std::function<void(QPointF, QP
     for (const double sx : {-1.0, 1.0}) {
         const QPointF eye = h + QPointF(sx * 42, -18);   // tall eyes looking down at the gem in its paws
         pg.shape(M(ellipse(eye, 20, 28)));
-        pg.solid(M(ellipse(eye + QPointF(-sx * 3, 12), 12, 13).subtracted(circle(eye + QPointF(-sx * 3 + 4, 8), 4.5))));
+        pg.solid(M(ellipse(eye + QPointF(-sx * 3, 12), 12, 13)));
         QPainterPath n;   // flared nostrils
         n.moveTo(h + QPointF(sx * 12, 42));
         n.quadTo(h + QPointF(sx * 24, 28), h + QPointF(sx * 34, 40));
@@ -684,11 +691,7 @@ void shyBaby(Page &pg, QPointF c, double k, const std::function<void(QPointF)> &
     reach.quadTo(QPointF(-155, 30), paw);
     pg.shape(M(tube(reach, 52)));
     if (held) held(t.map(paw));
-    pg.shape(M(circle(paw, 34)));
-    QPainterPath fingers;   // the fingers curled over the stem
-    fingers.moveTo(paw + QPointF(-30, -16));
-    fingers.quadTo(paw + QPointF(-2, -2), paw + QPointF(6, 33));
-    pg.line(M(fingers), kDetail);
+    pg.shape(M(circle(paw, 34)));   // a plain round fist over the stem: any crease inside it would read as the stem going through
     // A big round head on top, turned a little towards Mummy.
     const QPointF h(0, -128);   // its chin well down over the shoulders
     QTransform ht = t;
@@ -708,7 +711,7 @@ void shyBaby(Page &pg, QPointF c, double k, const std::function<void(QPointF)> &
     for (const double sx : {-1.0, 1.0}) {
         const QPointF eye = h + QPointF(sx * 46, -28);   // big eyes looking across at Mummy
         pg.shape(H(ellipse(eye, 26, 32)));
-        pg.solid(H(ellipse(eye + QPointF(-9, 4), 12, 15).subtracted(circle(eye + QPointF(-13, -2), 4.5))));
+        pg.solid(H(ellipse(eye + QPointF(-9, 4), 12, 15)));
         pg.solid(H(ellipse(h + QPointF(sx * 18, 36), 6, 5)));
     }
     QPainterPath smile;
@@ -768,9 +771,16 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
             QPainterPath l;   // a thick thigh narrowing to the ankle, the knee bent forward
             l.moveTo(p);
             l.quadTo(QPointF(p.x() + fwd * w * 0.5, (p.y() + ankle.y()) / 2), ankle);
-            pg.shape(taper(l, w * 1.7, w * 1.25));
-            // a rounded foot, its sole flat on the ground, three round toes bunched at the front
-            const QPointF heel(ankle.x() + fwd * w * 0.15, g);
+            // cut off square along the spine so the thigh's round top never pokes out past a thin tail
+            const QPointF a = along(f), n = normal(f) * back;
+            QPolygonF below;
+            below << p - a * 400 << p + a * 400 << p + a * 400 - n * 600 << p - a * 400 - n * 600;
+            QPainterPath keep;
+            keep.addPolygon(below);
+            keep.closeSubpath();
+            pg.shape(taper(l, w * 1.7, w * 1.25).intersected(keep).simplified());
+            // a rounded foot standing on the grass, the grass's edge passing behind it, three round toes bunched at the front
+            const QPointF heel(ankle.x() + fwd * w * 0.15, g + w * 0.35);
             QPainterPath pad = ellipse(heel + QPointF(0, -w * 0.4), w * 0.8, w * 0.4);
             for (const auto &[x, y] : {std::pair{0.82, -0.22}, std::pair{0.72, -0.52}, std::pair{0.48, -0.72}})
                 pad = pad.united(circle(heel + QPointF(fwd * w * x, w * y), w * 0.21));
@@ -789,9 +799,10 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     }
     // Pale belly plates along the underside only; the back stays smooth.
     {
+        const double f0 = 0.13;   // starting clear of the head, so no wedge is left between the head and the first plate
         QList<QPointF> in, out;
         for (int i = 0; i <= 60; ++i) {
-            const double f = 0.04 + 0.9 * i / 60;
+            const double f = f0 + (0.94 - f0) * i / 60;
             const QPointF p = spine.pointAtPercent(f), n = normal(f) * -back;
             const double w = widthAt(f) / 2;
             in << p + n * (w * 0.25);
@@ -804,7 +815,7 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
         strip.addPolygon(poly);
         strip.closeSubpath();
         pg.shape(strip.intersected(body).simplified());
-        for (double f = 0.1; f < 0.92; f += 105 / len) {   // plates broad enough to colour
+        for (double f = f0 + 105 / len; f < 0.92; f += 105 / len) {   // plates broad enough to colour
             const QPointF p = spine.pointAtPercent(f), n = normal(f) * -back;
             const double w = widthAt(f) / 2;
             pg.line(segment(p + n * (w * 0.25), p + n * (w + 4)), kDetail);
@@ -836,7 +847,7 @@ QPointF eastern(Page &pg, const QPainterPath &spine, double width, bool faceLeft
     pg.line(M(smile), kDetail);
     pg.solid(M(ellipse(QPointF(116, -24), 8, 6)));   // the nostril
     pg.shape(M(ellipse(QPointF(8, -14), 18, 16)));   // a narrow, bright eye
-    pg.solid(M(ellipse(QPointF(12, -12), 9, 12).subtracted(circle(QPointF(12, -15), 4))));
+    pg.solid(M(ellipse(QPointF(12, -12), 9, 12)));
     return t.map(QPointF(136, -10));
 }
 
@@ -856,12 +867,12 @@ QPointF strider(Page &pg, QPointF c, double k)
         pg.shape(M(f));
     };
     // The far legs each just behind its near one, a little higher up the page because they are further off.
-    for (const auto &[hip, ankle] : {std::pair{QPointF(-55, 50), QPointF(-55, 140)}, std::pair{QPointF(115, 50), QPointF(118, 140)}}) {
+    for (const auto &[hip, ankle] : {std::pair{QPointF(-55, 50), QPointF(-55, 140)}, std::pair{QPointF(42, 50), QPointF(50, 140)}}) {
         QPainterPath l;
         l.moveTo(hip);
-        l.lineTo(ankle + QPointF(8, -8));   // its round end stays inside the foot
-        pg.shape(M(taper(l, 76, 62)));
-        foot(ankle, 52);
+        l.lineTo(ankle + QPointF(8, -20));   // its round end well inside the foot, clear of the sole
+        pg.shape(M(taper(l, 80, 66)));
+        foot(ankle, 44);
     }
     // The tail sweeping up behind, a spade at its end.
     QPainterPath tail;
@@ -894,10 +905,10 @@ QPointF strider(Page &pg, QPointF c, double k)
         l.moveTo(top);
         l.lineTo(ankle + QPointF(w * 0.15, -w * 0.15));
         pg.shape(M(taper(l, w0, w)));
-        foot(ankle, w);
+        foot(ankle, w * 0.8);   // a foot not much longer than the leg is wide, not a slipper
     };
-    nearLeg(QPointF(-100, 40), QPointF(-125, 152), 96, 72);   // the hind leg pushing off behind
-    nearLeg(QPointF(140, 40), QPointF(172, 152), 86, 66);     // the front leg reaching forward
+    nearLeg(QPointF(-100, 40), QPointF(-125, 152), 104, 80);   // the hind leg pushing off behind
+    nearLeg(QPointF(140, 40), QPointF(172, 152), 94, 74);     // the front leg reaching forward
     // Body and neck in one outline: a long round body swelling at the haunch, the neck rising from its front end.
     QPainterPath neck;
     neck.moveTo(110, -10);
@@ -929,7 +940,7 @@ QPointF strider(Page &pg, QPointF c, double k)
     mouth.closeSubpath();
     pg.shape(M(mouth));
     pg.shape(M(ellipse(h + QPointF(8, -16), 17, 24)));   // a tall oval eye
-    pg.solid(M(ellipse(h + QPointF(12, -12), 10, 15).subtracted(circle(h + QPointF(13, -17), 4))));
+    pg.solid(M(ellipse(h + QPointF(12, -12), 10, 15)));
     pg.solid(M(ellipse(h + QPointF(136, -24), 7, 5)));
     return t.map(h + QPointF(156, -10));
 }
@@ -1016,7 +1027,7 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     QTransform t = placing(seat, 0, k);
     const auto M = [&](const QPainterPath &p) { return t.map(p); };
     // The log, its cut end towards us with rings.
-    pg.shape(M(roundRect(QRectF(-150, 0, 360, 120), 20)));
+    pg.shape(M(roundRect(QRectF(-150, 0, 360, 120), 60)));   // its far end rounded like bark, not a box
     pg.shape(M(ellipse(QPointF(-150, 60), 40, 60)));
     pg.line(M(ellipse(QPointF(-150, 60), 18, 30)), kDetail);
     // The tail lies along the top of the log in front of it and curls up past its end.
@@ -1058,7 +1069,7 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     }
     pg.shape(M(circle(h, 64).united(ellipse(h + QPointF(68, 22), 68, 42))));
     pg.shape(M(ellipse(h + QPointF(8, -12), 16, 20)));
-    pg.solid(M(ellipse(h + QPointF(14, -10), 10, 13).subtracted(circle(h + QPointF(17, -14), 4))));
+    pg.solid(M(ellipse(h + QPointF(14, -10), 10, 13)));
     pg.line(M(arc(h + QPointF(8, -26), 22, 14, 40, 110)), kDetail);   // a raised brow: it is watching the marshmallow
     pg.solid(M(ellipse(h + QPointF(118, 10), 6, 7)));
     QPainterPath smile;   // a cheeky tongue poking out of the smile: it can't wait
@@ -1073,8 +1084,7 @@ void camper(Page &pg, QPointF seat, double k, const std::function<void(QPointF)>
     // The paw round the stick; the arm reaches out from behind the chest.
     const QPointF paw = t.map(QPointF(178, -152));
     if (held) held(paw);
-    pg.shape(M(ellipse(QPointF(178, -152), 32, 30)));
-    for (const double dy : {-10.0, 10.0}) pg.line(M(segment(QPointF(196, -152 + dy), QPointF(208, -152 + dy))), kDetail);
+    pg.shape(M(ellipse(QPointF(178, -152), 32, 30)));   // a plain fist: finger creases in line with the stick read as the stick going through
 }
 
 void knight(Page &pg, QPointF feet, double h)
@@ -1089,9 +1099,9 @@ void knight(Page &pg, QPointF feet, double h)
     // One arm up, waving hello with a big mitten.
     QPainterPath arm;
     arm.moveTo(-36, -172);
-    arm.quadTo(QPointF(-86, -180), QPointF(-90, -240));
+    arm.quadTo(QPointF(-84, -184), QPointF(-80, -244));   // raised high and close, so the mitten stays off anything beside him
     pg.shape(M(tube(arm, 32)));
-    pg.shape(M(ellipse(QPointF(-92, -256), 22, 26).united(rotated(ellipse(QPointF(-114, -248), 12, 8), QPointF(-114, -248), 40))));   // the thumb out to the side
+    pg.shape(M(ellipse(QPointF(-80, -262), 22, 26).united(rotated(ellipse(QPointF(-101, -254), 12, 8), QPointF(-101, -254), 40))));   // the thumb out to the side
     // The tunic over the armour, flaring to its hem, a belt round the middle.
     QPainterPath tunic;
     tunic.moveTo(-44, -190);
@@ -1102,7 +1112,7 @@ void knight(Page &pg, QPointF feet, double h)
     pg.shape(M(tunic));
     pg.line(M(segment(QPointF(-53, -128), QPointF(53, -128))), kLine);
     // A round shield held in front of his other side, a cross on it.
-    const QPointF sc(40, -136);
+    const QPointF sc(32, -136);
     pg.shape(M(circle(sc, 46)));
     pg.line(M(segment(sc + QPointF(0, -46), sc + QPointF(0, 46))), kDetail);
     pg.line(M(segment(sc + QPointF(-46, 0), sc + QPointF(46, 0))), kDetail);

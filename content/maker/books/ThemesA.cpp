@@ -1647,7 +1647,7 @@ QList<QImage> dragons()
         cave.moveTo(70, 905);
         cave.cubicTo(70, 560, 400, 560, 400, 905);
         cave.closeSubpath();
-        pg.shape(cave);
+        pg.solid(cave);   // dark inside, so the arch reads at once as the way into the cave
         strider(pg, QPointF(940, 770), 1.55);
         {   // a toadstool in the grass: a stout stem under a round spotted cap
             pg.shape(roundRect(QRectF(1432, 1040, 70, 115), 26));
@@ -1687,7 +1687,7 @@ QList<QImage> dragons()
         pg.shape(QRectF(chest.left(), chest.top() + 32, chest.width(), chest.height() - 32));
         pg.shape(roundRect(QRectF(chest.center().x() - 34, chest.top() + 60, 68, 84), 16));
         for (const double f : {0.16, 0.84}) pg.line(segment(QPointF(chest.left() + f * chest.width(), chest.top() + 32), QPointF(chest.left() + f * chest.width(), chest.bottom())), kDetail);
-        for (const double f : {0.16, 0.84}) pg.shape(roundRect(QRectF(chest.left() + f * chest.width() - 22, chest.top() - 40, 44, 40), 10));   // the hinges, the lid swung back on them
+        for (const double f : {0.16, 0.84}) pg.solid(roundRect(QRectF(chest.left() + f * chest.width() - 22, chest.top() - 40, 44, 40), 10));   // the hinges, the lid swung back on them: dark iron, too small to colour
         QPainterPath heap;
         heap.moveTo(80, 1240);   // its foot runs on below the page, no strip along the edge
         heap.cubicTo(250, 680, 1120, 680, 1250, 1240);   // its top hidden behind the belly
@@ -1708,8 +1708,9 @@ QList<QImage> dragons()
             crown.lineTo(cc + QPointF(100, -45));
             crown.lineTo(cc + QPointF(100, 70));
             crown.closeSubpath();
-            for (const QPointF b : {cc + QPointF(-100, -58), cc + QPointF(0, -90), cc + QPointF(100, -58)}) crown = crown.united(circle(b, 20));
             pg.shape(rotated(crown, cc, -8));
+            for (const QPointF b : {cc + QPointF(-100, -62), cc + QPointF(0, -92), cc + QPointF(100, -62)})   // a ball over each tip, big enough to colour
+                pg.shape(rotated(circle(b, 28), cc, -8));
             pg.line(rotated(segment(cc + QPointF(-100, 25), cc + QPointF(100, 25)), cc, -8), kLine);   // the band
         }
         upright(pg, QPointF(690, 640), 1.45, [&](QPointF l, QPointF r) {
@@ -1755,7 +1756,7 @@ QList<QImage> dragons()
         spine.cubicTo(1230, 800, 1200, 960, 1330, 960);
         spine.cubicTo(1420, 960, 1440, 890, 1470, 840);
         eastern(pg, spine, 190, true, ground);
-        tulip(pg, QPointF(140, 1010), ground(140) - 14, 76, false, 2);   // below its nose, clear of the jaw; the stem's round end on the grass line
+        tulip(pg, QPointF(140, 975), ground(140) - 14, 72, false, 2);   // below its nose, clear of the jaw; the stem's round end on the grass line
         out << finished(pg); }
     {   // Toasting a marshmallow over the campfire.
         Page pg(kWide, kTall, 505);
@@ -1800,10 +1801,10 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Curled up asleep on its round rug under the moon.
         Page pg(kWide, kTall, 506);
-        const QPointF moon(1300, 230);
+        const QPointF moon(330, 220);   // over its back, filling the sky the snores leave empty
         pg.shape(circle(moon, 140));
-        for (const auto &[c, r] : {std::pair{QPointF(1245, 185), 36.0}, std::pair{QPointF(1350, 295), 30.0}, std::pair{QPointF(1365, 175), 26.0}}) pg.shape(circle(c, r));
-        puffCloud(pg, QPointF(1120, 360), 330, 120, 3, 0);
+        for (const auto &[c, r] : {std::pair{moon + QPointF(-55, -45), 36.0}, std::pair{moon + QPointF(-60, 50), 30.0}, std::pair{moon + QPointF(65, -55), 26.0}}) pg.shape(circle(c, r));
+        puffCloud(pg, moon + QPointF(180, 130), 330, 120, 3, 0);
         pg.shape(ellipse(QPointF(800, 1000), 660, 150));
         curled(pg, QPointF(720, 900), 2.35);
         snores(pg, QPointF(1250, 600), 45, QPointF(45 * 1.3, -45 * 1.4));
@@ -1968,7 +1969,7 @@ QList<QImage> dragons()
         out << finished(pg); }
     {   // Peeping over the castle wall at its friend the knight, who waves.
         Page pg(kWide, kTall, 510);
-        horizon(pg, 1030, 10, 0.5);
+        horizon(pg, 1006, 8, 0.5);   // behind the knight between his belt and his hem, never between his legs
         Side d;   // the head well clear of the towers, between them
         d.at = QPointF(570, 945);   // facing its friend the knight
         d.size = 1.8;
@@ -1991,7 +1992,7 @@ QList<QImage> dragons()
             for (const double dx : {-22.0, 0.0, 22.0}) paw = paw.united(circle(QPointF(x + dx, 822), 12));
             pg.shape(paw);
         }
-        knight(pg, QPointF(1440, 1170), 470);   // big enough to colour, his shield well in from the page's edge
+        knight(pg, QPointF(1465, 1170), 440);   // big enough to colour, his shield well in from the page's edge
         out << finished(pg); }
     return out;
 }
