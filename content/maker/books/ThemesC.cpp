@@ -178,23 +178,38 @@ QList<QImage> scribbles()
                 }
             }
         std::sort(meets.begin(), meets.end());
-        {   // stripes across at even steps along the body, none close to a crossing
+        {   // stripes across the body, spread evenly along each stretch clear of the crossings
             QList<QPointF> crossAt;
             for (const auto &m : meets) crossAt.append(at(m.first));
+            const auto clearAt = [&](double t) {
+                for (const QPointF &x : crossAt)
+                    if (std::hypot(x.x() - at(t).x(), x.y() - at(t).y()) < w * 0.8) return false;
+                return true;
+            };
+            QList<QPair<double, double>> runs;   // (t, length along the body so far) of each sample in the stretch
+            const auto stripeRun = [&] {
+                if (runs.size() < 2) { runs.clear(); return; }
+                const double len = runs.last().second - runs.first().second;
+                const int k = std::max(1, int(std::lround(len / 100)));
+                int j = 0;
+                for (int i = 0; i < k; ++i) {
+                    const double want = runs.first().second + len * (i + 0.5) / k;
+                    while (runs[j].second < want) ++j;
+                    const double t = runs[j].first;
+                    const QPointF q = at(t), n(-ahead(t).y(), ahead(t).x());
+                    pg.line(segment(q + n * (w / 2), q - n * (w / 2)), pen);
+                }
+                runs.clear();
+            };
             double run = 0;
             QPointF last = at(tail);
-            for (double t = tail; t < nose - 0.03; t += 0.0005) {
+            for (double t = tail; t < nose - 0.012; t += 0.0005) {   // right up the neck to the back of the head
                 const QPointF q = at(t);
                 run += std::hypot(q.x() - last.x(), q.y() - last.y());
                 last = q;
-                bool clear = run > 100;
-                for (const QPointF &x : crossAt)
-                    if (std::hypot(x.x() - q.x(), x.y() - q.y()) < w) clear = false;
-                if (!clear) continue;
-                run = 0;
-                const QPointF n(-ahead(t).y(), ahead(t).x());
-                pg.line(segment(q + n * (w / 2), q - n * (w / 2)), pen);
+                if (clearAt(t)) runs.append({t, run}); else stripeRun();
             }
+            stripeRun();
         }
         for (int k = 0; k < meets.size(); k += 2) {   // every other meeting, in order along the knot, is an over
             const double t = meets[k].first, d = 0.035;
@@ -381,33 +396,39 @@ QList<QImage> scribbles()
         }
         const QPointF top(1100, 50), right(1420, 370), bottom(1100, 770), left(780, 370), centre(1100, 370);
         // The girl is drawn about her feet, then made bigger.
-        const QPointF feet(410, 1036), handAt(570, 695);
+        const QPointF feet(410, 1036), handAt(610, 800);
         const QTransform big = QTransform::fromTranslate(-feet.x(), -feet.y()) * QTransform::fromScale(1.3, 1.3) * QTransform::fromTranslate(feet.x(), feet.y());
         const QPointF hand = big.map(handAt);
         const QPointF loopsFrom = centre + (hand - centre) * 0.52;
-        const QPainterPath stringLoops = loopy(Groovy::traced([&](double f) {
-            return loopsFrom + (hand - loopsFrom) * f + QPointF(-30, -30) * std::sin(kPi * f);
-        }, 200), 3, 44);
+        const auto loopsTo = [&](QPointF end) {
+            return loopy(Groovy::traced([&](double f) {
+                return loopsFrom + (end - loopsFrom) * f + QPointF(-30, -30) * std::sin(kPi * f);
+            }, 200), 3, 44);
+        };
+        // aimed so its last loop comes out right in her hand, with no stub of string beside it
+        const QPainterPath firstTry = loopsTo(hand);
+        const QPainterPath stringLoops = loopsTo(hand + hand - firstTry.currentPosition());
         const QPointF stringOut = stringLoops.elementAt(0);   // where its straight stretch from the kite ends
         {   // the string, from where the sticks cross, out under the kite and looping down to her hand
             QPainterPath looped = segment(centre, stringOut);
             looped.connectPath(stringLoops);
-            looped.lineTo(hand);
             pg.line(looped, 10);
         }
         pg.shape(ellipse(QPointF(480, 1360), 820, 340), pen);   // the hill
         {   // the girl, one arm up holding the string, the other out for balance
             const QPointF head(410, 765);
-            QPainterPathStroker arm;
-            arm.setWidth(34);
-            arm.setCapStyle(Qt::RoundCap);
-            pg.shape(big.map(arm.createStroke(segment(QPointF(440, 860), handAt)).simplified()), pen);
-            pg.shape(big.map(arm.createStroke(segment(QPointF(380, 860), QPointF(300, 950))).simplified()), pen);
-            pg.shape(big.map(circle(handAt, 24)), pen);
-            pg.shape(big.map(circle(QPointF(296, 956), 22)), pen);
-            for (const double x : {372.0, 448.0}) {   // legs and shoes on the hilltop
-                pg.shape(big.map(roundRect(QRectF(x - 15, 930, 30, 100), 10)), pen);
-                pg.shape(big.map(ellipse(QPointF(x + (x < 410 ? -12 : 12), 1036), 36, 18)), pen);
+            // arms and legs drawn round, wide enough to colour in; the dress covers where they join
+            const auto limb = [&](QPointF a, QPointF b, double w) {
+                const QLineF l(a, b);
+                return big.map(rotated(roundRect(QRectF(a.x() - w / 2, a.y() - w / 2, l.length() + w, w), w / 2), a, -l.angle()));
+            };
+            pg.shape(limb(QPointF(440, 880), handAt, 46), pen);   // the one up holding the string, held out clear of her pigtail
+            pg.shape(limb(QPointF(385, 880), QPointF(268, 940), 46), pen);
+            pg.shape(big.map(circle(handAt, 29)), pen);
+            pg.shape(big.map(circle(QPointF(262, 944), 28)), pen);
+            for (const double x : {364.0, 456.0}) {   // legs and shoes on the hilltop
+                pg.shape(big.map(roundRect(QRectF(x - 24, 930, 48, 100), 18)), pen);
+                pg.shape(big.map(ellipse(QPointF(x + (x < 410 ? -14 : 14), 1036), 44, 20)), pen);
             }
             pg.shape(big.map(smoothClosed({{370, 835}, {450, 835}, {475, 890}, {500, 955}, {410, 968}, {320, 955}, {345, 890}})), pen);   // her dress
             for (const double sx : {-1.0, 1.0})   // pigtails sticking out either side
