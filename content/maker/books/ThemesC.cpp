@@ -99,7 +99,7 @@ QList<QImage> scribbles()
         }
         {   // the head, turned to us, with floppy ears
             for (const double sx : {-1.0, 1.0})
-                pg.shape(rotated(ellipse(h + QPointF(sx * 130, -40), 78, 34), h + QPointF(sx * 130, -40), sx * 25), pen);
+                pg.shape(rotated(ellipse(h + QPointF(sx * 130, -5), 78, 40), h + QPointF(sx * 130, -5), sx * 25), pen);
             pg.shape(ellipse(h, 130, 160), pen);
             pg.solid(ellipse(h + QPointF(-48, -10), 15, 21));
             pg.solid(ellipse(h + QPointF(48, -10), 15, 21));
@@ -110,11 +110,11 @@ QList<QImage> scribbles()
         const QPointF sunAt(230, 210);   // the sun, a ring of curls round a round face
         pg.shape(curls(circle(sunAt, 150), 10, 50), pen);
         pg.shape(circle(sunAt, 70), pen);
-        const QPointF bloom(1475, 845);   // the flower, a few bigger curls on a stem with a leaf
+        const QPointF bloom(1432, 860);   // the flower, a few bigger curls on a stem with a leaf
         pg.line(segment(bloom, QPointF(bloom.x(), ground)), pen);
-        pg.shape(leaf(QPointF(bloom.x() + 4, ground - 45), QPointF(bloom.x() + 100, ground - 90), 40), pen);
-        pg.shape(curls(circle(bloom, 78), 6, 40), pen);
-        pg.shape(circle(bloom, 48), pen);
+        pg.shape(leaf(QPointF(bloom.x() + 4, ground - 32), QPointF(bloom.x() + 120, ground - 68), 32), pen);
+        pg.shape(curls(circle(bloom, 92), 6, 56), pen);   // curls big enough to colour inside
+        pg.shape(circle(bloom, 56), pen);
         out << pg.finish(); }
     {   // A lion with a looping mane.
         Page pg(kWide, kTall, 1202);
