@@ -315,8 +315,8 @@ QList<QImage> scribbles()
         }
         pg.shape(smoothClosed({{cx - 130, 520}, {cx - 215, 720}, {cx - 255, 930}, {cx - 190, seat}, {cx, seat + 8},
                                {cx + 190, seat}, {cx + 255, 930}, {cx + 215, 720}, {cx + 130, 520}}), pen);
-        for (const double sx : {-1.0, 1.0})   // her front legs down the chest
-            pg.line(segment(QPointF(cx + sx * 78, 800), QPointF(cx + sx * 78, seat - 40)), pen);
+        for (const double sx : {-1.0, 1.0})   // her front legs, straight down in front of her chest
+            pg.shape(roundRect(QRectF(cx + sx * 95 - 50, 770, 100, seat + 20 - 770), 48), pen);
         const QPointF head(cx, 420);
         for (const double sx : {-1.0, 1.0})   // pointed ears
             pg.shape(polygon({head + QPointF(sx * 175, -10), head + QPointF(sx * 150, -215), head + QPointF(sx * 45, -140)}), pen);
@@ -329,9 +329,19 @@ QList<QImage> scribbles()
         pg.solid(polygon({head + QPointF(-22, 30), head + QPointF(22, 30), head + QPointF(0, 52)}));
         pg.line(arc(head + QPointF(-22, 52), 22, 20, 200, 160), 9);
         pg.line(arc(head + QPointF(22, 52), 22, 20, 180, 160), 9);
-        // The ball of wool, wound round and round, over on the right.
+        // The loose end, from under her paw along the floor, looping the loop twice on the way
+        // and running in under the ball it came off.
         const QPointF ball(1230, seat - 190);
         const double br = 200;
+        {
+            const double floorY = seat + 62, r = 60, x0 = 830, x1 = 1050;
+            QPainterPath thread(QPointF(cx + 90, seat + 36));
+            thread.lineTo(x0, floorY);
+            thread.connectPath(loopy(segment(QPointF(x0, floorY - r), QPointF(x1, floorY - r)), 2, r));
+            thread.lineTo(ball + QPointF(-20, br - 40));
+            pg.line(thread, 10);
+        }
+        // The ball of wool, wound round and round, over on the right.
         pg.shape(circle(ball, br), pen);
         pg.painter().save();
         pg.painter().setClipPath(circle(ball, br));
@@ -339,12 +349,6 @@ QList<QImage> scribbles()
             pg.line(circle(ball + QPointF(-230, -170), r), pen);
         pg.line(circle(ball + QPointF(260, 120), 200), pen);
         pg.painter().restore();
-        // The loose end loops its way over the floor to the paw that pulled it.
-        const QPainterPath way = Groovy::traced([&](double f) {
-            const QPointF a = ball + QPointF(-140, 150), b(cx + 95, seat + 25);
-            return a + (b - a) * f + QPointF(0, -10) * std::sin(kPi * f);
-        }, 200);
-        pg.line(loopy(way, 3, 56), 10);
         for (const double sx : {-1.0, 1.0})   // the paws, one on the thread
             pg.shape(ellipse(QPointF(cx + sx * 95, seat + (sx > 0 ? 30 : 10)), 66, 36), pen);
         out << pg.finish(); }
