@@ -269,13 +269,16 @@ QList<QImage> scribbles()
                 }
                 return ring;
             };
-            pg.line(lap(turns.first(), turns.first(), 1), pen);
-            pg.line(lap(turns[1], turns.last(), 3), pen);
+            for (const double r : turns)   // each turn closes on itself, so the rings line up all the way round
+                pg.line(lap(r, r, 1), pen);
         }
-        {   // Its spinner, let down on a thread from the rim: round body, eight bent legs, a smile.
-            const double z = 0.95;
-            const QPointF from = spoke(3, turns.last()), body = from + QPointF(-18, 160);   // swinging a little on its thread
-            pg.line(segment(from, body), 8);
+        {   // Its spinner, let down on a thread from the rim: a round body up the thread, a head
+            // below it with eight bent legs and a smile.
+            const double z = 0.85;
+            const QPointF from = spoke(3, turns.last()), body = from + QPointF(-30, 212);   // swinging a little on its thread
+            const QPointF back = body + QPointF(0, -104);
+            pg.line(segment(from, back), 8);
+            pg.shape(ellipse(back, 66, 58), pen);
             // Hip, knee and foot of each leg (right side; the left mirrors it), so no leg crosses another.
             const QPointF legs[4][3] = {{{50, -30}, {105, -100}, {165, -45}}, {{50, -10}, {130, -45}, {175, 25}},
                                         {{50, 10}, {135, 10}, {170, 80}}, {{50, 30}, {120, 60}, {145, 125}}};
@@ -286,10 +289,10 @@ QList<QImage> scribbles()
                     leg.lineTo(body + QPointF(sx * l[2].x(), l[2].y()) * z);
                     pg.line(leg, 11);
                 }
-            pg.shape(ellipse(body, 74, 66), pen);   // a round body over the legs' hips
-            pg.solid(circle(body + QPointF(-24, -14), 9));
-            pg.solid(circle(body + QPointF(24, -14), 9));
-            pg.line(arc(body + QPointF(0, 8), 27, 19, 200, 140), 9);
+            pg.shape(ellipse(body, 64, 58), pen);   // the head over the legs' hips
+            pg.solid(circle(body + QPointF(-22, -12), 9));
+            pg.solid(circle(body + QPointF(22, -12), 9));
+            pg.line(arc(body + QPointF(0, 8), 25, 18, 200, 140), 9);
         }
         out << pg.finish(); }
     {   // A cat playing with a ball of wool, the loose thread looping across the floor to her paw.
