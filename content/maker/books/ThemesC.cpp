@@ -371,7 +371,7 @@ QList<QImage> scribbles()
                                    {QPointF(1260, 580), 40.0}, {QPointF(1420, 800), 36.0}, {QPointF(720, 600), 30.0},
                                    {QPointF(120, 560), 32.0}}) {
             QPainterPath drop(c + QPointF(0, -r * 2.3));
-            drop.cubicTo(c + QPointF(r * 0.5, -r * 1.2), c + QPointF(r * 1.15, -r * 0.3), c + QPointF(r, r * 0.4));
+            drop.cubicTo(c + QPointF(r * 0.5, -r * 1.2), c + QPointF(r * 1.15, -r * 0.3), c + QPointF(r * 0.9397, r * 0.342));   // right where the round bottom starts
             drop.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), -20, -140);
             drop.cubicTo(c + QPointF(-r * 1.15, -r * 0.3), c + QPointF(-r * 0.5, -r * 1.2), c + QPointF(0, -r * 2.3));
             pg.shape(drop, pen);
@@ -382,15 +382,35 @@ QList<QImage> scribbles()
         for (const double w : {470.0})
             pg.line(arc(pool + QPointF(0, 10), w, w * 0.16, 190, 160), 9);
         const QPointF duck(880, 930);
-        pg.shape(smoothClosed({{duck.x() - 300, duck.y() - 20}, {duck.x() - 180, duck.y() + 110}, {duck.x() + 120, duck.y() + 120},
+        const QPainterPath duckBody = smoothClosed({{duck.x() - 300, duck.y() - 20}, {duck.x() - 180, duck.y() + 110}, {duck.x() + 120, duck.y() + 120},
                                {duck.x() + 260, duck.y() + 20}, {duck.x() + 330, duck.y() - 120}, {duck.x() + 200, duck.y() - 60},
-                               {duck.x() - 80, duck.y() - 110}}), pen);
-        pg.shape(smoothClosed({{duck.x() - 20, duck.y() - 40}, {duck.x() + 150, duck.y() - 50}, {duck.x() + 210, duck.y() + 10},
-                               {duck.x() + 90, duck.y() + 60}}), pen);   // the wing
+                               {duck.x() - 80, duck.y() - 110}});
+        pg.shape(duckBody, pen);
+        {   // she floats: below the water her body is hidden, and a wavy waterline runs across her
+            const double waterY = duck.y() + 80;
+            QPainterPathStroker edge;
+            edge.setWidth(pen + 4);
+            const QPainterPath whole = duckBody.united(edge.createStroke(duckBody));
+            QPainterPath under;
+            under.addRect(QRectF(duck.x() - 400, waterY, 800, 200));
+            pg.tone(whole.intersected(under), 255);
+            const QPainterPath wave = Groovy::traced([&](double f) {
+                return QPointF(duck.x() - 340 + 700 * f, waterY + 7 * std::sin(f * 2 * kPi * 5));
+            }, 300);
+            pg.painter().save();
+            QPainterPathStroker rim;
+            rim.setWidth(pen - 2);
+            pg.painter().setClipPath(duckBody.united(rim.createStroke(duckBody)));   // ending inside her outline
+            pg.line(wave, pen);
+            pg.painter().restore();
+        }
+        pg.shape(smoothClosed({{duck.x() - 10, duck.y() - 32}, {duck.x() + 140, duck.y() - 36}, {duck.x() + 195, duck.y() + 6},
+                               {duck.x() + 90, duck.y() + 46}}), pen);   // the wing
         const QPointF dh(duck.x() - 230, duck.y() - 180);
-        pg.shape(smoothClosed({{dh.x() - 70, dh.y() + 5}, {dh.x() - 190, dh.y() + 15}, {dh.x() - 195, dh.y() + 70}, {dh.x() - 60, dh.y() + 85}}), pen);   // the beak
         pg.shape(circle(dh, 100), pen);
-        pg.solid(ellipse(dh + QPointF(-35, -20), 15, 20));
+        pg.shape(smoothClosed({{dh.x() - 80, dh.y() - 10}, {dh.x() - 200, dh.y() + 22}, {dh.x() - 185, dh.y() + 62}, {dh.x() - 75, dh.y() + 62}}), pen);   // the beak, out in front
+        pg.line(segment(dh + QPointF(-100, 34), dh + QPointF(-170, 40)), 9);
+        pg.solid(ellipse(dh + QPointF(-25, -25), 15, 20));
         out << pg.finish(); }
     {   // A girl on a hill flying a smiling kite: its string loops the loop on the way up to her hand,
         // and its tail is one long curly scribble.
