@@ -485,18 +485,25 @@ QList<QImage> scribbles()
         {   // the sandy floor, with weed waving up out of it at either end
             QPainterPath sand(QPointF(0, 1130));
             sand.quadTo(QPointF(800, 1050), QPointF(kWide, 1130));
-            pg.line(sand, pen);
-            for (const auto &[x, h, sway] : {std::tuple{190.0, 170.0, 34.0}, {320.0, 120.0, -26.0}, {1390.0, 340.0, 46.0}, {1525.0, 250.0, -36.0}}) {
-                const double y0 = sand.pointAtPercent(x / kWide).y() + 12;
-                QList<QPointF> side[2];   // a waving blade, wide at the foot and narrowing to a round tip
-                for (int i = 0; i <= 6; ++i) {
-                    const double t = i / 6.0, w = 30 * (1 - t) + 16;
-                    const QPointF c(x + sway * std::sin(t * kPi * 1.5), y0 - h * t);
+            for (const auto &[x, h, sway] : {std::tuple{160.0, 210.0, 22.0}, {310.0, 160.0, -18.0}, {1370.0, 400.0, 30.0}, {1525.0, 300.0, -24.0}}) {
+                const double y0 = sand.pointAtPercent(x / kWide).y() + 30;
+                QList<QPointF> side[2];   // a frond waving twice on its way up, narrowing to a point
+                const int n = 12;
+                for (int i = 0; i < n; ++i) {
+                    const double t = double(i) / n, w = 36 * (1 - t) + 14;
+                    const QPointF c(x + sway * std::sin(t * kPi * 2.2), y0 - h * t);
                     side[0].append(c - QPointF(w, 0));
                     side[1].prepend(c + QPointF(w, 0));
                 }
-                pg.shape(smoothClosed(side[0] + side[1]), pen);
+                const QPointF tip(x + sway * std::sin(kPi * 2.2), y0 - h);
+                pg.shape(smoothClosed(side[0] + QList<QPointF>{tip} + side[1]), pen);
             }
+            QPainterPath under = sand;   // the fronds' feet go down into the sand
+            under.lineTo(kWide, kTall);
+            under.lineTo(0, kTall);
+            under.closeSubpath();
+            pg.tone(under, 255);
+            pg.line(sand, pen);
         }
         pg.shape(smoothClosed({{600, 350}, {740, 170}, {880, 190}, {960, 345}}), pen);   // the fin on its back
         pg.shape(smoothClosed({{640, 860}, {700, 1020}, {830, 1000}, {870, 860}}), pen);   // and underneath
@@ -533,7 +540,7 @@ QList<QImage> scribbles()
         pg.shape(circle(QPointF(1120, 500), 56), pen);
         pg.solid(circle(QPointF(1136, 506), 24));
         pg.line(arc(QPointF(1205, 650), 40, 30, 250, 110), pen);   // a smile by the nose
-        for (const auto &[c, r] : {std::pair{QPointF(1350, 470), 34.0}, {QPointF(1420, 330), 48.0}, {QPointF(1500, 160), 62.0}})
+        for (const auto &[c, r] : {std::pair{QPointF(1345, 585), 34.0}, {QPointF(1430, 440), 48.0}, {QPointF(1500, 240), 62.0}})
             pg.shape(circle(c, r), pen);
         out << pg.finish(); }
     return out;
