@@ -116,31 +116,53 @@ QList<QImage> scribbles()
         pg.shape(curls(circle(bloom, 92), 6, 56), pen);   // curls big enough to colour inside
         pg.shape(circle(bloom, 56), pen);
         out << pg.finish(); }
-    {   // A lion with a looping mane.
+    {   // A lion with a looping mane, lying down with his front paws out and his tail up.
         Page pg(kWide, kTall, 1202);
-        // One line looping the loop twelve times round a ring is a lion's mane; his round face,
+        // The head is drawn round the page's middle, then made smaller and moved up to the left,
+        // leaving room for his body behind it.
+        const QTransform t = QTransform::fromTranslate(-mid.x(), -mid.y()) * QTransform::fromScale(0.76, 0.76) * QTransform::fromTranslate(600, 480);
+        {   // his body lying behind the mane, a hind leg tucked along its side
+            QPainterPath tail(QPointF(1400, 800));   // his tail curling up out of his back end, with a tuft on the end
+            tail.cubicTo(QPointF(1540, 760), QPointF(1560, 660), QPointF(1500, 590));
+            QPainterPathStroker st;
+            st.setWidth(30);
+            st.setCapStyle(Qt::RoundCap);
+            pg.shape(st.createStroke(tail).simplified(), pen);
+            pg.shape(rotated(ellipse(QPointF(1490, 560), 40, 58), QPointF(1490, 560), -20), pen);
+            pg.shape(ellipse(QPointF(1080, 825), 380, 185), pen);
+            pg.line(arc(QPointF(1290, 900), 130, 110, 10, 170), pen);
+            pg.shape(ellipse(QPointF(1240, 1002), 110, 42), pen);
+        }
+        for (const double x : {500.0, 700.0}) {   // front legs out from under the mane, paws on the ground
+            pg.shape(roundRect(QRectF(x - 50, 800, 100, 200), 40), pen);
+            pg.shape(ellipse(QPointF(x, 1000), 88, 44), pen);
+        }
+        // One line looping the loop eleven times round a ring is a lion's mane; his round face,
         // ears up in front of the mane, looks out of the middle.
         const int n = 11;
         const double ringR = 340, r = 205;
-        pg.line(Groovy::traced([&](double f) {
-            const double t = 2 * kPi * f - kPi / 2;
-            return mid + QPointF(ringR * std::cos(t) + r * std::cos(-n * t), ringR * std::sin(t) + r * std::sin(-n * t));
-        }, 1600), pen);
+        QPainterPath mane = t.map(Groovy::traced([&](double f) {
+            const double a = 2 * kPi * f - kPi / 2;
+            return mid + QPointF(ringR * std::cos(a) + r * std::cos(-n * a), ringR * std::sin(a) + r * std::sin(-n * a));
+        }, 1600));
+        mane.setFillRule(Qt::WindingFill);
+        pg.tone(mane, 255);   // the body and legs go behind it
+        pg.line(mane, pen);
         for (const double deg : {-130.0, -50.0})
-            pg.shape(circle(polar(mid, 250, deg), 80), pen);
-        pg.shape(circle(mid, 250), pen);
+            pg.shape(t.map(circle(polar(mid, 250, deg), 80)), pen);
+        pg.shape(t.map(circle(mid, 250)), pen);
         for (const double sx : {-1.0, 1.0}) {
-            pg.solid(ellipse(mid + QPointF(sx * 92, -70), 22, 30));
-            pg.shape(ellipse(mid + QPointF(sx * 56, 92), 62, 48), pen);   // the round muzzle
-            for (const double dy : {-14.0, 22.0})   // whiskers
-                pg.line(segment(mid + QPointF(sx * 120, 92 + dy * 0.3), mid + QPointF(sx * 185, 84 + dy * 1.3)), 8);
+            pg.solid(t.map(ellipse(mid + QPointF(sx * 92, -70), 22, 30)));
+            pg.shape(t.map(ellipse(mid + QPointF(sx * 56, 92), 62, 48)), pen);   // the round muzzle
+            for (const QPointF &d : {QPointF(30, -10), QPointF(52, 8), QPointF(26, 20)})   // whisker spots
+                pg.solid(t.map(circle(mid + QPointF(sx * d.x() + sx * 40, 92 + d.y()), 6)));
         }
         QPainterPath nose(mid + QPointF(-48, 20));
         nose.quadTo(mid + QPointF(0, 2), mid + QPointF(48, 20));
         nose.quadTo(mid + QPointF(14, 74), mid + QPointF(0, 74));
         nose.quadTo(mid + QPointF(-14, 74), mid + QPointF(-48, 20));
-        pg.shape(nose, pen);
-        pg.line(arc(mid + QPointF(0, 162), 40, 26, 200, 140), 9);
+        pg.solid(t.map(nose));
+        pg.line(t.map(arc(mid + QPointF(0, 162), 40, 26, 200, 140)), 9);
         out << pg.finish(); }
     {   // A striped snake tied in a knot with three loops, going over and under by
         // turns, its nose just short of its own tail at the top.
