@@ -205,7 +205,7 @@ QList<QImage> scribbles()
             for (const auto &m : meets) crossAt.append(at(m.first));
             const auto clearAt = [&](double t) {
                 for (const QPointF &x : crossAt)
-                    if (std::hypot(x.x() - at(t).x(), x.y() - at(t).y()) < w * 0.8) return false;
+                    if (std::hypot(x.x() - at(t).x(), x.y() - at(t).y()) < w * 1.15) return false;
                 return true;
             };
             QList<QPair<double, double>> runs;   // (t, length along the body so far) of each sample in the stretch
@@ -234,7 +234,7 @@ QList<QImage> scribbles()
             stripeRun();
         }
         for (int k = 0; k < meets.size(); k += 2) {   // every other meeting, in order along the knot, is an over
-            const double t = meets[k].first, d = 0.035;
+            const double t = meets[k].first, d = 0.024;
             QPainterPathStroker inner;
             inner.setWidth(w - pen);
             inner.setCapStyle(Qt::FlatCap);
