@@ -446,7 +446,7 @@ QList<QImage> scribbles()
         const QPointF top(1100, 50), right(1420, 370), bottom(1100, 770), left(780, 370), centre(1100, 370);
         // The girl is drawn about her feet, then made bigger.
         const QPointF feet(410, 1036), handAt(610, 800);
-        const QTransform big = QTransform::fromTranslate(-feet.x(), -feet.y()) * QTransform::fromScale(1.3, 1.3) * QTransform::fromTranslate(feet.x(), feet.y());
+        const QTransform big = QTransform::fromTranslate(-feet.x(), -feet.y()) * QTransform::fromScale(1.5, 1.5) * QTransform::fromTranslate(feet.x(), feet.y());
         const QPointF hand = big.map(handAt);
         const QPointF loopsFrom = centre + (hand - centre) * 0.52;
         const auto loopsTo = [&](QPointF end) {
