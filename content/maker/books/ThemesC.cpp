@@ -149,7 +149,7 @@ QList<QImage> scribbles()
         pg.tone(mane, 255);   // the body and legs go behind it
         pg.line(mane, pen);
         for (const double deg : {-130.0, -50.0})
-            pg.shape(t.map(circle(polar(mid, 250, deg), 80)), pen);
+            pg.shape(t.map(circle(polar(mid, 252, deg), 94)), pen);
         pg.shape(t.map(circle(mid, 250)), pen);
         for (const double sx : {-1.0, 1.0}) {
             pg.solid(t.map(ellipse(mid + QPointF(sx * 92, -70), 22, 30)));
