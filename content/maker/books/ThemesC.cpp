@@ -256,14 +256,14 @@ QList<QImage> scribbles()
             const QPointF p = at(nose), d = ahead(nose), n(-d.y(), d.x());
             const double deg = std::atan2(d.y(), d.x()) * 180 / kPi;
             QPainterPath tongue(p + d * 150);
-            tongue.lineTo(p + d * 205);
-            tongue.lineTo(p + d * 235 + n * 22);
-            tongue.moveTo(p + d * 205);
-            tongue.lineTo(p + d * 235 - n * 22);
-            pg.line(tongue, 10);
+            tongue.lineTo(p + d * 210);
+            tongue.lineTo(p + d * 238 + n * 28);
+            tongue.moveTo(p + d * 210);
+            tongue.lineTo(p + d * 238 - n * 28);
+            pg.line(tongue, pen);
             pg.shape(rotated(ellipse(p + d * 60, 112, 84), p + d * 60, deg), pen);
             for (const double side : {-1.0, 1.0}) {   // big round eyes side by side, looking at us
-                const QPointF e = p + d * 60 + QPointF(side * 44, -14);
+                const QPointF e = p + d * 60 + QPointF(side * 44, -4);
                 pg.shape(circle(e, 30), 10);
                 pg.solid(circle(e + QPointF(side * 4, 6), 13));
             }
