@@ -552,7 +552,8 @@ QList<QImage> scribbles()
                     const double f = i / (n * 80.0), a = kPi + 2 * kPi * n * f;
                     row.lineTo(x0 + step * n * f - r * std::sin(a), y - r - r * std::cos(a));
                 }
-                row.lineTo(1100, y);
+                const QPointF end = row.currentPosition();   // then on in a loose swing to the gill
+                row.cubicTo(end + QPointF(40, 0), QPointF(1000, y + 26), QPointF(1100, y - 6));
                 pg.line(row, pen);
             }
             pg.painter().setClipPath(body);
