@@ -386,8 +386,8 @@ QList<QImage> scribbles()
         pg.shape(curls(puffy, 18, 66, [&](QPointF q) { return q.y() > sky.y() + 110 && std::abs(q.x() - sky.x()) < 400; }), pen);   // flat underneath, where the rain comes out
         // its sleepy face
         for (const double sx : {-1.0, 1.0})
-            pg.line(arc(sky + QPointF(sx * 90, 0), 30, 22, 200, 140), 10);
-        pg.line(arc(sky + QPointF(0, 50), 46, 30, 200, 140), 10);
+            pg.line(arc(sky + QPointF(sx * 95, -5), 40, 28, 200, 140), pen);
+        pg.line(arc(sky + QPointF(0, 32), 62, 40, 200, 140), pen);
         // Raindrops of all sizes falling between the cloud and the duck.
         for (const auto &[c, r] : {std::tuple{QPointF(420, 600), 36.0}, {QPointF(250, 850), 42.0}, {QPointF(1010, 600), 34.0},
                                    {QPointF(1260, 580), 40.0}, {QPointF(1420, 800), 36.0}, {QPointF(720, 600), 30.0},
