@@ -99,7 +99,7 @@ QList<QImage> scribbles()
         }
         {   // the head, turned to us, with floppy ears
             for (const double sx : {-1.0, 1.0})
-                pg.shape(rotated(ellipse(h + QPointF(sx * 130, -40), 78, 34), h + QPointF(sx * 130, -40), sx * 25), pen);
+                pg.shape(rotated(ellipse(h + QPointF(sx * 130, -5), 78, 40), h + QPointF(sx * 130, -5), sx * 25), pen);
             pg.shape(ellipse(h, 130, 160), pen);
             pg.solid(ellipse(h + QPointF(-48, -10), 15, 21));
             pg.solid(ellipse(h + QPointF(48, -10), 15, 21));
@@ -110,37 +110,59 @@ QList<QImage> scribbles()
         const QPointF sunAt(230, 210);   // the sun, a ring of curls round a round face
         pg.shape(curls(circle(sunAt, 150), 10, 50), pen);
         pg.shape(circle(sunAt, 70), pen);
-        const QPointF bloom(1475, 845);   // the flower, a few bigger curls on a stem with a leaf
+        const QPointF bloom(1432, 860);   // the flower, a few bigger curls on a stem with a leaf
         pg.line(segment(bloom, QPointF(bloom.x(), ground)), pen);
-        pg.shape(leaf(QPointF(bloom.x() + 4, ground - 45), QPointF(bloom.x() + 100, ground - 90), 40), pen);
-        pg.shape(curls(circle(bloom, 78), 6, 40), pen);
-        pg.shape(circle(bloom, 48), pen);
+        pg.shape(leaf(QPointF(bloom.x() + 4, ground - 32), QPointF(bloom.x() + 120, ground - 68), 32), pen);
+        pg.shape(curls(circle(bloom, 92), 6, 56), pen);   // curls big enough to colour inside
+        pg.shape(circle(bloom, 56), pen);
         out << pg.finish(); }
-    {   // A lion with a looping mane.
+    {   // A lion with a looping mane, lying down with his front paws out and his tail up.
         Page pg(kWide, kTall, 1202);
-        // One line looping the loop twelve times round a ring is a lion's mane; his round face,
+        // The head is drawn round the page's middle, then made smaller and moved up to the left,
+        // leaving room for his body behind it.
+        const QTransform t = QTransform::fromTranslate(-mid.x(), -mid.y()) * QTransform::fromScale(0.76, 0.76) * QTransform::fromTranslate(600, 480);
+        {   // his body lying behind the mane, a hind leg tucked along its side
+            QPainterPath tail(QPointF(1400, 800));   // his tail curling up out of his back end, with a tuft on the end
+            tail.cubicTo(QPointF(1540, 760), QPointF(1560, 660), QPointF(1500, 590));
+            QPainterPathStroker st;
+            st.setWidth(30);
+            st.setCapStyle(Qt::RoundCap);
+            pg.shape(st.createStroke(tail).simplified(), pen);
+            pg.shape(rotated(ellipse(QPointF(1490, 560), 40, 58), QPointF(1490, 560), -20), pen);
+            pg.shape(ellipse(QPointF(1080, 825), 380, 185), pen);
+            pg.line(arc(QPointF(1290, 900), 130, 110, 10, 170), pen);
+            pg.shape(ellipse(QPointF(1240, 1002), 110, 42), pen);
+        }
+        for (const double x : {500.0, 700.0}) {   // front legs out from under the mane, paws on the ground
+            pg.shape(roundRect(QRectF(x - 50, 800, 100, 200), 40), pen);
+            pg.shape(ellipse(QPointF(x, 1000), 88, 44), pen);
+        }
+        // One line looping the loop eleven times round a ring is a lion's mane; his round face,
         // ears up in front of the mane, looks out of the middle.
         const int n = 11;
         const double ringR = 340, r = 205;
-        pg.line(Groovy::traced([&](double f) {
-            const double t = 2 * kPi * f - kPi / 2;
-            return mid + QPointF(ringR * std::cos(t) + r * std::cos(-n * t), ringR * std::sin(t) + r * std::sin(-n * t));
-        }, 1600), pen);
+        QPainterPath mane = t.map(Groovy::traced([&](double f) {
+            const double a = 2 * kPi * f - kPi / 2;
+            return mid + QPointF(ringR * std::cos(a) + r * std::cos(-n * a), ringR * std::sin(a) + r * std::sin(-n * a));
+        }, 1600));
+        mane.setFillRule(Qt::WindingFill);
+        pg.tone(mane, 255);   // the body and legs go behind it
+        pg.line(mane, pen);
         for (const double deg : {-130.0, -50.0})
-            pg.shape(circle(polar(mid, 250, deg), 80), pen);
-        pg.shape(circle(mid, 250), pen);
+            pg.shape(t.map(circle(polar(mid, 252, deg), 94)), pen);
+        pg.shape(t.map(circle(mid, 250)), pen);
         for (const double sx : {-1.0, 1.0}) {
-            pg.solid(ellipse(mid + QPointF(sx * 92, -70), 22, 30));
-            pg.shape(ellipse(mid + QPointF(sx * 56, 92), 62, 48), pen);   // the round muzzle
-            for (const double dy : {-14.0, 22.0})   // whiskers
-                pg.line(segment(mid + QPointF(sx * 120, 92 + dy * 0.3), mid + QPointF(sx * 185, 84 + dy * 1.3)), 8);
+            pg.solid(t.map(ellipse(mid + QPointF(sx * 92, -70), 22, 30)));
+            pg.shape(t.map(ellipse(mid + QPointF(sx * 56, 92), 62, 48)), pen);   // the round muzzle
+            for (const QPointF &d : {QPointF(30, -10), QPointF(52, 8), QPointF(26, 20)})   // whisker spots
+                pg.solid(t.map(circle(mid + QPointF(sx * d.x() + sx * 40, 92 + d.y()), 6)));
         }
         QPainterPath nose(mid + QPointF(-48, 20));
         nose.quadTo(mid + QPointF(0, 2), mid + QPointF(48, 20));
         nose.quadTo(mid + QPointF(14, 74), mid + QPointF(0, 74));
         nose.quadTo(mid + QPointF(-14, 74), mid + QPointF(-48, 20));
-        pg.shape(nose, pen);
-        pg.line(arc(mid + QPointF(0, 162), 40, 26, 200, 140), 9);
+        pg.solid(t.map(nose));
+        pg.line(t.map(arc(mid + QPointF(0, 162), 40, 26, 200, 140)), 9);
         out << pg.finish(); }
     {   // A striped snake tied in a knot with three loops, going over and under by
         // turns, its nose just short of its own tail at the top.
@@ -178,26 +200,41 @@ QList<QImage> scribbles()
                 }
             }
         std::sort(meets.begin(), meets.end());
-        {   // stripes across at even steps along the body, none close to a crossing
+        {   // stripes across the body, spread evenly along each stretch clear of the crossings
             QList<QPointF> crossAt;
             for (const auto &m : meets) crossAt.append(at(m.first));
+            const auto clearAt = [&](double t) {
+                for (const QPointF &x : crossAt)
+                    if (std::hypot(x.x() - at(t).x(), x.y() - at(t).y()) < w * 1.15) return false;
+                return true;
+            };
+            QList<QPair<double, double>> runs;   // (t, length along the body so far) of each sample in the stretch
+            const auto stripeRun = [&] {
+                if (runs.size() < 2) { runs.clear(); return; }
+                const double len = runs.last().second - runs.first().second;
+                const int k = std::max(1, int(std::lround(len / 100)));
+                int j = 0;
+                for (int i = 0; i < k; ++i) {
+                    const double want = runs.first().second + len * (i + 0.5) / k;
+                    while (runs[j].second < want) ++j;
+                    const double t = runs[j].first;
+                    const QPointF q = at(t), n(-ahead(t).y(), ahead(t).x());
+                    pg.line(segment(q + n * (w / 2), q - n * (w / 2)), pen);
+                }
+                runs.clear();
+            };
             double run = 0;
             QPointF last = at(tail);
-            for (double t = tail; t < nose - 0.03; t += 0.0005) {
+            for (double t = tail; t < nose - 0.012; t += 0.0005) {   // right up the neck to the back of the head
                 const QPointF q = at(t);
                 run += std::hypot(q.x() - last.x(), q.y() - last.y());
                 last = q;
-                bool clear = run > 100;
-                for (const QPointF &x : crossAt)
-                    if (std::hypot(x.x() - q.x(), x.y() - q.y()) < w) clear = false;
-                if (!clear) continue;
-                run = 0;
-                const QPointF n(-ahead(t).y(), ahead(t).x());
-                pg.line(segment(q + n * (w / 2), q - n * (w / 2)), pen);
+                if (clearAt(t)) runs.append({t, run}); else stripeRun();
             }
+            stripeRun();
         }
         for (int k = 0; k < meets.size(); k += 2) {   // every other meeting, in order along the knot, is an over
-            const double t = meets[k].first, d = 0.035;
+            const double t = meets[k].first, d = 0.024;
             QPainterPathStroker inner;
             inner.setWidth(w - pen);
             inner.setCapStyle(Qt::FlatCap);
@@ -219,14 +256,14 @@ QList<QImage> scribbles()
             const QPointF p = at(nose), d = ahead(nose), n(-d.y(), d.x());
             const double deg = std::atan2(d.y(), d.x()) * 180 / kPi;
             QPainterPath tongue(p + d * 150);
-            tongue.lineTo(p + d * 205);
-            tongue.lineTo(p + d * 235 + n * 22);
-            tongue.moveTo(p + d * 205);
-            tongue.lineTo(p + d * 235 - n * 22);
-            pg.line(tongue, 10);
+            tongue.lineTo(p + d * 210);
+            tongue.lineTo(p + d * 238 + n * 28);
+            tongue.moveTo(p + d * 210);
+            tongue.lineTo(p + d * 238 - n * 28);
+            pg.line(tongue, pen);
             pg.shape(rotated(ellipse(p + d * 60, 112, 84), p + d * 60, deg), pen);
             for (const double side : {-1.0, 1.0}) {   // big round eyes side by side, looking at us
-                const QPointF e = p + d * 60 + QPointF(side * 44, -14);
+                const QPointF e = p + d * 60 + QPointF(side * 44, -4);
                 pg.shape(circle(e, 30), 10);
                 pg.solid(circle(e + QPointF(side * 4, 6), 13));
             }
@@ -254,13 +291,16 @@ QList<QImage> scribbles()
                 }
                 return ring;
             };
-            pg.line(lap(turns.first(), turns.first(), 1), pen);
-            pg.line(lap(turns[1], turns.last(), 3), pen);
+            for (const double r : turns)   // each turn closes on itself, so the rings line up all the way round
+                pg.line(lap(r, r, 1), pen);
         }
-        {   // Its spinner, let down on a thread from the rim: round body, eight bent legs, a smile.
-            const double z = 0.95;
-            const QPointF from = spoke(3, turns.last()), body = from + QPointF(-18, 160);   // swinging a little on its thread
-            pg.line(segment(from, body), 8);
+        {   // Its spinner, let down on a thread from the rim: a round body up the thread, a head
+            // below it with eight bent legs and a smile.
+            const double z = 0.85;
+            const QPointF from = spoke(3, turns.last()), body = from + QPointF(-30, 212);   // swinging a little on its thread
+            const QPointF back = body + QPointF(0, -104);
+            pg.line(segment(from, back), 8);
+            pg.shape(ellipse(back, 66, 58), pen);
             // Hip, knee and foot of each leg (right side; the left mirrors it), so no leg crosses another.
             const QPointF legs[4][3] = {{{50, -30}, {105, -100}, {165, -45}}, {{50, -10}, {130, -45}, {175, 25}},
                                         {{50, 10}, {135, 10}, {170, 80}}, {{50, 30}, {120, 60}, {145, 125}}};
@@ -271,10 +311,10 @@ QList<QImage> scribbles()
                     leg.lineTo(body + QPointF(sx * l[2].x(), l[2].y()) * z);
                     pg.line(leg, 11);
                 }
-            pg.shape(ellipse(body, 74, 66), pen);   // a round body over the legs' hips
-            pg.solid(circle(body + QPointF(-24, -14), 9));
-            pg.solid(circle(body + QPointF(24, -14), 9));
-            pg.line(arc(body + QPointF(0, 8), 27, 19, 200, 140), 9);
+            pg.shape(ellipse(body, 64, 58), pen);   // the head over the legs' hips
+            pg.solid(circle(body + QPointF(-22, -12), 9));
+            pg.solid(circle(body + QPointF(22, -12), 9));
+            pg.line(arc(body + QPointF(0, 8), 25, 18, 200, 140), 9);
         }
         out << pg.finish(); }
     {   // A cat playing with a ball of wool, the loose thread looping across the floor to her paw.
@@ -300,8 +340,8 @@ QList<QImage> scribbles()
         }
         pg.shape(smoothClosed({{cx - 130, 520}, {cx - 215, 720}, {cx - 255, 930}, {cx - 190, seat}, {cx, seat + 8},
                                {cx + 190, seat}, {cx + 255, 930}, {cx + 215, 720}, {cx + 130, 520}}), pen);
-        for (const double sx : {-1.0, 1.0})   // her front legs down the chest
-            pg.line(segment(QPointF(cx + sx * 78, 800), QPointF(cx + sx * 78, seat - 40)), pen);
+        for (const double sx : {-1.0, 1.0})   // her front legs, straight down in front of her chest
+            pg.shape(roundRect(QRectF(cx + sx * 95 - 50, 770, 100, seat + 20 - 770), 48), pen);
         const QPointF head(cx, 420);
         for (const double sx : {-1.0, 1.0})   // pointed ears
             pg.shape(polygon({head + QPointF(sx * 175, -10), head + QPointF(sx * 150, -215), head + QPointF(sx * 45, -140)}), pen);
@@ -314,9 +354,19 @@ QList<QImage> scribbles()
         pg.solid(polygon({head + QPointF(-22, 30), head + QPointF(22, 30), head + QPointF(0, 52)}));
         pg.line(arc(head + QPointF(-22, 52), 22, 20, 200, 160), 9);
         pg.line(arc(head + QPointF(22, 52), 22, 20, 180, 160), 9);
-        // The ball of wool, wound round and round, over on the right.
+        // The loose end, from under her paw along the floor, looping the loop twice on the way
+        // and running in under the ball it came off.
         const QPointF ball(1230, seat - 190);
         const double br = 200;
+        {
+            const double floorY = seat + 62, r = 60, x0 = 830, x1 = 1050;
+            QPainterPath thread(QPointF(cx + 90, seat + 36));
+            thread.lineTo(x0, floorY);
+            thread.connectPath(loopy(segment(QPointF(x0, floorY - r), QPointF(x1, floorY - r)), 2, r));
+            thread.lineTo(ball + QPointF(-20, br - 40));
+            pg.line(thread, 10);
+        }
+        // The ball of wool, wound round and round, over on the right.
         pg.shape(circle(ball, br), pen);
         pg.painter().save();
         pg.painter().setClipPath(circle(ball, br));
@@ -324,12 +374,6 @@ QList<QImage> scribbles()
             pg.line(circle(ball + QPointF(-230, -170), r), pen);
         pg.line(circle(ball + QPointF(260, 120), 200), pen);
         pg.painter().restore();
-        // The loose end loops its way over the floor to the paw that pulled it.
-        const QPainterPath way = Groovy::traced([&](double f) {
-            const QPointF a = ball + QPointF(-140, 150), b(cx + 95, seat + 25);
-            return a + (b - a) * f + QPointF(0, -10) * std::sin(kPi * f);
-        }, 200);
-        pg.line(loopy(way, 3, 56), 10);
         for (const double sx : {-1.0, 1.0})   // the paws, one on the thread
             pg.shape(ellipse(QPointF(cx + sx * 95, seat + (sx > 0 ? 30 : 10)), 66, 36), pen);
         out << pg.finish(); }
@@ -342,14 +386,14 @@ QList<QImage> scribbles()
         pg.shape(curls(puffy, 18, 66, [&](QPointF q) { return q.y() > sky.y() + 110 && std::abs(q.x() - sky.x()) < 400; }), pen);   // flat underneath, where the rain comes out
         // its sleepy face
         for (const double sx : {-1.0, 1.0})
-            pg.line(arc(sky + QPointF(sx * 90, 0), 30, 22, 200, 140), 10);
-        pg.line(arc(sky + QPointF(0, 50), 46, 30, 200, 140), 10);
+            pg.line(arc(sky + QPointF(sx * 95, -5), 40, 28, 200, 140), pen);
+        pg.line(arc(sky + QPointF(0, 32), 62, 40, 200, 140), pen);
         // Raindrops of all sizes falling between the cloud and the duck.
         for (const auto &[c, r] : {std::tuple{QPointF(420, 600), 36.0}, {QPointF(250, 850), 42.0}, {QPointF(1010, 600), 34.0},
                                    {QPointF(1260, 580), 40.0}, {QPointF(1420, 800), 36.0}, {QPointF(720, 600), 30.0},
                                    {QPointF(120, 560), 32.0}}) {
             QPainterPath drop(c + QPointF(0, -r * 2.3));
-            drop.cubicTo(c + QPointF(r * 0.5, -r * 1.2), c + QPointF(r * 1.15, -r * 0.3), c + QPointF(r, r * 0.4));
+            drop.cubicTo(c + QPointF(r * 0.5, -r * 1.2), c + QPointF(r * 1.15, -r * 0.3), c + QPointF(r * 0.9397, r * 0.342));   // right where the round bottom starts
             drop.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), -20, -140);
             drop.cubicTo(c + QPointF(-r * 1.15, -r * 0.3), c + QPointF(-r * 0.5, -r * 1.2), c + QPointF(0, -r * 2.3));
             pg.shape(drop, pen);
@@ -360,15 +404,35 @@ QList<QImage> scribbles()
         for (const double w : {470.0})
             pg.line(arc(pool + QPointF(0, 10), w, w * 0.16, 190, 160), 9);
         const QPointF duck(880, 930);
-        pg.shape(smoothClosed({{duck.x() - 300, duck.y() - 20}, {duck.x() - 180, duck.y() + 110}, {duck.x() + 120, duck.y() + 120},
+        const QPainterPath duckBody = smoothClosed({{duck.x() - 300, duck.y() - 20}, {duck.x() - 180, duck.y() + 110}, {duck.x() + 120, duck.y() + 120},
                                {duck.x() + 260, duck.y() + 20}, {duck.x() + 330, duck.y() - 120}, {duck.x() + 200, duck.y() - 60},
-                               {duck.x() - 80, duck.y() - 110}}), pen);
-        pg.shape(smoothClosed({{duck.x() - 20, duck.y() - 40}, {duck.x() + 150, duck.y() - 50}, {duck.x() + 210, duck.y() + 10},
-                               {duck.x() + 90, duck.y() + 60}}), pen);   // the wing
+                               {duck.x() - 80, duck.y() - 110}});
+        pg.shape(duckBody, pen);
+        {   // she floats: below the water her body is hidden, and a wavy waterline runs across her
+            const double waterY = duck.y() + 80;
+            QPainterPathStroker edge;
+            edge.setWidth(pen + 4);
+            const QPainterPath whole = duckBody.united(edge.createStroke(duckBody));
+            QPainterPath under;
+            under.addRect(QRectF(duck.x() - 400, waterY, 800, 200));
+            pg.tone(whole.intersected(under), 255);
+            const QPainterPath wave = Groovy::traced([&](double f) {
+                return QPointF(duck.x() - 340 + 700 * f, waterY + 7 * std::sin(f * 2 * kPi * 5));
+            }, 300);
+            pg.painter().save();
+            QPainterPathStroker rim;
+            rim.setWidth(pen - 2);
+            pg.painter().setClipPath(duckBody.united(rim.createStroke(duckBody)));   // ending inside her outline
+            pg.line(wave, pen);
+            pg.painter().restore();
+        }
+        pg.shape(smoothClosed({{duck.x() - 10, duck.y() - 32}, {duck.x() + 140, duck.y() - 36}, {duck.x() + 195, duck.y() + 6},
+                               {duck.x() + 90, duck.y() + 46}}), pen);   // the wing
         const QPointF dh(duck.x() - 230, duck.y() - 180);
-        pg.shape(smoothClosed({{dh.x() - 70, dh.y() + 5}, {dh.x() - 190, dh.y() + 15}, {dh.x() - 195, dh.y() + 70}, {dh.x() - 60, dh.y() + 85}}), pen);   // the beak
         pg.shape(circle(dh, 100), pen);
-        pg.solid(ellipse(dh + QPointF(-35, -20), 15, 20));
+        pg.shape(smoothClosed({{dh.x() - 80, dh.y() - 10}, {dh.x() - 200, dh.y() + 22}, {dh.x() - 185, dh.y() + 62}, {dh.x() - 75, dh.y() + 62}}), pen);   // the beak, out in front
+        pg.line(segment(dh + QPointF(-100, 34), dh + QPointF(-170, 40)), 9);
+        pg.solid(ellipse(dh + QPointF(-25, -25), 15, 20));
         out << pg.finish(); }
     {   // A girl on a hill flying a smiling kite: its string loops the loop on the way up to her hand,
         // and its tail is one long curly scribble.
@@ -381,33 +445,39 @@ QList<QImage> scribbles()
         }
         const QPointF top(1100, 50), right(1420, 370), bottom(1100, 770), left(780, 370), centre(1100, 370);
         // The girl is drawn about her feet, then made bigger.
-        const QPointF feet(410, 1036), handAt(570, 695);
-        const QTransform big = QTransform::fromTranslate(-feet.x(), -feet.y()) * QTransform::fromScale(1.3, 1.3) * QTransform::fromTranslate(feet.x(), feet.y());
+        const QPointF feet(410, 1036), handAt(610, 800);
+        const QTransform big = QTransform::fromTranslate(-feet.x(), -feet.y()) * QTransform::fromScale(1.5, 1.5) * QTransform::fromTranslate(feet.x(), feet.y());
         const QPointF hand = big.map(handAt);
         const QPointF loopsFrom = centre + (hand - centre) * 0.52;
-        const QPainterPath stringLoops = loopy(Groovy::traced([&](double f) {
-            return loopsFrom + (hand - loopsFrom) * f + QPointF(-30, -30) * std::sin(kPi * f);
-        }, 200), 3, 44);
+        const auto loopsTo = [&](QPointF end) {
+            return loopy(Groovy::traced([&](double f) {
+                return loopsFrom + (end - loopsFrom) * f + QPointF(-30, -30) * std::sin(kPi * f);
+            }, 200), 3, 44);
+        };
+        // aimed so its last loop comes out right in her hand, with no stub of string beside it
+        const QPainterPath firstTry = loopsTo(hand);
+        const QPainterPath stringLoops = loopsTo(hand + hand - firstTry.currentPosition());
         const QPointF stringOut = stringLoops.elementAt(0);   // where its straight stretch from the kite ends
         {   // the string, from where the sticks cross, out under the kite and looping down to her hand
             QPainterPath looped = segment(centre, stringOut);
             looped.connectPath(stringLoops);
-            looped.lineTo(hand);
             pg.line(looped, 10);
         }
         pg.shape(ellipse(QPointF(480, 1360), 820, 340), pen);   // the hill
         {   // the girl, one arm up holding the string, the other out for balance
             const QPointF head(410, 765);
-            QPainterPathStroker arm;
-            arm.setWidth(34);
-            arm.setCapStyle(Qt::RoundCap);
-            pg.shape(big.map(arm.createStroke(segment(QPointF(440, 860), handAt)).simplified()), pen);
-            pg.shape(big.map(arm.createStroke(segment(QPointF(380, 860), QPointF(300, 950))).simplified()), pen);
-            pg.shape(big.map(circle(handAt, 24)), pen);
-            pg.shape(big.map(circle(QPointF(296, 956), 22)), pen);
-            for (const double x : {372.0, 448.0}) {   // legs and shoes on the hilltop
-                pg.shape(big.map(roundRect(QRectF(x - 15, 930, 30, 100), 10)), pen);
-                pg.shape(big.map(ellipse(QPointF(x + (x < 410 ? -12 : 12), 1036), 36, 18)), pen);
+            // arms and legs drawn round, wide enough to colour in; the dress covers where they join
+            const auto limb = [&](QPointF a, QPointF b, double w) {
+                const QLineF l(a, b);
+                return big.map(rotated(roundRect(QRectF(a.x() - w / 2, a.y() - w / 2, l.length() + w, w), w / 2), a, -l.angle()));
+            };
+            pg.shape(limb(QPointF(440, 880), handAt, 46), pen);   // the one up holding the string, held out clear of her pigtail
+            pg.shape(limb(QPointF(385, 880), QPointF(268, 940), 46), pen);
+            pg.shape(big.map(circle(handAt, 29)), pen);
+            pg.shape(big.map(circle(QPointF(262, 944), 28)), pen);
+            for (const double x : {364.0, 456.0}) {   // legs and shoes on the hilltop
+                pg.shape(big.map(roundRect(QRectF(x - 24, 930, 48, 100), 18)), pen);
+                pg.shape(big.map(ellipse(QPointF(x + (x < 410 ? -14 : 14), 1036), 44, 20)), pen);
             }
             pg.shape(big.map(smoothClosed({{370, 835}, {450, 835}, {475, 890}, {500, 955}, {410, 968}, {320, 955}, {345, 890}})), pen);   // her dress
             for (const double sx : {-1.0, 1.0})   // pigtails sticking out either side
@@ -437,18 +507,25 @@ QList<QImage> scribbles()
         {   // the sandy floor, with weed waving up out of it at either end
             QPainterPath sand(QPointF(0, 1130));
             sand.quadTo(QPointF(800, 1050), QPointF(kWide, 1130));
-            pg.line(sand, pen);
-            for (const auto &[x, h, sway] : {std::tuple{190.0, 170.0, 34.0}, {320.0, 120.0, -26.0}, {1390.0, 340.0, 46.0}, {1525.0, 250.0, -36.0}}) {
-                const double y0 = sand.pointAtPercent(x / kWide).y() + 12;
-                QList<QPointF> side[2];   // a waving blade, wide at the foot and narrowing to a round tip
-                for (int i = 0; i <= 6; ++i) {
-                    const double t = i / 6.0, w = 30 * (1 - t) + 16;
-                    const QPointF c(x + sway * std::sin(t * kPi * 1.5), y0 - h * t);
+            for (const auto &[x, h, sway] : {std::tuple{160.0, 210.0, 22.0}, {310.0, 160.0, -18.0}, {1370.0, 400.0, 30.0}, {1525.0, 300.0, -24.0}}) {
+                const double y0 = sand.pointAtPercent(x / kWide).y() + 30;
+                QList<QPointF> side[2];   // a frond waving twice on its way up, narrowing to a point
+                const int n = 12;
+                for (int i = 0; i < n; ++i) {
+                    const double t = double(i) / n, w = 36 * (1 - t) + 14;
+                    const QPointF c(x + sway * std::sin(t * kPi * 2.2), y0 - h * t);
                     side[0].append(c - QPointF(w, 0));
                     side[1].prepend(c + QPointF(w, 0));
                 }
-                pg.shape(smoothClosed(side[0] + side[1]), pen);
+                const QPointF tip(x + sway * std::sin(kPi * 2.2), y0 - h);
+                pg.shape(smoothClosed(side[0] + QList<QPointF>{tip} + side[1]), pen);
             }
+            QPainterPath under = sand;   // the fronds' feet go down into the sand
+            under.lineTo(kWide, kTall);
+            under.lineTo(0, kTall);
+            under.closeSubpath();
+            pg.tone(under, 255);
+            pg.line(sand, pen);
         }
         pg.shape(smoothClosed({{600, 350}, {740, 170}, {880, 190}, {960, 345}}), pen);   // the fin on its back
         pg.shape(smoothClosed({{640, 860}, {700, 1020}, {830, 1000}, {870, 860}}), pen);   // and underneath
@@ -475,7 +552,8 @@ QList<QImage> scribbles()
                     const double f = i / (n * 80.0), a = kPi + 2 * kPi * n * f;
                     row.lineTo(x0 + step * n * f - r * std::sin(a), y - r - r * std::cos(a));
                 }
-                row.lineTo(1100, y);
+                const QPointF end = row.currentPosition();   // then on in a loose swing to the gill
+                row.cubicTo(end + QPointF(40, 0), QPointF(1000, y + 26), QPointF(1100, y - 6));
                 pg.line(row, pen);
             }
             pg.painter().setClipPath(body);
@@ -485,7 +563,7 @@ QList<QImage> scribbles()
         pg.shape(circle(QPointF(1120, 500), 56), pen);
         pg.solid(circle(QPointF(1136, 506), 24));
         pg.line(arc(QPointF(1205, 650), 40, 30, 250, 110), pen);   // a smile by the nose
-        for (const auto &[c, r] : {std::pair{QPointF(1350, 470), 34.0}, {QPointF(1420, 330), 48.0}, {QPointF(1500, 160), 62.0}})
+        for (const auto &[c, r] : {std::pair{QPointF(1345, 585), 34.0}, {QPointF(1430, 440), 48.0}, {QPointF(1500, 240), 62.0}})
             pg.shape(circle(c, r), pen);
         out << pg.finish(); }
     return out;
