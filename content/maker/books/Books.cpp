@@ -93,10 +93,10 @@ QList<BookRecipe> builtInBooks()
           {{300, 520}, 0xB07A45}, {{800, 470}, 0x6B4226}, {{300, 700}, 0x7FB8FF}, {{266, 950}, 0x4A6FA5},
           {{700, 750}, 0xFFD95A}, {{720, 935}, 0xFFD95A}, {{1200, 320}, 0xFF7FA0}, {{1275, 868}, 0xFF6B6B},
           {{1493, 818}, 0xFFB84D}, {{1000, 800}, 0xDDF0FF}, {{100, 1150}, 0xA8E08C}}},
-        {"CBScribbles.cb", "Scribbles", 4, scribbles, BookCheck::Reader::Any,
+        {"CBScribbles.cb", "Scribbles", 0, scribbles, BookCheck::Reader::Any,
          // A cream sheep with a pink face and ears, grey legs, a yellow sun, an orange flower with a leaf, green grass, blue sky.
-         {{{700, 700}, 0xFFF4D8}, {{1215, 500}, 0xFFC9C9}, {{1215, 710}, 0xFFE1E1}, {{1035, 575}, 0xFFB3B3},
-          {{1395, 575}, 0xFFB3B3}, {{630, 990}, 0x9A9A9A}, {{900, 990}, 0x9A9A9A},
+         {{{700, 700}, 0xFFF4D8}, {{1215, 500}, 0xFFC9C9}, {{1215, 710}, 0xFFE1E1}, {{1050, 600}, 0xFFB3B3},
+          {{1385, 600}, 0xFFB3B3}, {{630, 990}, 0x9A9A9A}, {{900, 990}, 0x9A9A9A},
           {{230, 210}, 0xFFD84A}, {{1475, 845}, 0xFFB84D}, {{1527, 1008}, 0x7BC86C}, {{800, 1130}, 0xA8E08C},
           {{800, 120}, 0xCDEBFF}}},
         {"CBSpace.cb", "Space", 6, space, Young,
