@@ -823,7 +823,7 @@ void jarShelf(Page &pg, QPointF left, int jars)
 
 void mixingBowl(Page &pg, QPointF rim, double w)
 {
-    pg.shape(ellipse(rim, w, w * 0.19));
+    pg.shape(ellipse(rim, w, w * 0.3));   // the rim an open oval deep enough to colour round the spoon
     pg.line(segment(rim + QPointF(w * 0.2, -w * 0.05), rim + QPointF(w * 0.58, -w * 0.8)), 16);
     QPainterPath bowl;
     bowl.moveTo(rim + QPointF(-w, 0));

@@ -553,30 +553,6 @@ void flying(Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, d
     openWings(pg, c, s, rot, kind, marks, false, farScale, raise);
 }
 
-void caterpillar(Page &pg, QPointF tail, QPointF head, double r, int segments)
-{
-    const QPointF d = (head - tail) / segments;
-    const double len = std::hypot(d.x(), d.y());
-    QPointF up = QPointF(d.y(), -d.x()) / len;   // away from what it crawls on
-    if (up.y() > 0)
-        up = -up;
-    // Segments overlap well, each in front of the one behind it; the middle ones hump up.
-    // No legs: between the body and the leaf they would only cut specks.
-    for (int i = 0; i < segments; ++i) {
-        const double hump = std::sin(kPi * i / (segments - 1)) * r * 0.5;
-        const QPointF at = tail + d * i + up * hump;
-        pg.shape(circle(at, r * (i % 2 ? 1.0 : 0.94)));
-    }
-    const QPointF h = head + up * r * 0.35;
-    for (double side : {-0.45, 0.45}) {
-        const QPointF root = h + up * r * 0.9 + d / len * side * r;
-        pg.line(segment(root, root + up * r * 0.7 + d / len * side * r * 0.6), kDetail);
-        pg.solid(circle(root + up * r * 0.7 + d / len * side * r * 0.6, std::max(8.0, r * 0.14)));
-    }
-    pg.shape(circle(h, r * 1.2));
-    caterpillarFace(pg, h, r * 0.95);
-}
-
 void bentLeaf(Page &pg, QPointF root, QPointF tip, double width, double bend, double roundness, bool rib)
 {
     // The spine curves off the straight line by bend (a share of the length);

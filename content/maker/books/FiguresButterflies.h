@@ -39,8 +39,6 @@ void butterfly(Draw::Page &pg, QPointF c, double s, double rot, Kind kind, Marks
 // of a wing beat; the hind wings follow less far).
 void flying(Draw::Page &pg, QPointF c, double s, double rot, Kind kind, Marks marks, double farScale = 0.78, double raise = 0);
 
-// A caterpillar crawling along from tail to head in humps; r: a segment's radius.
-void caterpillar(Draw::Page &pg, QPointF tail, QPointF head, double r, int segments);
 
 // A leaf from root to tip whose spine bows off the straight line by bend (a
 // share of its length, + to its left), with a midrib along the curve; width:

@@ -129,7 +129,7 @@ void beetle(Page &pg, QPointF c, double s, double groundY)
     pg.line(arc(head + QPointF(s * 0.03, s * 0.06), s * 0.07, s * 0.045, 200, 140), 6);
 }
 
-void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
+void firefly(Page &pg, QPointF c, double s, double rot)
 {
     const Frame f(c, s, rot);
     const QTransform &t = f.t;
@@ -141,23 +141,14 @@ void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
         const QPointF d(std::cos(a), std::sin(a));
         pg.line(M(segment(P(0.9, 0.04) + d * s * 0.2, P(0.9, 0.04) + d * s * 0.42)), kLine);
     }
-    if (spread) {
-        // Flying: both wing covers lifted forward, the thin wings fanned behind them.
-        pg.shape(M(rotated(ellipse(P(0.35, -0.62), s * 0.42, s * 0.17), P(0.1, -0.25), -55)));
-        for (int k = 0; k < 3; ++k) {
-            const double x = -0.25 + k * 0.3;
-            pg.shape(M(band({P(x, 0.1), P(x + 0.05, 0.36)}, s * 0.11)));
-        }
-    } else {
-        // Far wing raised behind.
-        pg.shape(M(rotated(ellipse(P(0.1, -0.7), s * 0.45, s * 0.2), P(0.0, -0.3), -70)));
-        // The near legs all from under the chest, splayed apart so each keeps its own outline.
-        // Hanging in flight, each foot a small hook curled under.
-        for (const auto &[hip, knee, ankle, toe] : {std::array{P(-0.36, 0.16), P(-0.52, 0.42), P(-0.46, 0.63), P(-0.6, 0.67)},
-                                                    std::array{P(-0.2, 0.18), P(-0.18, 0.45), P(-0.24, 0.66), P(-0.38, 0.7)},
-                                                    std::array{P(-0.08, 0.14), P(0.12, 0.4), P(0.14, 0.62), P(0.0, 0.66)}})
-            jointedLeg(pg, t.map(hip), t.map(knee), t.map(ankle), t.map(toe), s * 0.16, Foot::Hook, -s * 0.08);
-    }
+    // Far wing raised behind.
+    pg.shape(M(rotated(ellipse(P(0.1, -0.7), s * 0.45, s * 0.2), P(0.0, -0.3), -70)));
+    // The near legs all from under the chest, splayed apart so each keeps its own outline.
+    // Hanging in flight, each foot a small hook curled under.
+    for (const auto &[hip, knee, ankle, toe] : {std::array{P(-0.36, 0.16), P(-0.52, 0.42), P(-0.46, 0.63), P(-0.6, 0.67)},
+                                                std::array{P(-0.2, 0.18), P(-0.18, 0.45), P(-0.24, 0.66), P(-0.38, 0.7)},
+                                                std::array{P(-0.08, 0.14), P(0.12, 0.4), P(0.14, 0.62), P(0.0, 0.66)}})
+        jointedLeg(pg, t.map(hip), t.map(knee), t.map(ankle), t.map(toe), s * 0.16, Foot::Hook, -s * 0.08);
     // Body: head, chest, and the tail end that lights up.
     // The rear tapers to its lamp, the last segments marked off by a curve.
     const QPainterPath rear = M(smoothClosed({P(-0.05, -0.18), P(0.4, -0.25), P(0.78, -0.17), P(0.9, 0.03), P(0.78, 0.22), P(0.4, 0.27), P(-0.05, 0.2)}));
@@ -169,8 +160,7 @@ void firefly(Page &pg, QPointF c, double s, double rot, bool spread)
     pg.line(rear, kLine);
     pg.shape(M(ellipse(P(-0.25, -0.02), s * 0.28, s * 0.22)));
     // Near wing.
-    if (spread) pg.shape(M(rotated(ellipse(P(0.05, -0.55), s * 0.42, s * 0.19), P(-0.05, -0.2), -100)));
-    else pg.shape(M(rotated(ellipse(P(0.25, -0.5), s * 0.5, s * 0.22), P(0.0, -0.2), -25)));
+    pg.shape(M(rotated(ellipse(P(0.25, -0.5), s * 0.5, s * 0.22), P(0.0, -0.2), -25)));
     // Head with feelers.
     const QPointF head = P(-0.6, 0.0);
     // Feelers arching forward from the top of the head, each with its own bend.

@@ -8,8 +8,7 @@ namespace BugLife {
 // A horned beetle from the side, facing right, standing on groundY; c: the middle of its back, s: half its length.
 void beetle(Draw::Page &pg, QPointF c, double s, double groundY);
 // A firefly from the side, facing left, wings up and its tail glowing; c: the middle of its body.
-// spread: in flight, wings lifted forward and legs tucked.
-void firefly(Draw::Page &pg, QPointF c, double s, double rot, bool spread = false);
+void firefly(Draw::Page &pg, QPointF c, double s, double rot);
 // A firefly seen from above, wings fanned, its tail lamp shining; c: the middle of its back.
 void fireflyAbove(Draw::Page &pg, QPointF c, double s, double rot);
 

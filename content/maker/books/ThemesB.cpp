@@ -2030,15 +2030,7 @@ QList<QImage> people()
             const double t = (rimY - w * 0.05 - h.y()) / (w * 0.75);
             const QPointF rim(h.x() - w * 0.2 - w * 0.38 * t, rimY);
             pg.shape(roundRect(QRectF(rim.x() - 70, 840, 140, 66), 10));
-            // The bowl, its rim an open oval deep enough to colour round the spoon.
-            pg.shape(ellipse(rim, w, w * 0.3));
-            pg.line(segment(rim + QPointF(w * 0.2, -w * 0.05), rim + QPointF(w * 0.58, -w * 0.8)), 16);
-            QPainterPath bowl;
-            bowl.moveTo(rim + QPointF(-w, 0));
-            bowl.cubicTo(rim + QPointF(-w, w * 0.67), rim + QPointF(w, w * 0.67), rim + QPointF(w, 0));
-            bowl.closeSubpath();
-            pg.shape(bowl);
-            pg.line(wave(rim.y() + w * 0.24, rim.x() - w * 0.76, rim.x() + w * 0.76, w * 0.07, 3));
+            mixingBowl(pg, rim, w);
             if (t > 1) pg.line(segment(rim + QPointF(w * 0.58, -w * 0.8), h), 16);
         }
         grip(pg, dh, false);
